@@ -1,0 +1,53 @@
+#pragma once
+// Text and path routines both programs share: splitting action parameters and transition lines,
+// trimming, paths relative to and absolute against a test file, number tests and conversions.
+#include "Extended.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// Field after field from the front; anything after the last field's separator is ignored.
+void SplitInto6Fields(const QString& text, QChar separator, QString& f1, QString& f2, QString& f3, QString& f4,
+                      QString& f5, QString& f6);
+void SplitInto5Fields(const QString& text, QChar separator, QString& f1, QString& f2, QString& f3, QString& f4,
+                      QString& f5);
+void SplitComparison(const QString& text, QString& left, QString& op, QString& right);
+void SplitAssignment(const QString& text, QString& name, QString& value);
+void SplitComponentProperty(const QString& text, QString& component, QString& property);
+void ParseQuestionCondition(const QString& text, QString& question, QString& kind, QStringList& captions,
+                            QStringList& flags);
+int CountQuestionButtons(const QString& text);
+
+QString TrimLeadingSpaces(const QString& text);
+QString TrimTrailingSpaces(const QString& text);
+QString AddTrailingBackslash(const QString& text);
+QString AddLeadingBackslash(const QString& text);
+QString RemoveTrailingBackslash(const QString& text);
+QString RemoveLeadingBackslash(const QString& text);
+
+// The base is the full name of the test file. Both accept "\" and "/" as separators; what they
+// make uses "\" as the stored files do.
+void MakeRelativePath(const QString& baseFile, const QString& file, QString& result);
+void MakeAbsolutePath(const QString& baseFile, const QString& file, QString& result);
+
+void PadWithZeros(const QString& text, int width, QString& result);
+bool IsInteger(const QString& text);
+bool IsReal(const QString& text);
+QString ExchangeDecimalSeparator(const QString& text);
+// "1.5" and "1,5" alike; raises EConvertError when neither form is a number.
+Extended StrToFloatAnySeparator(const QString& text);
+
+void TextToLines(const QString& text, QStringList& list);
+void ShortenAroundWord(const QString& text, const QString& word, int margin, QString& result);
+
+// Lists of names with attached objects never own them; their holders free the objects with
+// this before clearing the list.
+template <typename List>
+void FreeListObjects(List& list)
+{
+    for (auto& entry : list) {
+        delete entry.second;
+        entry.second = nullptr;
+    }
+}

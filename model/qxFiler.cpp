@@ -1,0 +1,405 @@
+#include "qxFiler.h"
+
+#include "CodePage.h"
+#include "Texty.h"
+
+#include <QtEndian>
+#include <cstring>
+#include <limits>
+
+void QxScrambleBytes(QByteArray& bytes)
+{
+    char* d = bytes.data();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+        d[i] = static_cast<char>(d[i] ^ QxScramble);
+}
+
+// ---------------------------------------------------------------------------------------------
+TqxFiler::TqxFiler(QIODevice* stream, int bufferSize)
+    : m_stream(stream), m_buffer(static_cast<size_t>(bufferSize)), m_bufSize(bufferSize)
+{
+}
+
+std::int64_t TqxFiler::GetPosition() const { return m_stream->pos() + m_bufPos; }
+
+// ---------------------------------------------------------------------------------------------
+TqxReader::TqxReader(QIODevice* stream, int bufferSize) : TqxFiler(stream, bufferSize) {}
+
+TqxReader::~TqxReader()
+{
+    const int unread = m_valid - m_bufPos;
+    if (unread > 0 && !m_stream->isSequential())
+        m_stream->seek(m_stream->pos() - unread);
+}
+
+void TqxReader::SetPosition(std::int64_t position)
+{
+    m_stream->seek(position);
+    m_bufPos = 0;
+    m_valid = 0;
+}
+
+void TqxReader::refill()
+{
+    const qint64 got = m_stream->read(reinterpret_cast<char*>(m_buffer.data()), m_bufSize);
+    if (got <= 0)
+        throw EqxReadError(Texty::sQxReadError);
+    m_valid = static_cast<int>(got);
+    m_bufPos = 0;
+}
+
+void TqxReader::Read(void* destination, std::int64_t count)
+{
+    auto* dest = static_cast<std::uint8_t*>(destination);
+    while (count > 0) {
+        int avail = m_valid - m_bufPos;
+        if (avail == 0) {
+            refill();
+            avail = m_valid;
+        }
+        const int n = static_cast<int>(std::min<std::int64_t>(avail, count));
+        std::memcpy(dest, m_buffer.data() + m_bufPos, static_cast<size_t>(n));
+        m_bufPos += n;
+        dest += n;
+        count -= n;
+    }
+}
+
+std::int64_t TqxReader::remaining() const
+{
+    if (m_stream->isSequential())
+        return -1;
+    return (m_stream->size() - m_stream->pos()) + (m_valid - m_bufPos);
+}
+
+QByteArray TqxReader::readBytes(std::int64_t count)
+{
+    // A damaged count must neither crash nor ask for more memory than the data could hold.
+    const std::int64_t left = remaining();
+    if (count < 0 || (left >= 0 && count > left) || count > std::numeric_limits<int>::max())
+        throw EqxReadError(Texty::sQxReadError);
+    QByteArray out;
+    if (left >= 0) {
+        out.resize(static_cast<qsizetype>(count));
+        Read(out.data(), count);
+        return out;
+    }
+    while (count > 0) { // a stream of unknown length grows the result as data really arrives
+        const std::int64_t chunk = std::min<std::int64_t>(count, 65536);
+        const qsizetype at = out.size();
+        out.resize(at + static_cast<qsizetype>(chunk));
+        Read(out.data() + at, chunk);
+        count -= chunk;
+    }
+    return out;
+}
+
+QString TqxReader::readScrambledText(std::int64_t count)
+{
+    if (count >= 0 && count <= m_valid - m_bufPos) { // the usual case: decode straight from the buffer
+        QString text = Cp1250ToStringXor(m_buffer.data() + m_bufPos, static_cast<qsizetype>(count), QxScramble);
+        m_bufPos += static_cast<int>(count);
+        return text;
+    }
+    const QByteArray bytes = readBytes(count);
+    return Cp1250ToStringXor(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), QxScramble);
+}
+
+std::uint8_t TqxReader::ReadValue() { return readByte(); }
+
+std::uint8_t TqxReader::ReadOptionalValue(std::uint8_t expected)
+{
+    const std::uint8_t b = readByte();
+    if (b != expected)
+        --m_bufPos;
+    return b;
+}
+
+std::uint8_t TqxReader::NextValue()
+{
+    const std::uint8_t b = readByte();
+    --m_bufPos;
+    return b;
+}
+
+bool TqxReader::EndOfList() { return NextValue() == vaNull; }
+
+void TqxReader::ReadListEnd() { ReadOptionalValue(vaNull); }
+
+std::int64_t TqxReader::ReadInteger()
+{
+    switch (ReadValue()) {
+    case vaInt8: {
+        std::int8_t v;
+        Read(&v, 1);
+        return v;
+    }
+    case vaInt16: {
+        std::uint8_t b[2];
+        Read(b, 2);
+        return qFromLittleEndian<qint16>(b);
+    }
+    case vaInt32: {
+        std::uint8_t b[4];
+        Read(b, 4);
+        return qFromLittleEndian<qint32>(b);
+    }
+    case vaInt64: {
+        std::uint8_t b[8];
+        Read(b, 8);
+        return qFromLittleEndian<qint64>(b);
+    }
+    default:
+        throw EqxReadError(Texty::sQxReadIntegerError);
+    }
+}
+
+Extended TqxReader::ReadFloat()
+{
+    ReadOptionalValue(vaExtended);
+    std::uint8_t b[10];
+    Read(b, 10);
+    return ExtendedFromBytes(b);
+}
+
+bool TqxReader::ReadBoolean() { return ReadValue() == vaTrue; }
+
+QString TqxReader::ReadString()
+{
+    std::int64_t len;
+    switch (ReadValue()) {
+    case vaString:
+        len = readByte();
+        break;
+    case vaLString: {
+        std::uint8_t b[4];
+        Read(b, 4);
+        len = qFromLittleEndian<quint32>(b);
+        break;
+    }
+    default:
+        throw EqxReadError(Texty::sQxReadStringError);
+    }
+    return readScrambledText(len);
+}
+
+QString TqxReader::ReadIdent()
+{
+    if (ReadValue() != vaIdent)
+        throw EqxReadError(Texty::sQxReadIdentError);
+    return readScrambledText(readByte());
+}
+
+QString TqxReader::ReadKomp()
+{
+    if (ReadValue() != vaKomp)
+        throw EqxReadError(Texty::sQxReadKompError);
+    return readScrambledText(readByte());
+}
+
+QByteArray TqxReader::readBlob(std::uint8_t tag)
+{
+    ReadOptionalValue(tag);
+    return readBytes(ReadInteger());
+}
+
+void TqxReader::ReadBitmap(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Bitmap, readBlob(vaBitmap)); }
+void TqxReader::ReadMetafile(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Metafile, readBlob(vaMetafile)); }
+void TqxReader::ReadIcon(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Icon, readBlob(vaIcon)); }
+void TqxReader::ReadJPEG(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Jpeg, readBlob(vaJPEG)); }
+void TqxReader::ReadGIF(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Gif, readBlob(vaGIF)); }
+
+void TqxReader::ReadPicture(TPicture& picture)
+{
+    switch (TPicture::KindFromIdent(ReadIdent())) {
+    case TGraphicKind::Bitmap: ReadBitmap(picture); break;
+    case TGraphicKind::Metafile: ReadMetafile(picture); break;
+    case TGraphicKind::Icon: ReadIcon(picture); break;
+    case TGraphicKind::Jpeg: ReadJPEG(picture); break;
+    case TGraphicKind::Gif: ReadGIF(picture); break;
+    case TGraphicKind::None: break;
+    }
+}
+
+void TqxReader::ReadStrings(QStringList& list)
+{
+    const QString text = Cp1250ToString(readBlob(vaStrings));
+    list.clear();
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            list.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        list.append(text.mid(start));
+}
+
+// ---------------------------------------------------------------------------------------------
+TqxWriter::TqxWriter(QIODevice* stream, int bufferSize) : TqxFiler(stream, bufferSize) {}
+
+TqxWriter::~TqxWriter()
+{
+    try {
+        FlushBuffer();
+    } catch (const std::exception&) {
+        // nothing can be reported from a destructor; callers flush first where it matters
+    }
+}
+
+std::int64_t TqxWriter::GetPosition() const { return m_stream->pos() + m_bufPos; }
+
+void TqxWriter::SetPosition(std::int64_t position)
+{
+    const std::int64_t streamPos = m_stream->pos();
+    if (position >= streamPos && position <= streamPos + m_bufPos) {
+        m_bufPos = static_cast<int>(position - streamPos);
+    } else {
+        FlushBuffer();
+        m_stream->seek(position);
+    }
+}
+
+void TqxWriter::FlushBuffer()
+{
+    if (m_bufPos == 0)
+        return;
+    const qint64 written = m_stream->write(reinterpret_cast<const char*>(m_buffer.data()), m_bufPos);
+    if (written != m_bufPos) {
+        m_bufPos = 0;
+        throw EWriteError(QStringLiteral("Stream write error"));
+    }
+    m_bufPos = 0;
+}
+
+void TqxWriter::Write(const void* source, std::int64_t count)
+{
+    const auto* src = static_cast<const std::uint8_t*>(source);
+    while (count > 0) {
+        if (m_bufPos == m_bufSize)
+            FlushBuffer();
+        const int n = static_cast<int>(std::min<std::int64_t>(m_bufSize - m_bufPos, count));
+        std::memcpy(m_buffer.data() + m_bufPos, src, static_cast<size_t>(n));
+        m_bufPos += n;
+        src += n;
+        count -= n;
+    }
+}
+
+void TqxWriter::WriteValue(std::uint8_t tag) { writeByte(tag); }
+
+void TqxWriter::WriteInteger(std::int64_t value)
+{
+    if (value >= -128 && value <= 127) {
+        writeByte(vaInt8);
+        writeByte(static_cast<std::uint8_t>(static_cast<std::int8_t>(value)));
+    } else if (value >= -32768 && value <= 32767) {
+        std::uint8_t b[3] = {vaInt16};
+        qToLittleEndian<qint16>(static_cast<qint16>(value), b + 1);
+        Write(b, 3);
+    } else if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+        std::uint8_t b[5] = {vaInt32};
+        qToLittleEndian<qint32>(static_cast<qint32>(value), b + 1);
+        Write(b, 5);
+    } else {
+        std::uint8_t b[9] = {vaInt64};
+        qToLittleEndian<qint64>(value, b + 1);
+        Write(b, 9);
+    }
+}
+
+void TqxWriter::WriteFloat(Extended value)
+{
+    std::uint8_t b[11] = {vaExtended};
+    const ExtendedBytes e = ExtendedToBytes(value);
+    std::memcpy(b + 1, e.data(), 10);
+    Write(b, 11);
+}
+
+void TqxWriter::WriteBoolean(bool value) { writeByte(value ? vaTrue : vaFalse); }
+
+void TqxWriter::WriteString(const QString& value)
+{
+    QByteArray bytes = StringToCp1250(value);
+    QxScrambleBytes(bytes);
+    if (bytes.size() <= 255) {
+        writeByte(vaString);
+        writeByte(static_cast<std::uint8_t>(bytes.size()));
+    } else {
+        std::uint8_t b[5] = {vaLString};
+        qToLittleEndian<quint32>(static_cast<quint32>(bytes.size()), b + 1);
+        Write(b, 5);
+    }
+    Write(bytes.constData(), bytes.size());
+}
+
+void TqxWriter::WriteStr(const QByteArray& bytes)
+{
+    const auto n = static_cast<std::uint8_t>(std::min<qsizetype>(bytes.size(), 255));
+    writeByte(n);
+    Write(bytes.constData(), n);
+}
+
+void TqxWriter::WriteIdent(const QString& name)
+{
+    QByteArray bytes = StringToCp1250(name);
+    QxScrambleBytes(bytes);
+    writeByte(vaIdent);
+    WriteStr(bytes);
+}
+
+void TqxWriter::WriteKomp(const QString& name)
+{
+    QByteArray bytes = StringToCp1250(name);
+    QxScrambleBytes(bytes);
+    writeByte(vaKomp);
+    WriteStr(bytes);
+}
+
+void TqxWriter::WriteListEnd() { writeByte(vaNull); }
+
+void TqxWriter::writeBlob(std::uint8_t tag, const QByteArray& bytes)
+{
+    writeByte(tag);
+    WriteInteger(bytes.size());
+    Write(bytes.constData(), bytes.size());
+}
+
+void TqxWriter::WriteBitmap(const TPicture& picture) { writeBlob(vaBitmap, picture.Bytes()); }
+void TqxWriter::WriteMetafile(const TPicture& picture) { writeBlob(vaMetafile, picture.Bytes()); }
+void TqxWriter::WriteIcon(const TPicture& picture) { writeBlob(vaIcon, picture.Bytes()); }
+void TqxWriter::WriteJPEG(const TPicture& picture) { writeBlob(vaJPEG, picture.Bytes()); }
+void TqxWriter::WriteGIF(const TPicture& picture) { writeBlob(vaGIF, picture.Bytes()); }
+
+void TqxWriter::WritePicture(const TPicture& picture)
+{
+    if (picture.IsEmpty())
+        return;
+    WriteIdent(TPicture::KindIdent(picture.Kind()));
+    switch (picture.Kind()) {
+    case TGraphicKind::Bitmap: WriteBitmap(picture); break;
+    case TGraphicKind::Metafile: WriteMetafile(picture); break;
+    case TGraphicKind::Icon: WriteIcon(picture); break;
+    case TGraphicKind::Jpeg: WriteJPEG(picture); break;
+    case TGraphicKind::Gif: WriteGIF(picture); break;
+    case TGraphicKind::None: break;
+    }
+}
+
+void TqxWriter::WriteStrings(const QStringList& list)
+{
+    QString text;
+    for (const QString& line : list) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    writeBlob(vaStrings, StringToCp1250(text));
+}

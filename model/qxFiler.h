@@ -1,0 +1,165 @@
+#pragma once
+// The tagged value stream: every file, page record, component record and clipboard payload is a
+// sequence of values, each one tag byte and a payload. Strings, idents and komp names are stored
+// scrambled with a one-byte XOR; texts are code page 1250 bytes on disk and QStrings in memory.
+#include "Extended.h"
+#include "Picture.h"
+#include "SysUtils.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// Value tags.
+enum : std::uint8_t {
+    vaInt8 = 0,
+    vaInt16 = 1,
+    vaInt32 = 2,
+    vaExtended = 3,
+    vaString = 4,
+    vaIdent = 5,
+    vaFalse = 6,
+    vaTrue = 7,
+    vaKomp = 10,
+    vaNull = 12, // end of list
+    vaBitmap = 13,
+    vaMetafile = 14,
+    vaIcon = 15,
+    vaLString = 16,
+    vaJPEG = 17,
+    vaGIF = 18,
+    vaStrings = 19,
+    vaInt64 = 20,
+};
+
+// The scramble constant of every file and of the clipboard.
+inline constexpr std::uint8_t QxScramble = 0xB3;
+
+// Buffer sizes: files use the large one, the clipboard the small one. Not part of the format.
+inline constexpr int QxFileBufferSize = 1024;
+inline constexpr int QxClipboardBufferSize = 256;
+
+class EqxFilerError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
+class EqxReadError : public EqxFilerError {
+public:
+    using EqxFilerError::EqxFilerError;
+};
+
+class TqxFiler {
+public:
+    TqxFiler(QIODevice* stream, int bufferSize);
+    virtual ~TqxFiler() = default;
+    TqxFiler(const TqxFiler&) = delete;
+    TqxFiler& operator=(const TqxFiler&) = delete;
+
+    // Stream position plus buffer position; the logical write position for the writer.
+    virtual std::int64_t GetPosition() const;
+    QIODevice* Stream() const { return m_stream; }
+
+protected:
+    QIODevice* m_stream;
+    std::vector<std::uint8_t> m_buffer;
+    int m_bufSize;
+    int m_bufPos = 0;
+};
+
+class TqxReader : public TqxFiler {
+public:
+    TqxReader(QIODevice* stream, int bufferSize = QxFileBufferSize);
+    // Leaves the stream right behind the last value consumed.
+    ~TqxReader() override;
+
+    void SetPosition(std::int64_t position);
+    void Read(void* destination, std::int64_t count);
+
+    std::uint8_t ReadValue();
+    std::uint8_t ReadOptionalValue(std::uint8_t expected);
+    std::uint8_t NextValue();
+    bool EndOfList();
+    void ReadListEnd();
+
+    std::int64_t ReadInteger();
+    Extended ReadFloat();
+    bool ReadBoolean();
+    QString ReadString();
+    QString ReadIdent();
+    QString ReadKomp();
+
+    // The blob readers: optional tag, a byte count, the bytes; the picture decodes them.
+    void ReadBitmap(TPicture& picture);
+    void ReadMetafile(TPicture& picture);
+    void ReadIcon(TPicture& picture);
+    void ReadJPEG(TPicture& picture);
+    void ReadGIF(TPicture& picture);
+    // An ident naming the kind, then its blob; an unknown ident reads nothing more.
+    void ReadPicture(TPicture& picture);
+    void ReadStrings(QStringList& list);
+
+private:
+    void refill();
+    std::uint8_t readByte()
+    {
+        if (m_bufPos >= m_valid)
+            refill();
+        return m_buffer[m_bufPos++];
+    }
+    // Bytes the stream still holds, counting the buffered ones; -1 when the stream cannot say.
+    std::int64_t remaining() const;
+    QByteArray readBytes(std::int64_t count);
+    QString readScrambledText(std::int64_t count);
+    QByteArray readBlob(std::uint8_t tag);
+
+    int m_valid = 0;
+};
+
+class TqxWriter : public TqxFiler {
+public:
+    TqxWriter(QIODevice* stream, int bufferSize = QxFileBufferSize);
+    // Flushes what is buffered. A failed flush here cannot raise; call FlushBuffer first
+    // wherever a write error must reach the user.
+    ~TqxWriter() override;
+
+    std::int64_t GetPosition() const override;
+    void SetPosition(std::int64_t position);
+    void Write(const void* source, std::int64_t count);
+    void FlushBuffer();
+
+    void WriteValue(std::uint8_t tag);
+    void WriteInteger(std::int64_t value);
+    void WriteFloat(Extended value);
+    void WriteBoolean(bool value);
+    void WriteString(const QString& value);
+    void WriteIdent(const QString& name);
+    void WriteKomp(const QString& name);
+    // A 1-byte length and the bytes as they are: no tag, no scramble.
+    void WriteStr(const QByteArray& bytes);
+    void WriteListEnd();
+
+    void WriteBitmap(const TPicture& picture);
+    void WriteMetafile(const TPicture& picture);
+    void WriteIcon(const TPicture& picture);
+    void WriteJPEG(const TPicture& picture);
+    void WriteGIF(const TPicture& picture);
+    // By the picture's kind: its ident and its blob; an empty picture writes nothing.
+    void WritePicture(const TPicture& picture);
+    void WriteStrings(const QStringList& list);
+
+private:
+    void writeBlob(std::uint8_t tag, const QByteArray& bytes);
+    void writeByte(std::uint8_t b)
+    {
+        if (m_bufPos >= m_bufSize)
+            FlushBuffer();
+        m_buffer[m_bufPos++] = b;
+    }
+};
+
+// Scrambles or unscrambles in place (the operation is its own inverse).
+void QxScrambleBytes(QByteArray& bytes);

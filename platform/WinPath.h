@@ -1,0 +1,32 @@
+#pragma once
+// Paths as the stored files write them: "\" or "/" as separators, an optional drive letter,
+// a leading separator for the root of the test's drive. On Linux a drive letter is dropped and
+// a leading separator means the filesystem root; a file that does not exist under its exact
+// name is looked up again ignoring letter case, one component at a time.
+#include <QString>
+
+namespace WinPath {
+
+inline bool IsSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+
+// "C:" at the front.
+bool HasDrive(const QString& path);
+// Folder part including its trailing separator ("" when there is none).
+QString ExtractFilePath(const QString& path);
+QString ExtractFileName(const QString& path);
+// Extension with its point, "" when there is none.
+QString ExtractFileExt(const QString& path);
+QString ChangeFileExt(const QString& path, const QString& ext);
+
+// The local form of a stored path: separators become "/", a drive letter goes.
+QString ToLocal(const QString& path);
+// The stored form of a relative path: separators become "\".
+QString ToStored(const QString& path);
+
+// The local file a stored path names: the exact name when it exists, else a file whose
+// components match ignoring letter case, else the exact local name (which does not exist).
+QString FindFile(const QString& localPath);
+// ToLocal and FindFile in one step.
+QString Resolve(const QString& storedPath);
+
+} // namespace WinPath

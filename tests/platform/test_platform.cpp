@@ -1,0 +1,288 @@
+#include "CodePage.h"
+#include "Extended.h"
+#include "Formatting.h"
+#include "Jpeg.h"
+#include "Picture.h"
+#include "SysUtils.h"
+#include "WinPath.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+// ---- Extended ---------------------------------------------------------------------------------
+
+TEST(Extended, KnownEncodings)
+{
+    struct Case {
+        Extended value;
+        ExtendedBytes bytes;
+    } cases[] = {
+        {1.0L, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}},
+        {-2.0L, {0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0xC0}},
+        {549.0L, {0, 0, 0, 0, 0, 0, 0x40, 0x89, 0x08, 0x40}},
+        {41.0L, {0, 0, 0, 0, 0, 0, 0, 0xA4, 0x04, 0x40}},
+        {0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtendedToBytes(c.value), c.bytes) << static_cast<double>(c.value);
+        EXPECT_EQ(ExtendedToBytesPortable(c.value), c.bytes) << static_cast<double>(c.value);
+        EXPECT_EQ(ExtendedFromBytes(c.bytes), c.value);
+        EXPECT_EQ(ExtendedFromBytesPortable(c.bytes.data()), c.value);
+    }
+}
+
+TEST(Extended, PortablePathAgreesWithNativeOnAwkwardValues)
+{
+    const Extended values[] = {0.1L,
+                               -3.14159265358979L,
+                               1e-4940L, // an 80-bit denormal
+                               std::numeric_limits<Extended>::min(),
+                               std::numeric_limits<Extended>::max(),
+                               std::numeric_limits<Extended>::infinity(),
+                               -std::numeric_limits<Extended>::infinity(),
+                               -0.0L,
+                               12345678901234567890.0L};
+    for (Extended v : values) {
+        const ExtendedBytes native = ExtendedToBytes(v);
+        EXPECT_EQ(ExtendedToBytesPortable(v), native) << static_cast<double>(v);
+        const Extended back = ExtendedFromBytesPortable(native.data());
+        EXPECT_EQ(std::memcmp(&back, &v, 10), 0) << static_cast<double>(v);
+    }
+    EXPECT_TRUE(std::isnan(ExtendedFromBytesPortable(ExtendedToBytes(std::nanl("")).data())));
+}
+
+// ---- Code pages -------------------------------------------------------------------------------
+
+TEST(CodePage, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(StringToCp1250(Cp1250ToString(all)), all);
+    EXPECT_EQ(StringToIso88592(Iso88592ToString(all)), all);
+}
+
+TEST(CodePage, CzechLettersMapToTheirBytes)
+{
+    const QString czech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ŠČŘŽÝÁÍÉŮĚŤĎŇ");
+    const QByteArray cp = StringToCp1250(czech);
+    EXPECT_EQ(cp.size(), czech.size());
+    EXPECT_EQ(Cp1250ToString(cp), czech);
+    EXPECT_EQ(static_cast<unsigned char>(StringToCp1250(QStringLiteral("š"))[0]), 0x9A);
+    EXPECT_EQ(static_cast<unsigned char>(StringToIso88592(QStringLiteral("š"))[0]), 0xB9);
+    EXPECT_EQ(static_cast<unsigned char>(StringToCp1250(QStringLiteral("€"))[0]), 0x80);
+    EXPECT_EQ(StringToCp1250(QStringLiteral("日")), QByteArray("?"));
+    EXPECT_EQ(StringToIso88592(QStringLiteral("€")), QByteArray("?"));
+}
+
+// ---- Number and date texts --------------------------------------------------------------------
+
+TEST(Formatting, FloatToStrGeneralFormat)
+{
+    struct Case {
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {2.5L, "2,5"},
+        {-0.001L, "-0,001"},
+        {100, "100"},
+        {1e20L, "1E20"},
+        {1.5e20L, "1,5E20"},
+        {1e15L, "1E15"},
+        {123456789012345.0L, "123456789012345"},
+        {0.00001L, "0,00001"},
+        {0.000001L, "1E-6"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {3.14159265358979L, "3,14159265358979"},
+        {0.1L + 0.2L, "0,3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStr(c.value), QString::fromUtf8(c.text));
+    EXPECT_EQ(FloatToStrFixed(2.5L, 2), QStringLiteral("2,50"));
+    EXPECT_EQ(FloatToStrFixed(-0.001L, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(FloatToStrFixed(7, 0), QStringLiteral("7"));
+}
+
+TEST(Formatting, StrToFloatAcceptsTheSystemForm)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        Extended value;
+    } cases[] = {
+        {"2,5", true, 2.5L}, {" -1,25 ", true, -1.25L}, {"1E3", true, 1000},   {"1,5e-2", true, 0.015L},
+        {",5", true, 0.5L},  {"7,", true, 7},          {"+4", true, 4},       {"2.5", false, 0},
+        {"", false, 0},      {",", false, 0},          {"1E", false, 0},      {"abc", false, 0},
+        {"1 2", false, 0},   {"1,2,3", false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto v = TryStrToFloat(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.has_value(), c.ok) << c.text;
+        if (v && c.ok) {
+            EXPECT_EQ(*v, c.value) << c.text;
+        }
+    }
+    EXPECT_THROW(StrToFloat(QStringLiteral("x")), EConvertError);
+    EXPECT_EQ(*TryStrToFloatSep(QStringLiteral("2.5"), u'.'), 2.5L);
+}
+
+TEST(Formatting, StrToIntAsThePlatformAcceptedIt)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"12", true, 12},           {"  -7", true, -7},        {"+3", true, 3},
+        {"$FF", true, 255},         {"0x10", true, 16},        {"$FFFFFFFF", true, -1},
+        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},   {"12 ", false, 0},         {"1,5", false, 0},
+        {"", false, 0},             {"-", false, 0},           {"$", false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto v = TryStrToInt(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.has_value(), c.ok) << c.text;
+        if (v && c.ok) {
+            EXPECT_EQ(*v, c.value) << c.text;
+        }
+    }
+    EXPECT_THROW(StrToInt(QStringLiteral("x")), EConvertError);
+}
+
+TEST(Formatting, DatesAndTimes)
+{
+    const QDateTime dt(QDate(2026, 3, 7), QTime(9, 5, 4));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), dt), QStringLiteral("07.03.2026 09:05:04"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("d.m.yy h:mm"), dt), QStringLiteral("7.3.26 9:05"));
+    EXPECT_EQ(DateTimeToStr(dt), QStringLiteral("7.3.2026 9:05:04"));
+}
+
+// ---- Paths ------------------------------------------------------------------------------------
+
+TEST(WinPath, Parts)
+{
+    EXPECT_EQ(WinPath::ExtractFilePath(QStringLiteral("C:\\Testy\\a.tst")), QStringLiteral("C:\\Testy\\"));
+    EXPECT_EQ(WinPath::ExtractFilePath(QStringLiteral("/home/u/a.tst")), QStringLiteral("/home/u/"));
+    EXPECT_EQ(WinPath::ExtractFileName(QStringLiteral("str\\p1.str")), QStringLiteral("p1.str"));
+    EXPECT_EQ(WinPath::ExtractFileName(QStringLiteral("C:p1.str")), QStringLiteral("p1.str"));
+    EXPECT_EQ(WinPath::ExtractFileExt(QStringLiteral("a.b\\c")), QString());
+    EXPECT_EQ(WinPath::ChangeFileExt(QStringLiteral("/x/quilrun"), QStringLiteral(".ini")), QStringLiteral("/x/quilrun.ini"));
+    EXPECT_EQ(WinPath::ToLocal(QStringLiteral("C:\\Testy\\str\\p1.str")), QStringLiteral("/Testy/str/p1.str"));
+    EXPECT_EQ(WinPath::ToLocal(QStringLiteral("str\\p1.str")), QStringLiteral("str/p1.str"));
+}
+
+TEST(WinPath, CaseInsensitiveFallback)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("Stranky"));
+    QFile f(dir.filePath(QStringLiteral("Stranky/Uvod.STR")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString exact = dir.filePath(QStringLiteral("Stranky/Uvod.STR"));
+    EXPECT_EQ(WinPath::FindFile(exact), exact);
+    EXPECT_EQ(WinPath::Resolve(dir.path() + QStringLiteral("\\STRANKY\\uvod.str")), exact);
+    const QString missing = dir.filePath(QStringLiteral("stranky/jina.str"));
+    EXPECT_EQ(WinPath::FindFile(missing), missing);
+}
+
+// ---- Pictures ---------------------------------------------------------------------------------
+
+namespace {
+QImage quadrants()
+{
+    QImage img(40, 30, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, 20, 15, Qt::red);
+    p.fillRect(20, 0, 20, 15, Qt::green);
+    p.fillRect(0, 15, 20, 15, Qt::blue);
+    p.fillRect(20, 15, 20, 15, Qt::white);
+    return img;
+}
+
+QByteArray encodeWithQt(const QImage& img, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 24)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+} // namespace
+
+TEST(Picture, JpegDecodesToTheRightSizeAndColours)
+{
+    const QByteArray jpeg = JpegEncode(quadrants(), 95);
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[1]), 0xD8);
+    const QImage img = JpegDecode(jpeg);
+    ASSERT_EQ(img.size(), QSize(40, 30));
+    EXPECT_TRUE(near(img.pixel(5, 5), qRgb(255, 0, 0)));
+    EXPECT_TRUE(near(img.pixel(35, 5), qRgb(0, 255, 0)));
+    EXPECT_TRUE(near(img.pixel(5, 25), qRgb(0, 0, 255)));
+    EXPECT_TRUE(near(img.pixel(35, 25), qRgb(255, 255, 255)));
+}
+
+TEST(Picture, DamagedBytesAreRefusedWithoutCrash)
+{
+    QString error;
+    EXPECT_TRUE(JpegDecode(QByteArray("\xFF\xD8garbage", 9), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    QByteArray truncated = JpegEncode(quadrants());
+    truncated.truncate(truncated.size() - 40);
+    TPicture p;
+    p.LoadFromBytes(TGraphicKind::Jpeg, truncated); // a stream cut in its pixel data still shows
+    EXPECT_EQ(p.Width(), 40);
+    truncated.truncate(truncated.size() / 4);
+    EXPECT_THROW(p.LoadFromBytes(TGraphicKind::Jpeg, truncated), EInvalidGraphic);
+    EXPECT_EQ(p.Width(), 40) << "a failed load keeps the picture it had";
+    for (TGraphicKind kind : {TGraphicKind::Bitmap, TGraphicKind::Icon, TGraphicKind::Gif, TGraphicKind::Jpeg}) {
+        TPicture q;
+        EXPECT_THROW(q.LoadFromBytes(kind, QByteArray("not a picture")), EInvalidGraphic);
+        EXPECT_TRUE(q.IsEmpty());
+    }
+}
+
+TEST(Picture, EveryKindKeepsItsOriginalBytes)
+{
+    const QImage img = quadrants();
+    QByteArray emf(40, '\0');
+    emf[0] = 1; // EMR_HEADER
+    struct Case {
+        TGraphicKind kind;
+        QByteArray bytes;
+    } cases[] = {
+        {TGraphicKind::Bitmap, encodeWithQt(img, "BMP")},
+        {TGraphicKind::Icon, encodeWithQt(img.scaled(16, 16), "ICO")},
+        {TGraphicKind::Gif, QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAP///ywAAAAAAQABAAACAkQBADs=")},
+        {TGraphicKind::Jpeg, JpegEncode(img, 80)},
+        {TGraphicKind::Metafile, emf},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.bytes.isEmpty());
+        TPicture p;
+        p.LoadFromBytes(c.kind, c.bytes);
+        EXPECT_EQ(p.Kind(), c.kind);
+        EXPECT_EQ(p.Bytes(), c.bytes);
+        EXPECT_GT(p.Width(), 0);
+        EXPECT_EQ(TPicture::KindFromIdent(TPicture::KindIdent(c.kind)), c.kind);
+    }
+}
