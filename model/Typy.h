@@ -1,0 +1,100 @@
+#pragma once
+// Field holders shared by the launcher, the transition editor and the test check: the cells of
+// the transition grid and the entries of a loaded test's page list.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TPrechod;
+
+class TPozice {
+public:
+    virtual ~TPozice() = default;
+    std::int32_t Sloupec = 0;
+    std::int32_t Radek = 0;
+};
+
+// A page marker; also the base of the link start and the master-page marker.
+class TStranka : public TPozice {
+public:
+    QString Jmeno;
+    // The page's exits in the order they were created; the grid owns them.
+    std::vector<TPrechod*> Prechody;
+    int PocetPrechodu() const { return static_cast<int>(Prechody.size()); }
+};
+
+class TNavratNaStranku : public TPozice {
+public:
+    QString Jmeno;
+};
+
+class TNavratZVolani : public TPozice {};
+
+class TPrechod : public TPozice {
+public:
+    QString Jmeno;
+    int Typ = 0; // 0 end of page (K), 1 page call (V)
+    TStranka* Stranka = nullptr;
+};
+
+class TKonecTestu : public TPozice {};
+
+class TZacatekPropojeni : public TStranka {};
+
+class TKonecPropojeni : public TPozice {
+public:
+    QString Jmeno;
+    TZacatekPropojeni* Propojka = nullptr;
+};
+
+class TPredloha : public TStranka {};
+
+// Marks the span of an owner's transitions in the editor; never stored or loaded.
+class TPoleMeziPrechody : public TPozice {
+public:
+    TStranka* Stranka = nullptr;
+};
+
+// 0 empty or in-between, 1 page, 2 return to page, 3 return from call, 4 transition,
+// 5 end of test, 6 link, 7 jump to link, 8 master page.
+int GetCellKind(const TPozice* cell);
+
+// One page of a loaded test: its file (page-by-page form) or its offset (one-file form).
+struct TStrankaZaznam {
+    QString Jmeno;
+    QString Soubor;
+    std::int64_t Pozice = -1;
+};
+
+// The grid of cells, [column][row]; it owns its cells.
+class TTransitionGrid {
+public:
+    // Larger grids than these are taken for damaged data.
+    static constexpr int MaxColumns = 10000;
+    static constexpr int MaxRows = 10000;
+    static constexpr std::int64_t MaxCells = 1000000;
+
+    int Columns() const { return m_columns; }
+    int Rows() const { return m_rows; }
+    // Frees every cell and makes an empty grid; raises the read error for a size beyond the limits.
+    void Reset(int columns, int rows);
+    void Clear() { Reset(0, 0); }
+    TPozice* Cell(int column, int row) const;
+    bool Contains(int column, int row) const
+    {
+        return column >= 0 && row >= 0 && column < m_columns && row < m_rows;
+    }
+    // Puts a cell (taking ownership) in its place, freeing what stood there.
+    void Set(int column, int row, std::unique_ptr<TPozice> cell);
+
+    // Builds the cells from transition lines; a line outside the grid, a bad number or a
+    // transition without an owning page raises the read error.
+    void Build(const QStringList& lines);
+
+private:
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<std::unique_ptr<TPozice>> m_cells;
+};

@@ -1,0 +1,83 @@
+#include "Typy.h"
+#include "Texty.h"
+#include "qxFiler.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+TEST(TTransitionGrid, BuildsEveryKindOfCell)
+{
+    TTransitionGrid g;
+    g.Reset(6, 3);
+    g.Build({
+        QStringLiteral("0,0,S,uvod,-1,-1"),
+        QStringLiteral("1,0,K,dalsi,0,0"),
+        QStringLiteral("1,1,V,pomoc,0,0"),
+        QStringLiteral("2,0,P,spoj,-1,-1,2,0,P,spoj,-1,-1"), // an older editor's second copy is ignored
+        QStringLiteral("3,0,K,,2,0"),
+        QStringLiteral("4,0,O,SPOJ,-1,-1"),
+        QStringLiteral("4,1,O,nikam,-1,-1"),
+        QStringLiteral("2,1,Z,,-1,-1"),
+        QStringLiteral("2,2,N,uvod,-1,-1"),
+        QStringLiteral("0,2,M,_Predloha,-1,-1"),
+        QStringLiteral("5,0,E,,-1,-1"),
+        QStringLiteral("5,2,X,neznamy,-1,-1"),
+    });
+    struct Expect {
+        int c, r, kind;
+    } cells[] = {{0, 0, 1}, {1, 0, 4}, {1, 1, 4}, {2, 0, 6}, {3, 0, 4}, {4, 0, 7}, {4, 1, 7},
+                 {2, 1, 3}, {2, 2, 2}, {0, 2, 8}, {5, 0, 5}, {5, 2, 0}, {0, 1, 0}};
+    for (const auto& e : cells)
+        EXPECT_EQ(GetCellKind(g.Cell(e.c, e.r)), e.kind) << e.c << "," << e.r;
+
+    auto* page = dynamic_cast<TStranka*>(g.Cell(0, 0));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Jmeno, QStringLiteral("uvod"));
+    ASSERT_EQ(page->PocetPrechodu(), 2);
+    EXPECT_EQ(page->Prechody[0]->Jmeno, QStringLiteral("dalsi"));
+    EXPECT_EQ(page->Prechody[0]->Typ, 0);
+    EXPECT_EQ(page->Prechody[1]->Typ, 1);
+    EXPECT_EQ(page->Prechody[1]->Stranka, page);
+    EXPECT_EQ(dynamic_cast<TZacatekPropojeni*>(g.Cell(2, 0))->Jmeno, QStringLiteral("spoj"));
+    EXPECT_EQ(dynamic_cast<TKonecPropojeni*>(g.Cell(4, 0))->Propojka, g.Cell(2, 0)) << "bound without regard to case";
+    EXPECT_EQ(dynamic_cast<TKonecPropojeni*>(g.Cell(4, 1))->Propojka, nullptr);
+    EXPECT_EQ(g.Cell(1, 1)->Sloupec, 1);
+    EXPECT_EQ(g.Cell(1, 1)->Radek, 1);
+}
+
+TEST(TTransitionGrid, DamagedLinesAreReadErrorsNeverWritesOutside)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"column outside", {QStringLiteral("6,0,S,a,-1,-1")}},
+        {"negative row", {QStringLiteral("0,-1,S,a,-1,-1")}},
+        {"transition without owner", {QStringLiteral("1,0,K,a,0,0")}},
+        {"owner outside", {QStringLiteral("1,0,K,a,99,99")}},
+        {"owner not a page", {QStringLiteral("0,0,E,,-1,-1"), QStringLiteral("1,0,K,a,0,0")}},
+        {"transition over its own owner", {QStringLiteral("0,0,S,a,-1,-1"), QStringLiteral("0,0,K,a,0,0")}},
+    };
+    for (const auto& c : cases) {
+        TTransitionGrid g;
+        g.Reset(6, 3);
+        EXPECT_THROW(g.Build(c.lines), EqxReadError) << c.name;
+    }
+    TTransitionGrid g;
+    g.Reset(6, 3);
+    EXPECT_ANY_THROW(g.Build({QStringLiteral("x,0,S,a,-1,-1")}));
+    EXPECT_THROW(g.Reset(100000, 100000), EqxReadError);
+    EXPECT_THROW(g.Reset(-1, 5), EqxReadError);
+}
+
+TEST(TTransitionGrid, ARepeatedCellReplacesTheFirstCleanly)
+{
+    TTransitionGrid g;
+    g.Reset(4, 2);
+    g.Build({QStringLiteral("0,0,S,a,-1,-1"), QStringLiteral("1,0,K,x,0,0"), QStringLiteral("2,0,P,p,-1,-1"),
+             QStringLiteral("0,0,S,b,-1,-1"), QStringLiteral("2,0,E,,-1,-1"), QStringLiteral("3,0,O,p,-1,-1")});
+    EXPECT_EQ(dynamic_cast<TStranka*>(g.Cell(0, 0))->Jmeno, QStringLiteral("b"));
+    EXPECT_EQ(dynamic_cast<TStranka*>(g.Cell(0, 0))->PocetPrechodu(), 0);
+    EXPECT_EQ(g.Cell(1, 0), nullptr) << "the replaced page's transitions go with it";
+    EXPECT_EQ(dynamic_cast<TKonecPropojeni*>(g.Cell(3, 0))->Propojka, nullptr);
+}
