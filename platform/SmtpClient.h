@@ -1,0 +1,38 @@
+#pragma once
+// A small SMTP client: one sender, one recipient, a plain-text body in ISO-8859-2, no
+// authentication. Every wait runs the event loop, so the user interface stays live, and every
+// wait has a time limit, so a silent server cannot hang the caller.
+#include "SysUtils.h"
+
+#include <QString>
+#include <QStringList>
+
+class ESmtpError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TSmtpClient {
+public:
+    QString Charset = QStringLiteral("iso-8859-2");
+    // "host" or "host:port"; the port is 25 unless named.
+    QString Host;
+    // Sent in the greeting to the server.
+    QString UserID;
+    QString FromAddress;
+    QString Recipient;
+    QString Subject;
+    QStringList Body;
+
+    int ConnectTimeoutMs = 20000;
+    int ReplyTimeoutMs = 60000;
+
+    // Connects, sends the one mail and disconnects; raises ESmtpError on any failure.
+    void SendMail();
+
+    // The message as it goes after DATA (headers, body, dot-stuffed, CRLF line ends, without
+    // the closing dot line). Exposed for the tests.
+    QByteArray ComposeMessage() const;
+    // A header value in ISO-8859-2, encoded for a mail header when it is not plain ASCII.
+    static QByteArray EncodeHeader(const QString& text);
+};
