@@ -1,0 +1,209 @@
+#include "IniFile.h"
+
+#include "CodePage.h"
+#include "SysUtils.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
+{
+    QFile f(m_fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        m_utf8 = true;
+    } else {
+        bool ascii = true;
+        for (char c : bytes)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        m_utf8 = !ascii && IsValidUtf8(bytes);
+    }
+    const QString text = m_utf8 ? QString::fromUtf8(bytes) : Cp1250ToString(bytes);
+    Section* current = nullptr;
+    bool skipping = false; // inside a repeated section: the first one wins
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+            continue;
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
+            current = findSection(name);
+            skipping = current != nullptr;
+            if (!current) {
+                m_sections.push_back({name, {}});
+                current = &m_sections.back();
+            }
+            continue;
+        }
+        if (!current || skipping)
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        Entry e;
+        if (eq < 0) {
+            e.key = trimmed;
+        } else {
+            e.key = line.left(eq).trimmed();
+            e.value = line.mid(eq + 1).trimmed();
+        }
+        bool duplicate = false;
+        for (const Entry& existing : current->entries)
+            if (existing.key.compare(e.key, Qt::CaseInsensitive) == 0)
+                duplicate = true;
+        if (!duplicate)
+            current->entries.push_back(std::move(e));
+    }
+}
+
+const TIniFile::Section* TIniFile::findSection(const QString& name) const
+{
+    for (const Section& s : m_sections)
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+TIniFile::Section* TIniFile::findSection(const QString& name)
+{
+    return const_cast<Section*>(static_cast<const TIniFile*>(this)->findSection(name));
+}
+
+const TIniFile::Entry* TIniFile::findEntry(const QString& section, const QString& key) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return nullptr;
+    for (const Entry& e : s->entries)
+        if (e.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const Entry* e = findEntry(section, key);
+    return e && e->value ? *e->value : defaultValue;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    bool ok = false;
+    const QString s = ReadString(section, key, QString());
+    int v = s.toInt(&ok);
+    if (!ok && s.startsWith(u'$'))
+        v = static_cast<int>(s.mid(1).toUInt(&ok, 16));
+    else if (!ok && s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = static_cast<int>(s.mid(2).toUInt(&ok, 16));
+    return ok ? v : defaultValue;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const Section* s = findSection(section))
+        for (const Entry& e : s->entries)
+            keys.append(e.key);
+    return keys;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const Section& s : m_sections)
+        names.append(s.name);
+    return names;
+}
+
+QStringList TIniFile::ReadSectionValues(const QString& section) const
+{
+    QStringList lines;
+    if (const Section* s = findSection(section))
+        for (const Entry& e : s->entries)
+            lines.append(e.value ? e.key + u'=' + *e.value : e.key);
+    return lines;
+}
+
+bool TIniFile::SectionExists(const QString& section) const { return findSection(section) != nullptr; }
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const { return findEntry(section, key) != nullptr; }
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    Section* s = findSection(section);
+    if (!s) {
+        m_sections.push_back({section, {}});
+        s = &m_sections.back();
+    }
+    for (Entry& e : s->entries)
+        if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
+            e.value = value;
+            changed();
+            return;
+        }
+    s->entries.push_back({key, value});
+    changed();
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    std::erase_if(m_sections, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    changed();
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key)
+{
+    if (Section* s = findSection(section)) {
+        std::erase_if(s->entries, [&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; });
+        changed();
+    }
+}
+
+void TIniFile::changed()
+{
+    m_dirty = true;
+    if (m_updating == 0)
+        UpdateFile();
+}
+
+void TIniFile::EndUpdate()
+{
+    if (m_updating > 0 && --m_updating == 0 && m_dirty)
+        UpdateFile();
+}
+
+void TIniFile::UpdateFile()
+{
+    QString text;
+    for (const Section& s : m_sections) {
+        text += u'[' + s.name + QStringLiteral("]\r\n");
+        for (const Entry& e : s.entries)
+            text += (e.value ? e.key + u'=' + *e.value : e.key) + QStringLiteral("\r\n");
+        text += QStringLiteral("\r\n");
+    }
+    QSaveFile f(m_fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(m_utf8 ? text.toUtf8() : StringToCp1250(text)) < 0 || !f.commit())
+        throw EWriteError(QStringLiteral("Cannot write \"%1\": %2").arg(m_fileName, f.errorString()));
+    m_dirty = false;
+}

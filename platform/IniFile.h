@@ -1,0 +1,58 @@
+#pragma once
+// Ini files as the programs keep them: sections and keys compared without regard to case, the
+// first of duplicate sections or keys wins, lines without "=" are keys without a value, the order
+// of the file is kept. Read as UTF-8 when the file decodes cleanly as UTF-8, else as code page
+// 1250; written back in the form it was read (1250 for a new file), replacing the file atomically.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TIniFile {
+public:
+    explicit TIniFile(QString fileName);
+
+    const QString& FileName() const { return m_fileName; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    // Key names of a section in file order, including keys written without "=".
+    QStringList ReadSection(const QString& section) const;
+    QStringList ReadSections() const;
+    // "key=value" lines of a section.
+    QStringList ReadSectionValues(const QString& section) const;
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+
+    // Every change is written to disk at once, unless inside BeginUpdate/EndUpdate. A failed
+    // write raises EWriteError and leaves the old file in place.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& key);
+    void BeginUpdate() { ++m_updating; }
+    void EndUpdate();
+    void UpdateFile();
+
+private:
+    struct Entry {
+        QString key;
+        std::optional<QString> value; // none for a line without "="
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+    };
+    const Section* findSection(const QString& name) const;
+    Section* findSection(const QString& name);
+    const Entry* findEntry(const QString& section, const QString& key) const;
+    void changed();
+
+    QString m_fileName;
+    bool m_utf8 = false;
+    int m_updating = 0;
+    bool m_dirty = false;
+    std::vector<Section> m_sections;
+};
