@@ -14,21 +14,57 @@ QString conversionError(const QString& text, const char* kind)
     return QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(kind));
 }
 
-// Digits and decimal exponent of a value rounded to `precision` significant digits.
-void decompose(Extended value, int precision, QString& digits, int& exponent)
+// The value's 18 significant decimal digits (what an 80-bit real holds) and its decimal exponent.
+void digits18(Extended value, QString& digits, int& exponent)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", precision - 1, std::fabs(value));
-    // buf: d.ddddde[+-]xx
-    QString mant;
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
+    digits.clear();
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p != '.')
-            mant += QChar(*p);
+            digits += QChar(*p);
     exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-    while (mant.size() > 1 && mant.endsWith(u'0'))
-        mant.chop(1);
-    digits = mant;
+}
+
+// Rounds a digit string to `keep` digits, halves away from zero, as the platform's conversion
+// does; a carry out of the first digit raises the exponent.
+void roundDigits(QString& digits, int& exponent, int keep)
+{
+    if (keep < 0) {
+        digits = QStringLiteral("0");
+        return;
+    }
+    if (digits.size() <= keep)
+        return;
+    const bool up = digits[keep] >= u'5';
+    digits.truncate(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digits[i] == u'9') {
+            digits[i] = u'0';
+            --i;
+        }
+        if (i >= 0) {
+            digits[i] = QChar(digits[i].unicode() + 1);
+        } else {
+            digits.prepend(u'1');
+            ++exponent;
+            digits.truncate(qMax(keep, 1));
+        }
+    }
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+}
+
+// Digits and decimal exponent of a value rounded to `precision` significant digits, without
+// trailing zeros.
+void decompose(Extended value, int precision, QString& digits, int& exp)
+{
+    digits18(value, digits, exp);
+    roundDigits(digits, exp, precision);
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
 }
 
 } // namespace
@@ -81,22 +117,45 @@ QString FloatToStrFixed(Extended value, int decimals)
 {
     if (std::isnan(value) || std::isinf(value))
         return FloatToStr(value);
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 18)
-        decimals = 18;
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
-    QString out = QString::fromLatin1(buf);
-    out.replace(u'.', DecimalSeparator);
-    if (out.startsWith(u'-')) { // "-0,00" shows without its sign
-        bool allZero = true;
-        for (QChar c : out.mid(1))
-            if (c != u'0' && c != DecimalSeparator)
-                allZero = false;
-        if (allZero)
-            out.remove(0, 1);
+    decimals = qBound(0, decimals, 18);
+    QString digits;
+    int exp = 0;
+    QString intPart, fracPart;
+    if (value != 0) {
+        digits18(value, digits, exp);
+        // keep the digits down to the wanted decimal place
+        const int keep = exp + 1 + decimals;
+        if (keep < 0) {
+            digits = QStringLiteral("0");
+            exp = 0;
+        } else if (keep == 0) { // only the rounding digit is left: 0.5 and more rounds to one unit
+            const bool up = digits[0] >= u'5';
+            digits = up ? QStringLiteral("1") : QStringLiteral("0");
+            exp = up ? -decimals : 0;
+        } else {
+            roundDigits(digits, exp, keep);
+        }
+    } else {
+        digits = QStringLiteral("0");
     }
+    // place the digits: digit i has the decimal weight 10^(exp - i)
+    bool nonZero = false;
+    for (QChar d : digits)
+        if (d != u'0')
+            nonZero = true;
+    if (!nonZero)
+        exp = 0;
+    for (int w = qMax(exp, 0); w >= -decimals; --w) {
+        const int i = exp - w;
+        const QChar d = (i >= 0 && i < digits.size() && nonZero) ? digits[i] : u'0';
+        if (w >= 0)
+            intPart += d;
+        else
+            fracPart += d;
+    }
+    QString out = (value < 0 && nonZero ? QStringLiteral("-") : QString()) + intPart;
+    if (decimals > 0)
+        out += DecimalSeparator + fracPart;
     return out;
 }
 

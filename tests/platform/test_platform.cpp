@@ -286,3 +286,22 @@ TEST(Picture, EveryKindKeepsItsOriginalBytes)
         EXPECT_EQ(TPicture::KindFromIdent(TPicture::KindIdent(c.kind)), c.kind);
     }
 }
+
+TEST(Formatting, RoundingIsHalfAwayFromZero)
+{
+    const struct {
+        Extended value;
+        int decimals;
+        const char* text;
+    } fixed[] = {
+        {2.25L, 1, "2,3"},   {-2.25L, 1, "-2,3"}, {2.675L, 2, "2,68"}, {0.05L, 1, "0,1"},  {0.04L, 1, "0,0"},
+        {9.96L, 1, "10,0"},  {99.5L, 0, "100"},   {0.5L, 0, "1"},      {0.4L, 0, "0"},     {1234.5L, 3, "1234,500"},
+        {0.001L, 2, "0,00"}, {0.005L, 2, "0,01"}, {1e-30L, 2, "0,00"}, {-0.004L, 2, "0,00"}, {123456789.0L, 0, "123456789"},
+    };
+    for (const auto& f : fixed)
+        EXPECT_EQ(FloatToStrFixed(f.value, f.decimals), QString::fromUtf8(f.text))
+            << static_cast<double>(f.value) << " " << f.decimals;
+    EXPECT_EQ(FloatToStrPrec(0.5L, 1), QStringLiteral("0,5"));
+    EXPECT_EQ(FloatToStrPrec(2.5L, 1), QStringLiteral("3"));
+    EXPECT_EQ(FloatToStr(999999999999999.5L), QStringLiteral("1E15"));
+}
