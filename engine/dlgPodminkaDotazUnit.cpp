@@ -1,0 +1,185 @@
+#include "dlgPodminkaDotazUnit.h"
+
+#include "Graphics.h"
+#include "b_utils.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QShowEvent>
+#include <cmath>
+
+namespace {
+
+// The question-mark picture beside the question, drawn rather than loaded.
+QPixmap questionPicture()
+{
+    QPixmap pm(34, 34);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    p.setBrush(QColor(255, 255, 225));
+    p.drawEllipse(QRectF(1.5, 1.5, 31, 31));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(24);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 160));
+    p.drawText(QRect(0, 0, 34, 34), Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
+} // namespace
+
+TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Dotaz"));
+    setFixedSize(372, 98);
+    const QPixmap pic = questionPicture();
+    auto* left = new QLabel(this);
+    left->setPixmap(pic);
+    left->setGeometry(8, 8, 34, 34);
+    auto* right = new QLabel(this);
+    right->setPixmap(pic);
+    right->setGeometry(372 - 8 - 34, 8, 34, 34);
+    m_question = new QLabel(this);
+    m_question->setGeometry(54, 5, 265, 41);
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setWordWrap(true);
+    m_pages = new QStackedWidget(this);
+    m_pages->setGeometry(6, 56, 361, 41);
+
+    m_buttons.resize(5);
+    auto* def = new QWidget;
+    m_buttons[0] = {makeButton(def, QStringLiteral("Ano"), 83, 75), makeButton(def, QStringLiteral("Ne"), 203, 75)};
+    m_pages->addWidget(def);
+    const int xs[5][4] = {{}, {138}, {60, 215}, {14, 137, 261}, {1, 92, 184, 276}};
+    for (int n = 1; n <= 4; ++n) {
+        auto* page = new QWidget;
+        for (int i = 0; i < n; ++i)
+            m_buttons[n].push_back(makeButton(page, QString(), xs[n][i], 85));
+        m_pages->addWidget(page);
+    }
+}
+
+QPushButton* TdlgPodminkaDotaz::makeButton(QWidget* page, const QString& caption, int x, int width)
+{
+    auto* b = new QPushButton(caption, page);
+    b->setGeometry(x, 8, width, 25);
+    b->setAutoDefault(false);
+    b->setProperty("vysledek", QDialog::Rejected);
+    connect(b, &QPushButton::clicked, this, [this, b] { done(b->property("vysledek").toInt()); });
+    return b;
+}
+
+void TdlgPodminkaDotaz::Setup(const QString& parameter)
+{
+    m_parametr = parameter;
+    QString question, kind;
+    QStringList captions, flags;
+    ParseQuestionCondition(parameter, question, kind, captions, flags);
+    m_question->setText(question);
+    auto flag = [&](int i) { return i < flags.size() && flags[i] == u"1"; };
+    for (auto& page : m_buttons)
+        for (QPushButton* b : page)
+            b->setProperty("vysledek", QDialog::Rejected);
+    if (kind == u"D") {
+        m_pages->setCurrentIndex(0);
+        for (int i = 0; i < 2; ++i)
+            if (flag(i))
+                m_buttons[0][i]->setProperty("vysledek", QDialog::Accepted);
+    } else if (kind == u"U") {
+        const int n = CountQuestionButtons(parameter);
+        if (n >= 1 && n <= 4) {
+            m_pages->setCurrentIndex(n);
+            for (int i = 0; i < n; ++i) {
+                m_buttons[n][i]->setText(captions[i]);
+                if (flag(i))
+                    m_buttons[n][i]->setProperty("vysledek", QDialog::Accepted);
+            }
+        }
+    }
+}
+
+std::vector<QPushButton*> TdlgPodminkaDotaz::ActiveButtons() const { return m_buttons[m_pages->currentIndex()]; }
+
+void TdlgPodminkaDotaz::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const auto buttons = ActiveButtons();
+    if (!buttons.empty())
+        buttons.front()->setFocus();
+}
+
+bool TdlgPodminkaDotaz::Ask() { return exec() == QDialog::Accepted; }
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmProzrazenaOdpoved::TfrmProzrazenaOdpoved(QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(TFont().ToQFont());
+}
+
+void TfrmProzrazenaOdpoved::SetText(const QString& text)
+{
+    m_text = text;
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    const int w = qMax(r + L + bounds.width(), L + 2 * r) + 5;
+    const int h = qMax(r * 4 / 3 + bounds.height(), r + 2 * T);
+    resize(w, h);
+    update();
+}
+
+QPolygon TfrmProzrazenaOdpoved::Outline(int W, int H) const
+{
+    // three points of a quarter circle of radius r around a centre, from angle a0 onwards
+    auto arc = [](QPolygon& poly, double cx, double cy, double startDeg) {
+        for (double a : {22.5, 45.0, 67.5}) {
+            const double rad = (startDeg + a) * M_PI / 180.0;
+            poly << QPoint(static_cast<int>(std::lround(cx + r * std::cos(rad))),
+                           static_cast<int>(std::lround(cy - r * std::sin(rad))));
+        }
+    };
+    QPolygon poly;
+    poly << QPoint(0, 0);
+    arc(poly, W - r, r, 0);     // top right: from the top edge towards the right edge
+    std::reverse(poly.begin() + 1, poly.end());
+    poly << QPoint(W, r) << QPoint(W, H - r);
+    {
+        QPolygon corner;
+        arc(corner, W - r, H - r, 270); // bottom right
+        std::reverse(corner.begin(), corner.end());
+        for (const QPoint& p : corner)
+            poly << p;
+    }
+    poly << QPoint(W - r, H) << QPoint(r + L, H);
+    {
+        QPolygon corner;
+        arc(corner, r + L, H - r, 180); // bottom left, moved right by L
+        std::reverse(corner.begin(), corner.end());
+        for (const QPoint& p : corner)
+            poly << p;
+    }
+    poly << QPoint(L, H - r) << QPoint(L, T) << QPoint(0, 0) << QPoint(0, 0);
+    return poly;
+}
+
+void TfrmProzrazenaOdpoved::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    setMask(QRegion(Outline(width(), height())));
+}
+
+void TfrmProzrazenaOdpoved::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(16776176));
+    p.setPen(QPen(ToQColor(cl3DDkShadow), 2));
+    p.drawPolyline(Outline(width(), height()));
+    p.setPen(Qt::black);
+    const QRect textRect = rect().adjusted(10 + L, 10, -10, -10);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, m_text);
+}
