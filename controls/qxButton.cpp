@@ -1,6 +1,6 @@
 #include "qxButton.h"
 
-#include "qxTextDraw.h"
+#include "Utils_komp.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,71 +20,6 @@ int Rnd(long double v) { return static_cast<int>(std::lrint(v)); }
 QColor Rgb(TColor c) { return ToQColor(c); }
 const QColor kWhite(255, 255, 255);
 const QColor kGray(128, 128, 128);
-
-// ---------------------------------------------------------------------------------------------
-// Stand-in for the shared text-with-effects routine until the painting unit is in the tree:
-// shadow pass, highlight pass, then the text, in the order and with the offsets the captions
-// need.
-QRect CaptionWithEffects(QPainter& p, const QString& text, const QRect& rect, unsigned format, const QFont& font,
-                         const QColor& color, const TTextEffects& fx)
-{
-    auto isUp = [](TDirection d) { return d == diUp || d == diUpLeft || d == diUpRight; };
-    auto isLeft = [](TDirection d) { return d == diLeft || d == diUpLeft || d == diDownLeft; };
-    const bool effects = fx.ShadowDirection() != diNone || fx.HighlightDirection() != diNone;
-    int dx = 0, dy = 0;
-    if (effects) {
-        dy = std::max(isUp(fx.ShadowDirection()) ? int(fx.ShadowDepth()) : 0,
-                      isUp(fx.HighlightDirection()) ? fx.HighlightDepth() : 0);
-        dx = std::max(isLeft(fx.ShadowDirection()) ? int(fx.ShadowDepth()) : 0,
-                      isLeft(fx.HighlightDirection()) ? fx.HighlightDepth() : 0);
-    }
-    QRect work = rect;
-    if (format & QxDT::Right)
-        work.translate(-dx, dy);
-    else if (format & QxDT::Center)
-        work.translate(0, dy);
-    else
-        work.translate(dx, dy);
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setFont(font);
-    QRect result;
-    if (effects) {
-        auto pass = [&](TDirection dir, int depth, TColor passColor) {
-            const TDirectionOffset o = DirectionOffset(dir);
-            QRect r = work.translated(o.dx * depth, o.dy * depth);
-            p.setPen(depth > 0 ? Rgb(passColor) : color);
-            QxDrawText(p, text, r, format);
-            result = result.isNull() ? r : result.united(r);
-        };
-        pass(fx.ShadowDirection(), fx.ShadowDepth(), fx.ShadowColor());
-        pass(fx.HighlightDirection(), fx.HighlightDepth(), fx.HighlightColor());
-    }
-    p.setPen(color);
-    QRect r = work;
-    QxDrawText(p, text, r, format);
-    result = effects ? result.united(r) : r;
-    p.restore();
-    return result;
-}
-
-// Stand-in for the shared blur until the painting unit is in the tree: every inner pixel becomes
-// the mean of its four neighbours, in place, top to bottom and left to right.
-void BlurFace(QImage& bitmap)
-{
-    bitmap = bitmap.convertToFormat(QImage::Format_RGB888);
-    const int x1 = 1, y1 = 1, x2 = bitmap.width() - 2, y2 = bitmap.height() - 2;
-    for (int y = y1; y <= y2; ++y) {
-        uchar* above = bitmap.scanLine(y - 1);
-        uchar* line = bitmap.scanLine(y);
-        uchar* below = bitmap.scanLine(y + 1);
-        for (int x = x1; x <= x2; ++x)
-            for (int c = 0; c < 3; ++c)
-                line[x * 3 + c] = static_cast<uchar>(
-                    (above[x * 3 + c] + below[x * 3 + c] + line[(x - 1) * 3 + c] + line[(x + 1) * 3 + c]) / 4);
-    }
-}
-// ---------------------------------------------------------------------------------------------
 
 QPen LinePen(const QColor& color, int width)
 {
@@ -839,26 +774,26 @@ void TqxButton::DrawShape(QPainter& p, TqxRect& r, bool pressed)
 void TqxButton::DrawGlyphAndCaption(QPainter& p, const QRect& r, TButtonState state, bool enabled)
 {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const unsigned bidi = rtl ? QxDT::RtlReading : 0u;
     const QString caption = text();
-    const QFont font = m_font.ToQFont();
+    const unsigned format = DT_CENTER | DT_VCENTER;
     QSize textSize(0, 0);
     if (!caption.isEmpty())
-        textSize = QxMeasureText(font, caption, QRect(0, 0, r.width(), 0), QxDT::Center | QxDT::VCenter | bidi).size();
-    const QSize glyphSize = m_glyph.ImageSize();
+        textSize = CalcTextRect(m_font.ToQFont(), caption, QRect(0, 0, r.width(), 0), format).size();
     const TqxButtonLayoutResult at =
-        CalcButtonLayout(r, QPoint(0, 0), glyphSize, textSize, m_layout, m_margin, m_spacing, rtl);
+        CalcButtonLayout(r, QPoint(0, 0), m_glyph.ImageSize(), textSize, m_layout, m_margin, m_spacing, rtl);
     if (!m_glyph.IsEmpty())
         p.drawPixmap(at.GlyphPos, m_glyph.StateImage(state, m_transparentGlyph));
     if (caption.isEmpty())
         return;
-    const unsigned format = QxDT::Center | QxDT::VCenter | bidi;
+    QRect covered;
     if (!enabled) {
-        CaptionWithEffects(p, caption, at.TextBounds.translated(1, 1), format, font, Rgb(clBtnHighlight),
-                           m_textEffects);
-        CaptionWithEffects(p, caption, at.TextBounds, format, font, Rgb(clBtnShadow), m_textEffects);
+        TFont engraved = m_font;
+        engraved.Color = clBtnHighlight;
+        DrawTextEffects(p, caption, at.TextBounds.translated(1, 1), format, engraved, m_textEffects, false, covered);
+        engraved.Color = clBtnShadow;
+        DrawTextEffects(p, caption, at.TextBounds, format, engraved, m_textEffects, false, covered);
     } else {
-        CaptionWithEffects(p, caption, at.TextBounds, format, font, Rgb(m_font.Color), m_textEffects);
+        DrawTextEffects(p, caption, at.TextBounds, format, m_font, m_textEffects, false, covered);
     }
 }
 
@@ -976,7 +911,7 @@ void TqxButton::DrawButton(QPainter& canvas, const QRect& rect, bool pressed, bo
         captionArea.translate(1, 1);
     if (offscreen) {
         offPainter->end();
-        BlurFace(m_offscreen);
+        BlurBitmap(m_offscreen);
         offPainter.emplace(&m_offscreen);
         pp = &*offPainter;
     }

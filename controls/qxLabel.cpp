@@ -1,6 +1,5 @@
 #include "qxLabel.h"
 
-#include "qxTextDraw.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -73,6 +72,24 @@ int TqxLabel::ReducedAngle(int angle)
 {
     const int a = angle % 360;
     return a < 0 ? a + 360 : a;
+}
+
+QStringList TqxLabel::CaptionLines(const QString& caption)
+{
+    QStringList lines;
+    QString piece;
+    for (const QChar c : caption) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (!piece.isEmpty())
+                lines << piece;
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.isEmpty())
+        lines << piece;
+    return lines;
 }
 
 QString TqxLabel::RotatedText(const QString& caption)
@@ -222,7 +239,7 @@ void TqxLabel::AdjustBounds()
             height += e.up + e.down;
         }
     } else {
-        const QStringList lines = QxCaptionLines(m_caption);
+        const QStringList lines = CaptionLines(m_caption);
         for (const QString& line : lines)
             width = std::max(width, fm.horizontalAdvance(line));
         height = int(lines.size()) * h;
@@ -245,12 +262,12 @@ void TqxLabel::Paint(QPainter& canvas)
     QFont font = m_font.ToQFont();
     const QColor fontColor = ToQColor(m_font.Color);
     canvas.setFont(font);
-    unsigned flags = m_alignment == taRightJustify ? QxDT::Right : m_alignment == taCenter ? QxDT::Center : QxDT::Left;
-    flags |= QxDT::ExpandTabs;
+    unsigned flags = m_alignment == taRightJustify ? DT_RIGHT : m_alignment == taCenter ? DT_CENTER : DT_LEFT;
+    flags |= DT_EXPANDTABS;
     if (m_wordWrap)
-        flags |= QxDT::WordBreak;
+        flags |= DT_WORDBREAK;
     if (!m_showAccelChar)
-        flags |= QxDT::NoPrefix;
+        flags |= DT_NOPREFIX;
 
     const QFontMetrics fm(font);
     const int h = fm.height();
@@ -262,14 +279,14 @@ void TqxLabel::Paint(QPainter& canvas)
     if (rotated) {
         T = QRect(0, 0, w, h);
     } else if (m_autoSize) {
-        const QStringList lines = QxCaptionLines(m_caption);
+        const QStringList lines = CaptionLines(m_caption);
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, fm.horizontalAdvance(line));
         T = QRect(0, 0, widest, int(lines.size()) * h);
     } else {
         T = C;
-        QxDrawText(canvas, text, T, flags | QxDT::CalcRect);
+        DrawText(canvas, text, T, flags | DT_CALCRECT);
     }
 
     if (!m_transparent) {
@@ -341,7 +358,7 @@ void TqxLabel::Paint(QPainter& canvas)
             canvas.drawText(0, fm.ascent(), text);
             canvas.restore();
         } else {
-            QxDrawText(canvas, text, r, flags);
+            DrawText(canvas, text, r, flags);
         }
     };
 

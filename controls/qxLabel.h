@@ -58,6 +58,9 @@ public:
 
     // The angle reduced to 0..359.
     static int ReducedAngle(int angle);
+    // The lines an auto-sized caption measures: pieces between carriage returns and line feeds,
+    // empty pieces not counted.
+    static QStringList CaptionLines(const QString& caption);
     // The text a rotated label draws: a rotated caption is one line, the first.
     static QString RotatedText(const QString& caption);
 
