@@ -554,9 +554,19 @@ void TqxButton::UpdateActive()
     SetButtonStyle(active);
 }
 
+QRegion TqxButton::ShapeRegion() const
+{
+    // A hidden widget gets its resize event only when shown; the region follows the size at once.
+    if (m_regionKey != std::tuple(size(), m_buttonShape, m_slope)) {
+        m_region = ButtonShapeRegion(m_buttonShape, width(), height(), m_slope);
+        m_regionKey = std::tuple(size(), m_buttonShape, m_slope);
+    }
+    return m_region;
+}
+
 void TqxButton::ApplyRegion()
 {
-    m_region = ButtonShapeRegion(m_buttonShape, width(), height(), m_slope);
+    ShapeRegion();
     if (m_region.isEmpty())
         clearMask();
     else
@@ -573,7 +583,8 @@ bool TqxButton::hitButton(const QPoint& pos) const
 {
     if (!rect().contains(pos))
         return false;
-    return m_region.isEmpty() || m_region.contains(pos);
+    const QRegion region = ShapeRegion();
+    return region.isEmpty() || region.contains(pos);
 }
 
 void TqxButton::Click()

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
 enum TButtonShape : std::uint8_t {
     btsRectangle,
@@ -149,7 +150,7 @@ public:
     bool Loading = false;
 
     // The region the button is cut to; empty for the rectangle.
-    QRegion ShapeRegion() const { return m_region; }
+    QRegion ShapeRegion() const;
 
     // Paints the button onto another canvas (a page showing a master-page button it does not
     // hold): never pressed or focused. No region applies there.
@@ -196,6 +197,7 @@ private:
     TButtonShape m_buttonShape = btsRectangle;
     int m_slope = 16;
     QImage m_offscreen;
-    QRegion m_region;
+    mutable QRegion m_region;
+    mutable std::tuple<QSize, TButtonShape, int> m_regionKey{QSize(-1, -1), btsRectangle, 0};
     class QShortcut* m_cancelShortcut = nullptr;
 };
