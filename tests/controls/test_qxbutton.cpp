@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -325,4 +327,227 @@ TEST(QxButtonInput, ModalResultEndsTheDialog)
     b->SetModalResult(6);
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
     EXPECT_EQ(dialog.result(), 6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faces in their states
+
+namespace {
+
+// The bounding box of the pixels of one colour.
+template <typename Pred>
+QRect BoxWhere(const QImage& img, Pred pred)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (pred(QColor(img.pixel(x, y))))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+QRect BoxOf(const QImage& img, const QColor& color)
+{
+    return BoxWhere(img, [&](const QColor& c) { return c == color; });
+}
+// Caption ink in blue, smoothed edges included.
+QRect BlueInk(const QImage& img)
+{
+    return BoxWhere(img, [](const QColor& c) { return c.blue() - c.red() > 80 && c.blue() - c.green() > 80; });
+}
+
+int CountOf(const QImage& img, const QColor& color, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += QColor(img.pixel(x, y)) == color;
+    return n;
+}
+
+// A 10 x 10 red square inside an olive frame; the olive bottom-left pixel makes the frame
+// transparent.
+QImage RedGlyph()
+{
+    QImage g(14, 14, QImage::Format_RGB32);
+    g.fill(ToQColor(clOlive));
+    QPainter(&g).fillRect(2, 2, 10, 10, Qt::red);
+    return g;
+}
+
+} // namespace
+
+TEST(QxButtonFace, PressedFaceSinksAndMovesGlyphAndCaption)
+{
+    for (TButtonShape shape : {btsRectangle, btsRoundRect, btsEllipse, btsOctagon, btsArrowLeft, btsArrowRight,
+                               btsParallelogramLeft, btsParallelogramRight}) {
+        TqxButton b;
+        b.resize(120, 50);
+        b.SetButtonShape(shape);
+        b.SetGlyph(RedGlyph());
+        TFont font;
+        font.Color = clBlue;
+        b.SetFont(font);
+        b.SetCaption(QStringLiteral("OK"));
+        const QImage up = Face(b, false, false, true), down = Face(b, true, false, true);
+        EXPECT_FALSE(BlueInk(up).isEmpty());
+        EXPECT_FALSE(BoxOf(up, Qt::red).isEmpty());
+        // The octagon's raised face ends one pixel wider and higher than its sunk one, which
+        // shifts the centred pair by less.
+        if (shape != btsOctagon) {
+            EXPECT_EQ(BoxOf(down, Qt::red), BoxOf(up, Qt::red).translated(1, 1)) << int(shape);
+            EXPECT_EQ(BlueInk(down), BlueInk(up).translated(1, 1)) << int(shape);
+        }
+        EXPECT_NE(up, down) << int(shape);
+    }
+    // The rectangle's raised frame is lit at the top-left; pressed, a shadow line runs there.
+    TqxButton b;
+    b.resize(80, 30);
+    EXPECT_EQ(QColor(Face(b, false, false, true).pixel(0, 0)), ToQColor(clBtnHighlight));
+    EXPECT_EQ(QColor(Face(b, true, false, true).pixel(0, 0)), ToQColor(clBtnShadow));
+    EXPECT_EQ(QColor(Face(b, true, false, true).pixel(40, 29)), ToQColor(clBtnShadow));
+}
+
+TEST(QxButtonFace, DownStateShowsThroughPaint)
+{
+    ButtonOnBackdrop f(btsRectangle);
+    f.host.show();
+    QTest::mousePress(f.button, Qt::LeftButton, Qt::NoModifier, {45, 30});
+    const QImage held = f.Shot();
+    EXPECT_EQ(QColor(held.pixel(0, 0)), ToQColor(clBtnShadow));
+    QTest::mouseRelease(f.button, Qt::LeftButton, Qt::NoModifier, {45, 30});
+    EXPECT_EQ(QColor(f.Shot().pixel(0, 0)), ToQColor(clBtnHighlight));
+}
+
+TEST(QxButtonFace, DisabledButtonEmbossesGlyphAndEngravesCaption)
+{
+    ButtonOnBackdrop f(btsRoundRect, {120, 50});
+    f.button->SetGlyph(RedGlyph());
+    f.button->SetCaption(QStringLiteral("Dále"));
+    f.button->setEnabled(false);
+    const QImage img = f.Shot();
+    const QRect inner(8, 8, 104, 34);
+    EXPECT_EQ(CountOf(img, Qt::red, inner), 0) << "the one-image glyph is embossed";
+    EXPECT_EQ(CountOf(img, Qt::black, inner), 0) << "the caption is not drawn in its font colour";
+    EXPECT_GT(CountOf(img, ToQColor(clBtnShadow), inner), 60);
+    EXPECT_GT(CountOf(img, ToQColor(clBtnHighlight), inner), 15);
+
+    // A strip with its own disabled image uses that one.
+    QImage strip(28, 14, QImage::Format_RGB32);
+    strip.fill(ToQColor(clOlive));
+    QPainter(&strip).fillRect(16, 2, 10, 10, Qt::green);
+    f.button->SetGlyph(strip);
+    EXPECT_EQ(f.button->NumGlyphs(), 2);
+    EXPECT_EQ(CountOf(f.Shot(), Qt::green, inner), 100);
+}
+
+TEST(QxButtonFace, GlyphBackgroundIsFaceOrTransparent)
+{
+    TqxButton b;
+    b.resize(60, 40);
+    b.SetColor(clRed);
+    QImage g(14, 14, QImage::Format_RGB32);
+    g.fill(QColor(0, 128, 0));
+    QPainter(&g).fillRect(3, 3, 8, 8, Qt::blue);
+    b.SetGlyph(g);
+    EXPECT_EQ(b.GlyphHolder().TransparentColor(), RGB(0, 128, 0));
+    const QImage plain = Face(b, false, false, true);
+    EXPECT_EQ(CountOf(plain, ToQColor(clBtnFace), plain.rect()) >= 14 * 14 - 64, true);
+    EXPECT_EQ(CountOf(plain, QColor(0, 128, 0), plain.rect()), 0);
+    b.SetTransparentGlyph(true);
+    const QImage clear = Face(b, false, false, true);
+    EXPECT_EQ(CountOf(clear, ToQColor(clBtnFace), QRect(4, 4, 52, 32)), 0);
+    EXPECT_EQ(CountOf(clear, Qt::blue, clear.rect()), 64);
+}
+
+TEST(QxButtonFace, AntialiasingSoftensOnlyTheBevel)
+{
+    TqxButton b;
+    b.resize(140, 60);
+    b.SetCaption(QStringLiteral("Ellipsa"));
+    b.SetButtonShape(btsEllipse);
+    const QImage sharp = Face(b, false, false, true);
+    b.SetAntialiasing(true);
+    const QImage soft = Face(b, false, false, true);
+    // The caption is drawn after the blur: the middle is the same.
+    const QRect middle(35, 18, 70, 24);
+    EXPECT_EQ(sharp.copy(middle), soft.copy(middle));
+    EXPECT_NE(sharp.copy(0, 0, 140, 14), soft.copy(0, 0, 140, 14));
+    auto colours = [](const QImage& img) {
+        QSet<QRgb> set;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                set.insert(img.pixel(x, y));
+        return set.size();
+    };
+    EXPECT_GT(colours(soft.copy(0, 0, 140, 14)), colours(sharp.copy(0, 0, 140, 14)) + 5);
+
+    // A rectangle is never blurred.
+    b.SetButtonShape(btsRectangle);
+    const QImage rectSoft = Face(b, false, false, true);
+    b.SetAntialiasing(false);
+    EXPECT_EQ(rectSoft, Face(b, false, false, true));
+}
+
+TEST(QxButtonFace, PaintedOntoAPageTheSoftFaceLandsAtItsPlace)
+{
+    TqxButton b;
+    b.resize(80, 40);
+    b.SetButtonShape(btsOctagon);
+    b.SetAntialiasing(true);
+    b.SetColor(clYellow);
+    QImage page(200, 120, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    b.DrawOnCanvas(p, QRect(100, 60, 80, 40));
+    p.end();
+    EXPECT_EQ(QColor(page.pixel(140, 80)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(page.pixel(40, 20)), QColor(Qt::white));
+}
+
+TEST(QxButtonFace, FocusMarkOnlyWhenActiveAndFocused)
+{
+    const QColor gray(128, 128, 128);
+    for (TButtonShape shape : {btsRectangle, btsRoundRect, btsEllipse, btsOctagon, btsArrowLeft, btsArrowRight,
+                               btsParallelogramLeft, btsParallelogramRight}) {
+        TqxButton b;
+        b.resize(120, 50);
+        b.SetButtonShape(shape);
+        b.SetColor(clWhite);
+        auto grayChanges = [&](const QImage& before, const QImage& after) {
+            int dots = 0;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 120; ++x)
+                    dots += after.pixel(x, y) != before.pixel(x, y) && QColor(after.pixel(x, y)) == gray;
+            return dots;
+        };
+        // Focused alone (not the active button): no mark. (The rectangle's bevel moves inwards
+        // for the frame line a focused rectangle gets, so its shadow changes too.)
+        if (shape != btsRectangle)
+            EXPECT_EQ(grayChanges(Face(b, false, false, true), Face(b, false, true, true)), 0) << int(shape);
+        b.SetButtonStyle(true);
+        const QImage active = Face(b, false, false, true), marked = Face(b, false, true, true);
+        EXPECT_GT(grayChanges(active, marked), 40) << int(shape);
+    }
+}
+
+TEST(QxButtonFace, DefaultButtonIsActiveUntilAnotherButtonTakesFocus)
+{
+    QWidget host;
+    auto* def = new TqxButton(&host);
+    auto* other = new TqxButton(&host);
+    other->move(0, 40);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    def->SetDefault(true);
+    EXPECT_TRUE(def->Active());
+    other->setFocus();
+    QApplication::processEvents();
+    if (!other->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    EXPECT_TRUE(other->Active());
+    EXPECT_FALSE(def->Active());
+    def->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(def->Active());
+    EXPECT_FALSE(other->Active());
 }
