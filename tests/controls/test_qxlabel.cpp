@@ -58,7 +58,7 @@ TEST(QxLabel, NewLabelSizesToItsCaption)
         {QStringLiteral("Slovo"), 1, QStringLiteral("Slovo")},
         {QStringLiteral("A\r\nBBB"), 2, QStringLiteral("BBB")},
         {QStringLiteral("AAAA\n\nB"), 2, QStringLiteral("AAAA")},    // the empty line adds nothing
-        {QStringLiteral("A\rB\nC\r\n"), 3, QStringLiteral("A")},
+        {QStringLiteral("AAA\rB\nC\r\n"), 3, QStringLiteral("AAA")},
     };
     for (const Case& c : cases) {
         l.SetCaption(c.caption);
