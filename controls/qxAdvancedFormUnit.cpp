@@ -311,24 +311,18 @@ void TqxAdvancedForm::PaintFrame(QPainter& painter)
 
     switch (m_formShape) {
     case fshpRectangle: {
-        // The last pixel row and column lie one inside the outer rectangle.
-        auto lowerRight = [&](const QRect& q) {
-            painter.drawPolyline(QPolygon{QPoint(q.left(), q.bottom() - 1), QPoint(q.right() - 1, q.bottom() - 1),
-                                          QPoint(q.right() - 1, q.top())});
-        };
-        auto upperLeft = [&](const QRect& q) {
-            painter.drawPolyline(QPolygon{QPoint(q.left(), q.bottom() - 1), QPoint(q.left(), q.top()),
-                                          QPoint(q.right() - 1, q.top())});
-        };
-        const QRect outer(0, 0, width() + 1, height() + 1);
-        pen(dark, 2);
-        lowerRight(Shrunk(outer, 1));
-        pen(shadow, 1);
-        lowerRight(Shrunk(outer, 2));
-        pen(white, 2);
-        upperLeft(Shrunk(outer, 1));
-        pen(light, 1);
-        upperLeft(outer);
+        // Two rings: outside the light and the dark shadow, inside white and the shadow;
+        // the lower-right passes own the corners they share with the upper-left ones.
+        const int W = width();
+        const int H = height();
+        painter.fillRect(QRect(0, 0, W - 1, 2), white);
+        painter.fillRect(QRect(0, 0, 2, H - 1), white);
+        painter.fillRect(QRect(0, 0, W - 1, 1), light);
+        painter.fillRect(QRect(0, 0, 1, H - 1), light);
+        painter.fillRect(QRect(0, H - 2, W, 2), dark);
+        painter.fillRect(QRect(W - 2, 0, 2, H), dark);
+        painter.fillRect(QRect(1, H - 2, W - 2, 1), shadow);
+        painter.fillRect(QRect(W - 2, 1, 1, H - 2), shadow);
         break;
     }
     case fshpEllipse: {
