@@ -7,17 +7,22 @@
 
 namespace {
 
+void Backdrop(QWidget& page, QSize size, const QColor& colour)
+{
+    page.resize(size);
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, colour);
+    page.setPalette(pal);
+    page.setAutoFillBackground(true);
+}
+
 enum class Look { Up, Down, Disabled, Focused, Soft, Glyph };
 
 // The button on a page-coloured backdrop, so that the cut-off corners show.
 QImage Button(TButtonShape shape, Look look = Look::Up)
 {
     QWidget page;
-    page.resize(160, 80);
-    QPalette pal = page.palette();
-    pal.setColor(QPalette::Window, QColor(58, 110, 165));
-    page.setPalette(pal);
-    page.setAutoFillBackground(true);
+    Backdrop(page, {160, 80}, QColor(58, 110, 165));
     auto* b = new TqxButton(&page);
     b->setGeometry(15, 15, 130, 50);
     b->SetButtonShape(shape);
@@ -68,11 +73,7 @@ QImage Button(TButtonShape shape, Look look = Look::Up)
 QImage Label(int angle, bool twoLines = false)
 {
     QWidget page;
-    page.resize(200, 200);
-    QPalette pal = page.palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 240));
-    page.setPalette(pal);
-    page.setAutoFillBackground(true);
+    Backdrop(page, {200, 200}, QColor(255, 255, 240));
     auto* l = new TqxLabel(&page);
     TFont font;
     font.Name = QStringLiteral("Arial");
