@@ -388,7 +388,7 @@ QSize TqxButton::sizeHint() const { return {75, 25}; }
 
 void TqxButton::SetCaption(const QString& caption)
 {
-    // QAbstractButton would take "&x" as its own shortcut; the caption's prefix is drawn by us.
+    // "&x" in the caption also makes Alt+x click the button, as the caption's underline promises.
     setText(caption);
     update();
 }
