@@ -1,0 +1,258 @@
+#include "dlgMsgUnit.h"
+
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+
+std::function<void(TdlgMsg&)> ShowDlgMsgHook;
+
+namespace {
+
+// The box's design sizes.
+constexpr int kDesignWidth = 452;
+constexpr int kDesignHeight = 86;
+constexpr int kColumn = 47;
+constexpr int kBorder = 8;
+constexpr int kTextWidth = kDesignWidth - 2 * kColumn - 2 * kBorder; // 342
+constexpr int kTextHeight = 35;
+constexpr int kBottomRow = 35;
+constexpr int kStripWidth = 322;
+// Buttons never come closer than this to the box's edges.
+constexpr int kButtonMargin = 4;
+
+const char16_t* const kCaptions[] = {u"Upozornění", u"Chyba", u"Informace", u"Potvrzení"};
+
+struct ButtonSpec {
+    const char16_t* caption;
+    int left, width, result;
+};
+const std::vector<ButtonSpec> kButtonSets[] = {
+    {{u"OK", 123, 75, mrOk}},
+    {{u"OK", 69, 75, mrOk}, {u"Storno", 178, 75, mrCancel}},
+    {{u"&Ano", 69, 75, mrYes}, {u"&Ne", 178, 75, mrNo}},
+    {{u"&Ano", 42, 68, mrYes}, {u"&Ne", 125, 71, mrNo}, {u"Storno", 210, 69, mrCancel}},
+};
+
+unsigned TextFormat() { return DT_CENTER | DT_WORDBREAK | DT_NOPREFIX; }
+
+QFont BoxFont() { return TFont().ToQFont(); }
+
+// A round sign with a letter (the left column) or a speech bubble with it (the right column).
+void DrawSign(QPainter& p, const QColor& fill, const QString& letter, bool bubble)
+{
+    p.setPen(QPen(fill.darker(150), 1.5));
+    p.setBrush(fill);
+    if (bubble) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(1.5, 1.5, 31, 24), 7, 7);
+        QPolygonF tail;
+        tail << QPointF(8, 24) << QPointF(6, 32.5) << QPointF(16, 24);
+        path.addPolygon(tail);
+        p.drawPath(path.simplified());
+    } else {
+        p.drawEllipse(QRectF(1.5, 1.5, 31, 31));
+    }
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(bubble ? 20 : 24);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(bubble ? QRectF(0, 1, 34, 25) : QRectF(0, 0, 34, 34), Qt::AlignCenter, letter);
+}
+
+} // namespace
+
+QPixmap DlgMsgPicture(TDlgMsgKind kind, bool rightColumn)
+{
+    QImage image(34, 34, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (kind) {
+    case dmkWarning: {
+        QPainterPath triangle;
+        triangle.moveTo(17, 2);
+        triangle.lineTo(32.5, 30.5);
+        triangle.lineTo(1.5, 30.5);
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(120, 90, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 210, 0));
+        p.drawPath(triangle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(15.5, 10, 3, 12), 1.5, 1.5);
+        p.drawEllipse(QRectF(15.3, 24, 3.4, 3.4));
+        break;
+    }
+    case dmkError: {
+        p.setPen(QPen(QColor(130, 0, 0), 1.5));
+        p.setBrush(QColor(220, 30, 30));
+        p.drawEllipse(QRectF(1.5, 1.5, 31, 31));
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 11), QPointF(23, 23));
+        p.drawLine(QPointF(23, 11), QPointF(11, 23));
+        break;
+    }
+    case dmkInformation:
+        DrawSign(p, QColor(30, 90, 210), QStringLiteral("i"), rightColumn);
+        break;
+    case dmkConfirmation:
+        DrawSign(p, QColor(30, 150, 60), QStringLiteral("?"), rightColumn);
+        break;
+    }
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+// The text, centred both ways and wrapped at word ends, drawn as the box measures it.
+class TdlgMsg::TTextLabel : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect bounds = CalcTextRect(font(), text, rect(), TextFormat());
+        QRect r(0, (height() - bounds.height()) / 2, width(), bounds.height());
+        DrawText(p, text, r, TextFormat());
+    }
+};
+
+TdlgMsg::TdlgMsg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setFont(BoxFont());
+    setModal(true);
+
+    m_leftImage = new QLabel(this);
+    m_rightImage = new QLabel(this);
+    m_panelText = new QWidget(this);
+    m_lblText = new TTextLabel(m_panelText);
+    m_spacerLeft = new QWidget(this);
+    m_buttonStrip = new QWidget(this);
+    m_spacerRight = new QWidget(this);
+
+    for (int set = 0; set < 4; ++set)
+        for (const ButtonSpec& spec : kButtonSets[set]) {
+            auto* button = new QPushButton(QString::fromUtf16(spec.caption), m_buttonStrip);
+            button->setGeometry(spec.left, 5, spec.width, 25);
+            button->hide();
+            const int result = spec.result;
+            connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+            m_sets[set].push_back(button);
+        }
+    Layout();
+}
+
+void TdlgMsg::SetKind(int kind)
+{
+    if (kind < dmkWarning || kind > dmkConfirmation)
+        return;
+    m_leftPicture = DlgMsgPicture(TDlgMsgKind(kind), false);
+    m_rightPicture = DlgMsgPicture(TDlgMsgKind(kind), true);
+    m_leftImage->setPixmap(m_leftPicture);
+    m_rightImage->setPixmap(m_rightPicture);
+    setWindowTitle(QString::fromUtf16(kCaptions[kind]));
+}
+
+void TdlgMsg::SetText(const QString& text)
+{
+    m_text = text;
+    // The longest line without wrapping, then the height wrapped at that width (never wider
+    // than the design's text area).
+    const QFont f = font();
+    int width = CalcTextRect(f, text, QRect(0, 0, 0, 0), TextFormat() & ~DT_WORDBREAK).width();
+    if (width >= kTextWidth)
+        width = kTextWidth;
+    const int height = CalcTextRect(f, text, QRect(0, 0, width, 0), TextFormat()).height();
+    m_measured = QSize(width, height);
+    m_lblText->text = text;
+    m_textWidth = width;
+    m_extraHeight = height > kTextHeight ? height - kTextHeight : 0;
+    Layout();
+}
+
+void TdlgMsg::SetButtons(int buttons)
+{
+    m_buttonSet = buttons >= dmbOK && buttons <= dmbAnoNeStorno ? buttons : -1;
+    for (int set = 0; set < 4; ++set)
+        for (QPushButton* b : m_sets[set]) {
+            b->setVisible(set == m_buttonSet);
+            b->setDefault(false);
+            b->setAutoDefault(set == m_buttonSet);
+        }
+    if (m_buttonSet >= 0) {
+        m_sets[m_buttonSet].front()->setDefault(true);
+        m_sets[m_buttonSet].front()->setFocus();
+    }
+    Layout();
+}
+
+std::vector<QPushButton*> TdlgMsg::VisibleButtons() const
+{
+    return m_buttonSet >= 0 ? m_sets[m_buttonSet] : std::vector<QPushButton*>{};
+}
+
+void TdlgMsg::Layout()
+{
+    int w = 2 * kColumn + 2 * kBorder + m_textWidth;
+    // A short text would cut the ends of a wide button set; the box grows until they show.
+    if (m_buttonSet >= 0) {
+        const auto& specs = kButtonSets[m_buttonSet];
+        const int minLeft = specs.front().left;
+        const int maxRight = specs.back().left + specs.back().width;
+        auto fits = [&](int width) {
+            const int offset = (width - kStripWidth) / 2;
+            return offset + minLeft >= kButtonMargin && offset + maxRight <= width - kButtonMargin;
+        };
+        while (!fits(w))
+            ++w;
+    }
+    const int h = kDesignHeight + m_extraHeight;
+    const int top = h - kBottomRow;
+    m_leftImage->setGeometry(8, 7, 34, 34);
+    m_rightImage->setGeometry(w - kColumn + 5, 7, 34, 34);
+    m_panelText->setGeometry(kColumn, 0, w - 2 * kColumn, top);
+    m_lblText->setGeometry(kBorder, kBorder, w - 2 * kColumn - 2 * kBorder, top - 2 * kBorder);
+    const int spacer = (w - kStripWidth) / 2;
+    m_spacerLeft->setGeometry(0, top, qMax(0, spacer), kBottomRow);
+    m_buttonStrip->setGeometry(spacer, top, kStripWidth, kBottomRow);
+    m_spacerRight->setGeometry(spacer + kStripWidth, top, qMax(0, spacer), kBottomRow);
+    setFixedSize(w, h);
+    m_lblText->update();
+}
+
+void TdlgMsg::reject() { done(mrCancel); }
+
+void TdlgMsg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    if (m_buttonSet >= 0)
+        m_sets[m_buttonSet].front()->setFocus();
+}
+
+int ShowDlgMsg(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons)
+{
+    TdlgMsg box;
+    box.SetKind(kind);
+    box.SetText(text);
+    box.SetButtons(buttons);
+    if (ShowDlgMsgHook)
+        ShowDlgMsgHook(box);
+    return box.exec();
+}

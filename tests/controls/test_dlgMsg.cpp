@@ -1,0 +1,195 @@
+#include "Dialogs.h"
+#include "ErrorLogUnit.h"
+#include "Graphics.h"
+#include "dlgMsgUnit.h"
+
+#include "QtPrinters.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs ShowDlgMsg with the action done to the box once it is shown modally.
+int RunBox(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons, std::function<void(TdlgMsg&)> action,
+           TdlgMsg** seen = nullptr)
+{
+    ShowDlgMsgHook = [&](TdlgMsg& box) {
+        QTimer::singleShot(0, &box, [&box, action] { action(box); });
+    };
+    const int result = ShowDlgMsg(text, kind, buttons);
+    ShowDlgMsgHook = nullptr;
+    return result;
+}
+
+void PressKey(TdlgMsg& box, int key)
+{
+    QWidget* target = box.VisibleButtons().empty() ? static_cast<QWidget*>(&box) : box.VisibleButtons().front();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+const TDlgMsgButtons kAllSets[] = {dmbOK, dmbOKStorno, dmbAnoNe, dmbAnoNeStorno};
+
+int TextWidth(const QString& text) { return CalcTextRect(TFont().ToQFont(), text, QRect(), DT_NOPREFIX).width(); }
+
+} // namespace
+
+TEST(ShowDlgMsg, EscAndTheCloseBoxGiveStornoInEverySet)
+{
+    for (TDlgMsgButtons set : kAllSets) {
+        SCOPED_TRACE(int(set));
+        EXPECT_EQ(RunBox("Zpráva", dmkWarning, set, [](TdlgMsg& box) { PressKey(box, Qt::Key_Escape); }), 2);
+        EXPECT_EQ(RunBox("Zpráva", dmkWarning, set, [](TdlgMsg& box) { box.close(); }), 2);
+    }
+}
+
+TEST(ShowDlgMsg, ButtonsTextsAndResults)
+{
+    struct Case {
+        TDlgMsgButtons set;
+        QStringList texts;
+        std::vector<int> results;
+        int enter;
+    };
+    const Case cases[] = {
+        {dmbOK, {"OK"}, {1}, 1},
+        {dmbOKStorno, {"OK", "Storno"}, {1, 2}, 1},
+        {dmbAnoNe, {"&Ano", "&Ne"}, {6, 7}, 6},
+        {dmbAnoNeStorno, {"&Ano", "&Ne", "Storno"}, {6, 7, 2}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.set));
+        for (size_t i = 0; i < c.results.size(); ++i) {
+            QStringList texts;
+            const int result = RunBox("Otázka?", dmkConfirmation, c.set, [&texts, i](TdlgMsg& box) {
+                for (QPushButton* b : box.VisibleButtons())
+                    texts << b->text();
+                box.VisibleButtons()[i]->click();
+            });
+            EXPECT_EQ(result, c.results[i]);
+            EXPECT_EQ(texts, c.texts);
+        }
+        // Enter presses the first button, the default one.
+        EXPECT_EQ(RunBox("Otázka?", dmkConfirmation, c.set, [](TdlgMsg& box) { PressKey(box, Qt::Key_Return); }), c.enter);
+    }
+}
+
+TEST(TdlgMsg, CaptionsAndPicturesOfTheKinds)
+{
+    const QString captions[] = {"Upozornění", "Chyba", "Informace", "Potvrzení"};
+    for (int kind = dmkWarning; kind <= dmkConfirmation; ++kind) {
+        TdlgMsg box;
+        box.SetKind(kind);
+        EXPECT_EQ(box.windowTitle(), captions[kind]);
+        EXPECT_EQ(box.LeftPicture().size(), QSize(34, 34));
+        EXPECT_EQ(box.RightPicture().size(), QSize(34, 34));
+        // Transparent corners.
+        EXPECT_EQ(box.LeftPicture().toImage().pixelColor(0, 33).alpha(), 0);
+        const bool differ = box.LeftPicture().toImage() != box.RightPicture().toImage();
+        EXPECT_EQ(differ, kind == dmkInformation || kind == dmkConfirmation);
+    }
+    TdlgMsg box;
+    box.SetKind(dmkError);
+    box.SetKind(7); // not a kind: nothing changes
+    EXPECT_EQ(box.windowTitle(), "Chyba");
+}
+
+TEST(TdlgMsg, WidthIsTheTextWidthPlus110WrappedAt342)
+{
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const QString longLine = QString("Toto je velmi dlouhá zpráva, která se do jednoho řádku okna nevejde a musí se zalomit.");
+    const Case cases[] = {
+        {"short", "Soubor neexistuje."},
+        {"two lines by a lone CR", "První řádek\rDruhý, o něco delší řádek"},
+        {"long", longLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TdlgMsg box;
+        box.SetKind(dmkInformation);
+        box.SetText(c.text);
+        box.SetButtons(dmbOK);
+        int longest = 0;
+        for (const QString& line : QString(c.text).split('\r'))
+            longest = std::max(longest, TextWidth(line));
+        const int expected = std::min(longest, 342) + 110;
+        EXPECT_EQ(box.width(), expected);
+        EXPECT_EQ(box.MeasuredText().width(), std::min(longest, 342));
+        // The strip stays centred.
+        const int spacer = (box.width() - 322) / 2;
+        EXPECT_EQ(box.VisibleButtons().front()->mapTo(&box, QPoint(0, 0)), QPoint(spacer + 123, 86 - 35 + 5 + std::max(0, box.MeasuredText().height() - 35)));
+    }
+    TdlgMsg wide;
+    wide.SetText(longLine + " " + longLine);
+    EXPECT_EQ(wide.width(), 452);
+}
+
+TEST(TdlgMsg, HeightGrowsOnlyPastTwoLines)
+{
+    const int line = CalcTextRect(TFont().ToQFont(), "Jeden", QRect(), DT_NOPREFIX).height();
+    ASSERT_LE(2 * line, 35);
+    struct Case {
+        QString text;
+        int lines;
+    };
+    const Case cases[] = {{"Jeden", 1}, {"Jeden\rDva", 2}, {"Jeden\rDva\rTři", 3}, {"1\r2\r3\r4\r5", 5}};
+    for (const Case& c : cases) {
+        TdlgMsg box;
+        box.SetText(c.text);
+        box.SetButtons(dmbOK);
+        EXPECT_EQ(box.MeasuredText().height(), c.lines * line) << c.lines;
+        EXPECT_EQ(box.height(), 86 + std::max(0, c.lines * line - 35)) << c.lines;
+    }
+}
+
+TEST(TdlgMsg, AShortTextKeepsEveryButtonInside)
+{
+    for (TDlgMsgButtons set : kAllSets) {
+        TdlgMsg box;
+        box.SetText("Ano?");
+        box.SetButtons(set);
+        for (QPushButton* b : box.VisibleButtons()) {
+            const QRect r(b->mapTo(&box, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(box.rect().contains(r)) << int(set) << " " << b->text().toStdString();
+        }
+    }
+    TdlgMsg box;
+    box.SetText("Ano?");
+    box.SetButtons(dmbOK);
+    EXPECT_EQ(box.width(), TextWidth("Ano?") + 110);
+}
+
+TEST(ErrorLog, FourLinesWithTheDateSeparatedByCarriageReturns)
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(7, 8, 9));
+    EXPECT_EQ(ErrorLogText("A.B", "x", when), QString("ErrorLog\r05.03.2024 07:08:09\rA.B\rx"));
+
+    QString shown, caption;
+    ShowMessageHook = [&](QMessageBox& box) {
+        shown = box.text();
+        caption = box.windowTitle();
+        EXPECT_EQ(box.buttons().size(), 1);
+        QTimer::singleShot(0, &box, &QMessageBox::accept);
+    };
+    QGuiApplication::setApplicationDisplayName("Quilora 4");
+    ErrorLog("TfrmMain.SeznamKoncuAVolaniStranky", "Stránka 'Uvod' neexistuje!");
+    ShowMessageHook = nullptr;
+    const QStringList lines = shown.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "ErrorLog");
+    EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$").match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "TfrmMain.SeznamKoncuAVolaniStranky");
+    EXPECT_EQ(lines[3], "Stránka 'Uvod' neexistuje!");
+    EXPECT_EQ(caption, "Quilora 4");
+}
