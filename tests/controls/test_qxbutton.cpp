@@ -522,8 +522,9 @@ TEST(QxButtonFace, FocusMarkOnlyWhenActiveAndFocused)
         };
         // Focused alone (not the active button): no mark. (The rectangle's bevel moves inwards
         // for the frame line a focused rectangle gets, so its shadow changes too.)
-        if (shape != btsRectangle)
+        if (shape != btsRectangle) {
             EXPECT_EQ(grayChanges(Face(b, false, false, true), Face(b, false, true, true)), 0) << int(shape);
+        }
         b.SetButtonStyle(true);
         const QImage active = Face(b, false, false, true), marked = Face(b, false, true, true);
         EXPECT_GT(grayChanges(active, marked), 40) << int(shape);
