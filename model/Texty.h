@@ -5,15 +5,7 @@
 
 namespace Texty {
 
-// Tagged value stream
-inline const QString sQxReadError = QStringLiteral("qxRead error!");
-inline const QString sQxReadIntegerError = QStringLiteral("qxRead integer error!");
-inline const QString sQxReadIdentError = QStringLiteral("qxRead ident error!");
-inline const QString sQxReadKompError = QStringLiteral("qxRead komp error!");
-inline const QString sQxReadStringError = QStringLiteral("qxRead string error!");
-
 // Variables and assignments
-inline const QString sBODY = QStringLiteral("BODY");
 inline const QString sPromennaNeniCiselna = QStringLiteral("Proměnná '%s' není číselná!");
 inline const QString sPromennaNeniText = QStringLiteral("Proměnná '%s' není typu text!");
 inline const QString sVlastnostJenProCteni =
@@ -47,5 +39,12 @@ inline const QString sChybnyZapisPodminky = QStringLiteral("Chybný zápis podm�
 inline const QString sPromennaMusiBytText = QStringLiteral("Proměnná '%s' musí být typu text!");
 inline const QString sCiselnaPromennaPrevedenaNaText =
     QStringLiteral("Hodnota číselné proměnná '%s' ve výraze ' %s ' bude automaticky převedena na text.");
+
+// Tagged value stream
+inline const QString sQxReadError = QStringLiteral("qxRead error!");
+inline const QString sQxReadIntegerError = QStringLiteral("qxRead integer error!");
+inline const QString sQxReadIdentError = QStringLiteral("qxRead ident error!");
+inline const QString sQxReadKompError = QStringLiteral("qxRead komp error!");
+inline const QString sQxReadStringError = QStringLiteral("qxRead string error!");
 
 } // namespace Texty

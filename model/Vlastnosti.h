@@ -137,6 +137,18 @@ private:
     std::vector<TPopisVlastnosti> m_polozky;
 };
 
+// The page's one script property: its points, read-only. A page class publishes it with
+//   const TTabulkaVlastnosti& TabulkaVlastnosti() const override
+//   { return TabulkaVlastnostiStranky<TbaseStranka>(); }
+// and answers GetBody() with its points.
+template <class TStranka>
+const TTabulkaVlastnosti& TabulkaVlastnostiStranky()
+{
+    static const TTabulkaVlastnosti t =
+        TTabulkaPro<TStranka>().CeleCislo("body", "body", [](const TStranka& s) { return s.GetBody(); });
+    return t;
+}
+
 // The table of the object's kind as three parallel lists; all empty without an object.
 void SeznamVlastnostiKomponenty(const TSkriptovyObjekt* objekt, QStringList& skriptoveNazvy,
                                 QStringList& nazvyVlastnosti, QStringList& typy);

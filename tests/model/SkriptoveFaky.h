@@ -81,12 +81,8 @@ class TFakeStranka : public TSkriptovaStranka {
 public:
     explicit TFakeStranka(QString jmeno) : Jmeno(std::move(jmeno)) {}
     QString JmenoObjektu() const override { return Jmeno; }
-    const TTabulkaVlastnosti& TabulkaVlastnosti() const override
-    {
-        static const TTabulkaVlastnosti t =
-            TTabulkaPro<TFakeStranka>().CeleCislo("body", "Body", [](const TFakeStranka& s) { return s.Body; });
-        return t;
-    }
+    const TTabulkaVlastnosti& TabulkaVlastnosti() const override { return TabulkaVlastnostiStranky<TFakeStranka>(); }
+    int GetBody() const { return Body; }
     TSkriptovyObjekt* KomponentaSkriptu(QStringView jmeno) const override
     {
         for (const auto& k : Komponenty)

@@ -324,3 +324,22 @@ TEST(SkriptoveVlastnosti, TableOperations)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SkriptoveVlastnosti, PageHasOnlyItsReadOnlyPoints)
+{
+    TFakeStranka s(QStringLiteral("Stranka1"));
+    s.Body = 6;
+    QStringList skript, vlastnosti, typy;
+    SeznamVlastnostiKomponenty(&s, skript, vlastnosti, typy);
+    EXPECT_EQ(skript, QStringList{"body"});
+    EXPECT_EQ(vlastnosti, QStringList{"body"});
+    EXPECT_EQ(typy, QStringList{"I"});
+    EXPECT_EQ(VlastnostJakoCeleCislo(s, u"BODY"), 6);
+    EXPECT_FALSE(JeVlastnostZapisovatelna(s, u"body"));
+    EXPECT_THROW(NastavVlastnost(s, u"body", QStringLiteral("1")), EqxPropertyError);
+    EXPECT_EQ(s.Body, 6);
+}
+
+} // namespace
