@@ -306,8 +306,9 @@ TEST(TextoveKonstanty, LiteralsAndTheirValues)
     for (const Pripad& p : pripady) {
         const QString t = QString::fromUtf8(p.text);
         EXPECT_EQ(JeTextovaKonstanta(t), p.je) << p.text;
-        if (p.je)
+        if (p.je) {
             EXPECT_EQ(HodnotaTextoveKonstanty(t), QString::fromUtf8(p.hodnota)) << p.text;
+        }
     }
 }
 
