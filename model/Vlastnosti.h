@@ -78,6 +78,7 @@ public:
 class TSkriptovaStranka : public TSkriptovyObjekt {
 public:
     // A component this page owns, by name without regard to case; nullptr when there is none.
+    // A master-page component lent to the page while it is shown is not the page's own.
     virtual TSkriptovyObjekt* KomponentaSkriptu(QStringView jmeno) const = 0;
 };
 
