@@ -2,6 +2,8 @@
 // expressions with the same variables in the same run.
 #include "b_vyrazy_ciselne.h"
 
+#include "RatioReport.h"
+
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -41,14 +43,23 @@ TSeznamPromennych& seznam()
     return s;
 }
 
-void BM_Muparser(benchmark::State& state)
-{
+// muparser reads its variables through pointers, so their values live beside the parser.
+struct TMuparser {
+    TMuparser()
+    {
+        for (size_t i = 0; i < std::size(Promenne); ++i) {
+            hodnoty[i] = Promenne[i].hodnota;
+            parser.DefineVar(Promenne[i].jmeno, &hodnoty[i]);
+        }
+    }
     double hodnoty[std::size(Promenne)];
     mu::Parser parser;
-    for (size_t i = 0; i < std::size(Promenne); ++i) {
-        hodnoty[i] = Promenne[i].hodnota;
-        parser.DefineVar(Promenne[i].jmeno, &hodnoty[i]);
-    }
+};
+
+void BM_Muparser(benchmark::State& state)
+{
+    TMuparser mu;
+    mu::Parser& parser = mu.parser;
     std::vector<std::string> vyrazy(std::begin(Vyrazy), std::end(Vyrazy));
     for (auto _ : state) {
         double soucet = 0;
@@ -102,15 +113,10 @@ BENCHMARK(BM_KontrolaCiselnehoVyrazu);
 int main(int argc, char** argv)
 {
     {
-        mu::Parser parser;
-        double hodnoty[std::size(Promenne)];
-        for (size_t i = 0; i < std::size(Promenne); ++i) {
-            hodnoty[i] = Promenne[i].hodnota;
-            parser.DefineVar(Promenne[i].jmeno, &hodnoty[i]);
-        }
+        TMuparser vzor;
         for (const char* v : Vyrazy) {
-            parser.SetExpr(v);
-            const double mu = parser.Eval();
+            vzor.parser.SetExpr(v);
+            const double mu = vzor.parser.Eval();
             const double my =
                 static_cast<double>(VyhodnotCiselnyVyraz(seznam(), QString::fromUtf8(v), nullptr, nullptr, false, false));
             if (std::abs(mu - my) > 1e-9 * (1 + std::abs(mu))) {
@@ -119,23 +125,5 @@ int main(int argc, char** argv)
             }
         }
     }
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::vector<std::pair<std::string, double>> times;
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const auto& r : runs)
-                times.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double base = 0;
-    for (auto& [name, t] : reporter.times)
-        if (name.find("Muparser") != std::string::npos)
-            base = t;
-    for (auto& [name, t] : reporter.times)
-        if (base > 0)
-            std::printf("%-28s %8.3fx muparser\n", name.c_str(), t / base);
-    return 0;
+    return RunWithRatios(argc, argv, "Muparser", "muparser", "%-28s %8.3fx %s\n");
 }
