@@ -2,6 +2,8 @@
 #include "qxFiler.h"
 
 #include <QBuffer>
+#include "RatioReport.h"
+
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -85,23 +87,5 @@ BENCHMARK(BM_WriteMixedValues)->Unit(benchmark::kMillisecond);
 // Prints each case as a ratio to the memcpy baseline of the same run.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::vector<std::pair<std::string, double>> times;
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const auto& r : runs)
-                times.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double base = 0;
-    for (auto& [name, t] : reporter.times)
-        if (name.find("Memcpy") != std::string::npos)
-            base = t;
-    for (auto& [name, t] : reporter.times)
-        if (base > 0)
-            std::printf("%-28s %8.1fx memcpy\n", name.c_str(), t / base);
-    return 0;
+    return RunWithRatios(argc, argv, "Memcpy", "memcpy", "%-28s %8.1fx %s\n");
 }

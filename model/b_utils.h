@@ -38,6 +38,10 @@ QString ExchangeDecimalSeparator(const QString& text);
 // "1.5" and "1,5" alike; raises EConvertError when neither form is a number.
 Extended StrToFloatAnySeparator(const QString& text);
 
+// Fills the "%s" and "%d" places of a message in order; "%%" is a percent sign. Places beyond
+// the arguments stay as they are.
+QString Format(const QString& pattern, const QStringList& args);
+
 void TextToLines(const QString& text, QStringList& list);
 void ShortenAroundWord(const QString& text, const QString& word, int margin, QString& result);
 

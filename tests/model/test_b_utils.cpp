@@ -166,3 +166,13 @@ TEST(b_utils, TextToLinesAndShortening)
     ShortenAroundWord(QStringLiteral("BODY+1"), QStringLiteral("BODY"), 5, r);
     EXPECT_EQ(r, QStringLiteral("BODY+1"));
 }
+
+TEST(b_utils, FormatFillsPlacesInOrder)
+{
+    EXPECT_EQ(Format(QStringLiteral("Komponenta '%s' nemá vlastnost '%s'!"), {"Tlacitko1", "X"}),
+              QStringLiteral("Komponenta 'Tlacitko1' nemá vlastnost 'X'!"));
+    EXPECT_EQ(Format(QStringLiteral("%d %% z %s"), {"50", "100"}), QStringLiteral("50 % z 100"));
+    // An argument that holds a place marker is not filled again.
+    EXPECT_EQ(Format(QStringLiteral("'%s' a '%s'"), {"%s", "b"}), QStringLiteral("'%s' a 'b'"));
+    EXPECT_EQ(Format(QStringLiteral("%s a %s"), {"jen jeden"}), QStringLiteral("jen jeden a %s"));
+}

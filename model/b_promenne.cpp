@@ -1,0 +1,391 @@
+#include "b_promenne.h"
+
+#include "Formatting.h"
+#include "Texty.h"
+#include "b_utils.h"
+
+#include <cmath>
+
+namespace {
+
+// Compares a name, upper-cased character by character, with a stored upper-cased name, in
+// the order the list is sorted in.
+int porovnejVelkymi(QStringView jmeno, const QString& klic)
+{
+    const qsizetype n = std::min(jmeno.size(), klic.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t a = jmeno[i].toUpper().unicode();
+        const char16_t b = klic[i].unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (jmeno.size() == klic.size())
+        return 0;
+    return jmeno.size() < klic.size() ? -1 : 1;
+}
+
+TSeznamPromennych* novySeznamSBody(TSeznamPromennych& s)
+{
+    VytvorPromennouBody(s);
+    return &s;
+}
+
+struct TCil {
+    TSkriptovyObjekt* objekt = nullptr;
+    bool zPredlohy = false;
+    QStringView vlastnost;
+};
+
+void rozdel(QStringView jmeno, QStringView& komponenta, QStringView& vlastnost)
+{
+    const qsizetype tecka = jmeno.indexOf(u'.');
+    if (tecka < 0) {
+        komponenta = jmeno;
+        vlastnost = {};
+    } else {
+        komponenta = jmeno.left(tecka);
+        vlastnost = jmeno.mid(tecka + 1);
+    }
+}
+
+// Steps 1 and 2 of the resolution: a component the page owns, else the page by its name.
+TSkriptovyObjekt* naStrance(QStringView komponenta, TSkriptovaStranka* stranka)
+{
+    if (!stranka)
+        return nullptr;
+    if (TSkriptovyObjekt* k = stranka->KomponentaSkriptu(komponenta))
+        return k;
+    if (komponenta.compare(stranka->JmenoObjektu(), Qt::CaseInsensitive) == 0)
+        return stranka;
+    return nullptr;
+}
+
+// The whole resolution order; the master page's own properties are not reachable.
+TCil vyres(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    TCil cil;
+    QStringView komponenta;
+    rozdel(jmeno, komponenta, cil.vlastnost);
+    cil.objekt = naStrance(komponenta, stranka);
+    if (!cil.objekt && predloha) {
+        cil.objekt = predloha->KomponentaSkriptu(komponenta);
+        if (cil.objekt) {
+            cil.zPredlohy = true;
+            PouzitaPredloha = true;
+        }
+    }
+    return cil;
+}
+
+bool jeJenProCteni(QStringView vlastnost)
+{
+    return vlastnost.compare(u"body", Qt::CaseInsensitive) == 0 ||
+           vlastnost.compare(u"cislo", Qt::CaseInsensitive) == 0 ||
+           vlastnost.compare(u"procent", Qt::CaseInsensitive) == 0;
+}
+
+bool maZapisovatelnou(TSkriptovyObjekt* objekt, QStringView vlastnost)
+{
+    return objekt && !jeJenProCteni(vlastnost) && JeVlastnostZapisovatelna(*objekt, vlastnost);
+}
+
+// A component of the master page that has the property (never the master page itself).
+bool naPredloze(QStringView jmeno, TSkriptovaStranka* predloha, bool zapisovatelna)
+{
+    if (!predloha)
+        return false;
+    QStringView komponenta, vlastnost;
+    rozdel(jmeno, komponenta, vlastnost);
+    TSkriptovyObjekt* k = predloha->KomponentaSkriptu(komponenta);
+    const bool ano = zapisovatelna ? maZapisovatelnou(k, vlastnost) : (k && MaVlastnost(*k, vlastnost));
+    if (ano)
+        PouzitaPredloha = true;
+    return ano;
+}
+
+void poZapisuDoPredlohy(const TCil& cil, TSkriptovaStranka* predloha)
+{
+    if (!cil.zPredlohy)
+        return;
+    PouzitaPredloha = true;
+    ZapsanaVlastnostPredlohy = true;
+    if (OnZmenaVlastnostiPredlohy)
+        OnZmenaVlastnostiPredlohy(predloha);
+}
+
+} // namespace
+
+QString JmenoPromenneVelkymi(QStringView jmeno)
+{
+    QString s = jmeno.toString();
+    for (QChar& c : s)
+        c = c.toUpper();
+    return s;
+}
+
+int TSeznamPromennych::dolniMez(QStringView jmeno) const
+{
+    int lo = 0, hi = Count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (porovnejVelkymi(jmeno, m_polozky[static_cast<size_t>(mid)].first) > 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+int TSeznamPromennych::IndexOf(QStringView jmeno) const
+{
+    const int i = dolniMez(jmeno);
+    if (i < Count() && porovnejVelkymi(jmeno, m_polozky[static_cast<size_t>(i)].first) == 0)
+        return i;
+    return -1;
+}
+
+TPromenna* TSeznamPromennych::Najdi(QStringView jmeno) const
+{
+    const int i = IndexOf(jmeno);
+    return i < 0 ? nullptr : Objekt(i);
+}
+
+bool TSeznamPromennych::Pridej(QStringView jmeno, std::unique_ptr<TPromenna> promenna)
+{
+    const int i = dolniMez(jmeno);
+    if (i < Count() && porovnejVelkymi(jmeno, m_polozky[static_cast<size_t>(i)].first) == 0)
+        return false;
+    m_polozky.emplace(m_polozky.begin() + i, JmenoPromenneVelkymi(jmeno), std::move(promenna));
+    return true;
+}
+
+void TSeznamPromennych::Odeber(int i) { m_polozky.erase(m_polozky.begin() + i); }
+
+TSeznamPromennych PromenneZaBehu;
+TSeznamPromennych PromenneTestu;
+namespace {
+[[maybe_unused]] TSeznamPromennych* const bodyZaBehu = novySeznamSBody(PromenneZaBehu);
+[[maybe_unused]] TSeznamPromennych* const bodyTestu = novySeznamSBody(PromenneTestu);
+} // namespace
+
+bool PouzitaPredloha = false;
+bool ZapsanaVlastnostPredlohy = false;
+std::function<void(TSkriptovaStranka*)> OnZmenaVlastnostiPredlohy;
+std::function<void()> OnZmenaPromennych;
+
+int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno) { return seznam.IndexOf(jmeno); }
+
+void VytvorPromennouBody(TSeznamPromennych& seznam)
+{
+    auto p = std::make_unique<TPromenna>();
+    p->Typ = TypCislo;
+    // A second "BODY" is never made: the one there stays with its values.
+    seznam.Pridej(QStringLiteral("BODY"), std::move(p));
+}
+
+bool VytvorPromennou(TSeznamPromennych& seznam, const QString& jmeno, int typ)
+{
+    auto p = std::make_unique<TPromenna>();
+    p->Typ = static_cast<std::uint8_t>(typ);
+    return seznam.Pridej(jmeno, std::move(p));
+}
+
+void ZrusPromennouVSeznamu(TSeznamPromennych& seznam, QStringView jmeno)
+{
+    const int i = seznam.IndexOf(jmeno);
+    if (i >= 0)
+        seznam.Odeber(i);
+}
+
+void ZrusVsechnyPromenneVSeznamu(TSeznamPromennych& seznam) { seznam.Vymaz(); }
+
+void ObnovPocatecniHodnoty(TSeznamPromennych& seznam)
+{
+    for (int i = 0; i < seznam.Count(); ++i) {
+        TPromenna* p = seznam.Objekt(i);
+        if (p->Typ == TypText)
+            p->Text = p->PocatecniText;
+        else if (p->Typ == TypCislo)
+            p->Cislo = p->PocatecniCislo;
+    }
+}
+
+void NastavPocatecniCisloPromenne(TSeznamPromennych& seznam, const QString& jmeno, Extended cislo)
+{
+    TPromenna* p = seznam.Najdi(jmeno);
+    if (!p)
+        throw EqxPrirazeniError(Format(Texty::sChybnyOdkazNaPromennou, {jmeno}));
+    if (p->Typ != TypCislo)
+        throw EqxPrirazeniError(Format(Texty::sPromennaNeniCiselna, {jmeno}));
+    p->PocatecniCislo = cislo;
+}
+
+void NastavPocatecniTextPromenne(TSeznamPromennych& seznam, const QString& jmeno, const QString& text)
+{
+    TPromenna* p = seznam.Najdi(jmeno);
+    if (!p)
+        throw EqxPrirazeniError(Format(Texty::sChybnyOdkazNaPromennou, {jmeno}));
+    if (p->Typ != TypText)
+        throw EqxPrirazeniError(Format(Texty::sPromennaNeniText, {jmeno}));
+    p->PocatecniText = text;
+}
+
+bool JeVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka)
+{
+    QStringView komponenta, vlastnost;
+    rozdel(jmeno, komponenta, vlastnost);
+    TSkriptovyObjekt* o = naStrance(komponenta, stranka);
+    return o && MaVlastnost(*o, vlastnost);
+}
+
+bool JePromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                             TSkriptovaStranka* predloha)
+{
+    if (seznam.IndexOf(jmeno) >= 0)
+        return true;
+    if (JeVlastnostKomponenty(jmeno, stranka))
+        return true;
+    return naPredloze(jmeno, predloha, false);
+}
+
+bool JeZapisovatelnaVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka)
+{
+    QStringView komponenta, vlastnost;
+    rozdel(jmeno, komponenta, vlastnost);
+    return maZapisovatelnou(naStrance(komponenta, stranka), vlastnost);
+}
+
+bool JePromennaNeboZapisovatelnaVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
+                                          TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    if (seznam.IndexOf(jmeno) >= 0)
+        return true;
+    if (JeZapisovatelnaVlastnostKomponenty(jmeno, stranka))
+        return true;
+    return naPredloze(jmeno, predloha, true);
+}
+
+int TypVlastnostiKomponenty(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    const TCil cil = vyres(jmeno, stranka, predloha);
+    return cil.objekt ? TypVlastnosti(*cil.objekt, cil.vlastnost) : 0;
+}
+
+int TypPromenne(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                TSkriptovaStranka* predloha)
+{
+    if (const TPromenna* p = seznam.Najdi(jmeno))
+        return p->Typ;
+    return TypVlastnostiKomponenty(jmeno, stranka, predloha);
+}
+
+bool JeLogickaPromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
+                                    TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    if (seznam.IndexOf(jmeno) >= 0)
+        return false;
+    const TCil cil = vyres(jmeno, stranka, predloha);
+    return cil.objekt && JeVlastnostLogicka(*cil.objekt, cil.vlastnost);
+}
+
+Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    const TCil cil = vyres(jmeno, stranka, predloha);
+    if (!cil.objekt)
+        return 0;
+    const TPopisVlastnosti& p = PopisVlastnosti(*cil.objekt, cil.vlastnost);
+    if (p.Typ == 'R')
+        return std::get<Extended>(p.Cti(*cil.objekt));
+    if (p.Typ == 'I')
+        return std::get<std::int32_t>(p.Cti(*cil.objekt));
+    return 0;
+}
+
+Extended CiselnaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                        TSkriptovaStranka* predloha)
+{
+    if (const TPromenna* p = seznam.Najdi(jmeno))
+        return p->Cislo;
+    return CiselnaHodnotaVlastnosti(jmeno, stranka, predloha);
+}
+
+QString TextovaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    const TCil cil = vyres(jmeno, stranka, predloha);
+    return cil.objekt ? VlastnostJakoText(*cil.objekt, cil.vlastnost) : QString();
+}
+
+QString TextovaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                       TSkriptovaStranka* predloha)
+{
+    if (const TPromenna* p = seznam.Najdi(jmeno))
+        return p->Text;
+    return TextovaHodnotaVlastnosti(jmeno, stranka, predloha);
+}
+
+QString HodnotaJakoText(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                        TSkriptovaStranka* predloha)
+{
+    switch (TypPromenne(seznam, jmeno, stranka, predloha)) {
+    case TypText:
+        return TextovaHodnota(seznam, jmeno, stranka, predloha);
+    case TypCislo:
+        return FloatToStr(CiselnaHodnota(seznam, jmeno, stranka, predloha));
+    case TypCeleCislo: {
+        // Halves go to the even neighbour, as the platform's rounding does.
+        const Extended v = std::nearbyint(CiselnaHodnota(seznam, jmeno, stranka, predloha));
+        if (std::isfinite(v) && std::fabs(v) < 9.2e18L)
+            return IntToStr(static_cast<std::int64_t>(v));
+        return FloatToStr(v);
+    }
+    default:
+        return QString();
+    }
+}
+
+void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStranka* stranka,
+                 TSkriptovaStranka* predloha, Extended x)
+{
+    if (TPromenna* p = seznam.Najdi(jmeno)) {
+        if (p->Typ != TypCislo)
+            throw EqxPrirazeniError(Format(Texty::sPromennaNeniCiselna, {jmeno}));
+        p->Cislo = x;
+        OznamZmenuPromennych();
+        return;
+    }
+    if (!stranka)
+        return;
+    if (!JePromennaNeboZapisovatelnaVlastnost(seznam, jmeno, stranka, predloha))
+        throw EqxPrirazeniError(Format(Texty::sVlastnostJenProCteni, {jmeno}));
+    const TCil cil = vyres(jmeno, stranka, predloha);
+    if (!cil.objekt)
+        return;
+    NastavVlastnost(*cil.objekt, cil.vlastnost, FloatToStr(x));
+    poZapisuDoPredlohy(cil, predloha);
+}
+
+void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
+                TSkriptovaStranka* predloha)
+{
+    if (TPromenna* p = seznam.Najdi(jmeno)) {
+        if (p->Typ != TypText)
+            throw EqxPrirazeniError(Format(Texty::sPromennaNeniText, {jmeno}));
+        p->Text = text;
+        OznamZmenuPromennych();
+        return;
+    }
+    if (!stranka)
+        return;
+    const TCil cil = vyres(jmeno, stranka, predloha);
+    if (!cil.objekt)
+        return;
+    NastavVlastnost(*cil.objekt, cil.vlastnost, text);
+    cil.objekt->PoPrirazeniTextu();
+    poZapisuDoPredlohy(cil, predloha);
+}
+
+void OznamZmenuPromennych()
+{
+    if (OnZmenaPromennych)
+        OnZmenaPromennych();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The test's global variables and the one set of operations through which every reader and
+// writer of a value goes. A name of the form "Component.Property" reaches a script property:
+// a component of the current page, then the page itself by its name, then a component of the
+// master page.
+#include "Extended.h"
+#include "SysUtils.h"
+#include "Vlastnosti.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// An assignment the target refuses.
+class EqxPrirazeniError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+struct TPromenna {
+    std::uint8_t Typ = 0; // 1 text, 2 number (3 is the kind of an integer property)
+    QString Text;
+    Extended Cislo = 0;
+    QString PocatecniText;
+    Extended PocatecniCislo = 0;
+};
+
+// Variables sorted by their upper-cased names. The list owns its variables.
+class TSeznamPromennych {
+public:
+    TSeznamPromennych() = default;
+    TSeznamPromennych(const TSeznamPromennych&) = delete;
+    TSeznamPromennych& operator=(const TSeznamPromennych&) = delete;
+
+    int Count() const { return static_cast<int>(m_polozky.size()); }
+    const QString& Jmeno(int i) const { return m_polozky[static_cast<size_t>(i)].first; }
+    TPromenna* Objekt(int i) const { return m_polozky[static_cast<size_t>(i)].second.get(); }
+    // Index of the name compared without regard to case, or -1.
+    int IndexOf(QStringView jmeno) const;
+    TPromenna* Najdi(QStringView jmeno) const;
+    // Adds under the upper-cased name; false (and nothing changes) when the name is there.
+    bool Pridej(QStringView jmeno, std::unique_ptr<TPromenna> promenna);
+    void Odeber(int i);
+    void Vymaz() { m_polozky.clear(); }
+
+private:
+    int dolniMez(QStringView jmeno) const;
+    std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> m_polozky;
+};
+
+// Names of variables are kept and compared in this form.
+QString JmenoPromenneVelkymi(QStringView jmeno);
+
+// The run-time list and the editor's list, each holding "BODY" from program start.
+extern TSeznamPromennych PromenneZaBehu;
+extern TSeznamPromennych PromenneTestu;
+
+// Set by any lookup, read or write that found the named component on the master page.
+extern bool PouzitaPredloha;
+// Set when a write changed a property of a master-page component.
+extern bool ZapsanaVlastnostPredlohy;
+// Called after every write to a master-page component's property, with the master page.
+extern std::function<void(TSkriptovaStranka* Sender)> OnZmenaVlastnostiPredlohy;
+// Called after every write to a variable; the program points it at the running launcher's
+// variables-changed notification.
+extern std::function<void()> OnZmenaPromennych;
+
+int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno);
+void VytvorPromennouBody(TSeznamPromennych& seznam);
+bool VytvorPromennou(TSeznamPromennych& seznam, const QString& jmeno, int typ);
+void ZrusPromennouVSeznamu(TSeznamPromennych& seznam, QStringView jmeno);
+void ZrusVsechnyPromenneVSeznamu(TSeznamPromennych& seznam);
+void ObnovPocatecniHodnoty(TSeznamPromennych& seznam);
+void NastavPocatecniCisloPromenne(TSeznamPromennych& seznam, const QString& jmeno, Extended cislo);
+void NastavPocatecniTextPromenne(TSeznamPromennych& seznam, const QString& jmeno, const QString& text);
+
+bool JeVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka);
+bool JePromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                             TSkriptovaStranka* predloha);
+bool JeZapisovatelnaVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka);
+bool JePromennaNeboZapisovatelnaVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
+                                          TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+int TypVlastnostiKomponenty(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+int TypPromenne(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                TSkriptovaStranka* predloha);
+bool JeLogickaPromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
+                                    TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+Extended CiselnaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                        TSkriptovaStranka* predloha);
+QString TextovaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+QString TextovaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                       TSkriptovaStranka* predloha);
+QString HodnotaJakoText(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
+                        TSkriptovaStranka* predloha);
+void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStranka* stranka,
+                 TSkriptovaStranka* predloha, Extended x);
+void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
+                TSkriptovaStranka* predloha);
+void OznamZmenuPromennych();
