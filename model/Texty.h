@@ -47,4 +47,74 @@ inline const QString sQxReadIdentError = QStringLiteral("qxRead ident error!");
 inline const QString sQxReadKompError = QStringLiteral("qxRead komp error!");
 inline const QString sQxReadStringError = QStringLiteral("qxRead string error!");
 
+
+// ---- Loading and running a test ----
+inline const QString sStrankaNeniStrankouTestu = QStringLiteral("Stránka jménem '%s' není stránkou testu!");
+inline const QString sChybnyTvarSouboru = QStringLiteral("Chybný tvar souboru!");
+inline const QString sNeniNahranTest = QStringLiteral("V paměti není nahrán žádný test, který by bylo možno spustit!");
+inline const QString sNeniPrvniStranka = QStringLiteral("V testu není definována první stránka!");
+inline const QString sPrvniSloupec = QStringLiteral("první sloupec");
+inline const QString sPropojkaNeexistuje = QStringLiteral("Propojka jménem '%s' neexistuje! Definice přechodů je chybná!");
+inline const QString sZPropojkyNeveddePrechod = QStringLiteral("Z propojky '%s' nevede přechod! Definice přechodů je chybná!");
+inline const QString sPoleJePrazdne = QStringLiteral("Pole je prázdné!");
+inline const QString sDoPropojkyNesmiVestPrechod =
+    QStringLiteral("Do značky 'Propojka' nesmí vést přechod! Definice přechodů je chybná!");
+inline const QString sStrankaJizZobrazena = QStringLiteral(
+    "Stránka '%s' je již na obrazovce zobrazena! Ze stránky '%s' bylo v definici přechodů na pozici [%s, %s] provedeno "
+    "volání. Stránka nemůže být zobrazena dvakrát! Definice přechodů je chybná!");
+inline const QString sChybaNahravaniStranky = QStringLiteral("Při nahrávání stránky '%s' ze souboru došlo k chybě!");
+inline const QString sNavratNaVolajiciStranku = QStringLiteral(
+    "Při návratu na již projitou stránku '%s' byla na pozici %s x %s nalezena stránka '%s', ze které bylo provedeno "
+    "volání jiné stránky! Na takovou stránku je nutno se vrátit pomocí značky Návrat z volání. Definice přechodů je "
+    "chybná!");
+inline const QString sNavratStrankaNenalezena = QStringLiteral(
+    "Při návratu na již projitou stránku '%s' tato stránka nebyla na projité cestě nalezena! Definice přechodů je chybná!");
+inline const QString sNavratZVolaniNezobrazena = QStringLiteral(
+    "Při návratu na stránku, ze které bylo provedeno volání, byla tato stránka sice nalezena, ale není zobrazena na "
+    "obrazovce! Při provádění definice přechodů došlo k chybě!");
+inline const QString sNavratZVolaniNenalezena = QStringLiteral(
+    "Při návratu na stránku, ze které bylo provedeno volání, nebyla na projité cestě taková stránka nalezena! Definice "
+    "přechodů je chybná!");
+inline const QString sZasobnikPrazdny = QStringLiteral("Na vrcholu zásobníku není žádná stránka!");
+inline const QString sZasobnikNeniStranka = QStringLiteral("Na vrcholu zásobníku není stránka!");
+inline const QString sZasobnikStrankaNeexistuje = QStringLiteral("Stránka umístěná na vrcholu zásobníku neexistuje!");
+inline const QString sNesouhlasiJmenoStranky =
+    QStringLiteral("Nesouhlasí jméno ukončené stránky (%s) a stránky na vrcholu zásobníku (%s)!");
+inline const QString sStrankaNemaPrechod = QStringLiteral(
+    "Stránka '%s' nemá přechod '%s'! Definice přechodů není aktuální, musíte ji aktualizovat!");
+inline const QString sPrechodJinehoDruhu = QStringLiteral(
+    "Přechod '%s' je v akcích stránky '%s' uveden jako '%s' a v definici přechodů jako '%s'! Definice přechodů není "
+    "aktuální, musíte ji aktualizovat!");
+inline const QString sKonecStranky = QStringLiteral("konec stránky");
+inline const QString sVolaniStranky = QStringLiteral("volání stránky");
+inline const QString sPrechodNedefinovan =
+    QStringLiteral("Přechod '%s' (%s) ze stránky '%s' není definován (vede na prázdné políčko)!");
+inline const QString sChybaDefinicePrechodu = QStringLiteral("Chyba v definici přechodů\rSloupec X řádek: %s\rChyba: %s");
+inline const QString sChybaAkciStranky = QStringLiteral("Chyba v akcích stránky\rStránka: %s\rAkce: %s\rChyba: %s");
+inline const QString sChybaAkciKomponenty =
+    QStringLiteral("Chyba v akcích komponenty\rStránka: %s\rKomponenta: %s\rAkce: %s\rChyba: %s");
+inline const QString sChybaVyrazuVTextu =
+    QStringLiteral("V textu komponenty '%s' je nekorektní zápis výrazu!\rStránka: %s\rChyba: %s");
+inline const QString sChybaBehuTestu = QStringLiteral("Chyba při běhu testu\r%s");
+
+// ---- The interpreter ----
+inline const QString sSeznamAkciBezi =
+    QStringLiteral("Požadovanou akci nelze provést, protože se právě provádí seznam akcí komponenty %s!");
+inline const QString sNenalezenKonecPodminky = QStringLiteral("Nebyl nalezen konec podmínky!");
+inline const QString sNenalezenKonecCyklu = QStringLiteral("Nebyl nalezen konec cyklu!");
+inline const QString sNenalezenZacatekCyklu = QStringLiteral("Nebyl nalezen začátek cyklu!");
+inline const QString sNekorektniPravaStrana = QStringLiteral("Na pravé straně přiřazení není korektní výraz! ");
+inline const QString sPromennaNeznamehoTypu = QStringLiteral("Proměnná '%s' je neznámého typu!");
+inline const QString sBudikNaStranceNeni = QStringLiteral("Budík '%s' na stránce není!");
+
+// ---- The results record ----
+inline const QString sZaznamZeDne = QStringLiteral("Záznam ze dne");
+inline const QString sZaznamOddelovac = QStringLiteral("--------------------------------");
+inline const QString sZaznamStranka = QStringLiteral("Stránka");
+inline const QString sZaznamZiskBodu = QStringLiteral("Celkový zisk bodů na stránce");
+inline const QString sZaznamPodleCasu = QStringLiteral("podle času");
+inline const QString sZaznamMax999 = QStringLiteral("Ve složce '%s' může být maximálně 999 souborů uložených záznamů!");
+inline const QString sChybaUkladaniZaznamu = QStringLiteral("Při ukládání záznamu na disk došlo k chybě!");
+inline const QString sChybaOdesilaniZaznamu = QStringLiteral("Při odesílání záznamu e-mailem došlo k chybě!");
+
 } // namespace Texty

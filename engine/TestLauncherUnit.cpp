@@ -1,0 +1,749 @@
+#include "TestLauncherUnit.h"
+
+#include "Formatting.h"
+#include "SmtpClient.h"
+#include "Texty.h"
+#include "WinPath.h"
+#include "b_promenne.h"
+#include "b_utils.h"
+#include "dlgMsgUnit.h"
+#include "qxFiler.h"
+#include "r_komponenta.h"
+#include "r_stranka.h"
+#include "r_zaznam.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+// How a run moves through Qt's event loop
+// ---------------------------------------
+// RunTest keeps its own loop: it handles one batch of events at a time, waiting for one when
+// none is queued, and after each batch looks for a request. "kon" and "vol" never act at once;
+// they post a request (PostRequest, the last one wins), which the loop picks up after the event
+// in which the action ran has been handled. A page's own action list runs inside the processing
+// of its cell, before the loop looks again, so its request is seen right after it.
+// An ended page is closed at once (its master components go back) but freed only when no list
+// of it runs any more: the loop waits, handling events, until the page's action depth is 0.
+// Pages are deleted directly by the loop, never with deleteLater, whose deferred deletion a
+// nested loop would not perform. A second list on a page while one runs is refused by the
+// page's depth check. The programs keep quitOnLastWindowClosed off, so closing the last page
+// never ends the application behind the launcher's back.
+// OnFinished fires exactly once per run, whatever ends it (end of test, stop, a fatal error,
+// an exception), after every page of the run is gone.
+
+TTestLauncher* CurrentTestLauncher = nullptr;
+
+TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
+{
+    OnZmenaVlastnostiPredlohy = [this](TSkriptovaStranka*) { RefreshMasterDisplays(); };
+    OnZmenaPromennych = [] {
+        if (CurrentTestLauncher)
+            CurrentTestLauncher->DoVariablesChanged();
+    };
+}
+
+TTestLauncher::~TTestLauncher()
+{
+    Reset();
+    if (CurrentTestLauncher == this)
+        CurrentTestLauncher = nullptr;
+}
+
+void TTestLauncher::DoVariablesChanged()
+{
+    if (m_onVariablesChanged)
+        m_onVariablesChanged(this);
+}
+
+void TTestLauncher::DoPositionChanged()
+{
+    if (m_onPositionChanged)
+        m_onPositionChanged(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void TTestLauncher::LoadTest(const QString& fileName)
+{
+    const QString ext = WinPath::ExtractFileExt(fileName);
+    if (ext.compare(QLatin1String(".tst"), Qt::CaseInsensitive) == 0)
+        ReadTestFile(fileName);
+    else if (ext.compare(QLatin1String(".tpt"), Qt::CaseInsensitive) == 0)
+        ReadPackedTest(fileName);
+    else
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    BuildTransitionGrid();
+}
+
+namespace {
+
+QFile& openRead(QFile& f, const QString& name)
+{
+    f.setFileName(WinPath::Resolve(name));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, f.errorString()));
+    return f;
+}
+
+} // namespace
+
+void TTestLauncher::ReadTestFile(const QString& fileName)
+{
+    Reset();
+    m_fileName = fileName;
+    QFile f;
+    openRead(f, fileName);
+    TqxReader reader(&f, QxFileBufferSize);
+    readHeader(reader, false);
+    m_loaded = true;
+    m_forma = 0;
+}
+
+void TTestLauncher::ReadPackedTest(const QString& fileName)
+{
+    Reset();
+    m_fileName = fileName;
+    QFile f;
+    openRead(f, fileName);
+    TqxReader reader(&f, QxFileBufferSize);
+    const std::int64_t offset = reader.ReadInteger();
+    if (offset < 0 || offset > f.size())
+        throw EqxReadError(Texty::sQxReadError);
+    reader.SetPosition(offset);
+    readHeader(reader, true);
+    m_loaded = true;
+    m_forma = 1;
+}
+
+void TTestLauncher::readHeader(TqxReader& reader, bool oneFile)
+{
+    // A test loaded after another must not see its variables: keep only "BODY".
+    for (int i = PromenneZaBehu.Count() - 1; i >= 0; --i)
+        if (PromenneZaBehu.Jmeno(i) != u"BODY")
+            PromenneZaBehu.Odeber(i);
+
+    QString heslo;
+    CtiZnackuHesla(reader, heslo); // the player ignores the editing password
+    while (!reader.EndOfList()) {
+        const QString section = reader.ReadKomp();
+        if (section == u"msl") {
+            auto predloha = std::make_unique<TrtStranka>();
+            predloha->NastavPredlohu(true);
+            predloha->Launcher = this;
+            predloha->NactiStranku(reader);
+            m_masterControls.clear();
+            for (TrtKomponenta* k : predloha->Komponenty())
+                if (k->SdilenaPredlohou())
+                    m_masterControls.push_back(k->Ovladac());
+            m_predloha = std::move(predloha);
+            reader.ReadListEnd();
+        } else if (section == u"prm") {
+            while (!reader.EndOfList()) {
+                const QString ident = reader.ReadIdent();
+                if (ident == u"pr1") {
+                    const QString name = reader.ReadString();
+                    const Extended value = reader.ReadFloat();
+                    VytvorPromennou(PromenneZaBehu, name, TypCislo);
+                    NastavPocatecniCisloPromenne(PromenneZaBehu, name, value);
+                } else if (ident == u"pr2") {
+                    const QString name = reader.ReadString();
+                    const QString value = reader.ReadString();
+                    VytvorPromennou(PromenneZaBehu, name, TypText);
+                    NastavPocatecniTextPromenne(PromenneZaBehu, name, value);
+                } else {
+                    throw EqxReadError(Texty::sQxReadIdentError);
+                }
+            }
+            reader.ReadListEnd();
+        } else if (section == u"str") {
+            while (!reader.EndOfList()) {
+                if (reader.ReadIdent() != u"sbr")
+                    throw EqxReadError(Texty::sQxReadIdentError);
+                TStrankaZaznam z;
+                z.Jmeno = reader.ReadString();
+                if (oneFile) {
+                    z.Pozice = reader.ReadInteger();
+                } else {
+                    MakeAbsolutePath(m_fileName, reader.ReadString(), z.Soubor);
+                }
+                bool known = false;
+                for (const TStrankaZaznam& e : m_stranky)
+                    if (e.Jmeno.compare(z.Jmeno, Qt::CaseInsensitive) == 0)
+                        known = true;
+                if (!known)
+                    m_stranky.push_back(std::move(z));
+            }
+            reader.ReadListEnd();
+        } else if (section == u"pre") {
+            m_prechody.clear();
+            const std::int64_t columns = reader.ReadInteger();
+            const std::int64_t rows = reader.ReadInteger();
+            if (columns < 0 || rows < 0 || columns > TTransitionGrid::MaxColumns || rows > TTransitionGrid::MaxRows)
+                throw EqxReadError(Texty::sQxReadError);
+            m_grid.Reset(static_cast<int>(columns), static_cast<int>(rows));
+            while (!reader.EndOfList())
+                m_prechody.append(reader.ReadString());
+            reader.ReadListEnd();
+        } else {
+            throw EqxReadError(Texty::sQxReadKompError);
+        }
+    }
+    reader.ReadListEnd();
+}
+
+void TTestLauncher::BuildTransitionGrid() { m_grid.Build(m_prechody); }
+
+TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
+{
+    const TStrankaZaznam* zaznam = nullptr;
+    for (const TStrankaZaznam& z : m_stranky)
+        if (z.Jmeno.compare(jmeno, Qt::CaseInsensitive) == 0)
+            zaznam = &z;
+    if (!zaznam) {
+        ShowDlgMsg(Format(Texty::sStrankaNeniStrankouTestu, {jmeno}), dmkError, dmbOK);
+        return nullptr;
+    }
+    QFile f;
+    openRead(f, m_forma == 1 ? m_fileName : zaznam->Soubor);
+    TqxReader reader(&f, QxFileBufferSize);
+    if (m_forma == 1)
+        reader.SetPosition(zaznam->Pozice);
+    if (reader.ReadKomp() != u"str")
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    if (reader.ReadIdent() != u"jmn")
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    auto page = std::make_unique<TrtStranka>();
+    page->SetName(reader.ReadString());
+    page->Launcher = this;
+    page->NactiStranku(reader);
+    m_pages.push_back(page.get());
+    return page.release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running
+
+void TTestLauncher::Reset()
+{
+    m_running = false;
+    m_loaded = false;
+    freePages();
+    m_zasobnik.clear();
+    m_grid.Clear();
+    m_stranky.clear();
+    m_prechody.clear();
+    m_masterControls.clear();
+    m_predloha.reset();
+    m_aktualni = nullptr;
+    m_pozadavek = {};
+}
+
+void TTestLauncher::StopTest()
+{
+    if (m_loaded)
+        m_running = false;
+}
+
+void TTestLauncher::PostRequest(const QString& stranka, const QString& prechod, int druh)
+{
+    m_pozadavek.druh = druh;
+    m_pozadavek.stranka = stranka;
+    m_pozadavek.prechod = prechod;
+}
+
+std::vector<TrtStranka*> TTestLauncher::Stranky_Zobrazene() const
+{
+    std::vector<TrtStranka*> out;
+    for (TrtStranka* p : m_pages)
+        if (p->isVisible())
+            out.push_back(p);
+    return out;
+}
+
+void TTestLauncher::freePage(TrtStranka* page)
+{
+    std::erase(m_pages, page);
+    for (auto& e : m_zasobnik)
+        if (e->Stranka == page)
+            e->Stranka = nullptr;
+    if (m_aktualni == page)
+        m_aktualni = nullptr;
+    page->VratKomponentyPredlohy();
+    delete page;
+}
+
+void TTestLauncher::freePages()
+{
+    while (!m_pages.empty()) {
+        TrtStranka* page = m_pages.back();
+        page->close();
+        freePage(page);
+    }
+}
+
+void TTestLauncher::RunTest()
+{
+    if (!m_loaded) {
+        ShowDlgMsg(Texty::sNeniNahranTest, dmkError, dmbOK);
+        return;
+    }
+    if (m_running)
+        return;
+    struct Finish {
+        TTestLauncher* l;
+        ~Finish()
+        {
+            l->m_running = false;
+            l->freePages();
+            l->m_zasobnik.clear();
+            l->m_aktualni = nullptr;
+            if (l->OnFinished)
+                l->OnFinished(l);
+        }
+    } finish{this};
+
+    StartRecord();
+    m_aktualni = nullptr;
+    m_pozadavek = {};
+    m_running = true;
+    ObnovPocatecniHodnoty(PromenneZaBehu);
+    DoVariablesChanged();
+
+    int radek = -1;
+    for (int r = 0; r < m_grid.Rows(); ++r)
+        if (GetCellKind(m_grid.Cell(0, r)) == 1) {
+            radek = r;
+            break;
+        }
+    if (radek < 0) {
+        ReportRunError(chbDefinicePrechodu, QString(), Texty::sPrvniSloupec, QString(), Texty::sNeniPrvniStranka, true);
+        return;
+    }
+    try {
+        ZpracujPole(0, radek);
+        while (m_running) {
+            if (m_pozadavek.druh == pozNic)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            if (!m_running)
+                break;
+            if (m_pozadavek.druh == pozNic)
+                continue;
+            const auto pozadavek = m_pozadavek;
+            m_pozadavek = {};
+            TrtStranka* konci = pozadavek.druh == pozKonecStranky && !m_zasobnik.empty() ? m_zasobnik.back()->Stranka : nullptr;
+            QPointer<TrtStranka> hlidac(konci);
+            int sloupec = -1, r = -1;
+            const bool nalezen = nasledujPrechod(pozadavek.stranka, pozadavek.prechod, pozadavek.druh, sloupec, r);
+            if (!m_running)
+                break;
+            if (konci && nalezen) {
+                while (hlidac && hlidac->HloubkaAkci > 0 && m_running)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+                if (hlidac)
+                    freePage(konci);
+            }
+            if (!m_running)
+                break;
+            if (nalezen)
+                ZpracujPole(sloupec, r);
+        }
+    } catch (const Exception& e) {
+        ReportRunError(chbBehTestu, QString(), QString(), QString(), e.Message(), true);
+    }
+}
+
+QString TTestLauncher::pozice(const TPozice* pole) const
+{
+    if (!pole)
+        return QString();
+    return QStringLiteral("%1 x %2").arg(pole->Sloupec + 1).arg(pole->Radek + 1);
+}
+
+void TTestLauncher::push(const QString& jmeno, TPozice* pole, TrtStranka* stranka, std::uint8_t stav)
+{
+    auto e = std::make_unique<TPrubeh>();
+    e->Jmeno = jmeno;
+    e->Pole = pole;
+    e->Stranka = stranka;
+    e->Stav = stav;
+    m_zasobnik.push_back(std::move(e));
+}
+
+void TTestLauncher::popTop() { m_zasobnik.pop_back(); }
+
+TPozice* TTestLauncher::bunkaVpravo(const TPozice* pole) const
+{
+    return pole ? m_grid.Cell(pole->Sloupec + 1, pole->Radek) : nullptr;
+}
+
+TrtStranka* TTestLauncher::zobrazStranku(TrtStranka* page)
+{
+    QPointer<TrtStranka> p(page);
+    page->show();
+    page->ZobrazeniStranky();
+    return p;
+}
+
+void TTestLauncher::ZpracujPole(int sloupec, int radek)
+{
+    TPozice* pole = m_grid.Cell(sloupec, radek);
+    auto chyba = [&](const TPozice* kde, const QString& zprava) {
+        ReportRunError(chbDefinicePrechodu, QString(), pozice(kde), QString(), zprava, true);
+    };
+    if (auto* skok = dynamic_cast<TKonecPropojeni*>(pole)) {
+        // Jumps to links may follow one another; each walks its link's one transition.
+        while (skok) {
+            push(skok->Jmeno, skok, nullptr, 0);
+            TZacatekPropojeni* start = skok->Propojka;
+            if (!start) {
+                chyba(skok, Format(Texty::sPropojkaNeexistuje, {skok->Jmeno}));
+                return;
+            }
+            push(start->Jmeno, start, nullptr, 0);
+            if (start->Prechody.empty() || !start->Prechody.front()) {
+                chyba(start, Format(Texty::sZPropojkyNeveddePrechod, {start->Jmeno}));
+                return;
+            }
+            TPrechod* t = start->Prechody.front();
+            push(t->Jmeno, t, nullptr, 0);
+            sloupec = t->Sloupec + 1;
+            radek = t->Radek;
+            pole = m_grid.Cell(sloupec, radek);
+            skok = dynamic_cast<TKonecPropojeni*>(pole);
+        }
+        DoPositionChanged();
+    }
+    const int kind = GetCellKind(pole);
+    if (!pole) {
+        ReportRunError(chbDefinicePrechodu, QString(), QStringLiteral("%1 x %2").arg(sloupec + 1).arg(radek + 1),
+                       QString(), Texty::sPoleJePrazdne, true);
+        return;
+    }
+    switch (kind) {
+    case 0:
+        chyba(pole, Texty::sPoleJePrazdne);
+        return;
+    case 6:
+        chyba(pole, Texty::sDoPropojkyNesmiVestPrechod);
+        return;
+    case 1: {
+        auto* s = static_cast<TStranka*>(pole);
+        for (const auto& e : m_zasobnik)
+            if (GetCellKind(e->Pole) == 1 && e->Jmeno == s->Jmeno && e->Stav == 2 && e->Stranka) {
+                chyba(pole, Format(Texty::sStrankaJizZobrazena, {s->Jmeno, s->Jmeno, QString::number(e->Pole->Sloupec),
+                                                                  QString::number(e->Pole->Radek)}));
+                return;
+            }
+        TrtStranka* page = nullptr;
+        try {
+            page = NactiStrankuTestu(s->Jmeno);
+        } catch (const Exception&) {
+            page = nullptr;
+        }
+        m_aktualni = page;
+        if (!m_running)
+            return;
+        if (!page) {
+            ReportRunError(chbBehTestu, QString(), pozice(pole), QString(),
+                           Format(Texty::sChybaNahravaniStranky, {s->Jmeno}), true);
+            return;
+        }
+        push(page->Name(), pole, page, 0);
+        zobrazStranku(page);
+        DoPositionChanged();
+        return;
+    }
+    case 5:
+        m_running = false;
+        DoPositionChanged();
+        return;
+    case 2:
+        zpracujNavratNaStranku(pole, static_cast<TNavratNaStranku*>(pole)->Jmeno);
+        return;
+    case 3:
+        zpracujNavratZVolani(pole);
+        return;
+    default:
+        return; // a transition or the master marker reached as a target: nothing to do
+    }
+}
+
+void TTestLauncher::zpracujNavratNaStranku(TPozice* pole, const QString& n)
+{
+    auto chyba = [&](const QString& zprava) {
+        ReportRunError(chbDefinicePrechodu, QString(), pozice(pole), QString(), zprava, true);
+    };
+    auto volajici = [&](const TPrubeh& e) {
+        chyba(Format(Texty::sNavratNaVolajiciStranku,
+                     {n, QString::number(e.Pole->Sloupec), QString::number(e.Pole->Radek), e.Jmeno}));
+    };
+    auto znovu = [&](TPrubeh& e) {
+        TrtStranka* page = nullptr;
+        try {
+            page = NactiStrankuTestu(e.Jmeno);
+        } catch (const Exception&) {
+        }
+        m_aktualni = page;
+        if (!m_running)
+            return;
+        if (!page) {
+            ReportRunError(chbBehTestu, QString(), pozice(e.Pole), QString(),
+                           Format(Texty::sChybaNahravaniStranky, {e.Jmeno}), true);
+            return;
+        }
+        e.Stranka = page;
+        e.Stav = 0;
+        zobrazStranku(page);
+    };
+    const bool predloha = n.compare(QLatin1String("_Predloha"), Qt::CaseInsensitive) == 0;
+    while (!m_zasobnik.empty()) {
+        TPrubeh& e = *m_zasobnik.back();
+        const int kind = GetCellKind(e.Pole);
+        if (kind == 1 && e.Stav == 2) {
+            volajici(e);
+            return;
+        }
+        if (!predloha) {
+            if (kind == 1 && e.Jmeno.compare(n, Qt::CaseInsensitive) == 0) {
+                znovu(e);
+                if (m_running)
+                    DoPositionChanged();
+                return;
+            }
+            popTop();
+            continue;
+        }
+        if (kind == 8 && e.Jmeno.compare(n, Qt::CaseInsensitive) == 0) {
+            popTop();
+            if (m_zasobnik.empty())
+                break;
+            znovu(*m_zasobnik.back());
+            if (m_running)
+                DoPositionChanged();
+            return;
+        }
+        popTop(); // other cells, and pages that are not calling
+    }
+    chyba(Format(Texty::sNavratStrankaNenalezena, {n}));
+}
+
+void TTestLauncher::zpracujNavratZVolani(TPozice* pole)
+{
+    auto chyba = [&](const QString& zprava) {
+        ReportRunError(chbDefinicePrechodu, QString(), pozice(pole), QString(), zprava, true);
+    };
+    while (!m_zasobnik.empty()) {
+        TPrubeh& e = *m_zasobnik.back();
+        if (GetCellKind(e.Pole) == 1 && e.Stav == 2) {
+            TrtStranka* page = e.Stranka;
+            if (!page) {
+                chyba(Texty::sNavratZVolaniNezobrazena);
+                return;
+            }
+            e.Stav = 0;
+            m_aktualni = page;
+            page->Pozastavena = false;
+            page->setEnabled(true);
+            page->activateWindow();
+            page->setFocus();
+            page->ObnovTexty();
+            page->PujcKomponentyPredlohy();
+            const QString komponenta = e.NavratKomponenta;
+            const int index = e.NavratIndex;
+            const QString citace = e.NavratCitace;
+            e.NavratKomponenta.clear();
+            e.NavratIndex = -1;
+            e.NavratCitace.clear();
+            DoPositionChanged();
+            QPointer<TrtStranka> p(page);
+            page->PrehrajFrontu();
+            if (p && index >= 0)
+                p->PokracujPoVolani(komponenta, index + 1, citace);
+            return;
+        }
+        popTop();
+    }
+    chyba(Texty::sNavratZVolaniNenalezena);
+}
+
+bool TTestLauncher::nasledujPrechod(const QString& stranka, const QString& prechod, int druh, int& sloupec, int& radek)
+{
+    auto chyba = [&](const TPozice* kde, const QString& zprava) {
+        ReportRunError(chbDefinicePrechodu, QString(), pozice(kde), QString(), zprava, true);
+    };
+    if (m_zasobnik.empty()) {
+        chyba(nullptr, Texty::sZasobnikPrazdny);
+        return false;
+    }
+    TPrubeh& top = *m_zasobnik.back();
+    if (GetCellKind(top.Pole) != 1) {
+        chyba(nullptr, Texty::sZasobnikNeniStranka);
+        return false;
+    }
+    if (!top.Stranka) {
+        chyba(nullptr, Texty::sZasobnikStrankaNeexistuje);
+        return false;
+    }
+    if (top.Stranka->Name() != stranka) {
+        chyba(nullptr, Format(Texty::sNesouhlasiJmenoStranky, {stranka, top.Stranka->Name()}));
+        return false;
+    }
+    auto* pageCell = static_cast<TStranka*>(top.Pole);
+    TPrechod* t = nullptr;
+    bool zPredlohy = false;
+    for (TPrechod* p : pageCell->Prechody)
+        if (p->Jmeno.toUpper() == prechod.toUpper()) {
+            t = p;
+            break;
+        }
+    TPredloha* predlohaCell = nullptr;
+    if (!t && m_predloha) {
+        for (int r = 0; r < m_grid.Rows() && !predlohaCell; ++r)
+            predlohaCell = dynamic_cast<TPredloha*>(m_grid.Cell(0, r));
+        if (predlohaCell)
+            for (TPrechod* p : predlohaCell->Prechody)
+                if (p->Jmeno.toUpper() == prechod.toUpper()) {
+                    t = p;
+                    zPredlohy = true;
+                    break;
+                }
+    }
+    if (!t) {
+        chyba(pageCell, Format(Texty::sStrankaNemaPrechod, {pageCell->Jmeno, prechod}));
+        return false;
+    }
+    const int pozadovany = druh == pozVolani ? 1 : 0;
+    auto druhText = [](int typ) { return typ == 1 ? Texty::sVolaniStranky : Texty::sKonecStranky; };
+    if (t->Typ != pozadovany) {
+        chyba(t, Format(Texty::sPrechodJinehoDruhu, {prechod, pageCell->Jmeno, druhText(pozadovany), druhText(t->Typ)}));
+        return false;
+    }
+    TPozice* cil = bunkaVpravo(t);
+    if (!cil) {
+        chyba(t, Format(Texty::sPrechodNedefinovan, {prechod, druhText(t->Typ), pageCell->Jmeno}));
+        return false;
+    }
+    TrtStranka* page = top.Stranka;
+    if (druh == pozKonecStranky) {
+        top.Stav = 1;
+        page->close();
+        page->VratKomponentyPredlohy();
+        top.Stranka = nullptr;
+    } else {
+        top.Stav = 2;
+        top.NavratIndex = page->NavratIndex;
+        top.NavratKomponenta = page->NavratKomponenta;
+        top.NavratCitace = page->NavratCitace;
+        page->setEnabled(false);
+        page->Pozastavena = true;
+    }
+    if (zPredlohy)
+        push(predlohaCell->Jmeno, predlohaCell, nullptr, 0);
+    push(t->Jmeno, t, nullptr, 0);
+    sloupec = cil->Sloupec;
+    radek = cil->Radek;
+    DoPositionChanged();
+    return true;
+}
+
+void TTestLauncher::ReportRunError(int druh, const QString& stranka, const QString& komponentaNeboPozice,
+                                   const QString& detail, const QString& zprava, bool fatalni)
+{
+    if (!m_running)
+        return;
+    if (fatalni || StopOnError)
+        m_running = false;
+    DoPositionChanged();
+    if (!fatalni && !ShowErrors)
+        return;
+    if (druh == chbAkceKomponenty && komponentaNeboPozice.compare(stranka, Qt::CaseInsensitive) == 0)
+        druh = chbAkceStranky;
+    QString text;
+    switch (druh) {
+    case chbDefinicePrechodu: text = Format(Texty::sChybaDefinicePrechodu, {komponentaNeboPozice, zprava}); break;
+    case chbAkceStranky: text = Format(Texty::sChybaAkciStranky, {stranka, detail, zprava}); break;
+    case chbAkceKomponenty:
+        text = Format(Texty::sChybaAkciKomponenty, {stranka, komponentaNeboPozice, detail, zprava});
+        break;
+    case chbVyrazVTextu: text = Format(Texty::sChybaVyrazuVTextu, {komponentaNeboPozice, stranka, zprava}); break;
+    default: text = Format(Texty::sChybaBehuTestu, {zprava}); break;
+    }
+    ShowDlgMsg(text, dmkError, dmbOK);
+}
+
+void TTestLauncher::RefreshPageTexts()
+{
+    for (TrtStranka* p : Stranky_Zobrazene())
+        if (p->PouzitZPredlohy & 16)
+            p->ObnovTexty();
+}
+
+void TTestLauncher::InvalidatePages()
+{
+    for (TrtStranka* p : Stranky_Zobrazene())
+        p->update();
+}
+
+void TTestLauncher::RefreshMasterDisplays()
+{
+    if (!m_predloha)
+        return;
+    for (TrtStranka* p : Stranky_Zobrazene()) {
+        if (p == m_aktualni || !(p->PouzitZPredlohy & 16))
+            continue;
+        for (TrtKomponenta* k : m_predloha->Komponenty())
+            if (k->JeBudik() || k->MaVyrazy())
+                p->update(k->Ovladac()->geometry());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The results record
+
+void TTestLauncher::StartRecord()
+{
+    m_zaznam.clear();
+    m_zaznam.append(Texty::sZaznamZeDne + u' ' + DateTimeToStr(QDateTime::currentDateTime()));
+    m_zaznam.append(Texty::sZaznamOddelovac);
+}
+
+void TTestLauncher::AddRecordLine(const QString& text, const QString& komponenta, TrtStranka* stranka)
+{
+    QString line;
+    SubstituteExpressions(text, komponenta, stranka, line);
+    m_zaznam.append(line);
+}
+
+void TTestLauncher::SaveRecord(const QString& jmeno)
+{
+    QString base;
+    MakeAbsolutePath(m_fileName, jmeno, base);
+    try {
+        if (SaveRecordLines(m_zaznam, base) == TRecordSaveResult::AllNumbersTaken)
+            ShowDlgMsg(Format(Texty::sZaznamMax999, {WinPath::ExtractFilePath(base)}), dmkError, dmbOK);
+    } catch (const Exception& e) {
+        throw EqxProvadeniTestuError(Texty::sChybaUkladaniZaznamu + QStringLiteral(" (") + e.Message() + u')');
+    }
+}
+
+void TTestLauncher::SendRecord(const QString& prijemce, const QString& odesilatel, const QString& predmet,
+                               const QString& server, const QString& uzivatel)
+{
+    try {
+        TSmtpClient smtp;
+        smtp.Charset = QStringLiteral("iso-8859-2");
+        smtp.Host = server;
+        smtp.UserID = uzivatel;
+        smtp.FromAddress = odesilatel;
+        smtp.Recipient = prijemce;
+        smtp.Subject = predmet;
+        smtp.Body = m_zaznam;
+        smtp.SendMail();
+    } catch (const Exception& e) {
+        throw EqxProvadeniTestuError(Texty::sChybaOdesilaniZaznamu + QStringLiteral(" (") + e.Message() + u')');
+    }
+}

@@ -1,0 +1,669 @@
+#include "r_stranka.h"
+
+#include "TestLauncherUnit.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "b_utils.h"
+#include "b_vyrazy_ciselne.h"
+#include "b_vyrazy_retezcove.h"
+#include "dlgMsgUnit.h"
+#include "dlgPodminkaDotazUnit.h"
+#include "Formatting.h"
+#include "r_IO.h"
+#include "r_komponenta.h"
+#include "r_utils.h"
+#include "SmtpClient.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+
+QString TrtKomponenta::Jmeno() const
+{
+    return const_cast<TrtKomponenta*>(this)->Ovladac()->objectName();
+}
+
+TrtStranka::TrtStranka(QWidget* parent) : TbaseStranka(parent)
+{
+    SetUserMoveFormStyle(umfAnywhere);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+TrtStranka::~TrtStranka() = default;
+
+void TrtStranka::NastavPohyblivost(bool pohyblivy)
+{
+    TbaseStranka::NastavPohyblivost(pohyblivy);
+    SetMoveable(pohyblivy);
+}
+
+int TrtStranka::GetBody()
+{
+    int body = 0;
+    for (TrtKomponenta* k : m_komponenty)
+        if (k->JeOdpoved() && k->Ovladac()->isEnabled())
+            body += k->GetBody();
+    return body;
+}
+
+TrtKomponenta* TrtStranka::NajdiKomponentu(const QString& jmeno) const
+{
+    for (TrtKomponenta* k : m_komponenty)
+        if (k->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
+            return k;
+    return nullptr;
+}
+
+void TrtStranka::PridejKomponentu(TrtKomponenta* komponenta) { m_komponenty.push_back(komponenta); }
+
+TbaseStranka* TrtStranka::PredlohaTestu() const
+{
+    return Launcher && Launcher->MaPredlohu() && Launcher->Predloha() != this
+               ? static_cast<TbaseStranka*>(Launcher->Predloha())
+               : nullptr;
+}
+
+void TrtStranka::NactiStranku(TqxReader& reader)
+{
+    if (!JePredloha()) {
+        QString heslo;
+        CtiZnackuHesla(reader, heslo); // the player ignores the editing password
+    }
+    NactiPolozky(reader, [this](TqxReader& r, const QString& kind) { CreateComponentByTag(r, kind, this); });
+
+    // Tab order: focusable components take "tob" - 1 in increasing order, within the page's count.
+    std::vector<TrtKomponenta*> focusable;
+    for (TrtKomponenta* k : m_komponenty)
+        if (k->PoradiZaznamu() >= 0)
+            focusable.push_back(k);
+    const int count = static_cast<int>(m_komponenty.size());
+    int last = -1;
+    std::vector<std::pair<int, TrtKomponenta*>> order;
+    for (;;) {
+        TrtKomponenta* best = nullptr;
+        int bestValue = 0;
+        for (TrtKomponenta* k : focusable) {
+            const int v = k->PoradiZaznamu();
+            if (v - 1 > last && v - 1 < count && (!best || v < bestValue)) {
+                best = k;
+                bestValue = v;
+            }
+        }
+        if (!best)
+            break;
+        order.emplace_back(bestValue - 1, best);
+        last = bestValue - 1;
+    }
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second->Ovladac(), order[i].second->Ovladac());
+    m_poradiTab = order;
+
+    ApplyFormPosition();
+    ApplyFormSize();
+}
+
+QWidget* TrtStranka::PrvniVTabulatoru() const
+{
+    for (const auto& [poradi, k] : m_poradiTab)
+        if (k->Ovladac()->isVisibleTo(const_cast<TrtStranka*>(this)))
+            return k->Ovladac();
+    return nullptr;
+}
+
+void TrtStranka::ZobrazeniStranky()
+{
+    TbaseStranka* predloha = PredlohaTestu();
+    if (predloha) {
+        PrevezmiFormat(*predloha, PouzitZPredlohy);
+        PujcKomponentyPredlohy();
+    }
+    if (QWidget* first = PrvniVTabulatoru())
+        first->setFocus();
+    ObnovTexty();
+    for (TrtKomponenta* k : m_komponenty)
+        k->ZamichejPolozky();
+    ProvedAkce(Akce, Name(), 0);
+}
+
+void TrtStranka::ObnovTexty()
+{
+    for (TrtKomponenta* k : m_komponenty)
+        k->ObnovTexty();
+    if (JePredloha() && Launcher)
+        Launcher->RefreshMasterDisplays();
+}
+
+void TrtStranka::PujcKomponentyPredlohy()
+{
+    if (!Launcher || !Launcher->MaPredlohu() || !(PouzitZPredlohy & 16))
+        return;
+    const auto& controls = Launcher->MasterControls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        QWidget* w = *it;
+        const QRect geometry = w->geometry();
+        const bool visible = w->isVisibleTo(w->parentWidget());
+        w->setParent(this);
+        w->setGeometry(geometry);
+        w->setVisible(visible);
+        w->lower();
+    }
+}
+
+void TrtStranka::VratKomponentyPredlohy()
+{
+    if (!Launcher || !Launcher->MaPredlohu())
+        return;
+    TrtStranka* predloha = Launcher->Predloha();
+    for (QWidget* w : Launcher->MasterControls())
+        if (w->parentWidget() == this) {
+            const QRect geometry = w->geometry();
+            const bool visible = w->isVisibleTo(this);
+            w->setParent(predloha);
+            w->setGeometry(geometry);
+            w->setVisible(visible);
+        }
+}
+
+void TrtStranka::closeEvent(QCloseEvent* event)
+{
+    VratKomponentyPredlohy();
+    TbaseStranka::closeEvent(event);
+}
+
+void TrtStranka::Paint(QPainter& painter)
+{
+    TbaseStranka::Paint(painter);
+    if (!Launcher || !Launcher->MaPredlohu() || !(PouzitZPredlohy & 16))
+        return;
+    // Master components lent to another page are still shown here, as copies.
+    for (QWidget* w : Launcher->MasterControls()) {
+        if (w->parentWidget() == this || !w->isVisibleTo(w->parentWidget()))
+            continue;
+        painter.save();
+        painter.setClipRect(w->geometry());
+        painter.translate(w->geometry().topLeft());
+        w->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.restore();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests of "kon" and "vol"
+
+void TrtStranka::pozadavekKonec(const QString& prechod)
+{
+    if (Pozastavena) {
+        auto z = std::make_unique<TZaznamUdalosti>();
+        z->Druh = pozKonecStranky;
+        z->Prechod = prechod;
+        Fronta.push_back(std::move(z));
+        return;
+    }
+    if (Launcher)
+        Launcher->PostRequest(Name(), prechod, pozKonecStranky);
+}
+
+void TrtStranka::pozadavekVolani(const QString& prechod, int index, const QString& citace, const QString& komponenta)
+{
+    if (Pozastavena) {
+        auto z = std::make_unique<TZaznamUdalosti>();
+        z->Druh = pozVolani;
+        z->Prechod = prechod;
+        z->Index = index;
+        z->Komponenta = komponenta;
+        z->Citace = citace;
+        Fronta.push_back(std::move(z));
+        return;
+    }
+    NavratIndex = index;
+    NavratKomponenta = komponenta;
+    NavratCitace = citace;
+    if (Launcher)
+        Launcher->PostRequest(Name(), prechod, pozVolani);
+}
+
+void TrtStranka::PrehrajFrontu()
+{
+    if (Pozastavena || Fronta.empty())
+        return;
+    std::unique_ptr<TZaznamUdalosti> z = std::move(Fronta.front());
+    Fronta.erase(Fronta.begin());
+    if (z->Druh == pozVolani) {
+        NavratIndex = z->Index;
+        NavratKomponenta = z->Komponenta;
+        NavratCitace = z->Citace;
+    }
+    if (Launcher)
+        Launcher->PostRequest(Name(), z->Prechod, z->Druh);
+}
+
+void TrtStranka::PokracujPoVolani(const QString& komponenta, int index, const QString& citace)
+{
+    TrtKomponenta* k = NajdiKomponentu(komponenta);
+    if (!k && Launcher && Launcher->MaPredlohu() && Launcher->Predloha() != this)
+        k = Launcher->Predloha()->NajdiKomponentu(komponenta);
+    if (!k || !k->SeznamAkci())
+        return;
+    TAkceList& seznam = *k->SeznamAkci();
+    // The n-th counted loop takes the n-th number of the text.
+    const QStringList cisla = citace.split(u';');
+    int n = 0;
+    for (int i = 0; i < seznam.Count() && n < cisla.size(); ++i) {
+        if (seznam.Objects(i).Kod != u"cyklf")
+            continue;
+        bool ok = false;
+        const int v = cisla[n++].toInt(&ok);
+        if (ok)
+            seznam.Objects(i).Citac = v;
+    }
+    ProvedAkce(seznam, komponenta, index);
+}
+
+void TrtStranka::ProvedAkceKomponenty(TAkceList& seznam, const QString& komponenta) { ProvedAkce(seznam, komponenta, 0); }
+
+// ---------------------------------------------------------------------------------------------
+// The interpreter
+
+bool TrtStranka::VyhodnotPodminku(const QString& parametr)
+{
+    return ::VyhodnotPodminku(PromenneZaBehu, parametr, this, PredlohaTestu());
+}
+
+namespace {
+
+// The entry after the end matching the begin at `from`; -1 when the list ends first.
+int skipForward(const TAkceList& seznam, int from, bool (*isBegin)(const QString&), bool (*isEnd)(const QString&))
+{
+    int count = 1;
+    for (int i = from + 1; i < seznam.Count(); ++i) {
+        const QString& kod = seznam.Objects(i).Kod;
+        if (isBegin(kod))
+            ++count;
+        else if (isEnd(kod) && --count == 0)
+            return i + 1;
+    }
+    return -1;
+}
+
+QString loopCounters(const TAkceList& seznam)
+{
+    QStringList cisla;
+    for (int i = 0; i < seznam.Count(); ++i)
+        if (seznam.Objects(i).Kod == u"cyklf")
+            cisla.append(QString::number(seznam.Objects(i).Citac));
+    return cisla.join(u';');
+}
+
+QString actionDetail(const TAkce& akce)
+{
+    const QString name = GetActionName(akce.Kod, false);
+    if (akce.Kod == u"zalz")
+        return name;
+    return name + QStringLiteral(" : ") + akce.Parametr;
+}
+
+} // namespace
+
+void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int start)
+{
+    if (!Launcher || !Launcher->Running())
+        return;
+    if (HloubkaAkci >= 1) {
+        ShowDlgMsg(Format(Texty::sSeznamAkciBezi, {BeziciKomponenta}), dmkWarning, dmbOK);
+        return;
+    }
+    QPointer<TrtStranka> self(this);
+    ++HloubkaAkci;
+    setEnabled(false);
+    BeziciKomponenta = komponenta;
+    bool skocenoZpet = false;
+    const int druhChyby = komponenta.compare(Name(), Qt::CaseInsensitive) == 0 ? chbAkceStranky : chbAkceKomponenty;
+    struct Konec {
+        TrtStranka* page;
+        QPointer<TrtStranka>& self;
+        ~Konec()
+        {
+            if (!self)
+                return;
+            if (!page->Pozastavena)
+                page->setEnabled(true);
+            --page->HloubkaAkci;
+        }
+    } konec{this, self};
+
+    int i = start;
+    while (i >= 0 && i < seznam.Count()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!self || !Launcher->Running())
+            return;
+        TAkce& akce = seznam.Objects(i);
+        const QString& kod = akce.Kod;
+        const QString detail = actionDetail(akce);
+        auto fatal = [&](const QString& zprava) {
+            Launcher->ReportRunError(druhChyby, Name(), komponenta, detail, zprava, true);
+        };
+        try {
+            if (kod == u"podmp" || kod == u"podmd") {
+                bool plati;
+                if (kod == u"podmp") {
+                    plati = VyhodnotPodminku(akce.Parametr);
+                } else {
+                    TdlgPodminkaDotaz dlg(this);
+                    dlg.setEnabled(true);
+                    dlg.Setup(akce.Parametr);
+                    plati = dlg.Ask();
+                    if (!self)
+                        return;
+                }
+                if (!plati) {
+                    const int next = skipForward(seznam, i, IsConditionBegin, IsConditionEnd);
+                    if (next < 0) {
+                        Launcher->ReportRunError(druhChyby, Name(), komponenta,
+                                                 DescribeCondition(kod, akce.Parametr), Texty::sNenalezenKonecPodminky,
+                                                 true);
+                        return;
+                    }
+                    i = next;
+                    continue;
+                }
+            } else if (kod == u"cyklw" || kod == u"cyklf") {
+                bool dal;
+                if (kod == u"cyklw") {
+                    skocenoZpet = false;
+                    dal = VyhodnotPodminku(akce.Parametr);
+                } else {
+                    if (!skocenoZpet)
+                        akce.Citac = StrToInt(akce.Parametr.trimmed());
+                    skocenoZpet = false;
+                    dal = akce.Citac >= 1;
+                    if (dal)
+                        --akce.Citac;
+                }
+                if (!dal) {
+                    const int next = skipForward(seznam, i, IsLoopBegin, IsLoopEnd);
+                    if (next < 0) {
+                        Launcher->ReportRunError(druhChyby, Name(), komponenta, DescribeLoop(kod, akce.Parametr),
+                                                 Texty::sNenalezenKonecCyklu, true);
+                        return;
+                    }
+                    i = next;
+                    continue;
+                }
+            } else if (kod == u"kcykl") {
+                skocenoZpet = true;
+                int count = 1;
+                int j = i - 1;
+                for (; j >= 0; --j) {
+                    const QString& k = seznam.Objects(j).Kod;
+                    if (IsLoopEnd(k))
+                        ++count;
+                    else if (IsLoopBegin(k) && --count == 0)
+                        break;
+                }
+                if (j < 0) {
+                    fatal(Texty::sNenalezenZacatekCyklu);
+                    return;
+                }
+                i = j;
+                continue;
+            } else if (kod == u"kpodm") {
+                // nothing to do
+            } else if (kod == u"stop") {
+                return;
+            } else if (kod == u"kon") {
+                pozadavekKonec(akce.Parametr);
+                return;
+            } else if (kod == u"vol") {
+                pozadavekVolani(akce.Parametr, i, loopCounters(seznam), komponenta);
+                return;
+            } else if (IsSimpleAction(kod)) {
+                try {
+                    provedAkci(akce, komponenta, i, seznam);
+                } catch (const Exception& e) {
+                    if (self && Launcher->Running())
+                        Launcher->ReportRunError(druhChyby, Name(), komponenta, detail, e.Message(), false);
+                }
+                if (!self || !Launcher->Running())
+                    return;
+            }
+        } catch (const Exception& e) {
+            // a condition, a question or a loop count that cannot be evaluated ends the list
+            if (self && Launcher->Running())
+                fatal(e.Message());
+            return;
+        }
+        ++i;
+    }
+}
+
+void TrtStranka::provedAkci(const TAkce& akce, const QString& komponenta, int, TAkceList&)
+{
+    const QString& kod = akce.Kod;
+    const QString& p = akce.Parametr;
+    if (kod == u"prir") {
+        provedPrirazeni(p);
+        obnovStranky();
+    } else if (kod == u"body") {
+        const Extended body = CiselnaHodnota(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu());
+        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu(), body + GetBody());
+        obnovStranky();
+    } else if (kod == u"bodyc") {
+        TrtKomponenta* budik = NajdiKomponentu(p.trimmed());
+        if (!budik || !budik->JeBudik())
+            throw EqxProvadeniTestuError(Format(Texty::sBudikNaStranceNeni, {p}));
+        CasoveBody = true;
+        Procento = budik->ProcentoBudiku();
+        const Extended body = CiselnaHodnota(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu());
+        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu(),
+                    body + static_cast<Extended>(GetBody()) * Procento / 100);
+        obnovStranky();
+    } else if (kod == u"prozr") {
+        for (TrtKomponenta* k : m_komponenty)
+            if (k->JeOdpoved() || k->JeBudik())
+                k->Prozrad();
+    } else if (kod == u"povol" || kod == u"zakaz") {
+        for (TrtKomponenta* k : m_komponenty)
+            if (k->JeOdpoved())
+                k->PovolOdpoved(kod == u"povol");
+    } else if (kod == u"cekej") {
+        const int ms = static_cast<int>(static_cast<std::uint32_t>(StrToInt(p.trimmed())) % 65536u);
+        QElapsedTimer t;
+        t.start();
+        QPointer<TrtStranka> self(this);
+        QTimer wake; // makes sure the wait below returns when the time is up
+        wake.setSingleShot(true);
+        wake.start(ms);
+        while (t.elapsed() < ms && self && Launcher->Running())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } else if (kod == u"zalz") {
+        Launcher->StartRecord();
+    } else if (kod == u"zapz") {
+        Launcher->AddRecordLine(p, NajdiKomponentu(komponenta) ? komponenta : QString(), this);
+    } else if (kod == u"zapv") {
+        ZapisVysledkyDoZaznamu(komponenta);
+    } else if (kod == u"zazu") {
+        Launcher->SaveRecord(p);
+    } else if (kod == u"zazm") {
+        QString prijemce, odesilatel, predmet, server, uzivatel;
+        SplitInto5Fields(p, u'*', prijemce, odesilatel, predmet, server, uzivatel);
+        Launcher->SendRecord(prijemce, odesilatel, predmet, server, uzivatel);
+    }
+}
+
+void TrtStranka::provedPrirazeni(const QString& parametr)
+{
+    QString cil, vyraz;
+    SplitAssignment(parametr, cil, vyraz);
+    cil = cil.trimmed();
+    ZapsanaVlastnostPredlohy = false;
+    TbaseStranka* predloha = PredlohaTestu();
+    if (!JePromennaNeboZapisovatelnaVlastnost(PromenneZaBehu, cil, this, predloha))
+        throw EqxPrirazeniError(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
+    switch (TypPromenne(PromenneZaBehu, cil, this, predloha)) {
+    case TypText: {
+        QString text;
+        try {
+            text = VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, this, predloha, true, true);
+        } catch (const Exception& e) {
+            if (!KontrolaCiselnehoVyrazu(PromenneZaBehu, vyraz, this, predloha))
+                throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
+            text = FloatToStr(VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false));
+        }
+        PrirazText(PromenneZaBehu, cil, text, this, predloha);
+        break;
+    }
+    case TypCislo:
+    case TypCeleCislo: {
+        Extended x;
+        try {
+            x = VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false);
+        } catch (const Exception& e) {
+            if (!KontrolaRetezcovehoVyrazu(PromenneZaBehu, vyraz, this, predloha))
+                throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
+            x = StrToFloatAnySeparator(VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, this, predloha, true, true).trimmed());
+        }
+        if (TypPromenne(PromenneZaBehu, cil, this, predloha) == TypCeleCislo)
+            x = std::nearbyint(x);
+        PrirazCislo(PromenneZaBehu, cil, this, predloha, x);
+        break;
+    }
+    default:
+        throw EqxPrirazeniError(Format(Texty::sPromennaNeznamehoTypu, {cil}));
+    }
+    if (ZapsanaVlastnostPredlohy)
+        Launcher->InvalidatePages();
+}
+
+void TrtStranka::obnovStranky()
+{
+    ObnovTexty();
+    PrekresliPruhledneMoznosti();
+    if (Launcher && Launcher->MaPredlohu() && Launcher->Predloha() != this)
+        Launcher->Predloha()->ObnovTexty();
+}
+
+void TrtStranka::ZapisVysledkyDoZaznamu(const QString& komponenta)
+{
+    TTestLauncher* l = Launcher;
+    const QString owner = NajdiKomponentu(komponenta) ? komponenta : QString();
+    l->AddRecordLine(Texty::sZaznamStranka + QStringLiteral(": ") + Caption(), owner, this);
+    const int p = GetBody();
+    QString line = Texty::sZaznamZiskBodu + QStringLiteral(": ") + ParenthesizeNegative(QString::number(p)) + u' ' +
+                   PointsWord(QString::number(p));
+    if (CasoveBody) {
+        const Extended casove = static_cast<Extended>(p) * Procento / 100;
+        const QString text = FormatPoints(casove);
+        line += QStringLiteral(" (") + Texty::sZaznamPodleCasu + u' ' + QString::number(Procento) +
+                QStringLiteral("%, tj. ") + ParenthesizeNegative(text) + u' ' + PointsWord(text) + u')';
+    }
+    l->AddRecordLine(line, owner, this);
+    // A pupil's answer goes into the record exactly as typed: only the author's texts are
+    // substituted, so an answer holding "[" is not taken for an expression.
+    for (TrtKomponenta* k : m_komponenty) {
+        if (!k->JeOdpoved() && !k->JeBudik())
+            continue;
+        l->AddRecordLineVerbatim(QString());
+        l->AddRecordLineVerbatim(GetComponentTypeName(k->TridaKomponenty()) + QStringLiteral(" '") + k->Jmeno() +
+                                 u'\'');
+        QStringList lines;
+        if (k->JeOdpoved()) {
+            TextToLines(k->TextOdpovedi(), lines);
+            for (const QString& s : lines)
+                l->AddRecordLineVerbatim(QStringLiteral("   ") + s);
+            l->AddRecordLineVerbatim(QString());
+        }
+        TextToLines(k->TextVyhodnoceni(), lines);
+        for (const QString& s : lines)
+            l->AddRecordLineVerbatim(QStringLiteral("   ") + s);
+    }
+    l->AddRecordLineVerbatim(QString());
+    l->AddRecordLineVerbatim(Texty::sZaznamOddelovac);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka* stranka, QString& result)
+{
+    result.clear();
+    qsizetype otevrena = -1; // position of the opening bracket in the result
+    bool uvnitr = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'[' && i > 0 && text[i - 1] == u'\\') {
+            result.chop(1); // the backslash goes, one literal bracket stays
+            result += u'[';
+            continue;
+        }
+        result += c;
+        if (c == u'[') {
+            otevrena = result.size() - 1;
+            uvnitr = true;
+        } else if (c == u'\n' || c == u'\r') {
+            uvnitr = false;
+        } else if (c == u']' && uvnitr) {
+            QString vyraz = result.mid(otevrena + 1, result.size() - otevrena - 2);
+            int desetinna = -1;
+            // Only a colon outside quotes gives the decimals, so ["Výsledek: "+x] works.
+            qsizetype colon = -1;
+            bool inQuote = false;
+            for (qsizetype j = 0; j < vyraz.size(); ++j) {
+                if (vyraz[j] == u'\'' && (j == 0 || vyraz[j - 1] != u'\\'))
+                    inQuote = !inQuote;
+                else if (vyraz[j] == u':' && !inQuote)
+                    colon = j;
+            }
+            if (colon >= 0) {
+                const QString cast = vyraz.mid(colon + 1);
+                vyraz.truncate(colon);
+                if (IsInteger(cast.trimmed()))
+                    desetinna = StrToInt(cast.trimmed());
+            }
+            TbaseStranka* predloha = stranka ? stranka->PredlohaTestu() : nullptr;
+            bool ok = false;
+            bool cislo = false;
+            Extended x = 0;
+            QString s;
+            QString chyba;
+            auto numeric = [&] {
+                try {
+                    x = VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, stranka, predloha, true, false);
+                    ok = cislo = true;
+                } catch (const Exception&) {
+                }
+            };
+            auto textual = [&] {
+                try {
+                    s = VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, stranka, predloha, true, true);
+                    ok = true;
+                } catch (const Exception& e) {
+                    chyba = e.Message();
+                }
+            };
+            if (KontrolaCiselnehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
+                numeric();
+            else if (KontrolaRetezcovehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
+                textual();
+            if (!ok) {
+                numeric();
+                if (!ok)
+                    textual();
+            }
+            result.truncate(otevrena);
+            if (ok) {
+                if (!cislo)
+                    result += s;
+                else if (desetinna >= 0)
+                    result += FloatToStrFixed(x, desetinna);
+                else
+                    result += FloatToStr(x);
+            } else if (stranka && stranka->Launcher) {
+                stranka->Launcher->ReportRunError(chbVyrazVTextu, stranka->Name(), komponenta, QString(), chyba, false);
+            }
+            uvnitr = false;
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A page while a test runs: it reads its record, creates its run-time components, takes over
+// the master page's look and components, substitutes the bracketed expressions of its texts and
+// runs its action lists in the interpreter.
+#include "b_stranka.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TTestLauncher;
+class TrtKomponenta;
+
+// A request queued by a page that waits for the page it called.
+struct TZaznamUdalosti {
+    int Druh = 1; // 1 end of page, 2 page call
+    QString Prechod;
+    int Index = -1;
+    QString Komponenta;
+    QString Citace;
+};
+
+class TrtStranka : public TbaseStranka {
+    Q_OBJECT
+public:
+    explicit TrtStranka(QWidget* parent = nullptr);
+    ~TrtStranka() override;
+
+    TTestLauncher* Launcher = nullptr;
+    int HloubkaAkci = 0;
+    QString BeziciKomponenta;
+    bool Pozastavena = false;
+    int NavratIndex = -1;
+    QString NavratKomponenta;
+    QString NavratCitace;
+    std::vector<std::unique_ptr<TZaznamUdalosti>> Fronta;
+    bool CasoveBody = false;
+    int Procento = 100;
+
+    void NastavPohyblivost(bool pohyblivy) override;
+    int GetBody() override;
+    void NactiStranku(TqxReader& reader) override;
+
+    // The run-time components in the order they were created.
+    const std::vector<TrtKomponenta*>& Komponenty() const { return m_komponenty; }
+    TrtKomponenta* NajdiKomponentu(const QString& jmeno) const;
+    void PridejKomponentu(TrtKomponenta* komponenta);
+
+    // Called by the launcher right after the page window was shown.
+    void ZobrazeniStranky();
+    void ObnovTexty();
+    void ProvedAkce(TAkceList& seznam, const QString& komponenta, int start);
+    void ProvedAkceKomponenty(TAkceList& seznam, const QString& komponenta);
+    // Resumes a button's or countdown's list after the page it called returned.
+    void PokracujPoVolani(const QString& komponenta, int index, const QString& citace);
+    void PrehrajFrontu();
+    void PujcKomponentyPredlohy();
+    void VratKomponentyPredlohy();
+    // The page-results block of the results record.
+    void ZapisVysledkyDoZaznamu(const QString& komponenta);
+    // The comparison of "podmp" and "cyklw".
+    bool VyhodnotPodminku(const QString& parametr);
+
+    // The script-visible master page of the test, when it has one.
+    TbaseStranka* PredlohaTestu() const;
+
+protected:
+    void Paint(QPainter& painter) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void provedAkci(const TAkce& akce, const QString& komponenta, int index, TAkceList& seznam);
+    void provedPrirazeni(const QString& parametr);
+    void obnovStranky();
+    void pozadavekKonec(const QString& prechod);
+    void pozadavekVolani(const QString& prechod, int index, const QString& citace, const QString& komponenta);
+
+    // The focusable components by tab order, as the record set it.
+    QWidget* PrvniVTabulatoru() const;
+
+    std::vector<TrtKomponenta*> m_komponenty;
+    std::vector<std::pair<int, TrtKomponenta*>> m_poradiTab;
+};
+
+// Replaces every bracketed expression of a text by its value; an expression that cannot be
+// evaluated is reported (not fatal) and dropped. The component names the text's owner in the
+// report; the page's components and the master page's are visible to the expressions.
+void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka* stranka, QString& result);
