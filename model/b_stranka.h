@@ -1,0 +1,86 @@
+#pragma once
+// The model of one page of a test and its stored record. The record's look lives in
+// TStrankaData so that it can be read, written and compared without a window; the page form
+// takes it over and gives it back (TbaseStranka::DataStranky, NastavDataStranky).
+#include "Gradient.h"
+#include "Graphics.h"
+#include "Picture.h"
+#include "Typy.h"
+#include "qxFiler.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// The page's own look, kept while a master-page flag puts the master page's look in force.
+// Each group has its flag saying whether it is held.
+struct TVlastniVzhled {
+    bool DrziGeometrii = false;
+    int Left = 0, Top = 0, Width = 434, Height = 300;
+    int FormPosition = 0;
+    bool Moveable = true;
+    int FormSize = 0;
+
+    bool DrziTvar = false;
+    int FormShape = 0;
+    std::uint16_t Slope = 25;
+    bool ShowTitle = true;
+
+    bool DrziFont = false;
+    TFont Font;
+
+    bool DrziPozadi = false;
+    int FormBackground = 0;
+    TColor Color = clBtnFace;
+    TGradient Gradient;
+    TPicture Picture;
+};
+
+// Everything a page record holds besides its head and its components. The defaults are those
+// of a page made new: 434 x 300, button-face colour, Arial 10, movable, titled rectangle.
+struct TStrankaData {
+    TStrankaData();
+
+    int Left = 0, Top = 0, Width = 434, Height = 300;
+    QString Caption;
+    TFont Font;
+    std::uint8_t PouzitZPredlohy = 0;
+    int FormPosition = 0;   // TFormPosition
+    bool Moveable = true;
+    int FormSize = 0;       // TFormSize
+    int FormBackground = 0; // TFormBackground
+    TColor Color = clBtnFace;
+    TPicture BackgroundBitmap;
+    int FormShape = 0;      // TFormShape
+    std::uint16_t Slope = 25;
+    bool ShowTitle = true;
+    TGradient BackgroundGradient;
+    TVlastniVzhled Vlastni;
+    QStringList Komentare;
+    TAkceList Akce;
+};
+
+// The editing-password marker that follows the name in the head of every page but the master page.
+inline constexpr Extended ZnackaHeslo = 549.0L;
+inline constexpr Extended ZnackaBezHesla = 41.0L;
+
+// Reads the marker real and, after 549.0, the password text; returns whether the page is protected.
+bool CtiZnackuHesla(TqxReader& reader, QString& heslo);
+
+// Called when a component record stands where an ident could: the reader has just read its kind.
+using TCteniKomponenty = std::function<void(TqxReader& reader, const QString& kind)>;
+// Writes the component records of a page in its child order.
+using TZapisKomponent = std::function<void(TqxWriter& writer)>;
+
+// Applies one entry of a page record by its ident; false when the ident is not the page's.
+bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& data);
+// Reads entries up to and including the end of list. An ident the page does not know leaves its
+// value unread, so the next ident read fails with the stream's ident error. A component record
+// without a handler cannot be read and fails the same way.
+void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta);
+
+// The head of a page other than the master page: "str", "jmn" with the name and the marker.
+void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo);
+// The rest of the record in the designer's order, the components and the closing end of list.
+void ZapisTeloStranky(TqxWriter& writer, const TStrankaData& data, const TZapisKomponent& komponenty = {});
