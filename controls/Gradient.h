@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 enum TGradientStyle : std::uint8_t {
     grdVerticalSpread,
     grdMiddleSpread,
@@ -29,7 +31,9 @@ public:
     void SetBackgroundColor(TColor v);
     void SetSpreadColor(TColor v);
     void SetGradientStyle(TGradientStyle v);
-    void SetGradientSteps(std::uint16_t v);
+    // Accepts 1 to 4096; anything else shows a message and keeps the old value. An accepted
+    // value always counts as a change, also when it equals the old one.
+    void SetGradientSteps(int v);
 
     // Copies the values through the setters; the callback stays the owner's.
     void Assign(const TGradient& source);
@@ -44,3 +48,8 @@ private:
     TGradientStyle m_gradientStyle = grdHorizontalSpread;
     std::uint16_t m_gradientSteps = 50;
 };
+
+// The fill of the given style over width x height pixels from the painter's origin; a value
+// outside the seven styles draws nothing.
+void DrawGradient(QPainter& canvas, int width, int height, TColor color1, TColor color2, std::uint16_t steps,
+                  TGradientStyle style);

@@ -2,8 +2,12 @@
 // The shadow and highlight of a text.
 #include "Graphics.h"
 
+#include <QRect>
+#include <QString>
 #include <cstdint>
 #include <functional>
+
+class QPainter;
 
 enum TDirection : std::uint8_t { diNone, diUp, diDown, diLeft, diRight, diUpLeft, diUpRight, diDownLeft, diDownRight };
 
@@ -48,3 +52,11 @@ private:
     std::int32_t m_highlightDepth = 0;
     TDirection m_highlightDirection = diNone;
 };
+
+// Draws the text in the rectangle with DrawText and the format bits, after the shadow and the
+// highlight passes of the effects; with calcOnly nothing is drawn and only the rectangles are
+// computed. resultRect receives the rectangle that all passes cover. With an effect the
+// painter's font becomes the given font; without one only its colour is taken, so a caller
+// sets the painter's font first.
+void DrawTextEffects(QPainter& canvas, const QString& text, const QRect& rect, unsigned format, const TFont& font,
+                     const TTextEffects& effects, bool calcOnly, QRect& resultRect);

@@ -1,5 +1,8 @@
 #include "Graphics.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace {
 
 // The classic Windows scheme, which the tests' colours were designed against.
@@ -71,4 +74,91 @@ QFont TFont::ToQFont() const
     f.setUnderline(Style & fsUnderline);
     f.setStrikeOut(Style & fsStrikeOut);
     return f;
+}
+
+namespace {
+
+int QtTextFlags(unsigned format)
+{
+    int flags = 0;
+    if (format & DT_CENTER)
+        flags |= Qt::AlignHCenter;
+    else if (format & DT_RIGHT)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
+        flags |= Qt::AlignVCenter;
+    else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM))
+        flags |= Qt::AlignBottom;
+    else
+        flags |= Qt::AlignTop;
+    if (format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    else if (format & DT_WORDBREAK)
+        flags |= Qt::TextWordWrap;
+    if (format & DT_EXPANDTABS)
+        flags |= Qt::TextExpandTabs;
+    if (!(format & DT_NOPREFIX))
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+QString LinesOf(const QString& text, unsigned format)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (format & DT_SINGLELINE)
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// The text's size as laid out for the rectangle.
+QSize TextSize(const QFontMetrics& fm, const QString& lines, const QRect& rect, unsigned format)
+{
+    if (lines.isEmpty())
+        return QSize(0, fm.height());
+    const int flags = QtTextFlags(format) & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom);
+    const int w = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE) ? qMax(1, rect.width()) : 1 << 20;
+    return fm.boundingRect(QRect(0, 0, w, 1 << 20), flags, lines).size();
+}
+
+} // namespace
+
+QRect CalcTextRect(const QFont& font, const QString& text, const QRect& rect, unsigned format)
+{
+    const QSize size = TextSize(QFontMetrics(font), LinesOf(text, format), rect, format);
+    return QRect(rect.topLeft(), size);
+}
+
+int DrawText(QPainter& canvas, const QString& text, QRect& rect, unsigned format)
+{
+    const QString lines = LinesOf(text, format);
+    const QSize size = TextSize(canvas.fontMetrics(), lines, rect, format);
+    if (format & DT_CALCRECT) {
+        rect = QRect(rect.topLeft(), size);
+        return size.height();
+    }
+    const Qt::BGMode mode = canvas.backgroundMode();
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    const bool clip = !(format & DT_NOCLIP);
+    if (clip) {
+        canvas.save();
+        canvas.setClipRect(rect, canvas.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    // Without clipping the text may leave the rectangle; lay it out in a rectangle large enough.
+    QRect box = rect;
+    if (!clip) {
+        box.setWidth(qMax(box.width(), size.width()));
+        box.setHeight(qMax(box.height(), size.height()));
+    }
+    QRect drawn;
+    canvas.drawText(box, QtTextFlags(format), lines, &drawn);
+    if (clip)
+        canvas.restore();
+    canvas.setBackgroundMode(mode);
+    if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
+        return drawn.bottom() + 1 - rect.top();
+    return size.height();
 }

@@ -6,8 +6,11 @@
 // that mixes or steps colours resolves a system colour to RGB first (ColorToRGB).
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <cstdint>
+
+class QPainter;
 
 using TColor = std::int32_t;
 
@@ -87,3 +90,27 @@ struct TFont {
     // Height in pixels of the character cell at 96 dpi.
     int PixelHeight() const;
 };
+
+// Format bits of DrawText, with the platform's meaning and values.
+enum TTextFormat : unsigned {
+    DT_TOP = 0,
+    DT_LEFT = 0,
+    DT_CENTER = 0x1,
+    DT_RIGHT = 0x2,
+    DT_VCENTER = 0x4,     // with DT_SINGLELINE only
+    DT_BOTTOM = 0x8,      // with DT_SINGLELINE only
+    DT_WORDBREAK = 0x10,  // wrap at word ends to the rectangle's width
+    DT_SINGLELINE = 0x20, // line breaks do not break the line
+    DT_EXPANDTABS = 0x40,
+    DT_NOCLIP = 0x100,
+    DT_CALCRECT = 0x400,  // only measure: right and bottom of the rectangle bound the text
+    DT_NOPREFIX = 0x800,  // "&" is an ordinary character, not the accelerator mark
+};
+
+// Draws a text in the rectangle with the painter's font and pen colour, without a background.
+// Lines break at "\r\n", "\n" and a lone "\r". With DT_CALCRECT nothing is drawn: the rectangle
+// keeps its left and top and gets the text's width and height (with DT_WORDBREAK the text is
+// wrapped at the rectangle's width first). Returns the height of the text.
+int DrawText(QPainter& canvas, const QString& text, QRect& rect, unsigned format);
+// The measuring of DrawText with DT_CALCRECT for a font, without a painter.
+QRect CalcTextRect(const QFont& font, const QString& text, const QRect& rect, unsigned format);

@@ -1,0 +1,14 @@
+#pragma once
+// The class library's plain message box: the application's title as caption, one "OK" button.
+#include <QString>
+
+#include <functional>
+
+class QMessageBox;
+
+// Shows the text modally and returns when the box is closed.
+void ShowMessage(const QString& text);
+
+// Called with every plain message box just before it is shown modally, so that a test can read
+// it and close it; empty in the programs.
+extern std::function<void(QMessageBox&)> ShowMessageHook;
