@@ -219,3 +219,188 @@ void ZapisTeloStranky(TqxWriter& w, const TStrankaData& d, const TZapisKomponent
         komponenty(w);
     w.WriteListEnd();
 }
+
+// ---- TbaseStranka ----
+
+#include "Texty.h"
+
+namespace {
+
+// Switches a flag on for the lifetime of the guard and back to what it was.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = m_was; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
+
+} // namespace
+
+TbaseStranka::TbaseStranka(QWidget* parent) : TqxAdvancedForm(parent)
+{
+    // A page window offers minimizing only.
+    setWindowFlags((windowFlags() & Qt::FramelessWindowHint) | Qt::Window | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    SetColor(clBtnFace);
+    resize(434, 300);
+
+    NastavPohyblivost(true);
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Size = 10;
+    font.Style = 0;
+    SetFont(font);
+
+    // The kept look starts as the page's own, with no group held.
+    const TStrankaData now = DataStranky();
+    Vlastni = TVlastniVzhled();
+    Vlastni.Left = now.Left;
+    Vlastni.Top = now.Top;
+    Vlastni.Width = now.Width;
+    Vlastni.Height = now.Height;
+    Vlastni.FormPosition = now.FormPosition;
+    Vlastni.Moveable = now.Moveable;
+    Vlastni.FormSize = now.FormSize;
+    Vlastni.FormShape = now.FormShape;
+    Vlastni.Slope = now.Slope;
+    Vlastni.ShowTitle = now.ShowTitle;
+    Vlastni.Font = now.Font;
+    Vlastni.FormBackground = now.FormBackground;
+    Vlastni.Color = now.Color;
+    Vlastni.Gradient = now.BackgroundGradient;
+    Vlastni.Picture = now.BackgroundBitmap;
+}
+
+TbaseStranka::~TbaseStranka() = default;
+
+void TbaseStranka::SetFont(const TFont& font)
+{
+    m_font = font;
+    setFont(font.ToQFont());
+}
+
+void TbaseStranka::NastavPohyblivost(bool pohyblivy) { m_pohyblivy = pohyblivy; }
+
+int TbaseStranka::GetBody() { return 0; }
+
+void TbaseStranka::NactiStranku(TqxReader&)
+{
+    FlagGuard reading(m_nacitani);
+}
+
+void TbaseStranka::NactiPolozky(TqxReader& reader, const TCteniKomponenty& komponenta)
+{
+    TFormUpdateGuard update(*this);
+    FlagGuard reading(m_nacitani);
+    TStrankaData data = DataStranky();
+    CtiPolozkyStranky(reader, data, komponenta);
+    NastavDataStranky(std::move(data));
+}
+
+void TbaseStranka::NastavPredlohu(bool predloha)
+{
+    m_jePredloha = predloha;
+    if (predloha) {
+        SetCaption(Texty::sPredlohaStranek);
+        SetName(QStringLiteral("_Predloha"));
+    }
+}
+
+void TbaseStranka::PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags)
+{
+    if (flags & mpPoziceAVelikost) {
+        TFormUpdateGuard update(*this);
+        move(zdroj.pos());
+        resize(zdroj.size());
+        SetFormPosition(zdroj.FormPosition());
+        SetFormSize(zdroj.FormSize());
+        NastavPohyblivost(zdroj.Pohyblivy());
+    }
+    if (flags & mpTvar) {
+        TFormUpdateGuard update(*this);
+        SetFormShape(zdroj.FormShape());
+        SetSlope(zdroj.Slope());
+        SetShowTitle(zdroj.ShowTitle());
+    }
+    if (flags & mpFont) {
+        TFormUpdateGuard update(*this);
+        SetFont(zdroj.Font());
+    }
+    if (flags & mpPozadi) {
+        TFormUpdateGuard update(*this);
+        SetFormBackground(zdroj.FormBackground());
+        SetColor(zdroj.Color());
+        SetBackgroundGradient(zdroj.BackgroundGradient());
+        SetBackgroundBitmap(zdroj.BackgroundBitmap());
+    }
+}
+
+void TbaseStranka::SeznamVlastnosti(QStringList& jmena, QStringList& vlastnosti, QStringList& typy) const
+{
+    jmena = QStringList{QStringLiteral("body")};
+    vlastnosti = QStringList{QStringLiteral("Body")};
+    typy = QStringList{QStringLiteral("I")};
+}
+
+TStrankaData TbaseStranka::DataStranky() const
+{
+    TStrankaData d;
+    d.Left = x();
+    d.Top = y();
+    d.Width = width();
+    d.Height = height();
+    d.Caption = Caption();
+    d.Font = m_font;
+    d.PouzitZPredlohy = PouzitZPredlohy;
+    d.FormPosition = FormPosition();
+    d.Moveable = m_pohyblivy;
+    d.FormSize = FormSize();
+    d.FormBackground = FormBackground();
+    d.Color = Color();
+    d.BackgroundBitmap = BackgroundBitmap();
+    d.FormShape = FormShape();
+    d.Slope = Slope();
+    d.ShowTitle = ShowTitle();
+    d.BackgroundGradient = BackgroundGradient();
+    d.Vlastni = Vlastni;
+    d.Komentare = Komentare;
+    d.Akce = Akce;
+    return d;
+}
+
+void TbaseStranka::NastavDataStranky(TStrankaData d)
+{
+    TFormUpdateGuard update(*this);
+    move(d.Left, d.Top);
+    resize(d.Width, d.Height);
+    SetCaption(d.Caption);
+    SetFont(d.Font);
+    PouzitZPredlohy = d.PouzitZPredlohy;
+    // Enumeration numbers keep their stored byte, as the form's own properties do.
+    SetFormPosition(static_cast<TFormPosition>(static_cast<std::uint8_t>(d.FormPosition)));
+    NastavPohyblivost(d.Moveable);
+    SetFormSize(static_cast<TFormSize>(static_cast<std::uint8_t>(d.FormSize)));
+    SetFormBackground(static_cast<TFormBackground>(static_cast<std::uint8_t>(d.FormBackground)));
+    SetColor(d.Color);
+    SetBackgroundBitmap(d.BackgroundBitmap);
+    SetFormShape(static_cast<TFormShape>(static_cast<std::uint8_t>(d.FormShape)));
+    SetSlope(d.Slope);
+    SetShowTitle(d.ShowTitle);
+    SetBackgroundGradient(d.BackgroundGradient);
+    Vlastni = std::move(d.Vlastni);
+    Komentare = std::move(d.Komentare);
+    Akce = std::move(d.Akce);
+}
+
+void TbaseStranka::ZapisZaznam(TqxWriter& writer, bool maHeslo, const QString& heslo,
+                               const TZapisKomponent& komponenty) const
+{
+    if (!m_jePredloha)
+        ZapisHlavickuStranky(writer, Name(), maHeslo, heslo);
+    ZapisTeloStranky(writer, DataStranky(), komponenty);
+}

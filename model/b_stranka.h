@@ -6,6 +6,7 @@
 #include "Graphics.h"
 #include "Picture.h"
 #include "Typy.h"
+#include "qxAdvancedFormUnit.h"
 #include "qxFiler.h"
 
 #include <QString>
@@ -84,3 +85,67 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo);
 // The rest of the record in the designer's order, the components and the closing end of list.
 void ZapisTeloStranky(TqxWriter& writer, const TStrankaData& data, const TZapisKomponent& komponenty = {});
+
+// The model of a page, shared by the editor's design page and the run-time page: a shaped form
+// whose children are the page's components, plus the page's actions, comments, master-page
+// flags and its own look kept while the master page's look is in force.
+class TbaseStranka : public TqxAdvancedForm {
+    Q_OBJECT
+    Q_PROPERTY(int Body READ Body)
+public:
+    explicit TbaseStranka(QWidget* parent = nullptr);
+    ~TbaseStranka() override;
+
+    // Run when the page is shown.
+    TAkceList Akce;
+    QStringList Komentare;
+    std::uint8_t PouzitZPredlohy = 0;
+    TVlastniVzhled Vlastni;
+
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    const TFont& Font() const { return m_font; }
+    void SetFont(const TFont& font);
+
+    bool JePredloha() const { return m_jePredloha; }
+    bool Pohyblivy() const { return m_pohyblivy; }
+    // On while the page reads its record: texts are not substituted meanwhile.
+    bool Nacitani() const { return m_nacitani; }
+
+    // Stores the movable flag; the run-time page also lets the window follow it.
+    virtual void NastavPohyblivost(bool pohyblivy);
+    // The page's points; 0 in the model.
+    virtual int GetBody();
+    // Reads the page record; here only the reading flag goes on and off.
+    virtual void NactiStranku(TqxReader& reader);
+
+    int Body() { return GetBody(); }
+
+    // Marks the page as the master page, which gets its fixed caption and name.
+    void NastavPredlohu(bool predloha);
+    // Takes over the groups of another page's look that the master-page flags name.
+    void PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags);
+    // The page's script properties: names, class properties and type letters.
+    void SeznamVlastnosti(QStringList& jmena, QStringList& vlastnosti, QStringList& typy) const;
+
+    // The look as the record stores it, and back.
+    TStrankaData DataStranky() const;
+    void NastavDataStranky(TStrankaData data);
+
+    // Writes the page's record: the head unless this is the master page, the look, then the
+    // components and the end of list.
+    void ZapisZaznam(TqxWriter& writer, bool maHeslo, const QString& heslo, const TZapisKomponent& komponenty) const;
+
+protected:
+    // Reads the entries of the record (not its head) with the form's updates counted and the
+    // reading flag on; both are restored however the reading ends.
+    void NactiPolozky(TqxReader& reader, const TCteniKomponenty& komponenta);
+
+private:
+    TFont m_font;
+    bool m_jePredloha = false;
+    bool m_pohyblivy = true;
+    bool m_nacitani = false;
+};

@@ -1,6 +1,10 @@
 #include "b_IO.h"
 #include "RecordFixtures.h"
 #include "Texty.h"
+#include "Dialogs.h"
+
+#include <QMessageBox>
+#include <QTimer>
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -144,12 +148,32 @@ TEST(GradientGroup, RoundTrips)
     TGradient g;
     g.SetSpreadColor(RGB(200, 0, 100));
     g.SetBackgroundColor(clBtnFace);
-    g.SetGradientSteps(65535);
+    g.SetGradientSteps(4096);
     g.SetGradientStyle(grdOutSpread);
     TGradient back;
     readGroup(Write([&](TqxWriter& w) { WriteGradient(w, g, QStringLiteral("g")); w.WriteListEnd(); }),
               [&](TqxReader& r, const QString& id) { return ReadGradient(r, id, back, QStringLiteral("g")); });
     EXPECT_TRUE(back.SameValues(g));
+}
+
+TEST(GradientGroup, StepsOutsideTheSettersRangeAreRefusedAsTheSetterDoes)
+{
+    // The record may hold 0-65535; the gradient itself takes 1-4096 and says so for the rest.
+    QStringList shown;
+    ShowMessageHook = [&shown](QMessageBox& box) {
+        shown << box.text();
+        QTimer::singleShot(0, &box, &QMessageBox::accept);
+    };
+    for (int steps : {0, 4097, 65535}) {
+        TGradient g;
+        g.SetGradientSteps(77);
+        BytesReader in(Write([&](TqxWriter& w) { w.WriteIdent(QStringLiteral("ggs")); w.WriteInteger(steps); }));
+        EXPECT_TRUE(ReadGradient(in.reader, in.reader.ReadIdent(), g, QStringLiteral("g")));
+        EXPECT_EQ(g.GradientSteps(), 77) << steps;
+        EXPECT_TRUE(in.AtEnd());
+    }
+    ShowMessageHook = nullptr;
+    EXPECT_EQ(shown, QStringList(3, QStringLiteral("Value must be between 1 and 4096!")));
 }
 
 TEST(GroupReaders, LeaveForeignIdentsUnread)
@@ -278,7 +302,8 @@ TEST(MasterPageFlags, DigitsAndBits)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PageOptionsFromDigits(c.digits), c.flags) << c.digits;
-        if (c.digits >= 0)
+        if (c.digits >= 0) {
             EXPECT_EQ(PageOptionsToDigits(c.flags), c.digits) << c.digits;
+        }
     }
 }

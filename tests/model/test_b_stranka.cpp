@@ -328,3 +328,204 @@ TEST(PageRecord, ReadErrors)
                                   }),
               Texty::sQxReadError);
 }
+
+// ---- The page form ----
+
+namespace {
+
+// A page class as the run-time and the design page build theirs on the shared reading.
+class ReadingPage : public TbaseStranka {
+public:
+    QStringList components;
+    bool readingSeen = false;
+    int updateCountSeen = -1;
+    int movabilityCalls = 0;
+
+    void NastavPohyblivost(bool pohyblivy) override
+    {
+        ++movabilityCalls;
+        TbaseStranka::NastavPohyblivost(pohyblivy);
+    }
+    void NactiStranku(TqxReader& reader) override
+    {
+        if (!JePredloha()) {
+            QString password;
+            CtiZnackuHesla(reader, password);
+        }
+        NactiPolozky(reader, [this](TqxReader& r, const QString& kind) {
+            components << kind;
+            readingSeen = Nacitani();
+            updateCountSeen = UpdateCount();
+            r.ReadListEnd();
+        });
+    }
+};
+
+void readInto(ReadingPage& page, const QByteArray& bytes, bool withHead)
+{
+    BytesReader in(bytes);
+    if (withHead) {
+        in.reader.ReadKomp();
+        in.reader.ReadIdent();
+        page.SetName(in.reader.ReadString());
+    }
+    page.NactiStranku(in.reader);
+    EXPECT_TRUE(in.AtEnd());
+}
+
+QByteArray pageBytes(const TbaseStranka& page, bool maHeslo = false, const QString& heslo = QString(),
+                     const TZapisKomponent& komponenty = {})
+{
+    return fixtures::Write([&](TqxWriter& w) { page.ZapisZaznam(w, maHeslo, heslo, komponenty); });
+}
+
+} // namespace
+
+TEST(TbaseStranka, ANewPagesDefaults)
+{
+    TbaseStranka page;
+    EXPECT_EQ(page.width(), 434);
+    EXPECT_EQ(page.height(), 300);
+    EXPECT_EQ(page.Color(), clBtnFace);
+    EXPECT_EQ(page.Font().Name, QStringLiteral("Arial"));
+    EXPECT_EQ(page.Font().Size, 10);
+    EXPECT_EQ(page.Font().Style, 0);
+    EXPECT_EQ(page.PouzitZPredlohy, 0);
+    EXPECT_FALSE(page.JePredloha());
+    EXPECT_TRUE(page.Pohyblivy());
+    EXPECT_FALSE(page.Nacitani());
+    EXPECT_EQ(page.Akce.Count(), 0);
+    EXPECT_TRUE(page.Komentare.isEmpty());
+    EXPECT_EQ(page.Body(), 0);
+    EXPECT_EQ(page.property("Body").toInt(), 0);
+
+    // The kept look is the page's own, with no group held.
+    const TStrankaData d = page.DataStranky();
+    const TVlastniVzhled& v = page.Vlastni;
+    EXPECT_FALSE(v.DrziGeometrii || v.DrziTvar || v.DrziFont || v.DrziPozadi);
+    EXPECT_EQ(v.Width, d.Width);
+    EXPECT_EQ(v.Height, d.Height);
+    EXPECT_EQ(v.Slope, d.Slope);
+    EXPECT_EQ(v.ShowTitle, d.ShowTitle);
+    EXPECT_EQ(v.Font, d.Font);
+    EXPECT_EQ(v.Color, d.Color);
+    EXPECT_TRUE(v.Gradient.SameValues(d.BackgroundGradient));
+}
+
+TEST(TbaseStranka, MasterPageAndScriptProperties)
+{
+    TbaseStranka page;
+    page.NastavPredlohu(true);
+    EXPECT_TRUE(page.JePredloha());
+    EXPECT_EQ(page.Caption(), QStringLiteral("Předloha stránek"));
+    EXPECT_EQ(page.Name(), QStringLiteral("_Predloha"));
+
+    QStringList names{"x"}, props{"y"}, types{"z"};
+    page.SeznamVlastnosti(names, props, types);
+    EXPECT_EQ(names, QStringList{"body"});
+    EXPECT_EQ(props, QStringList{"Body"});
+    EXPECT_EQ(types, QStringList{"I"});
+}
+
+TEST(TbaseStranka, RecordRoundTripsThroughTheForm)
+{
+    TbaseStranka source;
+    source.SetName(QStringLiteral("Otazka1"));
+    source.NastavDataStranky(fullPage());
+    const QByteArray bytes = pageBytes(source, true, QStringLiteral("heslo"), [](TqxWriter& w) {
+        w.WriteKomp(QStringLiteral("lbl"));
+        w.WriteListEnd();
+    });
+
+    ReadingPage target;
+    readInto(target, bytes, true);
+    EXPECT_EQ(target.Name(), QStringLiteral("Otazka1"));
+    EXPECT_EQ(fixtures::PageDataDiff(target.DataStranky(), source.DataStranky()), "");
+    EXPECT_EQ(target.components, QStringList{"lbl"});
+    // Components are made while the page reads, with its updates counted.
+    EXPECT_TRUE(target.readingSeen);
+    EXPECT_GT(target.updateCountSeen, 0);
+    EXPECT_FALSE(target.Nacitani());
+    EXPECT_EQ(target.UpdateCount(), 0);
+    // "mov" goes through the page's movability operation.
+    EXPECT_FALSE(target.Pohyblivy());
+    EXPECT_GE(target.movabilityCalls, 1);
+}
+
+TEST(TbaseStranka, AMasterPagesRecordReadsWithoutHeadOrMarker)
+{
+    TbaseStranka master;
+    master.NastavPredlohu(true);
+    TStrankaData d = fullPage();
+    d.Caption = master.Caption();
+    master.NastavDataStranky(d);
+    const QByteArray bytes = pageBytes(master, true, QStringLiteral("ignored"));
+    EXPECT_EQ(fixtures::Idents(bytes).first(), QStringLiteral("hlx"));
+
+    ReadingPage target;
+    target.NastavPredlohu(true);
+    readInto(target, bytes, false);
+    EXPECT_EQ(fixtures::PageDataDiff(target.DataStranky(), master.DataStranky()), "");
+}
+
+TEST(TbaseStranka, AFailedReadRestoresTheReadingFlagAndTheUpdateCount)
+{
+    QByteArray bytes = pageBytes(TbaseStranka());
+    bytes.chop(2);
+    ReadingPage target;
+    BytesReader in(bytes);
+    in.reader.ReadKomp();
+    in.reader.ReadIdent();
+    in.reader.ReadString();
+    EXPECT_THROW(target.NactiStranku(in.reader), EqxReadError);
+    EXPECT_FALSE(target.Nacitani());
+    EXPECT_EQ(target.UpdateCount(), 0);
+}
+
+TEST(TbaseStranka, PrevezmiFormatTakesTheFlaggedGroupsOnly)
+{
+    TbaseStranka master;
+    master.NastavDataStranky(fullPage());
+    const TStrankaData m = master.DataStranky();
+
+    struct Case {
+        std::uint8_t flags;
+        bool geometry, shape, font, background;
+    } cases[] = {
+        {0, false, false, false, false},
+        {mpKomponenty, false, false, false, false},
+        {mpPoziceAVelikost, true, false, false, false},
+        {mpTvar, false, true, false, false},
+        {mpFont, false, false, true, false},
+        {mpPozadi, false, false, false, true},
+        {31, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        TbaseStranka page;
+        const TStrankaData before = page.DataStranky();
+        page.PrevezmiFormat(master, c.flags);
+        const TStrankaData after = page.DataStranky();
+        const TStrankaData& g = c.geometry ? m : before;
+        EXPECT_EQ(after.Left, g.Left) << int(c.flags);
+        EXPECT_EQ(after.Top, g.Top) << int(c.flags);
+        EXPECT_EQ(after.Width, g.Width) << int(c.flags);
+        EXPECT_EQ(after.Height, g.Height) << int(c.flags);
+        EXPECT_EQ(after.FormPosition, g.FormPosition) << int(c.flags);
+        EXPECT_EQ(after.FormSize, g.FormSize) << int(c.flags);
+        EXPECT_EQ(after.Moveable, g.Moveable) << int(c.flags);
+        const TStrankaData& s = c.shape ? m : before;
+        EXPECT_EQ(after.FormShape, s.FormShape) << int(c.flags);
+        EXPECT_EQ(after.Slope, s.Slope) << int(c.flags);
+        EXPECT_EQ(after.ShowTitle, s.ShowTitle) << int(c.flags);
+        EXPECT_EQ(after.Font, (c.font ? m : before).Font) << int(c.flags);
+        const TStrankaData& b = c.background ? m : before;
+        EXPECT_EQ(after.FormBackground, b.FormBackground) << int(c.flags);
+        EXPECT_EQ(after.Color, b.Color) << int(c.flags);
+        EXPECT_TRUE(after.BackgroundGradient.SameValues(b.BackgroundGradient)) << int(c.flags);
+        EXPECT_TRUE(after.BackgroundBitmap == b.BackgroundBitmap) << int(c.flags);
+        // The master flags, the caption and the lists are never taken over.
+        EXPECT_EQ(after.PouzitZPredlohy, before.PouzitZPredlohy);
+        EXPECT_EQ(after.Caption, before.Caption);
+        EXPECT_EQ(page.UpdateCount(), 0);
+    }
+}
