@@ -58,6 +58,14 @@ TrtKomponenta* TrtStranka::NajdiKomponentu(const QString& jmeno) const
     return nullptr;
 }
 
+TSkriptovyObjekt* TrtStranka::KomponentaSkriptu(QStringView jmeno) const
+{
+    for (TrtKomponenta* k : m_komponenty)
+        if (k->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
+            return k->Skript();
+    return nullptr;
+}
+
 void TrtStranka::PridejKomponentu(TrtKomponenta* komponenta) { m_komponenty.push_back(komponenta); }
 
 TbaseStranka* TrtStranka::PredlohaTestu() const

@@ -44,6 +44,9 @@ public:
     // The run-time components in the order they were created.
     const std::vector<TrtKomponenta*>& Komponenty() const { return m_komponenty; }
     TrtKomponenta* NajdiKomponentu(const QString& jmeno) const;
+    // The components the page created, wherever they are shown: a master component lent to
+    // another page still belongs to the master page, and is not the other page's own.
+    TSkriptovyObjekt* KomponentaSkriptu(QStringView jmeno) const override;
     void PridejKomponentu(TrtKomponenta* komponenta);
 
     // Called by the launcher right after the page window was shown.

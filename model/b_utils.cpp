@@ -2,6 +2,7 @@
 
 #include "Formatting.h"
 #include "SysUtils.h"
+#include "Texty.h"
 #include "WinPath.h"
 
 namespace {
@@ -336,4 +337,96 @@ void ShortenAroundWord(const QString& text, const QString& word, int margin, QSt
         result = result.left(p2 + w + m - 4);
         result += QStringLiteral("...");
     }
+}
+
+// ---- Action codes ----
+
+const std::array<TPopisAkce, PocetAkci> PopisyAkci = {{
+    {QStringLiteral("prir"), Texty::sAkcePrirNazev, 0, Texty::sAkcePrirPopis, false},
+    {QStringLiteral("body"), Texty::sAkceBodyNazev, 1, Texty::sAkceBodyPopis, false},
+    {QStringLiteral("bodyc"), Texty::sAkceBodycNazev, 2, Texty::sAkceBodycPopis, false},
+    {QStringLiteral("prozr"), Texty::sAkceProzrNazev, 3, Texty::sAkceProzrPopis, false},
+    {QStringLiteral("povol"), Texty::sAkcePovolNazev, 4, Texty::sAkcePovolPopis, false},
+    {QStringLiteral("zakaz"), Texty::sAkceZakazNazev, 5, Texty::sAkceZakazPopis, false},
+    {QStringLiteral("kon"), Texty::sAkceKonNazev, 6, Texty::sAkceKonPopis, false},
+    {QStringLiteral("vol"), Texty::sAkceVolNazev, 7, Texty::sAkceVolPopis, false},
+    {QStringLiteral("stop"), Texty::sAkceStopNazev, 8, Texty::sAkceStopPopis, false},
+    {QStringLiteral("cekej"), Texty::sAkceCekejNazev, 9, Texty::sAkceCekejPopis, false},
+    {QStringLiteral("zalz"), Texty::sAkceZalzNazev, 10, Texty::sAkceZalzPopis, false},
+    {QStringLiteral("zapz"), Texty::sAkceZapzNazev, 11, Texty::sAkceZapzPopis, false},
+    {QStringLiteral("zapv"), Texty::sAkceZapvNazev, 12, Texty::sAkceZapvPopis, false},
+    {QStringLiteral("podmp"), Texty::sAkcePodmNazev, 13, Texty::sAkcePodmpPopis, true},
+    {QStringLiteral("podmd"), Texty::sAkcePodmNazev, 13, Texty::sAkcePodmdPopis, true},
+    {QStringLiteral("kpodm"), Texty::sAkceKpodmNazev, 15, QString(), true},
+    {QStringLiteral("cyklf"), Texty::sAkceCyklNazev, 17, Texty::sAkceCyklfPopis, true},
+    {QStringLiteral("cyklw"), Texty::sAkceCyklNazev, 17, Texty::sAkceCyklwPopis, true},
+    {QStringLiteral("kcykl"), Texty::sAkceKcyklNazev, 19, QString(), true},
+    {QStringLiteral("zazu"), Texty::sAkceZazuNazev, 21, Texty::sAkceZazuPopis, false},
+    {QStringLiteral("zazm"), Texty::sAkceZazmNazev, 22, Texty::sAkceZazmPopis, false},
+}};
+
+bool IsConditionBegin(const QString& code) { return code == u"podmp" || code == u"podmd"; }
+bool IsConditionEnd(const QString& code) { return code == u"kpodm"; }
+bool IsLoopBegin(const QString& code) { return code == u"cyklf" || code == u"cyklw"; }
+bool IsLoopEnd(const QString& code) { return code == u"kcykl"; }
+bool IsBlockBegin(const QString& code) { return IsConditionBegin(code) || IsLoopBegin(code); }
+bool IsBlockEnd(const QString& code) { return IsConditionEnd(code) || IsLoopEnd(code); }
+bool IsSimpleAction(const QString& code) { return !IsBlockBegin(code) && !IsBlockEnd(code); }
+
+QString GetActionName(const QString& code, bool includeEnds)
+{
+    if (!includeEnds && IsBlockEnd(code))
+        return QString();
+    for (const auto& row : PopisyAkci)
+        if (row.Kod == code)
+            return row.Nazev;
+    return QString();
+}
+
+QString DescribeComparisonCondition(const QString& parameter) { return parameter; }
+
+QString DescribeQuestionCondition(const QString& parameter)
+{
+    QString question, kind;
+    QStringList captions, flags;
+    ParseQuestionCondition(parameter, question, kind, captions, flags);
+    // A spec cut short leaves the lists shorter than four; a missing entry counts as empty.
+    auto flagOn = [&flags](int i) { return i < flags.size() && flags[i] == u"1"; };
+    auto caption = [&captions](int i) { return i < captions.size() ? captions[i] : QString(); };
+
+    QString result = Texty::sOdpovedNa + QStringLiteral(" '") + question + QStringLiteral("' ") + Texty::sJe + u' ';
+    if (kind == u"D") {
+        if (flagOn(0))
+            result += u'\'' + Texty::sAno + u'\'';
+        if (flagOn(1))
+            result += u'\'' + Texty::sNe + u'\'';
+    } else if (kind == u"U") {
+        for (int i = 0; i < 4; ++i) {
+            if (caption(i).isEmpty() || !flagOn(i))
+                continue;
+            if (i > 0)
+                result += QStringLiteral(", ");
+            result += u'\'' + caption(i) + u'\'';
+        }
+    }
+    return result;
+}
+
+QString DescribeCondition(const QString& code, const QString& parameter)
+{
+    if (code == u"podmp")
+        return DescribeComparisonCondition(parameter);
+    if (code == u"podmd")
+        return DescribeQuestionCondition(parameter);
+    return QString();
+}
+
+QString DescribeLoop(const QString& code, const QString& parameter)
+{
+    // The parameter goes in as it is: a "%s" inside it is not a placeholder.
+    if (code == u"cyklf")
+        return QString(Texty::sCyklusKrat).replace(QStringLiteral("%s"), parameter);
+    if (code == u"cyklw")
+        return QString(Texty::sCyklusDokud).replace(QStringLiteral("%s"), parameter);
+    return QString();
 }

@@ -55,3 +55,34 @@ void FreeListObjects(List& list)
         entry.second = nullptr;
     }
 }
+
+// ---- Action codes ----
+
+// One row of the action catalogue: the code, its name, the picture number of its icon in the
+// editor's list of action icons, its description, and whether it begins or ends a condition or loop.
+struct TPopisAkce {
+    QString Kod;
+    QString Nazev;
+    int CisloObrazku;
+    QString Popis;
+    bool RidiciStruktura;
+};
+
+inline constexpr int PocetAkci = 21;
+extern const std::array<TPopisAkce, PocetAkci> PopisyAkci;
+
+// Codes compare exactly (lower case).
+bool IsConditionBegin(const QString& code);
+bool IsConditionEnd(const QString& code);
+bool IsLoopBegin(const QString& code);
+bool IsLoopEnd(const QString& code);
+bool IsBlockBegin(const QString& code);
+bool IsBlockEnd(const QString& code);
+bool IsSimpleAction(const QString& code);
+
+// The catalogue name of the code; empty for an unknown code, and for an end code unless asked.
+QString GetActionName(const QString& code, bool includeEnds);
+QString DescribeCondition(const QString& code, const QString& parameter);
+QString DescribeComparisonCondition(const QString& parameter);
+QString DescribeQuestionCondition(const QString& parameter);
+QString DescribeLoop(const QString& code, const QString& parameter);

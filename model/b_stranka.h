@@ -1,0 +1,159 @@
+#pragma once
+// The model of one page of a test and its stored record. The record's look lives in
+// TStrankaData so that it can be read, written and compared without a window; the page form
+// takes it over and gives it back (TbaseStranka::DataStranky, NastavDataStranky).
+#include "Gradient.h"
+#include "Graphics.h"
+#include "Picture.h"
+#include "Typy.h"
+#include "Vlastnosti.h"
+#include "qxAdvancedFormUnit.h"
+#include "qxFiler.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// The page's own look, kept while a master-page flag puts the master page's look in force.
+// Each group has its flag saying whether it is held.
+struct TVlastniVzhled {
+    bool DrziGeometrii = false;
+    int Left = 0, Top = 0, Width = 434, Height = 300;
+    int FormPosition = 0;
+    bool Moveable = true;
+    int FormSize = 0;
+
+    bool DrziTvar = false;
+    int FormShape = 0;
+    std::uint16_t Slope = 25;
+    bool ShowTitle = true;
+
+    bool DrziFont = false;
+    TFont Font;
+
+    bool DrziPozadi = false;
+    int FormBackground = 0;
+    TColor Color = clBtnFace;
+    TGradient Gradient;
+    TPicture Picture;
+};
+
+// Everything a page record holds besides its head and its components. The defaults are those
+// of a page made new: 434 x 300, button-face colour, Arial 10, movable, titled rectangle.
+struct TStrankaData {
+    TStrankaData();
+
+    int Left = 0, Top = 0, Width = 434, Height = 300;
+    QString Caption;
+    TFont Font;
+    std::uint8_t PouzitZPredlohy = 0;
+    int FormPosition = 0;   // TFormPosition
+    bool Moveable = true;
+    int FormSize = 0;       // TFormSize
+    int FormBackground = 0; // TFormBackground
+    TColor Color = clBtnFace;
+    TPicture BackgroundBitmap;
+    int FormShape = 0;      // TFormShape
+    std::uint16_t Slope = 25;
+    bool ShowTitle = true;
+    TGradient BackgroundGradient;
+    TVlastniVzhled Vlastni;
+    QStringList Komentare;
+    TAkceList Akce;
+};
+
+// The editing-password marker that follows the name in the head of every page but the master page.
+inline constexpr Extended ZnackaHeslo = 549.0L;
+inline constexpr Extended ZnackaBezHesla = 41.0L;
+
+// Reads the marker real and, after 549.0, the password text; returns whether the page is protected.
+bool CtiZnackuHesla(TqxReader& reader, QString& heslo);
+
+// Called when a component record stands where an ident could: the reader has just read its kind.
+using TCteniKomponenty = std::function<void(TqxReader& reader, const QString& kind)>;
+// Writes the component records of a page in its child order.
+using TZapisKomponent = std::function<void(TqxWriter& writer)>;
+
+// Applies one entry of a page record by its ident; false when the ident is not the page's.
+bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& data);
+// Reads entries up to and including the end of list. An ident the page does not know leaves its
+// value unread, so the next ident read fails with the stream's ident error. A component record
+// without a handler cannot be read and fails the same way.
+void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta);
+
+// The head of a page other than the master page: "str", "jmn" with the name and the marker.
+void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo);
+// The rest of the record in the designer's order, the components and the closing end of list.
+void ZapisTeloStranky(TqxWriter& writer, const TStrankaData& data, const TZapisKomponent& komponenty = {});
+
+// The model of a page, shared by the editor's design page and the run-time page: a shaped form
+// whose children are the page's components, plus the page's actions, comments, master-page
+// flags and its own look kept while the master page's look is in force.
+class TbaseStranka : public TqxAdvancedForm, public TSkriptovaStranka {
+    Q_OBJECT
+    Q_PROPERTY(int Body READ Body)
+public:
+    explicit TbaseStranka(QWidget* parent = nullptr);
+    ~TbaseStranka() override;
+
+    // Run when the page is shown.
+    TAkceList Akce;
+    QStringList Komentare;
+    std::uint8_t PouzitZPredlohy = 0;
+    TVlastniVzhled Vlastni;
+
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    const TFont& Font() const { return m_font; }
+    void SetFont(const TFont& font);
+
+    bool JePredloha() const { return m_jePredloha; }
+    bool Pohyblivy() const { return m_pohyblivy; }
+    // On while the page reads its record: texts are not substituted meanwhile.
+    bool Nacitani() const { return m_nacitani; }
+
+    // Stores the movable flag; the run-time page also lets the window follow it.
+    virtual void NastavPohyblivost(bool pohyblivy);
+    // The page's points; 0 in the model.
+    virtual int GetBody();
+    // Reads the page record; here only the reading flag goes on and off.
+    virtual void NactiStranku(TqxReader& reader);
+
+    int Body() { return GetBody(); }
+
+    // Marks the page as the master page, which gets its fixed caption and name.
+    void NastavPredlohu(bool predloha);
+    // Takes over the groups of another page's look that the master-page flags name.
+    void PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags);
+    // The page's script properties: names, class properties and type letters.
+    void SeznamVlastnosti(QStringList& jmena, QStringList& vlastnosti, QStringList& typy) const;
+    // Repaints the options components that show the page's background through them.
+    void PrekresliPruhledneMoznosti();
+
+    // What expressions see of the page: its name, its "body" and the components it holds.
+    QString JmenoObjektu() const override { return Name(); }
+    const TTabulkaVlastnosti& TabulkaVlastnosti() const override;
+    TSkriptovyObjekt* KomponentaSkriptu(QStringView jmeno) const override;
+
+    // The look as the record stores it, and back.
+    TStrankaData DataStranky() const;
+    void NastavDataStranky(TStrankaData data);
+
+    // Writes the page's record: the head unless this is the master page, the look, then the
+    // components and the end of list.
+    void ZapisZaznam(TqxWriter& writer, bool maHeslo, const QString& heslo, const TZapisKomponent& komponenty) const;
+
+protected:
+    // Reads the entries of the record (not its head) with the form's updates counted and the
+    // reading flag on; both are restored however the reading ends.
+    void NactiPolozky(TqxReader& reader, const TCteniKomponenty& komponenta);
+
+private:
+    TFont m_font;
+    bool m_jePredloha = false;
+    bool m_pohyblivy = true;
+    bool m_nacitani = false;
+};
