@@ -6,6 +6,13 @@ namespace {
 
 std::int32_t int32Of(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
+// Enumeration numbers keep their stored byte, as the form's own properties do.
+template <typename Enum>
+Enum enumOf(std::int64_t v)
+{
+    return static_cast<Enum>(static_cast<std::uint8_t>(v));
+}
+
 void readPicture(TqxReader& reader, TGraphicKind kind, TPicture& picture)
 {
     switch (kind) {
@@ -89,12 +96,12 @@ bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& d)
     if (is("sir")) d.Width = int32Of(reader.ReadInteger());
     if (is("vys")) d.Height = int32Of(reader.ReadInteger());
     if (is("txt")) d.Caption = reader.ReadString();
-    if (is("fps")) d.FormPosition = int32Of(reader.ReadInteger());
+    if (is("fps")) d.FormPosition = enumOf<TFormPosition>(reader.ReadInteger());
     if (is("mov")) d.Moveable = reader.ReadBoolean();
-    if (is("fsz")) d.FormSize = int32Of(reader.ReadInteger());
-    if (is("fbk")) d.FormBackground = int32Of(reader.ReadInteger());
+    if (is("fsz")) d.FormSize = enumOf<TFormSize>(reader.ReadInteger());
+    if (is("fbk")) d.FormBackground = enumOf<TFormBackground>(reader.ReadInteger());
     if (is("col")) d.Color = int32Of(reader.ReadInteger());
-    if (is("fsh")) d.FormShape = int32Of(reader.ReadInteger());
+    if (is("fsh")) d.FormShape = enumOf<TFormShape>(reader.ReadInteger());
     if (is("fsl")) d.Slope = static_cast<std::uint16_t>(reader.ReadInteger());
     if (is("sht")) d.ShowTitle = reader.ReadBoolean();
 
@@ -103,16 +110,16 @@ bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& d)
     if (is("phy")) v.Top = int32Of(reader.ReadInteger());
     if (is("psr")) v.Width = int32Of(reader.ReadInteger());
     if (is("pvs")) v.Height = int32Of(reader.ReadInteger());
-    if (is("pfp")) v.FormPosition = int32Of(reader.ReadInteger());
+    if (is("pfp")) v.FormPosition = enumOf<TFormPosition>(reader.ReadInteger());
     if (is("pmv")) v.Moveable = reader.ReadBoolean();
-    if (is("pfs")) v.FormSize = int32Of(reader.ReadInteger());
+    if (is("pfs")) v.FormSize = enumOf<TFormSize>(reader.ReadInteger());
     if (is("ptv")) v.DrziTvar = reader.ReadBoolean();
-    if (is("pfh")) v.FormShape = int32Of(reader.ReadInteger());
+    if (is("pfh")) v.FormShape = enumOf<TFormShape>(reader.ReadInteger());
     if (is("pfl")) v.Slope = static_cast<std::uint16_t>(reader.ReadInteger());
     if (is("psh")) v.ShowTitle = reader.ReadBoolean();
     if (is("pps")) v.DrziFont = reader.ReadBoolean();
     if (is("ppz")) v.DrziPozadi = reader.ReadBoolean();
-    if (is("pfb")) v.FormBackground = int32Of(reader.ReadInteger());
+    if (is("pfb")) v.FormBackground = enumOf<TFormBackground>(reader.ReadInteger());
     if (is("pcl")) v.Color = int32Of(reader.ReadInteger());
 
     for (const auto& p : pictureIdents) {
@@ -381,14 +388,13 @@ void TbaseStranka::NastavDataStranky(TStrankaData d)
     SetCaption(d.Caption);
     SetFont(d.Font);
     PouzitZPredlohy = d.PouzitZPredlohy;
-    // Enumeration numbers keep their stored byte, as the form's own properties do.
-    SetFormPosition(static_cast<TFormPosition>(static_cast<std::uint8_t>(d.FormPosition)));
+    SetFormPosition(d.FormPosition);
     NastavPohyblivost(d.Moveable);
-    SetFormSize(static_cast<TFormSize>(static_cast<std::uint8_t>(d.FormSize)));
-    SetFormBackground(static_cast<TFormBackground>(static_cast<std::uint8_t>(d.FormBackground)));
+    SetFormSize(d.FormSize);
+    SetFormBackground(d.FormBackground);
     SetColor(d.Color);
     SetBackgroundBitmap(d.BackgroundBitmap);
-    SetFormShape(static_cast<TFormShape>(static_cast<std::uint8_t>(d.FormShape)));
+    SetFormShape(d.FormShape);
     SetSlope(d.Slope);
     SetShowTitle(d.ShowTitle);
     SetBackgroundGradient(d.BackgroundGradient);

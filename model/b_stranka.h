@@ -20,12 +20,12 @@
 struct TVlastniVzhled {
     bool DrziGeometrii = false;
     int Left = 0, Top = 0, Width = 434, Height = 300;
-    int FormPosition = 0;
+    TFormPosition FormPosition = fpCustom;
     bool Moveable = true;
-    int FormSize = 0;
+    TFormSize FormSize = fsCustom;
 
     bool DrziTvar = false;
-    int FormShape = 0;
+    TFormShape FormShape = fshpRectangle;
     std::uint16_t Slope = 25;
     bool ShowTitle = true;
 
@@ -33,7 +33,7 @@ struct TVlastniVzhled {
     TFont Font;
 
     bool DrziPozadi = false;
-    int FormBackground = 0;
+    TFormBackground FormBackground = fbSingleColor;
     TColor Color = clBtnFace;
     TGradient Gradient;
     TPicture Picture;
@@ -48,13 +48,13 @@ struct TStrankaData {
     QString Caption;
     TFont Font;
     std::uint8_t PouzitZPredlohy = 0;
-    int FormPosition = 0;   // TFormPosition
+    TFormPosition FormPosition = fpCustom;
     bool Moveable = true;
-    int FormSize = 0;       // TFormSize
-    int FormBackground = 0; // TFormBackground
+    TFormSize FormSize = fsCustom;
+    TFormBackground FormBackground = fbSingleColor;
     TColor Color = clBtnFace;
     TPicture BackgroundBitmap;
-    int FormShape = 0;      // TFormShape
+    TFormShape FormShape = fshpRectangle;
     std::uint16_t Slope = 25;
     bool ShowTitle = true;
     TGradient BackgroundGradient;

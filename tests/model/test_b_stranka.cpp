@@ -36,13 +36,13 @@ TStrankaData fullPage()
     d.Font.Charset = 238;
     d.Font.Style = fsBold | fsStrikeOut;
     d.PouzitZPredlohy = mpPoziceAVelikost | mpKomponenty;
-    d.FormPosition = 9;
+    d.FormPosition = fpCenter;
     d.Moveable = false;
-    d.FormSize = 1;
-    d.FormBackground = 2;
+    d.FormSize = fsFullScreen;
+    d.FormBackground = fbCenterBitmap;
     d.Color = RGB(10, 20, 30);
     d.BackgroundBitmap = smallPicture(TGraphicKind::Bitmap, qRgb(255, 0, 0));
-    d.FormShape = 3;
+    d.FormShape = fshpOctagon;
     d.Slope = 60000;
     d.ShowTitle = false;
     d.BackgroundGradient.SetGradientStyle(grdDiagonalSpread);
@@ -55,18 +55,18 @@ TStrankaData fullPage()
     v.Top = 2;
     v.Width = 300;
     v.Height = 200;
-    v.FormPosition = 4;
+    v.FormPosition = fpRight;
     v.Moveable = false;
-    v.FormSize = 1;
+    v.FormSize = fsFullScreen;
     v.DrziTvar = true;
-    v.FormShape = 2;
+    v.FormShape = fshpEllipse;
     v.Slope = 7;
     v.ShowTitle = false;
     v.DrziFont = true;
     v.Font.Name = QStringLiteral("Courier New");
     v.Font.Style = fsItalic;
     v.DrziPozadi = true;
-    v.FormBackground = 4;
+    v.FormBackground = fbTiledBitmap;
     v.Color = clBtnShadow;
     v.Gradient.SetBackgroundColor(clRed);
     v.Picture = smallPicture(TGraphicKind::Jpeg, qRgb(0, 0, 255));
@@ -528,4 +528,22 @@ TEST(TbaseStranka, PrevezmiFormatTakesTheFlaggedGroupsOnly)
         EXPECT_EQ(after.Caption, before.Caption);
         EXPECT_EQ(page.UpdateCount(), 0);
     }
+}
+
+TEST(TbaseStranka, StoredEnumerationNumbersOutsideTheirRangeDrawSafely)
+{
+    const QByteArray bytes = fixtures::Write([](TqxWriter& w) {
+        for (const char* id : {"fps", "fsz", "fbk", "fsh"}) {
+            w.WriteIdent(QLatin1String(id));
+            w.WriteInteger(200);
+        }
+        w.WriteListEnd();
+    });
+    ReadingPage page;
+    page.NastavPredlohu(true);
+    readInto(page, bytes, false);
+    EXPECT_EQ(int(page.FormShape()), 200);
+    page.ApplyFormPosition();
+    page.ApplyFormSize();
+    EXPECT_FALSE(page.grab().isNull());
 }
