@@ -1,0 +1,187 @@
+#include "MessageCatcher.h"
+#include "TestFixtures.h"
+#include "TestLauncherUnit.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "b_utils.h"
+#include "qxFiler.h"
+#include "r_stranka.h"
+
+#include "QtPrinters.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+fixtures::Test sampleTest()
+{
+    fixtures::Test t;
+    fixtures::Page uvod;
+    uvod.Name = QStringLiteral("uvod");
+    uvod.Data.Caption = QStringLiteral("Úvod");
+    fixtures::Page dalsi;
+    dalsi.Name = QStringLiteral("Dalsi");
+    t.Pages = {uvod, dalsi};
+    t.Variables = {fixtures::Variable::Cislo(QStringLiteral("pocet"), 3),
+                   fixtures::Variable::Textova(QStringLiteral("jmeno"), QStringLiteral("Žák"))};
+    t.Columns = 6;
+    t.Rows = 3;
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"),
+                     QStringLiteral("2,0,S,Dalsi,-1,-1"), QStringLiteral("3,0,K,konec,2,0"),
+                     QStringLiteral("4,0,E,,-1,-1")};
+    return t;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(LoadTest, BothFormsLoadTheSameTest)
+{
+    QTemporaryDir dir;
+    const fixtures::Test t = sampleTest();
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("test"), QStringLiteral("str"));
+    const QString tpt = fixtures::WriteTpt(t, dir.path(), QStringLiteral("test"));
+    for (const QString& file : {tst, tpt}) {
+        TTestLauncher l;
+        l.LoadTest(file);
+        EXPECT_TRUE(l.TestNahran());
+        EXPECT_EQ(l.FormaSouboru(), file.endsWith(QLatin1String(".tpt")) ? 1 : 0);
+        ASSERT_EQ(l.Stranky().size(), 2u);
+        EXPECT_EQ(l.Stranky()[1].Jmeno, QStringLiteral("Dalsi"));
+        EXPECT_EQ(l.Prechody(), t.Transitions);
+        EXPECT_EQ(l.Grid().Columns(), 6);
+        EXPECT_EQ(GetCellKind(l.Grid().Cell(2, 0)), 1);
+        EXPECT_EQ(GetCellKind(l.Grid().Cell(4, 0)), 5);
+        ObnovPocatecniHodnoty(PromenneZaBehu); // a run starts from the initial values
+        EXPECT_EQ(TextovaHodnota(PromenneZaBehu, QStringLiteral("JMENO"), nullptr, nullptr), QStringLiteral("Žák"));
+        EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("pocet"), nullptr, nullptr), 3);
+        std::unique_ptr<TrtStranka> page(l.NactiStrankuTestu(QStringLiteral("DALSI")));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->Name(), QStringLiteral("Dalsi"));
+        page.release(); // the launcher owns its pages
+    }
+    // The one-file form's header offset takes the smallest integer form over the reserved room.
+    const QByteArray packed = readAll(tpt);
+    EXPECT_EQ(packed[0], char(vaInt16));
+}
+
+TEST(LoadTest, PagesAreFoundIgnoringLetterCaseOnDisk)
+{
+    QTemporaryDir dir;
+    const QString tst = fixtures::WriteTst(sampleTest(), dir.path(), QStringLiteral("test"), QStringLiteral("Stranky"));
+    QFile::rename(dir.filePath(QStringLiteral("Stranky/uvod.str")), dir.filePath(QStringLiteral("Stranky/UVOD.STR")));
+    TTestLauncher l;
+    l.LoadTest(tst);
+    EXPECT_NE(l.NactiStrankuTestu(QStringLiteral("uvod")), nullptr);
+}
+
+TEST(LoadTest, HeaderEdgeCases)
+{
+    QTemporaryDir dir;
+    // Sections in another order, a duplicate page name (the first wins) and lines the grid
+    // reads by their first six fields.
+    const QByteArray header = fixtures::Write([](TqxWriter& w) {
+        w.WriteFloat(549.0L);
+        w.WriteString(QStringLiteral("heslo"));
+        w.WriteKomp(QStringLiteral("pre"));
+        w.WriteInteger(4);
+        w.WriteInteger(2);
+        w.WriteString(QStringLiteral("0,0,S,uvod,-1,-1"));
+        w.WriteString(QStringLiteral("1,0,K,dalsi,0,0"));
+        w.WriteString(QStringLiteral("2,0,P,spoj,-1,-1,2,0,P,spoj,-1,-1"));
+        w.WriteString(QStringLiteral("2,1,O,nikam,-1,-1"));
+        w.WriteListEnd();
+        w.WriteKomp(QStringLiteral("prm"));
+        w.WriteListEnd();
+        w.WriteKomp(QStringLiteral("str"));
+        w.WriteIdent(QStringLiteral("sbr"));
+        w.WriteString(QStringLiteral("uvod"));
+        w.WriteString(QStringLiteral("prvni.str"));
+        w.WriteIdent(QStringLiteral("sbr"));
+        w.WriteString(QStringLiteral("UVOD"));
+        w.WriteString(QStringLiteral("druha.str"));
+        w.WriteListEnd();
+        w.WriteListEnd();
+    });
+    QFile f(dir.filePath(QStringLiteral("t.TST")));
+    f.open(QIODevice::WriteOnly);
+    f.write(header);
+    f.close();
+    TTestLauncher l;
+    l.LoadTest(f.fileName());
+    ASSERT_EQ(l.Stranky().size(), 1u);
+    EXPECT_TRUE(l.Stranky()[0].Soubor.endsWith(QLatin1String("prvni.str")));
+    auto* page = dynamic_cast<TStranka*>(l.Grid().Cell(0, 0));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->PocetPrechodu(), 1);
+    EXPECT_EQ(page->Prechody[0]->Jmeno, QStringLiteral("dalsi"));
+    EXPECT_EQ(GetCellKind(l.Grid().Cell(2, 0)), 6);
+    EXPECT_EQ(dynamic_cast<TKonecPropojeni*>(l.Grid().Cell(2, 1))->Propojka, nullptr);
+}
+
+TEST(LoadTest, LoadingForgetsTheVariablesOfTheTestBefore)
+{
+    QTemporaryDir dir;
+    fixtures::Test a = sampleTest();
+    a.Variables.push_back(fixtures::Variable::Cislo(QStringLiteral("jenVA"), 1));
+    fixtures::Test b = sampleTest();
+    b.Variables = {fixtures::Variable::Textova(QStringLiteral("pocet"), QStringLiteral("tři"))};
+    TTestLauncher l;
+    l.LoadTest(fixtures::WriteTst(a, dir.path(), QStringLiteral("a")));
+    EXPECT_GE(PromenneZaBehu.IndexOf(QStringLiteral("jenVA")), 0);
+    // "pocet" is a number in the first test and a text in the second: no clash.
+    EXPECT_NO_THROW(l.LoadTest(fixtures::WriteTst(b, dir.path(), QStringLiteral("b"))));
+    EXPECT_LT(PromenneZaBehu.IndexOf(QStringLiteral("jenVA")), 0);
+    EXPECT_GE(PromenneZaBehu.IndexOf(QStringLiteral("BODY")), 0);
+}
+
+TEST(LoadTest, DamagedFilesAndPagesGiveTheirErrors)
+{
+    QTemporaryDir dir;
+    const fixtures::Test t = sampleTest();
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
+    TTestLauncher l;
+    l.LoadTest(tst);
+    {
+        MessageCatcher messages;
+        EXPECT_EQ(l.NactiStrankuTestu(QStringLiteral("chybi")), nullptr);
+        EXPECT_EQ(messages.Messages, QStringList(Format(Texty::sStrankaNeniStrankouTestu, {QStringLiteral("chybi")})));
+    }
+    // A page file that does not begin with "str".
+    QFile page(dir.filePath(QStringLiteral("uvod.str")));
+    page.open(QIODevice::WriteOnly);
+    page.write(fixtures::Write([](TqxWriter& w) { w.WriteKomp(QStringLiteral("img")); }));
+    page.close();
+    try {
+        l.NactiStrankuTestu(QStringLiteral("uvod"));
+        FAIL() << "a page file of another kind must not load";
+    } catch (const EqxReadError& e) {
+        EXPECT_EQ(e.Message(), Texty::sChybnyTvarSouboru);
+    }
+
+    // Every cut of a header fails cleanly; so does a grid of absurd size.
+    const QByteArray whole = readAll(tst);
+    for (int n = 0; n < whole.size(); ++n) {
+        QFile cut(dir.filePath(QStringLiteral("cut.tst")));
+        cut.open(QIODevice::WriteOnly);
+        cut.write(whole.left(n));
+        cut.close();
+        TTestLauncher cl;
+        EXPECT_ANY_THROW(cl.LoadTest(cut.fileName())) << n;
+    }
+    fixtures::Test huge = sampleTest();
+    huge.Columns = 100000;
+    EXPECT_THROW(l.LoadTest(fixtures::WriteTst(huge, dir.path(), QStringLiteral("huge"))), EqxReadError);
+    fixtures::Test outside = sampleTest();
+    outside.Transitions.append(QStringLiteral("9,9,E,,-1,-1"));
+    EXPECT_THROW(l.LoadTest(fixtures::WriteTst(outside, dir.path(), QStringLiteral("outside"))), EqxReadError);
+    EXPECT_ANY_THROW(l.LoadTest(dir.filePath(QStringLiteral("neni.tst"))));
+    EXPECT_ANY_THROW(l.LoadTest(dir.filePath(QStringLiteral("test.txt"))));
+}
