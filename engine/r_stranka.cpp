@@ -482,11 +482,13 @@ void TrtStranka::provedAkci(const TAkce& akce, const QString& komponenta, int, T
         QElapsedTimer t;
         t.start();
         QPointer<TrtStranka> self(this);
-        QTimer wake; // makes sure the wait below returns when the time is up
+        QTimer wake; // makes sure each wait below returns when the time is up
         wake.setSingleShot(true);
-        wake.start(ms);
-        while (t.elapsed() < ms && self && Launcher->Running())
+        wake.setTimerType(Qt::PreciseTimer);
+        for (qint64 left = ms; left > 0 && self && Launcher->Running(); left = ms - t.elapsed()) {
+            wake.start(static_cast<int>(left));
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
     } else if (kod == u"zalz") {
         Launcher->StartRecord();
     } else if (kod == u"zapz") {

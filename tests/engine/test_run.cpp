@@ -1,0 +1,300 @@
+#include "MessageCatcher.h"
+#include "TestFixtures.h"
+#include "TestLauncherUnit.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "b_utils.h"
+#include "r_stranka.h"
+#include "r_utils.h"
+
+#include "QtPrinters.h"
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Akce = std::vector<std::tuple<const char*, const char*>>;
+
+fixtures::Page page(const QString& name, const Akce& akce)
+{
+    fixtures::Page p;
+    p.Name = name;
+    p.Data.Caption = name;
+    for (const auto& [kod, parametr] : akce)
+        p.Data.Akce.Add(QString::fromUtf8(kod), QString::fromUtf8(parametr), 0);
+    return p;
+}
+
+// A test of one page "uvod" whose list is given, ending in the cell right of its "konec" exit.
+fixtures::Test onePage(const Akce& akce, std::vector<fixtures::Variable> vars = {})
+{
+    fixtures::Test t;
+    t.Pages = {page(QStringLiteral("uvod"), akce)};
+    t.Variables = std::move(vars);
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0"), QStringLiteral("2,0,E,,-1,-1")};
+    return t;
+}
+
+struct TestRun {
+    QTemporaryDir dir;
+    TTestLauncher launcher;
+    MessageCatcher messages;
+    int finished = 0;
+    explicit TestRun(const fixtures::Test& t, bool stopOnError = true)
+    {
+        launcher.StopOnError = stopOnError;
+        launcher.OnFinished = [this](TTestLauncher*) { ++finished; };
+        CurrentTestLauncher = &launcher;
+        launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
+        // A run that waits for a pupil forever is stopped: no test may hang.
+        QTimer::singleShot(5000, &launcher, [this] { launcher.StopTest(); });
+        launcher.RunTest();
+    }
+    ~TestRun() { CurrentTestLauncher = nullptr; }
+    Extended number(const char* name) const
+    {
+        return CiselnaHodnota(PromenneZaBehu, QString::fromUtf8(name), nullptr, nullptr);
+    }
+};
+
+std::vector<fixtures::Variable> numbers(std::initializer_list<const char*> names)
+{
+    std::vector<fixtures::Variable> v;
+    for (const char* n : names)
+        v.push_back(fixtures::Variable::Cislo(QString::fromUtf8(n), 0));
+    return v;
+}
+
+} // namespace
+
+TEST(RunTest, PageListWithAssignmentsLoopsAndConditions)
+{
+    TestRun run(onePage(
+        {
+            {"prir", "x:=1+2*3"},
+            {"cyklf", "3"}, {"prir", "n:=n+1"}, {"kcykl", ""},
+            {"cyklf", "0"}, {"prir", "m:=99"}, {"kcykl", ""},
+            {"cyklf", "2"}, {"cyklf", "3"}, {"prir", "k:=k+1"}, {"kcykl", ""}, {"kcykl", ""},
+            {"cyklw", "i<4"}, {"prir", "i:=i+1"}, {"kcykl", ""},
+            {"podmp", "x=7"}, {"prir", "a:=1"}, {"podmp", "x>100"}, {"prir", "a:=50"}, {"kpodm", ""}, {"kpodm", ""},
+            {"prir", "i2:=2,6"},
+            {"prir", "BODY:=BODY+2"},
+            {"kon", "konec"},
+            {"prir", "x:=0"},
+        },
+        numbers({"x", "n", "m", "k", "i", "a", "i2"})));
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_TRUE(run.messages.Messages.isEmpty()) << run.messages.Messages.join(u'|').toStdString();
+    EXPECT_EQ(run.number("x"), 7) << "nothing after kon runs";
+    EXPECT_EQ(run.number("n"), 3);
+    EXPECT_EQ(run.number("m"), 0);
+    EXPECT_EQ(run.number("k"), 6) << "the inner count restarts on every outer pass";
+    EXPECT_EQ(run.number("i"), 4);
+    EXPECT_EQ(run.number("a"), 1);
+    EXPECT_EQ(run.number("i2"), 2.6L);
+    EXPECT_EQ(run.number("BODY"), 2);
+    EXPECT_EQ(run.launcher.Zaznam().size(), 2) << "a run starts with the two header lines";
+    EXPECT_TRUE(run.launcher.Zaznam()[0].startsWith(QStringLiteral("Záznam ze dne ")));
+}
+
+TEST(RunTest, EveryComparisonOperator)
+{
+    const struct {
+        const char* condition;
+        bool holds;
+    } cases[] = {
+        {"x=5", true},       {"x=4", false},       {"x<6", true},       {"x<5", false},  {"x>4", true},
+        {"x>5", false},      {"x<>4", true},       {"x<>5", false},     {"x<=5", true},  {"x<=4", false},
+        {"x>=5", true},      {"x>=6", false},      {"x==5", false},     {"x=<5", false}, {"t='abc'", true},
+        {"t<'abd'", true},   {"t>'abd'", false},   {"t='ABC'", false},  {"x*2=10", true}, {"x=5,0", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<fixtures::Variable> vars = numbers({"x", "r"});
+        vars.push_back(fixtures::Variable::Textova(QStringLiteral("t"), QStringLiteral("abc")));
+        vars[0].Number = 5;
+        TestRun run(onePage({{"podmp", c.condition}, {"prir", "r:=1"}, {"kpodm", ""}, {"kon", "konec"}}, vars));
+        EXPECT_EQ(run.number("r"), c.holds ? 1 : 0) << c.condition;
+        EXPECT_TRUE(run.messages.Messages.isEmpty()) << c.condition;
+    }
+}
+
+TEST(RunTest, ControlStructureErrorsAreFatal)
+{
+    const struct {
+        Akce akce;
+        QString message;
+    } cases[] = {
+        {{{"podmp", "1=2"}, {"prir", "r:=1"}}, Texty::sNenalezenKonecPodminky},
+        {{{"podmp", "BODY"}, {"kpodm", ""}}, Texty::sChybnyZapisPodminky},
+        {{{"cyklf", "0"}, {"prir", "r:=1"}}, Texty::sNenalezenKonecCyklu},
+        {{{"prir", "r:=1"}, {"kcykl", ""}}, Texty::sNenalezenZacatekCyklu},
+    };
+    for (const auto& c : cases) {
+        Akce akce = c.akce;
+        akce.push_back({"prir", "r:=5"});
+        akce.push_back({"kon", "konec"});
+        TestRun run(onePage(akce, numbers({"r"})), false);
+        EXPECT_EQ(run.finished, 1);
+        ASSERT_EQ(run.messages.Messages.size(), 1);
+        EXPECT_TRUE(run.messages.Messages[0].contains(c.message)) << run.messages.Messages[0].toStdString();
+        EXPECT_TRUE(run.messages.Messages[0].startsWith(QStringLiteral("Chyba v akcích stránky\rStránka: uvod\r")));
+        EXPECT_NE(run.number("r"), 5) << "the run ended at the error";
+    }
+}
+
+TEST(RunTest, StopOnErrorDecidesWhetherTheRunGoesOn)
+{
+    const Akce akce = {{"prir", "neni:=1"}, {"prir", "r:=5"}, {"kon", "konec"}};
+    for (bool stop : {true, false}) {
+        TestRun run(onePage(akce, numbers({"r"})), stop);
+        EXPECT_EQ(run.finished, 1);
+        ASSERT_EQ(run.messages.Messages.size(), 1);
+        EXPECT_EQ(run.messages.Messages[0],
+                  Format(Texty::sChybaAkciStranky,
+                         {QStringLiteral("uvod"), GetActionName(QStringLiteral("prir"), false) + QStringLiteral(" : neni:=1"),
+                          Format(Texty::sChybnyOdkazNaPromennou, {QStringLiteral("neni")})}));
+        EXPECT_EQ(run.number("r"), stop ? 0 : 5);
+    }
+}
+
+TEST(RunTest, WaitingKeepsTheInterfaceLive)
+{
+    bool ticked = false;
+    QTimer::singleShot(20, [&] { ticked = true; });
+    TestRun run(onePage({{"cekej", "300"}, {"kon", "konec"}}));
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(run.finished, 1);
+}
+
+TEST(RunTest, PagesEndCallAndReturn)
+{
+    fixtures::Test t;
+    t.Pages = {page(QStringLiteral("uvod"), {{"prir", "a:=1"}, {"vol", "pomoc"}, {"prir", "a:=99"}}),
+               page(QStringLiteral("pomoc"), {{"prir", "b:=a+1"}, {"kon", "zpet"}}),
+               page(QStringLiteral("konec"), {{"prir", "c:=b+1"}, {"kon", "hotovo"}})};
+    t.Variables = numbers({"a", "b", "c"});
+    // uvod calls pomoc, which returns; then the pupil would go on: a timer ends uvod.
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,V,pomoc,0,0"),
+                     QStringLiteral("1,1,K,dale,0,0"),   QStringLiteral("2,0,S,pomoc,-1,-1"),
+                     QStringLiteral("3,0,K,zpet,2,0"),   QStringLiteral("4,0,Z,,-1,-1"),
+                     QStringLiteral("2,1,S,konec,-1,-1"), QStringLiteral("3,1,K,hotovo,2,1"),
+                     QStringLiteral("4,1,E,,-1,-1")};
+    int positions = 0;
+    QTimer::singleShot(100, [&] {
+        ASSERT_NE(CurrentTestLauncher, nullptr);
+        TrtStranka* uvod = CurrentTestLauncher->AktualniStranka();
+        ASSERT_NE(uvod, nullptr);
+        EXPECT_EQ(uvod->Name(), QStringLiteral("uvod"));
+        EXPECT_TRUE(uvod->isEnabled()) << "the caller is active again after the return";
+        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("dale"), pozKonecStranky);
+    });
+    QTemporaryDir dir;
+    TTestLauncher l;
+    MessageCatcher messages;
+    int finished = 0;
+    l.OnFinished = [&](TTestLauncher*) { ++finished; };
+    l.SetOnPositionChanged([&](TTestLauncher*) { ++positions; });
+    CurrentTestLauncher = &l;
+    l.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
+    QTimer::singleShot(5000, &l, [&] { l.StopTest(); });
+    l.RunTest();
+    CurrentTestLauncher = nullptr;
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
+    EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("a"), nullptr, nullptr), 1)
+        << "a page's own list does not go on after its call returns";
+    EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("b"), nullptr, nullptr), 2);
+    EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("c"), nullptr, nullptr), 3);
+    EXPECT_GT(positions, 3);
+}
+
+TEST(RunTest, TransitionDefinitionErrors)
+{
+    const struct {
+        QStringList lines;
+        Akce akce;
+        QString message;
+        const char* position;
+    } cases[] = {
+        {{QStringLiteral("2,0,S,uvod,-1,-1")}, {}, Texty::sNeniPrvniStranka, "první sloupec"},
+        {{QStringLiteral("0,0,S,uvod,-1,-1")}, {{"kon", "nikam"}},
+         Format(Texty::sStrankaNemaPrechod, {QStringLiteral("uvod"), QStringLiteral("nikam")}), "1 x 1"},
+        {{QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0")}, {{"kon", "konec"}},
+         Format(Texty::sPrechodNedefinovan, {QStringLiteral("konec"), Texty::sKonecStranky, QStringLiteral("uvod")}), "2 x 1"},
+        {{QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,V,konec,0,0"), QStringLiteral("2,0,E,,-1,-1")},
+         {{"kon", "konec"}},
+         Format(Texty::sPrechodJinehoDruhu, {QStringLiteral("konec"), QStringLiteral("uvod"), Texty::sKonecStranky,
+                                             Texty::sVolaniStranky}),
+         "2 x 1"},
+        {{QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0"), QStringLiteral("2,0,S,neni,-1,-1")},
+         {{"kon", "konec"}}, Format(Texty::sChybaNahravaniStranky, {QStringLiteral("neni")}), ""},
+    };
+    for (const auto& c : cases) {
+        fixtures::Test t = onePage(c.akce);
+        t.Transitions = c.lines;
+        TestRun run(t);
+        EXPECT_EQ(run.finished, 1) << c.message.toStdString();
+        ASSERT_FALSE(run.messages.Messages.isEmpty()) << c.message.toStdString();
+        const QString shown = run.messages.Messages.last();
+        EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
+        if (*c.position)
+            EXPECT_EQ(shown, Format(Texty::sChybaDefinicePrechodu, {QString::fromUtf8(c.position), c.message}));
+    }
+}
+
+TEST(RunTest, SecondRequestReplacesTheFirst)
+{
+    fixtures::Test t = onePage({});
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,spatne,0,0"),
+                     QStringLiteral("1,1,K,konec,0,0"), QStringLiteral("2,1,E,,-1,-1")};
+    QTimer::singleShot(50, [] {
+        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("spatne"), pozKonecStranky);
+        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("konec"), pozKonecStranky);
+    });
+    TestRun run(t);
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_TRUE(run.messages.Messages.isEmpty()) << run.messages.Messages.join(u'|').toStdString();
+}
+
+TEST(Substitution, BracketedExpressions)
+{
+    QTemporaryDir dir;
+    TTestLauncher l;
+    MessageCatcher messages;
+    std::vector<fixtures::Variable> vars = {fixtures::Variable::Cislo(QStringLiteral("x"), 2.5L),
+                                            fixtures::Variable::Textova(QStringLiteral("jmeno"), QStringLiteral("Eva"))};
+    fixtures::Test t = onePage({}, vars);
+    CurrentTestLauncher = &l;
+    l.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
+    QTimer::singleShot(0, [&] {
+        TrtStranka* p = l.AktualniStranka();
+        ASSERT_NE(p, nullptr);
+        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), p, nullptr, 7);
+        const struct {
+            const char* text;
+            const char* result;
+        } cases[] = {
+            {"Máte [BODY] bodů", "Máte 7 bodů"},
+            {"[x:2]", "2,50"},
+            {"[x]", "2,5"},
+            {"[x:x]", "2,5"},
+            {"\\[BODY]", "[BODY]"},
+            {"[BODY\n]", "[BODY\n]"},
+            {"a ] b", "a ] b"},
+            {"[ 'Výsledek: '+jmeno]", "Výsledek: Eva"},
+            {"[x*2:0] z [BODY]", "5 z 7"},
+            {"[neni]x", "x"},
+        };
+        for (const auto& c : cases) {
+            QString out;
+            SubstituteExpressions(QString::fromUtf8(c.text), QStringLiteral("Napis1"), p, out);
+            EXPECT_EQ(out, QString::fromUtf8(c.result)) << c.text;
+        }
+        l.StopTest();
+    });
+    l.RunTest();
+    CurrentTestLauncher = nullptr;
+    ASSERT_EQ(messages.Messages.size(), 1) << "the bad expression is reported once";
+    EXPECT_TRUE(messages.Messages[0].startsWith(Format(Texty::sChybaVyrazuVTextu, {QStringLiteral("Napis1"), QStringLiteral("uvod"), QString()})));
+}
