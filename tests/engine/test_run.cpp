@@ -238,8 +238,9 @@ TEST(RunTest, TransitionDefinitionErrors)
         ASSERT_FALSE(run.messages.Messages.isEmpty()) << c.message.toStdString();
         const QString shown = run.messages.Messages.last();
         EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
-        if (*c.position)
+        if (*c.position) {
             EXPECT_EQ(shown, Format(Texty::sChybaDefinicePrechodu, {QString::fromUtf8(c.position), c.message}));
+        }
     }
 }
 
