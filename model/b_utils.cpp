@@ -118,30 +118,25 @@ void ParseQuestionCondition(const QString& text, QString& question, QString& kin
         rest.remove(0, 1);
     if (rest.isEmpty())
         return;
-    // captions up to the next "\"
-    while (!rest.isEmpty() && !rest.startsWith(u'\\')) {
-        qsizetype end = 0;
-        while (end < rest.size() && rest[end] != u';' && rest[end] != u'\\')
-            ++end;
-        captions.append(rest.left(end));
-        rest.remove(0, end);
-        if (rest.startsWith(u';'))
-            rest.remove(0, 1);
-    }
+    // Items separated by ";" up to the next "\" or the end.
+    auto takeItems = [&rest](QStringList& items) {
+        while (!rest.isEmpty() && !rest.startsWith(u'\\')) {
+            qsizetype end = 0;
+            while (end < rest.size() && rest[end] != u';' && rest[end] != u'\\')
+                ++end;
+            items.append(rest.left(end));
+            rest.remove(0, end);
+            if (rest.startsWith(u';'))
+                rest.remove(0, 1);
+        }
+    };
+    takeItems(captions);
     while (captions.size() < 4)
         captions.append(QString());
     if (rest.isEmpty())
         return;
     rest.remove(0, 1); // the "\" before the flags
-    while (!rest.isEmpty() && !rest.startsWith(u'\\')) {
-        qsizetype end = 0;
-        while (end < rest.size() && rest[end] != u';' && rest[end] != u'\\')
-            ++end;
-        flags.append(rest.left(end));
-        rest.remove(0, end);
-        if (rest.startsWith(u';'))
-            rest.remove(0, 1);
-    }
+    takeItems(flags);
     while (flags.size() < 4)
         flags.append(QStringLiteral("0"));
 }
