@@ -299,3 +299,20 @@ TEST(Substitution, BracketedExpressions)
     ASSERT_EQ(messages.Messages.size(), 1) << "the bad expression is reported once";
     EXPECT_TRUE(messages.Messages[0].startsWith(Format(Texty::sChybaVyrazuVTextu, {QStringLiteral("Napis1"), QStringLiteral("uvod"), QString()})));
 }
+
+TEST(RunTest, ASecondListOnABusyPageIsRefused)
+{
+    TAkceList druhy;
+    druhy.Add(QStringLiteral("prir"), QStringLiteral("r:=1"), 0);
+    QTimer::singleShot(50, [&] {
+        TrtStranka* p = CurrentTestLauncher->AktualniStranka();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->isEnabled()) << "a page is disabled while its list runs";
+        p->ProvedAkceKomponenty(druhy, QStringLiteral("Budik1"));
+    });
+    TestRun run(onePage({{"cekej", "300"}, {"kon", "konec"}}, numbers({"r"})));
+    EXPECT_EQ(run.number("r"), 0);
+    EXPECT_EQ(run.messages.Messages,
+              QStringList(Format(Texty::sSeznamAkciBezi, {QStringLiteral("uvod")})));
+    EXPECT_EQ(run.finished, 1);
+}
