@@ -1,7 +1,9 @@
 #include "r_IO.h"
 
 #include "r_komponenta.h"
+#include "r_napis.h"
 #include "r_stranka.h"
+#include "r_tlacitko.h"
 
 #include <QWidget>
 #include <functional>
@@ -14,7 +16,10 @@ using TVyrobce = std::function<TrtKomponenta*(TrtStranka*)>;
 // The kinds the player knows, by their record tags.
 TVyrobce vyrobce(const QString& tag)
 {
-    (void)tag;
+    if (tag == u"btn")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtButton(page); };
+    if (tag == u"lbl")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtLabel(page); };
     return {};
 }
 

@@ -44,8 +44,9 @@ void TrtStranka::NastavPohyblivost(bool pohyblivy)
 int TrtStranka::GetBody()
 {
     int body = 0;
+    // The component's own state: the page disables itself while the list that asks runs.
     for (TrtKomponenta* k : m_komponenty)
-        if (k->JeOdpoved() && k->Ovladac()->isEnabled())
+        if (k->JeOdpoved() && k->Ovladac()->isEnabledTo(this))
             body += k->GetBody();
     return body;
 }

@@ -1,0 +1,74 @@
+#pragma once
+// Small pieces that the component records share: stored integers to their fields, the
+// one-ident entries and the bounds every kind stores.
+#include "qxFiler.h"
+
+#include <QLatin1String>
+#include <QWidget>
+#include <cstdint>
+
+namespace zaznam {
+
+inline std::int32_t Int32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+
+inline void ZapisCislo(TqxWriter& w, const char* ident, std::int64_t v)
+{
+    w.WriteIdent(QLatin1String(ident));
+    w.WriteInteger(v);
+}
+
+inline void ZapisLogickou(TqxWriter& w, const char* ident, bool v)
+{
+    w.WriteIdent(QLatin1String(ident));
+    w.WriteBoolean(v);
+}
+
+inline void ZapisText(TqxWriter& w, const char* ident, const QString& v)
+{
+    w.WriteIdent(QLatin1String(ident));
+    w.WriteString(v);
+}
+
+// "hlx", "hly", "sir", "vys": applied one by one as they come.
+inline bool CtiRozmery(TqxReader& r, const QString& ident, QWidget& w)
+{
+    if (ident == QLatin1String("hlx"))
+        w.move(Int32(r.ReadInteger()), w.y());
+    else if (ident == QLatin1String("hly"))
+        w.move(w.x(), Int32(r.ReadInteger()));
+    else if (ident == QLatin1String("sir"))
+        w.resize(Int32(r.ReadInteger()), w.height());
+    else if (ident == QLatin1String("vys"))
+        w.resize(w.width(), Int32(r.ReadInteger()));
+    else
+        return false;
+    return true;
+}
+
+inline void ZapisRozmery(TqxWriter& w, const QWidget& widget)
+{
+    ZapisCislo(w, "hlx", widget.x());
+    ZapisCislo(w, "hly", widget.y());
+    ZapisCislo(w, "sir", widget.width());
+    ZapisCislo(w, "vys", widget.height());
+}
+
+// Hidden on purpose: a new child of a shown window is not shown yet either, but it is not hidden.
+inline bool JeSkryty(const QWidget& w) { return w.isHidden() && w.testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+// Getters and setters of the script properties every visual kind has ("x", "sirka" ...),
+// for the kinds' tables.
+inline constexpr auto Left = [](const auto& w) { return static_cast<std::int32_t>(w.x()); };
+inline constexpr auto SetLeft = [](auto& w, std::int32_t v) { w.move(v, w.y()); };
+inline constexpr auto Top = [](const auto& w) { return static_cast<std::int32_t>(w.y()); };
+inline constexpr auto SetTop = [](auto& w, std::int32_t v) { w.move(w.x(), v); };
+inline constexpr auto Width = [](const auto& w) { return static_cast<std::int32_t>(w.width()); };
+inline constexpr auto SetWidth = [](auto& w, std::int32_t v) { w.resize(v, w.height()); };
+inline constexpr auto Height = [](const auto& w) { return static_cast<std::int32_t>(w.height()); };
+inline constexpr auto SetHeight = [](auto& w, std::int32_t v) { w.resize(w.width(), v); };
+inline constexpr auto Viditelne = [](const auto& w) { return w.GetViditelne(); };
+inline constexpr auto SetViditelne = [](auto& w, bool v) { w.SetViditelne(v); };
+inline constexpr auto Text = [](const auto& w) { return w.CaptionNoSubst(); };
+inline constexpr auto SetText = [](auto& w, const QString& v) { w.SetCaptionNoSubst(v); };
+
+} // namespace zaznam

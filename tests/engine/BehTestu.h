@@ -1,0 +1,126 @@
+#pragma once
+// Runs a saved test through the launcher offscreen and does steps from inside the run's own
+// loop, as a pupil would: each step runs once the previous one and everything it caused has
+// been handled. Message boxes of the run are recorded and closed, so no test blocks; a run
+// still going after the steps (or after a time limit) is stopped.
+//
+//   BehTestu beh;
+//   beh.Spust(path, {
+//       [&] { EXPECT_EQ(beh.Napis("Napis1")->Caption(), "Máte 0 bodů"); },
+//       [&] { beh.Klikni("Pridej"); },
+//   });
+//   EXPECT_EQ(beh.Dokonceno, 1);
+#include "TestLauncherUnit.h"
+#include "b_promenne.h"
+#include "dlgMsgUnit.h"
+#include "r_napis.h"
+#include "r_stranka.h"
+#include "r_tlacitko.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+class BehTestu {
+public:
+    BehTestu()
+    {
+        CurrentTestLauncher = &Launcher;
+        Launcher.OnFinished = [this](TTestLauncher*) { ++Dokonceno; };
+        ShowDlgMsgHook = [this](TdlgMsg& box) {
+            Zpravy << box.Text();
+            QTimer::singleShot(0, &box, [&box] { box.close(); });
+        };
+        m_limit.setSingleShot(true);
+        QObject::connect(&m_limit, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the run did not end in time";
+            Launcher.StopTest();
+        });
+    }
+    ~BehTestu()
+    {
+        ShowDlgMsgHook = nullptr;
+        CurrentTestLauncher = nullptr;
+    }
+
+    // Loads and runs the test; returns when the run has ended.
+    void Spust(const QString& path, std::vector<std::function<void()>> kroky, bool zastavitPoKrocich = true)
+    {
+        Launcher.LoadTest(path);
+        m_kroky = std::move(kroky);
+        m_zastavit = zastavitPoKrocich;
+        m_dalsi = 0;
+        QTimer::singleShot(0, &Launcher, [this] { krok(); });
+        m_limit.start(20000);
+        Launcher.RunTest();
+        m_limit.stop();
+        EXPECT_EQ(m_dalsi, m_kroky.size()) << "the run ended before all its steps were done";
+    }
+
+    TrtStranka* Stranka() const { return Launcher.AktualniStranka(); }
+    // A component of the current page, or a master component lent to it.
+    template <class T>
+    T* Komponenta(const QString& jmeno) const
+    {
+        TrtStranka* page = Stranka();
+        return page ? page->findChild<T*>(jmeno, Qt::FindDirectChildrenOnly) : nullptr;
+    }
+    TrtButton* Tlacitko(const QString& jmeno) const { return Komponenta<TrtButton>(jmeno); }
+    TrtLabel* Napis(const QString& jmeno) const { return Komponenta<TrtLabel>(jmeno); }
+    // What the label shows: the text it paints.
+    QString Text(const QString& napis) const
+    {
+        TrtLabel* l = Napis(napis);
+        if (!l)
+            return QStringLiteral("<no label %1>").arg(napis);
+        l->grab();
+        return l->Caption();
+    }
+    void Klikni(const QString& tlacitko) const
+    {
+        TrtButton* b = Tlacitko(tlacitko);
+        ASSERT_NE(b, nullptr) << tlacitko.toStdString();
+        ASSERT_TRUE(b->isVisible()) << tlacitko.toStdString();
+        b->click();
+    }
+    static Extended Cislo(const QString& promenna)
+    {
+        TPromenna* p = PromenneZaBehu.Najdi(promenna);
+        return p ? p->Cislo : -1;
+    }
+    static QString Retezec(const QString& promenna)
+    {
+        TPromenna* p = PromenneZaBehu.Najdi(promenna);
+        return p ? p->Text : QStringLiteral("<none>");
+    }
+
+    TTestLauncher Launcher;
+    int Dokonceno = 0;
+    QStringList Zpravy;
+
+private:
+    void krok()
+    {
+        if (!Launcher.Running())
+            return;
+        // A list still running (the events are handled between its actions) finishes first.
+        if (Stranka() && Stranka()->HloubkaAkci > 0) {
+            QTimer::singleShot(1, &Launcher, [this] { krok(); });
+            return;
+        }
+        if (m_dalsi >= m_kroky.size()) {
+            if (m_zastavit)
+                Launcher.StopTest();
+            return;
+        }
+        m_kroky[m_dalsi++]();
+        QTimer::singleShot(0, &Launcher, [this] { krok(); });
+    }
+
+    std::vector<std::function<void()>> m_kroky;
+    size_t m_dalsi = 0;
+    bool m_zastavit = true;
+    QTimer m_limit;
+};

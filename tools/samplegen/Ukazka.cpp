@@ -1,0 +1,156 @@
+#include "Ukazka.h"
+
+using namespace testwriter;
+
+namespace {
+
+struct Akce {
+    const char* kod;
+    const char* parametr;
+    int uroven = 0;
+};
+
+TAkceList seznam(std::initializer_list<Akce> polozky)
+{
+    TAkceList list;
+    for (const Akce& a : polozky)
+        list.Add(QString::fromUtf8(a.kod), QString::fromUtf8(a.parametr), a.uroven);
+    return list;
+}
+
+TFont pismo(int velikost, bool tucne = false, TColor barva = clWindowText)
+{
+    TFont f = TStrankaData().Font;
+    f.Size = velikost;
+    f.Color = barva;
+    f.Charset = 238; // central European
+    f.Style = tucne ? fsBold : 0;
+    return f;
+}
+
+Page stranka(const char* jmeno, const char* titulek)
+{
+    Page p;
+    p.Name = QString::fromUtf8(jmeno);
+    p.Data.Caption = QString::fromUtf8(titulek);
+    p.Data.Width = 460;
+    p.Data.Height = 320;
+    p.Data.FormPosition = fpCenter;
+    p.Data.Font = pismo(10);
+    return p;
+}
+
+void napis(Page& p, const char* jmeno, const char* text, int left, int top, TFont font = pismo(10), int uhel = 0)
+{
+    Label l;
+    l.Name = QString::fromUtf8(jmeno);
+    l.Text = QString::fromUtf8(text);
+    l.Left = left;
+    l.Top = top;
+    l.Font = font;
+    l.Angle = uhel;
+    p.Components.push_back(LabelRecord(l));
+}
+
+void tlacitko(Page& p, const char* jmeno, const char* text, int left, int top, int poradi, TAkceList akce,
+              int sirka = 90, TButtonShape tvar = btsRoundRect)
+{
+    Button b;
+    b.Name = QString::fromUtf8(jmeno);
+    b.Text = QString::fromUtf8(text);
+    b.Left = left;
+    b.Top = top;
+    b.Width = sirka;
+    b.Height = 32;
+    b.TabOrder = poradi;
+    b.Font = pismo(10, true);
+    b.Shape = tvar;
+    b.Slope = 8;
+    b.Antialiasing = true;
+    b.Actions = std::move(akce);
+    p.Components.push_back(ButtonRecord(b));
+}
+
+// A question with three answers, one of them right; each answer writes a line of the record.
+Page otazka(const char* jmeno, const char* titulek, const char* zadani, const char* cislo,
+            std::initializer_list<int> odpovedi, int spravna)
+{
+    Page p = stranka(jmeno, titulek);
+    napis(p, "Zadani", zadani, 30, 30, pismo(16, true, clNavy));
+    napis(p, "Stav", "Zatím máte [BODY] b. Nápovědu jste použili [napovedy]×.", 30, 240);
+    int left = 30, poradi = 1;
+    for (int odpoved : odpovedi) {
+        const QByteArray jmenoTlacitka = "Odpoved" + QByteArray::number(odpoved);
+        const QByteArray text = QByteArray::number(odpoved);
+        const bool ok = odpoved == spravna;
+        const QByteArray radek = QByteArray("Otázka ") + cislo + (ok ? ": správně (" : ": špatně (") + text + ")";
+        TAkceList akce = ok ? seznam({{"prir", "BODY:=BODY+1"}}) : TAkceList();
+        akce.Add(QStringLiteral("zapz"), QString::fromUtf8(radek), 0);
+        akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+        tlacitko(p, jmenoTlacitka.constData(), text.constData(), left, 110, poradi++, std::move(akce), 70, btsEllipse);
+        left += 100;
+    }
+    return p;
+}
+
+} // namespace
+
+Test UkazkovyTest()
+{
+    Test t;
+    t.Variables = {Variable::Cislo(QStringLiteral("BODY"), 0), Variable::Cislo(QStringLiteral("napovedy"), 0),
+                   Variable::Textova(QStringLiteral("hodnoceni"), QString())};
+
+    Page uvod = stranka("Uvod", "Ukázkový test");
+    napis(uvod, "Nadpis", "Vítejte v ukázkovém testu!", 30, 25, pismo(18, true, clNavy));
+    napis(uvod, "Pokyny",
+          "Odpovězte na dvě otázky z počítání.\n"
+          "Za každou správnou odpověď získáte jeden bod.\n"
+          "Když si nebudete vědět rady, použijte nápovědu.",
+          30, 80);
+    napis(uvod, "Prani", "Hodně štěstí!", 300, 190, pismo(12, true, clGreen), 15);
+    tlacitko(uvod, "Zacit", "Začít", 30, 220, 1,
+             seznam({{"zalz", ""}, {"zapz", "Ukázkový test – výsledky žáka"}, {"kon", "zacit"}}));
+
+    Page otazka1 = otazka("Otazka1", "Otázka 1", "Kolik je 2 + 3?", "1", {4, 5, 6}, 5);
+    // After the called help page returns, the list goes on behind "vol" and counts the help.
+    tlacitko(otazka1, "Napoveda", "Nápověda", 330, 180, 4,
+             seznam({{"vol", "napoveda"}, {"prir", "napovedy:=napovedy+1"}}), 100, btsRectangle);
+
+    Page napoveda = stranka("Napoveda", "Nápověda");
+    napis(napoveda, "Rada",
+          "2 + 3 znamená: ke dvěma přidáme tři.\n"
+          "Počítejte na prstech: po dvojce následuje 3, 4, 5.",
+          30, 40, pismo(11));
+    tlacitko(napoveda, "Zpet", "Zpět k otázce", 30, 200, 1, seznam({{"kon", "zpet"}}), 130, btsArrowLeft);
+
+    Page otazka2 = otazka("Otazka2", "Otázka 2", "Kolik je 3 × 4?", "2", {11, 12, 13}, 12);
+
+    Page vysledek = stranka("Vysledek", "Výsledek");
+    vysledek.Data.Akce = seznam({
+        {"podmp", "BODY=2"},
+        {"prir", "hodnoceni:='Výborně, všechno správně!'", 1},
+        {"kpodm", ""},
+        {"podmp", "BODY<2"},
+        {"prir", "hodnoceni:='Příště to půjde lépe.'", 1},
+        {"kpodm", ""},
+        {"zapz", "Body celkem: [BODY] ze 2"},
+        {"zapz", "Nápověda použita: [napovedy]×"},
+        {"zapz", "Hodnocení: [hodnoceni]"},
+    });
+    napis(vysledek, "Souhrn", "Získali jste [BODY] z 2 bodů.", 30, 40, pismo(14, true));
+    napis(vysledek, "Hodnoceni", "[hodnoceni]", 30, 90, pismo(12, false, clMaroon));
+    tlacitko(vysledek, "Ulozit", "Uložit výsledky a skončit", 30, 200, 1,
+             seznam({{"zazu", "vysledky"}, {"kon", "konec"}}), 220);
+
+    t.Pages = {uvod, otazka1, napoveda, otazka2, vysledek};
+    t.Columns = 9;
+    t.Rows = 2;
+    t.Transitions = {
+        "0,0,S,Uvod,-1,-1",     "1,0,K,zacit,0,0",     "2,0,S,Otazka1,-1,-1", "3,0,K,dalsi,2,0",
+        "3,1,V,napoveda,2,0",   "4,1,S,Napoveda,-1,-1", "5,1,K,zpet,4,1",      "6,1,Z,,-1,-1",
+        "4,0,S,Otazka2,-1,-1",  "5,0,K,dalsi,4,0",     "6,0,S,Vysledek,-1,-1", "7,0,K,konec,6,0",
+        "8,0,E,,-1,-1",
+    };
+    return t;
+}

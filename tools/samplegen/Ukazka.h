@@ -1,0 +1,14 @@
+#pragma once
+// The sample test: what the system does, shown on two small counting questions. Pages with
+// labels and buttons, variables, points, a condition, a page call with its return, a results
+// record saved by "zazu" and the end of the test.
+//
+// Its pages and the names of their buttons, for whoever walks through it:
+//   Uvod      "Zacit"
+//   Otazka1   "Odpoved4", "Odpoved5" (right), "Odpoved6", "Napoveda" (calls Napoveda)
+//   Napoveda  "Zpet" (returns to Otazka1, whose "Napoveda" list then counts the help)
+//   Otazka2   "Odpoved11", "Odpoved12" (right), "Odpoved13"
+//   Vysledek  "Ulozit" (saves the record as "vysledky_NNN.txt" beside the test and ends it)
+#include "TestWriter.h"
+
+testwriter::Test UkazkovyTest();

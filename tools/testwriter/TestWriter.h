@@ -1,0 +1,119 @@
+#pragma once
+// Whole tests on disk and the records inside them, written with the program's own writers, in
+// both file forms. The sample-test generator and the test fixtures build their tests with it.
+//
+//   testwriter::Test t;
+//   testwriter::Page uvod;  uvod.Name = "uvod";  uvod.Data.Akce.Add("kon", "dalsi", 0);
+//   testwriter::Label napis;  napis.Text = "Máte [BODY] bodů";
+//   uvod.Components.push_back(testwriter::LabelRecord(napis));
+//   testwriter::Button dalsi;  dalsi.Actions.Add("kon", "dalsi", 0);
+//   uvod.Components.push_back(testwriter::ButtonRecord(dalsi));
+//   t.Pages.push_back(uvod);
+//   t.Transitions = {"0,0,S,uvod,-1,-1", "1,0,K,dalsi,0,0", "2,0,E,,-1,-1"};
+//   t.Variables.push_back(testwriter::Variable::Cislo("pocet", 3));
+//   QString tst = testwriter::WriteTst(t, dir, "test");   // test.tst + one .str per page
+//   QString tpt = testwriter::WriteTpt(t, dir, "test");   // test.tpt
+#include "Extended.h"
+#include "Graphics.h"
+#include "TextEffects.h"
+#include "Typy.h"
+#include "b_stranka.h"
+#include "qxButton.h"
+#include "qxFiler.h"
+#include "qxLabel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace testwriter {
+
+// Everything written through one writer, flushed.
+QByteArray Write(const std::function<void(TqxWriter&)>& fill, int bufferSize = QxFileBufferSize);
+
+// A page as its record stores it. Components are written in list order, each by a function that
+// writes one whole component record (its komp name, its entries and its end of list).
+struct Page {
+    QString Name = QStringLiteral("Stranka1");
+    bool HasPassword = false;
+    QString Password;
+    TStrankaData Data;
+    std::vector<std::function<void(TqxWriter&)>> Components;
+};
+
+// Writes the page's record into a writer, or into bytes: komp "str", "jmn", the password marker,
+// the page's entries, its components and the end of list.
+void WritePage(TqxWriter& writer, const Page& page);
+QByteArray PageRecord(const Page& page);
+// The master page's record: the same without the head ("str", "jmn", marker).
+void WriteMasterPage(TqxWriter& writer, const Page& page);
+QByteArray MasterPageRecord(const Page& page);
+
+// A button as the designer stores it ("btn"), written by the button model's own writer. The
+// font is the page's default font.
+struct Button {
+    QString Name = QStringLiteral("Tlacitko1");
+    int Left = 10, Top = 10, Width = 75, Height = 25;
+    QString Text = QStringLiteral("OK");
+    bool Visible = true;
+    int TabOrder = 1;
+    TColor Color = clBtnFace;
+    TFont Font = TStrankaData().Font;
+    TButtonShape Shape = btsRectangle;
+    int Slope = 16;
+    bool Antialiasing = false;
+    TTextEffects Effects;
+    TAkceList Actions;
+};
+// A label as the designer stores it ("lbl"), written by the label model's own writer.
+struct Label {
+    QString Name = QStringLiteral("Napis1");
+    int Left = 10, Top = 10, Width = 100, Height = 16;
+    QString Text;
+    bool Visible = true;
+    bool AutoSize = true;
+    bool WordWrap = false;
+    bool Transparent = true;
+    TAlignment Alignment = taLeftJustify;
+    int Angle = 0;
+    TFont Font = TStrankaData().Font;
+    TTextEffects Effects;
+};
+// Writers of the whole record, for Page::Components.
+std::function<void(TqxWriter&)> ButtonRecord(const Button& button);
+std::function<void(TqxWriter&)> LabelRecord(const Label& label);
+
+struct Variable {
+    QString Name;
+    bool IsText = false;
+    Extended Number = 0;
+    QString Text;
+    static Variable Cislo(const QString& name, Extended value) { return {name, false, value, QString()}; }
+    static Variable Textova(const QString& name, const QString& value) { return {name, true, 0, value}; }
+};
+
+struct Test {
+    std::optional<Page> Master;
+    std::vector<Page> Pages;
+    // Stored in this order; "BODY" is added as the editor stores it unless listed.
+    std::vector<Variable> Variables;
+    int Columns = 8;
+    int Rows = 10;
+    QStringList Transitions;
+    bool HasPassword = false;
+    QString Password;
+};
+
+// The header in the page-by-page form, naming each page by the given stored paths.
+QByteArray HeaderRecord(const Test& test, const QStringList& pagePaths);
+// Writes <dir>/<name>.tst and the page files <dir>/<pageFolder>/<page name>.str; the header names
+// them relative to the main file with "\" separators. Returns the main file's path. Raises
+// EStreamError when a file cannot be written.
+QString WriteTst(const Test& test, const QString& dir, const QString& name, const QString& pageFolder = QString());
+// Writes <dir>/<name>.tpt. Returns its path. Raises EStreamError when it cannot be written.
+QString WriteTpt(const Test& test, const QString& dir, const QString& name);
+
+} // namespace testwriter
