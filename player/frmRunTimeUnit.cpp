@@ -186,17 +186,25 @@ void TfrmRunTime::vytvorOkno()
     m_btnZavrit->setGeometry(101, 186, 75, 25);
     connect(m_btnZavrit, &QPushButton::clicked, this, [this] { close(); });
 
-    m_openDialog = new QFileDialog(this, sNahraniTestu);
-    m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
-    m_openDialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_openDialog->setFileMode(QFileDialog::ExistingFile);
-    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    m_openDialog->setNameFilters({sFiltrTestu, sFiltrVse});
-
     m_timerKonec = new QTimer(this);
     m_timerKonec->setObjectName(QStringLiteral("Timer_konec"));
     m_timerKonec->setInterval(1);
     connect(m_timerKonec, &QTimer::timeout, this, [this] { timerKonecTick(); });
+}
+
+QFileDialog* TfrmRunTime::OpenDialog()
+{
+    // Made on first use: the dialog is costly to build, and a program that runs its one test
+    // never needs it.
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(this, sNahraniTestu);
+        m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
+        m_openDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setNameFilters({sFiltrTestu, sFiltrVse});
+    }
+    return m_openDialog;
 }
 
 QString TfrmRunTime::IniSoubor() const
@@ -298,9 +306,10 @@ void TfrmRunTime::otevritTest()
 {
     if (!m_launcher || m_launcher->Running())
         return;
-    if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
+    QFileDialog* dialog = OpenDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    OtevriTest(m_openDialog->selectedFiles().constFirst());
+    OtevriTest(dialog->selectedFiles().constFirst());
 }
 
 void TfrmRunTime::OtevriTest(const QString& soubor)

@@ -53,7 +53,8 @@ public:
     QListWidget* SeznamTestu() const { return m_seznam; }
     const TZaznamProTest* Zaznam(int radek) const;
     QLabel* OtevrenyTest() const { return m_lblOtevrenyTest; }
-    QFileDialog* OpenDialog() const { return m_openDialog; }
+    // The open dialog "Nahrání testu".
+    QFileDialog* OpenDialog();
     QTimer* Timer_konec() const { return m_timerKonec; }
     TqxButton* TlacitkoZavrit() const { return m_btnZavrit; }
 
