@@ -190,6 +190,8 @@ void TfrmRunTime::vytvorOkno()
     m_timerKonec->setObjectName(QStringLiteral("Timer_konec"));
     m_timerKonec->setInterval(1);
     connect(m_timerKonec, &QTimer::timeout, this, [this] { timerKonecTick(); });
+
+    ApplyFormPosition(); // centred at its own size
 }
 
 QFileDialog* TfrmRunTime::OpenDialog()

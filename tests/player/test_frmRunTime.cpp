@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -146,6 +147,54 @@ TEST_F(PlayerWindow, TestNamesResolveAgainstTheProgramsFolder)
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
         EXPECT_EQ(w.Launcher()->FileName(), c.expected);
         EXPECT_TRUE(QFileInfo::exists(results(QFileInfo(c.expected).path())));
+    }
+}
+
+// The player's launcher goes on after an error inside one action and shows it; a fatal error
+// ends the run. Either way the program ends after the run.
+TEST_F(PlayerWindow, RunErrorsAreShownAndOnlyFatalOnesEndTheRun)
+{
+    const struct {
+        const char* name;
+        QList<QPair<QString, QString>> actions;
+        QStringList transitions;
+        QString message;      // the start of the one message shown
+        bool recordSaved;     // the actions after the error ran
+    } cases[] = {
+        {"failing assignment",
+         {{QStringLiteral("prir"), QStringLiteral("neznama:=1")},
+          {QStringLiteral("zapz"), QStringLiteral("po chybě")},
+          {QStringLiteral("zazu"), QStringLiteral("vysledky")},
+          {QStringLiteral("kon"), QStringLiteral("dalsi")}},
+         {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"), QStringLiteral("2,0,E,,-1,-1")},
+         QStringLiteral("Chyba v akcích stránky\rStránka: uvod\r"),
+         true},
+        {"unknown transition",
+         {{QStringLiteral("kon"), QStringLiteral("neni")}, {QStringLiteral("zazu"), QStringLiteral("vysledky")}},
+         {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"), QStringLiteral("2,0,E,,-1,-1")},
+         QStringLiteral("Chyba v definici přechodů\rSloupec X řádek: 1 x 1\rChyba: Stránka 'uvod' nemá přechod 'neni'!"),
+         false},
+        {"no first page", {}, {}, QStringLiteral("Chyba v definici přechodů\rSloupec X řádek: první sloupec\r"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir testDir;
+        fixtures::Test t;
+        fixtures::Page uvod;
+        uvod.Name = QStringLiteral("uvod");
+        for (const auto& [code, parameter] : c.actions)
+            uvod.Data.Akce.Add(code, parameter, 0);
+        t.Pages.push_back(uvod);
+        t.Transitions = c.transitions;
+        const QString tst = fixtures::WriteTst(t, testDir.path(), QStringLiteral("test"));
+        WriteIni(ini(), {tst + QStringLiteral("=Test")});
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        ASSERT_EQ(messages.texts.size(), 1) << messages.texts.join(u'|').toStdString();
+        EXPECT_TRUE(messages.texts[0].startsWith(c.message)) << messages.texts[0].toStdString();
+        EXPECT_EQ(ReadAll(results(testDir.path())).contains(StringToCp1250(u"po chybě")), c.recordSaved);
+        EXPECT_TRUE(w.Timer_konec()->isActive());
+        EXPECT_FALSE(w.Launcher()->Running());
     }
 }
 
@@ -413,6 +462,8 @@ TEST_F(PlayerWindow, StoredFormTexts)
     EXPECT_EQ(w.Slope(), 10);
     EXPECT_EQ(w.UserMoveFormStyle(), umfAnywhere);
     EXPECT_EQ(w.FormPosition(), fpCenter);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(w.pos(), QPoint((screen.width() - 278) / 2, (screen.height() - 219) / 2));
     const struct {
         QAction* action;
         const char16_t* caption;
