@@ -216,6 +216,7 @@ QString TfrmRunTime::IniSoubor() const
 
 QString TfrmRunTime::CestaTestu(const QString& soubor) const
 {
+    // The base is a file's full name; any name inside the program's folder gives that folder.
     QString absolutni;
     MakeAbsolutePath(QDir(m_programFolder).filePath(QStringLiteral("x")), soubor, absolutni);
     return WinPath::Resolve(absolutni);
