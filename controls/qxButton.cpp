@@ -373,7 +373,8 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     setAutoDefault(false);
     setFont(m_font.ToQFont());
     SetSlope(m_slope);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { UpdateActive(); });
+    m_focusChanged =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { UpdateActive(); });
     connect(this, &QAbstractButton::clicked, this, [this] {
         // A button with a modal result closes the dialog it sits in with that result.
         if (m_modalResult != 0)
@@ -382,7 +383,11 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     });
 }
 
-TqxButton::~TqxButton() = default;
+TqxButton::~TqxButton()
+{
+    // The focus moves while the widget goes away; by then this is no button any more.
+    disconnect(m_focusChanged);
+}
 
 QSize TqxButton::sizeHint() const { return {75, 25}; }
 

@@ -200,4 +200,5 @@ private:
     mutable QRegion m_region;
     mutable std::tuple<QSize, TButtonShape, int> m_regionKey{QSize(-1, -1), btsRectangle, 0};
     class QShortcut* m_cancelShortcut = nullptr;
+    QMetaObject::Connection m_focusChanged;
 };

@@ -192,4 +192,11 @@ inline const QString sCyklusDokud = QStringLiteral("dokud %s");
 // Pages
 inline const QString sPredlohaStranek = QStringLiteral("Předloha stránek");
 
+// The player
+inline const QString sChybaNacitaniSouboruTestu = QStringLiteral("Chyba při načítání souborů testů!");
+inline const QString sChybaProvadeniTestu = QStringLiteral("Chyba při provádění testu: %s");
+inline const QString sChybaNahravaniTestu = QStringLiteral("Chyba při nahrávání testu '%s' \r(%s)!");
+inline const QString sBezNadpisu = QStringLiteral("Bez nadpisu");
+inline const QString sZadnyTest = QStringLiteral("(žádný)");
+
 } // namespace Texty

@@ -1,0 +1,120 @@
+// The player's start: from starting quilrun, with an ini file listing the sample test alone, to
+// the test's first page painted, against a minimal Qt program that shows one window, from its
+// start to that window painted. Both are started as processes in the same run and end right
+// after their first paint, so both pay the same process and Qt start-up.
+#include "RatioReport.h"
+#include "TestFixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QString g_self;      // this program, started again as the baseline
+QString g_player;    // the copy of quilrun beside its ini file
+QTemporaryDir* g_dir = nullptr;
+
+// The baseline: one plain window, ended right after it painted.
+int BaselineWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    struct ExitAfterPaint : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType())
+                QTimer::singleShot(0, [] { std::_Exit(0); });
+            return false;
+        }
+    } filter;
+    app.installEventFilter(&filter);
+    QWidget w;
+    w.resize(278, 219);
+    w.show();
+    return app.exec();
+}
+
+// Prepares the player's folder: a copy of quilrun and its ini file with the one test.
+bool PreparePlayer(const QString& benchDir)
+{
+    const QString bin = QDir(benchDir).absoluteFilePath(QStringLiteral("../bin"));
+    const QString quilrun = QDir(bin).filePath(QStringLiteral("quilrun"));
+    if (!QFileInfo::exists(quilrun)) {
+        std::fprintf(stderr, "bench_player: %s is not built\n", qPrintable(quilrun));
+        return false;
+    }
+    g_dir = new QTemporaryDir;
+    g_player = g_dir->filePath(QStringLiteral("quilrun"));
+    QFile::copy(quilrun, g_player);
+    QFile(g_player).setPermissions(QFile::permissions(quilrun));
+    QString test = QDir(bin).filePath(QStringLiteral("sample/ukazka.tst"));
+    if (!QFileInfo::exists(test)) {
+        // Without the sample, a one-page test of our own stands in.
+        std::fprintf(stderr, "bench_player: no sample test, a one-page test is used\n");
+        fixtures::Test t;
+        fixtures::Page p;
+        p.Name = QStringLiteral("uvod");
+        p.Data.Caption = QStringLiteral("Úvod");
+        t.Pages.push_back(p);
+        t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1")};
+        test = fixtures::WriteTst(t, g_dir->path(), QStringLiteral("ukazka"));
+    }
+    QFile ini(g_dir->filePath(QStringLiteral("quilrun.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write((QStringLiteral("[Spustit]\r\n") + test + QStringLiteral("=Ukázkový test\r\n")).toUtf8());
+    return true;
+}
+
+void RunToFirstPaint(benchmark::State& state, const QString& program, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILRUN_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            p.kill();
+            p.waitForFinished();
+            state.SkipWithError("the program did not end after its first paint");
+            return;
+        }
+    }
+}
+
+void BM_BaselineQtWindow(benchmark::State& state)
+{
+    RunToFirstPaint(state, g_self, {QStringLiteral("--baseline-window")});
+}
+
+void BM_PlayerFirstPage(benchmark::State& state) { RunToFirstPaint(state, g_player, {}); }
+
+BENCHMARK(BM_BaselineQtWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PlayerFirstPage)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--baseline-window") == 0)
+        return BaselineWindow(argc, argv);
+    QCoreApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
+    if (!PreparePlayer(QCoreApplication::applicationDirPath()))
+        return 1;
+    const int rc = RunWithRatios(argc, argv, "Baseline", "plain Qt window", "%-28s %8.2fx %s\n");
+    delete g_dir;
+    return rc;
+}

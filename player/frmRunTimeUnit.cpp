@@ -1,0 +1,408 @@
+#include "frmRunTimeUnit.h"
+
+#include "TestLauncherUnit.h"
+#include "Texty.h"
+#include "WinPath.h"
+#include "b_utils.h"
+#include "dlgMsgUnit.h"
+#include "IniFile.h"
+#include "qxButton.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The window as it is stored.
+const QString sCaption = QStringLiteral("Quilora 4 - Spuštění testu");
+const QString sVyberteTest = QStringLiteral("Vyberte test, který chcete spustit:");
+const QString sSpustitTest = QStringLiteral("Spustit test");
+const QString sOtevritTest = QStringLiteral("Otevřít test");
+const QString sHintSpustitVybrany = QStringLiteral("Spustí vybraný test");
+const QString sHintOtevritTest = QStringLiteral("Nahraje test z disku");
+const QString sHintSpustitTest = QStringLiteral("Spustí otevřený test");
+const QString sOtevrenyTest = QStringLiteral("Otevřený test:");
+const QString sNavodNahrat = QStringLiteral("Test z disku nahrajete stiskem tlačítka ");
+const QString sNavodSpustit = QStringLiteral("Takto otevřený test spustíte tlačítkem ");
+const QString sSpoustimTest = QStringLiteral("Spouštím test ...");
+const QString sZavrit = QStringLiteral("Zavřít");
+const QString sHintZavrit = QStringLiteral("Ukončí program Quilrun");
+const QString sNahraniTestu = QStringLiteral("Nahrání testu");
+const QString sSekce = QStringLiteral("Spustit");
+// The open dialog offers the two test forms first; any file may still be chosen.
+const QString sFiltrTestu = QStringLiteral("Testy (*.tst *.tpt)");
+const QString sFiltrVse = QStringLiteral("Všechny soubory (*)");
+
+constexpr TColor clVelmiSvetleModra = 16776176;
+
+QToolButton* plocheTlacitko(QWidget* parent, QAction* action, const QRect& geometry)
+{
+    auto* b = new QToolButton(parent);
+    b->setDefaultAction(action);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QAction* akce(QObject* parent, const QString& name, const QString& caption, const QString& hint)
+{
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(name);
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    return a;
+}
+
+} // namespace
+
+TfrmRunTime::TfrmRunTime(const QString& programFolder, const QString& programName, QWidget* parent)
+    : TqxAdvancedForm(parent), m_programFolder(programFolder), m_programName(programName)
+{
+    vytvorOkno();
+
+    // FormCreate
+    SetFormShape(fshpRoundRect);
+    SetSlope(10);
+    SetUserMoveFormStyle(umfAnywhere);
+    m_launcher = std::make_unique<TTestLauncher>();
+    m_launcher->StopOnError = false;
+    m_launcher->ShowErrors = true;
+    m_launcher->OnFinished = [this](TTestLauncher*) { KonecTestu(); };
+    CurrentTestLauncher = m_launcher.get();
+    NactiSeznamTestu();
+}
+
+TfrmRunTime::~TfrmRunTime()
+{
+    // The list's entries go with the window; the launcher went when the window closed.
+    m_seznam->clear();
+    m_zaznamy.clear();
+}
+
+void TfrmRunTime::vytvorOkno()
+{
+    setObjectName(QStringLiteral("frmRunTime"));
+    setWindowTitle(sCaption);
+    SetColor(clVelmiSvetleModra);
+    TFont font;
+    font.Name = QStringLiteral("ms sans serif");
+    font.Size = 8;
+    setFont(font.ToQFont());
+    setFixedSize(278, 219);
+    SetFormPosition(fpCenter);
+    OnPaint = [this](QPainter& painter) { FormPaint(painter); };
+
+    m_actSpustitVybrany = akce(this, QStringLiteral("Action_SpustitVybrany"), sSpustitTest, sHintSpustitVybrany);
+    m_actOtevritTest = akce(this, QStringLiteral("Action_OtevritTest"), sOtevritTest, sHintOtevritTest);
+    m_actSpustitTest = akce(this, QStringLiteral("Action_SpustitTest"), sSpustitTest, sHintSpustitTest);
+    m_actSpustitVybrany->setEnabled(false);
+    m_actSpustitTest->setEnabled(false);
+    connect(m_actSpustitVybrany, &QAction::triggered, this, [this] { spustitVybrany(); });
+    connect(m_actOtevritTest, &QAction::triggered, this, [this] { otevritTest(); });
+    connect(m_actSpustitTest, &QAction::triggered, this, [this] { spustitTest(); });
+
+    auto* ramecek = new QFrame(this);
+    ramecek->setObjectName(QStringLiteral("Ramecek"));
+    ramecek->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ramecek->setGeometry(8, 28, 262, 150);
+    m_notebook = new QStackedWidget(ramecek);
+    m_notebook->setObjectName(QStringLiteral("Notebook"));
+    m_notebook->setGeometry(2, 2, 258, 146);
+
+    // The list of the ini file's tests.
+    m_vyberTestu = new QWidget;
+    m_vyberTestu->setObjectName(QStringLiteral("vyber_testu"));
+    auto* lblVyberte = new QLabel(sVyberteTest, m_vyberTestu);
+    lblVyberte->setGeometry(8, 6, 242, 16);
+    m_seznam = new QListWidget(m_vyberTestu);
+    m_seznam->setObjectName(QStringLiteral("SeznamTestu"));
+    m_seznam->setGeometry(8, 24, 242, 90);
+    m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_seznam->installEventFilter(this);
+    connect(m_seznam, &QListWidget::itemDoubleClicked, this, [this] { m_actSpustitVybrany->trigger(); });
+    plocheTlacitko(m_vyberTestu, m_actSpustitVybrany, QRect(8, 118, 100, 22));
+    m_notebook->addWidget(m_vyberTestu);
+
+    // Opening a test from the disk.
+    m_nahraniTestu = new QWidget;
+    m_nahraniTestu->setObjectName(QStringLiteral("nahrani_testu"));
+    auto* pruh = new QFrame(m_nahraniTestu);
+    pruh->setObjectName(QStringLiteral("Pruh"));
+    pruh->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pruh->setGeometry(0, 0, 258, 26);
+    plocheTlacitko(pruh, m_actOtevritTest, QRect(2, 2, 96, 22));
+    plocheTlacitko(pruh, m_actSpustitTest, QRect(100, 2, 96, 22));
+    auto* lblOtevreny = new QLabel(sOtevrenyTest, m_nahraniTestu);
+    QFont bold = font.ToQFont();
+    bold.setBold(true);
+    lblOtevreny->setFont(bold);
+    lblOtevreny->setGeometry(8, 34, 80, 16);
+    m_lblOtevrenyTest = new QLabel(Texty::sZadnyTest, m_nahraniTestu);
+    m_lblOtevrenyTest->setObjectName(QStringLiteral("lblOtevrenyTest"));
+    m_lblOtevrenyTest->setGeometry(90, 34, 160, 16);
+    auto* obrazek = new QLabel(m_nahraniTestu);
+    obrazek->setPixmap(DlgMsgPicture(dmkInformation, false));
+    obrazek->setGeometry(8, 62, 34, 34);
+    auto* navod = new QLabel(sNavodNahrat + u'"' + sOtevritTest + QStringLiteral("\".\n") + sNavodSpustit + u'"' +
+                                 sSpustitTest + QStringLiteral("\"."),
+                             m_nahraniTestu);
+    navod->setObjectName(QStringLiteral("lblNavod"));
+    navod->setWordWrap(true);
+    navod->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    navod->setGeometry(48, 60, 204, 82);
+    m_notebook->addWidget(m_nahraniTestu);
+
+    // Shown while the one listed test starts.
+    m_spoustimTest = new QWidget;
+    m_spoustimTest->setObjectName(QStringLiteral("spoustim_test"));
+    auto* lblSpoustim = new QLabel(sSpoustimTest, m_spoustimTest);
+    TFont velky;
+    velky.Name = QStringLiteral("Arial");
+    velky.Size = 14;
+    velky.Style = fsBold;
+    lblSpoustim->setFont(velky.ToQFont());
+    lblSpoustim->setAlignment(Qt::AlignCenter);
+    lblSpoustim->setGeometry(0, 0, 258, 146);
+    m_notebook->addWidget(m_spoustimTest);
+
+    m_btnZavrit = new TqxButton(this);
+    m_btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
+    m_btnZavrit->SetCaption(sZavrit);
+    m_btnZavrit->setToolTip(sHintZavrit);
+    m_btnZavrit->SetButtonShape(btsRoundRect);
+    m_btnZavrit->SetSlope(10);
+    m_btnZavrit->setGeometry(101, 186, 75, 25);
+    connect(m_btnZavrit, &QPushButton::clicked, this, [this] { close(); });
+
+    m_timerKonec = new QTimer(this);
+    m_timerKonec->setObjectName(QStringLiteral("Timer_konec"));
+    m_timerKonec->setInterval(1);
+    connect(m_timerKonec, &QTimer::timeout, this, [this] { timerKonecTick(); });
+
+    ApplyFormPosition(); // centred at its own size
+}
+
+QFileDialog* TfrmRunTime::OpenDialog()
+{
+    // Made on first use: the dialog is costly to build, and a program that runs its one test
+    // never needs it.
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(this, sNahraniTestu);
+        m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
+        m_openDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setNameFilters({sFiltrTestu, sFiltrVse});
+    }
+    return m_openDialog;
+}
+
+QString TfrmRunTime::IniSoubor() const
+{
+    return QDir(m_programFolder).filePath(WinPath::ChangeFileExt(m_programName, QStringLiteral(".ini")));
+}
+
+QString TfrmRunTime::CestaTestu(const QString& soubor) const
+{
+    // The base is a file's full name; any name inside the program's folder gives that folder.
+    QString absolutni;
+    MakeAbsolutePath(QDir(m_programFolder).filePath(QStringLiteral("x")), soubor, absolutni);
+    return WinPath::Resolve(absolutni);
+}
+
+const TZaznamProTest* TfrmRunTime::Zaznam(int radek) const
+{
+    return radek >= 0 && radek < static_cast<int>(m_zaznamy.size()) ? m_zaznamy[static_cast<size_t>(radek)].get()
+                                                                     : nullptr;
+}
+
+void TfrmRunTime::NactiSeznamTestu()
+{
+    m_zobrazitZnovu = false;
+    m_seznam->clear();
+    m_zaznamy.clear();
+
+    const QString ini = IniSoubor();
+    if (QFileInfo::exists(ini)) {
+        if (!QFileInfo(ini).isReadable()) {
+            ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu, dmkError, dmbOK);
+        } else {
+            try {
+                const TIniFile soubor(ini);
+                for (const QString& klic : soubor.ReadSection(sSekce)) {
+                    m_zaznamy.push_back(std::make_unique<TZaznamProTest>(TZaznamProTest{klic}));
+                    m_seznam->addItem(soubor.ReadString(sSekce, klic, Texty::sBezNadpisu));
+                }
+                if (m_seznam->count() > 0)
+                    m_seznam->setCurrentRow(0);
+            } catch (const Exception&) {
+                ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu, dmkError, dmbOK);
+            }
+        }
+    }
+
+    const int pocet = m_seznam->count();
+    if (pocet == 1) {
+        m_notebook->setCurrentWidget(m_spoustimTest);
+        m_souborTestu = m_zaznamy.front()->Soubor;
+        try {
+            m_launcher->Reset();
+            m_launcher->LoadTest(CestaTestu(m_souborTestu));
+            if (m_launcher->TestNahran()) {
+                m_zobrazitZnovu = false;
+                m_launcher->RunTest();
+            }
+        } catch (const Exception& e) {
+            m_launcher->Reset();
+            ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {e.Message()}), dmkError, dmbOK);
+            // Nothing ran, so no end of run will close the window: end the program here.
+            m_timerKonec->start();
+        }
+    } else if (pocet > 1) {
+        m_notebook->setCurrentWidget(m_vyberTestu);
+        m_actSpustitVybrany->setEnabled(true);
+        m_zobrazitZnovu = true;
+    } else {
+        m_notebook->setCurrentWidget(m_nahraniTestu);
+        m_zobrazitZnovu = true;
+        m_lblOtevrenyTest->setText(Texty::sZadnyTest);
+        m_lblOtevrenyTest->setToolTip(QString());
+        m_actSpustitTest->setEnabled(false);
+    }
+}
+
+void TfrmRunTime::spustitVybrany()
+{
+    if (!m_launcher || m_launcher->Running())
+        return;
+    const TZaznamProTest* zaznam = Zaznam(m_seznam->currentRow());
+    if (m_seznam->count() == 0 || !zaznam)
+        return;
+    m_souborTestu = zaznam->Soubor;
+    try {
+        m_launcher->Reset();
+        m_launcher->LoadTest(CestaTestu(m_souborTestu));
+        if (m_launcher->TestNahran()) {
+            hide();
+            m_launcher->RunTest();
+        }
+    } catch (const Exception& e) {
+        m_launcher->Reset();
+        show();
+        ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {e.Message()}), dmkError, dmbOK);
+    }
+}
+
+void TfrmRunTime::otevritTest()
+{
+    if (!m_launcher || m_launcher->Running())
+        return;
+    QFileDialog* dialog = OpenDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    OtevriTest(dialog->selectedFiles().constFirst());
+}
+
+void TfrmRunTime::OtevriTest(const QString& soubor)
+{
+    if (!m_launcher || m_launcher->Running())
+        return;
+    m_souborTestu = soubor;
+    try {
+        m_launcher->Reset();
+        // A file of another kind is refused by the loader with its read error, so it never
+        // enables a run that would do nothing.
+        m_launcher->LoadTest(soubor);
+        m_lblOtevrenyTest->setText(WinPath::ExtractFileName(soubor));
+        m_lblOtevrenyTest->setToolTip(soubor);
+        m_actSpustitTest->setEnabled(true);
+    } catch (const Exception& e) {
+        m_launcher->Reset();
+        m_actSpustitTest->setEnabled(false);
+        m_lblOtevrenyTest->setText(Texty::sZadnyTest);
+        m_lblOtevrenyTest->setToolTip(QString());
+        ShowDlgMsg(Format(Texty::sChybaNahravaniTestu, {soubor, e.Message()}), dmkError, dmbOK);
+    }
+}
+
+void TfrmRunTime::spustitTest()
+{
+    if (!m_launcher || m_launcher->Running() || !m_launcher->TestNahran())
+        return;
+    try {
+        hide();
+        m_launcher->RunTest();
+    } catch (const Exception& e) {
+        show();
+        ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {e.Message()}), dmkError, dmbOK);
+    }
+}
+
+void TfrmRunTime::KonecTestu()
+{
+    if (m_zobrazitZnovu)
+        show();
+    else
+        m_timerKonec->start();
+}
+
+void TfrmRunTime::timerKonecTick()
+{
+    m_timerKonec->stop();
+    if (m_launcher)
+        m_launcher->Reset();
+    close();
+}
+
+void TfrmRunTime::closeEvent(QCloseEvent* event)
+{
+    // The launcher is on the stack while a test runs: stop the run first, the window then comes
+    // back (or the program ends) when the run has ended.
+    if (m_launcher && m_launcher->Running()) {
+        m_launcher->StopTest();
+        event->ignore();
+        return;
+    }
+    if (m_launcher) {
+        m_launcher->Reset();
+        m_launcher.reset();
+    }
+    TqxAdvancedForm::closeEvent(event);
+    emit Zavreno();
+}
+
+bool TfrmRunTime::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_seznam && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_actSpustitVybrany->trigger();
+            return true;
+        }
+    }
+    return TqxAdvancedForm::eventFilter(watched, event);
+}
+
+void TfrmRunTime::FormPaint(QPainter& painter)
+{
+    QFont f = font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    painter.fillRect(QRect(0, 0, width(), fm.height() + 8), ToQColor(clBackground));
+    painter.setFont(f);
+    painter.setPen(Qt::white);
+    const int x = (width() - fm.horizontalAdvance(windowTitle())) / 2;
+    painter.drawText(x, 4 + fm.ascent(), windowTitle());
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The player's one window: it reads the list of tests from the ini file named like the program,
+// runs the one listed test at once (and then ends the program), or offers the list, or, without
+// a list, lets the pupil open a test file; tests run in the window's own launcher while the
+// window hides.
+#include "qxAdvancedFormUnit.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QTimer;
+class QWidget;
+class TqxButton;
+class TTestLauncher;
+
+// One entry of the list: the test file name as the ini file writes it.
+struct TZaznamProTest {
+    QString Soubor;
+};
+
+class TfrmRunTime : public TqxAdvancedForm {
+    Q_OBJECT
+public:
+    // programFolder: where the program and its ini file lie; programName: the program's file name,
+    // whose extension the ini file replaces by ".ini". Reads the list and, with exactly one
+    // entry, runs that test before returning.
+    explicit TfrmRunTime(const QString& programFolder, const QString& programName = QStringLiteral("quilrun"),
+                         QWidget* parent = nullptr);
+    ~TfrmRunTime() override;
+
+    // The full name of the ini file read.
+    QString IniSoubor() const;
+    // A test file name of the list made absolute against the program's folder and found on disk.
+    QString CestaTestu(const QString& soubor) const;
+
+    // The launcher; none once the window has closed.
+    TTestLauncher* Launcher() const { return m_launcher.get(); }
+    // True when the window comes back after a run; false for the automatic single run.
+    bool ZobrazitZnovu() const { return m_zobrazitZnovu; }
+    // The test file name of the last choice.
+    const QString& SouborTestu() const { return m_souborTestu; }
+
+    QStackedWidget* Notebook() const { return m_notebook; }
+    QWidget* vyber_testu() const { return m_vyberTestu; }
+    QWidget* nahrani_testu() const { return m_nahraniTestu; }
+    QWidget* spoustim_test() const { return m_spoustimTest; }
+    QListWidget* SeznamTestu() const { return m_seznam; }
+    const TZaznamProTest* Zaznam(int radek) const;
+    QLabel* OtevrenyTest() const { return m_lblOtevrenyTest; }
+    // The open dialog "Nahrání testu".
+    QFileDialog* OpenDialog();
+    QTimer* Timer_konec() const { return m_timerKonec; }
+    TqxButton* TlacitkoZavrit() const { return m_btnZavrit; }
+
+    // The list page's run action, and the open page's two actions.
+    QAction* Action_SpustitVybrany() const { return m_actSpustitVybrany; }
+    QAction* Action_OtevritTest() const { return m_actOtevritTest; }
+    QAction* Action_SpustitTest() const { return m_actSpustitTest; }
+
+    // What "Otevřít test" does once a file was chosen in the open dialog.
+    void OtevriTest(const QString& soubor);
+    // The launcher's end-of-run event.
+    void KonecTestu();
+
+signals:
+    // The window closed: the program ends.
+    void Zavreno();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void vytvorOkno();
+    void NactiSeznamTestu();
+    void FormPaint(QPainter& painter);
+    void spustitVybrany();
+    void otevritTest();
+    void spustitTest();
+    void timerKonecTick();
+    void spustitNahrany();
+
+    QString m_programFolder;
+    QString m_programName;
+    std::unique_ptr<TTestLauncher> m_launcher;
+    QString m_souborTestu;
+    bool m_zobrazitZnovu = false;
+    std::vector<std::unique_ptr<TZaznamProTest>> m_zaznamy;
+
+    QStackedWidget* m_notebook = nullptr;
+    QWidget* m_vyberTestu = nullptr;
+    QWidget* m_nahraniTestu = nullptr;
+    QWidget* m_spoustimTest = nullptr;
+    QListWidget* m_seznam = nullptr;
+    QLabel* m_lblOtevrenyTest = nullptr;
+    QFileDialog* m_openDialog = nullptr;
+    QTimer* m_timerKonec = nullptr;
+    TqxButton* m_btnZavrit = nullptr;
+    QAction* m_actSpustitVybrany = nullptr;
+    QAction* m_actOtevritTest = nullptr;
+    QAction* m_actSpustitTest = nullptr;
+};

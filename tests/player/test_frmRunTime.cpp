@@ -1,0 +1,519 @@
+// The player's window in process: reading the ini list, the automatic single run and the end of
+// the program after it, runs chosen from the list, opening a test from the disk, the mended
+// faults, and the window's look.
+#include "PlayerFixtures.h"
+#include "QtPrinters.h"
+#include "TestLauncherUnit.h"
+#include "frmRunTimeUnit.h"
+#include "qxButton.h"
+#include "r_stranka.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace playerfix;
+
+namespace {
+
+class PlayerWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder() const { return dir.path(); }
+    QString ini() const { return dir.filePath(QStringLiteral("quilrun.ini")); }
+    QString results(const QString& testFolder, int n = 1) const
+    {
+        return QDir(testFolder).filePath(QStringLiteral("vysledky_%1.txt").arg(n, 3, 10, QLatin1Char('0')));
+    }
+};
+
+// Whether a window of the player was visible while a test page showed.
+class WatchPages : public QObject {
+public:
+    int pagesShown = 0;
+    bool playerVisibleMeanwhile = false;
+    WatchPages() { qApp->installEventFilter(this); }
+    ~WatchPages() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TrtStranka*>(watched)) {
+            ++pagesShown;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<TfrmRunTime*>(w) && w->isVisible())
+                    playerVisibleMeanwhile = true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// One entry: the test runs inside the window's creation, then the timer ends the program.
+
+TEST_F(PlayerWindow, SingleEntryRunsBeforeTheWindowShowsAndThenEndsTheProgram)
+{
+    fixtures::WriteTst(SelfEndingTest(), folder(), QStringLiteral("test"));
+    WriteIni(ini(), {QStringLiteral("test.tst=Můj test")});
+    CaughtMessages messages;
+    WatchPages watch;
+
+    TfrmRunTime w(folder());
+    EXPECT_EQ(watch.pagesShown, 1);
+    EXPECT_FALSE(watch.playerVisibleMeanwhile);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+    EXPECT_TRUE(ReadAll(results(folder())).contains("Ahoj z testu"));
+    EXPECT_FALSE(w.ZobrazitZnovu());
+    EXPECT_EQ(w.Notebook()->currentWidget(), w.spoustim_test());
+    EXPECT_EQ(w.SouborTestu(), QStringLiteral("test.tst"));
+    ASSERT_TRUE(w.Timer_konec()->isActive());
+    EXPECT_EQ(w.Timer_konec()->interval(), 1);
+
+    QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
+    w.show(); // as the program's message loop shows its main window
+    ASSERT_TRUE(closed.wait(5000));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.Timer_konec()->isActive());
+    EXPECT_EQ(w.Launcher(), nullptr);
+    EXPECT_EQ(CurrentTestLauncher, nullptr);
+}
+
+// Mended: the one listed test failing to load no longer leaves the window on "Spouštím test ...".
+TEST_F(PlayerWindow, SingleEntryThatFailsToLoadShowsTheErrorAndEndsTheProgram)
+{
+    QFile damaged(dir.filePath(QStringLiteral("poskozeny.tst")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is no test");
+    damaged.close();
+    const struct {
+        const char* entry;
+    } cases[] = {{"chybi.tst=Chybějící test"}, {"poskozeny.tst=Poškozený test"}, {"text.txt=Jiný soubor"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        WriteIni(ini(), {QString::fromUtf8(c.entry)});
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Chyba při provádění testu: ")))
+            << messages.texts[0].toStdString();
+        EXPECT_FALSE(w.Launcher()->TestNahran());
+        QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
+        w.show();
+        ASSERT_TRUE(closed.wait(5000));
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+// Test names in the ini file: relative to the program's folder (found whatever the letter case),
+// an absolute name used unchanged (its drive letter means nothing here), a name beginning with
+// "\" taking the root of the program's drive.
+TEST_F(PlayerWindow, TestNamesResolveAgainstTheProgramsFolder)
+{
+    QTemporaryDir elsewhere;
+    const QString relative = fixtures::WriteTst(SelfEndingTest(), dir.filePath(QStringLiteral("Testy")),
+                                                QStringLiteral("Prvni"));
+    const QString absolute = fixtures::WriteTpt(SelfEndingTest(), elsewhere.path(), QStringLiteral("druhy"));
+    QString stored = absolute;
+    stored.replace(u'/', u'\\');
+    const struct {
+        QString key;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("Testy\\Prvni.tst"), relative},
+        {QStringLiteral("testy\\PRVNI.TST"), relative},
+        {QStringLiteral("Testy/Prvni.tst"), relative},
+        {absolute, absolute},
+        {QStringLiteral("C:") + stored, absolute},
+        {stored, absolute}, // "\tmp\...": the root of the program's drive
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        QFile::remove(results(QFileInfo(c.expected).path()));
+        WriteIni(ini(), {c.key + QStringLiteral("=Test")});
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        EXPECT_EQ(w.CestaTestu(c.key), c.expected);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+        EXPECT_EQ(w.Launcher()->FileName(), c.expected);
+        EXPECT_TRUE(QFileInfo::exists(results(QFileInfo(c.expected).path())));
+    }
+}
+
+// The player's launcher goes on after an error inside one action and shows it; a fatal error
+// ends the run. Either way the program ends after the run.
+TEST_F(PlayerWindow, RunErrorsAreShownAndOnlyFatalOnesEndTheRun)
+{
+    const struct {
+        const char* name;
+        QList<QPair<QString, QString>> actions;
+        QStringList transitions;
+        QString message;      // the start of the one message shown
+        bool recordSaved;     // the actions after the error ran
+    } cases[] = {
+        {"failing assignment",
+         {{QStringLiteral("prir"), QStringLiteral("neznama:=1")},
+          {QStringLiteral("zapz"), QStringLiteral("po chybě")},
+          {QStringLiteral("zazu"), QStringLiteral("vysledky")},
+          {QStringLiteral("kon"), QStringLiteral("dalsi")}},
+         {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"), QStringLiteral("2,0,E,,-1,-1")},
+         QStringLiteral("Chyba v akcích stránky\rStránka: uvod\r"),
+         true},
+        {"unknown transition",
+         {{QStringLiteral("kon"), QStringLiteral("neni")}, {QStringLiteral("zazu"), QStringLiteral("vysledky")}},
+         {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"), QStringLiteral("2,0,E,,-1,-1")},
+         QStringLiteral("Chyba v definici přechodů\rSloupec X řádek: 1 x 1\rChyba: Stránka 'uvod' nemá přechod 'neni'!"),
+         false},
+        {"no first page", {}, {}, QStringLiteral("Chyba v definici přechodů\rSloupec X řádek: první sloupec\r"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir testDir;
+        fixtures::Test t;
+        fixtures::Page uvod;
+        uvod.Name = QStringLiteral("uvod");
+        for (const auto& [code, parameter] : c.actions)
+            uvod.Data.Akce.Add(code, parameter, 0);
+        t.Pages.push_back(uvod);
+        t.Transitions = c.transitions;
+        const QString tst = fixtures::WriteTst(t, testDir.path(), QStringLiteral("test"));
+        WriteIni(ini(), {tst + QStringLiteral("=Test")});
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        ASSERT_EQ(messages.texts.size(), 1) << messages.texts.join(u'|').toStdString();
+        EXPECT_TRUE(messages.texts[0].startsWith(c.message)) << messages.texts[0].toStdString();
+        EXPECT_EQ(ReadAll(results(testDir.path())).contains(StringToCp1250(u"po chybě")), c.recordSaved);
+        EXPECT_TRUE(w.Timer_konec()->isActive());
+        EXPECT_FALSE(w.Launcher()->Running());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Several entries: the list.
+
+TEST_F(PlayerWindow, SeveralEntriesAreListedWithTheirTitles)
+{
+    const QStringList lines = {QStringLiteral("a.tst=Ukázkový test"), QStringLiteral("b.tst"),
+                               QStringLiteral("c.tpt="), QStringLiteral("A.TST=Druhý klíč téhož jména"),
+                               QStringLiteral("sub\\d.tst = Čeština ve jménu ")};
+    for (bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "1250");
+        WriteIni(ini(), lines, utf8);
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        EXPECT_TRUE(messages.texts.isEmpty());
+        ASSERT_EQ(w.SeznamTestu()->count(), 4);
+        const QStringList titles = {QStringLiteral("Ukázkový test"), QStringLiteral("Bez nadpisu"), QString(),
+                                    QStringLiteral("Čeština ve jménu")};
+        const QStringList files = {QStringLiteral("a.tst"), QStringLiteral("b.tst"), QStringLiteral("c.tpt"),
+                                   QStringLiteral("sub\\d.tst")};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(w.SeznamTestu()->item(i)->text(), titles[i]);
+            EXPECT_EQ(w.Zaznam(i)->Soubor, files[i]);
+        }
+        EXPECT_EQ(w.SeznamTestu()->currentRow(), 0);
+        EXPECT_EQ(w.Notebook()->currentWidget(), w.vyber_testu());
+        EXPECT_TRUE(w.Action_SpustitVybrany()->isEnabled());
+        EXPECT_TRUE(w.ZobrazitZnovu());
+        EXPECT_FALSE(w.Timer_konec()->isActive());
+        EXPECT_FALSE(w.Launcher()->TestNahran());
+    }
+}
+
+TEST_F(PlayerWindow, ARunChosenFromTheListHidesTheWindowAndBringsItBackWithTheEntrySelected)
+{
+    const QString prvni = fixtures::WriteTst(SelfEndingTest(QStringLiteral("první")), dir.filePath(QStringLiteral("a")),
+                                             QStringLiteral("test"));
+    const QString druhy = fixtures::WriteTpt(SelfEndingTest(QStringLiteral("druhý")), dir.filePath(QStringLiteral("b")),
+                                             QStringLiteral("test"));
+    Q_UNUSED(prvni);
+    Q_UNUSED(druhy);
+    WriteIni(ini(), {QStringLiteral("a\\test.tst=První"), QStringLiteral("b\\test.tpt=Druhý")});
+
+    enum Trigger { Action, DoubleClick, EnterKey };
+    for (Trigger how : {Action, DoubleClick, EnterKey}) {
+        SCOPED_TRACE(how);
+        for (const QString& sub : {QStringLiteral("a"), QStringLiteral("b")})
+            for (int n = 1; n <= 3; ++n)
+                QFile::remove(results(dir.filePath(sub), n));
+        CaughtMessages messages;
+        WatchPages watch;
+        TfrmRunTime w(folder());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.SeznamTestu()->currentRow(), 0); // the first is selected
+        w.SeznamTestu()->setCurrentRow(1);
+        switch (how) {
+        case Action: w.Action_SpustitVybrany()->trigger(); break;
+        case DoubleClick: {
+            w.SeznamTestu()->doItemsLayout();
+            const QRect r = w.SeznamTestu()->visualItemRect(w.SeznamTestu()->item(1));
+            // The events a double click brings: press, release, double click, release.
+            QTest::mouseClick(w.SeznamTestu()->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(w.SeznamTestu()->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseRelease(w.SeznamTestu()->viewport(), Qt::LeftButton, {}, r.center());
+            break;
+        }
+        case EnterKey: QTest::keyClick(w.SeznamTestu(), Qt::Key_Return); break;
+        }
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+        EXPECT_EQ(watch.pagesShown, 1);
+        EXPECT_FALSE(watch.playerVisibleMeanwhile);
+        EXPECT_TRUE(ReadAll(results(dir.filePath(QStringLiteral("b")))).contains(StringToCp1250(u"druhý")));
+        EXPECT_FALSE(QFileInfo::exists(results(dir.filePath(QStringLiteral("a")))));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
+        EXPECT_TRUE(w.SeznamTestu()->item(1)->isSelected());
+        EXPECT_EQ(w.SouborTestu(), QStringLiteral("b\\test.tpt"));
+        EXPECT_TRUE(w.Launcher()->TestNahran()); // the test stays loaded after its run
+        EXPECT_FALSE(w.Timer_konec()->isActive());
+
+        // and again
+        w.Action_SpustitVybrany()->trigger();
+        EXPECT_TRUE(QFileInfo::exists(results(dir.filePath(QStringLiteral("b")), 2)));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
+    }
+}
+
+TEST_F(PlayerWindow, AListedTestThatFailsToLoadBringsTheWindowBackWithTheError)
+{
+    fixtures::WriteTst(SelfEndingTest(), folder(), QStringLiteral("dobry"));
+    WriteIni(ini(), {QStringLiteral("dobry.tst=Dobrý"), QStringLiteral("chybi.tst=Chybějící")});
+    CaughtMessages messages;
+    TfrmRunTime w(folder());
+    w.show();
+    w.SeznamTestu()->setCurrentRow(1);
+    w.Action_SpustitVybrany()->trigger();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Chyba při provádění testu: ")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Launcher()->TestNahran());
+    EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
+
+    // the good one still runs after it
+    w.SeznamTestu()->setCurrentRow(0);
+    w.Action_SpustitVybrany()->trigger();
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(results(folder())));
+}
+
+// ---------------------------------------------------------------------------------------------
+// No list: opening a test from the disk.
+
+TEST_F(PlayerWindow, WithoutAListTheOpenPageIsOffered)
+{
+    // No ini file at all, and an ini file whose section is missing or empty.
+    for (bool withIni : {false, true}) {
+        QFile::remove(ini());
+        if (withIni)
+            WriteIni(ini(), {QStringLiteral("[Jina]"), QStringLiteral("a.tst=Jiná sekce")});
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_EQ(w.Notebook()->currentWidget(), w.nahrani_testu());
+        EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
+        EXPECT_TRUE(w.OtevrenyTest()->toolTip().isEmpty());
+        EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
+        EXPECT_TRUE(w.Action_OtevritTest()->isEnabled());
+        EXPECT_TRUE(w.ZobrazitZnovu());
+        EXPECT_EQ(w.SeznamTestu()->count(), 0);
+        w.Action_SpustitTest()->trigger(); // disabled: nothing happens
+        EXPECT_TRUE(messages.texts.isEmpty());
+    }
+}
+
+TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
+{
+    const QString tst = fixtures::WriteTst(SelfEndingTest(), dir.filePath(QStringLiteral("t")), QStringLiteral("muj"));
+    CaughtMessages messages;
+    TfrmRunTime w(folder());
+    w.show();
+    w.OtevriTest(tst);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("muj.tst"));
+    EXPECT_EQ(w.OtevrenyTest()->toolTip(), tst);
+    EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
+    EXPECT_EQ(w.SouborTestu(), tst);
+
+    for (int n = 1; n <= 2; ++n) {
+        WatchPages watch;
+        w.Action_SpustitTest()->trigger();
+        EXPECT_EQ(watch.pagesShown, 1);
+        EXPECT_FALSE(watch.playerVisibleMeanwhile);
+        EXPECT_TRUE(QFileInfo::exists(results(dir.filePath(QStringLiteral("t")), n)));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Launcher()->TestNahran());
+        EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// Mended: a file that is neither ".tst" nor ".tpt" is refused with the load error instead of
+// enabling "Spustit test" for nothing; a damaged test is refused the same way.
+TEST_F(PlayerWindow, OpeningAFileThatIsNoTestGivesTheLoadError)
+{
+    const QString tst = fixtures::WriteTst(SelfEndingTest(), folder(), QStringLiteral("dobry"));
+    const QString text = dir.filePath(QStringLiteral("poznamky.txt"));
+    const QString damaged = dir.filePath(QStringLiteral("poskozeny.tpt"));
+    for (const auto& [path, bytes] : {std::pair{text, QByteArray("nějaký text")}, std::pair{damaged, QByteArray("\x01\x02")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    CaughtMessages messages;
+    TfrmRunTime w(folder());
+    const struct {
+        QString file;
+        QString reason; // empty: the platform's own words for a missing file
+    } cases[] = {{text, QStringLiteral("Chybný tvar souboru!")},
+                 {damaged, QString()},
+                 {tst.left(tst.size() - 4), QStringLiteral("Chybný tvar souboru!")},
+                 {dir.filePath(QStringLiteral("chybi.tst")), QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        messages.texts.clear();
+        w.OtevriTest(tst); // a good test first: the bad one must not leave it usable
+        ASSERT_TRUE(w.Action_SpustitTest()->isEnabled());
+        w.OtevriTest(c.file);
+        ASSERT_EQ(messages.texts.size(), 1);
+        const QString prefix = QStringLiteral("Chyba při nahrávání testu '") + c.file + QStringLiteral("' \r(");
+        EXPECT_TRUE(messages.texts[0].startsWith(prefix)) << messages.texts[0].toStdString();
+        EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral(")!")));
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(messages.texts[0], prefix + c.reason + QStringLiteral(")!"));
+        }
+        EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
+        EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
+        EXPECT_TRUE(w.OtevrenyTest()->toolTip().isEmpty());
+        EXPECT_FALSE(w.Launcher()->TestNahran());
+        w.Action_SpustitTest()->trigger(); // disabled: no run, no message
+        EXPECT_EQ(messages.texts.size(), 1);
+    }
+}
+
+TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
+{
+    const QString tst = fixtures::WriteTst(SelfEndingTest(), folder(), QStringLiteral("vybrany"));
+    CaughtMessages messages;
+    TfrmRunTime w(folder());
+    QFileDialog* d = w.OpenDialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Nahrání testu"));
+    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, d, [d] { d->reject(); });
+    w.Action_OtevritTest()->trigger();
+    EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
+    EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
+
+    // A file chosen: it is loaded.
+    QTimer::singleShot(0, d, [d, tst] {
+        // typed into the dialog's name line, as a user would
+        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(tst);
+        static_cast<QDialog*>(d)->accept(); // the dialog's own accept checks the choice
+        if (d->isVisible())
+            d->reject(); // refused: the expectations below tell
+    });
+    w.Action_OtevritTest()->trigger();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("vybrany.tst"));
+    EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
+    EXPECT_TRUE(w.Launcher()->TestNahran());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window itself.
+
+TEST_F(PlayerWindow, ZavritClosesTheWindowAndFreesTheLauncher)
+{
+    TfrmRunTime w(folder());
+    EXPECT_EQ(CurrentTestLauncher, w.Launcher());
+    EXPECT_FALSE(w.Launcher()->StopOnError);
+    EXPECT_TRUE(w.Launcher()->ShowErrors);
+    w.show();
+    QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
+    QTest::mouseClick(w.TlacitkoZavrit(), Qt::LeftButton, {}, w.TlacitkoZavrit()->rect().center());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Launcher(), nullptr);
+    EXPECT_EQ(CurrentTestLauncher, nullptr);
+}
+
+TEST_F(PlayerWindow, StoredFormTexts)
+{
+    TfrmRunTime w(folder());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quilora 4 - Spuštění testu"));
+    EXPECT_EQ(w.size(), QSize(278, 219));
+    EXPECT_EQ(w.Color(), 16776176);
+    EXPECT_EQ(w.FormShape(), fshpRoundRect);
+    EXPECT_EQ(w.Slope(), 10);
+    EXPECT_EQ(w.UserMoveFormStyle(), umfAnywhere);
+    EXPECT_EQ(w.FormPosition(), fpCenter);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(w.pos(), QPoint((screen.width() - 278) / 2, (screen.height() - 219) / 2));
+    const struct {
+        QAction* action;
+        const char16_t* caption;
+        const char16_t* hint;
+    } actions[] = {{w.Action_SpustitVybrany(), u"Spustit test", u"Spustí vybraný test"},
+                   {w.Action_OtevritTest(), u"Otevřít test", u"Nahraje test z disku"},
+                   {w.Action_SpustitTest(), u"Spustit test", u"Spustí otevřený test"}};
+    for (const auto& a : actions) {
+        EXPECT_EQ(a.action->text(), QString::fromUtf16(a.caption));
+        EXPECT_EQ(a.action->toolTip(), QString::fromUtf16(a.hint));
+    }
+    EXPECT_EQ(w.TlacitkoZavrit()->Caption(), QStringLiteral("Zavřít"));
+    EXPECT_EQ(w.TlacitkoZavrit()->toolTip(), QStringLiteral("Ukončí program Quilrun"));
+    auto texts = [](QWidget* page) {
+        QStringList out;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                out.append(l->text());
+        return out;
+    };
+    EXPECT_TRUE(texts(w.vyber_testu()).contains(QStringLiteral("Vyberte test, který chcete spustit:")));
+    const QStringList open = texts(w.nahrani_testu());
+    EXPECT_TRUE(open.contains(QStringLiteral("Otevřený test:")));
+    EXPECT_TRUE(open.contains(QStringLiteral("Test z disku nahrajete stiskem tlačítka \"Otevřít test\".\n"
+                                             "Takto otevřený test spustíte tlačítkem \"Spustit test\".")));
+    EXPECT_EQ(texts(w.spoustim_test()), QStringList{QStringLiteral("Spouštím test ...")});
+    EXPECT_EQ(w.vyber_testu()->objectName(), QStringLiteral("vyber_testu"));
+    EXPECT_EQ(w.nahrani_testu()->objectName(), QStringLiteral("nahrani_testu"));
+    EXPECT_EQ(w.spoustim_test()->objectName(), QStringLiteral("spoustim_test"));
+}
+
+TEST_F(PlayerWindow, TitleStripIsPaintedWithTheCaptionInWhite)
+{
+    TfrmRunTime w(folder());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage image = w.grab().toImage();
+    QFont bold = w.font();
+    bold.setBold(true);
+    const int strip = QFontMetrics(bold).height() + 8;
+    const QColor background = ToQColor(clBackground);
+    EXPECT_EQ(image.pixelColor(30, strip / 2), background);
+    EXPECT_EQ(image.pixelColor(30, strip + 3), ToQColor(16776176));
+    // White caption pixels, centred: as many left of the middle as right of it, give or take.
+    int left = 0, right = 0;
+    for (int y = 4; y < strip; ++y) // below the painted frame
+        for (int x = 12; x < image.width() - 12; ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::white))
+                (x < image.width() / 2 ? left : right)++;
+    EXPECT_GT(left, 20);
+    EXPECT_GT(right, 20);
+    EXPECT_LT(std::abs(left - right), (left + right) / 4);
+}

@@ -1,0 +1,92 @@
+// The real player program: copied into a folder with an ini file of one entry, it runs that
+// test by itself, the test's own actions save the results record, and the program ends.
+#include "PlayerFixtures.h"
+#include "QtPrinters.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using namespace playerfix;
+
+namespace {
+
+const QString kQuilrun = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun");
+
+struct Program {
+    int exitCode = -1;
+    bool finished = false;
+    QByteArray output;
+};
+
+// Copies the player into the folder, starts it there offscreen and waits for it to end.
+Program RunPlayer(const QString& folder, const QString& name = QStringLiteral("quilrun"))
+{
+    Program result;
+    const QString copy = QDir(folder).filePath(name);
+    if (!QFile::copy(kQuilrun, copy))
+        return result;
+    QFile(copy).setPermissions(QFile::permissions(kQuilrun));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(QDir::tempPath()); // the ini file is found beside the program, not here
+    p.start(copy, {});
+    result.finished = p.waitForFinished(60000);
+    if (!result.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    result.output = p.readAll();
+    result.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return result;
+}
+
+} // namespace
+
+TEST(Quilrun, RunsTheOneListedTestAndEndsByItself)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
+    const struct {
+        const char* name;
+        bool packed;
+        bool utf8;
+    } cases[] = {{"page by page, ini in 1250", false, false}, {"one file, ini in UTF-8", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const fixtures::Test test = SelfEndingTest(QStringLiteral("Žák dokončil test"));
+        if (c.packed)
+            fixtures::WriteTpt(test, dir.filePath(QStringLiteral("Testy")), QStringLiteral("ukazka"));
+        else
+            fixtures::WriteTst(test, dir.filePath(QStringLiteral("Testy")), QStringLiteral("ukazka"));
+        WriteIni(dir.filePath(QStringLiteral("quilrun.ini")),
+                 {QStringLiteral("testy\\ukazka.") + (c.packed ? QStringLiteral("tpt") : QStringLiteral("tst")) +
+                  QStringLiteral("=Ukázkový test")},
+                 c.utf8);
+
+        const Program run = RunPlayer(dir.path());
+        ASSERT_TRUE(run.finished) << run.output.constData();
+        EXPECT_EQ(run.exitCode, 0) << run.output.constData();
+        const QByteArray record = ReadAll(dir.filePath(QStringLiteral("Testy/vysledky_001.txt")));
+        EXPECT_TRUE(record.contains(StringToCp1250(u"Žák dokončil test"))) << record.constData();
+        EXPECT_TRUE(record.startsWith(StringToCp1250(u"Záznam ze dne")));
+    }
+}
+
+// The ini file is named like the program: a renamed player reads its own.
+TEST(Quilrun, ReadsTheIniFileNamedLikeItself)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilrun));
+    QTemporaryDir dir;
+    fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("test"));
+    WriteIni(dir.filePath(QStringLiteral("zkouska.ini")), {QStringLiteral("test.tst=Test")});
+    const Program run = RunPlayer(dir.path(), QStringLiteral("zkouska"));
+    ASSERT_TRUE(run.finished) << run.output.constData();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("vysledky_001.txt"))));
+}

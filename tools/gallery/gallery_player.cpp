@@ -1,0 +1,43 @@
+// The player's window on each of its three pages, as the screen shows it (the desktop shows
+// through outside the rounded shape).
+#include "Gallery.h"
+#include "frmRunTimeUnit.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QImage PlayerPage(const QStringList& iniLines, bool spoustim)
+{
+    QTemporaryDir dir;
+    if (!iniLines.isEmpty()) {
+        QFile ini(dir.filePath(QStringLiteral("quilrun.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write((QStringLiteral("[Spustit]\n") + iniLines.join(u'\n')).toUtf8());
+    }
+    TfrmRunTime form(dir.path());
+    if (spoustim)
+        form.Notebook()->setCurrentWidget(form.spoustim_test());
+    const QImage painted = GrabWidget(form);
+    QImage screen(painted.size(), QImage::Format_RGB32);
+    screen.fill(QColor(58, 110, 165));
+    QPainter p(&screen);
+    p.setClipRegion(form.FormRegion());
+    p.drawImage(0, 0, painted);
+    return screen;
+}
+
+GALLERY_RENDER("player_vyber_testu", [] {
+    return PlayerPage({QStringLiteral("sample\\ukazka.tst=Ukázkový test (stránky v souborech)"),
+                       QStringLiteral("sample\\ukazka.tpt=Ukázkový test (v jednom souboru)"),
+                       QStringLiteral("zemepis\\evropa.tst")},
+                      false);
+});
+GALLERY_RENDER("player_nahrani_testu", [] { return PlayerPage({}, false); });
+GALLERY_RENDER("player_spoustim_test", [] { return PlayerPage({}, true); });
+
+} // namespace
