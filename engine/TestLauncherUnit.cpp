@@ -280,7 +280,7 @@ void TTestLauncher::freePages()
 {
     while (!m_pages.empty()) {
         TrtStranka* page = m_pages.back();
-        page->close();
+        page->Zavri();
         freePage(page);
     }
 }
@@ -630,7 +630,7 @@ bool TTestLauncher::nasledujPrechod(const QString& stranka, const QString& prech
     TrtStranka* page = top.Stranka;
     if (druh == pozKonecStranky) {
         top.Stav = 1;
-        page->close();
+        page->Zavri();
         page->VratKomponentyPredlohy();
         top.Stranka = nullptr;
     } else {

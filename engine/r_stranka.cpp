@@ -179,8 +179,21 @@ void TrtStranka::VratKomponentyPredlohy()
 
 void TrtStranka::closeEvent(QCloseEvent* event)
 {
+    // The test decides when a page goes; a pupil closing the window would leave the run with
+    // nothing on screen and no way on.
+    if (Launcher && Launcher->Running() && !m_zaviraLauncher) {
+        event->ignore();
+        return;
+    }
     VratKomponentyPredlohy();
     TbaseStranka::closeEvent(event);
+}
+
+void TrtStranka::Zavri()
+{
+    m_zaviraLauncher = true;
+    close();
+    m_zaviraLauncher = false;
 }
 
 void TrtStranka::Paint(QPainter& painter)

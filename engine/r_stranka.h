@@ -58,6 +58,8 @@ public:
     void PokracujPoVolani(const QString& komponenta, int index, const QString& citace);
     void PrehrajFrontu();
     void PujcKomponentyPredlohy();
+    // Closes the window on the launcher's behalf (the pupil cannot close a page of a running test).
+    void Zavri();
     void VratKomponentyPredlohy();
     // The page-results block of the results record.
     void ZapisVysledkyDoZaznamu(const QString& komponenta);
@@ -81,6 +83,7 @@ private:
     // The focusable components by tab order, as the record set it.
     QWidget* PrvniVTabulatoru() const;
 
+    bool m_zaviraLauncher = false;
     std::vector<TrtKomponenta*> m_komponenty;
     std::vector<std::pair<int, TrtKomponenta*>> m_poradiTab;
 };

@@ -316,3 +316,17 @@ TEST(RunTest, ASecondListOnABusyPageIsRefused)
               QStringList(Format(Texty::sSeznamAkciBezi, {QStringLiteral("uvod")})));
     EXPECT_EQ(run.finished, 1);
 }
+
+TEST(RunTest, APupilCannotCloseAPageOfARunningTest)
+{
+    QTimer::singleShot(30, [] {
+        TrtStranka* p = CurrentTestLauncher->AktualniStranka();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->close());
+        EXPECT_TRUE(p->isVisible());
+        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("konec"), pozKonecStranky);
+    });
+    TestRun run(onePage({}));
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_TRUE(run.messages.Messages.isEmpty());
+}
