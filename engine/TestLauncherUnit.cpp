@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 
 // How a run moves through Qt's event loop
 // ---------------------------------------
@@ -160,6 +161,9 @@ void TTestLauncher::readHeader(TqxReader& reader, bool oneFile)
             }
             reader.ReadListEnd();
         } else if (section == u"str") {
+            QSet<QString> known; // upper-cased names: the first entry of a name wins
+            for (const TStrankaZaznam& e : m_stranky)
+                known.insert(e.Jmeno.toUpper());
             while (!reader.EndOfList()) {
                 if (reader.ReadIdent() != u"sbr")
                     throw EqxReadError(Texty::sQxReadIdentError);
@@ -170,12 +174,10 @@ void TTestLauncher::readHeader(TqxReader& reader, bool oneFile)
                 } else {
                     MakeAbsolutePath(m_fileName, reader.ReadString(), z.Soubor);
                 }
-                bool known = false;
-                for (const TStrankaZaznam& e : m_stranky)
-                    if (e.Jmeno.compare(z.Jmeno, Qt::CaseInsensitive) == 0)
-                        known = true;
-                if (!known)
+                if (!known.contains(z.Jmeno.toUpper())) {
+                    known.insert(z.Jmeno.toUpper());
                     m_stranky.push_back(std::move(z));
+                }
             }
             reader.ReadListEnd();
         } else if (section == u"pre") {

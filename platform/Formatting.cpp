@@ -2,7 +2,6 @@
 
 #include "SysUtils.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -264,8 +263,7 @@ std::optional<std::int64_t> TryStrToInt64(const QString& text)
 
 std::optional<std::int32_t> TryStrToInt(const QString& text)
 {
-    const qsizetype i = text.indexOf(QRegularExpression(QStringLiteral("[$xX]")));
-    const bool hex = i >= 0;
+    const bool hex = text.contains(u'$') || text.contains(u'x') || text.contains(u'X');
     auto v = TryStrToInt64(text);
     if (!v)
         return std::nullopt;
