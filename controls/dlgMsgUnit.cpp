@@ -28,11 +28,11 @@ constexpr int kButtonMargin = 4;
 
 const char16_t* const kCaptions[] = {u"Upozornění", u"Chyba", u"Informace", u"Potvrzení"};
 
-struct ButtonSpec {
+struct ButtonDef {
     const char16_t* caption;
     int left, width, result;
 };
-const std::vector<ButtonSpec> kButtonSets[] = {
+const std::vector<ButtonDef> kButtonSets[] = {
     {{u"OK", 123, 75, mrOk}},
     {{u"OK", 69, 75, mrOk}, {u"Storno", 178, 75, mrCancel}},
     {{u"&Ano", 69, 75, mrYes}, {u"&Ne", 178, 75, mrNo}},
@@ -143,11 +143,11 @@ TdlgMsg::TdlgMsg(QWidget* parent)
     m_spacerRight = new QWidget(this);
 
     for (int set = 0; set < 4; ++set)
-        for (const ButtonSpec& spec : kButtonSets[set]) {
-            auto* button = new QPushButton(QString::fromUtf16(spec.caption), m_buttonStrip);
-            button->setGeometry(spec.left, 5, spec.width, 25);
+        for (const ButtonDef& def : kButtonSets[set]) {
+            auto* button = new QPushButton(QString::fromUtf16(def.caption), m_buttonStrip);
+            button->setGeometry(def.left, 5, def.width, 25);
             button->hide();
-            const int result = spec.result;
+            const int result = def.result;
             connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
             m_sets[set].push_back(button);
         }

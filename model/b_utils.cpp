@@ -385,7 +385,7 @@ QString DescribeQuestionCondition(const QString& parameter)
     QString question, kind;
     QStringList captions, flags;
     ParseQuestionCondition(parameter, question, kind, captions, flags);
-    // A spec cut short leaves the lists shorter than four; a missing entry counts as empty.
+    // A question text cut short leaves the lists shorter than four; a missing entry counts as empty.
     auto flagOn = [&flags](int i) { return i < flags.size() && flags[i] == u"1"; };
     auto caption = [&captions](int i) { return i < captions.size() ? captions[i] : QString(); };
 

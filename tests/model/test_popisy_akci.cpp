@@ -111,7 +111,7 @@ TEST(ActionParameters, ConditionAndLoopDescriptions)
         {"podmd", "Kolik?\\U\\jedna;dvě;tři;čtyři\\1;0;1;1", "Odpověď na 'Kolik?' je 'jedna', 'tři', 'čtyři'", ""},
         // A caption left empty does not count even with its flag on.
         {"podmd", "X\\U\\A;;C;\\1;1;1;1", "Odpověď na 'X' je 'A', 'C'", ""},
-        // A spec cut short describes what is there.
+        // A question text cut short describes what is there.
         {"podmd", "Jen otázka", "Odpověď na 'Jen otázka' je ", ""},
         {"podmd", "Q\\U\\A", "Odpověď na 'Q' je ", ""},
         {"cyklf", "3", "", "3 krát"},
