@@ -37,9 +37,16 @@
 
 TTestLauncher* CurrentTestLauncher = nullptr;
 
+namespace {
+// The launcher the master-page notification points at, so that a launcher going away can take
+// the notification with it.
+TTestLauncher* masterNotified = nullptr;
+} // namespace
+
 TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 {
     OnZmenaVlastnostiPredlohy = [this](TSkriptovaStranka*) { RefreshMasterDisplays(); };
+    masterNotified = this;
     OnZmenaPromennych = [] {
         if (CurrentTestLauncher)
             CurrentTestLauncher->DoVariablesChanged();
@@ -49,6 +56,10 @@ TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 TTestLauncher::~TTestLauncher()
 {
     Reset();
+    if (masterNotified == this) {
+        OnZmenaVlastnostiPredlohy = nullptr;
+        masterNotified = nullptr;
+    }
     if (CurrentTestLauncher == this)
         CurrentTestLauncher = nullptr;
 }
