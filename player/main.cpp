@@ -1,4 +1,5 @@
 // quilrun: plays tests without the editor.
+#include "Application.h"
 #include "frmRunTimeUnit.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     // The program's title; not a display name, which the window system would append to every
     // page's caption.
     QApplication::setApplicationName(QStringLiteral("Quilora 4 - runtime"));
