@@ -1,3 +1,4 @@
+#include "BehTestu.h"
 #include "MessageCatcher.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
@@ -180,32 +181,25 @@ TEST(RunTest, PagesEndCallAndReturn)
                      QStringLiteral("3,0,K,zpet,2,0"),   QStringLiteral("4,0,Z,,-1,-1"),
                      QStringLiteral("2,1,S,konec,-1,-1"), QStringLiteral("3,1,K,hotovo,2,1"),
                      QStringLiteral("4,1,E,,-1,-1")};
+    // The step runs once the run has handled everything the first page's list caused.
+    BehTestu beh;
     int positions = 0;
-    QTimer::singleShot(100, [&] {
-        ASSERT_NE(CurrentTestLauncher, nullptr);
-        TrtStranka* uvod = CurrentTestLauncher->AktualniStranka();
-        ASSERT_NE(uvod, nullptr);
-        EXPECT_EQ(uvod->Name(), QStringLiteral("uvod"));
-        EXPECT_TRUE(uvod->isEnabled()) << "the caller is active again after the return";
-        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("dale"), pozKonecStranky);
-    });
+    beh.Launcher.SetOnPositionChanged([&](TTestLauncher*) { ++positions; });
     QTemporaryDir dir;
-    TTestLauncher l;
-    MessageCatcher messages;
-    int finished = 0;
-    l.OnFinished = [&](TTestLauncher*) { ++finished; };
-    l.SetOnPositionChanged([&](TTestLauncher*) { ++positions; });
-    CurrentTestLauncher = &l;
-    l.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
-    QTimer::singleShot(5000, &l, [&] { l.StopTest(); });
-    l.RunTest();
-    CurrentTestLauncher = nullptr;
-    EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
-    EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("a"), nullptr, nullptr), 1)
-        << "a page's own list does not go on after its call returns";
-    EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("b"), nullptr, nullptr), 2);
-    EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("c"), nullptr, nullptr), 3);
+    beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")),
+              {[&] {
+                  TrtStranka* uvod = beh.Stranka();
+                  ASSERT_NE(uvod, nullptr);
+                  EXPECT_EQ(uvod->Name(), QStringLiteral("uvod"));
+                  EXPECT_TRUE(uvod->isEnabled()) << "the caller is active again after the return";
+                  beh.Launcher.PostRequest(QStringLiteral("uvod"), QStringLiteral("dale"), pozKonecStranky);
+              }},
+              false);
+    EXPECT_EQ(beh.Dokonceno, 1);
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 1) << "a page's own list does not go on after its call returns";
+    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 2);
+    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("c")), 3);
     EXPECT_GT(positions, 3);
 }
 
