@@ -48,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Kept for the whole process and never destroyed: Qt's font and thread caches go with
+    // the process, as in the programs.
+    static QApplication* app = new QApplication(*argc, *argv);
+    (void)app;
     QApplication::setQuitOnLastWindowClosed(false);
     dir = new QTemporaryDir;
     // Messages a damaged file may raise are closed at once.

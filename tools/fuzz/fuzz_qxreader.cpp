@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv); // image plugins need an application object
+    // Kept for the whole process and never destroyed: Qt's font and thread caches go with
+    // the process, as in the programs.
+    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
+    (void)app; // image plugins need an application object
     return 0;
 }
