@@ -20,6 +20,13 @@ TVyrobce vyrobce(const QString& tag)
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtButton(page); };
     if (tag == u"lbl")
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtLabel(page); };
+
+    // Options and edit line.
+
+    // Countdown and word problem.
+
+    // Image, rich text, calculator and random number.
+
     return {};
 }
 

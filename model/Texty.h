@@ -199,4 +199,25 @@ inline const QString sChybaNahravaniTestu = QStringLiteral("Chyba při nahrává
 inline const QString sBezNadpisu = QStringLiteral("Bez nadpisu");
 inline const QString sZadnyTest = QStringLiteral("(žádný)");
 
+// Options and edit line
+
+
+// Countdown and word problem
+
+
+// Image, rich text, calculator and random number
+
+
+// The editor's shell, menus and tool windows
+
+
+// Transition grid
+
+
+// Action building
+
+
+// Hardening
+
+
 } // namespace Texty
