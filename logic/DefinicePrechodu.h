@@ -32,18 +32,16 @@ public:
     int PocetKoncuAVolaniStranky(const QString& jmeno) const;
 };
 
-// Kind numbers of cells (TypPolicka).
-enum TTypPolicka : int {
-    tpPrazdne = 0,
-    tpStranka = 1,
-    tpNavratNaStranku = 2,
-    tpNavratZVolani = 3,
-    tpPrechod = 4,
-    tpKonecTestu = 5,
-    tpZacatekPropojeni = 6,
-    tpKonecPropojeni = 7,
-    tpPredloha = 8,
-};
+// Kind numbers of cells as TypPolicka gives them: the shared cell kinds by number.
+inline constexpr int tpPrazdne = static_cast<int>(TDruhPole::Zadne);
+inline constexpr int tpStranka = static_cast<int>(TDruhPole::Stranka);
+inline constexpr int tpNavratNaStranku = static_cast<int>(TDruhPole::NavratNaStranku);
+inline constexpr int tpNavratZVolani = static_cast<int>(TDruhPole::NavratZVolani);
+inline constexpr int tpPrechod = static_cast<int>(TDruhPole::Prechod);
+inline constexpr int tpKonecTestu = static_cast<int>(TDruhPole::KonecTestu);
+inline constexpr int tpZacatekPropojeni = static_cast<int>(TDruhPole::Propojka);
+inline constexpr int tpKonecPropojeni = static_cast<int>(TDruhPole::SkokNaPropojku);
+inline constexpr int tpPredloha = static_cast<int>(TDruhPole::Predloha);
 
 // Severities of one cell's check. The test check counts its findings the other way round
 // (0 information .. 2 error); ZavaznostNalezu is the one mapping between the two scales.
