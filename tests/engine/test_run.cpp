@@ -393,8 +393,9 @@ TEST(RunTest, ConditionsAndLoopsMatchTheirEndsAsCountedInTheList)
         EXPECT_EQ(run.number("n"), c.n);
         EXPECT_EQ(run.number("m"), c.m);
         ASSERT_EQ(run.messages.Messages.size(), c.error ? 1 : 0);
-        if (c.error)
+        if (c.error) {
             EXPECT_TRUE(run.messages.Messages[0].endsWith(*c.error)) << run.messages.Messages[0].toStdString();
+        }
         EXPECT_FALSE(run.stoppedBySafety);
     }
     // Thousands of nested loops, each running once, around one assignment.
