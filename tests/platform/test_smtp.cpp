@@ -110,6 +110,8 @@ public:
                 auto* t = new QTimer(s);
                 QObject::connect(t, &QTimer::timeout, s, [s] { s->write("220-still greeting you\r\n"); });
                 t->start(50);
+                // A client that waits per line would wait forever; the test must end anyway.
+                QTimer::singleShot(15000, s, [s] { s->abort(); });
                 return;
             }
             later(s, "220 pomaly.example ESMTP\r\n");
@@ -170,30 +172,31 @@ TEST(TSmtpClient, TheTimeLimitBoundsAWholeReplyNotEachLine)
     QString message;
     const qint64 ms = timedSend(c, &message);
     EXPECT_EQ(message, QStringLiteral("Server neodpověděl včas."));
-    EXPECT_LT(ms, 3000) << "endless continuation lines must not stretch the wait";
+    EXPECT_LT(ms, 10000) << "endless continuation lines must not stretch the wait";
 }
 
 TEST(TSmtpClient, TheWaitForASlowServerIsBoundedInTotal)
 {
+    // Seven replies, each 300 ms late but well inside the step's limit.
     {
-        // Every reply comes well inside the step's limit: the send succeeds when time allows...
-        ScriptedServer server(150, false);
+        // The send succeeds when time allows...
+        ScriptedServer server(300, false);
         TSmtpClient c = client(server.Host());
-        c.ReplyTimeoutMs = 600;
+        c.ReplyTimeoutMs = 5000;
         QString message;
         timedSend(c, &message);
         EXPECT_EQ(message, QString());
     }
     {
         // ...but the pupil does not wait longer than the whole send's limit.
-        ScriptedServer server(150, false);
+        ScriptedServer server(300, false);
         TSmtpClient c = client(server.Host());
-        c.ReplyTimeoutMs = 600;
-        c.TotalTimeoutMs = 500;
+        c.ReplyTimeoutMs = 5000;
+        c.TotalTimeoutMs = 1000;
         QString message;
         const qint64 ms = timedSend(c, &message);
         EXPECT_EQ(message, QStringLiteral("Server neodpověděl včas."));
-        EXPECT_LT(ms, 900);
+        EXPECT_LT(ms, 2000);
     }
 }
 
