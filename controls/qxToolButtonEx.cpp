@@ -1,0 +1,21 @@
+#include "qxToolButtonEx.h"
+
+TqxToolButtonEx::TqxToolButtonEx(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TqxToolButtonEx::SetShowCaption(bool on)
+{
+    m_showCaption = on;
+    update();
+}
+
+void TqxToolButtonEx::paintEvent(QPaintEvent* event)
+{
+    if (!m_showCaption && !text().isEmpty())
+        setText(QString());
+    QToolButton::paintEvent(event);
+}
