@@ -3,13 +3,14 @@
 TqxToolButtonEx::TqxToolButtonEx(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TqxToolButtonEx::SetShowCaption(bool on)
 {
     m_showCaption = on;
+    setToolButtonStyle(on ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     update();
 }
 
