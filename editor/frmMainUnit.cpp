@@ -300,10 +300,12 @@ TfrmMain::~TfrmMain()
     m_launcher.reset();
     for (TNastrojoveOkno okno : {noEditacePrechodu, noInfoPanel, noSeznamStranek, noKontrolaTestu, noSeznamPromennych})
         UvolniNastrojoveOkno(okno);
-    // Hosts the tool windows were docked in are the application's: free those left empty.
-    for (TDockHost* host : TDockHost::Instances())
+    // The hosts the tool windows were docked in are the application's and empty now; the event
+    // loop may have ended, so they go at once rather than later.
+    const QList<TDockHost*> hosty = TDockHost::Instances();
+    for (TDockHost* host : hosty)
         if (host->Clients().isEmpty())
-            host->deleteLater();
+            delete host;
     SeznamStranekTestu.Clear();
     PrechodyStranek.clear();
     m_prazdneStranky.clear();

@@ -4,6 +4,7 @@
 #include "MagneticDockableFormUnit.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -159,6 +160,28 @@ TEST_F(DockingTest, ClosingADockedWindowHidesItAndAHostLeftWithOneVisible)
     EXPECT_EQ(host->windowTitle(), QStringLiteral("A "));
     // Still docked: it comes back inside its host.
     EXPECT_EQ(b->HostDockSite(), host);
+}
+
+TEST_F(DockingTest, AWindowMovedByTheUserOverAnotherDocksThereAMomentLater)
+{
+    auto a = Okno("A", QRect(100, 100, 300, 200), fbhDocking);
+    auto b = Okno("B", QRect(500, 300, 200, 150), fbhDocking);
+    // The user drags B by its caption; the pointer ends in the middle of A.
+    QCursor::setPos(a->mapToGlobal(QPoint(a->width() / 2, a->height() / 2)));
+    b->move(180, 150);
+    EXPECT_TRUE(b->Floating()); // not yet: the drop waits for the move to end
+    QTest::qWait(450);
+    auto* tabs = qobject_cast<TTabDockHost*>(a->HostDockSite());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(b->HostDockSite(), tabs);
+    EXPECT_EQ(tabs->frameGeometry(), QRect(100, 100, 300, 200));
+
+    // Moved over nothing that docks, a window stays floating.
+    auto c = Okno("C", QRect(600, 400, 100, 80), fbhDocking);
+    QCursor::setPos(QPoint(5, 590));
+    c->move(0, 500);
+    QTest::qWait(450);
+    EXPECT_TRUE(c->Floating());
 }
 
 // ---- magnetic ----
