@@ -15,7 +15,8 @@
 #include <vector>
 
 inline int RunWithRatios(int argc, char** argv, const char* baseline, const char* label, const char* /*format*/,
-                         std::function<std::string(const std::string&)> baselineOf = {})
+                         std::function<std::string(const std::string&)> baselineOf = {},
+                         std::vector<std::pair<std::string, std::string>> alsoCompare = {})
 {
     // At least 10 repetitions, reported as their median, unless the command line says otherwise.
     std::vector<char*> args(argv, argv + argc);
@@ -81,6 +82,12 @@ inline int RunWithRatios(int argc, char** argv, const char* baseline, const char
         std::printf("%-44s %9.3fx %-28s %12s per %s\n", m.name.c_str(), base && base->ns > 0 ? m.ns / base->ns : 0.0,
                     base ? ("of " + base->name).c_str() : "(no baseline)",
                     time(m.nsPerItem > 0 ? m.nsPerItem : m.ns).c_str(), m.nsPerItem > 0 ? "item" : "iteration");
+    }
+    for (const auto& [what, against] : alsoCompare) {
+        const Median* a = find(what);
+        const Median* b = find(against);
+        if (a && b && b->ns > 0)
+            std::printf("%-44s %9.3fx of %s\n", a->name.c_str(), a->ns / b->ns, b->name.c_str());
     }
     return 0;
 }

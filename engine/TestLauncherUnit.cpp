@@ -90,8 +90,10 @@ QString chybaSouboruStranky(const QString& stranka, const QString& soubor, const
 QFile& openRead(QFile& f, const QString& name)
 {
     f.setFileName(WinPath::Resolve(name));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, f.errorString()));
+    // Only a regular file: a name that leads to a FIFO or a device would block or read forever.
+    QString reason;
+    if (!OpenRegularFile(f, &reason))
+        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, reason));
     return f;
 }
 

@@ -379,8 +379,9 @@ TStrankaData TbaseStranka::DataStranky() const
 void TbaseStranka::NastavDataStranky(TStrankaData d)
 {
     TFormUpdateGuard update(*this);
-    move(d.Left, d.Top);
-    resize(d.Width, d.Height);
+    // Kept to what a screen can show: a damaged size must not make painting ask for gigabytes.
+    move(ClampScreenPosition(d.Left), ClampScreenPosition(d.Top));
+    resize(ClampScreenSize(d.Width), ClampScreenSize(d.Height));
     SetCaption(d.Caption);
     SetFont(d.Font);
     PouzitZPredlohy = d.PouzitZPredlohy;

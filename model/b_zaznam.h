@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces that the component records share: stored integers to their fields, the
 // one-ident entries and the bounds every kind stores.
+#include "Graphics.h"
 #include "qxFiler.h"
 
 #include <QLatin1String>
@@ -29,17 +30,17 @@ inline void ZapisText(TqxWriter& w, const char* ident, const QString& v)
     w.WriteString(v);
 }
 
-// "hlx", "hly", "sir", "vys": applied one by one as they come.
+// "hlx", "hly", "sir", "vys": applied one by one as they come, kept to what a screen shows.
 inline bool CtiRozmery(TqxReader& r, const QString& ident, QWidget& w)
 {
     if (ident == QLatin1String("hlx"))
-        w.move(Int32(r.ReadInteger()), w.y());
+        w.move(ClampScreenPosition(Int32(r.ReadInteger())), w.y());
     else if (ident == QLatin1String("hly"))
-        w.move(w.x(), Int32(r.ReadInteger()));
+        w.move(w.x(), ClampScreenPosition(Int32(r.ReadInteger())));
     else if (ident == QLatin1String("sir"))
-        w.resize(Int32(r.ReadInteger()), w.height());
+        w.resize(ClampScreenSize(Int32(r.ReadInteger())), w.height());
     else if (ident == QLatin1String("vys"))
-        w.resize(w.width(), Int32(r.ReadInteger()));
+        w.resize(w.width(), ClampScreenSize(Int32(r.ReadInteger())));
     else
         return false;
     return true;
@@ -59,13 +60,13 @@ inline bool JeSkryty(const QWidget& w) { return w.isHidden() && w.testAttribute(
 // Getters and setters of the script properties every visual kind has ("x", "sirka" ...),
 // for the kinds' tables.
 inline constexpr auto Left = [](const auto& w) { return static_cast<std::int32_t>(w.x()); };
-inline constexpr auto SetLeft = [](auto& w, std::int32_t v) { w.move(v, w.y()); };
+inline constexpr auto SetLeft = [](auto& w, std::int32_t v) { w.move(ClampScreenPosition(v), w.y()); };
 inline constexpr auto Top = [](const auto& w) { return static_cast<std::int32_t>(w.y()); };
-inline constexpr auto SetTop = [](auto& w, std::int32_t v) { w.move(w.x(), v); };
+inline constexpr auto SetTop = [](auto& w, std::int32_t v) { w.move(w.x(), ClampScreenPosition(v)); };
 inline constexpr auto Width = [](const auto& w) { return static_cast<std::int32_t>(w.width()); };
-inline constexpr auto SetWidth = [](auto& w, std::int32_t v) { w.resize(v, w.height()); };
+inline constexpr auto SetWidth = [](auto& w, std::int32_t v) { w.resize(ClampScreenSize(v), w.height()); };
 inline constexpr auto Height = [](const auto& w) { return static_cast<std::int32_t>(w.height()); };
-inline constexpr auto SetHeight = [](auto& w, std::int32_t v) { w.resize(w.width(), v); };
+inline constexpr auto SetHeight = [](auto& w, std::int32_t v) { w.resize(w.width(), ClampScreenSize(v)); };
 inline constexpr auto Viditelne = [](const auto& w) { return w.GetViditelne(); };
 inline constexpr auto SetViditelne = [](auto& w, bool v) { w.SetViditelne(v); };
 inline constexpr auto Text = [](const auto& w) { return w.CaptionNoSubst(); };

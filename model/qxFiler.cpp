@@ -3,7 +3,9 @@
 #include "CodePage.h"
 #include "Texty.h"
 
+#include <QBuffer>
 #include <QtEndian>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -23,43 +25,110 @@ TqxFiler::TqxFiler(QIODevice* stream, int bufferSize)
 std::int64_t TqxFiler::GetPosition() const { return m_stream->pos() + m_bufPos; }
 
 // ---------------------------------------------------------------------------------------------
-TqxReader::TqxReader(QIODevice* stream, int bufferSize) : TqxFiler(stream, bufferSize) {}
+namespace {
+
+// Code page 1250 with the scramble folded in: one lookup per byte of a stored text.
+const std::array<char16_t, 256>& odsifrovani()
+{
+    static const std::array<char16_t, 256> tabulka = [] {
+        QByteArray vse(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            vse[i] = static_cast<char>(i ^ QxScramble);
+        const QString text = Cp1250ToString(vse);
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[static_cast<size_t>(i)] = text[i].unicode();
+        return t;
+    }();
+    return tabulka;
+}
+
+void odsifruj(const std::uint8_t* bytes, qsizetype n, QChar* out)
+{
+    const char16_t* t = odsifrovani().data();
+    auto* d = reinterpret_cast<char16_t*>(out);
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = t[bytes[i]];
+}
+
+} // namespace
+
+QString TqxName::ToString() const
+{
+    QString s(m_size, Qt::Uninitialized);
+    odsifruj(m_bytes, m_size, s.data());
+    return s;
+}
+
+TqxReader::TqxReader(QIODevice* stream, int bufferSize) : TqxFiler(stream, bufferSize)
+{
+    // Bytes already in memory are read where they are: the stream is taken as consumed up to its
+    // end, and put back behind the last value read when the reader goes.
+    if (auto* buffer = qobject_cast<QBuffer*>(stream); buffer && buffer->isReadable()) {
+        m_direct = &buffer->data();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(m_direct->constData());
+        m_cur = data + std::min<qint64>(buffer->pos(), m_direct->size());
+        m_end = data + m_direct->size();
+        buffer->seek(m_direct->size());
+        return;
+    }
+    m_cur = m_end = m_buffer.data();
+}
 
 TqxReader::~TqxReader()
 {
-    const int unread = m_valid - m_bufPos;
+    if (m_direct) {
+        m_stream->seek(m_cur - reinterpret_cast<const std::uint8_t*>(m_direct->constData()));
+        return;
+    }
+    const qint64 unread = m_end - m_cur;
     if (unread > 0 && !m_stream->isSequential())
         m_stream->seek(m_stream->pos() - unread);
 }
 
+std::int64_t TqxReader::GetPosition() const
+{
+    if (m_direct)
+        return m_cur - reinterpret_cast<const std::uint8_t*>(m_direct->constData());
+    return m_stream->pos() - (m_end - m_cur);
+}
+
 void TqxReader::SetPosition(std::int64_t position)
 {
-    m_stream->seek(position);
-    m_bufPos = 0;
-    m_valid = 0;
+    // A damaged offset must not leave the reader where it was, reading something else.
+    if (position < 0 || (!m_stream->isSequential() && position > m_stream->size()))
+        throw EqxReadError(Texty::sQxReadError);
+    if (m_direct) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(m_direct->constData());
+        m_cur = data + position;
+        m_end = data + m_direct->size();
+        return;
+    }
+    if (!m_stream->seek(position))
+        throw EqxReadError(Texty::sQxReadError);
+    m_cur = m_end = m_buffer.data();
 }
 
 void TqxReader::refill()
 {
+    if (m_direct)
+        throw EqxReadError(Texty::sQxReadError);
     const qint64 got = m_stream->read(reinterpret_cast<char*>(m_buffer.data()), m_bufSize);
     if (got <= 0)
         throw EqxReadError(Texty::sQxReadError);
-    m_valid = static_cast<int>(got);
-    m_bufPos = 0;
+    m_cur = m_buffer.data();
+    m_end = m_cur + got;
 }
 
 void TqxReader::Read(void* destination, std::int64_t count)
 {
     auto* dest = static_cast<std::uint8_t*>(destination);
     while (count > 0) {
-        int avail = m_valid - m_bufPos;
-        if (avail == 0) {
+        if (m_cur == m_end)
             refill();
-            avail = m_valid;
-        }
-        const int n = static_cast<int>(std::min<std::int64_t>(avail, count));
-        std::memcpy(dest, m_buffer.data() + m_bufPos, static_cast<size_t>(n));
-        m_bufPos += n;
+        const qint64 n = std::min<std::int64_t>(m_end - m_cur, count);
+        std::memcpy(dest, m_cur, static_cast<size_t>(n));
+        m_cur += n;
         dest += n;
         count -= n;
     }
@@ -67,9 +136,11 @@ void TqxReader::Read(void* destination, std::int64_t count)
 
 std::int64_t TqxReader::remaining() const
 {
+    if (m_direct)
+        return m_end - m_cur;
     if (m_stream->isSequential())
         return -1;
-    return (m_stream->size() - m_stream->pos()) + (m_valid - m_bufPos);
+    return (m_stream->size() - m_stream->pos()) + (m_end - m_cur);
 }
 
 QByteArray TqxReader::readBytes(std::int64_t count)
@@ -94,39 +165,7 @@ QByteArray TqxReader::readBytes(std::int64_t count)
     return out;
 }
 
-QString TqxReader::readScrambledText(std::int64_t count)
-{
-    if (count >= 0 && count <= m_valid - m_bufPos) { // the usual case: decode straight from the buffer
-        QString text = Cp1250ToStringXor(m_buffer.data() + m_bufPos, static_cast<qsizetype>(count), QxScramble);
-        m_bufPos += static_cast<int>(count);
-        return text;
-    }
-    const QByteArray bytes = readBytes(count);
-    return Cp1250ToStringXor(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), QxScramble);
-}
-
-std::uint8_t TqxReader::ReadValue() { return readByte(); }
-
-std::uint8_t TqxReader::ReadOptionalValue(std::uint8_t expected)
-{
-    const std::uint8_t b = readByte();
-    if (b != expected)
-        --m_bufPos;
-    return b;
-}
-
-std::uint8_t TqxReader::NextValue()
-{
-    const std::uint8_t b = readByte();
-    --m_bufPos;
-    return b;
-}
-
-bool TqxReader::EndOfList() { return NextValue() == vaNull; }
-
-void TqxReader::ReadListEnd() { ReadOptionalValue(vaNull); }
-
-std::int64_t TqxReader::ReadInteger()
+std::int64_t TqxReader::readIntegerSlow()
 {
     switch (ReadValue()) {
     case vaInt8: {
@@ -157,45 +196,70 @@ std::int64_t TqxReader::ReadInteger()
 Extended TqxReader::ReadFloat()
 {
     ReadOptionalValue(vaExtended);
+    if (m_end - m_cur >= 10) {
+        const Extended v = ExtendedFromBytes(m_cur);
+        m_cur += 10;
+        return v;
+    }
     std::uint8_t b[10];
     Read(b, 10);
     return ExtendedFromBytes(b);
 }
 
-bool TqxReader::ReadBoolean() { return ReadValue() == vaTrue; }
-
-QString TqxReader::ReadString()
+std::int64_t TqxReader::stringLength()
 {
-    std::int64_t len;
     switch (ReadValue()) {
     case vaString:
-        len = readByte();
-        break;
+        return readByte();
     case vaLString: {
         std::uint8_t b[4];
         Read(b, 4);
-        len = qFromLittleEndian<quint32>(b);
-        break;
+        return qFromLittleEndian<quint32>(b);
     }
     default:
         throw EqxReadError(Texty::sQxReadStringError);
     }
-    return readScrambledText(len);
 }
 
-QString TqxReader::ReadIdent()
+void TqxReader::ReadString(QString& into)
 {
-    if (ReadValue() != vaIdent)
-        throw EqxReadError(Texty::sQxReadIdentError);
-    return readScrambledText(readByte());
+    const std::int64_t len = stringLength();
+    if (len <= m_end - m_cur) { // the usual case: decode straight from the data at hand
+        into.resize(static_cast<qsizetype>(len));
+        odsifruj(m_cur, len, into.data());
+        m_cur += len;
+        return;
+    }
+    const QByteArray bytes = readBytes(len);
+    into.resize(bytes.size());
+    odsifruj(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size(), into.data());
 }
 
-QString TqxReader::ReadKomp()
+QString TqxReader::ReadString()
 {
-    if (ReadValue() != vaKomp)
-        throw EqxReadError(Texty::sQxReadKompError);
-    return readScrambledText(readByte());
+    QString s;
+    ReadString(s);
+    return s;
 }
+
+TqxName TqxReader::readName(std::uint8_t tag, const QString& error)
+{
+    if (ReadValue() != tag)
+        throw EqxReadError(error);
+    const int len = readByte();
+    if (len <= m_end - m_cur) {
+        const TqxName name(m_cur, len);
+        m_cur += len;
+        return name;
+    }
+    Read(m_name, len);
+    return TqxName(m_name, len);
+}
+
+TqxName TqxReader::ReadIdentName() { return readName(vaIdent, Texty::sQxReadIdentError); }
+TqxName TqxReader::ReadKompName() { return readName(vaKomp, Texty::sQxReadKompError); }
+QString TqxReader::ReadIdent() { return ReadIdentName().ToString(); }
+QString TqxReader::ReadKomp() { return ReadKompName().ToString(); }
 
 QByteArray TqxReader::readBlob(std::uint8_t tag)
 {

@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 #include <cstdint>
 #include <vector>
 
@@ -70,27 +71,81 @@ protected:
     int m_bufPos = 0;
 };
 
+// A name (ident or komp) as it lies in the stream, still scrambled: compared in place with a
+// plain text, without making a string. Valid until the reader's next read.
+class TqxName {
+public:
+    TqxName() = default;
+    TqxName(const std::uint8_t* bytes, int size) : m_bytes(bytes), m_size(size) {}
+    int size() const { return m_size; }
+    // Compares with a plain ASCII name, as the writer would store it.
+    bool operator==(const char* ascii) const
+    {
+        int i = 0;
+        for (; i < m_size; ++i)
+            if (ascii[i] == 0 || static_cast<std::uint8_t>(ascii[i] ^ QxScramble) != m_bytes[i])
+                return false;
+        return ascii[i] == 0;
+    }
+    QString ToString() const;
+
+private:
+    const std::uint8_t* m_bytes = nullptr;
+    int m_size = 0;
+};
+
 class TqxReader : public TqxFiler {
 public:
+    // A QBuffer is read in place, without copying; any other stream through the buffer.
     TqxReader(QIODevice* stream, int bufferSize = QxFileBufferSize);
     // Leaves the stream right behind the last value consumed.
     ~TqxReader() override;
 
+    std::int64_t GetPosition() const override;
+    // Raises EqxReadError for a position the stream cannot take (before its start, beyond its end).
     void SetPosition(std::int64_t position);
     void Read(void* destination, std::int64_t count);
 
-    std::uint8_t ReadValue();
-    std::uint8_t ReadOptionalValue(std::uint8_t expected);
-    std::uint8_t NextValue();
-    bool EndOfList();
-    void ReadListEnd();
+    std::uint8_t ReadValue() { return readByte(); }
+    std::uint8_t ReadOptionalValue(std::uint8_t expected)
+    {
+        const std::uint8_t b = readByte();
+        if (b != expected)
+            --m_cur;
+        return b;
+    }
+    std::uint8_t NextValue()
+    {
+        const std::uint8_t b = readByte();
+        --m_cur;
+        return b;
+    }
+    bool EndOfList() { return NextValue() == vaNull; }
+    void ReadListEnd() { ReadOptionalValue(vaNull); }
 
-    std::int64_t ReadInteger();
+    std::int64_t ReadInteger()
+    {
+        if (m_end - m_cur >= 9) { // the whole value is at hand: read it inline
+            const std::uint8_t* p = m_cur;
+            switch (p[0]) {
+            case vaInt8: m_cur += 2; return static_cast<std::int8_t>(p[1]);
+            case vaInt16: m_cur += 3; return qFromLittleEndian<qint16>(p + 1);
+            case vaInt32: m_cur += 5; return qFromLittleEndian<qint32>(p + 1);
+            case vaInt64: m_cur += 9; return qFromLittleEndian<qint64>(p + 1);
+            default: break;
+            }
+        }
+        return readIntegerSlow();
+    }
     Extended ReadFloat();
-    bool ReadBoolean();
+    bool ReadBoolean() { return ReadValue() == vaTrue; }
     QString ReadString();
+    // The same into a string the caller reuses: its storage is kept when it is large enough.
+    void ReadString(QString& into);
     QString ReadIdent();
     QString ReadKomp();
+    TqxName ReadIdentName();
+    TqxName ReadKompName();
 
     // The blob readers: optional tag, a byte count, the bytes; the picture decodes them.
     void ReadBitmap(TPicture& picture);
@@ -106,17 +161,23 @@ private:
     void refill();
     std::uint8_t readByte()
     {
-        if (m_bufPos >= m_valid)
+        if (m_cur == m_end)
             refill();
-        return m_buffer[m_bufPos++];
+        return *m_cur++;
     }
+    std::int64_t readIntegerSlow();
     // Bytes the stream still holds, counting the buffered ones; -1 when the stream cannot say.
     std::int64_t remaining() const;
     QByteArray readBytes(std::int64_t count);
-    QString readScrambledText(std::int64_t count);
+    std::int64_t stringLength();
+    TqxName readName(std::uint8_t tag, const QString& error);
     QByteArray readBlob(std::uint8_t tag);
 
-    int m_valid = 0;
+    // The unread part of the data at hand: in the buffer, or in a QBuffer's own bytes.
+    const std::uint8_t* m_cur = nullptr;
+    const std::uint8_t* m_end = nullptr;
+    const QByteArray* m_direct = nullptr; // the QBuffer's bytes, when read in place
+    std::uint8_t m_name[256]; // a name that lies across the end of the buffer
 };
 
 class TqxWriter : public TqxFiler {

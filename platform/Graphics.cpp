@@ -1,5 +1,8 @@
 #include "Graphics.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -58,7 +61,9 @@ TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), 
 int TFont::PixelHeight() const
 {
     // A positive size is in points; a negative one is a character height in pixels.
-    return Size >= 0 ? (Size * 96 + 36) / 72 : -Size;
+    const std::int64_t size = Size;
+    const std::int64_t pixels = size >= 0 ? (size * 96 + 36) / 72 : -size;
+    return static_cast<int>(std::min<std::int64_t>(pixels, MaxFontPixels));
 }
 
 QFont TFont::ToQFont() const

@@ -77,6 +77,20 @@ enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsSt
 using TFontStyles = std::uint8_t;
 
 // The font of a page or a component: name, size in points, colour, character set and style.
+// What a screen can show. Positions and sizes that come from a file or a test are kept within
+// these bounds before they reach a window, so that a damaged value cannot make painting ask for
+// gigabytes; the same for the height of a font.
+inline constexpr int MaxScreenExtent = 8192;
+inline constexpr int MaxFontPixels = 1000;
+inline int ClampScreenPosition(std::int64_t v)
+{
+    return static_cast<int>(v < -MaxScreenExtent ? -MaxScreenExtent : v > MaxScreenExtent ? MaxScreenExtent : v);
+}
+inline int ClampScreenSize(std::int64_t v)
+{
+    return static_cast<int>(v < 0 ? 0 : v > MaxScreenExtent ? MaxScreenExtent : v);
+}
+
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
     int Size = 8;
@@ -87,7 +101,7 @@ struct TFont {
     bool operator==(const TFont&) const = default;
     // The face at 96 logical pixels per inch; "MS Sans Serif" is drawn as Liberation Sans.
     QFont ToQFont() const;
-    // Height in pixels of the character cell at 96 dpi.
+    // Height in pixels of the character cell at 96 dpi, at most MaxFontPixels.
     int PixelHeight() const;
 };
 

@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include "Graphics.h"
 #include "Jpeg.h"
 
 #include <QBuffer>
@@ -26,11 +27,13 @@ QSize metafileSize(const QByteArray& b)
     auto u32 = [&](int at) { return qFromLittleEndian<quint32>(b.constData() + at); };
     auto i32 = [&](int at) { return qFromLittleEndian<qint32>(b.constData() + at); };
     auto i16 = [&](int at) { return qFromLittleEndian<qint16>(b.constData() + at); };
+    // Any bounds a damaged header may hold: computed wide, then kept to what a screen shows.
     if (b.size() >= 24 && u32(0) == 1) // EMR_HEADER: bounds at 8..24
-        return QSize(i32(16) - i32(8) + 1, i32(20) - i32(12) + 1);
+        return QSize(ClampScreenSize(qint64(i32(16)) - i32(8) + 1), ClampScreenSize(qint64(i32(20)) - i32(12) + 1));
     if (b.size() >= 22 && u32(0) == 0x9AC6CDD7u) { // placeable: bbox in units of the inch at 14
-        const int inch = qFromLittleEndian<quint16>(b.constData() + 14) ? qFromLittleEndian<quint16>(b.constData() + 14) : 1440;
-        return QSize((i16(10) - i16(6)) * 96 / inch, (i16(12) - i16(8)) * 96 / inch);
+        const qint64 inch = qFromLittleEndian<quint16>(b.constData() + 14) ? qFromLittleEndian<quint16>(b.constData() + 14) : 1440;
+        return QSize(ClampScreenSize((qint64(i16(10)) - i16(6)) * 96 / inch),
+                     ClampScreenSize((qint64(i16(12)) - i16(8)) * 96 / inch));
     }
     return QSize(32, 32);
 }

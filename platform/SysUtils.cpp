@@ -1,6 +1,10 @@
 #include "SysUtils.h"
 
+#include <QFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString SysErrorMessage(int error)
 {
@@ -25,4 +29,32 @@ QString SysErrorMessage(int error)
     case ECONNREFUSED: return QStringLiteral("Spojení bylo odmítnuto.");
     default: return QStringLiteral("Systémová chyba %1.").arg(error);
     }
+}
+
+bool OpenRegularFile(QFile& file, QString* reason)
+{
+    // Opened without waiting (a FIFO would wait for a writer), then looked at what was opened,
+    // so that nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (reason)
+            *reason = SysErrorMessage(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        if (reason)
+            *reason = folder ? SysErrorMessage(EISDIR) : QStringLiteral("Nejde o obyčejný soubor.");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
 }

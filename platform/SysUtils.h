@@ -35,3 +35,9 @@ public:
 
 // The reason of a failed system call (an errno value) in Czech, as the user reads it.
 QString SysErrorMessage(int error);
+
+class QFile;
+// Opens the file (named by its fileName()) for reading when it is a regular file; a FIFO, a
+// device or a folder is refused without being read or waited for. False with the reason in
+// Czech otherwise.
+bool OpenRegularFile(QFile& file, QString* reason = nullptr);

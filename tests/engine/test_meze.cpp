@@ -1,0 +1,162 @@
+// Values from a damaged file or a careless test are kept to what a screen can show: page and
+// component bounds, font sizes and picture sizes, so that painting never asks for gigabytes.
+#include "Graphics.h"
+#include "MessageCatcher.h"
+#include "Picture.h"
+#include "TestFixtures.h"
+#include "TestLauncherUnit.h"
+#include "b_promenne.h"
+#include "r_stranka.h"
+
+#include "QtPrinters.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include "b_hlavicka.h"
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+constexpr int Max = std::numeric_limits<std::int32_t>::max();
+constexpr int Min = std::numeric_limits<std::int32_t>::min();
+} // namespace
+
+TEST(ScreenLimits, HugeOrNegativeBoundsAndFontsFromAFileAreKeptToAScreen)
+{
+    const struct {
+        int left, top, width, height, fontSize;
+    } cases[] = {
+        {Max, Max, Max, Max, Max},
+        {Min, Min, Min, Min, Min},
+        {-20000, 50000, 1 << 20, -5, -(1 << 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        QTemporaryDir dir;
+        fixtures::Test t;
+        fixtures::Page p;
+        p.Name = QStringLiteral("uvod");
+        p.Data.Left = c.left;
+        p.Data.Top = c.top;
+        p.Data.Width = c.width;
+        p.Data.Height = c.height;
+        p.Data.Font.Size = c.fontSize;
+        testwriter::Button b;
+        b.Left = c.left;
+        b.Top = c.top;
+        b.Width = c.width;
+        b.Height = c.height;
+        b.Font.Size = c.fontSize;
+        p.Components.push_back(testwriter::ButtonRecord(b));
+        t.Pages = {p};
+        t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1")};
+        TTestLauncher launcher;
+        launcher.LoadTest(fixtures::WriteTpt(t, dir.path(), QStringLiteral("meze")));
+        TrtStranka* page = launcher.NactiStrankuTestu(QStringLiteral("uvod")); // the launcher frees it
+        ASSERT_NE(page, nullptr);
+        for (QWidget* w : {static_cast<QWidget*>(page), page->findChild<QWidget*>(QStringLiteral("Tlacitko1"))}) {
+            ASSERT_NE(w, nullptr);
+            EXPECT_LE(w->width(), MaxScreenExtent);
+            EXPECT_LE(w->height(), MaxScreenExtent);
+            EXPECT_LE(std::abs(w->x()), MaxScreenExtent);
+            EXPECT_LE(std::abs(w->y()), MaxScreenExtent);
+            EXPECT_LE(w->font().pixelSize(), MaxFontPixels);
+        }
+        launcher.Reset();
+    }
+}
+
+TEST(ScreenLimits, FontHeightsNeverOverflow)
+{
+    const struct {
+        int size, pixels;
+    } cases[] = {{8, 11}, {10, 13}, {-12, 12}, {Max, MaxFontPixels}, {Min, MaxFontPixels}, {-(MaxFontPixels + 1), MaxFontPixels}};
+    for (const auto& c : cases) {
+        TFont f;
+        f.Size = c.size;
+        EXPECT_EQ(f.PixelHeight(), c.pixels) << c.size;
+    }
+}
+
+TEST(ScreenLimits, MetafileBoundsAtTheIntegersEdgesGiveASizeAScreenShows)
+{
+    QByteArray emf(88, '\0');
+    qToLittleEndian<quint32>(1, emf.data()); // EMR_HEADER
+    qToLittleEndian<qint32>(Min, emf.data() + 8);
+    qToLittleEndian<qint32>(Min, emf.data() + 12);
+    qToLittleEndian<qint32>(Max, emf.data() + 16);
+    qToLittleEndian<qint32>(Max, emf.data() + 20);
+    TPicture p;
+    p.LoadFromBytes(TGraphicKind::Metafile, emf);
+    EXPECT_EQ(p.Width(), MaxScreenExtent);
+    EXPECT_EQ(p.Height(), MaxScreenExtent);
+    qToLittleEndian<qint32>(Max, emf.data() + 8);
+    qToLittleEndian<qint32>(Min, emf.data() + 16);
+    p.LoadFromBytes(TGraphicKind::Metafile, emf);
+    EXPECT_EQ(p.Width(), 0);
+}
+
+TEST(HostileFiles, OnlyRegularFilesAreOpened)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("roura.tst"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("slozka.tpt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : {fifo, folder}) {
+        TTestLauncher launcher;
+        EXPECT_THROW(launcher.LoadTest(name), EStreamError) << name.toStdString();
+    }
+    // A test whose page file names a FIFO: the page is refused when the run reaches it.
+    fixtures::Test t;
+    fixtures::Page p;
+    p.Name = QStringLiteral("uvod");
+    t.Pages = {p};
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1")};
+    TTestLauncher launcher;
+    launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test"), QStringLiteral("stranky")));
+    const QString page = dir.filePath(QStringLiteral("stranky/uvod.str"));
+    ASSERT_TRUE(QFile::remove(page));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(page).constData(), 0600), 0);
+    try {
+        launcher.NactiStrankuTestu(QStringLiteral("uvod"));
+        FAIL() << "a FIFO must be refused";
+    } catch (const EStreamError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Nejde o obyčejný soubor."))) << e.Message().toStdString();
+    }
+}
+
+TEST(HostileFiles, PageOffsetsOutsideTheFileAreReadErrors)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("posunuty.tpt"));
+    {
+        THlavickaTestu h;
+        h.Stranky = {{QStringLiteral("pred"), QString(), -5}, {QStringLiteral("za"), QString(), std::int64_t(1) << 40}};
+        h.PocetSloupcu = 2;
+        h.PocetRadku = 1;
+        h.Prechody = {QStringLiteral("0,0,S,pred,-1,-1"), QStringLiteral("1,0,S,za,-1,-1")};
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        TqxWriter w(&f);
+        w.WriteInteger(2147483648LL);
+        const std::int64_t header = w.GetPosition();
+        ZapisHlavickuTestu(w, TFormaSouboru::JedenSoubor, h);
+        w.FlushBuffer();
+        w.SetPosition(0);
+        w.WriteInteger(header);
+        w.FlushBuffer();
+    }
+    TTestLauncher launcher;
+    launcher.LoadTest(path);
+    for (const char* name : {"pred", "za"}) {
+        try {
+            launcher.NactiStrankuTestu(QString::fromUtf8(name));
+            FAIL() << name;
+        } catch (const EqxReadError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("qxRead error!")) << name;
+        }
+    }
+}
