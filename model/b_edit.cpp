@@ -26,12 +26,6 @@ void zapisSeznam(TqxWriter& w, const char* ident, const QStringList& list)
     w.WriteListEnd();
 }
 
-template <class E>
-E vyctem(std::int64_t v, E posledni, E jinak)
-{
-    return v >= 0 && v <= static_cast<std::int64_t>(posledni) ? static_cast<E>(v) : jinak;
-}
-
 } // namespace
 
 TbaseEdit::TbaseEdit(QWidget* parent) : TqxEdit(parent)
@@ -73,13 +67,13 @@ void TbaseEdit::NactiKomponentu(TqxReader& r)
         if (ident == u"hfc")
             SetHighlightFocus(r.ReadBoolean());
         if (ident == u"ali")
-            SetAlignment(vyctem(r.ReadInteger(), taCenter, taLeftJustify));
+            SetAlignment(Vyctem(r.ReadInteger(), taCenter, taLeftJustify));
         if (ident == u"eds")
-            SetEditStyle(vyctem(r.ReadInteger(), edsNoFrame, edsNormal));
+            SetEditStyle(Vyctem(r.ReadInteger(), edsNoFrame, edsNormal));
         if (ident == u"vid")
             SetViditelne(r.ReadBoolean());
         if (ident == u"edt")
-            SetEditType(vyctem(r.ReadInteger(), etReal, etString));
+            SetEditType(Vyctem(r.ReadInteger(), etReal, etString));
         if (ident == u"bok")
             n.BodyZaSpravnou = Int32(r.ReadInteger());
         if (ident == u"bko")
@@ -97,7 +91,7 @@ void TbaseEdit::NactiKomponentu(TqxReader& r)
         if (ident == u"cel")
             ctiSeznam(r, n.SpravnaOdpovedCislaCela);
         if (ident == u"jsv")
-            n.JakJeSpravnaOdpovedRealneCislo = vyctem(r.ReadInteger(), soInterval, soPresne);
+            n.JakJeSpravnaOdpovedRealneCislo = Vyctem(r.ReadInteger(), soInterval, soPresne);
         if (ident == u"spr")
             n.SpravnaOdpovedCisloRealne = r.ReadString();
         if (ident == u"tol")
@@ -111,7 +105,7 @@ void TbaseEdit::NactiKomponentu(TqxReader& r)
         if (ident == u"zsz")
             n.PouzivatZastupneZnaky = r.ReadBoolean();
         if (ident == u"jsr")
-            n.JakJeSpravnaOdpovedRetezec = vyctem(r.ReadInteger(), sorKlicovaSlova, sorPorovnani);
+            n.JakJeSpravnaOdpovedRetezec = Vyctem(r.ReadInteger(), sorKlicovaSlova, sorPorovnani);
         if (ident == u"sor")
             ctiSeznam(r, n.SpravnaOdpovedRetezec);
         if (ident == u"ksp")

@@ -4,6 +4,7 @@
 // the test and its tab-order number. It reads and writes the "edt" record and publishes the
 // edit line's script properties. The run-time and design leaves derive from it.
 #include "Vlastnosti.h"
+#include "b_odpoved.h"
 #include "qxEdit.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ enum TJakRealneCislo : std::uint8_t { soPresne, soTolerance, soInterval };
 enum TJakRetezec : std::uint8_t { sorPorovnani, sorKlicovaSlova };
 
 // What the author set for the answer, apart from the edit line itself; the evaluation reads it.
-struct TNastaveniEditu {
+struct TNastaveniEditu : TNastaveniOdpovedi {
     QStringList SpravnaOdpovedCislaCela;
     TJakRealneCislo JakJeSpravnaOdpovedRealneCislo = soPresne;
     QString SpravnaOdpovedCisloRealne = QStringLiteral("0");
@@ -36,12 +37,6 @@ struct TNastaveniEditu {
     bool IgnorovatPouzeZadanaIgnorovanaKlicovaSlova = false;
     QStringList KlicovaSlovaIgnorovana;
     bool PouzivatZastupneZnaky = false;
-    int BodyZaSpravnou = 1;
-    int BodyZaSpatnou = 0;
-    bool BarevneZvyraznovatSpravnouOdpoved = true;
-    bool VlastniProzrazeniOdpovedi = false;
-    QString VlastniTextProzrazeniOdpovediOK;
-    QString VlastniTextProzrazeniOdpovediKO;
 
     bool operator==(const TNastaveniEditu&) const = default;
 };

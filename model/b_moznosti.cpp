@@ -7,16 +7,6 @@
 
 using namespace zaznam;
 
-namespace {
-
-template <class E>
-E vyctem(std::int64_t v, E posledni, E jinak)
-{
-    return v >= 0 && v <= static_cast<std::int64_t>(posledni) ? static_cast<E>(v) : jinak;
-}
-
-} // namespace
-
 TbaseMoznosti::TbaseMoznosti(QWidget* parent) : TqxCheckItemGroup(parent)
 {
     TFont font;
@@ -125,13 +115,13 @@ void TbaseMoznosti::NactiKomponentu(TqxReader& r)
         ReadTextEffects(r, ident, efekty, QStringLiteral("t"));
         ReadTextEffects(r, ident, efektyNadpisu, QStringLiteral("d"));
         if (ident == u"stl")
-            SetStyle(vyctem(r.ReadInteger(), csTrafficLight, csCheckBox));
+            SetStyle(Vyctem(r.ReadInteger(), csTrafficLight, csCheckBox));
         if (ident == u"wdw")
             SetWordWrap(r.ReadBoolean());
         if (ident == u"lay")
-            SetLayout(vyctem(r.ReadInteger(), layBottom, layLeft));
+            SetLayout(Vyctem(r.ReadInteger(), layBottom, layLeft));
         if (ident == u"cal")
-            SetCaptionAlignment(vyctem(r.ReadInteger(), taCenter, taLeftJustify));
+            SetCaptionAlignment(Vyctem(r.ReadInteger(), taCenter, taLeftJustify));
         if (ident == u"brd")
             SetDrawBorder(r.ReadBoolean());
         if (ident == u"cpt")

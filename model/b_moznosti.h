@@ -5,6 +5,7 @@
 // selection settings and the reveal settings. It reads and writes the "moz" record and
 // publishes the group's script properties. The run-time and design leaves derive from it.
 #include "Vlastnosti.h"
+#include "b_odpoved.h"
 #include "qxCheckItemGroup.h"
 
 #include <QString>
@@ -15,17 +16,12 @@ class TqxReader;
 class TqxWriter;
 
 // The scoring and reveal settings, apart from the items; the evaluation reads them.
-struct TNastaveniMoznosti {
+// Under extended scoring the own text of a right answer is the only one.
+struct TNastaveniMoznosti : TNastaveniOdpovedi {
     bool RozsireneBodovani = false;
-    int BodyZaSpravnou = 1;
-    int BodyZaSpatnou = 0;
     bool NahodnePoradiPolozek = false;
     bool NahodnyVyberPolozek = false;
     int NahodneVybratPolozek = 0;
-    bool BarevneZvyraznovatSpravnouOdpoved = true;
-    bool VlastniProzrazeniOdpovedi = false;
-    QString VlastniTextProzrazeniOdpovediOK;
-    QString VlastniTextProzrazeniOdpovediKO;
 
     bool operator==(const TNastaveniMoznosti&) const = default;
 };

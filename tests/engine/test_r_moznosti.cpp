@@ -16,14 +16,6 @@
 
 namespace {
 
-TAkceList akce(std::initializer_list<std::pair<const char*, const char*>> polozky)
-{
-    TAkceList list;
-    for (const auto& [kod, parametr] : polozky)
-        list.Add(QString::fromUtf8(kod), QString::fromUtf8(parametr), 0);
-    return list;
-}
-
 fixtures::Button tlacitko(const char* jmeno, TAkceList seznam, int top)
 {
     fixtures::Button b;
@@ -73,12 +65,12 @@ fixtures::Test stranka()
     cislo.Settings.SpravnaOdpovedCislaCela = {QStringLiteral("[x+1]")};
     cislo.Color = clYellow;
     p.Components.push_back(fixtures::EditRecord(cislo));
-    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Prozradit", akce({{"prozr", ""}, {"body", ""}, {"zapv", ""}}), 10)));
-    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Vratit", akce({{"prir", "Mesta.prozrazene:='N'"},
+    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Prozradit", fixtures::Actions({{"prozr", ""}, {"body", ""}, {"zapv", ""}}), 10)));
+    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Vratit", fixtures::Actions({{"prir", "Mesta.prozrazene:='N'"},
                                                                            {"prir", "Cislo.prozrazene:='N'"}}),
                                                            40)));
-    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Zakazat", akce({{"zakaz", ""}}), 70)));
-    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Povolit", akce({{"povol", ""}}), 100)));
+    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Zakazat", fixtures::Actions({{"zakaz", ""}}), 70)));
+    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Povolit", fixtures::Actions({{"povol", ""}}), 100)));
     fixtures::Test t;
     t.Pages.push_back(p);
     t.Variables.push_back(fixtures::Variable::Cislo(QStringLiteral("x"), 4));
@@ -213,7 +205,7 @@ TEST(TrtMoznosti, RadioGroupAndAWrongRevealedAnswer)
     e.Settings.JakJeSpravnaOdpovedRealneCislo = soTolerance;
     e.Settings.SpravnaOdpovedCisloRealne = QStringLiteral("10");
     p.Components.push_back(fixtures::EditRecord(e));
-    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Prozradit", akce({{"prozr", ""}}), 10)));
+    p.Components.push_back(fixtures::ButtonRecord(tlacitko("Prozradit", fixtures::Actions({{"prozr", ""}}), 10)));
     fixtures::Test t;
     t.Pages.push_back(p);
     t.Transitions = {"0,0,S,uvod,-1,-1", "1,0,K,dalsi,0,0", "2,0,E,,-1,-1"};

@@ -22,14 +22,6 @@ namespace {
 const QString kQuilrun = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun");
 const QString kTitulek = QStringLiteral("Odpovedi zaka");
 
-TAkceList akce(std::initializer_list<std::pair<const char*, const char*>> polozky)
-{
-    TAkceList list;
-    for (const auto& [kod, parametr] : polozky)
-        list.Add(QString::fromUtf8(kod), QString::fromUtf8(parametr), 0);
-    return list;
-}
-
 struct Stranka {
     fixtures::Test test;
     fixtures::Options mesta, barva;
@@ -77,7 +69,7 @@ Stranka stranka()
     s.hotovo.Width = 90;
     s.hotovo.Height = 28;
     s.hotovo.TabOrder = 5;
-    s.hotovo.Actions = akce({{"prozr", ""}, {"body", ""}, {"zapv", ""}, {"zapz", "Body: [BODY]"},
+    s.hotovo.Actions = fixtures::Actions({{"prozr", ""}, {"body", ""}, {"zapv", ""}, {"zapz", "Body: [BODY]"},
                              {"zazu", "vysledky"}, {"kon", "dalsi"}});
 
     fixtures::Page p;
