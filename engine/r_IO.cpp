@@ -1,6 +1,8 @@
 #include "r_IO.h"
 
+#include "r_edit.h"
 #include "r_komponenta.h"
+#include "r_moznosti.h"
 #include "r_napis.h"
 #include "r_stranka.h"
 #include "r_tlacitko.h"
@@ -22,6 +24,10 @@ TVyrobce vyrobce(const QString& tag)
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtLabel(page); };
 
     // Options and edit line.
+    if (tag == u"moz")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtMoznosti(page); };
+    if (tag == u"edt")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtEdit(page); };
 
     // Countdown and word problem.
 

@@ -202,6 +202,38 @@ inline const QString sBezNadpisu = QStringLiteral("Bez nadpisu");
 inline const QString sZadnyTest = QStringLiteral("(žádný)");
 
 // Options and edit line
+inline const QString sSpravnaOdpoved = QStringLiteral("SPRÁVNÁ ODPOVĚĎ!");
+inline const QString sSpatnaOdpoved = QStringLiteral("ŠPATNÁ ODPOVĚĎ!");
+inline const QString sNeuplnaOdpoved = QStringLiteral("NEÚPLNÁ ODPOVĚĎ!");
+inline const QString sZisk = QStringLiteral("ZISK");
+inline const QString sMozZadanaOdpovedOznaceny = QStringLiteral("Zadaná odpověď - byly označeny tyto položky:");
+inline const QString sMozZadanaOdpovedZadna = QStringLiteral("Zadaná odpověď - nebyla označena žádná položka.");
+inline const QString sMozSpravneZadna = QStringLiteral("Správně neměla být označena žádná možnost.");
+inline const QString sMozSpravneVsechny = QStringLiteral("Správně měly být označeny všechny možnosti.");
+inline const QString sMozSpravneTyto = QStringLiteral("Správně měly být označeny tyto možnosti:");
+inline const QString sMozBodoveOhodnoceni = QStringLiteral("Bodové ohodnocení jednotlivých možností:");
+inline const QString sEdtZadanaOdpoved = QStringLiteral("Zadaná odpověď: ");
+inline const QString sEdtCeleCislo = QStringLiteral("Správnou odpovědí je celé číslo %d.");
+inline const QString sEdtJednoZCelychCisel = QStringLiteral("Správnou odpovědí je jedno z celých čísel ");
+inline const QString sEdtRealneCislo = QStringLiteral("Správnou odpovědí je reálné číslo %g.");
+inline const QString sEdtRealneCisloTolerance = QStringLiteral("Správnou odpovědí je reálné číslo %g s tolerancí %d");
+inline const QString sEdtRealneCisloInterval =
+    QStringLiteral("Správnou odpovědí je libovolné reálné číslo z intervalu <%g, %g>.");
+inline const QString sEdtOdpovedNeniZadana = QStringLiteral("Správná odpověď není zadaná.");
+inline const QString sEdtSpravnouOdpovediJe = QStringLiteral("Správnou odpovědí je");
+inline const QString sEdtJedenZRetezcu = QStringLiteral("Správnou odpovědí je jeden z následujících řetezců");
+inline const QString sEdtBezOhleduNaVelikost = QStringLiteral("(bez ohledu na velikost písmen)");
+inline const QString sEdtSpravnaOdpoved = QStringLiteral("Správná odpoveď");
+inline const QString sEdtMusiObsahovat = QStringLiteral("- musí obsahovat");
+inline const QString sEdtSlovo = QStringLiteral("slovo");
+inline const QString sEdtVsechnaSlova = QStringLiteral("všechna následující slova");
+inline const QString sEdtVUvedenemPoradi = QStringLiteral("(v uvedeném pořadí)");
+inline const QString sEdtAsponJedno = QStringLiteral("aspoň jedno z následujících slov:");
+inline const QString sEdtNesmiObsahovat = QStringLiteral("- nesmí obsahovat");
+inline const QString sEdtZadneZeSlov = QStringLiteral("žádné z následujících slov:");
+inline const QString sEdtIgnorovanoSlovo = QStringLiteral("- ignorováno bude pouze slovo");
+inline const QString sEdtIgnorovanaSlova = QStringLiteral("- ignorována budou pouze následující slova:");
+inline const QString sEdtOstatniIgnorovana = QStringLiteral("- ostatní slova jsou ignorována");
 
 
 // Countdown and word problem

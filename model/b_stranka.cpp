@@ -2,6 +2,7 @@
 
 #include "b_IO.h"
 #include "b_hlavicka.h"
+#include "b_moznosti.h"
 
 namespace {
 
@@ -428,7 +429,9 @@ TSkriptovyObjekt* TbaseStranka::KomponentaSkriptu(QStringView jmeno) const
 void TbaseStranka::PrekresliPruhledneMoznosti()
 {
     for (QObject* child : children())
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->property("Transparent").toBool() &&
-                                                     w->property("qx_moznosti").toBool())
-            w->update();
+        if (auto* moznosti = qobject_cast<TbaseMoznosti*>(child); moznosti && moznosti->Transparent()) {
+            moznosti->update();
+            for (TqxCheckItemButton* b : moznosti->ItemButtons())
+                b->update();
+        }
 }

@@ -54,6 +54,13 @@ inline void ZapisRozmery(TqxWriter& w, const QWidget& widget)
     ZapisCislo(w, "vys", widget.height());
 }
 
+// A stored enumeration number; one beyond the known ones (a damaged file) gives the fallback.
+template <class E>
+E Vyctem(std::int64_t v, E posledni, E jinak)
+{
+    return v >= 0 && v <= static_cast<std::int64_t>(posledni) ? static_cast<E>(v) : jinak;
+}
+
 // Hidden on purpose: a new child of a shown window is not shown yet either, but it is not hidden.
 inline bool JeSkryty(const QWidget& w) { return w.isHidden() && w.testAttribute(Qt::WA_WState_ExplicitShowHide); }
 

@@ -1,13 +1,17 @@
 // The sample test that the build writes (bin/sample) loads in both forms and can be worked
 // through to its end as a pupil would.
 #include "BehTestu.h"
+#include "r_edit.h"
+#include "r_moznosti.h"
 
+#include "CodePage.h"
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -33,7 +37,7 @@ TEST(Ukazka, LoadsInBothForms)
         QTemporaryDir dir;
         launcher.LoadTest(kopieUkazky(dir, QString::fromLatin1(soubor)));
         EXPECT_TRUE(launcher.TestNahran());
-        ASSERT_EQ(launcher.Stranky().size(), 5u);
+        ASSERT_EQ(launcher.Stranky().size(), 6u);
         for (const TStrankaZaznam& z : launcher.Stranky()) {
             TrtStranka* page = launcher.NactiStrankuTestu(z.Jmeno); // the launcher owns it
             ASSERT_NE(page, nullptr) << z.Jmeno.toStdString();
@@ -49,10 +53,13 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
         const char* odpoved2;
         int body;
         const char* hodnoceni;
+        std::vector<int> mesta;
+        const char* hlavni;
+        const char* verdikt;
     };
     const Case cases[] = {
-        {"ukazka.tst", "Odpoved12", 2, "Výborně, všechno správně!"},
-        {"ukazka.tpt", "Odpoved11", 1, "Příště to půjde lépe."},
+        {"ukazka.tst", "Odpoved12", 2, "Výborně, všechno správně!", {0, 2}, "Praha", "SPRÁVNÁ ODPOVĚĎ!"},
+        {"ukazka.tpt", "Odpoved11", 1, "Příště to půjde lépe.", {1}, "Brno", "ŠPATNÁ ODPOVĚĎ!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soubor);
@@ -95,6 +102,24 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
                       },
                       [&] { beh.Klikni(QString::fromLatin1(c.odpoved2)); },
                       [&] {
+                          jeNa("Poznavani");
+                          auto* mesta = beh.Komponenta<TrtMoznosti>(QStringLiteral("Mesta"));
+                          auto* hlavni = beh.Komponenta<TrtEdit>(QStringLiteral("Hlavni"));
+                          ASSERT_TRUE(mesta && hlavni);
+                          for (int i : c.mesta) {
+                              QWidget* item = mesta->ItemButtons()[static_cast<size_t>(i)];
+                              QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(4, item->height() / 2));
+                          }
+                          QTest::keyClicks(hlavni, QString::fromUtf8(c.hlavni));
+                      },
+                      [&] { beh.Klikni("Vyhodnotit"); },
+                      [&] {
+                          EXPECT_TRUE(beh.Komponenta<TrtMoznosti>(QStringLiteral("Mesta"))->Prozrazeno());
+                          EXPECT_TRUE(beh.Komponenta<TrtEdit>(QStringLiteral("Hlavni"))->isReadOnly());
+                          EXPECT_FALSE(beh.Tlacitko("Vyhodnotit")->isVisible());
+                      },
+                      [&] { beh.Klikni("Dale"); },
+                      [&] {
                           jeNa("Vysledek");
                           EXPECT_EQ(beh.Text("Souhrn"), QStringLiteral("Získali jste %1 z 2 bodů.").arg(c.body));
                           EXPECT_EQ(beh.Text("Hodnoceni"), QString::fromUtf8(c.hodnoceni));
@@ -114,5 +139,8 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
         EXPECT_TRUE(text.contains("Body celkem: " + QByteArray::number(c.body) + " ze 2")) << text.toStdString();
         EXPECT_TRUE(text.contains("(5)"));
         EXPECT_TRUE(text.contains(QByteArray("(") + QByteArray(c.odpoved2 + 7) + ")"));
+        EXPECT_TRUE(text.contains(StringToCp1250(QStringLiteral("Možnosti 'Mesta'")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(StringToCp1250(QStringLiteral("Zadaná odpověď: ") + QString::fromUtf8(c.hlavni))));
+        EXPECT_TRUE(text.contains(StringToCp1250(QString::fromUtf8(c.verdikt))));
     }
 }

@@ -31,4 +31,5 @@ QImage SamplePage(const QString& name)
 
 GALLERY_RENDER("ukazka_uvod", [] { return SamplePage(QStringLiteral("Uvod")); });
 GALLERY_RENDER("ukazka_otazka1", [] { return SamplePage(QStringLiteral("Otazka1")); });
+GALLERY_RENDER("ukazka_poznavani", [] { return SamplePage(QStringLiteral("Poznavani")); });
 GALLERY_RENDER("ukazka_vysledek", [] { return SamplePage(QStringLiteral("Vysledek")); });

@@ -93,6 +93,45 @@ Page otazka(const char* jmeno, const char* titulek, const char* zadani, const ch
     return p;
 }
 
+// A page of typed answers: an options group and an edit line, revealed and written into the
+// record by one button; they give no points of their own to the test's total.
+Page poznavani()
+{
+    Page p = stranka("Poznavani", "Poznávání");
+    p.Data.Height = 340;
+    Options m;
+    m.Name = QStringLiteral("Mesta");
+    m.Caption = QStringLiteral("Která města jsou krajská?");
+    m.Left = 20;
+    m.Top = 15;
+    m.Width = 410;
+    m.Height = 110;
+    m.TabOrder = 1;
+    m.Columns = 2;
+    m.Font = pismo(10);
+    m.CaptionFont = pismo(10, true, clNavy);
+    m.Items = {{QStringLiteral("Brno"), QStringLiteral("1")},
+               {QStringLiteral("Kolín"), QStringLiteral("0")},
+               {QStringLiteral("Ostrava"), QStringLiteral("1")},
+               {QStringLiteral("Tábor"), QStringLiteral("0")}};
+    p.Components.push_back(OptionsRecord(m));
+    napis(p, "Otazka", "Hlavní město České republiky:", 20, 145);
+    Edit e;
+    e.Name = QStringLiteral("Hlavni");
+    e.Left = 230;
+    e.Top = 141;
+    e.Width = 150;
+    e.TabOrder = 2;
+    e.Font = pismo(10);
+    e.HighlightFocus = true;
+    e.Settings.SpravnaOdpovedRetezec = {QStringLiteral("Praha")};
+    p.Components.push_back(EditRecord(e));
+    tlacitko(p, "Vyhodnotit", "Vyhodnotit", 20, 200, 3,
+             seznam({{"prozr", ""}, {"zapv", ""}, {"prir", "Vyhodnotit.viditelne:='N'"}}), 120);
+    tlacitko(p, "Dale", "Dále", 300, 200, 4, seznam({{"kon", "dalsi"}}), 110, btsArrowRight);
+    return p;
+}
+
 } // namespace
 
 Test UkazkovyTest()
@@ -143,14 +182,14 @@ Test UkazkovyTest()
     tlacitko(vysledek, "Ulozit", "Uložit výsledky a skončit", 30, 200, 1,
              seznam({{"zazu", "vysledky"}, {"kon", "konec"}}), 220);
 
-    t.Pages = {uvod, otazka1, napoveda, otazka2, vysledek};
-    t.Columns = 9;
+    t.Pages = {uvod, otazka1, napoveda, otazka2, poznavani(), vysledek};
+    t.Columns = 11;
     t.Rows = 2;
     t.Transitions = {
         "0,0,S,Uvod,-1,-1",     "1,0,K,zacit,0,0",     "2,0,S,Otazka1,-1,-1", "3,0,K,dalsi,2,0",
         "3,1,V,napoveda,2,0",   "4,1,S,Napoveda,-1,-1", "5,1,K,zpet,4,1",      "6,1,Z,,-1,-1",
-        "4,0,S,Otazka2,-1,-1",  "5,0,K,dalsi,4,0",     "6,0,S,Vysledek,-1,-1", "7,0,K,konec,6,0",
-        "8,0,E,,-1,-1",
+        "4,0,S,Otazka2,-1,-1",  "5,0,K,dalsi,4,0",     "6,0,S,Poznavani,-1,-1", "7,0,K,dalsi,6,0",
+        "8,0,S,Vysledek,-1,-1", "9,0,K,konec,8,0",     "10,0,E,,-1,-1",
     };
     return t;
 }

@@ -17,7 +17,9 @@
 #include "Graphics.h"
 #include "TextEffects.h"
 #include "Typy.h"
+#include "b_edit.h"
 #include "b_hlavicka.h"
+#include "b_moznosti.h"
 #include "b_stranka.h"
 #include "qxButton.h"
 #include "qxFiler.h"
@@ -83,9 +85,60 @@ struct Label {
     TFont Font = TStrankaData().Font;
     TTextEffects Effects;
 };
+// An action list of (code, parameter) pairs, all on the top level.
+TAkceList Actions(std::initializer_list<std::pair<const char*, const char*>> entries);
+
 // Writers of the whole record, for Page::Components.
 std::function<void(TqxWriter&)> ButtonRecord(const Button& button);
 std::function<void(TqxWriter&)> LabelRecord(const Label& label);
+
+// One item of an options group: its text, its points entry ("1" correct, "0" wrong under simple
+// scoring; its points under extended scoring) and its picture.
+struct OptionItem {
+    OptionItem(QString text = QString(), QString points = QStringLiteral("0"), TPicture picture = TPicture())
+        : Text(std::move(text)), Points(std::move(points)), Picture(std::move(picture))
+    {
+    }
+    QString Text;
+    QString Points;
+    TPicture Picture;
+};
+// An options group as the designer stores it ("moz"), written by the options model's own writer.
+struct Options {
+    QString Name = QStringLiteral("Moznosti1");
+    QString Caption = QStringLiteral("Možnosti");
+    int Left = 10, Top = 10, Width = 200, Height = 100;
+    int TabOrder = 1;
+    TColor Color = clBtnFace;
+    bool Visible = true;
+    bool Radio = false;
+    int Columns = 1;
+    TCheckStyle Style = csCheckBox;
+    TLayout Layout = layLeft;
+    bool Transparent = false;
+    bool WordWrap = true;
+    TFont Font = TStrankaData().Font;
+    TFont CaptionFont = TStrankaData().Font;
+    TNastaveniMoznosti Settings;
+    std::vector<OptionItem> Items;
+};
+// An edit line as the designer stores it ("edt"), written by the edit-line model's own writer.
+struct Edit {
+    QString Name = QStringLiteral("EditacniRadek1");
+    int Left = 10, Top = 10, Width = 121, Height = 24;
+    int TabOrder = 1;
+    TColor Color = clWindow;
+    bool Visible = true;
+    TEditType Type = etString;
+    TEditStyle Style = edsNormal;
+    TAlignment Alignment = taLeftJustify;
+    bool HighlightFocus = false;
+    TColor FocusColor = clInfoBk;
+    TFont Font = TStrankaData().Font;
+    TNastaveniEditu Settings;
+};
+std::function<void(TqxWriter&)> OptionsRecord(const Options& options);
+std::function<void(TqxWriter&)> EditRecord(const Edit& edit);
 
 struct Variable {
     QString Name;

@@ -1,0 +1,74 @@
+#pragma once
+// The options kind's model: a group of check items that is a multiple-choice question. Each
+// item has a points entry (simple scoring: "1" correct, "0" wrong; extended scoring: its own
+// points); the group has the points of a right and a wrong answer, the random order and
+// selection settings and the reveal settings. It reads and writes the "moz" record and
+// publishes the group's script properties. The run-time and design leaves derive from it.
+#include "Vlastnosti.h"
+#include "b_odpoved.h"
+#include "qxCheckItemGroup.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class TqxReader;
+class TqxWriter;
+
+// The scoring and reveal settings, apart from the items; the evaluation reads them.
+// Under extended scoring the own text of a right answer is the only one.
+struct TNastaveniMoznosti : TNastaveniOdpovedi {
+    bool RozsireneBodovani = false;
+    bool NahodnePoradiPolozek = false;
+    bool NahodnyVyberPolozek = false;
+    int NahodneVybratPolozek = 0;
+
+    bool operator==(const TNastaveniMoznosti&) const = default;
+};
+
+class TbaseMoznosti : public TqxCheckItemGroup, public TSkriptovyObjekt {
+    Q_OBJECT
+public:
+    // A new group is not radio style, has Arial 10 for its items and caption (or its parent
+    // page's font) and is a tab stop.
+    explicit TbaseMoznosti(QWidget* parent = nullptr);
+    ~TbaseMoznosti() override;
+
+    TNastaveniMoznosti Nastaveni;
+    // One entry per item, parallel to Items.
+    QStringList BodyZaOdpovedi;
+    // The tab-order number of the record ("tob").
+    std::int16_t Poradi = 0;
+
+    virtual void SetProzrazeno(bool prozrazeno);
+    bool Prozrazeno() const { return m_prozrazeno; }
+    virtual bool GetViditelne() const;
+    virtual void SetViditelne(bool viditelne);
+    // Every item text without substitution, each followed by "\r\n".
+    virtual QString GetItemsTextNoSubst() const;
+    // The points; 0 in the model.
+    virtual int GetBody();
+    // Reads the record after its kind tag, up to and including its end of list.
+    virtual void NactiKomponentu(TqxReader& reader);
+    // Random order and selection of the items; nothing in the model.
+    virtual void ZamichejPolozky();
+
+    // The group's enabled state; setting it repaints every item and the group.
+    bool Povolene() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void SetPovolene(bool povolene);
+
+    // An item's picture (the item's own); empty past the items.
+    TPicture ObrazekPolozky(int index) const;
+    void NastavObrazekPolozky(int index, const TPicture& picture);
+
+    // Writes the whole record: kind tag, entries, the items and the end of list.
+    void UlozKomponentu(TqxWriter& writer) const;
+    void NastavPoradi(std::int16_t poradi) { Poradi = poradi; }
+
+    QString JmenoObjektu() const override { return objectName(); }
+    const TTabulkaVlastnosti& TabulkaVlastnosti() const override;
+
+protected:
+    bool m_viditelne = true;
+    bool m_prozrazeno = false;
+};
