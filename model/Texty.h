@@ -342,8 +342,6 @@ inline const QString sLomitkoVDotazu =
     QStringLiteral("Text dotazu nesmí obsahovat znak '\\', ten odděluje části podmínky!");
 inline const QString sZnakyVTlacitku =
     QStringLiteral("Text tlačítka nesmí obsahovat znaky '\\' a ';', ty oddělují části podmínky!");
-inline const QString sLomitkoNaKonciTextu =
-    QStringLiteral("Text nesmí končit znakem '\\', ve výrazu by se spojil s koncovým apostrofem!");
 // The condition and loop dialogs
 inline const QString sSestaveniPodminky = QStringLiteral("Sestavení podmínky akce");
 inline const QString sTypPodminky = QStringLiteral("Typ podmínky");
