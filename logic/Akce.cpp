@@ -1,5 +1,6 @@
 #include "Akce.h"
 
+#include "EditorContext.h"
 #include "IkonyAkci.h"
 #include "Texty.h"
 #include "b_utils.h"
@@ -218,7 +219,9 @@ void TStromAkci::keyPressEvent(QKeyEvent* event)
 
 // ---- The editor ----
 
-TAkceEditor::TAkceEditor(int styl, QWidget* parent) : QWidget(parent), m_model(styl)
+int ZnazorneniRidicichStruktur() { return frmMain ? frmMain->ZnazorneniRidicichStruktur : zrsCary; }
+
+TAkceEditor::TAkceEditor(QWidget* parent) : QWidget(parent), m_model(ZnazorneniRidicichStruktur())
 {
     setObjectName(QStringLiteral("AkceEditor"));
     m_strom = new TStromAkci(this, this);
@@ -317,6 +320,7 @@ QAction* TAkceEditor::Akce(const QString& jmeno) const
 
 void TAkceEditor::NactiStromAkci(const TAkceList& seznam)
 {
+    m_model.NastavStyl(ZnazorneniRidicichStruktur());
     m_model.Nacti(seznam);
     RozvinStromAkci();
     AktualizujAkce();

@@ -46,8 +46,7 @@ private:
 class TAkceEditor : public QWidget {
     Q_OBJECT
 public:
-    // styl: how structure ends are shown (the main window's setting, 0 lines, 1 icons).
-    explicit TAkceEditor(int styl = zrsCary, QWidget* parent = nullptr);
+    explicit TAkceEditor(QWidget* parent = nullptr);
 
     // The list is a page's own list: the action dialog then offers no "kon" and no "vol".
     bool AkceStranky = false;
@@ -59,7 +58,8 @@ public:
     // The command of a name such as "Action_PridejAkci".
     QAction* Akce(const QString& jmeno) const;
 
-    // Raises EAkceStromError on a level jump.
+    // Raises EAkceStromError on a level jump. The tree follows the main window's setting of how
+    // condition and loop ends are shown, as it stands now.
     void NactiStromAkci(const TAkceList& seznam);
     void UlozStromAkci(TAkceList& seznam) const;
     // Expands everything and selects the first node.
@@ -97,3 +97,7 @@ private:
     QToolBar* m_nastroje;
     std::map<QString, QAction*> m_akce;
 };
+
+// The main window's setting of how structure ends are shown (0 lines, 1 icons); lines without a
+// main window.
+int ZnazorneniRidicichStruktur();
