@@ -469,6 +469,258 @@ inline const QString sPrechodyStorno = QStringLiteral("Storno");
 
 
 // Action building
+inline const QString sAkceDlgOK = QStringLiteral("OK");
+inline const QString sAkceDlgStorno = QStringLiteral("Storno");
+// The action-list tree
+inline const QString sChybaNacitaniStromuAkci = QStringLiteral("Při načítání stromu akcí došlo k chybě!");
+inline const QString sNelzeEditovatViceAkci = QStringLiteral("Nelze editovat více akcí najednou!\rVyberte pouze jednu akci.");
+inline const QString sOpravduSmazatAkce = QStringLiteral("Chcete opravdu smazat všechny označené akce?");
+inline const QString sPresunDoVyberu = QStringLiteral("Vybrané akce nemůžete přesunout opět do výběru!");
+// Refusals of a selection, per operation (add condition, add loop, delete, move) and per test.
+inline const QString sVyberPodminkaNic = QStringLiteral("Nejprve musíte vybrat akce, ke kterým chcete podmínku přidat!");
+inline const QString sVyberPodminkaUrovne = QStringLiteral(
+    "K vybraným akcím nelze přidat podmínku, protože první a poslední akce ve výběru leží na různých úrovních!");
+inline const QString sVyberPodminkaNizsi = QStringLiteral(
+    "K vybraným akcím nelze přidat podmínku, protože nějaká akce mezi první a poslední akcí ve výběru leží na nižší úrovni!");
+inline const QString sVyberPodminkaPrvni = QStringLiteral(
+    "K vybraným akcím nelze přidat podmínku, protože jako první akce je vybrán konec předcházející podmínky nebo cyklu!");
+inline const QString sVyberPodminkaPosledni = QStringLiteral(
+    "K vybraným akcím nelze přidat podmínku, protože jako poslední akce je vybrán začátek následující podmínky nebo cyklu!");
+inline const QString sVyberCyklusNic = QStringLiteral("Nejprve musíte vybrat akce, ke kterým chcete cyklus přidat!");
+inline const QString sVyberCyklusUrovne = QStringLiteral(
+    "K vybraným akcím nelze přidat cyklu, protože první a poslední akce ve výběru leží na různých úrovních!");
+inline const QString sVyberCyklusNizsi = QStringLiteral(
+    "K vybraným akcím nelze přidat cyklus, protože nějaká akce mezi první a poslední akcí ve výběru leží na nižší úrovni!");
+inline const QString sVyberCyklusPrvni = QStringLiteral(
+    "K vybraným akcím nelze přidat cyklus, protože jako první akce je vybrán konec předcházející podmínky nebo cyklu!");
+inline const QString sVyberCyklusPosledni = QStringLiteral(
+    "K vybraným akcím nelze přidat cyklus, protože jako poslední akce je vybrán začátek následující podmínky nebo cyklu!");
+inline const QString sVyberSmazatNic = QStringLiteral("Nejprve musíte vybrat akce, které chcete mazat!");
+inline const QString sVyberSmazatUrovne = QStringLiteral(
+    "Vybrané akce nelze smazat, protože první a poslední akce ve výběru leží na různých úrovních!");
+inline const QString sVyberSmazatNizsi = QStringLiteral(
+    "Vybrané akce nelze smazat, protože nějaká akce mezi první a poslední akcí ve výběru leží na nižší úrovni!");
+inline const QString sVyberSmazatPrvni = QStringLiteral(
+    "Vybrané akce nelze smazat, protože jako první akce je vybrán konec předcházející podmínky nebo cyklu!");
+inline const QString sVyberSmazatPosledni = QStringLiteral(
+    "Vybrané akce nelze smazat, protože jako poslední akce je vybrán začátek následující podmínky nebo cyklu!");
+inline const QString sVyberPresunNic = QStringLiteral("Nejprve musíte vybrat akce, které chcete přesunout!");
+inline const QString sVyberPresunUrovne = QStringLiteral(
+    "Vybrané akce nelze přesunout, protože první a poslední akce ve výběru leží na různých úrovních!");
+inline const QString sVyberPresunNizsi = QStringLiteral(
+    "Vybrané akce nelze přesunout, protože nějaká akce mezi první a poslední akcí ve výběru leží na nižší úrovni!");
+inline const QString sVyberPresunPrvni = QStringLiteral(
+    "Vybrané akce nelze přesunout, protože jako první akce je vybrán konec předcházející podmínky nebo cyklu!");
+inline const QString sVyberPresunPosledni = QStringLiteral(
+    "Vybrané akce nelze přesunout, protože jako poslední akce je vybrán začátek následující podmínky nebo cyklu!");
+// Commands of the tree's toolbar and popup menu, with their hints
+inline const QString sAkceNovaAkce = QStringLiteral("Nová akce");
+inline const QString sAkceNovaAkceHint = QStringLiteral("Přidá novou akci\r\ndo seznamu");
+inline const QString sAkceEditovatAkci = QStringLiteral("Editovat akci");
+inline const QString sAkceEditovatAkciHint = QStringLiteral("Změní vybranou akci\r\nv seznamu");
+inline const QString sAkceOdstranitAkci = QStringLiteral("Odstranit akci");
+inline const QString sAkceOdstranitAkce = QStringLiteral("Odstranit akce");
+inline const QString sAkceOdstranitAkciHint = QStringLiteral("Vymaže vybranou akci\r\nze seznamu");
+inline const QString sAkceNovaPodminka = QStringLiteral("Nová prádná podmínka");
+inline const QString sAkcePodminkaProVybrane = QStringLiteral("Definovat podmínku pro vybrané akce");
+inline const QString sAkceEditovatPodminku = QStringLiteral("Editovat podmínku");
+inline const QString sAkceSmazatPodminku = QStringLiteral("Odstranit podmínku");
+inline const QString sAkceNovyCyklus = QStringLiteral("Nový prázdný cyklus");
+inline const QString sAkceCyklusProVybrane = QStringLiteral("Definovat cyklus pro vybrané akce");
+inline const QString sAkceEditovatCyklus = QStringLiteral("Editovat cyklus");
+inline const QString sAkceSmazatCyklus = QStringLiteral("Odstranit cyklus");
+inline const QString sAkceEditovat = QStringLiteral("Editovat");
+inline const QString sAkceEditovatHint = QStringLiteral("Změní vybranou položku\r\nv seznamu");
+inline const QString sAkceOdstranit = QStringLiteral("Odstranit");
+inline const QString sAkceOdstranitHint = QStringLiteral("Odstraní vybranou položku\r\nze seznamu");
+// The action dialog
+inline const QString sSestaveniAkce = QStringLiteral("Sestavení akce");
+inline const QString sNeniVybranaAkce3 = QStringLiteral("Není vybraná žádná akce...");
+inline const QString sPolePromenna = QStringLiteral("Proměnná");
+inline const QString sPrirazeniZnak = QStringLiteral(":=");
+inline const QString sPoleVyraz = QStringLiteral("Výraz");
+inline const QString sAkceBezParametru = QStringLiteral("Akce nemá žádné parametry");
+inline const QString sJmenoBudiku = QStringLiteral("Jméno komponenty BUDÍK:");
+inline const QString sNazevKonceStranky = QStringLiteral("Název konce stránky:");
+inline const QString sNazevVolaniStranky = QStringLiteral("Název volání stránky:");
+inline const QString sPozastavitNa = QStringLiteral("Běh aplikace pozastavit na");
+inline const QString sMilisekund = QStringLiteral("milisekund");
+inline const QString sTextDoZaznamu = QStringLiteral("Text, který se má do záznamu zapsat:");
+inline const QString sPoleNazevSouboru = QStringLiteral("Název souboru:");
+inline const QString sAdresat = QStringLiteral("Adresát:");
+inline const QString sOdesilatel = QStringLiteral("Odesílatel:");
+inline const QString sVec = QStringLiteral("Věc:");
+inline const QString sSmtpServer = QStringLiteral("SMTP server:");
+inline const QString sJmenoUzivatele = QStringLiteral("Jméno uživatele:");
+inline const QString sVecZaznamu = QStringLiteral("Quilora - Záznam o průběhu testu");
+inline const QString sAdresatHint = QStringLiteral("E-mailová adresa, na kterou\r\nse má záznam zaslat");
+inline const QString sOdesilatelHint = QStringLiteral("E-mailová adresa odesílatele");
+inline const QString sVecHint = QStringLiteral("Věc (předmět, subject)\r\nodesílaného e-mailu");
+inline const QString sSmtpServerHint = QStringLiteral("Adresa SMTP serveru, pomocí\r\nkteré se má e-mail zaslat");
+inline const QString sJmenoUzivateleHint = QStringLiteral("Uživatelský účet na SMTP serveru,\r\npřes který se má e-mail odeslat");
+inline const QString sParametryAkce = QStringLiteral("Parametry akce:");
+inline const QString sParametryAkceS = QStringLiteral("Parametry akce '%s':");
+inline const QString sSestavitAkci = QStringLiteral("Sestavit akci");
+inline const QString sSestavitAkciHint = QStringLiteral("Umožní jednoduše sestavit\r\npožadovanou akci pomocí menu");
+inline const QString sNeniVybranaAkce = QStringLiteral("Není vybraná žádná akce!");
+inline const QString sKonecMezery = QStringLiteral("Název konce stránky nesmí začínat mezerami!");
+inline const QString sKonecPodtrzitko = QStringLiteral(
+    "Název konce stránky nesmí začínat podtržítkem (tyto názvy jsou vyhraženy pro názvy konců na předloze stránek)!");
+inline const QString sKonecPredloha =
+    QStringLiteral("Název konce stránky, který je místěn na předloze stránek, musí začínat podtržítkem!");
+inline const QString sPrirazeniLeva = QStringLiteral("Na levé straně přiřazení není korektní výraz! ");
+inline const QString sPrirazeniPrava = QStringLiteral("Na pravé straně přiřazení není korektní výraz! ");
+inline const QString sNeplatneJmenoKomponenty = QStringLiteral("'%s' není platné jméno komponenty!");
+inline const QString sNeniNazevSouboru = QStringLiteral("Není zadán název souboru, do kterého se má záznam uložit!");
+inline const QString sNazevSouboruSPriponou = QStringLiteral(
+    "U jména souboru, do kterého bude uložen záznam, nelze uvádět příponu, ta se doplní automaticky!");
+inline const QString sNeniAdresat = QStringLiteral("Není zadána e-mailová adresa adresáta!");
+inline const QString sNeniOdesilatel = QStringLiteral("Není zadána e-mailová adresa odesílatele!");
+inline const QString sNeniSmtpServer = QStringLiteral("Není zadána adresa SMTP serveru!");
+inline const QString sVolaniMezery = QStringLiteral("Název volání stránky nesmí začínat mezerami!");
+inline const QString sVolaniPodtrzitko = QStringLiteral(
+    "Název volání stránky nesmí začínat podtržítkem (tyto názvy jsou vyhraženy pro názvy volání na předloze stránek)!");
+inline const QString sVolaniPredloha =
+    QStringLiteral("Název volání stránky, které je místěno na předloze stránek, musí začínat podtržítkem!");
+inline const QString sPocetSekund = QStringLiteral("Počet sekund musí být celé číslo!");
+// Characters that the parameter syntax has no way to carry
+inline const QString sHvezdickaVPoli =
+    QStringLiteral("Znak '*' nelze v tomto poli použít, protože odděluje údaje pro odeslání záznamu!");
+inline const QString sLevaStranaZnaky =
+    QStringLiteral("Levá strana přiřazení nesmí obsahovat znaky ':' a '='!");
+inline const QString sZnakyPorovnani =
+    QStringLiteral("Výraz v podmínce nesmí obsahovat znaky '<', '=' a '>', ty jsou vyhrazeny pro porovnání!");
+inline const QString sRuzneTypyStran =
+    QStringLiteral("Levá a pravá strana podmínky musí být obě číselné nebo obě textové!");
+inline const QString sLomitkoVDotazu =
+    QStringLiteral("Text dotazu nesmí obsahovat znak '\\', ten odděluje části podmínky!");
+inline const QString sZnakyVTlacitku =
+    QStringLiteral("Text tlačítka nesmí obsahovat znaky '\\' a ';', ty oddělují části podmínky!");
+// The condition and loop dialogs
+inline const QString sSestaveniPodminky = QStringLiteral("Sestavení podmínky akce");
+inline const QString sTypPodminky = QStringLiteral("Typ podmínky");
+inline const QString sPorovnani = QStringLiteral("porovnání");
+inline const QString sPorovnaniHint = QStringLiteral("Porovnávací podmínka - porovná výrazy\r\nuvedené na levé a pravé straně");
+inline const QString sDotazKUzivateli = QStringLiteral("dotaz k uživateli");
+inline const QString sDotazKUzivateliHint = QStringLiteral(
+    "Podmínka s dotazem k uživateli - zobrazí dotaz a pokračuje\r\nv závislosti na tlačítku stisknutém uživatelem");
+inline const QString sLevaStrana = QStringLiteral("Levá strana");
+inline const QString sPolePodminka = QStringLiteral("Podmínka");
+inline const QString sPravaStrana = QStringLiteral("Pravá strana");
+inline const QString sTextDotazu = QStringLiteral("Text dotazu:");
+inline const QString sTlacitkaHint = QStringLiteral("Uživatelská tlačítka - můžete definovat\r\naž čtyři tlačítka s různými texty");
+inline const QString sTlacitkaAnoNe = QStringLiteral("Tlačítka ANO/NE");
+inline const QString sTlacitkaAnoNeHint = QStringLiteral("Standardní dvě tlačítka ANO a NE");
+inline const QString sVlastniTlacitka = QStringLiteral("Vlastní tlačítka");
+inline const QString sSplnenaPriOdpovedi = QStringLiteral("Podmínka je splněna při odpovědi");
+inline const QString sSplnenaPriOdpovediHint = QStringLiteral("Při jaké odpovědi uživatele\r\nbude podmínka splněna");
+inline const QString sTlacitkoC = QStringLiteral("Tlačítko č.%s:");
+inline const QString sPodminkaSplnena = QStringLiteral("Podmínka splněna");
+inline const QString sPodminkaSplnenaHint = QStringLiteral("Podmínka bude splněna, pokud\r\nuživatel stiskne %s tlačítko");
+inline const QString sTlacitkoPrvni = QStringLiteral("první");
+inline const QString sTlacitkoDruhe = QStringLiteral("druhé");
+inline const QString sTlacitkoTreti = QStringLiteral("třetí");
+inline const QString sTlacitkoCtvrte = QStringLiteral("čtvrté");
+inline const QString sChybneZapsanyVyraz = QStringLiteral("Chybně zapsaný výraz!");
+inline const QString sVyplnteTlacitko =
+    QStringLiteral("Při definici vlastních textů tlačítek musíte vyplnit text alespoň na jednom tlačítku!");
+inline const QString sVynechaneTlacitko = QStringLiteral(
+    "Při definici vlastních textů tlačítek není možné vynechat některé tlačítko (s výjimkou nevyplněných tlačítek na konci)!");
+inline const QString sTlacitkoBezTextu = QStringLiteral("U tlačítka musí být vyplněn text!");
+inline const QString sSestaveniCyklu = QStringLiteral("Sestavení cyklu");
+inline const QString sTypCyklu = QStringLiteral("Typ cyklu");
+inline const QString sCyklusFor = QStringLiteral("pevný počet opakování");
+inline const QString sCyklusForHint = QStringLiteral("Cyklus s pevně daným\r\npočtem opakování");
+inline const QString sCyklusWhile = QStringLiteral("řízený podmínkou");
+inline const QString sCyklusWhileHint = QStringLiteral("Cyklus řízený podmínkou - opakuje\r\nse tak dlouho, dokud podmínka platí");
+inline const QString sPoleOpakuj = QStringLiteral("Opakuj");
+inline const QString sPocetOpakovaniHint = QStringLiteral("Počet opakování cyklu");
+inline const QString sPoleKrat = QStringLiteral("krát");
+inline const QString sOpakujDokud = QStringLiteral("Opakuj dokud platí podmínka:");
+inline const QString sPocetOpakovaniCele = QStringLiteral("Počet opakování cyklu musí být celé číslo!");
+inline const QString sSmazaniPodminky = QStringLiteral("Potvrzení - smazání podmínky akcí");
+inline const QString sSmazaniPodminkyText = QStringLiteral("Chystáte se smazat podmínku akcí.");
+inline const QString sSmazaniCyklu = QStringLiteral("Potvrzení - smazání cyklu");
+inline const QString sSmazaniCykluText = QStringLiteral("Chystáte se smazat cyklus.");
+inline const QString sAkceKterychSeTyka = QStringLiteral("Akce, kterých se tato podmínka týká, chcete:");
+inline const QString sTakeVymazat = QStringLiteral("také vymazat");
+inline const QString sPonechat = QStringLiteral("ponechat");
+// The action-building menu
+inline const QString sZmenUmisteni = QStringLiteral("Změň umístění");
+inline const QString sUmistiNaPozici = QStringLiteral("umísti na pozici");
+inline const QString sVodorovne = QStringLiteral("vodorovně");
+inline const QString sSvisle = QStringLiteral("svisle");
+inline const QString sPosun = QStringLiteral("posuň");
+inline const QString sDoleva = QStringLiteral("doleva");
+inline const QString sDoprava = QStringLiteral("doprava");
+inline const QString sNahoru = QStringLiteral("nahoru");
+inline const QString sDolu = QStringLiteral("dolů");
+inline const QString sZmenVelikost = QStringLiteral("Změň velikost");
+inline const QString sSirku = QStringLiteral("šířku");
+inline const QString sVysku = QStringLiteral("výšku");
+inline const QString sUkaz = QStringLiteral("Ukaž");
+inline const QString sSchovej = QStringLiteral("Schovej");
+inline const QString sZmenText = QStringLiteral("Změň text");
+inline const QString sZmenNadpis = QStringLiteral("Změň nadpis");
+inline const QString sPovol = QStringLiteral("Povol");
+inline const QString sZakaz = QStringLiteral("Zakaž");
+inline const QString sProzradOdpovedi = QStringLiteral("Prozraď odpovědi");
+inline const QString sZrusProzrazeni = QStringLiteral("Zruš prozrazení odpovědí");
+inline const QString sNastavCasovyLimit = QStringLiteral("Nastav časový limit");
+inline const QString sNastavAktualniCas = QStringLiteral("Nastav aktuální čas");
+inline const QString sSpust = QStringLiteral("Spusť");
+inline const QString sZastav = QStringLiteral("Zastav");
+inline const QString sZmenMeze = QStringLiteral("Změň meze intervalu");
+inline const QString sDolniMez = QStringLiteral("dolní mez");
+inline const QString sHorniMez = QStringLiteral("horní mez");
+inline const QString sMenuStranka = QStringLiteral("Stránka");
+inline const QString sZakazOdpovidat = QStringLiteral("Zakaž odpovídat na stránce");
+inline const QString sPovolOdpovidat = QStringLiteral("Povol odpovídat na stránce");
+inline const QString sPrictiBody = QStringLiteral("Přičti body za stránku");
+inline const QString sPrictiBodyDleCasu = QStringLiteral("Přičti body za stránku dle času");
+inline const QString sZalozDenik = QStringLiteral("Založ nový deník");
+inline const QString sZapisTextDoDeniku = QStringLiteral("Zapiš text do deníku");
+inline const QString sZapisVysledkyDoDeniku = QStringLiteral("Zapiš výsledky do deníku");
+inline const QString sMenuKonecStranky = QStringLiteral("Konec stránky");
+inline const QString sMenuVolaniStranky = QStringLiteral("Volání stránky");
+inline const QString sMenuPromenne = QStringLiteral("Proměnné");
+inline const QString sNastavHodnotu = QStringLiteral("Nastav hodnotu");
+inline const QString sZvetsiHodnotu = QStringLiteral("Zvětši hodnotu");
+inline const QString sZmensiHodnotu = QStringLiteral("Zmenši hodnotu");
+inline const QString sMenuPromenna = QStringLiteral("Proměnná");
+inline const QString sMenuTextova = QStringLiteral("textová");
+inline const QString sMenuCiselna = QStringLiteral("číselná");
+// Questions of the prompts
+inline const QString sQNazevKonce = QStringLiteral("Název konce stránky:");
+inline const QString sQNazevVolani = QStringLiteral("Název volání stránky:");
+inline const QString sQCasovyLimit = QStringLiteral("Nový časový limit pro budík '%s':");
+inline const QString sQAktualniCas = QStringLiteral("Nový aktuální čas pro budík '%s':");
+inline const QString sQNadpis = QStringLiteral("Nový nadpis pro komp. '%s':");
+inline const QString sQText = QStringLiteral("Nový text pro komp. '%s':");
+inline const QString sQSirka = QStringLiteral("Nová šířka komponenty '%s':");
+inline const QString sQVyska = QStringLiteral("Nová výška komponenty '%s':");
+inline const QString sQLevyOkraj = QStringLiteral("Nová vzdálenost komponenty '%s' od levého okraje stránky:");
+inline const QString sQHorniOkraj = QStringLiteral("Nová vzdálenost komponenty '%s' od horního okraje stránky:");
+inline const QString sQDoleva = QStringLiteral("Posunout komponentu '%s' doleva o:");
+inline const QString sQDoprava = QStringLiteral("Posunout komponentu '%s' doprava o:");
+inline const QString sQNahoru = QStringLiteral("Posunout komponentu '%s' nahoru o:");
+inline const QString sQDolu = QStringLiteral("Posunout komponentu '%s' dolů o:");
+inline const QString sQDolniMez = QStringLiteral("Nová dolní mez");
+inline const QString sQHorniMez = QStringLiteral("Nová horní mez");
+inline const QString sQHodnotaPromenne = QStringLiteral("Nová hodnota proměnné %s:");
+inline const QString sQZvetsiPromennou = QStringLiteral("Zvětši hodnotu proměnné %s o:");
+inline const QString sQZmensiPromennou = QStringLiteral("Zmenši hodnotu proměnné %s o:");
+inline const QString sQSouborDeniku = QStringLiteral("Název souboru deníku:");
+inline const QString sQTextDeniku = QStringLiteral("Text pro zápis do deníku:");
+inline const QString sNeniCeleCislo = QStringLiteral("'%s' není celé číslo!");
+inline const QString sNeniRealneCislo = QStringLiteral("'%s' není reálné číslo!");
+// The prompts
+inline const QString sVstupCelehoCisla = QStringLiteral("Vstup celého čísla");
+inline const QString sZadejteCeleCislo = QStringLiteral("Zadejte celé číslo:");
+inline const QString sVstupRealnehoCisla = QStringLiteral("Vstup reálného čísla");
+inline const QString sZadejteRealneCislo = QStringLiteral("Zadejte reálné číslo:");
+inline const QString sVstupRetezce = QStringLiteral("Vstup řetězce");
+inline const QString sZadejteRetezec = QStringLiteral("Zadejte řetězec:");
 
 
 // Hardening

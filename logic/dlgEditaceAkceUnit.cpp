@@ -1,0 +1,380 @@
+#include "dlgEditaceAkceUnit.h"
+
+#include "IkonyAkci.h"
+#include "MenuSestaveniAkce.h"
+#include "ParametryAkci.h"
+#include "PopisStranky.h"
+#include "Texty.h"
+#include "b_utils.h"
+#include "dlgMsgUnit.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+QString ZalomeniRadku(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s;
+}
+
+namespace {
+
+QLabel* popisek(const QString& text, QWidget* rodic)
+{
+    auto* l = new QLabel(text, rodic);
+    return l;
+}
+
+} // namespace
+
+QLineEdit* TdlgEditaceAkce::radek(QWidget* stranka, const QString& jmeno)
+{
+    auto* e = new QLineEdit(stranka);
+    e->setObjectName(jmeno);
+    return e;
+}
+
+TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgEditaceAkce"));
+    setWindowTitle(Texty::sSestaveniAkce);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    edtAkce = new QComboBox(this);
+    edtAkce->setObjectName(QStringLiteral("edtAkce"));
+    edtAkce->setMaxVisibleItems(16);
+    edtAkce->setIconSize(QSize(VelikostIkonyAkce, VelikostIkonyAkce));
+    edtAkce->setMinimumWidth(260);
+
+    lblParametryNadpis = new QLabel(Texty::sParametryAkce, this);
+    lblParametryNadpis->setObjectName(QStringLiteral("lblParametryNadpis"));
+    QFont tucne = lblParametryNadpis->font();
+    tucne.setBold(true);
+    lblParametryNadpis->setFont(tucne);
+
+    NotebookParametry = new QStackedWidget(this);
+    NotebookParametry->setObjectName(QStringLiteral("NotebookParametry"));
+
+    auto novaStranka = [this](const QString& kod) {
+        auto* s = new QWidget(NotebookParametry);
+        s->setObjectName(kod);
+        NotebookParametry->addWidget(s);
+        m_stranky[kod] = s;
+        return s;
+    };
+    // "nic"
+    {
+        auto* s = novaStranka(QStringLiteral("nic"));
+        auto* l = new QVBoxLayout(s);
+        l->addWidget(popisek(Texty::sNeniVybranaAkce3, s));
+        l->addStretch();
+    }
+    // "prir"
+    {
+        auto* s = novaStranka(QStringLiteral("prir"));
+        auto* g = new QGridLayout(s);
+        edtPromenna = radek(s, QStringLiteral("edtPromenna"));
+        edtVyraz = radek(s, QStringLiteral("edtVyraz"));
+        g->addWidget(popisek(Texty::sPolePromenna, s), 0, 0);
+        g->addWidget(popisek(Texty::sPoleVyraz, s), 0, 2);
+        g->addWidget(edtPromenna, 1, 0);
+        g->addWidget(popisek(Texty::sPrirazeniZnak, s), 1, 1);
+        g->addWidget(edtVyraz, 1, 2);
+        g->setColumnStretch(0, 2);
+        g->setColumnStretch(2, 3);
+        g->setRowStretch(2, 1);
+        m_pole[QStringLiteral("prir")] = {edtPromenna, edtVyraz};
+        edtPromenna->installEventFilter(this);
+        edtVyraz->installEventFilter(this);
+    }
+    for (const char* kod : {"body", "povol", "zakaz", "prozr", "zalz", "zapv", "stop"}) {
+        auto* s = novaStranka(QString::fromLatin1(kod));
+        auto* l = new QVBoxLayout(s);
+        l->addWidget(popisek(Texty::sAkceBezParametru, s));
+        l->addStretch();
+    }
+    // Pages of one line with a label above it.
+    auto jednoPole = [&](const QString& kod, const QString& text, const QString& jmeno) {
+        auto* s = novaStranka(kod);
+        auto* l = new QVBoxLayout(s);
+        l->addWidget(popisek(text, s));
+        QLineEdit* e = radek(s, jmeno);
+        l->addWidget(e);
+        l->addStretch();
+        m_pole[kod] = {e};
+        return e;
+    };
+    edtOmezovac = jednoPole(QStringLiteral("bodyc"), Texty::sJmenoBudiku, QStringLiteral("edtOmezovac"));
+    edtOmezovac->installEventFilter(this);
+    jednoPole(QStringLiteral("kon"), Texty::sNazevKonceStranky, QStringLiteral("edtIdKonce"));
+    jednoPole(QStringLiteral("vol"), Texty::sNazevVolaniStranky, QStringLiteral("edtIdVolani"));
+    jednoPole(QStringLiteral("zapz"), Texty::sTextDoZaznamu, QStringLiteral("edtTextDeniku"));
+    jednoPole(QStringLiteral("zazu"), Texty::sPoleNazevSouboru, QStringLiteral("edtNazevSouboru"));
+    // "cekej"
+    {
+        auto* s = novaStranka(QStringLiteral("cekej"));
+        auto* l = new QHBoxLayout(s);
+        edtCekatSekund = new QSpinBox(s);
+        edtCekatSekund->setObjectName(QStringLiteral("edtCekatSekund"));
+        edtCekatSekund->setRange(0, 36000);
+        edtCekatSekund->setSingleStep(100);
+        edtCekatSekund->setValue(VychoziCekani);
+        l->addWidget(popisek(Texty::sPozastavitNa, s));
+        l->addWidget(edtCekatSekund);
+        l->addWidget(popisek(Texty::sMilisekund, s));
+        l->addStretch();
+        m_pole[QStringLiteral("cekej")] = {edtCekatSekund};
+    }
+    // "zazm"
+    {
+        auto* s = novaStranka(QStringLiteral("zazm"));
+        auto* g = new QGridLayout(s);
+        g->setVerticalSpacing(2);
+        const std::pair<QString, QString> pole[] = {
+            {QStringLiteral("edtPostMessageToAddress"), Texty::sAdresat},
+            {QStringLiteral("edtPostMessageFromAddress"), Texty::sOdesilatel},
+            {QStringLiteral("edtPostMessageSubject"), Texty::sVec},
+            {QStringLiteral("edtHost"), Texty::sSmtpServer},
+            {QStringLiteral("edtUserID"), Texty::sJmenoUzivatele},
+        };
+        const QString napovedy[] = {Texty::sAdresatHint, Texty::sOdesilatelHint, Texty::sVecHint,
+                                    Texty::sSmtpServerHint, Texty::sJmenoUzivateleHint};
+        std::vector<QWidget*> edity;
+        for (int i = 0; i < 5; ++i) {
+            QLineEdit* e = radek(s, pole[i].first);
+            e->setToolTip(ZalomeniRadku(napovedy[i]));
+            g->addWidget(popisek(pole[i].second, s), i, 0);
+            g->addWidget(e, i, 1);
+            edity.push_back(e);
+        }
+        m_pole[QStringLiteral("zazm")] = edity;
+    }
+
+    auto* popisPanel = new QFrame(this);
+    popisPanel->setFrameShape(QFrame::StyledPanel);
+    auto* obrazek = new QLabel(popisPanel);
+    obrazek->setPixmap(DlgMsgPicture(dmkInformation, false));
+    obrazek->setAlignment(Qt::AlignTop);
+    lblPopisAkce = new QLabel(popisPanel);
+    lblPopisAkce->setObjectName(QStringLiteral("lblPopisAkce"));
+    lblPopisAkce->setWordWrap(true);
+    lblPopisAkce->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* popisLayout = new QHBoxLayout(popisPanel);
+    popisLayout->addWidget(obrazek);
+    popisLayout->addWidget(lblPopisAkce, 1);
+
+    btnSestavitAkci = new QPushButton(Texty::sSestavitAkci, this);
+    btnSestavitAkci->setObjectName(QStringLiteral("btnSestavitAkci"));
+    btnSestavitAkci->setToolTip(ZalomeniRadku(Texty::sSestavitAkciHint));
+    OKBtn = new QPushButton(Texty::sAkceDlgOK, this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    StornoBtn = new QPushButton(Texty::sAkceDlgStorno, this);
+    StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
+
+    auto* hlavni = new QVBoxLayout(this);
+    auto* nahore = new QHBoxLayout;
+    nahore->addWidget(edtAkce, 1);
+    nahore->addWidget(btnSestavitAkci);
+    hlavni->addLayout(nahore);
+    hlavni->addWidget(lblParametryNadpis);
+    hlavni->addWidget(NotebookParametry, 1);
+    hlavni->addWidget(popisPanel);
+    auto* dole = new QHBoxLayout;
+    dole->addStretch();
+    dole->addWidget(OKBtn);
+    dole->addWidget(StornoBtn);
+    hlavni->addLayout(dole);
+
+    connect(edtAkce, &QComboBox::currentIndexChanged, this, [this] { edtAkceChange(); });
+    connect(btnSestavitAkci, &QPushButton::clicked, this, [this] { btnSestavitAkciClick(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(StornoBtn, &QPushButton::clicked, this, [this] { done(2); });
+
+    setFixedSize(QSize(479, 225).expandedTo(sizeHint()));
+}
+
+TdlgEditaceAkce::~TdlgEditaceAkce() = default;
+
+void TdlgEditaceAkce::showEvent(QShowEvent* event)
+{
+    if (!m_zobrazeno) {
+        m_zobrazeno = true;
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TdlgEditaceAkce::FormShow()
+{
+    zobrazStranku(QStringLiteral("nic"));
+    lblPopisAkce->clear();
+    const QSignalBlocker b(edtAkce);
+    edtAkce->clear();
+    for (const TPopisAkce& a : PopisyAkci) {
+        if (a.RidiciStruktura)
+            continue;
+        if (AkceStranky && (a.Kod == u"kon" || a.Kod == u"vol"))
+            continue;
+        edtAkce->addItem(QIcon(IkonaAkce(a.CisloObrazku)), a.Nazev, a.Kod);
+    }
+    edtAkce->setCurrentIndex(-1);
+    NactiAkci();
+}
+
+QString TdlgEditaceAkce::VybranyKod() const
+{
+    return edtAkce->currentIndex() < 0 ? QString() : edtAkce->currentData().toString();
+}
+
+void TdlgEditaceAkce::zobrazStranku(const QString& kod)
+{
+    const auto it = m_stranky.find(kod);
+    NotebookParametry->setCurrentWidget(it == m_stranky.end() ? m_stranky.at(QStringLiteral("nic")) : it->second);
+}
+
+void TdlgEditaceAkce::edtAkceChange()
+{
+    const QString kod = VybranyKod();
+    if (kod.isEmpty()) {
+        zobrazStranku(QStringLiteral("nic"));
+        lblParametryNadpis->setText(Texty::sParametryAkce);
+        lblPopisAkce->clear();
+        return;
+    }
+    zobrazStranku(kod);
+    NotebookParametryPageChanged();
+    lblParametryNadpis->setText(Format(Texty::sParametryAkceS, {GetActionName(kod, false)}));
+    for (const TPopisAkce& a : PopisyAkci)
+        if (a.Kod == kod)
+            lblPopisAkce->setText(ZalomeniRadku(a.Popis));
+}
+
+void TdlgEditaceAkce::NotebookParametryPageChanged()
+{
+    const QString kod = NotebookParametry->currentWidget()->objectName();
+    NastavPoleStranky(kod, VychoziPoleAkce(kod));
+}
+
+void TdlgEditaceAkce::NactiAkci()
+{
+    if (Kod.isEmpty()) {
+        const int i = edtAkce->findData(QStringLiteral("prir"));
+        {
+            const QSignalBlocker b(edtAkce);
+            edtAkce->setCurrentIndex(i);
+        }
+        edtAkceChange();
+        zobrazStranku(QStringLiteral("prir"));
+        NotebookParametryPageChanged();
+        return;
+    }
+    {
+        const QSignalBlocker b(edtAkce);
+        edtAkce->setCurrentIndex(edtAkce->findData(Kod));
+    }
+    edtAkceChange();
+    zobrazStranku(Kod);
+    NotebookParametryPageChanged();
+    NastavPoleStranky(Kod, RozdelParametrAkce(Kod, Parametr));
+}
+
+QWidget* TdlgEditaceAkce::PolickoStranky(const QString& kod, int pole) const
+{
+    const auto it = m_pole.find(kod);
+    if (it == m_pole.end() || pole < 0 || pole >= static_cast<int>(it->second.size()))
+        return nullptr;
+    return it->second[static_cast<size_t>(pole)];
+}
+
+QStringList TdlgEditaceAkce::PoleStranky(const QString& kod) const
+{
+    QStringList pole;
+    const auto it = m_pole.find(kod);
+    if (it == m_pole.end())
+        return pole;
+    for (QWidget* w : it->second) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            pole << e->text();
+        else if (auto* s = qobject_cast<QSpinBox*>(w))
+            pole << s->cleanText();
+    }
+    return pole;
+}
+
+void TdlgEditaceAkce::NastavPoleStranky(const QString& kod, const QStringList& pole)
+{
+    const auto it = m_pole.find(kod);
+    if (it == m_pole.end())
+        return;
+    for (size_t i = 0; i < it->second.size() && static_cast<qsizetype>(i) < pole.size(); ++i) {
+        QWidget* w = it->second[i];
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(pole[static_cast<qsizetype>(i)]);
+        else if (auto* s = qobject_cast<QSpinBox*>(w))
+            s->setValue(pole[static_cast<qsizetype>(i)].toInt());
+    }
+}
+
+bool TdlgEditaceAkce::ZkontrolujAkci()
+{
+    const QString kod = VybranyKod();
+    if (kod.isEmpty()) {
+        ShowDlgMsg(Texty::sNeniVybranaAkce, dmkError, dmbOK);
+        return false;
+    }
+    TOdmitnuti o;
+    if (ZkontrolujPoleAkce(kod, PoleStranky(kod), Stranka && Stranka->JePredloha, o))
+        return true;
+    ShowDlgMsg(o.Zprava, dmkError, dmbOK);
+    if (QWidget* w = PolickoStranky(kod, o.Pole))
+        w->setFocus();
+    return false;
+}
+
+void TdlgEditaceAkce::UlozAkci()
+{
+    Kod = VybranyKod();
+    Parametr = SlozParametrAkce(Kod, PoleStranky(Kod));
+}
+
+void TdlgEditaceAkce::OKBtnClick()
+{
+    if (!ZkontrolujAkci())
+        return;
+    UlozAkci();
+    done(1);
+}
+
+void TdlgEditaceAkce::btnSestavitAkciClick()
+{
+    ZobrazMenuSestaveniAkce(btnSestavitAkci->mapToGlobal(btnSestavitAkci->rect().topRight()), Stranka, AkceStranky,
+                            this);
+}
+
+bool TdlgEditaceAkce::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        auto* e = qobject_cast<QLineEdit*>(watched);
+        if (e && (e == edtPromenna || e == edtVyraz || e == edtOmezovac)) {
+            ZobrazMenuSeznamuKomponent(e->mapToGlobal(e->rect().bottomLeft()), Stranka, e == edtOmezovac ? 1 : 0, e,
+                                       this);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu && (watched == edtPromenna || watched == edtVyraz || watched == edtOmezovac))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}

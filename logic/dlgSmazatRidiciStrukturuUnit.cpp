@@ -1,0 +1,69 @@
+#include "dlgSmazatRidiciStrukturuUnit.h"
+
+#include "Texty.h"
+#include "dlgMsgUnit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TdlgSmazatRidiciStrukturu::TdlgSmazatRidiciStrukturu(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgSmazatRidiciStrukturu"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* levy = new QLabel(this);
+    levy->setPixmap(DlgMsgPicture(dmkConfirmation, false));
+    auto* pravy = new QLabel(this);
+    pravy->setPixmap(DlgMsgPicture(dmkConfirmation, true));
+    lblText = new QLabel(this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setAlignment(Qt::AlignCenter);
+    auto* otazka = new QLabel(Texty::sAkceKterychSeTyka, this);
+    rdbVymazat = new QRadioButton(Texty::sTakeVymazat, this);
+    rdbVymazat->setObjectName(QStringLiteral("rdbVymazat"));
+    rdbPonechat = new QRadioButton(Texty::sPonechat, this);
+    rdbPonechat->setObjectName(QStringLiteral("rdbPonechat"));
+    rdbPonechat->setChecked(true);
+    auto* ok = new QPushButton(Texty::sAkceDlgOK, this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* storno = new QPushButton(Texty::sAkceDlgStorno, this);
+    storno->setObjectName(QStringLiteral("StornoBtn"));
+
+    auto* volby = new QHBoxLayout;
+    volby->addWidget(otazka);
+    volby->addWidget(rdbVymazat);
+    volby->addWidget(rdbPonechat);
+    volby->addStretch();
+    auto* stred = new QVBoxLayout;
+    stred->addWidget(lblText);
+    stred->addLayout(volby);
+    auto* nahore = new QHBoxLayout;
+    nahore->addWidget(levy, 0, Qt::AlignTop);
+    nahore->addLayout(stred, 1);
+    nahore->addWidget(pravy, 0, Qt::AlignTop);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(ok);
+    tlacitka->addWidget(storno);
+    tlacitka->addStretch();
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(nahore);
+    l->addLayout(tlacitka);
+
+    connect(ok, &QPushButton::clicked, this, [this] { done(mrYes); });
+    connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    NastavTyp(0);
+    setFixedSize(QSize(445, 120).expandedTo(sizeHint()));
+}
+
+void TdlgSmazatRidiciStrukturu::NastavTyp(int typ)
+{
+    Typ = typ;
+    setWindowTitle(typ == 1 ? Texty::sSmazaniCyklu : Texty::sSmazaniPodminky);
+    lblText->setText(typ == 1 ? Texty::sSmazaniCykluText : Texty::sSmazaniPodminkyText);
+}
+
+bool TdlgSmazatRidiciStrukturu::SmazatTelo() const { return rdbVymazat->isChecked(); }
