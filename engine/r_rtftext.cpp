@@ -35,8 +35,15 @@ void TrtRTFText::NactiKomponentu(TqxReader& reader)
 void TrtRTFText::ObnovText()
 {
     auto* page = qobject_cast<TrtStranka*>(parentWidget());
-    if (!page || page->Nacitani())
+    if (!page || page->Nacitani() || m_probiha)
         return;
+    // A report of a bad expression shows a message box whose event loop may refresh the page's
+    // texts again; that must not start the same substitution (and report) once more.
+    m_probiha = true;
+    struct Konec {
+        bool& flag;
+        ~Konec() { flag = false; }
+    } konec{m_probiha};
     std::unique_ptr<QTextDocument> copy(m_text.Document().clone());
     DosadVyrazy(*copy, objectName(), page);
     zobraz(std::move(copy));

@@ -35,6 +35,7 @@ private:
     void zobraz(std::unique_ptr<QTextDocument> document);
 
     std::unique_ptr<QTextDocument> m_zobrazeny;
+    bool m_probiha = false;
 };
 
 // Replaces every bracketed expression of the document's text by its value, as a label's text
