@@ -180,10 +180,13 @@ void TrtStranka::VratKomponentyPredlohy()
 
 void TrtStranka::closeEvent(QCloseEvent* event)
 {
-    // The test decides when a page goes; a pupil closing the window would leave the run with
-    // nothing on screen and no way on.
+    // The test decides when a page goes: a pupil's close request (the close box, Alt+F4) does
+    // not take the page away but stops the whole run, as the editor's stop does. It is the one
+    // way out of a test caught in an endless loop; the running list sees it before its next
+    // action.
     if (Launcher && Launcher->Running() && !m_zaviraLauncher) {
         event->ignore();
+        Launcher->StopTest();
         return;
     }
     VratKomponentyPredlohy();
@@ -298,19 +301,36 @@ bool TrtStranka::VyhodnotPodminku(const QString& parametr)
 
 namespace {
 
-// The entry after the end matching the begin at `from`; -1 when the list ends first.
-int skipForward(const TAkceList& seznam, int from, bool (*isBegin)(const QString&), bool (*isEnd)(const QString&))
-{
-    int count = 1;
-    for (int i = from + 1; i < seznam.Count(); ++i) {
-        const QString& kod = seznam.Objects(i).Kod;
-        if (isBegin(kod))
-            ++count;
-        else if (isEnd(kod) && --count == 0)
-            return i + 1;
+// Where each condition and loop of a list ends and where each loop end begins, found in one
+// pass over the list: a list of deeply nested loops is matched once, not searched anew at
+// every step. Conditions and loops are matched separately, as the interpreter counts them.
+struct TParovani {
+    std::vector<int> zaKoncem; // for a begin: the entry after its matching end, or -1
+    std::vector<int> zacatek; // for a loop end: its loop's begin, or -1
+
+    explicit TParovani(const TAkceList& seznam)
+        : zaKoncem(static_cast<size_t>(seznam.Count()), -1), zacatek(static_cast<size_t>(seznam.Count()), -1)
+    {
+        std::vector<int> podminky, cykly;
+        for (int i = 0; i < seznam.Count(); ++i) {
+            const QString& kod = seznam.Objects(i).Kod;
+            if (IsConditionBegin(kod)) {
+                podminky.push_back(i);
+            } else if (IsConditionEnd(kod)) {
+                if (!podminky.empty()) {
+                    zaKoncem[static_cast<size_t>(podminky.back())] = i + 1;
+                    podminky.pop_back();
+                }
+            } else if (IsLoopBegin(kod)) {
+                cykly.push_back(i);
+            } else if (IsLoopEnd(kod) && !cykly.empty()) {
+                zaKoncem[static_cast<size_t>(cykly.back())] = i + 1;
+                zacatek[static_cast<size_t>(i)] = cykly.back();
+                cykly.pop_back();
+            }
+        }
     }
-    return -1;
-}
+};
 
 QString loopCounters(const TAkceList& seznam)
 {
@@ -358,6 +378,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
         }
     } konec{this, self};
 
+    const TParovani parovani(seznam);
     int i = start;
     while (i >= 0 && i < seznam.Count()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -383,7 +404,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                         return;
                 }
                 if (!plati) {
-                    const int next = skipForward(seznam, i, IsConditionBegin, IsConditionEnd);
+                    const int next = parovani.zaKoncem[static_cast<size_t>(i)];
                     if (next < 0) {
                         Launcher->ReportRunError(druhChyby, Name(), komponenta,
                                                  DescribeCondition(kod, akce.Parametr), Texty::sNenalezenKonecPodminky,
@@ -407,7 +428,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                         --akce.Citac;
                 }
                 if (!dal) {
-                    const int next = skipForward(seznam, i, IsLoopBegin, IsLoopEnd);
+                    const int next = parovani.zaKoncem[static_cast<size_t>(i)];
                     if (next < 0) {
                         Launcher->ReportRunError(druhChyby, Name(), komponenta, DescribeLoop(kod, akce.Parametr),
                                                  Texty::sNenalezenKonecCyklu, true);
@@ -418,15 +439,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                 }
             } else if (kod == u"kcykl") {
                 skocenoZpet = true;
-                int count = 1;
-                int j = i - 1;
-                for (; j >= 0; --j) {
-                    const QString& k = seznam.Objects(j).Kod;
-                    if (IsLoopEnd(k))
-                        ++count;
-                    else if (IsLoopBegin(k) && --count == 0)
-                        break;
-                }
+                const int j = parovani.zacatek[static_cast<size_t>(i)];
                 if (j < 0) {
                     fatal(Texty::sNenalezenZacatekCyklu);
                     return;
