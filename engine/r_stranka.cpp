@@ -12,6 +12,7 @@
 #include "Formatting.h"
 #include "r_IO.h"
 #include "r_komponenta.h"
+#include "qxVstup.h"
 #include "r_utils.h"
 #include "SmtpClient.h"
 
@@ -35,6 +36,14 @@ TrtStranka::TrtStranka(QWidget* parent) : TbaseStranka(parent)
 }
 
 TrtStranka::~TrtStranka() = default;
+
+void TrtStranka::NastavPozastaveni(bool pozastavena)
+{
+    Pozastavena = pozastavena;
+    obnovBlokovani();
+}
+
+void TrtStranka::obnovBlokovani() { BlokujVstup(this, HloubkaAkci > 0 || Pozastavena); }
 
 void TrtStranka::NastavPohyblivost(bool pohyblivy)
 {
@@ -108,8 +117,8 @@ void TrtStranka::NactiStranku(TqxReader& reader)
         order.emplace_back(bestValue - 1, best);
         last = bestValue - 1;
     }
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second->Ovladac(), order[i].second->Ovladac());
+    for (const auto& [poradi, k] : order)
+        SetTabOrderOf(k->Ovladac(), poradi);
     m_poradiTab = order;
 
     ApplyFormPosition();
@@ -361,7 +370,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
     }
     QPointer<TrtStranka> self(this);
     ++HloubkaAkci;
-    setEnabled(false);
+    obnovBlokovani();
     BeziciKomponenta = komponenta;
     bool skocenoZpet = false;
     const int druhChyby = komponenta.compare(Name(), Qt::CaseInsensitive) == 0 ? chbAkceStranky : chbAkceKomponenty;
@@ -372,9 +381,8 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
         {
             if (!self)
                 return;
-            if (!page->Pozastavena)
-                page->setEnabled(true);
             --page->HloubkaAkci;
+            page->obnovBlokovani();
         }
     } konec{this, self};
 
@@ -397,7 +405,6 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                     plati = VyhodnotPodminku(akce.Parametr);
                 } else {
                     TdlgPodminkaDotaz dlg(this);
-                    dlg.setEnabled(true);
                     dlg.Setup(akce.Parametr);
                     plati = dlg.Ask();
                     if (!self)
@@ -441,7 +448,9 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                 skocenoZpet = true;
                 const int j = parovani.zacatek[static_cast<size_t>(i)];
                 if (j < 0) {
-                    fatal(Texty::sNenalezenZacatekCyklu);
+                    // The loop end has no parameter to show.
+                    Launcher->ReportRunError(druhChyby, Name(), komponenta, QString(), Texty::sNenalezenZacatekCyklu,
+                                             true);
                     return;
                 }
                 i = j;

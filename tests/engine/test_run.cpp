@@ -1,5 +1,6 @@
 #include "BehTestu.h"
 #include "MessageCatcher.h"
+#include "qxVstup.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
 #include "Texty.h"
@@ -146,6 +147,8 @@ TEST(RunTest, ControlStructureErrorsAreFatal)
         ASSERT_EQ(run.messages.Messages.size(), 1);
         EXPECT_TRUE(run.messages.Messages[0].contains(c.message)) << run.messages.Messages[0].toStdString();
         EXPECT_TRUE(run.messages.Messages[0].startsWith(QStringLiteral("Chyba v akcích stránky\rStránka: uvod\r")));
+        if (c.message == Texty::sNenalezenZacatekCyklu) // the loop end has no parameter to show
+            EXPECT_EQ(run.messages.Messages[0], Format(Texty::sChybaAkciStranky, {QStringLiteral("uvod"), QString(), c.message}));
         EXPECT_NE(run.number("r"), 5) << "the run ended at the error";
     }
 }
@@ -307,7 +310,7 @@ TEST(RunTest, ASecondListOnABusyPageIsRefused)
     QTimer::singleShot(50, [&] {
         TrtStranka* p = CurrentTestLauncher->AktualniStranka();
         ASSERT_NE(p, nullptr);
-        EXPECT_FALSE(p->isEnabled()) << "a page is disabled while its list runs";
+        EXPECT_TRUE(JeVstupBlokovan(p)) << "a page takes no input while its list runs";
         p->ProvedAkceKomponenty(druhy, QStringLiteral("Budik1"));
     });
     TestRun run(onePage({{"cekej", "300"}, {"kon", "konec"}}, numbers({"r"})));
