@@ -4,6 +4,7 @@
 #include "b_stranka.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
+#include "qxVstup.h"
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ TbaseKalkulacka::TbaseKalkulacka(QWidget* parent) : TqxKalkulacka(parent)
 }
 
 TbaseKalkulacka::~TbaseKalkulacka() = default;
+
+void TbaseKalkulacka::NastavPoradi(std::int16_t poradi)
+{
+    Poradi = poradi;
+    SetTabOrderOf(this, poradi);
+}
 
 bool TbaseKalkulacka::GetViditelne() const { return m_viditelne; }
 

@@ -20,8 +20,9 @@ public:
 
     // The tab-order number of the record ("tob").
     std::int16_t Poradi = 0;
-    // Stores the number; the page applies the final tab order once every record is read.
-    void NastavPoradi(std::int16_t poradi) { Poradi = poradi; }
+    // Stores the number and puts the calculator at that place of its parent's tab order. A page
+    // that is still being read applies the final order itself once every record is read.
+    void NastavPoradi(std::int16_t poradi);
 
     virtual bool GetViditelne() const;
     virtual void SetViditelne(bool viditelne);

@@ -212,9 +212,13 @@ TEST(TrtImageTextKinds, DamagedRichTextFailsThePageLoad)
     });
     QTemporaryDir dir;
     BehTestu beh;
-    beh.Spust(fixtures::WriteTpt(jednaStranka(uvod), dir.path(), QStringLiteral("test")), {}, false);
-    EXPECT_EQ(beh.Dokonceno, 1);
-    ASSERT_EQ(beh.Zpravy.size(), 1) << beh.Zpravy.join(u'|').toStdString();
-    EXPECT_TRUE(beh.Zpravy[0].contains(QStringLiteral("Při nahrávání stránky 'uvod' ze souboru došlo k chybě!")))
-        << beh.Zpravy[0].toStdString();
+    // The start page fails to load: the run does not start, and says why.
+    try {
+        beh.Spust(fixtures::WriteTpt(jednaStranka(uvod), dir.path(), QStringLiteral("test")), {}, false);
+        ADD_FAILURE() << "the damaged page loaded";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Při nahrávání stránky 'uvod' ze souboru došlo k chybě!")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("qxRead rtf error!"))) << e.Message().toStdString();
+    }
 }
