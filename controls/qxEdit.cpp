@@ -78,7 +78,7 @@ void TqxEdit::SetAlignment(TAlignment value)
                  Qt::AlignVCenter);
 }
 
-void TqxEdit::SetEditStyle(TEditStyle value)
+void TqxEdit::SetEditStyle(qxEdit::TEditStyle value)
 {
     if (value == m_editStyle)
         return;

@@ -11,7 +11,11 @@
 
 enum TEditType : std::uint8_t { etString, etInteger, etReal };
 enum TConversionType : std::uint8_t { tcNoConversion, tcCommaToPeriod, tcPeriodToComma };
+// The grids have a style enumeration of the same name; the edit's frames keep their own scope.
+namespace qxEdit {
 enum TEditStyle : std::uint8_t { edsNormal, edsLowered, edsRaised, edsLoweredFrame, edsRaisedFrame, edsNoFrame };
+}
+using enum qxEdit::TEditStyle;
 
 // The sounds the edit makes: a refused key, a text that fails the check.
 enum class TEditSound { Exclamation, Asterisk };
@@ -38,8 +42,8 @@ public:
     void SetFocusColor(TColor value);
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment value);
-    TEditStyle EditStyle() const { return m_editStyle; }
-    void SetEditStyle(TEditStyle value);
+    qxEdit::TEditStyle EditStyle() const { return m_editStyle; }
+    void SetEditStyle(qxEdit::TEditStyle value);
     TColor Color() const { return m_color; }
     void SetColor(TColor value);
     const TFont& Font() const { return m_font; }
@@ -76,7 +80,7 @@ private:
     TColor m_focusColor = clInfoBk;
     TColor m_colorBeforeFocus = clWindow;
     TAlignment m_alignment = taLeftJustify;
-    TEditStyle m_editStyle = edsNormal;
+    qxEdit::TEditStyle m_editStyle = edsNormal;
     TColor m_color = clWindow;
     TFont m_font;
     bool m_checking = false;

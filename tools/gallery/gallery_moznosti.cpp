@@ -136,7 +136,7 @@ QImage Frames()
         e->setGeometry(10 + (i % 2) * 175, 10 + (i / 2) * 36, 165, 26);
         e->SetFont(Pismo(10));
         e->SetColor(clWhite);
-        e->SetEditStyle(static_cast<TEditStyle>(i));
+        e->SetEditStyle(static_cast<qxEdit::TEditStyle>(i));
         e->setText(QString::fromUtf8(names[i]));
     }
     return GrabWidget(page);

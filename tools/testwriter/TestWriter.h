@@ -130,7 +130,7 @@ struct Edit {
     TColor Color = clWindow;
     bool Visible = true;
     TEditType Type = etString;
-    TEditStyle Style = edsNormal;
+    qxEdit::TEditStyle Style = edsNormal;
     TAlignment Alignment = taLeftJustify;
     bool HighlightFocus = false;
     TColor FocusColor = clInfoBk;
