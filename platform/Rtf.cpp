@@ -720,6 +720,7 @@ QStringList DocumentToRtf(const QTextDocument& document)
             line += QStringLiteral("\\ri%1").arg(ri);
         if (const int fi = twips(bf.textIndent()))
             line += QStringLiteral("\\fi%1").arg(fi);
+        bool atParagraphStart = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QString text = RtfEscape(fragment.text());
@@ -747,7 +748,14 @@ QStringList DocumentToRtf(const QTextDocument& document)
             if (!w.isEmpty()) {
                 line += w;
                 line += u' ';
+            } else if (atParagraphStart) {
+                // The paragraph's own control words end right before the text: a letter, digit,
+                // '-' or blank there would be read as part of the last word.
+                const QChar c = text.front();
+                if (c == u' ' || c == u'-' || (c.unicode() < 0x80 && c.isLetterOrNumber()))
+                    line += u' ';
             }
+            atParagraphStart = false;
             line += text;
             st = r;
             stFont = font;

@@ -357,3 +357,26 @@ TEST(Rtf, RichTextKeepsUneditedLinesAndWritesEditedOnes)
     rt.SetLines(stored);
     EXPECT_EQ(rt.Lines(), stored);
 }
+
+// Plain lines, even with braces and backslashes, write as RTF that reads back to the same
+// document and the same lines again.
+TEST(Rtf, PlainLinesWriteAndReadBack)
+{
+    const QString cases[] = {
+        QStringLiteral("Plain text\r\nnot rtf {at} all\\b"),
+        QStringLiteral("a\\\r\n\\"),
+        QStringLiteral("\\par{}\r\n\r\n"),
+        QStringLiteral(" \t x\\'e8"),
+        QStringLiteral("-1 minus\r\n2 dva"),
+    };
+    for (const QString& text : cases) {
+        QTextDocument doc;
+        RtfToDocument(text, doc);
+        const QStringList lines = DocumentToRtf(doc);
+        QTextDocument back;
+        back.setDefaultFont(doc.defaultFont());
+        RtfToDocument(lines.join(QLatin1String("\r\n")), back);
+        EXPECT_EQ(back.toPlainText(), doc.toPlainText()) << text.toStdString();
+        EXPECT_EQ(DocumentToRtf(back), lines) << text.toStdString();
+    }
+}
