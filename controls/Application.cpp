@@ -21,7 +21,10 @@ bool DeliverSafely(const std::function<bool()>& deliver)
     } catch (const Exception& e) {
         ShowApplicationError(e.Message());
     } catch (const std::exception& e) {
-        ShowApplicationError(QString::fromLocal8Bit(e.what()));
+        ShowApplicationError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Whatever was thrown, it never crosses the event loop.
+        ShowApplicationError(QStringLiteral("Neznámá chyba!"));
     }
     return false;
 }

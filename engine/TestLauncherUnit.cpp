@@ -202,8 +202,9 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
     } catch (const Exception& e) {
         throw EqxReadError(chybaSouboruStranky(jmeno, soubor, e.Message()));
     }
-    m_pages.push_back(page.get());
-    return page.release();
+    TrtStranka* nacteno = page.get();
+    m_pages.push_back(std::move(page));
+    return nacteno;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,28 +241,31 @@ void TTestLauncher::PostRequest(const QString& stranka, const QString& prechod, 
 std::vector<TrtStranka*> TTestLauncher::Stranky_Zobrazene() const
 {
     std::vector<TrtStranka*> out;
-    for (TrtStranka* p : m_pages)
+    for (const auto& p : m_pages)
         if (p->isVisible())
-            out.push_back(p);
+            out.push_back(p.get());
     return out;
 }
 
 void TTestLauncher::freePage(TrtStranka* page)
 {
-    std::erase(m_pages, page);
+    auto it = std::find_if(m_pages.begin(), m_pages.end(), [page](const auto& p) { return p.get() == page; });
+    if (it == m_pages.end())
+        return;
+    std::unique_ptr<TrtStranka> owned = std::move(*it);
+    m_pages.erase(it);
     for (auto& e : m_zasobnik)
         if (e->Stranka == page)
             e->Stranka = nullptr;
     if (m_aktualni == page)
         m_aktualni = nullptr;
-    page->VratKomponentyPredlohy();
-    delete page;
+    // The page gives the master's controls back as it goes.
 }
 
 void TTestLauncher::freePages()
 {
     while (!m_pages.empty()) {
-        TrtStranka* page = m_pages.back();
+        TrtStranka* page = m_pages.back().get();
         page->Zavri();
         freePage(page);
     }
@@ -297,7 +301,7 @@ void TTestLauncher::RunTest()
         throw;
     } catch (const std::exception& e) {
         // Callers catch the program's own errors; any other becomes one with its text.
-        throw Exception(QString::fromLocal8Bit(e.what()));
+        throw Exception(ZpravaChyby(e));
     }
 }
 
@@ -314,6 +318,10 @@ void TTestLauncher::behTestu()
 {
     ObnovPocatecniHodnoty(PromenneZaBehu);
     DoVariablesChanged();
+    // The master page is never shown itself: its texts are made ready for the pages it lends
+    // them to, from the run's starting values.
+    if (m_predloha)
+        m_predloha->ObnovTexty();
 
     int radek = -1;
     for (int r = 0; r < m_grid.Rows(); ++r)
@@ -719,8 +727,8 @@ void TTestLauncher::SaveRecord(const QString& jmeno)
     try {
         if (SaveRecordLines(m_zaznam, base) == TRecordSaveResult::AllNumbersTaken)
             ShowDlgMsg(Format(Texty::sZaznamMax999, {WinPath::ExtractFilePath(base)}), dmkError, dmbOK);
-    } catch (const Exception& e) {
-        throw EqxProvadeniTestuError(Texty::sChybaUkladaniZaznamu + QStringLiteral(" (") + e.Message() + u')');
+    } catch (const std::exception& e) {
+        throw EqxProvadeniTestuError(Texty::sChybaUkladaniZaznamu + QStringLiteral(" (") + ZpravaChyby(e) + u')');
     }
 }
 
@@ -737,7 +745,7 @@ void TTestLauncher::SendRecord(const QString& prijemce, const QString& odesilate
         smtp.Subject = predmet;
         smtp.Body = m_zaznam;
         smtp.SendMail();
-    } catch (const Exception& e) {
-        throw EqxProvadeniTestuError(Texty::sChybaOdesilaniZaznamu + QStringLiteral(" (") + e.Message() + u')');
+    } catch (const std::exception& e) {
+        throw EqxProvadeniTestuError(Texty::sChybaOdesilaniZaznamu + QStringLiteral(" (") + ZpravaChyby(e) + u')');
     }
 }

@@ -154,7 +154,7 @@ private:
 
     bool m_running = false;
     std::vector<std::unique_ptr<TPrubeh>> m_zasobnik;
-    std::vector<TrtStranka*> m_pages; // owned
+    std::vector<std::unique_ptr<TrtStranka>> m_pages;
     TrtStranka* m_aktualni = nullptr;
     struct {
         int druh = pozNic;
@@ -166,6 +166,14 @@ private:
 
 // The launcher of the running program.
 extern TTestLauncher* CurrentTestLauncher;
+
+// The text of any error: the program's own message, or what another error says of itself.
+inline QString ZpravaChyby(const std::exception& e)
+{
+    if (const auto* vlastni = dynamic_cast<const Exception*>(&e))
+        return vlastni->Message();
+    return QString::fromUtf8(e.what());
+}
 
 // An error of an action while a test runs.
 class EqxProvadeniTestuError : public Exception {

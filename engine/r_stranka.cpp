@@ -35,7 +35,13 @@ TrtStranka::TrtStranka(QWidget* parent) : TbaseStranka(parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
-TrtStranka::~TrtStranka() = default;
+TrtStranka::~TrtStranka()
+{
+    // Controls of the master page lent to this page are the master page's: they go back to it
+    // instead of going with this page.
+    if (!JePredloha())
+        VratKomponentyPredlohy();
+}
 
 void TrtStranka::NastavPozastaveni(bool pozastavena)
 {
@@ -468,17 +474,18 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
             } else if (IsSimpleAction(kod)) {
                 try {
                     provedAkci(akce, komponenta, i, seznam);
-                } catch (const Exception& e) {
+                } catch (const std::exception& e) {
+                    // Any error of the action, the program's own or not, is the action's error.
                     if (self && Launcher->Running())
-                        Launcher->ReportRunError(druhChyby, Name(), komponenta, detail, e.Message(), false);
+                        Launcher->ReportRunError(druhChyby, Name(), komponenta, detail, ZpravaChyby(e), false);
                 }
                 if (!self || !Launcher->Running())
                     return;
             }
-        } catch (const Exception& e) {
+        } catch (const std::exception& e) {
             // a condition, a question or a loop count that cannot be evaluated ends the list
             if (self && Launcher->Running())
-                fatal(e.Message());
+                fatal(ZpravaChyby(e));
             return;
         }
         ++i;
@@ -695,8 +702,8 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
                 try {
                     s = VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, stranka, predloha, true, true);
                     ok = true;
-                } catch (const Exception& e) {
-                    chyba = e.Message();
+                } catch (const std::exception& e) {
+                    chyba = ZpravaChyby(e);
                 }
             };
             // Too deep a nesting is the numeric reading's own error; no reading as a text mends it.

@@ -18,6 +18,8 @@ public:
     bool Obnov(QWidget& komponenta, const QString& autorsky);
     // The substituted text, substituting first when that has not been done yet.
     const QString& Hodnota(QWidget& komponenta, const QString& autorsky);
+    // No substitution has been made yet.
+    bool Ceka() const { return m_ceka; }
 
 private:
     QString m_hodnota;
@@ -66,10 +68,11 @@ public:
     TSkriptovyObjekt* Skript() override { return this; }
     // The master page lends its labels and buttons to the pages that show them.
     bool SdilenaPredlohou() const override { return true; }
-    // Only texts that hold an expression are substituted and repainted again.
+    // Only texts that hold an expression are substituted and repainted again; every text is
+    // substituted the first time (the page's showing), so that painting finds it ready.
     void ObnovTexty() override
     {
-        if (!MaVyrazy())
+        if (!MaVyrazy() && !m_dosazeny.Ceka())
             return;
         ObnovText();
         this->update();

@@ -50,10 +50,10 @@ QString TbaseLabel::ZobrazenyText()
 
 void TbaseLabel::ZobrazText() { SetCaption(ZobrazenyText()); }
 
-void TbaseLabel::Paint(QPainter& canvas)
+void TbaseLabel::SetAngle(int angle)
 {
-    ZobrazText();
-    TqxLabel::Paint(canvas);
+    TqxLabel::SetAngle(angle);
+    ZobrazText(); // a rotated label shows one line
 }
 
 void TbaseLabel::NactiKomponentu(TqxReader& r)

@@ -36,11 +36,11 @@ public:
 
     // What is drawn: the shown text, of a rotated label only its first line.
     QString ZobrazenyText();
+    // Turns the label; the shown text follows (a rotated label shows one line).
+    void SetAngle(int angle);
 
     QString JmenoObjektu() const override { return objectName(); }
     const TTabulkaVlastnosti& TabulkaVlastnosti() const override;
-
-    void Paint(QPainter& canvas) override;
 
 protected:
     // Puts the shown text into the control, which sizes itself to it when it sizes automatically.

@@ -42,15 +42,6 @@ void TbaseButton::SetCaptionNoSubst(const QString& text)
     SetCaption(GetCaptionSubst());
 }
 
-void TbaseButton::paintEvent(QPaintEvent* event)
-{
-    // The face always shows the text the pupil should see.
-    const QString shown = GetCaptionSubst();
-    if (shown != text())
-        setText(shown);
-    TqxButton::paintEvent(event);
-}
-
 void TbaseButton::NastavPoradi(std::int16_t poradi)
 {
     Poradi = poradi;

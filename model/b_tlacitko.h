@@ -55,8 +55,6 @@ public:
     const TTabulkaVlastnosti& TabulkaVlastnosti() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
     QString m_captionNoSubst;
     bool m_viditelne = true;
 

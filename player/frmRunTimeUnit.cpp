@@ -247,7 +247,7 @@ void TfrmRunTime::NactiSeznamTestu()
                 }
                 if (m_seznam->count() > 0)
                     m_seznam->setCurrentRow(0);
-            } catch (const Exception&) {
+            } catch (const std::exception&) {
                 ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu, dmkError, dmbOK);
             }
         }
@@ -264,9 +264,9 @@ void TfrmRunTime::NactiSeznamTestu()
                 m_zobrazitZnovu = false;
                 m_launcher->RunTest();
             }
-        } catch (const Exception& e) {
+        } catch (const std::exception& e) {
             m_launcher->Reset();
-            ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {e.Message()}), dmkError, dmbOK);
+            ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {ZpravaChyby(e)}), dmkError, dmbOK);
             // Nothing ran, so no end of run will close the window: end the program here.
             m_timerKonec->start();
         }
@@ -298,10 +298,10 @@ void TfrmRunTime::spustitVybrany()
             hide();
             m_launcher->RunTest();
         }
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         m_launcher->Reset();
         show();
-        ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {e.Message()}), dmkError, dmbOK);
+        ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {ZpravaChyby(e)}), dmkError, dmbOK);
     }
 }
 
@@ -328,12 +328,12 @@ void TfrmRunTime::OtevriTest(const QString& soubor)
         m_lblOtevrenyTest->setText(WinPath::ExtractFileName(soubor));
         m_lblOtevrenyTest->setToolTip(soubor);
         m_actSpustitTest->setEnabled(true);
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         m_launcher->Reset();
         m_actSpustitTest->setEnabled(false);
         m_lblOtevrenyTest->setText(Texty::sZadnyTest);
         m_lblOtevrenyTest->setToolTip(QString());
-        ShowDlgMsg(Format(Texty::sChybaNahravaniTestu, {soubor, e.Message()}), dmkError, dmbOK);
+        ShowDlgMsg(Format(Texty::sChybaNahravaniTestu, {soubor, ZpravaChyby(e)}), dmkError, dmbOK);
     }
 }
 
@@ -344,9 +344,9 @@ void TfrmRunTime::spustitTest()
     try {
         hide();
         m_launcher->RunTest();
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         show();
-        ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {e.Message()}), dmkError, dmbOK);
+        ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {ZpravaChyby(e)}), dmkError, dmbOK);
     }
 }
 

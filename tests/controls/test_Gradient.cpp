@@ -1,3 +1,4 @@
+#include "MessageCatcher.h"
 #include "DrawGradientUnit.h"
 #include "Gradient.h"
 #include "smartdraw.h"
@@ -41,19 +42,6 @@ int DistinctInColumn(const QImage& image, int x)
 
 const QColor kFirst(255, 0, 0);
 const QColor kSecond(0, 0, 255);
-
-// Closes every plain message box at once and keeps its text.
-struct MessageCatcher {
-    QStringList texts;
-    MessageCatcher()
-    {
-        ShowMessageHook = [this](QMessageBox& box) {
-            texts << box.text();
-            QTimer::singleShot(0, &box, &QMessageBox::accept);
-        };
-    }
-    ~MessageCatcher() { ShowMessageHook = nullptr; }
-};
 
 } // namespace
 
@@ -186,7 +174,7 @@ TEST(TGradient, StepsOutsideTheRangeShowTheMessageAndKeepTheValue)
     g.SetGradientSteps(5000);
     EXPECT_EQ(g.GradientSteps(), 50);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(catcher.texts, QStringList({"Value must be between 1 and 4096!", "Value must be between 1 and 4096!"}));
+    EXPECT_EQ(catcher.Messages, QStringList({"Value must be between 1 and 4096!", "Value must be between 1 and 4096!"}));
     // The current value again still counts as a change; the limits are accepted.
     g.SetGradientSteps(50);
     g.SetGradientSteps(4096);

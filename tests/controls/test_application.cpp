@@ -17,7 +17,9 @@ TEST(TApplication, AnUncaughtErrorIsShownAndDoesNotCrossTheEventHandler)
     };
     EXPECT_FALSE(DeliverSafely([]() -> bool { throw Exception(QStringLiteral("Chyba při běhu")); }));
     EXPECT_FALSE(DeliverSafely([]() -> bool { throw std::runtime_error("out of range"); }));
+    EXPECT_FALSE(DeliverSafely([]() -> bool { throw 42; }));
     EXPECT_TRUE(DeliverSafely([] { return true; }));
     ShowMessageHook = nullptr;
-    EXPECT_EQ(shown, QStringList({QStringLiteral("Chyba při běhu"), QStringLiteral("out of range")}));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Chyba při běhu"), QStringLiteral("out of range"),
+                                  QStringLiteral("Neznámá chyba!")}));
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Runs a saved test through the launcher offscreen and does steps from inside the run's own
-// loop, as a pupil would: each step runs once the previous one and everything it caused has
-// been handled. Message boxes of the run are recorded and closed, so no test blocks; a run
-// still going after the steps (or after a time limit) is stopped.
+// The one harness the tests run a test with: it runs a saved test through the launcher
+// offscreen and does steps from inside the run's own loop, as a pupil would: each step runs
+// once the previous one and everything it caused has been handled. Message boxes of the run are
+// recorded and closed (MessageCatcher), so no test blocks; a run still going after the steps is
+// stopped, and one still going after the time limit is stopped too (a failure unless the test
+// says that a run waiting for the pupil is what it expects).
 //
 //   BehTestu beh;
 //   beh.Spust(path, {
@@ -10,9 +12,9 @@
 //       [&] { beh.Klikni("Pridej"); },
 //   });
 //   EXPECT_EQ(beh.Dokonceno, 1);
+#include "MessageCatcher.h"
 #include "TestLauncherUnit.h"
 #include "b_promenne.h"
-#include "dlgMsgUnit.h"
 #include "r_napis.h"
 #include "r_stranka.h"
 #include "r_tlacitko.h"
@@ -29,21 +31,15 @@ public:
     {
         CurrentTestLauncher = &Launcher;
         QObject::connect(&Launcher, &TTestLauncher::OnFinished, [this] { ++Dokonceno; });
-        ShowDlgMsgHook = [this](TdlgMsg& box) {
-            Zpravy << box.Text();
-            QTimer::singleShot(0, &box, [&box] { box.close(); });
-        };
         m_limit.setSingleShot(true);
         QObject::connect(&m_limit, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the run did not end in time";
+            ZastavenoLimitem = Launcher.Running();
+            if (LimitJeChyba)
+                ADD_FAILURE() << "the run did not end in time";
             Launcher.StopTest();
         });
     }
-    ~BehTestu()
-    {
-        ShowDlgMsgHook = nullptr;
-        CurrentTestLauncher = nullptr;
-    }
+    ~BehTestu() { CurrentTestLauncher = nullptr; }
 
     // Loads and runs the test; returns when the run has ended.
     void Spust(const QString& path, std::vector<std::function<void()>> kroky, bool zastavitPoKrocich = true)
@@ -53,7 +49,7 @@ public:
         m_zastavit = zastavitPoKrocich;
         m_dalsi = 0;
         QTimer::singleShot(0, &Launcher, [this] { krok(); });
-        m_limit.start(20000);
+        m_limit.start(LimitMs);
         Launcher.RunTest();
         m_limit.stop();
         EXPECT_EQ(m_dalsi, m_kroky.size()) << "the run ended before all its steps were done";
@@ -98,7 +94,14 @@ public:
 
     TTestLauncher Launcher;
     int Dokonceno = 0;
-    QStringList Zpravy;
+    MessageCatcher Zachycene;
+    // The texts of the message boxes shown during the run.
+    QStringList& Zpravy = Zachycene.Messages;
+    // How long a run may take, and whether a run still going then is a failure.
+    int LimitMs = 20000;
+    bool LimitJeChyba = true;
+    // The run was still going when the time limit stopped it.
+    bool ZastavenoLimitem = false;
 
 private:
     void krok()

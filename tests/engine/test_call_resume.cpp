@@ -101,8 +101,9 @@ TEST(CallAndReturn, ThePositionIsToldAfterTheCallingListWentOn)
         TrtStranka* uvodPage = stack.empty() ? nullptr : stack.front()->Stranka;
         notices.push_back({stack.empty() ? QString() : stack.back()->Jmeno, BehTestu::Cislo(QStringLiteral("a")),
                            uvodPage && JeVstupBlokovan(uvodPage)});
-        if (uvodPage)
+        if (uvodPage) {
             EXPECT_TRUE(uvodPage->isEnabled()) << "the calling page is never greyed";
+        }
     });
     beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")),
               {[&] {

@@ -1,3 +1,4 @@
+#include "BehTestu.h"
 #include "CodePage.h"
 #include "MessageCatcher.h"
 #include "SmtpTestServer.h"
@@ -25,9 +26,10 @@ using Akce = std::vector<std::pair<QString, QString>>;
 // Runs a one-page test whose list is given and which then ends; returns the messages shown.
 struct RecordRun {
     QTemporaryDir dir;
-    TTestLauncher launcher;
-    MessageCatcher messages;
-    int finished = 0;
+    BehTestu beh;
+    TTestLauncher& launcher = beh.Launcher;
+    MessageCatcher& messages = beh.Zachycene;
+    int& finished = beh.Dokonceno;
     explicit RecordRun(const Akce& akce, bool stopOnError = false)
     {
         fixtures::Test t;
@@ -42,13 +44,9 @@ struct RecordRun {
         t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0"),
                          QStringLiteral("2,0,E,,-1,-1")};
         launcher.StopOnError = stopOnError;
-        QObject::connect(&launcher, &TTestLauncher::OnFinished, [this] { ++finished; });
-        CurrentTestLauncher = &launcher;
-        launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
-        QTimer::singleShot(20000, &launcher, [this] { launcher.StopTest(); });
-        launcher.RunTest();
+        beh.LimitJeChyba = false;
+        beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")), {}, false);
     }
-    ~RecordRun() { CurrentTestLauncher = nullptr; }
     QByteArray file(const QString& name) const
     {
         QFile f(QDir(dir.path()).filePath(name));

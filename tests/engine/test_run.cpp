@@ -40,26 +40,22 @@ fixtures::Test onePage(const Akce& akce, std::vector<fixtures::Variable> vars = 
     return t;
 }
 
+// A run of a one-page test through the common harness; a run still waiting for the pupil after
+// five seconds is stopped.
 struct TestRun {
     QTemporaryDir dir;
-    TTestLauncher launcher;
-    MessageCatcher messages;
-    int finished = 0;
-    bool stoppedBySafety = false;
+    BehTestu beh;
+    TTestLauncher& launcher = beh.Launcher;
+    MessageCatcher& messages = beh.Zachycene;
+    int& finished = beh.Dokonceno;
+    bool& stoppedBySafety = beh.ZastavenoLimitem;
     explicit TestRun(const fixtures::Test& t, bool stopOnError = true)
     {
         launcher.StopOnError = stopOnError;
-        QObject::connect(&launcher, &TTestLauncher::OnFinished, [this] { ++finished; });
-        CurrentTestLauncher = &launcher;
-        launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
-        // A run that waits for a pupil forever is stopped: no test may hang.
-        QTimer::singleShot(5000, &launcher, [this] {
-            stoppedBySafety = launcher.Running();
-            launcher.StopTest();
-        });
-        launcher.RunTest();
+        beh.LimitMs = 5000;
+        beh.LimitJeChyba = false;
+        beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")), {}, false);
     }
-    ~TestRun() { CurrentTestLauncher = nullptr; }
     Extended number(const char* name) const
     {
         return CiselnaHodnota(PromenneZaBehu, QString::fromUtf8(name), nullptr, nullptr);
@@ -147,8 +143,9 @@ TEST(RunTest, ControlStructureErrorsAreFatal)
         ASSERT_EQ(run.messages.Messages.size(), 1);
         EXPECT_TRUE(run.messages.Messages[0].contains(c.message)) << run.messages.Messages[0].toStdString();
         EXPECT_TRUE(run.messages.Messages[0].startsWith(QStringLiteral("Chyba v akcích stránky\rStránka: uvod\r")));
-        if (c.message == Texty::sNenalezenZacatekCyklu) // the loop end has no parameter to show
+        if (c.message == Texty::sNenalezenZacatekCyklu) { // the loop end has no parameter to show
             EXPECT_EQ(run.messages.Messages[0], Format(Texty::sChybaAkciStranky, {QStringLiteral("uvod"), QString(), c.message}));
+        }
         EXPECT_NE(run.number("r"), 5) << "the run ended at the error";
     }
 }

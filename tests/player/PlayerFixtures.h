@@ -3,7 +3,7 @@
 // tests that end by themselves, and catching the message boxes.
 #include "CodePage.h"
 #include "TestFixtures.h"
-#include "dlgMsgUnit.h"
+#include "MessageCatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,18 +46,6 @@ inline QByteArray ReadAll(const QString& path)
 }
 
 // Catches every message box: keeps its text and closes it with "OK".
-struct CaughtMessages {
-    QStringList texts;
-    CaughtMessages()
-    {
-        ShowDlgMsgHook = [this](TdlgMsg& box) {
-            texts.append(box.Text());
-            QTimer::singleShot(0, &box, [&box] { box.done(mrOk); });
-        };
-    }
-    ~CaughtMessages() { ShowDlgMsgHook = nullptr; }
-    CaughtMessages(const CaughtMessages&) = delete;
-    CaughtMessages& operator=(const CaughtMessages&) = delete;
-};
+using CaughtMessages = MessageCatcher;
 
 } // namespace playerfix

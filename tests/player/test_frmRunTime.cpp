@@ -74,7 +74,7 @@ TEST_F(PlayerWindow, SingleEntryRunsBeforeTheWindowShowsAndThenEndsTheProgram)
     TfrmRunTime w(folder());
     EXPECT_EQ(watch.pagesShown, 1);
     EXPECT_FALSE(watch.playerVisibleMeanwhile);
-    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
     EXPECT_TRUE(ReadAll(results(folder())).contains("Ahoj z testu"));
     EXPECT_FALSE(w.ZobrazitZnovu());
     EXPECT_EQ(w.Notebook()->currentWidget(), w.spoustim_test());
@@ -106,9 +106,9 @@ TEST_F(PlayerWindow, SingleEntryThatFailsToLoadShowsTheErrorAndEndsTheProgram)
         WriteIni(ini(), {QString::fromUtf8(c.entry)});
         CaughtMessages messages;
         TfrmRunTime w(folder());
-        ASSERT_EQ(messages.texts.size(), 1);
-        EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Chyba při provádění testu: ")))
-            << messages.texts[0].toStdString();
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")))
+            << messages.Messages[0].toStdString();
         EXPECT_FALSE(w.Launcher()->TestNahran());
         QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
         w.show();
@@ -128,11 +128,11 @@ TEST_F(PlayerWindow, APageFileMissingDuringTheRunIsNamedWithTheReason)
     WriteIni(ini(), {QStringLiteral("test.tst=Test")});
     CaughtMessages messages;
     TfrmRunTime w(folder());
-    ASSERT_EQ(messages.texts.size(), 1);
+    ASSERT_EQ(messages.Messages.size(), 1);
     const QString prefix = Format(Texty::sChybaProvadeniTestu, {Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")})}) +
                            QStringLiteral("\rSoubor: ") + page + QStringLiteral("\rChyba: ");
-    EXPECT_TRUE(messages.texts[0].startsWith(prefix)) << messages.texts[0].toStdString();
-    EXPECT_GT(messages.texts[0].size(), prefix.size()) << "the reason follows";
+    EXPECT_TRUE(messages.Messages[0].startsWith(prefix)) << messages.Messages[0].toStdString();
+    EXPECT_GT(messages.Messages[0].size(), prefix.size()) << "the reason follows";
     QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
     w.show();
     EXPECT_TRUE(closed.wait(5000)) << "the program ends as after any automatic run";
@@ -167,7 +167,7 @@ TEST_F(PlayerWindow, TestNamesResolveAgainstTheProgramsFolder)
         CaughtMessages messages;
         TfrmRunTime w(folder());
         EXPECT_EQ(w.CestaTestu(c.key), c.expected);
-        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
         EXPECT_EQ(w.Launcher()->FileName(), c.expected);
         EXPECT_TRUE(QFileInfo::exists(results(QFileInfo(c.expected).path())));
     }
@@ -213,8 +213,8 @@ TEST_F(PlayerWindow, RunErrorsAreShownAndOnlyFatalOnesEndTheRun)
         WriteIni(ini(), {tst + QStringLiteral("=Test")});
         CaughtMessages messages;
         TfrmRunTime w(folder());
-        ASSERT_EQ(messages.texts.size(), 1) << messages.texts.join(u'|').toStdString();
-        EXPECT_TRUE(messages.texts[0].startsWith(c.message)) << messages.texts[0].toStdString();
+        ASSERT_EQ(messages.Messages.size(), 1) << messages.Messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages.Messages[0].startsWith(c.message)) << messages.Messages[0].toStdString();
         EXPECT_EQ(ReadAll(results(testDir.path())).contains(StringToCp1250(u"po chybě")), c.recordSaved);
         EXPECT_TRUE(w.Timer_konec()->isActive());
         EXPECT_FALSE(w.Launcher()->Running());
@@ -234,7 +234,7 @@ TEST_F(PlayerWindow, SeveralEntriesAreListedWithTheirTitles)
         WriteIni(ini(), lines, utf8);
         CaughtMessages messages;
         TfrmRunTime w(folder());
-        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_TRUE(messages.Messages.isEmpty());
         ASSERT_EQ(w.SeznamTestu()->count(), 4);
         const QStringList titles = {QStringLiteral("Ukázkový test"), QStringLiteral("Bez nadpisu"), QString(),
                                     QStringLiteral("Čeština ve jménu")};
@@ -289,7 +289,7 @@ TEST_F(PlayerWindow, ARunChosenFromTheListHidesTheWindowAndBringsItBackWithTheEn
         }
         case EnterKey: QTest::keyClick(w.SeznamTestu(), Qt::Key_Return); break;
         }
-        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
         EXPECT_EQ(watch.pagesShown, 1);
         EXPECT_FALSE(watch.playerVisibleMeanwhile);
         EXPECT_TRUE(ReadAll(results(dir.filePath(QStringLiteral("b")))).contains(StringToCp1250(u"druhý")));
@@ -318,8 +318,8 @@ TEST_F(PlayerWindow, AListedTestThatFailsToLoadBringsTheWindowBackWithTheError)
     w.show();
     w.SeznamTestu()->setCurrentRow(1);
     w.Action_SpustitVybrany()->trigger();
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Chyba při provádění testu: ")));
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")));
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.Launcher()->TestNahran());
     EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
@@ -327,7 +327,7 @@ TEST_F(PlayerWindow, AListedTestThatFailsToLoadBringsTheWindowBackWithTheError)
     // the good one still runs after it
     w.SeznamTestu()->setCurrentRow(0);
     w.Action_SpustitVybrany()->trigger();
-    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(results(folder())));
 }
 
@@ -343,7 +343,7 @@ TEST_F(PlayerWindow, WithoutAListTheOpenPageIsOffered)
             WriteIni(ini(), {QStringLiteral("[Jina]"), QStringLiteral("a.tst=Jiná sekce")});
         CaughtMessages messages;
         TfrmRunTime w(folder());
-        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_TRUE(messages.Messages.isEmpty());
         EXPECT_EQ(w.Notebook()->currentWidget(), w.nahrani_testu());
         EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
         EXPECT_TRUE(w.OtevrenyTest()->toolTip().isEmpty());
@@ -352,7 +352,7 @@ TEST_F(PlayerWindow, WithoutAListTheOpenPageIsOffered)
         EXPECT_TRUE(w.ZobrazitZnovu());
         EXPECT_EQ(w.SeznamTestu()->count(), 0);
         w.Action_SpustitTest()->trigger(); // disabled: nothing happens
-        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_TRUE(messages.Messages.isEmpty());
     }
 }
 
@@ -363,7 +363,7 @@ TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
     TfrmRunTime w(folder());
     w.show();
     w.OtevriTest(tst);
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(messages.Messages.isEmpty());
     EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("muj.tst"));
     EXPECT_EQ(w.OtevrenyTest()->toolTip(), tst);
     EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
@@ -379,7 +379,7 @@ TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
         EXPECT_TRUE(w.Launcher()->TestNahran());
         EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
     }
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
 // Mended: a file that is neither ".tst" nor ".tpt" is refused with the load error instead of
@@ -405,23 +405,23 @@ TEST_F(PlayerWindow, OpeningAFileThatIsNoTestGivesTheLoadError)
                  {dir.filePath(QStringLiteral("chybi.tst")), QString()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        messages.texts.clear();
+        messages.Messages.clear();
         w.OtevriTest(tst); // a good test first: the bad one must not leave it usable
         ASSERT_TRUE(w.Action_SpustitTest()->isEnabled());
         w.OtevriTest(c.file);
-        ASSERT_EQ(messages.texts.size(), 1);
+        ASSERT_EQ(messages.Messages.size(), 1);
         const QString prefix = QStringLiteral("Chyba při nahrávání testu '") + c.file + QStringLiteral("' \r(");
-        EXPECT_TRUE(messages.texts[0].startsWith(prefix)) << messages.texts[0].toStdString();
-        EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral(")!")));
+        EXPECT_TRUE(messages.Messages[0].startsWith(prefix)) << messages.Messages[0].toStdString();
+        EXPECT_TRUE(messages.Messages[0].endsWith(QStringLiteral(")!")));
         if (!c.reason.isEmpty()) {
-            EXPECT_EQ(messages.texts[0], prefix + c.reason + QStringLiteral(")!"));
+            EXPECT_EQ(messages.Messages[0], prefix + c.reason + QStringLiteral(")!"));
         }
         EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
         EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
         EXPECT_TRUE(w.OtevrenyTest()->toolTip().isEmpty());
         EXPECT_FALSE(w.Launcher()->TestNahran());
         w.Action_SpustitTest()->trigger(); // disabled: no run, no message
-        EXPECT_EQ(messages.texts.size(), 1);
+        EXPECT_EQ(messages.Messages.size(), 1);
     }
 }
 
@@ -451,7 +451,7 @@ TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
             d->reject(); // refused: the expectations below tell
     });
     w.Action_OtevritTest()->trigger();
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(messages.Messages.isEmpty());
     EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("vybrany.tst"));
     EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
     EXPECT_TRUE(w.Launcher()->TestNahran());

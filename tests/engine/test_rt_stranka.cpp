@@ -1,0 +1,149 @@
+#include "BehTestu.h"
+#include "KindFixtures.h"
+#include "TestFixtures.h"
+#include "Texty.h"
+#include "b_IO.h"
+#include "b_utils.h"
+
+#include "QtPrinters.h"
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+fixtures::Button button(const char* name, const char* text, std::initializer_list<std::pair<const char*, const char*>> actions,
+                        int top = 100)
+{
+    fixtures::Button b;
+    b.Name = QString::fromUtf8(name);
+    b.Text = QString::fromUtf8(text);
+    b.Top = top;
+    b.Width = 150;
+    for (const auto& [kod, parametr] : actions)
+        b.Actions.Add(QString::fromUtf8(kod), QString::fromUtf8(parametr), 0);
+    return b;
+}
+
+fixtures::Label label(const char* name, const char* text, int top = 10)
+{
+    fixtures::Label l;
+    l.Name = QString::fromUtf8(name);
+    l.Text = QString::fromUtf8(text);
+    l.Top = top;
+    return l;
+}
+
+fixtures::Test onePage(fixtures::Page uvod)
+{
+    fixtures::Test t;
+    uvod.Name = QStringLiteral("uvod");
+    t.Pages.push_back(std::move(uvod));
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"),
+                     QStringLiteral("2,0,E,,-1,-1")};
+    return t;
+}
+
+// An answer component whose revealing fails with an error that is not the program's own.
+class FailingAnswer : public QWidget, public TrtKomponenta {
+public:
+    explicit FailingAnswer(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Odpoved1")); }
+    QWidget* Ovladac() override { return this; }
+    TSkriptovyObjekt* Skript() override { return nullptr; }
+    QString TridaKomponenty() const override { return QStringLiteral("TrtEdit"); }
+    void NactiKomponentu(TqxReader&) override {}
+    bool JeOdpoved() const override { return true; }
+    void Prozrad() override { throw std::out_of_range("index mimo rozsah"); }
+};
+
+} // namespace
+
+// The texts are substituted when the page shows and whenever a value changes, never by painting:
+// before anything is painted the controls already hold what the pupil sees, and painting
+// changes neither a text nor a size.
+TEST(TrtStranka, TextsAreReadyBeforePaintingAndPaintingOnlyReads)
+{
+    fixtures::Page uvod;
+    uvod.Components = {fixtures::LabelRecord(label("Napis1", "Máte [BODY] bodů")),
+                       fixtures::LabelRecord(label("Prosty", "Bez výrazu", 70)),
+                       fixtures::ButtonRecord(button("Pridej", "Přidat k [BODY]", {{"prir", "BODY:=BODY+2"}}))};
+    QTemporaryDir dir;
+    BehTestu beh;
+    beh.Launcher.StopOnError = false;
+    beh.Spust(fixtures::WriteTst(onePage(uvod), dir.path(), QStringLiteral("test")),
+              {[&] {
+                   EXPECT_EQ(beh.Napis("Napis1")->Caption(), QStringLiteral("Máte 0 bodů"));
+                   EXPECT_EQ(beh.Napis("Prosty")->Caption(), QStringLiteral("Bez výrazu"));
+                   EXPECT_EQ(beh.Tlacitko("Pridej")->text(), QStringLiteral("Přidat k 0"));
+                   const QString size = QStringLiteral("%1x%2").arg(beh.Napis("Napis1")->width()).arg(beh.Napis("Napis1")->height());
+                   beh.Stranka()->grab();
+                   beh.Stranka()->grab();
+                   EXPECT_EQ(QStringLiteral("%1x%2").arg(beh.Napis("Napis1")->width()).arg(beh.Napis("Napis1")->height()),
+                             size)
+                       << "painting sized the label";
+               },
+               [&] { beh.Klikni(QStringLiteral("Pridej")); },
+               [&] {
+                   EXPECT_EQ(beh.Napis("Napis1")->Caption(), QStringLiteral("Máte 2 bodů"));
+                   EXPECT_EQ(beh.Tlacitko("Pridej")->text(), QStringLiteral("Přidat k 2"));
+               }});
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}
+
+// A master-page control lent to a page belongs to the master page: when the page goes, however
+// it goes, the control goes back instead of going with it.
+TEST(TrtStranka, LentMasterControlsGoBackWhenThePageGoes)
+{
+    fixtures::Page predloha;
+    predloha.Components.push_back(fixtures::ButtonRecord(button("_Dale", "Dále", {{"kon", "dalsi"}}, 240)));
+    fixtures::Page uvod;
+    uvod.Data.PouzitZPredlohy = mpKomponenty;
+    fixtures::Test t = onePage(uvod);
+    t.Master = predloha;
+    QTemporaryDir dir;
+    BehTestu beh;
+    QPointer<QWidget> dale;
+    beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")),
+              {[&] {
+                  dale = beh.Tlacitko(QStringLiteral("_Dale"));
+                  ASSERT_NE(dale, nullptr);
+                  // A second page borrows the control and is destroyed without being closed.
+                  auto* other = new TrtStranka;
+                  other->Launcher = &beh.Launcher;
+                  other->PouzitZPredlohy = mpKomponenty;
+                  other->PujcKomponentyPredlohy();
+                  ASSERT_EQ(dale->parentWidget(), other);
+                  delete other;
+                  ASSERT_FALSE(dale.isNull()) << "the lent control went with the page";
+                  EXPECT_EQ(dale->parentWidget(), beh.Launcher.Predloha());
+                  beh.Stranka()->PujcKomponentyPredlohy();
+                  EXPECT_EQ(dale->parentWidget(), beh.Stranka());
+              }},
+              true);
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+    ASSERT_FALSE(dale.isNull()) << "the run's end gave the control back";
+    EXPECT_EQ(dale->parentWidget(), beh.Launcher.Predloha());
+    beh.Launcher.Reset();
+    EXPECT_TRUE(dale.isNull()) << "the master page's controls end with the master page";
+}
+
+// An error of any kind raised by an action is that action's error: it is reported with the
+// action and the run goes on by the flags; nothing crosses the button's click.
+TEST(TrtStranka, AnyErrorOfAnActionIsTheActionsError)
+{
+    fixtures::Page uvod;
+    uvod.Components = {fixtures::ButtonRecord(button("Ukaz", "Ukázat", {{"prozr", ""}, {"prir", "BODY:=5"}}))};
+    QTemporaryDir dir;
+    BehTestu beh;
+    beh.Launcher.StopOnError = false;
+    beh.Spust(fixtures::WriteTst(onePage(uvod), dir.path(), QStringLiteral("test")),
+              {[&] { beh.Stranka()->PridejKomponentu(new FailingAnswer(beh.Stranka())); },
+               [&] { beh.Klikni(QStringLiteral("Ukaz")); },
+               [&] { EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 5) << "the list went on"; }});
+    ASSERT_EQ(beh.Zpravy.size(), 1);
+    EXPECT_EQ(beh.Zpravy[0], Format(Texty::sChybaAkciKomponenty, {QStringLiteral("uvod"), QStringLiteral("Ukaz"),
+                                                                  GetActionName(QStringLiteral("prozr"), false) +
+                                                                      QStringLiteral(" : "),
+                                                                  QStringLiteral("index mimo rozsah")}));
+}
