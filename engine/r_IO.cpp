@@ -1,7 +1,11 @@
 #include "r_IO.h"
 
+#include "r_kalkulacka.h"
 #include "r_komponenta.h"
+#include "r_nahcislo.h"
 #include "r_napis.h"
+#include "r_obrazek.h"
+#include "r_rtftext.h"
 #include "r_stranka.h"
 #include "r_tlacitko.h"
 
@@ -26,6 +30,14 @@ TVyrobce vyrobce(const QString& tag)
     // Countdown and word problem.
 
     // Image, rich text, calculator and random number.
+    if (tag == u"img")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtImage(page); };
+    if (tag == u"rtt")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtRTFText(page); };
+    if (tag == u"klk")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtKalkulacka(page); };
+    if (tag == u"nhc")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtNahCislo(page); };
 
     return {};
 }

@@ -208,6 +208,8 @@ inline const QString sZadnyTest = QStringLiteral("(žádný)");
 
 
 // Image, rich text, calculator and random number
+// A rich text whose stored form cannot be read (the page's load then fails as a whole).
+inline const QString sQxReadRtfError = QStringLiteral("qxRead rtf error!");
 
 
 // The editor's shell, menus and tool windows

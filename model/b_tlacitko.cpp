@@ -10,22 +10,6 @@ using namespace zaznam;
 
 namespace {
 
-// Focusable siblings before the button: where a new control joins its parent's tab order.
-std::int16_t pocetPredchudcu(const QWidget* button)
-{
-    const QWidget* parent = button->parentWidget();
-    if (!parent)
-        return 0;
-    int n = 0;
-    for (const QObject* child : parent->children()) {
-        if (child == button)
-            break;
-        if (auto* w = qobject_cast<const QWidget*>(child); w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
-            ++n;
-    }
-    return static_cast<std::int16_t>(n);
-}
-
 struct LoadingGuard {
     bool& flag;
     bool old;
@@ -41,7 +25,7 @@ TbaseButton::TbaseButton(QWidget* parent) : TqxButton(parent)
         SetFont(page->Font());
     SetTransparentGlyph(true);
     m_viditelne = !JeSkryty(*this);
-    Poradi = pocetPredchudcu(this);
+    Poradi = PocetPredchudcu(this);
 }
 
 TbaseButton::~TbaseButton() = default;

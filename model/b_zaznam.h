@@ -53,6 +53,22 @@ inline void ZapisRozmery(TqxWriter& w, const QWidget& widget)
     ZapisCislo(w, "vys", widget.height());
 }
 
+// Focusable siblings before the control: where a new control joins its parent's tab order.
+inline std::int16_t PocetPredchudcu(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return 0;
+    int n = 0;
+    for (const QObject* child : parent->children()) {
+        if (child == control)
+            break;
+        if (auto* w = qobject_cast<const QWidget*>(child); w && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+            ++n;
+    }
+    return static_cast<std::int16_t>(n);
+}
+
 // Hidden on purpose: a new child of a shown window is not shown yet either, but it is not hidden.
 inline bool JeSkryty(const QWidget& w) { return w.isHidden() && w.testAttribute(Qt::WA_WState_ExplicitShowHide); }
 

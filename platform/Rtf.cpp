@@ -567,8 +567,11 @@ RunFormat runFormat(const QTextCharFormat& f, const QTextDocument& doc)
         family = fontName(f.fontFamily());
     if (!family.isEmpty())
         r.family = family;
-    const double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
-                                                                      : (def.pointSizeF() > 0 ? def.pointSizeF() : 12.0);
+    double points = def.pointSizeF() > 0 ? def.pointSizeF() : def.pixelSize() * 72.0 / 96.0;
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        points = f.fontPointSize();
+    if (points <= 0)
+        points = 12;
     r.halfPoints = std::clamp(static_cast<int>(std::lround(points * 2)), 2, 3276);
     r.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : def.bold();
     r.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : def.italic();

@@ -1,5 +1,6 @@
 // The real player program: copied into a folder with an ini file of one entry, it runs that
 // test by itself, the test's own actions save the results record, and the program ends.
+#include "KindFixtures.h"
 #include "PlayerFixtures.h"
 #include "QtPrinters.h"
 
@@ -89,4 +90,59 @@ TEST(Quilrun, ReadsTheIniFileNamedLikeItself)
     ASSERT_TRUE(run.finished) << run.output.constData();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("vysledky_001.txt"))));
+}
+
+// A page holding an image with a picture, a gradient image, a rich text, a calculator and a
+// random number: the player loads every one of them and the page's actions read and set their
+// script properties into the results record.
+TEST(Quilrun, PlaysTheImageRichTextCalculatorAndRandomNumberKinds)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilrun));
+    fixtures::Test t = SelfEndingTest(QStringLiteral("Začátek"));
+    fixtures::Page& uvod = t.Pages.front();
+    fixtures::Image obrazek;
+    obrazek.Name = QStringLiteral("Obrazek");
+    QImage pixels(16, 12, QImage::Format_RGB32);
+    pixels.fill(qRgb(0, 120, 200));
+    obrazek.Picture.AssignImage(pixels, TGraphicKind::Jpeg);
+    obrazek.AutoSize = true;
+    uvod.Components.push_back(fixtures::ImageRecord(obrazek));
+    fixtures::Image prechod;
+    prechod.Name = QStringLiteral("Prechod");
+    prechod.Style = OutSpread;
+    uvod.Components.push_back(fixtures::ImageRecord(prechod));
+    fixtures::RichText text;
+    text.Rtf = fixtures::RtfLines(QStringLiteral("Bod\\'f9: {\\b [BODY]}"));
+    uvod.Components.push_back(fixtures::RichTextRecord(text));
+    fixtures::Calculator kalk;
+    kalk.Name = QStringLiteral("Kalk");
+    uvod.Components.push_back(fixtures::CalculatorRecord(kalk));
+    fixtures::RandomNumber kostka;
+    kostka.Name = QStringLiteral("Kostka");
+    kostka.Min = 4;
+    kostka.Max = 4;
+    uvod.Components.push_back(fixtures::RandomNumberRecord(kostka));
+    TAkceList akce;
+    akce.Add(QStringLiteral("prir"), QStringLiteral("Kalk.vysledek:=6*7"), 0);
+    akce.Add(QStringLiteral("prir"), QStringLiteral("Prechod.pocetkroku:=33"), 0);
+    akce.Add(QStringLiteral("zapz"), QStringLiteral("Kalkulačka [Kalk.vysledek], kostka [Kostka.cislo]"), 0);
+    akce.Add(QStringLiteral("zapz"), QStringLiteral("Obrázek [Obrazek.sirka]x[Obrazek.vyska], kroky [Prechod.pocetkroku]"), 0);
+    akce.Add(QStringLiteral("zapz"), QStringLiteral("Text [Text1.sirka], viditelný [Text1.viditelne]"), 0);
+    for (int i = 0; i < uvod.Data.Akce.Count(); ++i) {
+        const TAkce& a = uvod.Data.Akce.Objects(i);
+        akce.Add(a.Kod, a.Parametr, a.Uroven);
+    }
+    uvod.Data.Akce = akce;
+
+    QTemporaryDir dir;
+    fixtures::WriteTpt(t, dir.path(), QStringLiteral("druhy"));
+    WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QStringLiteral("druhy.tpt=Druhy")});
+    const Program run = RunPlayer(dir.path());
+    ASSERT_TRUE(run.finished) << run.output.constData();
+    EXPECT_EQ(run.exitCode, 0) << run.output.constData();
+    const QString record = Cp1250ToString(ReadAll(dir.filePath(QStringLiteral("vysledky_001.txt"))));
+    EXPECT_TRUE(record.contains(QStringLiteral("Kalkulačka 42, kostka 4"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("Obrázek 16x12, kroky 33"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("Text 200, viditelný A"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("Začátek"))) << record.toStdString();
 }

@@ -1,5 +1,9 @@
 #include "Ukazka.h"
 
+#include "ImageTextRecords.h"
+
+#include <QPainter>
+
 using namespace testwriter;
 
 namespace {
@@ -71,6 +75,31 @@ void tlacitko(Page& p, const char* jmeno, const char* text, int left, int top, i
     p.Components.push_back(ButtonRecord(b));
 }
 
+// The picture of the start page, drawn here and stored as a JPEG: a slate with sums on it.
+TPicture tabulka()
+{
+    QImage img(96, 80, QImage::Format_RGB32);
+    img.fill(QColor(255, 255, 240));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(150, 100, 50));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(4, 4, 88, 72), 6, 6);
+    p.setBrush(QColor(40, 80, 60));
+    p.drawRect(QRectF(10, 10, 76, 60));
+    p.setPen(QColor(240, 240, 240));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(10, 12, 76, 28), Qt::AlignCenter, QStringLiteral("2 + 3"));
+    p.drawText(QRectF(10, 38, 76, 28), Qt::AlignCenter, QStringLiteral("3 × 4"));
+    p.end();
+    TPicture picture;
+    picture.AssignImage(img, TGraphicKind::Jpeg, 92);
+    return picture;
+}
+
 // A question with three answers, one of them right; each answer writes a line of the record.
 Page otazka(const char* jmeno, const char* titulek, const char* zadani, const char* cislo,
             std::initializer_list<int> odpovedi, int spravna)
@@ -109,6 +138,14 @@ Test UkazkovyTest()
           "Když si nebudete vědět rady, použijte nápovědu.",
           30, 80);
     napis(uvod, "Prani", "Hodně štěstí!", 300, 190, pismo(12, true, clGreen), 15);
+    Image obrazek;
+    obrazek.Name = QStringLiteral("Tabulka");
+    obrazek.Left = 340;
+    obrazek.Top = 70;
+    obrazek.Width = 96;
+    obrazek.Height = 80;
+    obrazek.Picture = tabulka();
+    uvod.Components.push_back(ImageRecord(obrazek));
     tlacitko(uvod, "Zacit", "Začít", 30, 220, 1,
              seznam({{"zalz", ""}, {"zapz", "Ukázkový test – výsledky žáka"}, {"kon", "zacit"}}));
 
@@ -122,6 +159,19 @@ Test UkazkovyTest()
           "2 + 3 znamená: ke dvěma přidáme tři.\n"
           "Počítejte na prstech: po dvojce následuje 3, 4, 5.",
           30, 40, pismo(11));
+    napis(napoveda, "Kalkulackou", "Nebo si to spočítejte:", 300, 90, pismo(10));
+    Calculator kalkulacka;
+    kalkulacka.Name = QStringLiteral("Kalkulacka");
+    kalkulacka.Left = 300;
+    kalkulacka.Top = 110;
+    kalkulacka.Width = 130;
+    kalkulacka.Height = 170;
+    kalkulacka.DecimalPlaces = -1;
+    kalkulacka.TabOrder = 2;
+    kalkulacka.Color = RGB(210, 220, 235);
+    kalkulacka.ButtonColor = RGB(235, 240, 250);
+    kalkulacka.DisplayColor = RGB(225, 245, 225);
+    napoveda.Components.push_back(CalculatorRecord(kalkulacka));
     tlacitko(napoveda, "Zpet", "Zpět k otázce", 30, 200, 1, seznam({{"kon", "zpet"}}), 130, btsArrowLeft);
 
     Page otazka2 = otazka("Otazka2", "Otázka 2", "Kolik je 3 × 4?", "2", {11, 12, 13}, 12);
@@ -140,6 +190,22 @@ Test UkazkovyTest()
     });
     napis(vysledek, "Souhrn", "Získali jste [BODY] z 2 bodů.", 30, 40, pismo(14, true));
     napis(vysledek, "Hodnoceni", "[hodnoceni]", 30, 90, pismo(12, false, clMaroon));
+    RichText shrnuti;
+    shrnuti.Name = QStringLiteral("Shrnuti");
+    shrnuti.Left = 30;
+    shrnuti.Top = 125;
+    shrnuti.Width = 400;
+    shrnuti.Height = 60;
+    shrnuti.BackgroundColor = RGB(255, 252, 235);
+    shrnuti.Rtf = {
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}}"),
+        QStringLiteral("{\\colortbl ;\\red0\\green0\\blue128;\\red0\\green128\\blue0;}"),
+        QStringLiteral("\\uc1\\pard\\f0\\fs20 Spr\\'e1vn\\'fdch odpov\\'ecd\\'ed: {\\b\\cf1 [BODY]} ze 2, "
+                       "tj. {\\b [BODY*50] %}.\\par"),
+        QStringLiteral("\\pard N\\'e1pov\\'ecdu jste pou\\'9eili {\\i [napovedy]\\'d7}. {\\cf2\\ul D\\'eckujeme!}\\par"),
+        QStringLiteral("}"),
+    };
+    vysledek.Components.push_back(RichTextRecord(shrnuti));
     tlacitko(vysledek, "Ulozit", "Uložit výsledky a skončit", 30, 200, 1,
              seznam({{"zazu", "vysledky"}, {"kon", "konec"}}), 220);
 

@@ -4,11 +4,13 @@
 // record saved by "zazu" and the end of the test.
 //
 // Its pages and the names of their buttons, for whoever walks through it:
-//   Uvod      "Zacit"
+//   Uvod      "Zacit", the picture "Tabulka"
 //   Otazka1   "Odpoved4", "Odpoved5" (right), "Odpoved6", "Napoveda" (calls Napoveda)
-//   Napoveda  "Zpet" (returns to Otazka1, whose "Napoveda" list then counts the help)
+//   Napoveda  "Zpet" (returns to Otazka1, whose "Napoveda" list then counts the help), the
+//             calculator "Kalkulacka"
 //   Otazka2   "Odpoved11", "Odpoved12" (right), "Odpoved13"
-//   Vysledek  "Ulozit" (saves the record as "vysledky_NNN.txt" beside the test and ends it)
+//   Vysledek  "Ulozit" (saves the record as "vysledky_NNN.txt" beside the test and ends it), the
+//             rich text "Shrnuti" with the points and the help count
 #include "TestWriter.h"
 
 testwriter::Test UkazkovyTest();
