@@ -1,7 +1,9 @@
 #include "r_IO.h"
 
+#include "r_budik.h"
 #include "r_komponenta.h"
 #include "r_napis.h"
+#include "r_slovniuloha.h"
 #include "r_stranka.h"
 #include "r_tlacitko.h"
 
@@ -24,6 +26,10 @@ TVyrobce vyrobce(const QString& tag)
     // Options and edit line.
 
     // Countdown and word problem.
+    if (tag == u"bud")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtBudik(page); };
+    if (tag == u"slv")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtSlovniUloha(page); };
 
     // Image, rich text, calculator and random number.
 
