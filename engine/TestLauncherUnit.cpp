@@ -3,7 +3,9 @@
 #include "Formatting.h"
 #include "SmtpClient.h"
 #include "Texty.h"
+#include "b_IO.h"
 #include "WinPath.h"
+#include "b_hlavicka.h"
 #include "b_promenne.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
@@ -37,44 +39,30 @@
 
 TTestLauncher* CurrentTestLauncher = nullptr;
 
-namespace {
-// The launcher the master-page notification points at, so that a launcher going away can take
-// the notification with it.
-TTestLauncher* masterNotified = nullptr;
-} // namespace
-
 TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 {
-    OnZmenaVlastnostiPredlohy = [this](TSkriptovaStranka*) { RefreshMasterDisplays(); };
-    masterNotified = this;
-    OnZmenaPromennych = [] {
-        if (CurrentTestLauncher)
-            CurrentTestLauncher->DoVariablesChanged();
-    };
+    // Every launcher follows the run-time variables; each acts only for its own run and its own
+    // master page, so a second launcher takes nothing away from the first.
+    connect(&PromenneZaBehu, &TSeznamPromennych::ZmenaVlastnostiPredlohy, this, [this](TSkriptovaStranka* predloha) {
+        if (predloha && predloha == static_cast<TSkriptovaStranka*>(m_predloha.get()))
+            RefreshMasterDisplays();
+    });
+    connect(&PromenneZaBehu, &TSeznamPromennych::Zmena, this, [this] {
+        if (m_running)
+            DoVariablesChanged();
+    });
 }
 
 TTestLauncher::~TTestLauncher()
 {
     Reset();
-    if (masterNotified == this) {
-        OnZmenaVlastnostiPredlohy = nullptr;
-        masterNotified = nullptr;
-    }
     if (CurrentTestLauncher == this)
         CurrentTestLauncher = nullptr;
 }
 
-void TTestLauncher::DoVariablesChanged()
-{
-    if (m_onVariablesChanged)
-        m_onVariablesChanged(this);
-}
+void TTestLauncher::DoVariablesChanged() { emit OnVariablesChanged(this); }
 
-void TTestLauncher::DoPositionChanged()
-{
-    if (m_onPositionChanged)
-        m_onPositionChanged(this);
-}
+void TTestLauncher::DoPositionChanged() { emit OnPositionChanged(this); }
 
 // ---------------------------------------------------------------------------------------------
 // Loading
@@ -110,9 +98,9 @@ void TTestLauncher::ReadTestFile(const QString& fileName)
     QFile f;
     openRead(f, fileName);
     TqxReader reader(&f, QxFileBufferSize);
-    readHeader(reader, false);
-    m_loaded = true;
-    m_forma = 0;
+    THlavickaTestu hlavicka;
+    CtiHlavickuTestu(reader, TFormaSouboru::PoStrankach, hlavicka, [this](TqxReader& r) { ctiPredlohu(r); });
+    prevezmiHlavicku(hlavicka, TFormaSouboru::PoStrankach);
 }
 
 void TTestLauncher::ReadPackedTest(const QString& fileName)
@@ -122,90 +110,56 @@ void TTestLauncher::ReadPackedTest(const QString& fileName)
     QFile f;
     openRead(f, fileName);
     TqxReader reader(&f, QxFileBufferSize);
-    const std::int64_t offset = reader.ReadInteger();
-    if (offset < 0 || offset > f.size())
-        throw EqxReadError(Texty::sQxReadError);
-    reader.SetPosition(offset);
-    readHeader(reader, true);
-    m_loaded = true;
-    m_forma = 1;
+    THlavickaTestu hlavicka;
+    CtiJedenSoubor(reader, hlavicka, [this](TqxReader& r) { ctiPredlohu(r); });
+    prevezmiHlavicku(hlavicka, TFormaSouboru::JedenSoubor);
 }
 
-void TTestLauncher::readHeader(TqxReader& reader, bool oneFile)
+void TTestLauncher::ctiPredlohu(TqxReader& reader)
+{
+    auto predloha = std::make_unique<TrtStranka>();
+    predloha->NastavPredlohu(true);
+    predloha->Launcher = this;
+    predloha->NactiStranku(reader);
+    m_masterControls.clear();
+    for (TrtKomponenta* k : predloha->Komponenty())
+        if (k->SdilenaPredlohou())
+            m_masterControls.push_back(k->Ovladac());
+    m_predloha = std::move(predloha);
+}
+
+void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru forma)
 {
     // A test loaded after another must not see its variables: keep only "BODY".
     for (int i = PromenneZaBehu.Count() - 1; i >= 0; --i)
         if (PromenneZaBehu.Jmeno(i) != u"BODY")
             PromenneZaBehu.Odeber(i);
-
-    QString heslo;
-    CtiZnackuHesla(reader, heslo); // the player ignores the editing password
-    while (!reader.EndOfList()) {
-        const QString section = reader.ReadKomp();
-        if (section == u"msl") {
-            auto predloha = std::make_unique<TrtStranka>();
-            predloha->NastavPredlohu(true);
-            predloha->Launcher = this;
-            predloha->NactiStranku(reader);
-            m_masterControls.clear();
-            for (TrtKomponenta* k : predloha->Komponenty())
-                if (k->SdilenaPredlohou())
-                    m_masterControls.push_back(k->Ovladac());
-            m_predloha = std::move(predloha);
-            reader.ReadListEnd();
-        } else if (section == u"prm") {
-            while (!reader.EndOfList()) {
-                const QString ident = reader.ReadIdent();
-                if (ident == u"pr1") {
-                    const QString name = reader.ReadString();
-                    const Extended value = reader.ReadFloat();
-                    VytvorPromennou(PromenneZaBehu, name, TypCislo);
-                    NastavPocatecniCisloPromenne(PromenneZaBehu, name, value);
-                } else if (ident == u"pr2") {
-                    const QString name = reader.ReadString();
-                    const QString value = reader.ReadString();
-                    VytvorPromennou(PromenneZaBehu, name, TypText);
-                    NastavPocatecniTextPromenne(PromenneZaBehu, name, value);
-                } else {
-                    throw EqxReadError(Texty::sQxReadIdentError);
-                }
-            }
-            reader.ReadListEnd();
-        } else if (section == u"str") {
-            QSet<QString> known; // upper-cased names: the first entry of a name wins
-            for (const TStrankaZaznam& e : m_stranky)
-                known.insert(e.Jmeno.toUpper());
-            while (!reader.EndOfList()) {
-                if (reader.ReadIdent() != u"sbr")
-                    throw EqxReadError(Texty::sQxReadIdentError);
-                TStrankaZaznam z;
-                z.Jmeno = reader.ReadString();
-                if (oneFile) {
-                    z.Pozice = reader.ReadInteger();
-                } else {
-                    MakeAbsolutePath(m_fileName, reader.ReadString(), z.Soubor);
-                }
-                if (!known.contains(z.Jmeno.toUpper())) {
-                    known.insert(z.Jmeno.toUpper());
-                    m_stranky.push_back(std::move(z));
-                }
-            }
-            reader.ReadListEnd();
-        } else if (section == u"pre") {
-            m_prechody.clear();
-            const std::int64_t columns = reader.ReadInteger();
-            const std::int64_t rows = reader.ReadInteger();
-            if (columns < 0 || rows < 0 || columns > TTransitionGrid::MaxColumns || rows > TTransitionGrid::MaxRows)
-                throw EqxReadError(Texty::sQxReadError);
-            m_grid.Reset(static_cast<int>(columns), static_cast<int>(rows));
-            while (!reader.EndOfList())
-                m_prechody.append(reader.ReadString());
-            reader.ReadListEnd();
+    for (const TPromennaHlavicky& p : h.Promenne) {
+        if (p.JeText) {
+            VytvorPromennou(PromenneZaBehu, p.Jmeno, TypText);
+            NastavPocatecniTextPromenne(PromenneZaBehu, p.Jmeno, p.Text);
         } else {
-            throw EqxReadError(Texty::sQxReadKompError);
+            VytvorPromennou(PromenneZaBehu, p.Jmeno, TypCislo);
+            NastavPocatecniCisloPromenne(PromenneZaBehu, p.Jmeno, p.Cislo);
         }
     }
-    reader.ReadListEnd();
+    QSet<QString> known; // upper-cased names: the first entry of a name wins
+    for (const TStrankaHlavicky& s : h.Stranky) {
+        if (known.contains(s.Jmeno.toUpper()))
+            continue;
+        known.insert(s.Jmeno.toUpper());
+        TStrankaZaznam z;
+        z.Jmeno = s.Jmeno;
+        if (forma == TFormaSouboru::JedenSoubor)
+            z.Pozice = s.Pozice;
+        else
+            MakeAbsolutePath(m_fileName, s.Soubor, z.Soubor);
+        m_stranky.push_back(std::move(z));
+    }
+    m_grid.Reset(h.PocetSloupcu, h.PocetRadku);
+    m_prechody = h.Prechody;
+    m_loaded = true;
+    m_forma = static_cast<int>(forma);
 }
 
 void TTestLauncher::BuildTransitionGrid() { m_grid.Build(m_prechody); }
@@ -306,29 +260,41 @@ void TTestLauncher::RunTest()
     }
     if (m_running)
         return;
-    struct Finish {
-        TTestLauncher* l;
-        ~Finish()
-        {
-            l->m_running = false;
-            l->freePages();
-            l->m_zasobnik.clear();
-            l->m_aktualni = nullptr;
-            if (l->OnFinished)
-                l->OnFinished(l);
-        }
-    } finish{this};
-
     StartRecord();
     m_aktualni = nullptr;
     m_pozadavek = {};
     m_running = true;
+    // Whatever ends the run, an error of any kind included, the run is wound up and OnFinished
+    // fires, from here and not from a destructor.
+    try {
+        behTestu();
+    } catch (const Exception& e) {
+        ReportRunError(chbBehTestu, QString(), QString(), QString(), e.Message(), true);
+    } catch (const std::exception& e) {
+        ReportRunError(chbBehTestu, QString(), QString(), QString(), QString::fromLocal8Bit(e.what()), true);
+    } catch (...) {
+        ReportRunError(chbBehTestu, QString(), QString(), QString(), QString(), true);
+    }
+    ukonciBeh();
+}
+
+void TTestLauncher::ukonciBeh()
+{
+    m_running = false;
+    freePages();
+    m_zasobnik.clear();
+    m_aktualni = nullptr;
+    emit OnFinished(this);
+}
+
+void TTestLauncher::behTestu()
+{
     ObnovPocatecniHodnoty(PromenneZaBehu);
     DoVariablesChanged();
 
     int radek = -1;
     for (int r = 0; r < m_grid.Rows(); ++r)
-        if (GetCellKind(m_grid.Cell(0, r)) == 1) {
+        if (DruhPole(m_grid.Cell(0, r)) == TDruhPole::Stranka) {
             radek = r;
             break;
         }
@@ -336,36 +302,33 @@ void TTestLauncher::RunTest()
         ReportRunError(chbDefinicePrechodu, QString(), Texty::sPrvniSloupec, QString(), Texty::sNeniPrvniStranka, true);
         return;
     }
-    try {
-        ZpracujPole(0, radek);
-        while (m_running) {
-            if (m_pozadavek.druh == pozNic)
+    ZpracujPole(0, radek);
+    while (m_running) {
+        if (m_pozadavek.druh == pozNic)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (!m_running)
+            break;
+        if (m_pozadavek.druh == pozNic)
+            continue;
+        const auto pozadavek = m_pozadavek;
+        m_pozadavek = {};
+        TrtStranka* konci =
+            pozadavek.druh == pozKonecStranky && !m_zasobnik.empty() ? m_zasobnik.back()->Stranka : nullptr;
+        QPointer<TrtStranka> hlidac(konci);
+        int sloupec = -1, r = -1;
+        const bool nalezen = nasledujPrechod(pozadavek.stranka, pozadavek.prechod, pozadavek.druh, sloupec, r);
+        if (!m_running)
+            break;
+        if (konci && nalezen) {
+            while (hlidac && hlidac->HloubkaAkci > 0 && m_running)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            if (!m_running)
-                break;
-            if (m_pozadavek.druh == pozNic)
-                continue;
-            const auto pozadavek = m_pozadavek;
-            m_pozadavek = {};
-            TrtStranka* konci = pozadavek.druh == pozKonecStranky && !m_zasobnik.empty() ? m_zasobnik.back()->Stranka : nullptr;
-            QPointer<TrtStranka> hlidac(konci);
-            int sloupec = -1, r = -1;
-            const bool nalezen = nasledujPrechod(pozadavek.stranka, pozadavek.prechod, pozadavek.druh, sloupec, r);
-            if (!m_running)
-                break;
-            if (konci && nalezen) {
-                while (hlidac && hlidac->HloubkaAkci > 0 && m_running)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-                if (hlidac)
-                    freePage(konci);
-            }
-            if (!m_running)
-                break;
-            if (nalezen)
-                ZpracujPole(sloupec, r);
+            if (hlidac)
+                freePage(konci);
         }
-    } catch (const Exception& e) {
-        ReportRunError(chbBehTestu, QString(), QString(), QString(), e.Message(), true);
+        if (!m_running)
+            break;
+        if (nalezen)
+            ZpracujPole(sloupec, r);
     }
 }
 
@@ -376,7 +339,7 @@ QString TTestLauncher::pozice(const TPozice* pole) const
     return QStringLiteral("%1 x %2").arg(pole->Sloupec + 1).arg(pole->Radek + 1);
 }
 
-void TTestLauncher::push(const QString& jmeno, TPozice* pole, TrtStranka* stranka, std::uint8_t stav)
+void TTestLauncher::push(const QString& jmeno, TPozice* pole, TrtStranka* stranka, TStavPrubehu stav)
 {
     auto e = std::make_unique<TPrubeh>();
     e->Jmeno = jmeno;
@@ -410,19 +373,19 @@ void TTestLauncher::ZpracujPole(int sloupec, int radek)
     if (auto* skok = dynamic_cast<TKonecPropojeni*>(pole)) {
         // Jumps to links may follow one another; each walks its link's one transition.
         while (skok) {
-            push(skok->Jmeno, skok, nullptr, 0);
+            push(skok->Jmeno, skok, nullptr, TStavPrubehu::Zobrazena);
             TZacatekPropojeni* start = skok->Propojka;
             if (!start) {
                 chyba(skok, Format(Texty::sPropojkaNeexistuje, {skok->Jmeno}));
                 return;
             }
-            push(start->Jmeno, start, nullptr, 0);
+            push(start->Jmeno, start, nullptr, TStavPrubehu::Zobrazena);
             if (start->Prechody.empty() || !start->Prechody.front()) {
                 chyba(start, Format(Texty::sZPropojkyNeveddePrechod, {start->Jmeno}));
                 return;
             }
             TPrechod* t = start->Prechody.front();
-            push(t->Jmeno, t, nullptr, 0);
+            push(t->Jmeno, t, nullptr, TStavPrubehu::Zobrazena);
             sloupec = t->Sloupec + 1;
             radek = t->Radek;
             pole = m_grid.Cell(sloupec, radek);
@@ -430,23 +393,23 @@ void TTestLauncher::ZpracujPole(int sloupec, int radek)
         }
         DoPositionChanged();
     }
-    const int kind = GetCellKind(pole);
+    const TDruhPole kind = DruhPole(pole);
     if (!pole) {
         ReportRunError(chbDefinicePrechodu, QString(), QStringLiteral("%1 x %2").arg(sloupec + 1).arg(radek + 1),
                        QString(), Texty::sPoleJePrazdne, true);
         return;
     }
     switch (kind) {
-    case 0:
+    case TDruhPole::Zadne:
         chyba(pole, Texty::sPoleJePrazdne);
         return;
-    case 6:
+    case TDruhPole::Propojka:
         chyba(pole, Texty::sDoPropojkyNesmiVestPrechod);
         return;
-    case 1: {
+    case TDruhPole::Stranka: {
         auto* s = static_cast<TStranka*>(pole);
         for (const auto& e : m_zasobnik)
-            if (GetCellKind(e->Pole) == 1 && e->Jmeno == s->Jmeno && e->Stav == 2 && e->Stranka) {
+            if (DruhPole(e->Pole) == TDruhPole::Stranka && e->Jmeno == s->Jmeno && e->Stav == TStavPrubehu::Vola && e->Stranka) {
                 chyba(pole, Format(Texty::sStrankaJizZobrazena, {s->Jmeno, s->Jmeno, QString::number(e->Pole->Sloupec),
                                                                   QString::number(e->Pole->Radek)}));
                 return;
@@ -465,19 +428,19 @@ void TTestLauncher::ZpracujPole(int sloupec, int radek)
                            Format(Texty::sChybaNahravaniStranky, {s->Jmeno}), true);
             return;
         }
-        push(page->Name(), pole, page, 0);
+        push(page->Name(), pole, page, TStavPrubehu::Zobrazena);
         zobrazStranku(page);
         DoPositionChanged();
         return;
     }
-    case 5:
+    case TDruhPole::KonecTestu:
         m_running = false;
         DoPositionChanged();
         return;
-    case 2:
+    case TDruhPole::NavratNaStranku:
         zpracujNavratNaStranku(pole, static_cast<TNavratNaStranku*>(pole)->Jmeno);
         return;
-    case 3:
+    case TDruhPole::NavratZVolani:
         zpracujNavratZVolani(pole);
         return;
     default:
@@ -509,19 +472,19 @@ void TTestLauncher::zpracujNavratNaStranku(TPozice* pole, const QString& n)
             return;
         }
         e.Stranka = page;
-        e.Stav = 0;
+        e.Stav = TStavPrubehu::Zobrazena;
         zobrazStranku(page);
     };
     const bool predloha = n.compare(QLatin1String("_Predloha"), Qt::CaseInsensitive) == 0;
     while (!m_zasobnik.empty()) {
         TPrubeh& e = *m_zasobnik.back();
-        const int kind = GetCellKind(e.Pole);
-        if (kind == 1 && e.Stav == 2) {
+        const TDruhPole kind = DruhPole(e.Pole);
+        if (kind == TDruhPole::Stranka && e.Stav == TStavPrubehu::Vola) {
             volajici(e);
             return;
         }
         if (!predloha) {
-            if (kind == 1 && e.Jmeno.compare(n, Qt::CaseInsensitive) == 0) {
+            if (kind == TDruhPole::Stranka && e.Jmeno.compare(n, Qt::CaseInsensitive) == 0) {
                 znovu(e);
                 if (m_running)
                     DoPositionChanged();
@@ -530,7 +493,7 @@ void TTestLauncher::zpracujNavratNaStranku(TPozice* pole, const QString& n)
             popTop();
             continue;
         }
-        if (kind == 8 && e.Jmeno.compare(n, Qt::CaseInsensitive) == 0) {
+        if (kind == TDruhPole::Predloha && e.Jmeno.compare(n, Qt::CaseInsensitive) == 0) {
             popTop();
             if (m_zasobnik.empty())
                 break;
@@ -551,13 +514,13 @@ void TTestLauncher::zpracujNavratZVolani(TPozice* pole)
     };
     while (!m_zasobnik.empty()) {
         TPrubeh& e = *m_zasobnik.back();
-        if (GetCellKind(e.Pole) == 1 && e.Stav == 2) {
+        if (DruhPole(e.Pole) == TDruhPole::Stranka && e.Stav == TStavPrubehu::Vola) {
             TrtStranka* page = e.Stranka;
             if (!page) {
                 chyba(Texty::sNavratZVolaniNezobrazena);
                 return;
             }
-            e.Stav = 0;
+            e.Stav = TStavPrubehu::Zobrazena;
             m_aktualni = page;
             page->Pozastavena = false;
             page->setEnabled(true);
@@ -593,7 +556,7 @@ bool TTestLauncher::nasledujPrechod(const QString& stranka, const QString& prech
         return false;
     }
     TPrubeh& top = *m_zasobnik.back();
-    if (GetCellKind(top.Pole) != 1) {
+    if (DruhPole(top.Pole) != TDruhPole::Stranka) {
         chyba(nullptr, Texty::sZasobnikNeniStranka);
         return false;
     }
@@ -642,12 +605,12 @@ bool TTestLauncher::nasledujPrechod(const QString& stranka, const QString& prech
     }
     TrtStranka* page = top.Stranka;
     if (druh == pozKonecStranky) {
-        top.Stav = 1;
+        top.Stav = TStavPrubehu::Ukoncena;
         page->Zavri();
         page->VratKomponentyPredlohy();
         top.Stranka = nullptr;
     } else {
-        top.Stav = 2;
+        top.Stav = TStavPrubehu::Vola;
         top.NavratIndex = page->NavratIndex;
         top.NavratKomponenta = page->NavratKomponenta;
         top.NavratCitace = page->NavratCitace;
@@ -655,8 +618,8 @@ bool TTestLauncher::nasledujPrechod(const QString& stranka, const QString& prech
         page->Pozastavena = true;
     }
     if (zPredlohy)
-        push(predlohaCell->Jmeno, predlohaCell, nullptr, 0);
-    push(t->Jmeno, t, nullptr, 0);
+        push(predlohaCell->Jmeno, predlohaCell, nullptr, TStavPrubehu::Zobrazena);
+    push(t->Jmeno, t, nullptr, TStavPrubehu::Zobrazena);
     sloupec = cil->Sloupec;
     radek = cil->Radek;
     DoPositionChanged();
@@ -691,7 +654,7 @@ void TTestLauncher::ReportRunError(int druh, const QString& stranka, const QStri
 void TTestLauncher::RefreshPageTexts()
 {
     for (TrtStranka* p : Stranky_Zobrazene())
-        if (p->PouzitZPredlohy & 16)
+        if (PouzivaPredlohu(p->PouzitZPredlohy, TPouzitiPredlohy::Komponenty))
             p->ObnovTexty();
 }
 
@@ -706,7 +669,7 @@ void TTestLauncher::RefreshMasterDisplays()
     if (!m_predloha)
         return;
     for (TrtStranka* p : Stranky_Zobrazene()) {
-        if (p == m_aktualni || !(p->PouzitZPredlohy & 16))
+        if (p == m_aktualni || !PouzivaPredlohu(p->PouzitZPredlohy, TPouzitiPredlohy::Komponenty))
             continue;
         for (TrtKomponenta* k : m_predloha->Komponenty())
             if (k->JeBudik() || k->MaVyrazy())

@@ -17,14 +17,23 @@
 
 class TqxReader;
 class TrtStranka;
+struct THlavickaTestu;
+enum class TFormaSouboru : int;
 class QWidget;
+
+// The state of a run-stack entry.
+enum class TStavPrubehu : std::uint8_t {
+    Zobrazena = 0, // shown
+    Ukoncena = 1,  // ended
+    Vola = 2,      // calling another page, which it waits for
+};
 
 // One entry of the run stack.
 struct TPrubeh {
     QString Jmeno;
     TPozice* Pole = nullptr;
     TrtStranka* Stranka = nullptr;
-    std::uint8_t Stav = 0; // 0 shown, 1 ended, 2 calling another page
+    TStavPrubehu Stav = TStavPrubehu::Zobrazena;
     QString NavratKomponenta;
     int NavratIndex = -1;
     QString NavratCitace;
@@ -79,9 +88,7 @@ public:
 
     bool StopOnError = true;
     bool ShowErrors = true;
-    std::function<void(TTestLauncher*)> OnFinished;
-    void SetOnVariablesChanged(std::function<void(TTestLauncher*)> handler) { m_onVariablesChanged = std::move(handler); }
-    void SetOnPositionChanged(std::function<void(TTestLauncher*)> handler) { m_onPositionChanged = std::move(handler); }
+    // Fire the notifications below.
     void DoVariablesChanged();
     void DoPositionChanged();
 
@@ -112,8 +119,17 @@ public:
     // The page lookup for a run; exposed for the tests.
     void ZpracujPole(int sloupec, int radek);
 
+signals:
+    // The run ended, however it ended; once per run, after every page of the run is gone.
+    void OnFinished(TTestLauncher* sender);
+    // The run moved in the grid (the run stack changed) or reported an error.
+    void OnPositionChanged(TTestLauncher* sender);
+    // A run-time variable changed (during a run), or the run reset them at its start.
+    void OnVariablesChanged(TTestLauncher* sender);
+
 private:
-    void readHeader(TqxReader& reader, bool oneFile);
+    void ctiPredlohu(TqxReader& reader);
+    void prevezmiHlavicku(const THlavickaTestu& hlavicka, TFormaSouboru forma);
     void freePages();
     void freePage(TrtStranka* page);
     TrtStranka* zobrazStranku(TrtStranka* page);
@@ -121,7 +137,9 @@ private:
     void zpracujNavratNaStranku(TPozice* pole, const QString& jmeno);
     void zpracujNavratZVolani(TPozice* pole);
     QString pozice(const TPozice* pole) const;
-    void push(const QString& jmeno, TPozice* pole, TrtStranka* stranka, std::uint8_t stav);
+    void push(const QString& jmeno, TPozice* pole, TrtStranka* stranka, TStavPrubehu stav);
+    void behTestu();
+    void ukonciBeh();
     void popTop();
     TPozice* bunkaVpravo(const TPozice* pole) const;
 
@@ -144,8 +162,6 @@ private:
         QString prechod;
     } m_pozadavek;
     QStringList m_zaznam;
-    std::function<void(TTestLauncher*)> m_onVariablesChanged;
-    std::function<void(TTestLauncher*)> m_onPositionChanged;
 };
 
 // The launcher of the running program.

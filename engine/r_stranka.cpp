@@ -2,6 +2,7 @@
 
 #include "TestLauncherUnit.h"
 #include "Texty.h"
+#include "b_IO.h"
 #include "b_promenne.h"
 #include "b_utils.h"
 #include "b_vyrazy_ciselne.h"
@@ -148,7 +149,7 @@ void TrtStranka::ObnovTexty()
 
 void TrtStranka::PujcKomponentyPredlohy()
 {
-    if (!Launcher || !Launcher->MaPredlohu() || !(PouzitZPredlohy & 16))
+    if (!Launcher || !Launcher->MaPredlohu() || !PouzivaPredlohu(PouzitZPredlohy, TPouzitiPredlohy::Komponenty))
         return;
     const auto& controls = Launcher->MasterControls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -199,7 +200,7 @@ void TrtStranka::Zavri()
 void TrtStranka::Paint(QPainter& painter)
 {
     TbaseStranka::Paint(painter);
-    if (!Launcher || !Launcher->MaPredlohu() || !(PouzitZPredlohy & 16))
+    if (!Launcher || !Launcher->MaPredlohu() || !PouzivaPredlohu(PouzitZPredlohy, TPouzitiPredlohy::Komponenty))
         return;
     // Master components lent to another page are still shown here, as copies.
     for (QWidget* w : Launcher->MasterControls()) {

@@ -6,19 +6,21 @@
 #include "qxFiler.h"
 
 
-int GetCellKind(const TPozice* cell)
+TDruhPole DruhPole(const TPozice* cell)
 {
-    if (!cell) return 0;
-    if (dynamic_cast<const TPredloha*>(cell)) return 8;
-    if (dynamic_cast<const TKonecPropojeni*>(cell)) return 7;
-    if (dynamic_cast<const TZacatekPropojeni*>(cell)) return 6;
-    if (dynamic_cast<const TKonecTestu*>(cell)) return 5;
-    if (dynamic_cast<const TPrechod*>(cell)) return 4;
-    if (dynamic_cast<const TNavratZVolani*>(cell)) return 3;
-    if (dynamic_cast<const TNavratNaStranku*>(cell)) return 2;
-    if (dynamic_cast<const TStranka*>(cell)) return 1;
-    return 0;
+    if (!cell) return TDruhPole::Zadne;
+    if (dynamic_cast<const TPredloha*>(cell)) return TDruhPole::Predloha;
+    if (dynamic_cast<const TKonecPropojeni*>(cell)) return TDruhPole::SkokNaPropojku;
+    if (dynamic_cast<const TZacatekPropojeni*>(cell)) return TDruhPole::Propojka;
+    if (dynamic_cast<const TKonecTestu*>(cell)) return TDruhPole::KonecTestu;
+    if (dynamic_cast<const TPrechod*>(cell)) return TDruhPole::Prechod;
+    if (dynamic_cast<const TNavratZVolani*>(cell)) return TDruhPole::NavratZVolani;
+    if (dynamic_cast<const TNavratNaStranku*>(cell)) return TDruhPole::NavratNaStranku;
+    if (dynamic_cast<const TStranka*>(cell)) return TDruhPole::Stranka;
+    return TDruhPole::Zadne;
 }
+
+int GetCellKind(const TPozice* cell) { return static_cast<int>(DruhPole(cell)); }
 
 void TTransitionGrid::Reset(int columns, int rows)
 {

@@ -58,8 +58,23 @@ public:
     TStranka* Stranka = nullptr;
 };
 
-// 0 empty or in-between, 1 page, 2 return to page, 3 return from call, 4 transition,
-// 5 end of test, 6 link, 7 jump to link, 8 master page.
+// The kinds of grid cells; the numbers are those the editor and the checks have always used.
+enum class TDruhPole : int {
+    Zadne = 0,           // empty, or an in-between cell of the editor
+    Stranka = 1,         // S
+    NavratNaStranku = 2, // N
+    NavratZVolani = 3,   // Z
+    Prechod = 4,         // K or V
+    KonecTestu = 5,      // E
+    Propojka = 6,        // P, the start of a link
+    SkokNaPropojku = 7,  // O
+    Predloha = 8,        // M
+};
+
+// The kind of a cell; the derived classes are tested first (a master-page marker and a link
+// start are pages too).
+TDruhPole DruhPole(const TPozice* cell);
+// The same as its number.
 int GetCellKind(const TPozice* cell);
 
 // One page of a loaded test: its file (page-by-page form) or its offset (one-file form).

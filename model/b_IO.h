@@ -14,14 +14,25 @@
 
 #include <cstdint>
 
-// Master-page flags of a page ("msp").
-enum : std::uint8_t {
-    mpPoziceAVelikost = 1, // position and size
-    mpTvar = 2,            // shape, slope and title
-    mpFont = 4,
-    mpPozadi = 8,          // background
-    mpKomponenty = 16,     // show the master page's components
+// Master-page flags of a page ("msp"): which parts of the master page a page takes over. The
+// page keeps them as the byte its record stores.
+enum class TPouzitiPredlohy : std::uint8_t {
+    PoziceAVelikost = 1, // position and size
+    Tvar = 2,            // shape, slope and title
+    Font = 4,
+    Pozadi = 8,          // background
+    Komponenty = 16,     // show the master page's components
 };
+constexpr bool PouzivaPredlohu(std::uint8_t flags, TPouzitiPredlohy flag)
+{
+    return (flags & static_cast<std::uint8_t>(flag)) != 0;
+}
+// The same flags as bits of the stored byte.
+inline constexpr std::uint8_t mpPoziceAVelikost = static_cast<std::uint8_t>(TPouzitiPredlohy::PoziceAVelikost);
+inline constexpr std::uint8_t mpTvar = static_cast<std::uint8_t>(TPouzitiPredlohy::Tvar);
+inline constexpr std::uint8_t mpFont = static_cast<std::uint8_t>(TPouzitiPredlohy::Font);
+inline constexpr std::uint8_t mpPozadi = static_cast<std::uint8_t>(TPouzitiPredlohy::Pozadi);
+inline constexpr std::uint8_t mpKomponenty = static_cast<std::uint8_t>(TPouzitiPredlohy::Komponenty);
 
 bool ReadFont(TqxReader& reader, const QString& ident, TFont& font, const QString& prefix);
 bool ReadTextEffects(TqxReader& reader, const QString& ident, TTextEffects& effects, const QString& prefix);

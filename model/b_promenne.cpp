@@ -103,14 +103,13 @@ bool naPredloze(QStringView jmeno, TSkriptovaStranka* predloha, bool zapisovatel
     return ano;
 }
 
-void poZapisuDoPredlohy(const TCil& cil, TSkriptovaStranka* predloha)
+void poZapisuDoPredlohy(TSeznamPromennych& seznam, const TCil& cil, TSkriptovaStranka* predloha)
 {
     if (!cil.zPredlohy)
         return;
     PouzitaPredloha = true;
     ZapsanaVlastnostPredlohy = true;
-    if (OnZmenaVlastnostiPredlohy)
-        OnZmenaVlastnostiPredlohy(predloha);
+    emit seznam.ZmenaVlastnostiPredlohy(predloha);
 }
 
 } // namespace
@@ -170,8 +169,6 @@ namespace {
 
 bool PouzitaPredloha = false;
 bool ZapsanaVlastnostPredlohy = false;
-std::function<void(TSkriptovaStranka*)> OnZmenaVlastnostiPredlohy;
-std::function<void()> OnZmenaPromennych;
 
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno) { return seznam.IndexOf(jmeno); }
 
@@ -350,7 +347,7 @@ void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStra
         if (p->Typ != TypCislo)
             throw EqxPrirazeniError(Format(Texty::sPromennaNeniCiselna, {jmeno}));
         p->Cislo = x;
-        OznamZmenuPromennych();
+        OznamZmenuPromennych(seznam);
         return;
     }
     if (!stranka)
@@ -361,7 +358,7 @@ void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStra
     if (!cil.objekt)
         return;
     NastavVlastnost(*cil.objekt, cil.vlastnost, FloatToStr(x));
-    poZapisuDoPredlohy(cil, predloha);
+    poZapisuDoPredlohy(seznam, cil, predloha);
 }
 
 void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
@@ -371,7 +368,7 @@ void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& 
         if (p->Typ != TypText)
             throw EqxPrirazeniError(Format(Texty::sPromennaNeniText, {jmeno}));
         p->Text = text;
-        OznamZmenuPromennych();
+        OznamZmenuPromennych(seznam);
         return;
     }
     if (!stranka)
@@ -381,11 +378,7 @@ void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& 
         return;
     NastavVlastnost(*cil.objekt, cil.vlastnost, text);
     cil.objekt->PoPrirazeniTextu();
-    poZapisuDoPredlohy(cil, predloha);
+    poZapisuDoPredlohy(seznam, cil, predloha);
 }
 
-void OznamZmenuPromennych()
-{
-    if (OnZmenaPromennych)
-        OnZmenaPromennych();
-}
+void OznamZmenuPromennych(TSeznamPromennych& seznam) { emit seznam.Zmena(); }

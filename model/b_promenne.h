@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "Vlastnosti.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -29,8 +30,10 @@ struct TPromenna {
     Extended PocatecniCislo = 0;
 };
 
-// Variables sorted by their upper-cased names. The list owns its variables.
-class TSeznamPromennych {
+// Variables sorted by their upper-cased names. The list owns its variables. Writes through the
+// store's operations are announced by the list's signals, which any number of windows follow.
+class TSeznamPromennych : public QObject {
+    Q_OBJECT
 public:
     TSeznamPromennych() = default;
     TSeznamPromennych(const TSeznamPromennych&) = delete;
@@ -46,6 +49,12 @@ public:
     bool Pridej(QStringView jmeno, std::unique_ptr<TPromenna> promenna);
     void Odeber(int i);
     void Vymaz() { m_polozky.clear(); }
+
+signals:
+    // A variable of the list was written.
+    void Zmena();
+    // An assignment through this list wrote a property of a component of that master page.
+    void ZmenaVlastnostiPredlohy(TSkriptovaStranka* predloha);
 
 private:
     int dolniMez(QStringView jmeno) const;
@@ -63,11 +72,6 @@ extern TSeznamPromennych PromenneTestu;
 extern bool PouzitaPredloha;
 // Set when a write changed a property of a master-page component.
 extern bool ZapsanaVlastnostPredlohy;
-// Called after every write to a master-page component's property, with the master page.
-extern std::function<void(TSkriptovaStranka* Sender)> OnZmenaVlastnostiPredlohy;
-// Called after every write to a variable; the program points it at the running launcher's
-// variables-changed notification.
-extern std::function<void()> OnZmenaPromennych;
 
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno);
 void VytvorPromennouBody(TSeznamPromennych& seznam);
@@ -101,4 +105,5 @@ void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStra
                  TSkriptovaStranka* predloha, Extended x);
 void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
                 TSkriptovaStranka* predloha);
-void OznamZmenuPromennych();
+// Announces a write to a variable of the list.
+void OznamZmenuPromennych(TSeznamPromennych& seznam);

@@ -1,6 +1,7 @@
 #include "b_stranka.h"
 
 #include "b_IO.h"
+#include "b_hlavicka.h"
 
 namespace {
 
@@ -163,12 +164,7 @@ void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo,
     writer.WriteKomp(QStringLiteral("str"));
     writer.WriteIdent(QStringLiteral("jmn"));
     writer.WriteString(jmeno);
-    if (maHeslo) {
-        writer.WriteFloat(ZnackaHeslo);
-        writer.WriteString(heslo);
-    } else {
-        writer.WriteFloat(ZnackaBezHesla);
-    }
+    ZapisZnackuHesla(writer, maHeslo, heslo);
 }
 
 void ZapisTeloStranky(TqxWriter& w, const TStrankaData& d, const TZapisKomponent& komponenty)

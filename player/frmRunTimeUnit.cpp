@@ -79,7 +79,7 @@ TfrmRunTime::TfrmRunTime(const QString& programFolder, const QString& programNam
     m_launcher = std::make_unique<TTestLauncher>();
     m_launcher->StopOnError = false;
     m_launcher->ShowErrors = true;
-    m_launcher->OnFinished = [this](TTestLauncher*) { KonecTestu(); };
+    connect(m_launcher.get(), &TTestLauncher::OnFinished, this, [this] { KonecTestu(); });
     CurrentTestLauncher = m_launcher.get();
     NactiSeznamTestu();
 }

@@ -28,7 +28,7 @@ public:
     BehTestu()
     {
         CurrentTestLauncher = &Launcher;
-        Launcher.OnFinished = [this](TTestLauncher*) { ++Dokonceno; };
+        QObject::connect(&Launcher, &TTestLauncher::OnFinished, [this] { ++Dokonceno; });
         ShowDlgMsgHook = [this](TdlgMsg& box) {
             Zpravy << box.Text();
             QTimer::singleShot(0, &box, [&box] { box.close(); });

@@ -42,7 +42,7 @@ struct RecordRun {
         t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0"),
                          QStringLiteral("2,0,E,,-1,-1")};
         launcher.StopOnError = stopOnError;
-        launcher.OnFinished = [this](TTestLauncher*) { ++finished; };
+        QObject::connect(&launcher, &TTestLauncher::OnFinished, [this] { ++finished; });
         CurrentTestLauncher = &launcher;
         launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
         QTimer::singleShot(20000, &launcher, [this] { launcher.StopTest(); });

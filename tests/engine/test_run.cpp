@@ -45,7 +45,7 @@ struct TestRun {
     explicit TestRun(const fixtures::Test& t, bool stopOnError = true)
     {
         launcher.StopOnError = stopOnError;
-        launcher.OnFinished = [this](TTestLauncher*) { ++finished; };
+        QObject::connect(&launcher, &TTestLauncher::OnFinished, [this] { ++finished; });
         CurrentTestLauncher = &launcher;
         launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
         // A run that waits for a pupil forever is stopped: no test may hang.
@@ -184,7 +184,7 @@ TEST(RunTest, PagesEndCallAndReturn)
     // The step runs once the run has handled everything the first page's list caused.
     BehTestu beh;
     int positions = 0;
-    beh.Launcher.SetOnPositionChanged([&](TTestLauncher*) { ++positions; });
+    QObject::connect(&beh.Launcher, &TTestLauncher::OnPositionChanged, [&] { ++positions; });
     QTemporaryDir dir;
     beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")),
               {[&] {

@@ -34,13 +34,9 @@ protected:
         predlohaTlacitko1 = predloha.Pridej<TFakeTlacitko>(QStringLiteral("Tlacitko1"));
         PouzitaPredloha = false;
         ZapsanaVlastnostPredlohy = false;
-        OnZmenaVlastnostiPredlohy = [this](TSkriptovaStranka* s) { zmenyPredlohy.push_back(s); };
-        OnZmenaPromennych = [this] { ++zmenyPromennych; };
-    }
-    void TearDown() override
-    {
-        OnZmenaVlastnostiPredlohy = nullptr;
-        OnZmenaPromennych = nullptr;
+        QObject::connect(&seznam, &TSeznamPromennych::ZmenaVlastnostiPredlohy,
+                         [this](TSkriptovaStranka* s) { zmenyPredlohy.push_back(s); });
+        QObject::connect(&seznam, &TSeznamPromennych::Zmena, [this] { ++zmenyPromennych; });
     }
 
     TSeznamPromennych seznam;

@@ -18,6 +18,7 @@
 #include "TextEffects.h"
 #include "Typy.h"
 #include "b_budik.h"
+#include "b_hlavicka.h"
 #include "b_slovniuloha.h"
 #include "b_stranka.h"
 #include "qxButton.h"
@@ -149,12 +150,17 @@ struct Test {
     QString Password;
 };
 
+// The header as the program's header writer takes it: the pages in order without their paths
+// or offsets, "BODY" first unless listed.
+THlavickaTestu Header(const Test& test);
 // The header in the page-by-page form, naming each page by the given stored paths.
 QByteArray HeaderRecord(const Test& test, const QStringList& pagePaths);
 // Writes <dir>/<name>.tst and the page files <dir>/<pageFolder>/<page name>.str; the header names
 // them relative to the main file with "\" separators. Returns the main file's path. Raises
 // EStreamError when a file cannot be written.
 QString WriteTst(const Test& test, const QString& dir, const QString& name, const QString& pageFolder = QString());
+// The bytes of the one-file form.
+QByteArray PackedTest(const Test& test);
 // Writes <dir>/<name>.tpt. Returns its path. Raises EStreamError when it cannot be written.
 QString WriteTpt(const Test& test, const QString& dir, const QString& name);
 

@@ -1,0 +1,173 @@
+#include "b_hlavicka.h"
+
+#include "Texty.h"
+#include "Typy.h"
+#include "b_stranka.h"
+
+#include <QIODevice>
+
+namespace {
+
+// Placeholder of a ".tpt" file's header offset: its eight-byte form reserves nine bytes, of
+// which the real offset later overwrites only the first ones.
+constexpr std::int64_t RezervovanaPozice = 2147483648LL;
+
+void ctiStranky(TqxReader& r, TFormaSouboru forma, THlavickaTestu& h)
+{
+    while (!r.EndOfList()) {
+        if (r.ReadIdent() != u"sbr")
+            throw EqxReadError(Texty::sQxReadIdentError);
+        TStrankaHlavicky s;
+        s.Jmeno = r.ReadString();
+        if (forma == TFormaSouboru::JedenSoubor)
+            s.Pozice = r.ReadInteger();
+        else
+            s.Soubor = r.ReadString();
+        h.Stranky.push_back(std::move(s));
+    }
+    r.ReadListEnd();
+}
+
+void ctiPromenne(TqxReader& r, THlavickaTestu& h)
+{
+    while (!r.EndOfList()) {
+        const QString ident = r.ReadIdent();
+        TPromennaHlavicky p;
+        p.Jmeno = r.ReadString();
+        if (ident == u"pr1") {
+            p.Cislo = r.ReadFloat();
+        } else if (ident == u"pr2") {
+            p.JeText = true;
+            p.Text = r.ReadString();
+        } else {
+            throw EqxReadError(Texty::sQxReadIdentError);
+        }
+        h.Promenne.push_back(std::move(p));
+    }
+    r.ReadListEnd();
+}
+
+void ctiPrechody(TqxReader& r, THlavickaTestu& h)
+{
+    const std::int64_t sloupcu = r.ReadInteger();
+    const std::int64_t radku = r.ReadInteger();
+    // A size the grid cannot hold is damaged data, whatever the lines say.
+    if (sloupcu < 0 || radku < 0 || sloupcu > TTransitionGrid::MaxColumns || radku > TTransitionGrid::MaxRows ||
+        sloupcu * radku > TTransitionGrid::MaxCells)
+        throw EqxReadError(Texty::sQxReadError);
+    h.PocetSloupcu = static_cast<int>(sloupcu);
+    h.PocetRadku = static_cast<int>(radku);
+    h.Prechody.clear();
+    while (!r.EndOfList())
+        h.Prechody.append(r.ReadString());
+    r.ReadListEnd();
+}
+
+} // namespace
+
+void ZapisZnackuHesla(TqxWriter& w, bool maHeslo, const QString& heslo)
+{
+    if (maHeslo) {
+        w.WriteFloat(ZnackaHeslo);
+        w.WriteString(heslo);
+    } else {
+        w.WriteFloat(ZnackaBezHesla);
+    }
+}
+
+void CtiHlavickuTestu(TqxReader& r, TFormaSouboru forma, THlavickaTestu& h, const TCteniPredlohy& predloha)
+{
+    h = THlavickaTestu();
+    h.MaHeslo = CtiZnackuHesla(r, h.Heslo);
+    while (!r.EndOfList()) {
+        const QString sekce = r.ReadKomp();
+        if (sekce == u"msl") {
+            // The record cannot be skipped without knowing its kinds.
+            if (!predloha)
+                throw EqxReadError(Texty::sQxReadKompError);
+            h.MaPredlohu = true;
+            predloha(r);
+            r.ReadListEnd();
+        } else if (sekce == u"str") {
+            ctiStranky(r, forma, h);
+        } else if (sekce == u"prm") {
+            ctiPromenne(r, h);
+        } else if (sekce == u"pre") {
+            ctiPrechody(r, h);
+        } else {
+            throw EqxReadError(Texty::sQxReadKompError);
+        }
+    }
+    r.ReadListEnd();
+}
+
+void ZapisHlavickuTestu(TqxWriter& w, TFormaSouboru forma, const THlavickaTestu& h, const TZapisPredlohy& predloha)
+{
+    ZapisZnackuHesla(w, h.MaHeslo, h.Heslo);
+    if (h.MaPredlohu && predloha) {
+        w.WriteKomp(QStringLiteral("msl"));
+        predloha(w);
+        w.WriteListEnd();
+    }
+    w.WriteKomp(QStringLiteral("str"));
+    for (const TStrankaHlavicky& s : h.Stranky) {
+        w.WriteIdent(QStringLiteral("sbr"));
+        w.WriteString(s.Jmeno);
+        if (forma == TFormaSouboru::JedenSoubor)
+            w.WriteInteger(s.Pozice);
+        else
+            w.WriteString(s.Soubor);
+    }
+    w.WriteListEnd();
+    w.WriteKomp(QStringLiteral("prm"));
+    for (const TPromennaHlavicky& p : h.Promenne) {
+        w.WriteIdent(p.JeText ? QStringLiteral("pr2") : QStringLiteral("pr1"));
+        w.WriteString(p.Jmeno);
+        if (p.JeText)
+            w.WriteString(p.Text);
+        else
+            w.WriteFloat(p.Cislo);
+    }
+    w.WriteListEnd();
+    w.WriteKomp(QStringLiteral("pre"));
+    w.WriteInteger(h.PocetSloupcu);
+    w.WriteInteger(h.PocetRadku);
+    for (const QString& line : h.Prechody)
+        w.WriteString(line);
+    w.WriteListEnd();
+    w.WriteListEnd();
+}
+
+std::int64_t CtiPoziciHlavicky(TqxReader& r)
+{
+    const std::int64_t pozice = r.ReadInteger();
+    const QIODevice* stream = r.Stream();
+    if (pozice < 0 || (stream && !stream->isSequential() && pozice > stream->size()))
+        throw EqxReadError(Texty::sQxReadError);
+    return pozice;
+}
+
+void CtiJedenSoubor(TqxReader& r, THlavickaTestu& h, const TCteniPredlohy& predloha)
+{
+    r.SetPosition(CtiPoziciHlavicky(r));
+    CtiHlavickuTestu(r, TFormaSouboru::JedenSoubor, h, predloha);
+}
+
+void ZapisJedenSoubor(TqxWriter& w, THlavickaTestu& h, const std::vector<TZapisStranky>& stranky,
+                      const TZapisPredlohy& predloha)
+{
+    // Offsets are positions in the file: the writer starts at its beginning.
+    h.Stranky.resize(stranky.size());
+    const std::int64_t zacatek = w.GetPosition();
+    w.WriteInteger(RezervovanaPozice);
+    for (size_t i = 0; i < stranky.size(); ++i) {
+        h.Stranky[i].Pozice = w.GetPosition();
+        stranky[i](w);
+    }
+    const std::int64_t hlavicka = w.GetPosition();
+    ZapisHlavickuTestu(w, TFormaSouboru::JedenSoubor, h, predloha);
+    w.FlushBuffer();
+    w.SetPosition(zacatek);
+    w.WriteInteger(hlavicka);
+    w.FlushBuffer();
+}
