@@ -528,6 +528,14 @@ void TrtStranka::provedPrirazeni(const QString& parametr)
     TbaseStranka* predloha = PredlohaTestu();
     if (!JePromennaNeboZapisovatelnaVlastnost(PromenneZaBehu, cil, this, predloha))
         throw EqxPrirazeniError(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
+    if (JeVyrazPrilisVnoreny(vyraz)) {
+        // No reading as a text can mend it: the numeric reading's own error is the one to show.
+        try {
+            VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false);
+        } catch (const Exception& e) {
+            throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
+        }
+    }
     switch (TypPromenne(PromenneZaBehu, cil, this, predloha)) {
     case TypText: {
         QString text;
@@ -657,7 +665,8 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
                 try {
                     x = VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, stranka, predloha, true, false);
                     ok = cislo = true;
-                } catch (const Exception&) {
+                } catch (const Exception& e) {
+                    chyba = e.Message();
                 }
             };
             auto textual = [&] {
@@ -668,11 +677,15 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
                     chyba = e.Message();
                 }
             };
-            if (KontrolaCiselnehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
+            // Too deep a nesting is the numeric reading's own error; no reading as a text mends it.
+            const bool prilisVnoreny = JeVyrazPrilisVnoreny(vyraz);
+            if (prilisVnoreny)
+                numeric();
+            else if (KontrolaCiselnehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
                 numeric();
             else if (KontrolaRetezcovehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
                 textual();
-            if (!ok) {
+            if (!ok && !prilisVnoreny) {
                 numeric();
                 if (!ok)
                     textual();

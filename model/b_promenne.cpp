@@ -10,12 +10,21 @@ namespace {
 
 // Compares a name, upper-cased character by character, with a stored upper-cased name, in
 // the order the list is sorted in.
+char16_t velke(char16_t c)
+{
+    if (c < 0x80) // the usual names: no call into the Unicode tables
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    return QChar(c).toUpper().unicode();
+}
+
 int porovnejVelkymi(QStringView jmeno, const QString& klic)
 {
     const qsizetype n = std::min(jmeno.size(), klic.size());
+    const auto* x = reinterpret_cast<const char16_t*>(jmeno.utf16());
+    const auto* y = reinterpret_cast<const char16_t*>(klic.utf16());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t a = jmeno[i].toUpper().unicode();
-        const char16_t b = klic[i].unicode();
+        const char16_t a = velke(x[i]);
+        const char16_t b = y[i];
         if (a != b)
             return a < b ? -1 : 1;
     }
@@ -118,7 +127,7 @@ QString JmenoPromenneVelkymi(QStringView jmeno)
 {
     QString s = jmeno.toString();
     for (QChar& c : s)
-        c = c.toUpper();
+        c = QChar(velke(c.unicode()));
     return s;
 }
 
@@ -155,10 +164,21 @@ bool TSeznamPromennych::Pridej(QStringView jmeno, std::unique_ptr<TPromenna> pro
     if (i < Count() && porovnejVelkymi(jmeno, m_polozky[static_cast<size_t>(i)].first) == 0)
         return false;
     m_polozky.emplace(m_polozky.begin() + i, JmenoPromenneVelkymi(jmeno), std::move(promenna));
+    m_generace = novaGenerace();
     return true;
 }
 
-void TSeznamPromennych::Odeber(int i) { m_polozky.erase(m_polozky.begin() + i); }
+std::uint64_t TSeznamPromennych::novaGenerace()
+{
+    static std::uint64_t posledni = 0;
+    return ++posledni;
+}
+
+void TSeznamPromennych::Odeber(int i)
+{
+    m_polozky.erase(m_polozky.begin() + i);
+    m_generace = novaGenerace();
+}
 
 TSeznamPromennych PromenneZaBehu;
 TSeznamPromennych PromenneTestu;

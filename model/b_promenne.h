@@ -35,7 +35,7 @@ struct TPromenna {
 class TSeznamPromennych : public QObject {
     Q_OBJECT
 public:
-    TSeznamPromennych() = default;
+    TSeznamPromennych() : m_generace(novaGenerace()) {}
     TSeznamPromennych(const TSeznamPromennych&) = delete;
     TSeznamPromennych& operator=(const TSeznamPromennych&) = delete;
 
@@ -48,7 +48,15 @@ public:
     // Adds under the upper-cased name; false (and nothing changes) when the name is there.
     bool Pridej(QStringView jmeno, std::unique_ptr<TPromenna> promenna);
     void Odeber(int i);
-    void Vymaz() { m_polozky.clear(); }
+    void Vymaz()
+    {
+        m_polozky.clear();
+        m_generace = novaGenerace();
+    }
+    // Changes whenever a variable is added or removed, so that a caller may keep what it found
+    // for as long as the number stays the same. Numbers are unique across all lists, so a new
+    // list at the address of a freed one never repeats the old one's number.
+    std::uint64_t Generace() const { return m_generace; }
 
 signals:
     // A variable of the list was written.
@@ -58,7 +66,9 @@ signals:
 
 private:
     int dolniMez(QStringView jmeno) const;
+    static std::uint64_t novaGenerace();
     std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> m_polozky;
+    std::uint64_t m_generace;
 };
 
 // Names of variables are kept and compared in this form.

@@ -5,7 +5,12 @@
 #include "b_vyrazy_retezcove.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -51,32 +56,77 @@ bool zavorkySedi(const QString& vyraz)
     return pocet == 0;
 }
 
-// One recursive-descent pass. The checker runs the same pass: every refusal raises, and the
-// checker turns that into false.
-class TCiselnyParser {
+// An expression is parsed once into a program that is run at every evaluation: operands in the
+// order the text names them, each operator after its operands. A text that breaks the grammar
+// gets its refusal as an instruction at the place where reading stopped, so the names before it
+// are looked up (and refused) first, exactly as a single reading pass would do it.
+enum class TOp : std::uint8_t { Cislo, Jmeno, Neguj, Plus, Minus, Krat, Deleno, Faktor, Chyba, Hloubka };
+
+struct TInstrukce {
+    TOp op;
+    bool realny = false; // a number written with a decimal part
+    std::uint32_t jmeno = 0; // index of the name, for TOp::Jmeno
+    Extended hodnota = 0;
+};
+
+struct TJmenoVProgramu {
+    QString text;
+    QString velkymi;
+    // The variable found last time, valid while the list keeps its generation.
+    mutable const TSeznamPromennych* seznam = nullptr;
+    mutable std::uint64_t generace = 0;
+    mutable TPromenna* promenna = nullptr;
+};
+
+struct TProgram {
+    bool zavorkySedi = true;
+    std::vector<TInstrukce> kod;
+    std::vector<TJmenoVProgramu> jmena;
+    QString chyba; // the message of a Chyba or Hloubka instruction
+    int zasobnik = 0; // the most values the program holds at once
+};
+
+class TPrekladac {
 public:
-    TCiselnyParser(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                   TSkriptovaStranka* predloha, bool povolitPrevod, bool jenKontrola, bool jeKontrolor,
-                   bool& realny)
-        : m_seznam(seznam), m_vyraz(vyraz), m_s(vyraz.constData()), m_n(vyraz.size()), m_stranka(stranka),
-          m_predloha(predloha), m_povolitPrevod(povolitPrevod), m_jenKontrola(jenKontrola),
-          m_jeKontrolor(jeKontrolor), m_realny(realny)
+    TPrekladac(const QString& vyraz, TProgram& program)
+        : m_vyraz(vyraz), m_s(vyraz.constData()), m_n(vyraz.size()), m_p(program)
     {
     }
 
-    Extended Spocti()
+    void Preloz()
     {
-        const Extended v = vyraz();
-        if (m_pos < m_n)
-            chybnyTvar();
-        return v;
+        try {
+            vyraz();
+            if (m_pos < m_n)
+                chybnyTvar();
+        } catch (const TKonec&) {
+        }
+        int hloubka = 0;
+        for (const TInstrukce& i : m_p.kod) {
+            switch (i.op) {
+            case TOp::Cislo:
+            case TOp::Jmeno: ++hloubka; break;
+            case TOp::Plus:
+            case TOp::Minus:
+            case TOp::Krat:
+            case TOp::Deleno: --hloubka; break;
+            default: break;
+            }
+            m_p.zasobnik = std::max(m_p.zasobnik, hloubka);
+        }
     }
 
 private:
-    [[noreturn]] void chybnyTvar() const
+    struct TKonec {};
+
+    [[noreturn]] void chybnyTvar()
     {
-        throw EqxVyrazError(Format(Texty::sChybnyTvarVyrazu, {m_vyraz, m_vyraz.mid(m_pos)}));
+        m_p.chyba = Format(Texty::sChybnyTvarVyrazu, {m_vyraz, m_vyraz.mid(m_pos)});
+        m_p.kod.push_back({TOp::Chyba});
+        throw TKonec{};
     }
+
+    void vloz(TOp op) { m_p.kod.push_back({op}); }
 
     void mezery()
     {
@@ -84,86 +134,77 @@ private:
             ++m_pos;
     }
 
-    Extended vyraz()
+    void vyraz()
     {
-        if (++m_hloubka > MaxHloubka)
-            chybnyTvar();
-        Extended v = clen();
+        if (++m_hloubka > MaxHloubka) {
+            m_p.chyba = Format(Texty::sChybnyTvarVyrazu, {m_vyraz, m_vyraz.mid(m_pos)});
+            m_p.kod.push_back({TOp::Hloubka});
+            throw TKonec{};
+        }
+        clen();
         for (;;) {
             mezery();
             if (m_pos >= m_n || (m_s[m_pos] != u'+' && m_s[m_pos] != u'-'))
                 break;
             const bool plus = m_s[m_pos++] == u'+';
-            const Extended b = clen();
-            v = plus ? v + b : v - b;
+            clen();
+            vloz(plus ? TOp::Plus : TOp::Minus);
         }
         --m_hloubka;
-        return v;
     }
 
-    Extended clen()
+    void clen()
     {
-        Extended v = faktor();
+        faktor();
         for (;;) {
             mezery();
             if (m_pos >= m_n || (m_s[m_pos] != u'*' && m_s[m_pos] != u'/'))
                 break;
             const bool krat = m_s[m_pos++] == u'*';
-            const Extended b = faktor();
-            if (krat) {
-                v *= b;
-            } else {
-                m_realny = true;
-                if (b == 0 && !m_jeKontrolor)
-                    throw EqxVyrazError(Texty::sDeleniNulou);
-                if (b != 0)
-                    v /= b;
-            }
+            faktor();
+            vloz(krat ? TOp::Krat : TOp::Deleno);
         }
-        return v;
     }
 
-    Extended faktor()
+    void faktor()
     {
         mezery();
-        Extended v = operand();
-        // A check never divides by zero: whatever a name holds now may differ when the test runs.
-        if (m_jenKontrola && v == 0)
-            v = 1;
-        return v;
+        operand();
+        vloz(TOp::Faktor);
     }
 
-    Extended operand()
+    void operand()
     {
         bool zaporne = false;
         if (m_pos < m_n && m_s[m_pos] == u'-') {
             zaporne = true;
             ++m_pos;
         }
-        Extended v;
         const QChar c = m_pos < m_n ? m_s[m_pos] : QChar();
         if (m_pos < m_n && (jeCislice(c) || c == u'+' || c == u'-')) {
-            v = cislo();
+            cislo();
         } else if (c == u'(') {
             ++m_pos;
-            v = vyraz();
+            vyraz();
             mezery();
             if (m_pos < m_n && m_s[m_pos] == u')')
                 ++m_pos;
         } else {
-            v = jmeno();
+            jmeno();
         }
         mezery();
-        return zaporne ? -v : v;
+        if (zaporne)
+            vloz(TOp::Neguj);
     }
 
     // Digits are gathered as one integer and scaled once, so the value is the nearest real to
     // the written number however many digits it has.
-    Extended cislo()
+    void cislo()
     {
         const qsizetype zacatek = m_pos;
         std::uint64_t mantisa = 0;
         int cislic = 0, desetinnych = 0;
+        bool realny = false;
         auto behCislic = [&](bool desetinne) {
             if (m_pos >= m_n || !jeCislice(m_s[m_pos]))
                 chybnyTvar();
@@ -180,26 +221,160 @@ private:
         if (m_pos < m_n && (m_s[m_pos] == u',' || m_s[m_pos] == u'.')) {
             ++m_pos;
             behCislic(true);
-            m_realny = true;
+            realny = true;
         }
-        if (cislic <= 19)
-            return static_cast<Extended>(mantisa) / mocninyDeseti[desetinnych];
-        std::string ascii;
-        ascii.reserve(static_cast<size_t>(m_pos - zacatek));
-        for (qsizetype i = zacatek; i < m_pos; ++i)
-            ascii += jeCislice(m_s[i]) ? static_cast<char>(m_s[i].unicode()) : '.';
-        return std::strtold(ascii.c_str(), nullptr);
+        Extended v;
+        if (cislic <= 19) {
+            v = static_cast<Extended>(mantisa) / mocninyDeseti[desetinnych];
+        } else {
+            std::string ascii;
+            ascii.reserve(static_cast<size_t>(m_pos - zacatek));
+            for (qsizetype i = zacatek; i < m_pos; ++i)
+                ascii += jeCislice(m_s[i]) ? static_cast<char>(m_s[i].unicode()) : '.';
+            v = std::strtold(ascii.c_str(), nullptr);
+        }
+        m_p.kod.push_back({TOp::Cislo, realny, 0, v});
     }
 
-    Extended jmeno()
+    void jmeno()
     {
         const qsizetype zacatek = m_pos;
         while (m_pos < m_n && !ukoncujeJmeno(m_s[m_pos]))
             ++m_pos;
-        const QStringView nazev(m_s + zacatek, m_pos - zacatek);
+        TJmenoVProgramu j;
+        j.text = m_vyraz.mid(zacatek, m_pos - zacatek);
+        j.velkymi = JmenoPromenneVelkymi(j.text);
+        m_p.kod.push_back({TOp::Jmeno, false, static_cast<std::uint32_t>(m_p.jmena.size()), 0});
+        m_p.jmena.push_back(std::move(j));
+    }
+
+    const QString& m_vyraz;
+    const QChar* m_s;
+    qsizetype m_n;
+    qsizetype m_pos = 0;
+    int m_hloubka = 0;
+    TProgram& m_p;
+};
+
+using TProgramPtr = std::shared_ptr<const TProgram>;
+
+TProgramPtr prelozeny(const QString& vyraz)
+{
+    // The last texts by the address of their characters: the same text object asked again is
+    // found without reading it. Each slot keeps a reference to the text, so its characters can
+    // neither change nor be given to another text while they are the key here.
+    struct TSlot {
+        QString klic;
+        TProgramPtr program;
+    };
+    static std::array<TSlot, 64> posledni;
+    static QHash<QString, TProgramPtr> vsechny;
+    TSlot& slot = posledni[(reinterpret_cast<std::uintptr_t>(vyraz.constData()) >> 4) & 63];
+    if (slot.klic.data_ptr().isSharedWith(vyraz.data_ptr()) && slot.klic.constData() == vyraz.constData() &&
+        slot.klic.size() == vyraz.size())
+        return slot.program;
+    TProgramPtr p = vsechny.value(vyraz);
+    if (!p) {
+        auto novy = std::make_shared<TProgram>();
+        novy->zavorkySedi = zavorkySedi(vyraz);
+        if (novy->zavorkySedi)
+            TPrekladac(vyraz, *novy).Preloz();
+        if (vsechny.size() >= 8192) // texts typed in the editor one by one must not pile up
+            vsechny.clear();
+        p = std::move(novy);
+        vsechny.insert(vyraz, p);
+    }
+    slot.klic = vyraz;
+    slot.program = p;
+    return p;
+}
+
+// Runs a program. The checker runs the same program: every refusal raises, and the checker
+// turns that into false.
+class TVykonavac {
+public:
+    TVykonavac(const TSeznamPromennych& seznam, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+               bool povolitPrevod, bool jenKontrola, bool jeKontrolor, bool& realny)
+        : m_seznam(seznam), m_stranka(stranka), m_predloha(predloha),
+          m_povolitPrevod(povolitPrevod), m_jenKontrola(jenKontrola), m_jeKontrolor(jeKontrolor), m_realny(realny)
+    {
+    }
+
+    Extended Spocti(const TProgram& p)
+    {
+        Extended malyZasobnik[32];
+        std::vector<Extended> velkyZasobnik;
+        Extended* z = malyZasobnik;
+        if (p.zasobnik > 32) {
+            velkyZasobnik.resize(static_cast<size_t>(p.zasobnik));
+            z = velkyZasobnik.data();
+        }
+        int n = 0;
+        for (const TInstrukce& i : p.kod) {
+            switch (i.op) {
+            case TOp::Cislo:
+                if (i.realny)
+                    m_realny = true;
+                z[n++] = i.hodnota;
+                break;
+            case TOp::Jmeno:
+                z[n++] = jmeno(p.jmena[i.jmeno]);
+                break;
+            case TOp::Neguj:
+                z[n - 1] = -z[n - 1];
+                break;
+            case TOp::Plus:
+                --n;
+                z[n - 1] += z[n];
+                break;
+            case TOp::Minus:
+                --n;
+                z[n - 1] -= z[n];
+                break;
+            case TOp::Krat:
+                --n;
+                z[n - 1] *= z[n];
+                break;
+            case TOp::Deleno:
+                --n;
+                m_realny = true;
+                if (z[n] == 0 && !m_jeKontrolor)
+                    throw EqxVyrazError(Texty::sDeleniNulou);
+                if (z[n] != 0)
+                    z[n - 1] /= z[n];
+                break;
+            case TOp::Faktor:
+                // A check never divides by zero: whatever a name holds now may differ when the
+                // test runs.
+                if (m_jenKontrola && z[n - 1] == 0)
+                    z[n - 1] = 1;
+                break;
+            case TOp::Chyba:
+                throw EqxVyrazError(p.chyba);
+            case TOp::Hloubka:
+                throw EqxVyrazPrilisVnorenyError(p.chyba);
+            }
+        }
+        return z[0];
+    }
+
+private:
+    TPromenna* promenna(const TJmenoVProgramu& j) const
+    {
+        if (j.seznam != &m_seznam || j.generace != m_seznam.Generace()) {
+            j.seznam = &m_seznam;
+            j.generace = m_seznam.Generace();
+            j.promenna = m_seznam.Najdi(j.velkymi);
+        }
+        return j.promenna;
+    }
+
+    Extended jmeno(const TJmenoVProgramu& j)
+    {
+        const QStringView nazev(j.text);
         int typ;
         Extended cislo = 0;
-        if (const TPromenna* p = m_seznam.Najdi(nazev)) {
+        if (const TPromenna* p = promenna(j)) {
             typ = p->Typ;
             cislo = p->Cislo;
         } else if (JePromennaNeboVlastnost(m_seznam, nazev, m_stranka, m_predloha)) {
@@ -207,14 +382,14 @@ private:
             if (typ != TypText)
                 cislo = CiselnaHodnotaVlastnosti(nazev, m_stranka, m_predloha);
         } else {
-            throw EqxVyrazError(Format(Texty::sPromennaNeexistuje, {nazev.toString()}));
+            throw EqxVyrazError(Format(Texty::sPromennaNeexistuje, {j.text}));
         }
         if (typ == TypCislo)
             m_realny = true;
         if (typ != TypText)
             return cislo;
         if (!m_povolitPrevod || m_jeKontrolor)
-            throw EqxVyrazError(Format(Texty::sPromennaMusiBytCislo, {nazev.toString()}));
+            throw EqxVyrazError(Format(Texty::sPromennaMusiBytCislo, {j.text}));
         m_realny = true;
         if (m_jenKontrola) {
             ChybyCiselnehoVyrazu.append(Texty::sRetezcovaPromennaVCiselnemVyrazu);
@@ -224,16 +399,11 @@ private:
         try {
             return StrToFloatAnySeparator(text);
         } catch (const EConvertError&) {
-            throw EqxVyrazError(Format(Texty::sChybaPrevoduTextovePromenne, {text, nazev.toString()}));
+            throw EqxVyrazError(Format(Texty::sChybaPrevoduTextovePromenne, {text, j.text}));
         }
     }
 
     const TSeznamPromennych& m_seznam;
-    const QString& m_vyraz;
-    const QChar* m_s;
-    qsizetype m_n;
-    qsizetype m_pos = 0;
-    int m_hloubka = 0;
     TSkriptovaStranka* m_stranka;
     TSkriptovaStranka* m_predloha;
     bool m_povolitPrevod;
@@ -278,26 +448,32 @@ Extended VyhodnotCiselnyVyraz(const TSeznamPromennych& seznam, const QString& vy
     CiselnyVyrazJeRealny = false;
     if (JenKontrola)
         ChybyCiselnehoVyrazu.clear();
-    if (!zavorkySedi(vyraz))
+    const TProgramPtr program = prelozeny(vyraz);
+    if (!program->zavorkySedi)
         throw EqxKontrolaVyrazuError(Texty::sChybneZavorky);
-    TCiselnyParser parser(seznam, vyraz, stranka, predloha, PovolitPrevod, JenKontrola, false,
-                          CiselnyVyrazJeRealny);
-    return parser.Spocti();
+    return TVykonavac(seznam, stranka, predloha, PovolitPrevod, JenKontrola, false, CiselnyVyrazJeRealny)
+        .Spocti(*program);
 }
 
 bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
                              TSkriptovaStranka* predloha)
 {
-    if (!zavorkySedi(vyraz))
+    const TProgramPtr program = prelozeny(vyraz);
+    if (!program->zavorkySedi)
         return false;
     bool realny = false;
     try {
-        TCiselnyParser parser(seznam, vyraz, stranka, predloha, false, false, true, realny);
-        parser.Spocti();
+        TVykonavac(seznam, stranka, predloha, false, false, true, realny).Spocti(*program);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool JeVyrazPrilisVnoreny(const QString& vyraz)
+{
+    const TProgramPtr program = prelozeny(vyraz);
+    return !program->kod.empty() && program->kod.back().op == TOp::Hloubka;
 }
 
 bool VyhodnotPodminku(const TSeznamPromennych& seznam, const QString& podminka, TSkriptovaStranka* stranka,
@@ -311,6 +487,9 @@ bool VyhodnotPodminku(const TSeznamPromennych& seznam, const QString& podminka, 
         const Extended a = VyhodnotCiselnyVyraz(seznam, levy, stranka, predloha, false, false);
         const Extended b = VyhodnotCiselnyVyraz(seznam, pravy, stranka, predloha, false, false);
         return porovnej(op, a, b);
+    } catch (const EqxVyrazPrilisVnorenyError& e) {
+        // No reading as texts can mend that: the expression's own error is the one to show.
+        throw EqxPorovnaniError(Texty::sChybnyZapisPodminky + QStringLiteral(" (") + e.Message() + u')');
     } catch (const Exception&) {
     }
     try {

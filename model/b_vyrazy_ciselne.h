@@ -15,6 +15,12 @@ public:
     using Exception::Exception;
 };
 
+// Parentheses nested deeper than an evaluation follows; no reading as a text can mend it.
+class EqxVyrazPrilisVnorenyError : public EqxVyrazError {
+public:
+    using EqxVyrazError::EqxVyrazError;
+};
+
 // Unbalanced parentheses.
 class EqxKontrolaVyrazuError : public Exception {
 public:
@@ -37,6 +43,10 @@ Extended VyhodnotCiselnyVyraz(const TSeznamPromennych& seznam, const QString& vy
                               TSkriptovaStranka* predloha, bool PovolitPrevod, bool JenKontrola);
 bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
                              TSkriptovaStranka* predloha);
+
+// True when the text nests parentheses deeper than an evaluation follows. Callers that try a
+// string reading after a numeric one report the numeric error for such a text instead.
+bool JeVyrazPrilisVnoreny(const QString& vyraz);
 
 // A condition "left operator right" with "=", "<", ">", "<>", "<=" or ">="; both sides are
 // numbers when both evaluate as numbers, texts otherwise. Any other run of "<", "=", ">" is

@@ -37,10 +37,8 @@ TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
             const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
             current = findSection(name);
             skipping = current != nullptr;
-            if (!current) {
-                m_sections.push_back({name, {}});
-                current = &m_sections.back();
-            }
+            if (!current)
+                current = &addSection(name);
             continue;
         }
         if (!current || skipping)
@@ -53,21 +51,60 @@ TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
             e.key = line.left(eq).trimmed();
             e.value = line.mid(eq + 1).trimmed();
         }
-        bool duplicate = false;
-        for (const Entry& existing : current->entries)
-            if (existing.key.compare(e.key, Qt::CaseInsensitive) == 0)
-                duplicate = true;
-        if (!duplicate)
-            current->entries.push_back(std::move(e));
+        current->add(std::move(e)); // a duplicate key is dropped: the first one wins
     }
+}
+
+namespace {
+QString folded(const QString& s) { return s.toCaseFolded(); }
+} // namespace
+
+const TIniFile::Entry* TIniFile::Section::find(const QString& key) const
+{
+    const auto it = index.constFind(folded(key));
+    return it == index.constEnd() ? nullptr : &entries[*it];
+}
+
+TIniFile::Entry* TIniFile::Section::find(const QString& key)
+{
+    return const_cast<Entry*>(static_cast<const Section*>(this)->find(key));
+}
+
+bool TIniFile::Section::add(Entry e)
+{
+    const QString k = folded(e.key);
+    if (index.contains(k))
+        return false;
+    index.insert(k, entries.size());
+    entries.push_back(std::move(e));
+    return true;
+}
+
+void TIniFile::Section::reindex()
+{
+    index.clear();
+    for (size_t i = 0; i < entries.size(); ++i)
+        index.insert(folded(entries[i].key), i);
+}
+
+TIniFile::Section& TIniFile::addSection(const QString& name)
+{
+    m_sectionIndex.insert(folded(name), m_sections.size());
+    m_sections.push_back({name, {}, {}});
+    return m_sections.back();
+}
+
+void TIniFile::reindexSections()
+{
+    m_sectionIndex.clear();
+    for (size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(folded(m_sections[i].name), i);
 }
 
 const TIniFile::Section* TIniFile::findSection(const QString& name) const
 {
-    for (const Section& s : m_sections)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(folded(name));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
 }
 
 TIniFile::Section* TIniFile::findSection(const QString& name)
@@ -78,12 +115,7 @@ TIniFile::Section* TIniFile::findSection(const QString& name)
 const TIniFile::Entry* TIniFile::findEntry(const QString& section, const QString& key) const
 {
     const Section* s = findSection(section);
-    if (!s)
-        return nullptr;
-    for (const Entry& e : s->entries)
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-            return &e;
-    return nullptr;
+    return s ? s->find(key) : nullptr;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -142,17 +174,12 @@ bool TIniFile::ValueExists(const QString& section, const QString& key) const { r
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     Section* s = findSection(section);
-    if (!s) {
-        m_sections.push_back({section, {}});
-        s = &m_sections.back();
-    }
-    for (Entry& e : s->entries)
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
-            e.value = value;
-            changed();
-            return;
-        }
-    s->entries.push_back({key, value});
+    if (!s)
+        s = &addSection(section);
+    if (Entry* e = s->find(key))
+        e->value = value;
+    else
+        s->add({key, value});
     changed();
 }
 
@@ -169,6 +196,7 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
 void TIniFile::EraseSection(const QString& section)
 {
     std::erase_if(m_sections, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    reindexSections();
     changed();
 }
 
@@ -176,6 +204,7 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
 {
     if (Section* s = findSection(section)) {
         std::erase_if(s->entries, [&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; });
+        s->reindex();
         changed();
     }
 }
@@ -204,6 +233,6 @@ void TIniFile::UpdateFile()
     }
     QSaveFile f(m_fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(m_utf8 ? text.toUtf8() : StringToCp1250(text)) < 0 || !f.commit())
-        throw EWriteError(QStringLiteral("Cannot write \"%1\": %2").arg(m_fileName, f.errorString()));
+        throw EWriteError(QStringLiteral("Soubor '%1' nelze zapsat.").arg(m_fileName));
     m_dirty = false;
 }

@@ -3,6 +3,7 @@
 // first of duplicate sections or keys wins, lines without "=" are keys without a value, the order
 // of the file is kept. Read as UTF-8 when the file decodes cleanly as UTF-8, else as code page
 // 1250; written back in the form it was read (1250 for a new file), replacing the file atomically.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -41,18 +42,28 @@ private:
         QString key;
         std::optional<QString> value; // none for a line without "="
     };
+    // Keys and section names are found through their case-folded form, so reading a file and
+    // every lookup stay linear in its size.
     struct Section {
         QString name;
         std::vector<Entry> entries;
+        QHash<QString, size_t> index;
+        const Entry* find(const QString& key) const;
+        Entry* find(const QString& key);
+        bool add(Entry e);
+        void reindex();
     };
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);
     const Entry* findEntry(const QString& section, const QString& key) const;
     void changed();
+    Section& addSection(const QString& name);
+    void reindexSections();
 
     QString m_fileName;
     bool m_utf8 = false;
     int m_updating = 0;
     bool m_dirty = false;
     std::vector<Section> m_sections;
+    QHash<QString, size_t> m_sectionIndex;
 };

@@ -3,11 +3,15 @@
 #include "CodePage.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTcpSocket>
 #include <QTimer>
-#include <memory>
+#include <cstdio>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -15,47 +19,57 @@ bool hasLineBreak(const QString& s) { return s.contains(u'\r') || s.contains(u'\
 
 class Session {
 public:
-    Session(int connectTimeout, int replyTimeout) : m_connectTimeout(connectTimeout), m_replyTimeout(replyTimeout) {}
+    Session(int connectTimeout, int replyTimeout, int totalTimeout)
+        : m_connectTimeout(connectTimeout), m_replyTimeout(replyTimeout), m_totalTimeout(totalTimeout)
+    {
+        m_started.start();
+        // A reply line longer than this is no SMTP; it then simply times out.
+        m_socket.setReadBufferSize(64 * 1024);
+    }
 
     void connectTo(const QString& host, quint16 port)
     {
         m_socket.connectToHost(host, port);
-        if (!waitFor([&] { return m_socket.state() == QAbstractSocket::ConnectedState; }, m_connectTimeout))
-            throw ESmtpError(m_socket.error() == QAbstractSocket::UnknownSocketError
-                                 ? QStringLiteral("Connection to %1 timed out").arg(host)
-                                 : m_socket.errorString());
+        const QDeadlineTimer deadline = stepDeadline(m_connectTimeout);
+        if (!waitFor([&] { return m_socket.state() == QAbstractSocket::ConnectedState; }, deadline)) {
+            if (m_socket.state() != QAbstractSocket::UnconnectedState)
+                throw ESmtpError(QStringLiteral("Spojení se serverem %1 se nepodařilo navázat včas.").arg(host));
+            throw ESmtpError(socketError(host));
+        }
     }
 
-    // Reads one reply (all its continuation lines) and checks its code.
+    // Reads one reply (all its continuation lines) and checks its code. The time limit holds for
+    // the whole reply: a server that keeps sending continuation lines cannot stretch it.
     void expect(std::initializer_list<int> codes)
     {
+        const QDeadlineTimer deadline = stepDeadline(m_replyTimeout);
         for (;;) {
-            if (!waitFor([&] { return m_socket.canReadLine(); }, m_replyTimeout)) {
+            if (!waitFor([&] { return m_socket.canReadLine(); }, deadline)) {
                 if (m_socket.state() != QAbstractSocket::ConnectedState)
-                    throw ESmtpError(QStringLiteral("Connection closed by the server"));
-                throw ESmtpError(QStringLiteral("The server did not answer in time"));
+                    throw ESmtpError(QStringLiteral("Server ukončil spojení."));
+                throw ESmtpError(QStringLiteral("Server neodpověděl včas."));
             }
-            const QByteArray line = m_socket.readLine().trimmed();
+            const QByteArray line = m_socket.readLine(1000).trimmed();
             if (line.size() >= 4 && line[3] == '-')
                 continue; // a continuation line of a multi-line reply
             bool ok = false;
             const int code = line.left(3).toInt(&ok);
             if (!ok)
-                throw ESmtpError(QStringLiteral("Unexpected reply: %1").arg(QString::fromLatin1(line)));
+                throw ESmtpError(QStringLiteral("Neočekávaná odpověď serveru: %1").arg(QString::fromLatin1(line.left(200))));
             for (int c : codes)
                 if (c == code)
                     return;
-            throw ESmtpError(QString::fromLatin1(line));
+            throw ESmtpError(QStringLiteral("Server odmítl požadavek: %1").arg(QString::fromLatin1(line.left(200))));
         }
     }
 
     void send(const QByteArray& bytes)
     {
         m_socket.write(bytes);
-        if (!waitFor([&] { return m_socket.bytesToWrite() == 0; }, m_replyTimeout))
+        if (!waitFor([&] { return m_socket.bytesToWrite() == 0; }, stepDeadline(m_replyTimeout)))
             throw ESmtpError(m_socket.state() == QAbstractSocket::ConnectedState
-                                 ? QStringLiteral("Sending to the server timed out")
-                                 : m_socket.errorString());
+                                 ? QStringLiteral("Odeslání dat na server nebylo dokončeno včas.")
+                                 : QStringLiteral("Server ukončil spojení."));
     }
 
     void command(const QByteArray& line, std::initializer_list<int> codes)
@@ -70,8 +84,31 @@ public:
     }
 
 private:
+    // The step's own limit, but never beyond the limit of the whole send.
+    QDeadlineTimer stepDeadline(int stepMs) const
+    {
+        const qint64 left = std::max<qint64>(0, m_totalTimeout - m_started.elapsed());
+        return QDeadlineTimer(std::min<qint64>(stepMs, left));
+    }
+
+    QString socketError(const QString& host) const
+    {
+        switch (m_socket.error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            return QStringLiteral("Server %1 odmítl spojení.").arg(host);
+        case QAbstractSocket::HostNotFoundError:
+            return QStringLiteral("Server %1 nebyl nalezen.").arg(host);
+        case QAbstractSocket::NetworkError:
+            return QStringLiteral("Síť není dostupná.");
+        case QAbstractSocket::SocketTimeoutError:
+            return QStringLiteral("Spojení se serverem %1 se nepodařilo navázat včas.").arg(host);
+        default:
+            return QStringLiteral("Spojení se serverem %1 se nepodařilo navázat.").arg(host);
+        }
+    }
+
     template <typename Done>
-    bool waitFor(Done done, int timeoutMs)
+    bool waitFor(Done done, const QDeadlineTimer& deadline)
     {
         if (done())
             return true;
@@ -88,15 +125,20 @@ private:
         QObject::connect(&m_socket, &QTcpSocket::bytesWritten, &loop, check);
         QObject::connect(&m_socket, &QTcpSocket::disconnected, &loop, check);
         QObject::connect(&m_socket, &QTcpSocket::errorOccurred, &loop, check);
-        timer.start(timeoutMs);
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return done();
+        timer.start(static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max())));
         if (!done() && m_socket.state() != QAbstractSocket::UnconnectedState)
             loop.exec();
         return done();
     }
 
     QTcpSocket m_socket;
+    QElapsedTimer m_started;
     int m_connectTimeout;
     int m_replyTimeout;
+    int m_totalTimeout;
 };
 
 } // namespace
@@ -112,14 +154,19 @@ QByteArray TSmtpClient::EncodeHeader(const QString& text)
     return "=?iso-8859-2?B?" + StringToIso88592(text).toBase64() + "?=";
 }
 
+QByteArray TSmtpClient::DateHeader(const QDateTime& when)
+{
+    const int offset = when.offsetFromUtc() / 60;
+    const int minutes = offset < 0 ? -offset : offset;
+    char zone[8];
+    std::snprintf(zone, sizeof zone, "%c%02d%02d", offset < 0 ? '-' : '+', minutes / 60 % 100, minutes % 60);
+    return QLocale::c().toString(when, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1() + ' ' + zone;
+}
+
 QByteArray TSmtpClient::ComposeMessage() const
 {
     QByteArray m;
-    const QString date = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"));
-    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
-    m += "Date: " + date.toLatin1() +
-         QStringLiteral(" %1%2%3").arg(offset < 0 ? u'-' : u'+').arg(qAbs(offset) / 60, 2, 10, QLatin1Char('0'))
-             .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0')).toLatin1() + "\r\n";
+    m += "Date: " + DateHeader(QDateTime::currentDateTime()) + "\r\n";
     m += "From: " + EncodeHeader(FromAddress) + "\r\n";
     m += "To: " + EncodeHeader(Recipient) + "\r\n";
     m += "Subject: " + EncodeHeader(Subject) + "\r\n";
@@ -144,7 +191,7 @@ void TSmtpClient::SendMail()
 {
     for (const QString* field : {&Host, &UserID, &FromAddress, &Recipient, &Subject})
         if (hasLineBreak(*field))
-            throw ESmtpError(QStringLiteral("A line break is not allowed in an address, the subject, the server or the user name"));
+            throw ESmtpError(QStringLiteral("Adresa, předmět, server ani jméno uživatele nesmí obsahovat konec řádku."));
     QString host = Host.trimmed();
     quint16 port = 25;
     // "host:port", or "[v6 address]:port"
@@ -160,19 +207,19 @@ void TSmtpClient::SendMail()
         bool ok = false;
         const uint p = host.mid(colon + 1).toUInt(&ok);
         if (!ok || p == 0 || p > 65535)
-            throw ESmtpError(QStringLiteral("Invalid port in \"%1\"").arg(host));
+            throw ESmtpError(QStringLiteral("Chybné číslo portu v '%1'.").arg(host));
         port = static_cast<quint16>(p);
         host = host.left(colon);
     }
     if (host.startsWith(u'[') && host.endsWith(u']'))
         host = host.mid(1, host.size() - 2);
     if (host.isEmpty())
-        throw ESmtpError(QStringLiteral("No SMTP server given"));
+        throw ESmtpError(QStringLiteral("Není zadán SMTP server."));
     QString helo = UserID.trimmed();
     if (helo.isEmpty() || helo.contains(u' '))
         helo = helo.isEmpty() ? QStringLiteral("localhost") : helo.section(u' ', 0, 0);
 
-    Session s(ConnectTimeoutMs, ReplyTimeoutMs);
+    Session s(ConnectTimeoutMs, ReplyTimeoutMs, TotalTimeoutMs);
     s.connectTo(host, port);
     s.expect({220});
     s.command("HELO " + helo.toLatin1(), {250});

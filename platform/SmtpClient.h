@@ -4,6 +4,7 @@
 // wait has a time limit, so a silent server cannot hang the caller.
 #include "SysUtils.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +25,12 @@ public:
     QString Subject;
     QStringList Body;
 
+    // Limits of the waits: the connection; one whole reply of the server, however many lines it
+    // sends; and everything from the connection to the end, which bounds what a pupil waits for a
+    // server that answers just slowly enough at every step.
     int ConnectTimeoutMs = 20000;
     int ReplyTimeoutMs = 60000;
+    int TotalTimeoutMs = 120000;
 
     // Connects, sends the one mail and disconnects; raises ESmtpError on any failure.
     void SendMail();
@@ -35,4 +40,6 @@ public:
     QByteArray ComposeMessage() const;
     // A header value in ISO-8859-2, encoded for a mail header when it is not plain ASCII.
     static QByteArray EncodeHeader(const QString& text);
+    // The "Date:" header's value for a moment, with its zone as RFC 5322 writes it ("+0100").
+    static QByteArray DateHeader(const QDateTime& when);
 };

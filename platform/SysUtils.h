@@ -32,3 +32,6 @@ class EWriteError : public EStreamError {
 public:
     using EStreamError::EStreamError;
 };
+
+// The reason of a failed system call (an errno value) in Czech, as the user reads it.
+QString SysErrorMessage(int error);

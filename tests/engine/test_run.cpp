@@ -324,3 +324,17 @@ TEST(RunTest, APupilCannotCloseAPageOfARunningTest)
     EXPECT_EQ(run.finished, 1);
     EXPECT_TRUE(run.messages.Messages.isEmpty());
 }
+
+TEST(RunTest, TooDeepNestingIsReportedAsTheExpressionErrorItIs)
+{
+    const QString hluboky = QString(5000, u'(') + u'1' + QString(5000, u')');
+    const QString zprava = Format(Texty::sChybnyTvarVyrazu, {hluboky, hluboky.mid(500)});
+    const QByteArray prir = ("x:=" + hluboky).toUtf8();
+    const QByteArray zapz = ("[" + hluboky + "]").toUtf8();
+    TestRun run(onePage({{"prir", prir.constData()}, {"zapz", zapz.constData()}, {"kon", "konec"}}, numbers({"x"})), false);
+    ASSERT_EQ(run.messages.Messages.size(), 2);
+    // (The messages are long: compared as flags so that a failure does not print them.)
+    EXPECT_TRUE(run.messages.Messages[0].endsWith(QStringLiteral("\rChyba: ") + Texty::sNekorektniPravaStrana + u'\r' + zprava));
+    EXPECT_TRUE(run.messages.Messages[1].endsWith(zprava)) << "a bracketed text names no variable \"((((…\"";
+    EXPECT_FALSE(run.messages.Messages[1].contains(QStringLiteral("neexistuje")));
+}

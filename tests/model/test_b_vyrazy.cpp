@@ -4,6 +4,8 @@
 #include "StringCompare_wildCards.h"
 #include "b_vyrazy_ciselne.h"
 #include "b_vyrazy_retezcove.h"
+#include "Texty.h"
+#include "b_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,57 @@ TEST_F(Vyrazy, StringCheckerAgreesWithEvaluator)
         }
         EXPECT_EQ(KontrolaRetezcovehoVyrazu(seznam, vyraz, &stranka, &predloha), prosel) << v;
     }
+}
+
+TEST_F(Vyrazy, TooDeepNestingIsTheExpressionsOwnErrorEverywhere)
+{
+    const auto vnorene = [](int hloubka, const char* uvnitr) {
+        return QString(hloubka, u'(') + QString::fromUtf8(uvnitr) + QString(hloubka, u')');
+    };
+    EXPECT_EQ(cislo(vnorene(400, "pocet*2")), 5) << "nesting a test can need stays allowed";
+
+    const QString hluboky = vnorene(100000, "1");
+    const QString zprava = Format(Texty::sChybnyTvarVyrazu, {hluboky, hluboky.mid(500)});
+    EXPECT_EQ(chyba([&] { cislo(hluboky); }), QStringLiteral("vyraz: ") + zprava);
+    EXPECT_THROW(cislo(hluboky), EqxVyrazPrilisVnorenyError);
+    EXPECT_FALSE(KontrolaCiselnehoVyrazu(seznam, hluboky, &stranka, &predloha));
+    EXPECT_TRUE(JeVyrazPrilisVnoreny(hluboky));
+    EXPECT_FALSE(JeVyrazPrilisVnoreny(vnorene(400, "1")));
+    // A condition does not fall back to reading the text as a name that does not exist.
+    EXPECT_EQ(chyba([&] { VyhodnotPodminku(seznam, hluboky + QStringLiteral("=1"), &stranka, &predloha); }),
+              QStringLiteral("podminka: Chybný zápis podmínky! (") + Format(Texty::sChybnyTvarVyrazu, {hluboky, hluboky.mid(500)}) + u')');
+}
+
+TEST_F(Vyrazy, AnExpressionReadOnceFollowsItsVariablesAndLists)
+{
+    // The same text object is evaluated again and again, as an action list does it.
+    const QString v = QStringLiteral("pocet*2 + novy");
+    EXPECT_EQ(chyba([&] { cislo(v); }), QStringLiteral("vyraz: Proměnná 'novy' neexistuje!"));
+    pridejCislo("NOVY", 1);
+    EXPECT_EQ(cislo(v), 6);
+    seznam.Najdi(QStringLiteral("pocet"))->Cislo = 10;
+    EXPECT_EQ(cislo(v), 21);
+    ZrusPromennouVSeznamu(seznam, QStringLiteral("novy"));
+    EXPECT_EQ(chyba([&] { cislo(v); }), QStringLiteral("vyraz: Proměnná 'novy' neexistuje!"));
+    pridejText("novy", "7");
+    EXPECT_EQ(cislo(v, true), 27) << "a text variable of the same name now";
+
+    // Another list with the same names gives its own values; so does a list made where a freed
+    // one stood.
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        TSeznamPromennych jiny;
+        VytvorPromennou(jiny, QStringLiteral("pocet"), TypCislo);
+        VytvorPromennou(jiny, QStringLiteral("novy"), TypCislo);
+        jiny.Najdi(QStringLiteral("pocet"))->Cislo = kolo;
+        EXPECT_EQ(VyhodnotCiselnyVyraz(jiny, v, nullptr, nullptr, false, false), 2 * kolo);
+    }
+    // Equal texts in other objects, and a name written in another case, find the same variable.
+    EXPECT_EQ(cislo(QStringLiteral("POCET*2 + Novy"), true), 27);
+    EXPECT_EQ(cislo(QString(v), true), cislo(v.toUpper(), true));
+    // Errors keep the order of the text: a missing name before a later syntax error.
+    EXPECT_EQ(chyba([&] { cislo(QStringLiteral("neni + 2x")); }), QStringLiteral("vyraz: Proměnná 'neni' neexistuje!"));
+    EXPECT_EQ(chyba([&] { cislo(QStringLiteral("pocet + 2x")); }),
+              QStringLiteral("vyraz: Chybný tvar výrazu 'pocet + 2x'!\rChyba u ' x '!"));
 }
 
 TEST(TextoveKonstanty, LiteralsAndTheirValues)

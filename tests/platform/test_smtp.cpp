@@ -5,6 +5,11 @@
 #include "QtPrinters.h"
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimeZone>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,4 +92,134 @@ TEST(TSmtpClient, FailuresRaiseAndDoNotHang)
         b.spoil(c);
         EXPECT_THROW(c.SendMail(), ESmtpError) << b.name;
     }
+}
+
+namespace {
+// A misbehaving SMTP server in the test's own thread (the client's waits run the event loop).
+// Every command is answered after `delayMs`; with `endlessGreeting` the greeting never ends: one
+// "220-" continuation line follows another.
+class ScriptedServer {
+public:
+    ScriptedServer(int delayMs, bool endlessGreeting) : m_delay(delayMs), m_endless(endlessGreeting)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = m_server.nextPendingConnection();
+            m_peers.push_back(s);
+            if (m_endless) {
+                auto* t = new QTimer(s);
+                QObject::connect(t, &QTimer::timeout, s, [s] { s->write("220-still greeting you\r\n"); });
+                t->start(50);
+                // A client that waits per line would wait forever; the test must end anyway.
+                QTimer::singleShot(15000, s, [s] { s->abort(); });
+                return;
+            }
+            later(s, "220 pomaly.example ESMTP\r\n");
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                while (s->canReadLine()) {
+                    const QByteArray line = s->readLine().trimmed();
+                    if (m_inData) {
+                        if (line == ".") {
+                            m_inData = false;
+                            later(s, "250 OK\r\n");
+                        }
+                        continue;
+                    }
+                    if (line == "DATA") {
+                        m_inData = true;
+                        later(s, "354 go on\r\n");
+                    } else if (line == "QUIT") {
+                        later(s, "221 bye\r\n");
+                    } else {
+                        later(s, "250 OK\r\n");
+                    }
+                }
+            });
+        });
+    }
+    QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+
+private:
+    void later(QTcpSocket* s, const QByteArray& reply)
+    {
+        QTimer::singleShot(m_delay, s, [s, reply] { s->write(reply); });
+    }
+    QTcpServer m_server;
+    std::vector<QTcpSocket*> m_peers;
+    int m_delay;
+    bool m_endless;
+    bool m_inData = false;
+};
+
+qint64 timedSend(TSmtpClient& c, QString* message)
+{
+    QElapsedTimer t;
+    t.start();
+    try {
+        c.SendMail();
+    } catch (const ESmtpError& e) {
+        *message = e.Message();
+    }
+    return t.elapsed();
+}
+} // namespace
+
+TEST(TSmtpClient, TheTimeLimitBoundsAWholeReplyNotEachLine)
+{
+    ScriptedServer server(0, true);
+    TSmtpClient c = client(server.Host());
+    c.ReplyTimeoutMs = 600;
+    QString message;
+    const qint64 ms = timedSend(c, &message);
+    EXPECT_EQ(message, QStringLiteral("Server neodpověděl včas."));
+    EXPECT_LT(ms, 10000) << "endless continuation lines must not stretch the wait";
+}
+
+TEST(TSmtpClient, TheWaitForASlowServerIsBoundedInTotal)
+{
+    // Seven replies, each 300 ms late but well inside the step's limit.
+    {
+        // The send succeeds when time allows...
+        ScriptedServer server(300, false);
+        TSmtpClient c = client(server.Host());
+        c.ReplyTimeoutMs = 5000;
+        QString message;
+        timedSend(c, &message);
+        EXPECT_EQ(message, QString());
+    }
+    {
+        // ...but the pupil does not wait longer than the whole send's limit.
+        ScriptedServer server(300, false);
+        TSmtpClient c = client(server.Host());
+        c.ReplyTimeoutMs = 5000;
+        c.TotalTimeoutMs = 1000;
+        QString message;
+        const qint64 ms = timedSend(c, &message);
+        EXPECT_EQ(message, QStringLiteral("Server neodpověděl včas."));
+        EXPECT_LT(ms, 2000);
+    }
+}
+
+TEST(TSmtpClient, TheDateHeaderWritesItsZoneWithSignHoursAndMinutes)
+{
+    const QDate day(2026, 3, 7);
+    const QTime time(9, 5, 4);
+    const struct {
+        int offsetSeconds;
+        const char* expected;
+    } cases[] = {
+        {3600, "Sat, 07 Mar 2026 09:05:04 +0100"},
+        {-5 * 3600, "Sat, 07 Mar 2026 09:05:04 -0500"},
+        {5 * 3600 + 1800, "Sat, 07 Mar 2026 09:05:04 +0530"},
+        {-(3 * 3600 + 1800), "Sat, 07 Mar 2026 09:05:04 -0330"},
+        {0, "Sat, 07 Mar 2026 09:05:04 +0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSmtpClient::DateHeader(QDateTime(day, time, QTimeZone(c.offsetSeconds))),
+                  QByteArray(c.expected));
+    const QByteArray mail = client(QStringLiteral("x")).ComposeMessage();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Date: \\w{3}, \\d\\d \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\\r\\n"))
+                    .match(QString::fromLatin1(mail))
+                    .hasMatch())
+        << mail.left(60).constData();
 }
