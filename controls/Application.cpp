@@ -1,9 +1,13 @@
 #include "Application.h"
 
+#include "CeskePreklady.h"
 #include "Dialogs.h"
 #include "SysUtils.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallCzechTranslations(*this);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

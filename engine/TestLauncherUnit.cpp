@@ -81,6 +81,12 @@ void TTestLauncher::LoadTest(const QString& fileName)
 
 namespace {
 
+// A page file that cannot be opened or read: which page, which file and why.
+QString chybaSouboruStranky(const QString& stranka, const QString& soubor, const QString& duvod)
+{
+    return Format(Texty::sChybaNahravaniStranky, {stranka}) + u'\r' + Format(Texty::sSouborADuvod, {soubor, duvod});
+}
+
 QFile& openRead(QFile& f, const QString& name)
 {
     f.setFileName(WinPath::Resolve(name));
@@ -174,19 +180,26 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
         ShowDlgMsg(Format(Texty::sStrankaNeniStrankouTestu, {jmeno}), dmkError, dmbOK);
         return nullptr;
     }
-    QFile f;
-    openRead(f, m_forma == 1 ? m_fileName : zaznam->Soubor);
-    TqxReader reader(&f, QxFileBufferSize);
-    if (m_forma == 1)
-        reader.SetPosition(zaznam->Pozice);
-    if (reader.ReadKomp() != u"str")
-        throw EqxReadError(Texty::sChybnyTvarSouboru);
-    if (reader.ReadIdent() != u"jmn")
-        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    // The file as found on disk names it in a message.
+    const QString soubor = WinPath::Resolve(m_forma == 1 ? m_fileName : zaznam->Soubor);
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EStreamError(chybaSouboruStranky(jmeno, soubor, f.errorString()));
     auto page = std::make_unique<TrtStranka>();
-    page->SetName(reader.ReadString());
-    page->Launcher = this;
-    page->NactiStranku(reader);
+    try {
+        TqxReader reader(&f, QxFileBufferSize);
+        if (m_forma == 1)
+            reader.SetPosition(zaznam->Pozice);
+        if (reader.ReadKomp() != u"str")
+            throw EqxReadError(Texty::sChybnyTvarSouboru);
+        if (reader.ReadIdent() != u"jmn")
+            throw EqxReadError(Texty::sChybnyTvarSouboru);
+        page->SetName(reader.ReadString());
+        page->Launcher = this;
+        page->NactiStranku(reader);
+    } catch (const Exception& e) {
+        throw EqxReadError(chybaSouboruStranky(jmeno, soubor, e.Message()));
+    }
     m_pages.push_back(page.get());
     return page.release();
 }
@@ -264,18 +277,26 @@ void TTestLauncher::RunTest()
     m_aktualni = nullptr;
     m_pozadavek = {};
     m_running = true;
-    // Whatever ends the run, an error of any kind included, the run is wound up and OnFinished
-    // fires, from here and not from a destructor.
+    // Whatever ends the run, an error included, the run is wound up and OnFinished fires, from
+    // here and not from a destructor; then an error goes on to the caller, which shows it with
+    // its own message (the player's "Chyba při provádění testu: %s").
+    std::exception_ptr chyba;
     try {
         behTestu();
-    } catch (const Exception& e) {
-        ReportRunError(chbBehTestu, QString(), QString(), QString(), e.Message(), true);
-    } catch (const std::exception& e) {
-        ReportRunError(chbBehTestu, QString(), QString(), QString(), QString::fromLocal8Bit(e.what()), true);
     } catch (...) {
-        ReportRunError(chbBehTestu, QString(), QString(), QString(), QString(), true);
+        chyba = std::current_exception();
     }
     ukonciBeh();
+    if (!chyba)
+        return;
+    try {
+        std::rethrow_exception(chyba);
+    } catch (const Exception&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Callers catch the program's own errors; any other becomes one with its text.
+        throw Exception(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void TTestLauncher::ukonciBeh()
@@ -414,12 +435,9 @@ void TTestLauncher::ZpracujPole(int sloupec, int radek)
                                                                   QString::number(e->Pole->Radek)}));
                 return;
             }
-        TrtStranka* page = nullptr;
-        try {
-            page = NactiStrankuTestu(s->Jmeno);
-        } catch (const Exception&) {
-            page = nullptr;
-        }
+        // A page file that cannot be read ends the run with its own message (it names the
+        // file and the reason); the caller shows it.
+        TrtStranka* page = NactiStrankuTestu(s->Jmeno);
         m_aktualni = page;
         if (!m_running)
             return;
@@ -458,11 +476,7 @@ void TTestLauncher::zpracujNavratNaStranku(TPozice* pole, const QString& n)
                      {n, QString::number(e.Pole->Sloupec), QString::number(e.Pole->Radek), e.Jmeno}));
     };
     auto znovu = [&](TPrubeh& e) {
-        TrtStranka* page = nullptr;
-        try {
-            page = NactiStrankuTestu(e.Jmeno);
-        } catch (const Exception&) {
-        }
+        TrtStranka* page = NactiStrankuTestu(e.Jmeno);
         m_aktualni = page;
         if (!m_running)
             return;
@@ -522,10 +536,11 @@ void TTestLauncher::zpracujNavratZVolani(TPozice* pole)
             }
             e.Stav = TStavPrubehu::Zobrazena;
             m_aktualni = page;
-            page->Pozastavena = false;
-            page->setEnabled(true);
+            page->NastavPozastaveni(false);
+            // The control that had the focus before the call gets it back with the window.
             page->activateWindow();
-            page->setFocus();
+            if (!page->focusWidget())
+                page->setFocus();
             page->ObnovTexty();
             page->PujcKomponentyPredlohy();
             const QString komponenta = e.NavratKomponenta;
@@ -534,11 +549,13 @@ void TTestLauncher::zpracujNavratZVolani(TPozice* pole)
             e.NavratKomponenta.clear();
             e.NavratIndex = -1;
             e.NavratCitace.clear();
-            DoPositionChanged();
+            // The position is told once the queued requests are replayed and the calling list
+            // has gone on, so that whoever follows it sees the run as it now stands.
             QPointer<TrtStranka> p(page);
             page->PrehrajFrontu();
             if (p && index >= 0)
                 p->PokracujPoVolani(komponenta, index + 1, citace);
+            DoPositionChanged();
             return;
         }
         popTop();
@@ -614,8 +631,7 @@ bool TTestLauncher::nasledujPrechod(const QString& stranka, const QString& prech
         top.NavratIndex = page->NavratIndex;
         top.NavratKomponenta = page->NavratKomponenta;
         top.NavratCitace = page->NavratCitace;
-        page->setEnabled(false);
-        page->Pozastavena = true;
+        page->NastavPozastaveni(true);
     }
     if (zPredlohy)
         push(predlohaCell->Jmeno, predlohaCell, nullptr, TStavPrubehu::Zobrazena);

@@ -3,7 +3,10 @@
 #include "Graphics.h"
 #include "b_utils.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
+#include <QScreen>
 #include <QPainterPath>
 #include <QRegion>
 #include <QShowEvent>
@@ -30,6 +33,40 @@ QPixmap questionPicture()
     return pm;
 }
 
+// The glyph of "Ano" (a check mark) or "Ne" (a crossed circle) in its two states: drawn in
+// colour for the enabled button and greyed with a light shadow for the disabled one.
+QIcon answerGlyph(bool yes)
+{
+    auto draw = [yes](bool enabled) {
+        QPixmap pm(18, 18);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        auto shape = [&](const QColor& colour, QPointF offset) {
+            QPen pen(colour, yes ? 2.6 : 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            if (yes) {
+                p.drawPolyline(QPolygonF({QPointF(3, 9.5) + offset, QPointF(7, 13.5) + offset, QPointF(15, 4) + offset}));
+            } else {
+                p.drawEllipse(QRectF(3, 3, 12, 12).translated(offset));
+                p.drawLine(QPointF(5, 13) + offset, QPointF(13, 5) + offset);
+            }
+        };
+        if (enabled) {
+            shape(yes ? QColor(0, 128, 0) : QColor(192, 0, 0), QPointF());
+        } else {
+            shape(Qt::white, QPointF(1, 1));
+            shape(QColor(128, 128, 128), QPointF());
+        }
+        return pm;
+    };
+    QIcon icon;
+    icon.addPixmap(draw(true), QIcon::Normal);
+    icon.addPixmap(draw(false), QIcon::Disabled);
+    return icon;
+}
+
 } // namespace
 
 TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
@@ -47,16 +84,23 @@ TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
     m_question->setGeometry(54, 5, 265, 41);
     m_question->setAlignment(Qt::AlignCenter);
     m_question->setWordWrap(true);
+    m_question->setObjectName(QStringLiteral("Otazka"));
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(6, 56, 361, 41);
 
     m_buttons.resize(5);
     auto* def = new QWidget;
+    def->setObjectName(QStringLiteral("DefTlacitka"));
     m_buttons[0] = {makeButton(def, QStringLiteral("Ano"), 83, 75), makeButton(def, QStringLiteral("Ne"), 203, 75)};
+    m_buttons[0][0]->setObjectName(QStringLiteral("Ano"));
+    m_buttons[0][1]->setObjectName(QStringLiteral("Ne"));
+    m_buttons[0][0]->setIcon(answerGlyph(true));
+    m_buttons[0][1]->setIcon(answerGlyph(false));
     m_pages->addWidget(def);
     const int xs[5][4] = {{}, {138}, {60, 215}, {14, 137, 261}, {1, 92, 184, 276}};
     for (int n = 1; n <= 4; ++n) {
         auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("UzivTlacitka%1").arg(n));
         for (int i = 0; i < n; ++i)
             m_buttons[n].push_back(makeButton(page, QString(), xs[n][i], 85));
         m_pages->addWidget(page);
@@ -104,8 +148,19 @@ void TdlgPodminkaDotaz::Setup(const QString& parameter)
 
 std::vector<QPushButton*> TdlgPodminkaDotaz::ActiveButtons() const { return m_buttons[m_pages->currentIndex()]; }
 
+void TdlgPodminkaDotaz::Vycentruj()
+{
+    // Centred on the screen, not over the page that asks.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
 void TdlgPodminkaDotaz::showEvent(QShowEvent* event)
 {
+    Vycentruj();
     QDialog::showEvent(event);
     const auto buttons = ActiveButtons();
     if (!buttons.empty())

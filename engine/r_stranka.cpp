@@ -12,6 +12,7 @@
 #include "Formatting.h"
 #include "r_IO.h"
 #include "r_komponenta.h"
+#include "qxVstup.h"
 #include "r_utils.h"
 #include "SmtpClient.h"
 
@@ -35,6 +36,14 @@ TrtStranka::TrtStranka(QWidget* parent) : TbaseStranka(parent)
 }
 
 TrtStranka::~TrtStranka() = default;
+
+void TrtStranka::NastavPozastaveni(bool pozastavena)
+{
+    Pozastavena = pozastavena;
+    obnovBlokovani();
+}
+
+void TrtStranka::obnovBlokovani() { BlokujVstup(this, HloubkaAkci > 0 || Pozastavena); }
 
 void TrtStranka::NastavPohyblivost(bool pohyblivy)
 {
@@ -108,8 +117,8 @@ void TrtStranka::NactiStranku(TqxReader& reader)
         order.emplace_back(bestValue - 1, best);
         last = bestValue - 1;
     }
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second->Ovladac(), order[i].second->Ovladac());
+    for (const auto& [poradi, k] : order)
+        SetTabOrderOf(k->Ovladac(), poradi);
     m_poradiTab = order;
 
     ApplyFormPosition();
@@ -180,10 +189,13 @@ void TrtStranka::VratKomponentyPredlohy()
 
 void TrtStranka::closeEvent(QCloseEvent* event)
 {
-    // The test decides when a page goes; a pupil closing the window would leave the run with
-    // nothing on screen and no way on.
+    // The test decides when a page goes: a pupil's close request (the close box, Alt+F4) does
+    // not take the page away but stops the whole run, as the editor's stop does. It is the one
+    // way out of a test caught in an endless loop; the running list sees it before its next
+    // action.
     if (Launcher && Launcher->Running() && !m_zaviraLauncher) {
         event->ignore();
+        Launcher->StopTest();
         return;
     }
     VratKomponentyPredlohy();
@@ -298,19 +310,36 @@ bool TrtStranka::VyhodnotPodminku(const QString& parametr)
 
 namespace {
 
-// The entry after the end matching the begin at `from`; -1 when the list ends first.
-int skipForward(const TAkceList& seznam, int from, bool (*isBegin)(const QString&), bool (*isEnd)(const QString&))
-{
-    int count = 1;
-    for (int i = from + 1; i < seznam.Count(); ++i) {
-        const QString& kod = seznam.Objects(i).Kod;
-        if (isBegin(kod))
-            ++count;
-        else if (isEnd(kod) && --count == 0)
-            return i + 1;
+// Where each condition and loop of a list ends and where each loop end begins, found in one
+// pass over the list: a list of deeply nested loops is matched once, not searched anew at
+// every step. Conditions and loops are matched separately, as the interpreter counts them.
+struct TParovani {
+    std::vector<int> zaKoncem; // for a begin: the entry after its matching end, or -1
+    std::vector<int> zacatek; // for a loop end: its loop's begin, or -1
+
+    explicit TParovani(const TAkceList& seznam)
+        : zaKoncem(static_cast<size_t>(seznam.Count()), -1), zacatek(static_cast<size_t>(seznam.Count()), -1)
+    {
+        std::vector<int> podminky, cykly;
+        for (int i = 0; i < seznam.Count(); ++i) {
+            const QString& kod = seznam.Objects(i).Kod;
+            if (IsConditionBegin(kod)) {
+                podminky.push_back(i);
+            } else if (IsConditionEnd(kod)) {
+                if (!podminky.empty()) {
+                    zaKoncem[static_cast<size_t>(podminky.back())] = i + 1;
+                    podminky.pop_back();
+                }
+            } else if (IsLoopBegin(kod)) {
+                cykly.push_back(i);
+            } else if (IsLoopEnd(kod) && !cykly.empty()) {
+                zaKoncem[static_cast<size_t>(cykly.back())] = i + 1;
+                zacatek[static_cast<size_t>(i)] = cykly.back();
+                cykly.pop_back();
+            }
+        }
     }
-    return -1;
-}
+};
 
 QString loopCounters(const TAkceList& seznam)
 {
@@ -341,7 +370,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
     }
     QPointer<TrtStranka> self(this);
     ++HloubkaAkci;
-    setEnabled(false);
+    obnovBlokovani();
     BeziciKomponenta = komponenta;
     bool skocenoZpet = false;
     const int druhChyby = komponenta.compare(Name(), Qt::CaseInsensitive) == 0 ? chbAkceStranky : chbAkceKomponenty;
@@ -352,12 +381,12 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
         {
             if (!self)
                 return;
-            if (!page->Pozastavena)
-                page->setEnabled(true);
             --page->HloubkaAkci;
+            page->obnovBlokovani();
         }
     } konec{this, self};
 
+    const TParovani parovani(seznam);
     int i = start;
     while (i >= 0 && i < seznam.Count()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -376,14 +405,13 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                     plati = VyhodnotPodminku(akce.Parametr);
                 } else {
                     TdlgPodminkaDotaz dlg(this);
-                    dlg.setEnabled(true);
                     dlg.Setup(akce.Parametr);
                     plati = dlg.Ask();
                     if (!self)
                         return;
                 }
                 if (!plati) {
-                    const int next = skipForward(seznam, i, IsConditionBegin, IsConditionEnd);
+                    const int next = parovani.zaKoncem[static_cast<size_t>(i)];
                     if (next < 0) {
                         Launcher->ReportRunError(druhChyby, Name(), komponenta,
                                                  DescribeCondition(kod, akce.Parametr), Texty::sNenalezenKonecPodminky,
@@ -407,7 +435,7 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                         --akce.Citac;
                 }
                 if (!dal) {
-                    const int next = skipForward(seznam, i, IsLoopBegin, IsLoopEnd);
+                    const int next = parovani.zaKoncem[static_cast<size_t>(i)];
                     if (next < 0) {
                         Launcher->ReportRunError(druhChyby, Name(), komponenta, DescribeLoop(kod, akce.Parametr),
                                                  Texty::sNenalezenKonecCyklu, true);
@@ -418,17 +446,11 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
                 }
             } else if (kod == u"kcykl") {
                 skocenoZpet = true;
-                int count = 1;
-                int j = i - 1;
-                for (; j >= 0; --j) {
-                    const QString& k = seznam.Objects(j).Kod;
-                    if (IsLoopEnd(k))
-                        ++count;
-                    else if (IsLoopBegin(k) && --count == 0)
-                        break;
-                }
+                const int j = parovani.zacatek[static_cast<size_t>(i)];
                 if (j < 0) {
-                    fatal(Texty::sNenalezenZacatekCyklu);
+                    // The loop end has no parameter to show.
+                    Launcher->ReportRunError(druhChyby, Name(), komponenta, QString(), Texty::sNenalezenZacatekCyklu,
+                                             true);
                     return;
                 }
                 i = j;

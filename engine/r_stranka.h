@@ -27,9 +27,13 @@ public:
     ~TrtStranka() override;
 
     TTestLauncher* Launcher = nullptr;
+    // Lists of the page running now; while any runs, the page takes no input.
     int HloubkaAkci = 0;
     QString BeziciKomponenta;
+    // The page called another page and waits for it: its requests are queued and it takes no
+    // input. Set through NastavPozastaveni.
     bool Pozastavena = false;
+    void NastavPozastaveni(bool pozastavena);
     int NavratIndex = -1;
     QString NavratKomponenta;
     QString NavratCitace;
@@ -74,6 +78,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Holds the input back while a list runs or the page waits for a call; the controls keep
+    // their look and the focus stays where it is.
+    void obnovBlokovani();
     void provedAkci(const TAkce& akce, const QString& komponenta, int index, TAkceList& seznam);
     void provedPrirazeni(const QString& parametr);
     void obnovStranky();

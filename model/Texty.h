@@ -63,6 +63,8 @@ inline const QString sStrankaJizZobrazena = QStringLiteral(
     "Stránka '%s' je již na obrazovce zobrazena! Ze stránky '%s' bylo v definici přechodů na pozici [%s, %s] provedeno "
     "volání. Stránka nemůže být zobrazena dvakrát! Definice přechodů je chybná!");
 inline const QString sChybaNahravaniStranky = QStringLiteral("Při nahrávání stránky '%s' ze souboru došlo k chybě!");
+// The file and the reason behind a page that could not be read.
+inline const QString sSouborADuvod = QStringLiteral("Soubor: %s\rChyba: %s");
 inline const QString sNavratNaVolajiciStranku = QStringLiteral(
     "Při návratu na již projitou stránku '%s' byla na pozici %s x %s nalezena stránka '%s', ze které bylo provedeno "
     "volání jiné stránky! Na takovou stránku je nutno se vrátit pomocí značky Návrat z volání. Definice přechodů je "

@@ -5,6 +5,9 @@
 #include "b_utils.h"
 #include "qxFiler.h"
 
+#include <QHash>
+#include <QSet>
+
 
 TDruhPole DruhPole(const TPozice* cell)
 {
@@ -49,19 +52,51 @@ void TTransitionGrid::Set(int column, int row, std::unique_ptr<TPozice> cell)
     m_cells[static_cast<size_t>(column) * m_rows + row] = std::move(cell);
 }
 
+namespace {
+
+// The six fields of a transition line as views into the line; anything after the sixth comma is
+// ignored, missing fields are empty.
+void sestPoli(QStringView line, QStringView (&pole)[6])
+{
+    for (int i = 0; i < 6; ++i) {
+        if (i == 5) {
+            const qsizetype carka = line.indexOf(u',');
+            pole[i] = carka < 0 ? line : line.left(carka);
+            break;
+        }
+        const qsizetype carka = line.indexOf(u',');
+        if (carka < 0) {
+            pole[i] = line;
+            line = QStringView();
+        } else {
+            pole[i] = line.left(carka);
+            line = line.mid(carka + 1);
+        }
+    }
+}
+
+} // namespace
+
 void TTransitionGrid::Build(const QStringList& lines)
 {
-    std::vector<TZacatekPropojeni*> links; // in line order: the first of a name wins
+    // Every step is linear in the number of lines: link starts are found by name through a hash
+    // (the first of a name in line order wins), and cells that a later line replaces stay
+    // allocated until the end, so the lists below never point at freed cells.
+    std::vector<TZacatekPropojeni*> links;
     std::vector<TKonecPropojeni*> jumps;
+    std::vector<std::unique_ptr<TPozice>> replaced;
+    QSet<const TPozice*> gone;
     for (const QString& line : lines) {
-        QString fc, fr, kind, name, ownerColumn, ownerRow;
-        SplitInto6Fields(line, u',', fc, fr, kind, name, ownerColumn, ownerRow);
-        const int column = StrToInt(fc);
-        const int row = StrToInt(fr);
+        QStringView f[6];
+        sestPoli(line, f);
+        const int column = StrToInt(f[0]);
+        const int row = StrToInt(f[1]);
+        const QStringView kind = f[2];
         if (kind.isEmpty())
             continue;
         if (!Contains(column, row))
             throw EqxReadError(Texty::sQxReadError);
+        const QString name = f[3].toString();
         std::unique_ptr<TPozice> cell;
         switch (kind[0].unicode()) {
         case u'S':
@@ -80,7 +115,7 @@ void TTransitionGrid::Build(const QStringList& lines)
         }
         case u'K':
         case u'V': {
-            auto* owner = dynamic_cast<TStranka*>(Cell(StrToInt(ownerColumn), StrToInt(ownerRow)));
+            auto* owner = dynamic_cast<TStranka*>(Cell(StrToInt(f[4]), StrToInt(f[5])));
             if (!owner || owner == Cell(column, row))
                 throw EqxReadError(Texty::sQxReadError);
             auto t = std::make_unique<TPrechod>();
@@ -106,18 +141,21 @@ void TTransitionGrid::Build(const QStringList& lines)
         case u'E': cell = std::make_unique<TKonecTestu>(); break;
         default: continue;
         }
-        // A line naming a cell twice replaces the first; nothing may keep pointing at the freed one.
+        // A line naming a cell twice replaces the first; nothing may keep pointing at the old one.
         if (TPozice* old = Cell(column, row)) {
             if (auto* t = dynamic_cast<TPrechod*>(old); t && t->Stranka)
                 std::erase(t->Stranka->Prechody, t);
             if (auto* page = dynamic_cast<TStranka*>(old)) {
-                for (TPrechod* t : page->Prechody)
-                    Set(t->Sloupec, t->Radek, nullptr);
-                std::erase(links, page);
+                for (TPrechod* t : page->Prechody) {
+                    gone.insert(t);
+                    replaced.push_back(std::move(m_cells[static_cast<size_t>(t->Sloupec) * m_rows + t->Radek]));
+                }
+                page->Prechody.clear();
             }
-            std::erase(jumps, old);
-            if (Cell(column, row) == old)
-                Set(column, row, nullptr);
+            if (Cell(column, row) == old) {
+                gone.insert(old);
+                replaced.push_back(std::move(m_cells[static_cast<size_t>(column) * m_rows + row]));
+            }
         }
         TPozice* placed = cell.get();
         if (auto* t = dynamic_cast<TPrechod*>(placed))
@@ -128,14 +166,16 @@ void TTransitionGrid::Build(const QStringList& lines)
             jumps.push_back(jump);
         Set(column, row, std::move(cell));
     }
-    for (TKonecPropojeni* jump : jumps) {
-        jump->Propojka = nullptr;
-        for (TZacatekPropojeni* link : links)
-            if (link->Jmeno.compare(jump->Jmeno, Qt::CaseInsensitive) == 0) {
-                jump->Propojka = link;
-                break;
-            }
-    }
+    QHash<QString, TZacatekPropojeni*> byName;
+    for (TZacatekPropojeni* link : links)
+        if (!gone.contains(link)) {
+            const QString key = link->Jmeno.toCaseFolded();
+            if (!byName.contains(key))
+                byName.insert(key, link);
+        }
+    for (TKonecPropojeni* jump : jumps)
+        if (!gone.contains(jump))
+            jump->Propojka = byName.value(jump->Jmeno.toCaseFolded(), nullptr);
 }
 
 TAkce& TAkceList::Add(const QString& kod, const QString& parametr, std::int32_t uroven)

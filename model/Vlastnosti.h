@@ -146,7 +146,7 @@ template <class TStranka>
 const TTabulkaVlastnosti& TabulkaVlastnostiStranky()
 {
     static const TTabulkaVlastnosti t =
-        TTabulkaPro<TStranka>().CeleCislo("body", "body", [](const TStranka& s) { return s.GetBody(); });
+        TTabulkaPro<TStranka>().CeleCislo("body", "Body", [](const TStranka& s) { return s.GetBody(); });
     return t;
 }
 

@@ -410,7 +410,7 @@ void TbaseStranka::ZapisZaznam(TqxWriter& writer, bool maHeslo, const QString& h
 const TTabulkaVlastnosti& TbaseStranka::TabulkaVlastnosti() const
 {
     static const TTabulkaVlastnosti t = TTabulkaPro<TbaseStranka>().CeleCislo(
-        "body", "body", [](const TbaseStranka& s) { return const_cast<TbaseStranka&>(s).GetBody(); });
+        "body", "Body", [](const TbaseStranka& s) { return const_cast<TbaseStranka&>(s).GetBody(); });
     return t;
 }
 

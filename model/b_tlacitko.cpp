@@ -4,6 +4,7 @@
 #include "b_stranka.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
+#include "qxVstup.h"
 
 using namespace zaznam;
 
@@ -66,7 +67,11 @@ void TbaseButton::paintEvent(QPaintEvent* event)
     TqxButton::paintEvent(event);
 }
 
-void TbaseButton::NastavPoradi(std::int16_t poradi) { Poradi = poradi; }
+void TbaseButton::NastavPoradi(std::int16_t poradi)
+{
+    Poradi = poradi;
+    SetTabOrderOf(this, poradi);
+}
 
 void TbaseButton::SetGlyphPicture(const TPicture& picture)
 {

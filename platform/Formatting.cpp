@@ -8,9 +8,10 @@
 
 namespace {
 
-QString conversionError(const QString& text, const char* kind)
+// The kind is said as the Czech user reads it: "celé číslo", "reálné číslo".
+QString conversionError(QStringView text, const QString& kind)
 {
-    return QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(kind));
+    return QStringLiteral("'%1' není platné %2.").arg(text, kind);
 }
 
 // The value's 18 significant decimal digits (what an 80-bit real holds) and its decimal exponent.
@@ -211,10 +212,10 @@ Extended StrToFloat(const QString& text)
 {
     if (auto v = TryStrToFloat(text))
         return *v;
-    throw EConvertError(conversionError(text, "floating point value"));
+    throw EConvertError(conversionError(text, QStringLiteral("reálné číslo")));
 }
 
-std::optional<std::int64_t> TryStrToInt64(const QString& text)
+std::optional<std::int64_t> TryStrToInt64(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -261,7 +262,7 @@ std::optional<std::int64_t> TryStrToInt64(const QString& text)
     return negative ? static_cast<std::int64_t>(-static_cast<__int128>(acc)) : static_cast<std::int64_t>(acc);
 }
 
-std::optional<std::int32_t> TryStrToInt(const QString& text)
+std::optional<std::int32_t> TryStrToInt(QStringView text)
 {
     const bool hex = text.contains(u'$') || text.contains(u'x') || text.contains(u'X');
     auto v = TryStrToInt64(text);
@@ -274,11 +275,11 @@ std::optional<std::int32_t> TryStrToInt(const QString& text)
     return static_cast<std::int32_t>(*v);
 }
 
-std::int32_t StrToInt(const QString& text)
+std::int32_t StrToInt(QStringView text)
 {
     if (auto v = TryStrToInt(text))
         return *v;
-    throw EConvertError(conversionError(text, "integer value"));
+    throw EConvertError(conversionError(text, QStringLiteral("celé číslo")));
 }
 
 QString IntToStr(std::int64_t value) { return QString::number(value); }

@@ -26,9 +26,9 @@ std::optional<Extended> TryStrToFloatSep(const QString& text, QChar separator);
 
 // 32-bit integer as the platform accepted it: leading blanks, a sign, decimal digits or hex
 // after "$" or "0x". Raises EConvertError otherwise or when out of range.
-std::int32_t StrToInt(const QString& text);
-std::optional<std::int32_t> TryStrToInt(const QString& text);
-std::optional<std::int64_t> TryStrToInt64(const QString& text);
+std::int32_t StrToInt(QStringView text);
+std::optional<std::int32_t> TryStrToInt(QStringView text);
+std::optional<std::int64_t> TryStrToInt64(QStringView text);
 QString IntToStr(std::int64_t value);
 
 // Short date "d.M.yyyy", long time "h:mm:ss".

@@ -1,7 +1,10 @@
 #include "dlgPodminkaDotazUnit.h"
 
 #include "QtPrinters.h"
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,4 +79,48 @@ TEST(TfrmProzrazenaOdpoved, SizeAndOutline)
     const QRegion shape(outline);
     EXPECT_TRUE(shape.contains(QPoint(60, 30)));
     EXPECT_FALSE(shape.contains(QPoint(5, 40))) << "left of the strip is outside the balloon";
+}
+
+// The question stands in the middle of the screen, wherever the page that asks is, and "Ano"
+// and "Ne" carry their pictures in two states (enabled and disabled).
+TEST(TdlgPodminkaDotaz, CentredOnTheScreenWithPicturesOnAnoAndNe)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 120, 80);
+    page.show();
+    TdlgPodminkaDotaz dlg(&page);
+    dlg.Setup(QStringLiteral("Pokračovat?\\D\\\\1;0;0;0"));
+    QRect shown;
+    QTimer::singleShot(0, &dlg, [&] {
+        shown = dlg.geometry();
+        dlg.reject();
+    });
+    dlg.Ask();
+    ASSERT_TRUE(shown.isValid());
+    const QRect area = dlg.screen()->availableGeometry();
+    EXPECT_LE(std::abs(shown.center().x() - area.center().x()), 1) << shown.x() << " in " << area.width();
+    EXPECT_LE(std::abs(shown.center().y() - area.center().y()), 1) << shown.y() << " in " << area.height();
+    EXPECT_EQ(shown.size(), QSize(372, 98));
+
+    QImage pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        const char* name = i == 0 ? "Ano" : "Ne";
+        SCOPED_TRACE(name);
+        auto* button = dlg.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->size(), QSize(75, 25));
+        ASSERT_FALSE(button->icon().isNull());
+        const QImage normal = button->icon().pixmap(18, QIcon::Normal).toImage();
+        const QImage disabled = button->icon().pixmap(18, QIcon::Disabled).toImage();
+        EXPECT_NE(normal, disabled) << "two states";
+        int coloured = 0;
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x) {
+                const QColor c = normal.pixelColor(x, y);
+                coloured += c.alpha() > 128 && c.saturation() > 100;
+            }
+        EXPECT_GT(coloured, 10) << "the enabled picture is in colour";
+        pictures[i] = normal;
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
 }

@@ -8,7 +8,10 @@
 #include "r_stranka.h"
 
 #include "QtPrinters.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,7 +166,8 @@ TEST(LoadTest, DamagedFilesAndPagesGiveTheirErrors)
         l.NactiStrankuTestu(QStringLiteral("uvod"));
         FAIL() << "a page file of another kind must not load";
     } catch (const EqxReadError& e) {
-        EXPECT_EQ(e.Message(), Texty::sChybnyTvarSouboru);
+        EXPECT_EQ(e.Message(), Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")}) + u'\r' +
+                                   Format(Texty::sSouborADuvod, {page.fileName(), Texty::sChybnyTvarSouboru}));
     }
 
     // Every cut of a header fails cleanly; so does a grid of absurd size.
@@ -184,4 +188,60 @@ TEST(LoadTest, DamagedFilesAndPagesGiveTheirErrors)
     EXPECT_THROW(l.LoadTest(fixtures::WriteTst(outside, dir.path(), QStringLiteral("outside"))), EqxReadError);
     EXPECT_ANY_THROW(l.LoadTest(dir.filePath(QStringLiteral("neni.tst"))));
     EXPECT_ANY_THROW(l.LoadTest(dir.filePath(QStringLiteral("test.txt"))));
+}
+
+// A page file that cannot be read when the run reaches it ends the run; the error goes to the
+// caller with the page's name, the file's name and the reason, and the run has finished first.
+TEST(LoadTest, APageFileThatCannotBeReadEndsTheRunNamingTheFileAndTheReason)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& file)> spoil;
+        QString reason; // empty: any reason the system gives
+    } cases[] = {
+        {"missing", [](const QString& file) { QFile::remove(file); }, QString()},
+        {"not a page record",
+         [](const QString& file) {
+             QFile f(file);
+             f.open(QIODevice::WriteOnly);
+             f.write(fixtures::Write([](TqxWriter& w) { w.WriteKomp(QStringLiteral("lbl")); }));
+         },
+         Texty::sChybnyTvarSouboru},
+        {"cut short",
+         [](const QString& file) {
+             QFile f(file);
+             f.open(QIODevice::ReadWrite);
+             f.resize(f.size() / 2);
+         },
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString tst = fixtures::WriteTst(sampleTest(), dir.path(), QStringLiteral("test"), QStringLiteral("str"));
+        const QString file = dir.filePath(QStringLiteral("str/uvod.str"));
+        c.spoil(file);
+        TTestLauncher l;
+        int finished = 0;
+        QObject::connect(&l, &TTestLauncher::OnFinished, [&] { ++finished; });
+        l.LoadTest(tst);
+        MessageCatcher messages;
+        QString error;
+        try {
+            l.RunTest();
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(messages.Messages.isEmpty()) << "the caller shows it: " << messages.Messages.join(u'|').toStdString();
+        EXPECT_FALSE(l.Running());
+        const QString head = Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")}) + QStringLiteral("\rSoubor: ");
+        ASSERT_TRUE(error.startsWith(head)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("Soubor: ") + file + QStringLiteral("\rChyba: "))) << error.toStdString();
+        const QString reason = error.mid(error.indexOf(QStringLiteral("\rChyba: ")) + 8);
+        if (c.reason.isEmpty())
+            EXPECT_FALSE(reason.isEmpty()) << error.toStdString();
+        else
+            EXPECT_EQ(reason, c.reason);
+    }
 }

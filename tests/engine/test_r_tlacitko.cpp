@@ -4,7 +4,9 @@
 #include "Texty.h"
 #include "b_utils.h"
 #include "b_IO.h"
+#include "qxVstup.h"
 #include "r_IO.h"
+#include "r_stranka.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -213,10 +215,10 @@ public:
 
 } // namespace
 
-TEST(TrtButton, BodyActionCountsTheAnswersWhileThePageIsDisabledForTheList)
+TEST(TrtButton, BodyActionCountsOnlyTheEnabledAnswers)
 {
-    // The page disables itself while a list runs; the answers it counts are still its enabled
-    // ones, and a disabled answer does not count.
+    // The page takes no input while a list runs but disables nothing; a disabled answer does not
+    // count.
     fixtures::Page uvod;
     uvod.Components.push_back(fixtures::ButtonRecord(tlacitko("Vyhodnot", "Vyhodnotit", akce({{"body", ""}}))));
     QTemporaryDir dir;
@@ -257,4 +259,55 @@ TEST(TrtButton, RunTimeKindsAreCreatedByTheirTags)
     EXPECT_EQ(page.Komponenty()[1]->TridaKomponenty(), QStringLiteral("TrtLabel"));
     EXPECT_EQ(page.Komponenty()[1]->PoradiZaznamu(), -1);
     EXPECT_EQ(page.KomponentaSkriptu(u"napis1"), page.Komponenty()[1]->Skript());
+}
+
+namespace {
+
+// The names of a parent's buttons in the order the Tab key visits them.
+QStringList tabOrder(const QWidget& parent)
+{
+    QStringList names;
+    for (QWidget* w = parent.nextInFocusChain(); w && w != &parent; w = w->nextInFocusChain())
+        if (w->parentWidget() == &parent && qobject_cast<TbaseButton*>(w))
+            names << w->objectName();
+    return names;
+}
+
+} // namespace
+
+// A button's tab-order number takes effect at once among its siblings; a page reapplies the
+// numbers of its records once all are read, "tob" v as v - 1, in increasing order, and a button
+// without a number keeps the place it was read into.
+TEST(TrtButton, TabOrderNumbersAreApplied)
+{
+    QWidget parent;
+    for (const char* name : {"A", "B", "C"})
+        (new TbaseButton(&parent))->setObjectName(QString::fromLatin1(name));
+    EXPECT_EQ(tabOrder(parent), (QStringList{"A", "B", "C"}));
+    auto* c = parent.findChild<TbaseButton*>(QStringLiteral("C"));
+    c->NastavPoradi(0);
+    EXPECT_EQ(c->Poradi, 0);
+    EXPECT_EQ(tabOrder(parent), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(TabOrderOf(c), 0);
+    parent.findChild<TbaseButton*>(QStringLiteral("A"))->NastavPoradi(7);
+    EXPECT_EQ(tabOrder(parent), (QStringList{"C", "B", "A"})) << "a number beyond the last puts it last";
+
+    fixtures::Page uvod;
+    uvod.Name = QStringLiteral("uvod");
+    uvod.Components.push_back(fixtures::LabelRecord(napis("Napis1", "Text")));
+    fixtures::Button x = tlacitko("X", "x", TAkceList());
+    x.TabOrder = 3;
+    fixtures::Button y = tlacitko("Y", "y", TAkceList());
+    y.TabOrder = 1;
+    fixtures::Button z = tlacitko("Z", "z", TAkceList());
+    z.TabOrder = 0;
+    for (const auto& b : {x, y, z})
+        uvod.Components.push_back(fixtures::ButtonRecord(b));
+    fixtures::BytesReader in(fixtures::PageRecord(uvod));
+    ASSERT_EQ(in.reader.ReadKomp(), QStringLiteral("str"));
+    ASSERT_EQ(in.reader.ReadIdent(), QStringLiteral("jmn"));
+    TrtStranka page;
+    page.SetName(in.reader.ReadString());
+    page.NactiStranku(in.reader);
+    EXPECT_EQ(tabOrder(page), (QStringList{"Y", "Z", "X"})) << "Y takes place 0, X place 2";
 }

@@ -1,5 +1,6 @@
 #include "BehTestu.h"
 #include "MessageCatcher.h"
+#include "qxVstup.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
 #include "Texty.h"
@@ -11,6 +12,8 @@
 #include "QtPrinters.h"
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QCloseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,7 @@ struct TestRun {
     TTestLauncher launcher;
     MessageCatcher messages;
     int finished = 0;
+    bool stoppedBySafety = false;
     explicit TestRun(const fixtures::Test& t, bool stopOnError = true)
     {
         launcher.StopOnError = stopOnError;
@@ -49,7 +53,10 @@ struct TestRun {
         CurrentTestLauncher = &launcher;
         launcher.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
         // A run that waits for a pupil forever is stopped: no test may hang.
-        QTimer::singleShot(5000, &launcher, [this] { launcher.StopTest(); });
+        QTimer::singleShot(5000, &launcher, [this] {
+            stoppedBySafety = launcher.Running();
+            launcher.StopTest();
+        });
         launcher.RunTest();
     }
     ~TestRun() { CurrentTestLauncher = nullptr; }
@@ -140,6 +147,8 @@ TEST(RunTest, ControlStructureErrorsAreFatal)
         ASSERT_EQ(run.messages.Messages.size(), 1);
         EXPECT_TRUE(run.messages.Messages[0].contains(c.message)) << run.messages.Messages[0].toStdString();
         EXPECT_TRUE(run.messages.Messages[0].startsWith(QStringLiteral("Chyba v akcích stránky\rStránka: uvod\r")));
+        if (c.message == Texty::sNenalezenZacatekCyklu) // the loop end has no parameter to show
+            EXPECT_EQ(run.messages.Messages[0], Format(Texty::sChybaAkciStranky, {QStringLiteral("uvod"), QString(), c.message}));
         EXPECT_NE(run.number("r"), 5) << "the run ended at the error";
     }
 }
@@ -301,7 +310,7 @@ TEST(RunTest, ASecondListOnABusyPageIsRefused)
     QTimer::singleShot(50, [&] {
         TrtStranka* p = CurrentTestLauncher->AktualniStranka();
         ASSERT_NE(p, nullptr);
-        EXPECT_FALSE(p->isEnabled()) << "a page is disabled while its list runs";
+        EXPECT_TRUE(JeVstupBlokovan(p)) << "a page takes no input while its list runs";
         p->ProvedAkceKomponenty(druhy, QStringLiteral("Budik1"));
     });
     TestRun run(onePage({{"cekej", "300"}, {"kon", "konec"}}, numbers({"r"})));
@@ -317,11 +326,12 @@ TEST(RunTest, APupilCannotCloseAPageOfARunningTest)
         TrtStranka* p = CurrentTestLauncher->AktualniStranka();
         ASSERT_NE(p, nullptr);
         EXPECT_FALSE(p->close());
-        EXPECT_TRUE(p->isVisible());
-        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("konec"), pozKonecStranky);
+        EXPECT_TRUE(p->isVisible()) << "the page stays until the run is wound up";
+        EXPECT_FALSE(CurrentTestLauncher->Running()) << "the close request stops the run";
     });
     TestRun run(onePage({}));
     EXPECT_EQ(run.finished, 1);
+    EXPECT_FALSE(run.stoppedBySafety);
     EXPECT_TRUE(run.messages.Messages.isEmpty());
 }
 
@@ -337,4 +347,70 @@ TEST(RunTest, TooDeepNestingIsReportedAsTheExpressionErrorItIs)
     EXPECT_TRUE(run.messages.Messages[0].endsWith(QStringLiteral("\rChyba: ") + Texty::sNekorektniPravaStrana + u'\r' + zprava));
     EXPECT_TRUE(run.messages.Messages[1].endsWith(zprava)) << "a bracketed text names no variable \"((((…\"";
     EXPECT_FALSE(run.messages.Messages[1].contains(QStringLiteral("neexistuje")));
+}
+
+TEST(RunTest, AClosedPageStopsTheRunEvenInsideAnEndlessLoop)
+{
+    // As the window system asks a window to close (close box, Alt+F4), while the page's own
+    // list spins in a loop with nothing inside.
+    for (const Akce& akce : {Akce{{"cyklw", "1=1"}, {"kcykl", ""}}, Akce{}}) {
+        SCOPED_TRACE(akce.empty() ? "a page waiting for the pupil" : "a page in an endless loop");
+        int closed = 0;
+        QTimer::singleShot(200, [&] {
+            TrtStranka* p = CurrentTestLauncher->AktualniStranka();
+            ASSERT_NE(p, nullptr);
+            QCloseEvent close;
+            QCoreApplication::sendEvent(p->windowHandle(), &close);
+            ++closed;
+        });
+        TestRun run(onePage(akce));
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(run.stoppedBySafety) << "the close request must stop the run";
+        EXPECT_EQ(run.finished, 1);
+        EXPECT_FALSE(run.launcher.Running());
+    }
+}
+
+TEST(RunTest, ConditionsAndLoopsMatchTheirEndsAsCountedInTheList)
+{
+    const struct {
+        const char* name;
+        Akce akce;
+        int n, m;
+        const QString* error;
+    } cases[] = {
+        {"a loop end too many", {{"cyklf", "2"}, {"cyklf", "2"}, {"prir", "n:=n+1"}, {"kcykl", ""}, {"kcykl", ""}, {"kcykl", ""}, {"prir", "m:=1"}},
+         4, 0, &Texty::sNenalezenZacatekCyklu},
+        {"a false condition skips the nested one",
+         {{"podmp", "1=2"}, {"podmp", "1=1"}, {"kpodm", ""}, {"prir", "n:=5"}, {"kpodm", ""}, {"prir", "m:=1"}}, 0, 1, nullptr},
+        {"loops and conditions are counted apart",
+         {{"cyklf", "2"}, {"podmp", "1=1"}, {"prir", "n:=n+1"}, {"kcykl", ""}, {"kpodm", ""}, {"prir", "m:=1"}}, 2, 1, nullptr},
+        {"a loop without its end", {{"cyklf", "0"}, {"cyklf", "1"}, {"prir", "n:=1"}, {"kcykl", ""}}, 0, 0, &Texty::sNenalezenKonecCyklu},
+        {"a condition without its end", {{"podmp", "1=2"}, {"podmp", "1=1"}, {"kpodm", ""}}, 0, 0, &Texty::sNenalezenKonecPodminky},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Akce akce = c.akce;
+        akce.push_back({"kon", "konec"});
+        TestRun run(onePage(akce, numbers({"n", "m"})));
+        EXPECT_EQ(run.number("n"), c.n);
+        EXPECT_EQ(run.number("m"), c.m);
+        ASSERT_EQ(run.messages.Messages.size(), c.error ? 1 : 0);
+        if (c.error) {
+            EXPECT_TRUE(run.messages.Messages[0].endsWith(*c.error)) << run.messages.Messages[0].toStdString();
+        }
+        EXPECT_FALSE(run.stoppedBySafety);
+    }
+    // Thousands of nested loops, each running once, around one assignment.
+    Akce hluboko;
+    const int hloubka = 5000;
+    for (int i = 0; i < hloubka; ++i)
+        hluboko.push_back({"cyklf", "1"});
+    hluboko.push_back({"prir", "n:=n+1"});
+    for (int i = 0; i < hloubka; ++i)
+        hluboko.push_back({"kcykl", ""});
+    hluboko.push_back({"kon", "konec"});
+    TestRun run(onePage(hluboko, numbers({"n", "m"})));
+    EXPECT_EQ(run.number("n"), 1);
+    EXPECT_TRUE(run.messages.Messages.isEmpty());
 }

@@ -330,7 +330,7 @@ TEST(SkriptoveVlastnosti, PageHasOnlyItsReadOnlyPoints)
     QStringList skript, vlastnosti, typy;
     SeznamVlastnostiKomponenty(&s, skript, vlastnosti, typy);
     EXPECT_EQ(skript, QStringList{"body"});
-    EXPECT_EQ(vlastnosti, QStringList{"body"});
+    EXPECT_EQ(vlastnosti, QStringList{"Body"});
     EXPECT_EQ(typy, QStringList{"I"});
     EXPECT_EQ(VlastnostJakoCeleCislo(s, u"BODY"), 6);
     EXPECT_FALSE(JeVlastnostZapisovatelna(s, u"body"));

@@ -425,6 +425,12 @@ TEST(TbaseStranka, MasterPageAndScriptProperties)
     EXPECT_EQ(names, QStringList{"body"});
     EXPECT_EQ(props, QStringList{"Body"});
     EXPECT_EQ(types, QStringList{"I"});
+    // The table expressions use names the same property.
+    SeznamVlastnostiKomponenty(&page, names, props, types);
+    EXPECT_EQ(names, QStringList{"body"});
+    EXPECT_EQ(props, QStringList{"Body"});
+    EXPECT_EQ(types, QStringList{"I"});
+    EXPECT_EQ(page.TabulkaVlastnosti().Najdi(u"BODY")->Vlastnost, QStringLiteral("Body"));
 }
 
 TEST(TbaseStranka, RecordRoundTripsThroughTheForm)

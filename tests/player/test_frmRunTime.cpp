@@ -4,6 +4,8 @@
 #include "PlayerFixtures.h"
 #include "QtPrinters.h"
 #include "TestLauncherUnit.h"
+#include "b_utils.h"
+#include "Texty.h"
 #include "frmRunTimeUnit.h"
 #include "qxButton.h"
 #include "r_stranka.h"
@@ -113,6 +115,27 @@ TEST_F(PlayerWindow, SingleEntryThatFailsToLoadShowsTheErrorAndEndsTheProgram)
         ASSERT_TRUE(closed.wait(5000));
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+// A page file that is missing when the run reaches it: the pupil is told which page, which
+// file and why, in the player's own message.
+TEST_F(PlayerWindow, APageFileMissingDuringTheRunIsNamedWithTheReason)
+{
+    fixtures::Test t = SelfEndingTest();
+    fixtures::WriteTst(t, folder(), QStringLiteral("test"), QStringLiteral("str"));
+    const QString page = dir.filePath(QStringLiteral("str/uvod.str"));
+    ASSERT_TRUE(QFile::remove(page));
+    WriteIni(ini(), {QStringLiteral("test.tst=Test")});
+    CaughtMessages messages;
+    TfrmRunTime w(folder());
+    ASSERT_EQ(messages.texts.size(), 1);
+    const QString prefix = Format(Texty::sChybaProvadeniTestu, {Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")})}) +
+                           QStringLiteral("\rSoubor: ") + page + QStringLiteral("\rChyba: ");
+    EXPECT_TRUE(messages.texts[0].startsWith(prefix)) << messages.texts[0].toStdString();
+    EXPECT_GT(messages.texts[0].size(), prefix.size()) << "the reason follows";
+    QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
+    w.show();
+    EXPECT_TRUE(closed.wait(5000)) << "the program ends as after any automatic run";
 }
 
 // Test names in the ini file: relative to the program's folder (found whatever the letter case),

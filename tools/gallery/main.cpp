@@ -1,4 +1,5 @@
 // gallery <folder>: writes one PNG per registered render into the folder (offscreen).
+#include "CeskePreklady.h"
 #include "Gallery.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallCzechTranslations(app);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc < 2) {
         std::fprintf(stderr, "usage: gallery <folder>\n");

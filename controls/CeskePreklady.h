@@ -1,0 +1,9 @@
+#pragma once
+// The class library's own dialogs (file dialogs, colour dialog, standard buttons) speak Czech, as
+// the rest of both programs does.
+
+class QCoreApplication;
+
+// Installs the toolkit's Czech translations when the system has them; without them the
+// dialogs keep the toolkit's built-in texts.
+void InstallCzechTranslations(QCoreApplication& app);

@@ -1,0 +1,168 @@
+#include "qxTestSaveDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+std::function<void(QFileDialog&)> TqxTestSaveDialog::ExecuteHook;
+
+namespace {
+
+// The two pictures of the toggle buttons (64 x 33): several page sheets, or one packed file.
+QPixmap ObrazekFormy(bool poStrankach)
+{
+    QPixmap pix(64, 33);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto list = [&](int x, int y, int w, int h, QColor fill) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(fill);
+        p.drawRect(QRectF(x + 0.5, y + 0.5, w, h));
+        p.setPen(QPen(QColor(120, 120, 160), 1));
+        for (int ry = y + 5; ry < y + h - 2; ry += 4)
+            p.drawLine(x + 3, ry, x + w - 3, ry);
+    };
+    if (poStrankach) {
+        list(2, 2, 16, 28, QColor(255, 255, 210));
+        for (int i = 0; i < 3; ++i)
+            list(24 + i * 13, 4 + i * 2, 12, 24, Qt::white);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            list(14 + i * 4, 2 + i * 2, 28, 24, i == 2 ? QColor(220, 235, 255) : Qt::white);
+    }
+    return pix;
+}
+
+QToolButton* PrepinaciTlacitko(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                               bool poStrankach)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setIcon(ObrazekFormy(poStrankach));
+    b->setIconSize(QSize(64, 33));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return b;
+}
+
+QFrame* PanelVolby(QWidget* parent, const QString& name, QToolButton*& button, const QString& buttonName,
+                   const QString& caption, const QString& hint, bool poStrankach)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFixedHeight(102);
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(10, 10, 10, 10);
+    button = PrepinaciTlacitko(panel, buttonName, caption, hint, poStrankach);
+    l->addWidget(button);
+    return panel;
+}
+
+} // namespace
+
+TqxTestSaveDialog::TqxTestSaveDialog(QObject* owner) : QObject(owner) {}
+
+void TqxTestSaveDialog::SetTypUlozeniTestu(TTypUlozeniTestu typ)
+{
+    m_typ = typ;
+}
+
+QString TqxTestSaveDialog::Filter() const
+{
+    return QStringLiteral("Quilora test (*.") + NormalniTestExt + QStringLiteral(";*.") + ZabalenyTestExt +
+           QStringLiteral(")|*.") + NormalniTestExt + QStringLiteral(";*.") + ZabalenyTestExt;
+}
+
+QString TqxTestSaveDialog::JmenoSPriponou(const QString& fileName, const QString& ext)
+{
+    // The extension is what follows the last dot of the last path component.
+    const int lomitko = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const int tecka = fileName.lastIndexOf(QLatin1Char('.'));
+    QString base = tecka > lomitko ? fileName.left(tecka) : fileName;
+    return base + QLatin1Char('.') + ext;
+}
+
+TTypUlozeniTestu TqxTestSaveDialog::TypPodlePripony(const QString& fileName, TTypUlozeniTestu current) const
+{
+    if (fileName.endsWith(QLatin1Char('.') + NormalniTestExt, Qt::CaseInsensitive))
+        return tutPoStrankach;
+    if (fileName.endsWith(QLatin1Char('.') + ZabalenyTestExt, Qt::CaseInsensitive))
+        return tutDoJednohoSouboru;
+    return current;
+}
+
+void TqxTestSaveDialog::Zvol(TTypUlozeniTestu typ)
+{
+    m_typ = typ;
+    if (m_poStrankach)
+        m_poStrankach->setChecked(typ == tutPoStrankach);
+    if (m_doJednoho)
+        m_doJednoho->setChecked(typ == tutDoJednohoSouboru);
+}
+
+bool TqxTestSaveDialog::Execute()
+{
+    QFileDialog dialog(nullptr, Title);
+    dialog.setObjectName(QStringLiteral("qxTestSaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The editor decides itself what an existing name means for a test.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Quilora test (*.") + NormalniTestExt + QStringLiteral(" *.") + ZabalenyTestExt +
+                         QLatin1Char(')'));
+    if (!InitialDir.isEmpty())
+        dialog.setDirectory(InitialDir);
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+
+    auto* panel = new QFrame(&dialog);
+    panel->setObjectName(QStringLiteral("VyberUlozeniPanel"));
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(0);
+    auto* upper = new QWidget(panel);
+    upper->setObjectName(QStringLiteral("UpperPanel"));
+    upper->setFixedHeight(17);
+    l->addWidget(upper);
+    l->addWidget(PanelVolby(panel, QStringLiteral("PoStrankachPanel"), m_poStrankach, QStringLiteral("PoStrankachBtn"),
+                            QStringLiteral("Uložit test po stránkách"),
+                            QStringLiteral("Uloží samostatný hlavní soubor testu\na každou stránku do jednoho souboru"),
+                            true));
+    l->addWidget(PanelVolby(panel, QStringLiteral("DoJednohoSouboruPanel"), m_doJednoho,
+                            QStringLiteral("DoJednohoSouboruBtn"), QStringLiteral("Uložit celý test\ndo jednoho souboru"),
+                            QStringLiteral("Uloží celý test\ndo jednoho souboru"), false));
+    l->addStretch(1);
+    connect(m_poStrankach, &QToolButton::clicked, this, [this] { Zvol(tutPoStrankach); });
+    connect(m_doJednoho, &QToolButton::clicked, this, [this] { Zvol(tutDoJednohoSouboru); });
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+
+    // The one-file form unless the initial name says otherwise.
+    Zvol(TypPodlePripony(FileName, tutDoJednohoSouboru));
+    connect(&dialog, &QFileDialog::currentChanged, this, [this](const QString& path) {
+        if (QFileInfo(path).isFile())
+            Zvol(TypPodlePripony(path, m_typ));
+    });
+
+    if (ExecuteHook)
+        ExecuteHook(dialog);
+    const bool ok = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    QToolTip::hideText();
+    m_poStrankach = nullptr;
+    m_doJednoho = nullptr;
+    if (!ok)
+        return false;
+    FileName = JmenoSPriponou(dialog.selectedFiles().constFirst(), DefaultExt());
+    return true;
+}

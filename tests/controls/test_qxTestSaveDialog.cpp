@@ -1,0 +1,169 @@
+#include "qxTestSaveDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct JmenoCase {
+    const char* typed;
+    const char* ext;
+    const char* expected;
+};
+
+TEST(TestSaveDialog, TheChosenFormsExtensionReplacesTheTypedOne)
+{
+    const JmenoCase cases[] = {
+        {"novy.tst", "tpt", "novy.tpt"},
+        {"novy", "tpt", "novy.tpt"},
+        {"novy.tst", "tst", "novy.tst"},
+        {"/tmp/a.b/novy", "tst", "/tmp/a.b/novy.tst"},
+        {"/tmp/a.b/novy.x.TPT", "tst", "/tmp/a.b/novy.x.tst"},
+        {"C:\\testy.v1\\novy", "tpt", "C:\\testy.v1\\novy.tpt"},
+    };
+    for (const JmenoCase& c : cases)
+        EXPECT_EQ(TqxTestSaveDialog::JmenoSPriponou(QString::fromUtf8(c.typed), QString::fromUtf8(c.ext)),
+                  QString::fromUtf8(c.expected))
+            << c.typed;
+}
+
+TEST(TestSaveDialog, TheExtensionChoosesTheFormIgnoringCase)
+{
+    TqxTestSaveDialog d;
+    EXPECT_EQ(d.TypPodlePripony(QStringLiteral("test.TST"), tutDoJednohoSouboru), tutPoStrankach);
+    EXPECT_EQ(d.TypPodlePripony(QStringLiteral("test.Tpt"), tutPoStrankach), tutDoJednohoSouboru);
+    EXPECT_EQ(d.TypPodlePripony(QStringLiteral("test.txt"), tutPoStrankach), tutPoStrankach);
+    EXPECT_EQ(d.TypPodlePripony(QStringLiteral("test.txt"), tutDoJednohoSouboru), tutDoJednohoSouboru);
+    EXPECT_EQ(d.Filter(), QStringLiteral("Quilora test (*.tst;*.tpt)|*.tst;*.tpt"));
+}
+
+// Runs the dialog with the steps done to it once it shows, then accepts it.
+struct Beh {
+    bool result = false;
+    TTypUlozeniTestu typAtShow = tutPoStrankach;
+};
+
+Beh Spust(TqxTestSaveDialog& d, std::function<void(QFileDialog&)> steps, bool accept = true)
+{
+    Beh beh;
+    TqxTestSaveDialog::ExecuteHook = [&](QFileDialog& dialog) {
+        beh.typAtShow = d.TypUlozeniTestu();
+        QTimer::singleShot(0, &dialog, [&dialog, steps, accept] {
+            steps(dialog);
+            if (accept)
+                static_cast<QDialog&>(dialog).accept();
+            else
+                dialog.reject();
+        });
+    };
+    beh.result = d.Execute();
+    TqxTestSaveDialog::ExecuteHook = nullptr;
+    return beh;
+}
+
+void Napis(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, name);
+}
+
+void Klikni(QFileDialog& dialog, const char* name)
+{
+    auto* b = dialog.findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+TEST(TestSaveDialog, TypedNamesGetTheChosenFormsExtension)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* typed;
+        const char* button; // nullptr: the form the dialog starts with
+        const char* expected;
+        TTypUlozeniTestu typ;
+    } cases[] = {
+        {"novy.tst", nullptr, "novy.tpt", tutDoJednohoSouboru},
+        {"novy", nullptr, "novy.tpt", tutDoJednohoSouboru},
+        {"novy.tst", "PoStrankachBtn", "novy.tst", tutPoStrankach},
+        {"novy.tpt", "PoStrankachBtn", "novy.tst", tutPoStrankach},
+    };
+    for (const Case& c : cases) {
+        TqxTestSaveDialog d;
+        d.InitialDir = dir.path();
+        const Beh beh = Spust(d, [&](QFileDialog& dialog) {
+            if (c.button)
+                Klikni(dialog, c.button);
+            Napis(dialog, QString::fromUtf8(c.typed));
+        });
+        ASSERT_TRUE(beh.result) << c.typed;
+        EXPECT_EQ(QFileInfo(d.FileName).fileName(), QString::fromUtf8(c.expected)) << c.typed;
+        EXPECT_EQ(QFileInfo(d.FileName).absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(d.TypUlozeniTestu(), c.typ) << c.typed;
+    }
+}
+
+TEST(TestSaveDialog, TheButtonsAreOneGroupAndTheInitialNameChoosesTheForm)
+{
+    QTemporaryDir dir;
+    TqxTestSaveDialog d;
+    d.InitialDir = dir.path();
+    d.FileName = QStringLiteral("test.TST");
+    bool poDown = false, jedenDown = true;
+    const Beh beh = Spust(d, [&](QFileDialog& dialog) {
+        poDown = dialog.findChild<QToolButton*>(QStringLiteral("PoStrankachBtn"))->isChecked();
+        jedenDown = dialog.findChild<QToolButton*>(QStringLiteral("DoJednohoSouboruBtn"))->isChecked();
+        // Clicking the pressed button leaves one form chosen.
+        Klikni(dialog, "PoStrankachBtn");
+    });
+    EXPECT_EQ(beh.typAtShow, tutPoStrankach);
+    EXPECT_TRUE(poDown);
+    EXPECT_FALSE(jedenDown);
+    EXPECT_EQ(d.TypUlozeniTestu(), tutPoStrankach);
+    EXPECT_EQ(QFileInfo(d.FileName).fileName(), QStringLiteral("test.tst"));
+}
+
+TEST(TestSaveDialog, SelectingAnExistingFileSwitchesTheForm)
+{
+    QTemporaryDir dir;
+    for (const char* f : {"stary.tpt", "jiny.tst", "text.txt"}) {
+        QFile file(dir.filePath(QString::fromLatin1(f)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TqxTestSaveDialog d;
+    d.InitialDir = dir.path();
+    d.FileName = QStringLiteral("novy.tst");
+    std::vector<TTypUlozeniTestu> seen;
+    Spust(
+        d,
+        [&](QFileDialog& dialog) {
+            for (const char* f : {"stary.tpt", "text.txt", "jiny.tst", "text.txt"}) {
+                emit dialog.currentChanged(dir.filePath(QString::fromLatin1(f)));
+                seen.push_back(d.TypUlozeniTestu());
+            }
+        },
+        false);
+    EXPECT_EQ(seen, (std::vector<TTypUlozeniTestu>{tutDoJednohoSouboru, tutDoJednohoSouboru, tutPoStrankach,
+                                                   tutPoStrankach}));
+}
+
+TEST(TestSaveDialog, CancelGivesFalseAndKeepsTheName)
+{
+    TqxTestSaveDialog d;
+    d.FileName = QStringLiteral("puvodni.tst");
+    const Beh beh = Spust(d, [](QFileDialog& dialog) { Napis(dialog, QStringLiteral("jiny")); }, false);
+    EXPECT_FALSE(beh.result);
+    EXPECT_EQ(d.FileName, QStringLiteral("puvodni.tst"));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The common dialogs of the editor as the author sees them.
+#include "Gallery.h"
+#include "qxPictureDialogs.h"
+#include "qxSelectPictureDialog.h"
+#include "qxTestSaveDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+GALLERY_RENDER("dialog_test_save", [] {
+    QImage image;
+    TqxTestSaveDialog d;
+    d.InitialDir = QDir::tempPath();
+    d.FileName = QStringLiteral("zlomky.tst");
+    TqxTestSaveDialog::ExecuteHook = [&image](QFileDialog& dialog) {
+        dialog.resize(760, 420);
+        QTimer::singleShot(0, &dialog, [&image, &dialog] {
+            QApplication::processEvents();
+            image = dialog.grab().toImage();
+            dialog.reject();
+        });
+    };
+    d.Execute();
+    TqxTestSaveDialog::ExecuteHook = nullptr;
+    return image;
+});
+
+} // namespace
+
+namespace {
+
+QImage Kocka()
+{
+    QImage img(90, 70, QImage::Format_RGB32);
+    img.fill(QColor(250, 245, 225));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(240, 160, 60));
+    p.drawEllipse(20, 15, 50, 45);
+    p.setBrush(Qt::white);
+    p.drawEllipse(32, 28, 9, 9);
+    p.drawEllipse(50, 28, 9, 9);
+    return img;
+}
+
+QImage PictureForm(TPictureDialogKind kind, bool withPicture)
+{
+    QImage image;
+    TqxSelectPictureDialog d;
+    d.PictureDialogKind = kind;
+    if (withPicture)
+        d.Picture.AssignImage(Kocka());
+    TqxSelectPictureDialog::ExecuteHook = [&image](TdlgSelectPicture& form) {
+        QTimer::singleShot(0, &form, [&image, &form] {
+            image = form.grab().toImage();
+            form.reject();
+        });
+    };
+    d.Execute();
+    TqxSelectPictureDialog::ExecuteHook = nullptr;
+    return image;
+}
+
+GALLERY_RENDER("dialog_picture_glyph", [] { return PictureForm(tpGlyph, true); });
+GALLERY_RENDER("dialog_picture_picture", [] { return PictureForm(tpPicture, true); });
+GALLERY_RENDER("dialog_picture_background_empty", [] { return PictureForm(tpBackground, false); });
+GALLERY_RENDER("dialog_picture_page_preview", [] { return PictureForm(tpPagePreview, true); });
+
+GALLERY_RENDER("dialog_open_picture_preview", [] {
+    QImage image;
+    const QString file = QDir::temp().filePath(QStringLiteral("quilora_gallery_kocka.bmp"));
+    Kocka().save(file, "BMP");
+    TqxOpenPictureDialog d;
+    d.FileName = file;
+    TqxPictureFileDialog::ExecuteHook = [&image, file](QFileDialog& dialog) {
+        dialog.resize(820, 420);
+        QTimer::singleShot(0, &dialog, [&image, &dialog, file] {
+            emit dialog.currentChanged(file);
+            QApplication::processEvents();
+            image = dialog.grab().toImage();
+            dialog.reject();
+        });
+    };
+    d.Execute();
+    TqxPictureFileDialog::ExecuteHook = nullptr;
+    QFile::remove(file);
+    return image;
+});
+
+} // namespace
