@@ -1,5 +1,7 @@
 // The common dialogs of the editor as the author sees them.
 #include "Gallery.h"
+#include "dlgSelectGradientUnit.h"
+#include "dlgSelectTextEffectsUnit.h"
 #include "qxPictureDialogs.h"
 #include "qxSelectPictureDialog.h"
 #include "qxTestSaveDialog.h"
@@ -91,6 +93,43 @@ GALLERY_RENDER("dialog_open_picture_preview", [] {
     TqxPictureFileDialog::ExecuteHook = nullptr;
     QFile::remove(file);
     return image;
+});
+
+} // namespace
+
+namespace {
+
+template <class Form>
+QImage GrabForm(Form& form)
+{
+    form.show();
+    QApplication::processEvents();
+    const QImage image = form.grab().toImage();
+    form.hide();
+    return image;
+}
+
+GALLERY_RENDER("dialog_text_effects", [] {
+    TTextEffects e;
+    e.SetShadowDirection(diDownRight);
+    e.SetShadowDepth(2);
+    e.SetHighlightDirection(diUpLeft);
+    e.SetHighlightDepth(1);
+    e.SetHighlightColor(RGB(255, 255, 200));
+    TdlgSelectTextEffects form;
+    form.Nastav(e);
+    return GrabForm(form);
+});
+
+GALLERY_RENDER("dialog_gradient", [] {
+    TGradient g;
+    g.SetBackgroundColor(RGB(250, 230, 120));
+    g.SetSpreadColor(RGB(40, 90, 200));
+    g.SetGradientSteps(40);
+    g.SetGradientStyle(grdCenterSpread);
+    TdlgSelectGradient form;
+    form.Nastav(g);
+    return GrabForm(form);
 });
 
 } // namespace
