@@ -1,6 +1,9 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMessageBox>
 
 std::function<void(QMessageBox&)> ShowMessageHook;
@@ -17,4 +20,16 @@ void ShowMessage(const QString& text)
     if (ShowMessageHook)
         ShowMessageHook(box);
     box.exec();
+}
+
+QDialogButtonBox* OkStornoButtons(QDialog& form)
+{
+    auto* buttons = new QDialogButtonBox(&form);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("StornoBtn"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
+    return buttons;
 }

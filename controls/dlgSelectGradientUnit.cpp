@@ -1,5 +1,6 @@
 #include "dlgSelectGradientUnit.h"
 
+#include "Dialogs.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
@@ -111,14 +112,7 @@ TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
     }
     l->addWidget(group);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("StornoBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    l->addWidget(buttons);
+    l->addWidget(OkStornoButtons(*this));
 }
 
 void TdlgSelectGradient::Nastav(const TGradient& gradient)

@@ -1,5 +1,6 @@
 #include "dlgSelectTextEffectsUnit.h"
 
+#include "Dialogs.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectTextEffectsDialog.h"
 
@@ -244,14 +245,7 @@ TdlgSelectTextEffects::TdlgSelectTextEffects(QWidget* parent) : QDialog(parent)
     l->addWidget(Skupina(QStringLiteral("Stín"), true));
     l->addWidget(Skupina(QStringLiteral("Zvýraznění"), false));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("StornoBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    l->addWidget(buttons);
+    l->addWidget(OkStornoButtons(*this));
 }
 
 void TdlgSelectTextEffects::Nastav(const TTextEffects& effects)

@@ -292,18 +292,9 @@ TdlgSelectPicture::TdlgSelectPicture(TPictureDialogKind kind, QWidget* parent) :
     column->addStretch(1);
     top->addLayout(column);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    QPushButton* storno = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    storno->setObjectName(QStringLiteral("StornoBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* l = new QVBoxLayout(this);
     l->addLayout(top);
-    l->addWidget(buttons);
+    l->addWidget(OkStornoButtons(*this));
 
     m_ukazka->setVisible(kind == tpGlyph);
     setFixedSize(281, kind == tpGlyph ? 281 : 221);
