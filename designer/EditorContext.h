@@ -153,8 +153,8 @@ public:
     virtual TdesignStranka* NajdiStranku(const QString& jmeno) const = 0;
     // A name a page may take; false with the message to show otherwise.
     virtual bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const = 0;
-    // The page's entry and the transition lines that name it follow a rename.
-    virtual void PrejmenujStranku(const QString& stareJmeno, TdesignStranka* stranka) = 0;
+    // The page's entry and the transition lines that name it follow a rename to noveJmeno.
+    virtual void PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka) = 0;
     // The page-end and page-call transition names of a page ("_Predloha" = the master page).
     virtual void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce,
                                            QStringList& volani) const = 0;

@@ -218,6 +218,26 @@ inline const QString sSlvZadanaOdpoved = QStringLiteral("Zadaná odpověď - pos
 
 
 // The editor's shell, menus and tool windows
+inline const QString sTitulekAplikace = QStringLiteral("Quilora 4");
+inline const QString sVerze = QStringLiteral("Verze 4.50");
+inline const QString sSystemProTvorbuTestu = QStringLiteral("Systém pro tvorbu testů");
+inline const QString sRezim0 = QStringLiteral("Quilora");
+inline const QString sRezim1 = QStringLiteral("Quilora - editace stránek");
+inline const QString sRezim2 = QStringLiteral("Quilora - editace předlohy stránek");
+inline const QString sRezim3 = QStringLiteral("Quilora - editace šablony stránek");
+inline const QString sRezim4 = QStringLiteral("Quilora - běžící test");
+inline const QString sRezim5 = QStringLiteral("Quilora - průvodce testem");
+inline const QString sNejprveUkonceteBehTestu = QStringLiteral("Nejprve ukončete běh testu!");
+inline const QString sNejprveUkoncetePruvodce = QStringLiteral("Nejprve ukončete průvodce tvorbou testu!");
+inline const QString sPosledneOtevrene = QStringLiteral("Posledně otevřené");
+inline const QString sOProgramu = QStringLiteral("O programu");
+inline const QString sPredlohaAno = QStringLiteral("ano");
+inline const QString sPredlohaNe = QStringLiteral("ne");
+inline const QString sStrankaNeexistuje = QStringLiteral("Stránka '%1' neexistuje!");
+inline const QString sNeniPlatneJmenoStranky = QStringLiteral("'%s' není platné jméno stránky!");
+inline const QString sStrankaUzExistuje = QStringLiteral("Stránka jménem '%s' už v testu exituje!");
+inline const QString sNapovedaTitulek = QStringLiteral("Nápověda - Quilora");
+inline const QString sNapovedaNenalezena = QStringLiteral("Soubor nápovědy '%1' nebyl nalezen, nápovědu nelze zobrazit.");
 
 
 // Transition grid

@@ -1,0 +1,1640 @@
+#include "frmMainUnit.h"
+
+#include "ErrorLogUnit.h"
+#include "IniFile.h"
+#include "Napoveda.h"
+#include "NastrojovaOkna.h"
+#include "TestLauncherUnit.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "b_stranka.h"
+#include "b_utils.h"
+#include "dlgMsgUnit.h"
+#include "frmMainAkce.h"
+#include "frmSplashUnit.h"
+#include "qxDock.h"
+#include "qxMainMenu.h"
+#include "qxToolButtonEx.h"
+
+#include <QAbstractEventDispatcher>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QSize velikostObrazovky()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+// How each tool window is made; the placeholder frame until a window registers its own.
+std::array<TfrmMain::TVyrobaOkna, PocetNastrojovychOken>& vyrobyOken()
+{
+    static std::array<TfrmMain::TVyrobaOkna, PocetNastrojovychOken> vyroby{};
+    return vyroby;
+}
+
+// A pictogram of the program's own: a rounded tile in a colour with a short mark.
+QPixmap dlazdice(const QColor& barva, const QString& znak, int sirka, int vyska)
+{
+    QPixmap p(sirka, vyska);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(barva.darker(160), 1));
+    g.setBrush(barva);
+    g.drawRoundedRect(QRectF(1.5, 1.5, sirka - 3, vyska - 3), 3, 3);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(znak.size() > 1 ? vyska / 2 - 1 : vyska * 2 / 3 - 1);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRect(0, 0, sirka, vyska), Qt::AlignCenter, znak);
+    return p;
+}
+
+struct TObrazekPopis {
+    const char* znak;
+    QRgb barva;
+};
+
+const TObrazekPopis obrazkyAkci[PocetObrazkuAkci] = {
+    {"N", 0x3c7fd0}, {"O", 0xd0a030}, {"U", 0x2f8f4f}, {"Z", 0x8a8a8a}, {"P", 0x7b4fc0}, {"x", 0xc05a2c},
+    {"K", 0x2f9f9f}, {"S", 0x4f6fa0}, {"n", 0xd0a030}, {"u", 0x2f8f4f}, {"+", 0x3c7fd0}, {"▶", 0x2f9f3f},
+    {"■", 0xc03030}, {"✂", 0x707070}, {"C", 0x707070}, {"V", 0x707070}, {"✕", 0xb03030}, {"?", 0x3c7fd0},
+    {"i", 0x4f6fa0}, {"⚙", 0x707070}, {"✓", 0x7b4fc0}, {"Š", 0x9f6f2f},
+};
+
+// The palette: Tag, hint and mark of each button, left to right.
+struct TPaletaPopis {
+    const char* jmeno;
+    const char* hint;
+    int tag;
+    const char* znak;
+    QRgb barva;
+};
+
+const TPaletaPopis paleta[] = {
+    {"tbtnSipka", "", 1, "↖", 0x606060},
+    {"tbtnObrazek", "Komponenta OBRÁZEK", 2, "▣", 0x2f8f4f},
+    {"tbtnNapis", "Komponenta NÁPIS", 3, "A", 0x3c7fd0},
+    {"tbtnText", "Komponenta TEXT", 11, "T", 0x4f6fa0},
+    {"tbtnKalkulacka", "Komponenta KALKULAČKA", 4, "±", 0x9f6f2f},
+    {"tbtnEditacniRadek", "Komponenta EDITAČNÍ ŘÁDEK", 9, "ab", 0x2f9f9f},
+    {"tbtnMoznosti", "Komponenta MOŽNOSTI", 12, "◉", 0x7b4fc0},
+    {"tbtnTlacitko", "Komponenta TLAČÍTKO", 5, "OK", 0xd0a030},
+    {"tbtnOmezovacCasu", "Komponenta BUDÍK", 10, "◷", 0xc05a2c},
+    {"tbtnSlovniUloha", "Komponenta SLOVNÍ ÚLOHA", 6, "SÚ", 0x8f3f6f},
+    {"tbtnNahCislo", "Komponenta NÁHODNÉ ČÍSLO", 7, "#", 0xc03030},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- window-less rules
+
+TVelikostOkna SpocitejVelikostOkna(const TVelikostOknaVstup& v)
+{
+    TVelikostOkna vysledek;
+    if (v.Orientace == 0) {
+        int sirka = 0;
+        for (const auto& l : v.Listy)
+            if (l.Viditelna)
+                sirka = std::max(sirka, l.Pozice + l.Velikost.width());
+        sirka = sirka >= 428 ? sirka + 2 : 430;
+        int vyska = v.Dok.height();
+        if (v.InfoPanelVOkne) {
+            vysledek.VyskaDolnihoPanelu = v.InfoPanelVyska - v.MalyTitulek - v.RamDialogu;
+            vyska += vysledek.VyskaDolnihoPanelu;
+        }
+        vysledek.Klient = QSize(sirka, vyska);
+    } else {
+        int sirka = v.Dok.width();
+        const int soucet = v.Listy[0].Velikost.width() + v.Listy[3].Velikost.width();
+        if (sirka < soucet - 2)
+            sirka = soucet + 2;
+        int vyska = 0;
+        for (const auto& l : v.Listy)
+            if (l.Viditelna)
+                vyska = std::max(vyska, l.Pozice + l.Velikost.height());
+        if (v.InfoPanelVOkne) {
+            vysledek.VyskaDolnihoPanelu = v.VyskaDolnihoPanelu;
+            vyska += v.VyskaDolnihoPanelu + 2;
+        } else
+            vyska += 2;
+        vysledek.Klient = QSize(sirka, vyska);
+    }
+    return vysledek;
+}
+
+QString DalsiVolneJmenoStranky(const QStringList& jmenaStranek)
+{
+    std::vector<int> cisla;
+    const QString zaklad = QStringLiteral("Stranka");
+    for (const QString& jmeno : jmenaStranek) {
+        if (!jmeno.startsWith(zaklad, Qt::CaseSensitive))
+            continue;
+        bool ok = false;
+        const int n = jmeno.mid(zaklad.size()).toInt(&ok);
+        if (ok)
+            cisla.push_back(n);
+    }
+    std::sort(cisla.begin(), cisla.end());
+    int n = 1;
+    if (!cisla.empty() && cisla.front() <= 1) {
+        int posledni = cisla.front();
+        for (size_t i = 1; i < cisla.size() && cisla[i] <= posledni + 1; ++i)
+            posledni = cisla[i];
+        n = posledni + 1;
+    }
+    return zaklad + QString::number(n);
+}
+
+// ---------------------------------------------------------------- creation
+
+TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, QWidget* parent)
+    : TMagneticDockableForm(parent, Qt::Window), m_programFolder(programFolder), m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(Texty::sSystemProTvorbuTestu);
+    frmMain = this;
+
+    vytvorObrazky();
+    vytvorAkce();
+    vytvorMenu();
+    vytvorListy();
+    napojAkce();
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_panel1 = new QWidget(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_dock->setParent(m_panel1);
+    m_layout->addWidget(m_panel1);
+    m_pnlBottom = new QWidget(this);
+    m_pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    new QVBoxLayout(m_pnlBottom);
+    m_pnlBottom->layout()->setContentsMargins(3, 2, 0, 0);
+    m_layout->addWidget(m_pnlBottom);
+    connect(m_dock, &TqxDock::ZmenaRozlozeni, this, [this] {
+        if (!m_zavira)
+            UpravVelikostOkna();
+    });
+
+    m_timerNactiProstredi = new QTimer(this);
+    m_timerNactiProstredi->setObjectName(QStringLiteral("Timer_nactiProstredi"));
+    m_timerNactiProstredi->setSingleShot(true);
+    m_timerNactiProstredi->setInterval(1);
+    connect(m_timerNactiProstredi, &QTimer::timeout, this, &TfrmMain::NactiProstrediPoZobrazeni);
+    m_timerZmenaStayOnTop = new QTimer(this);
+    m_timerZmenaStayOnTop->setObjectName(QStringLiteral("Timer_zmenaStayOnTop"));
+    m_timerZmenaStayOnTop->setSingleShot(true);
+    m_timerZmenaStayOnTop->setInterval(1);
+    connect(m_timerZmenaStayOnTop, &QTimer::timeout, this, &TfrmMain::zmenaStayOnTop);
+    m_timerPrepniZEditaceSablon = new QTimer(this);
+    m_timerPrepniZEditaceSablon->setObjectName(QStringLiteral("Timer_PrepniZEditaceSablon"));
+    m_timerPrepniZEditaceSablon->setSingleShot(true);
+    m_timerPrepniZEditaceSablon->setInterval(1);
+
+    // 1. The help file beside the program.
+    m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
+    // 2. Parked off screen with the standard behaviour.
+    SetScreenBounds(QRect(-500, -500, 430, 80));
+    SetFormBehaviour(fbhStandard);
+    // 3. The design shortcuts of the edit actions, kept while a test runs.
+    ZkratkaSmazat = Akce(QStringLiteral("Action_Delete"))->shortcut();
+    ZkratkaVlozit = Akce(QStringLiteral("Action_Paste"))->shortcut();
+    ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
+    ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
+    // 4. The editor's one launcher.
+    m_launcher = std::make_unique<TTestLauncher>(this);
+    TestLauncher = m_launcher.get();
+    m_launcher->StopOnError = true;
+    connect(m_launcher.get(), &TTestLauncher::OnVariablesChanged, this, [this] { UpdateSeznamPromennych(); });
+    connect(m_launcher.get(), &TTestLauncher::OnFinished, this, [this](TTestLauncher* launcher) {
+        launcher->Reset();
+        NastavRezim(reEditaceStranek);
+    });
+    CurrentTestLauncher = m_launcher.get();
+    // 5. The transition editor's place and size, the update dialog's place.
+    EditacePrechoduX = EditacePrechoduY = -1;
+    EditacePrechoduS = 640;
+    EditacePrechoduV = 507;
+    AktualizacePrechoduX = AktualizacePrechoduY = -1;
+    // 6.
+    m_pnlBottom->setFixedHeight(0);
+    m_pnlBottom->hide();
+    InfoPanelExistuje = SeznamStranekExistuje = KontrolaTestuExistuje = SeznamPromennychExistuje = false;
+    AktualizaceSeznamuStranek = true;
+    EditovanaSablona.clear();
+    // 8.
+    RezimEditoru = reZadny;
+    PruvodceBezi = false;
+    PosunNoveStranky = 20;
+    SeznamStranekZobrazen = true;
+    SeznamPromennychZobrazen = false;
+    KontrolaTestuZobrazena = false;
+    InfoPanelZobrazen = true;
+    // 9. (creates the info panel)
+    NastavPredlohaExistuje(false);
+    // 10.
+    VelikostMrizky = 10;
+    MrizkaZobrazena = true;
+    ZarovnavatKeMrizce = true;
+    OznacovatKomponentyPredlohy = true;
+    BarvaMrizky = 255;
+    BarvaRamecku = 65280;
+    AdresarSablon = QStringLiteral("\\sablony");
+    NastavMagnetickeOkrajeObrazovky(false);
+    ChovaniOken = 0xFF; // not yet applied
+    NastavChovaniOken(0);
+    KvalitniNahledy = false;
+    VzhledPrazdnehoPolickaDefPrechodu = 2;
+    PrechodyNoveUmisteneStrankyRozvijetINahoru = false;
+    PrechodyKreslitHraniciDvouSloupcu = false;
+    PrechodyKdyKreslitSipkyMeziPropojkami = 1;
+    NastavOznacovatSchovaneKomponenty(false);
+    PredPustenimUlozitTest = true;
+    // 11.
+    HlavOknoOrientaceOkna = 0;
+    Akce(QStringLiteral("Action_HlOkno_vodorovne"))->setChecked(true);
+    RozlozeniVodorovne();
+    UrovenOvladani = 0xFF; // not yet applied
+    NastavUrovenOvladani(uoStandard);
+    VychoziNastaveniInfoPanelu();
+    // 12.
+    PrvniZobrazeni = true;
+    NastavTestOtevren(false);
+    TestZmenen = false;
+    PruvodceX = PruvodceY = -1;
+
+    // The idle-time updater: the actions' enabled state follows the editor's state whenever
+    // the event queue empties.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_zavira)
+                UpdateAkciPodleRezimu();
+        });
+}
+
+TfrmMain::~TfrmMain()
+{
+    m_zavira = true;
+    if (CurrentTestLauncher == m_launcher.get())
+        CurrentTestLauncher = nullptr;
+    TestLauncher = nullptr;
+    m_launcher.reset();
+    for (TNastrojoveOkno okno : {noEditacePrechodu, noInfoPanel, noSeznamStranek, noKontrolaTestu, noSeznamPromennych})
+        UvolniNastrojoveOkno(okno);
+    // The hosts the tool windows were docked in are the application's and empty now; the event
+    // loop may have ended, so they go at once rather than later.
+    const QList<TDockHost*> hosty = TDockHost::Instances();
+    for (TDockHost* host : hosty)
+        if (host->Clients().isEmpty())
+            delete host;
+    SeznamStranekTestu.Clear();
+    PrechodyStranek.clear();
+    m_prazdneStranky.clear();
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::vytvorObrazky()
+{
+    m_imagesMain = new TImageList(20, 20, this);
+    m_imagesMain->setObjectName(QStringLiteral("ImageList_main"));
+    m_imagesDisabled = new TImageList(20, 20, this);
+    m_imagesDisabled->setObjectName(QStringLiteral("ImageList_main_disabled"));
+    m_imagesDual = new TImageList(40, 20, this);
+    m_imagesDual->setObjectName(QStringLiteral("ImageList_main_dual"));
+    for (const TObrazekPopis& o : obrazkyAkci) {
+        const QPixmap p = dlazdice(QColor(o.barva), QString::fromUtf8(o.znak), 20, 20);
+        m_imagesMain->Add(p);
+        m_imagesDisabled->Add(GreyedPicture(p));
+    }
+    m_ikonyUrovne = new TImageList(14, 14, this);
+    m_ikonyUrovne->setObjectName(QStringLiteral("ImageList_ikonyTitPruh"));
+    m_ikonyUrovne->Add(dlazdice(QColor(0x2f9f3f), QStringLiteral("Z"), 14, 14));
+    m_ikonyUrovne->Add(dlazdice(QColor(0x3c7fd0), QStringLiteral("S"), 14, 14));
+    m_ikonyUrovne->Add(dlazdice(QColor(0xc03030), QStringLiteral("E"), 14, 14));
+}
+
+void TfrmMain::vytvorAkce()
+{
+    m_skupinaUrovni = new QActionGroup(this);
+    m_skupinaUrovni->setExclusive(true);
+    for (const TPopisAkceEditoru& p : PopisyAkciEditoru()) {
+        auto* a = new QAction(QString::fromUtf8(p.Popis), this);
+        a->setObjectName(QString::fromLatin1(p.Jmeno));
+        if (a->text() == QLatin1String("-"))
+            a->setSeparator(true);
+        if (*p.Zkratka)
+            a->setShortcut(QKeySequence(QString::fromLatin1(p.Zkratka)));
+        a->setProperty("HelpContext", p.Napoveda);
+        a->setProperty("Category", QString::fromUtf8(p.Kategorie));
+        a->setCheckable(p.Zaskrtavaci);
+        if (p.Obrazek >= 0) {
+            SetImageIndex(a, p.Obrazek);
+            QIcon icon(m_imagesMain->Image(p.Obrazek));
+            icon.addPixmap(m_imagesDisabled->Image(p.Obrazek), QIcon::Disabled);
+            a->setIcon(icon);
+        }
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(a);
+        m_akce.append(a);
+    }
+    for (const char* jmeno : {"Action_UrovenOvladaniZacatecnik", "Action_UrovenOvladaniStandard", "Action_UrovenOvladaniExpert"})
+        m_skupinaUrovni->addAction(Akce(QString::fromLatin1(jmeno)));
+    Akce(QStringLiteral("Action_Obsah"))->setToolTip(QStringLiteral("Nápověda - obsah"));
+    for (const char* jmeno : {"Action_UkazInfoPanel", "Action_UkazSeznamStranek", "Action_UkazToolBarTest",
+                              "Action_UkazToolBarStranka", "Action_UkazToolBarLadeni", "Action_UkazToolBarPaletaKomponent"})
+        Akce(QString::fromLatin1(jmeno))->setChecked(true);
+}
+
+QAction* TfrmMain::Akce(const QString& jmeno) const
+{
+    for (QAction* a : m_akce)
+        if (a->objectName() == jmeno)
+            return a;
+    return nullptr;
+}
+
+namespace {
+
+// A submenu whose item follows an action's caption, visibility and enabled state.
+TqxPopupMenu* podmenuAkce(TqxPopupMenu* rodic, QAction* akce)
+{
+    TqxPopupMenu* sub = rodic->AddSubMenu(akce->text());
+    QAction* polozka = sub->menuAction();
+    polozka->setObjectName(akce->objectName() + QStringLiteral("_Menu"));
+    auto sleduj = [polozka, akce] {
+        polozka->setText(akce->text());
+        polozka->setVisible(akce->isVisible());
+        polozka->setEnabled(akce->isEnabled());
+    };
+    QObject::connect(akce, &QAction::changed, polozka, sleduj);
+    sleduj();
+    return sub;
+}
+
+} // namespace
+
+void TfrmMain::vytvorMenu()
+{
+    auto A = [this](const char* jmeno) { return Akce(QString::fromLatin1(jmeno)); };
+    auto naplnMenu = [&](TqxMainMenu* bar, bool svisle, const QString& jmenoPosledneOtevrenych) {
+        bar->SetImages(m_imagesMain);
+        bar->SetDisabledImages(m_imagesDisabled);
+        TqxPopupMenu* koren = nullptr;
+        auto top = [&](const QString& titulek) {
+            if (!svisle)
+                return bar->AddSubMenu(titulek);
+            if (!koren)
+                koren = bar->AddSubMenu(QStringLiteral("Menu"));
+            return koren->AddSubMenu(titulek);
+        };
+        TqxPopupMenu* soubor = top(QStringLiteral("Soubor"));
+        soubor->addActions({A("Action_NovyTest"), A("Action_NovyTestSPruvodcem"), A("Action_NahratTest")});
+        TqxPopupMenu* posledni = soubor->AddSubMenu(Texty::sPosledneOtevrene);
+        posledni->setObjectName(jmenoPosledneOtevrenych);
+        posledni->menuAction()->setProperty("HelpContext", 43);
+        soubor->addActions({A("Action_UlozitTest"), A("Action_UlozitTestJako"), A("Action_ZavritTest")});
+        soubor->addSeparator();
+        soubor->addActions({A("Action_NovaStranka"), A("Action_NovaStrankaPodleSablony"), A("Action_NahratStranku"),
+                            A("Action_UlozitStranku"), A("Action_UlozitStrankuJako"),
+                            A("Action_UlozitStrankuJakoSablonu")});
+        soubor->addSeparator();
+        soubor->addAction(A("Action_Konec"));
+
+        TqxPopupMenu* upravy = top(QStringLiteral("Úpravy"));
+        upravy->addActions({A("Action_Cut"), A("Action_Copy"), A("Action_Paste")});
+        upravy->addSeparator();
+        upravy->addAction(A("Action_Delete"));
+
+        TqxPopupMenu* test = top(QStringLiteral("Test"));
+        test->addActions({A("Action_DefinicePrechodu"), A("Action_Promenne")});
+        test->addSeparator();
+        test->addActions({A("Action_ProvedKontroluTestu"), A("Action_NastaveniTestu"), A("Action_SehratDohromady")});
+        test->addSeparator();
+        test->addActions({A("Action_RunTest"), A("Action_StopTest")});
+        test->addSeparator();
+        test->addActions({A("Action_EditovatStrankyTestu"), A("Action_EditovatPredlohuStranek"),
+                          A("Action_OdstranitPredlohuStranek")});
+
+        TqxPopupMenu* stranka = svisle ? podmenuAkce(koren, A("Action_StrankaSubMenu")) : nullptr;
+        if (!svisle) {
+            stranka = bar->AddSubMenu(A("Action_StrankaSubMenu")->text());
+            QAction* polozka = stranka->menuAction();
+            QAction* akce = A("Action_StrankaSubMenu");
+            connect(akce, &QAction::changed, polozka, [polozka, akce] { polozka->setVisible(akce->isVisible()); });
+        }
+        stranka->addAction(A("Action_PoradiKomponent"));
+        stranka->addSeparator();
+        stranka->addAction(A("Action_OdstranitAktivniStranku"));
+        stranka->addSeparator();
+        stranka->addActions({A("Action_ZobrazitVsechnyStranky"), A("Action_SchovatVsechnyStranky"),
+                             A("Action_UsporadatViditelneStranky")});
+
+        TqxPopupMenu* ostatni = top(QStringLiteral("&Ostatní"));
+        ostatni->addAction(A("Action_Nastaveni"));
+        TqxPopupMenu* prostredi = podmenuAkce(ostatni, A("Action_ProstrediSubMenu"));
+        prostredi->addActions({A("Action_Prostredi_Nacti"), A("Action_Prostredi_Uloz"),
+                               A("Action_OddelovacVSubMenuProstredi")});
+        TqxPopupMenu* hlavni = prostredi->AddSubMenu(QStringLiteral("Hlavní okno"));
+        hlavni->addActions({A("Action_HlOkno_vodorovne"), A("Action_HlOkno_svisle"), A("Action_OddelovacVSubMenuHlOkno"),
+                            A("Action_HlOkno_VzdyNavrchu")});
+        TqxPopupMenu* info = podmenuAkce(prostredi, A("Action_SubMenuInformacniPanel"));
+        info->addActions({A("Action_InfoPanel_vHlavnimOkne"), A("Action_InfoPanel_plovouci")});
+        ostatni->addAction(A("Action_SablonyStranek"));
+        TqxPopupMenu* uroven = podmenuAkce(ostatni, A("Action_UrovenOvladaniSubMenu"));
+        uroven->addActions({A("Action_UrovenOvladaniZacatecnik"), A("Action_UrovenOvladaniStandard"),
+                            A("Action_UrovenOvladaniExpert")});
+
+        TqxPopupMenu* zobrazit = top(QStringLiteral("Zobrazit"));
+        TqxPopupMenu* listy = podmenuAkce(zobrazit, A("Action_NastrojoveListySubMenu"));
+        listy->addActions({A("Action_UkazToolBarTest"), A("Action_UkazToolBarStranka"), A("Action_UkazToolBarLadeni"),
+                           A("Action_UkazToolBarPaletaKomponent")});
+        zobrazit->addActions({A("Action_UkazSeznamStranek"), A("Action_UkazInfoPanel"), A("Action_UkazKontrolaTestu"),
+                              A("Action_UkazSeznamPromennych")});
+
+        TqxPopupMenu* napoveda = top(QStringLiteral("Nápověda"));
+        napoveda->addAction(A("Action_Obsah"));
+        napoveda->addSeparator();
+        napoveda->addAction(A("Action_OProgramu"));
+
+        // The caption-less last item: its drawing draws the control-level icon.
+        QAction* fiktivni = bar->addAction(QString());
+        fiktivni->setObjectName(svisle ? QStringLiteral("FiktivniPolozka2MenuItem")
+                                       : QStringLiteral("FiktivniPolozkaMenuItem"));
+        fiktivni->setEnabled(false);
+        bar->OnDrawLastItem = [this, bar](QPainter& p) {
+            const int sirka = m_ikonyUrovne->Width();
+            const QRect misto(bar->width() - sirka - 6, (bar->height() - m_ikonyUrovne->Height()) / 2, sirka,
+                              m_ikonyUrovne->Height());
+            if (UrovenOvladani <= uoExpert) {
+                m_ikonyUrovne->Draw(p, misto.x(), misto.y(), UrovenOvladani, true);
+                m_mistoIkony = misto;
+            }
+        };
+    };
+    m_menuVodorovne = new TqxMainMenu(this);
+    m_menuVodorovne->setObjectName(QStringLiteral("MainMenu_vodorovne"));
+    naplnMenu(m_menuVodorovne, false, QStringLiteral("PosledneOtevreneSouborySubMenu_vodorovne"));
+    m_menuSvisle = new TqxMainMenu(this);
+    m_menuSvisle->setObjectName(QStringLiteral("MainMenu_svisle"));
+    naplnMenu(m_menuSvisle, true, QStringLiteral("PosledneOtevreneSouborySubMenu_svisle"));
+    m_menuSvisle->hide();
+
+    // The recent tests, none yet: each submenu holds the disabled "---".
+    for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
+        for (auto* sub : bar->findChildren<TqxPopupMenu*>())
+            if (sub->objectName().startsWith(QLatin1String("PosledneOtevreneSouborySubMenu"))) {
+                QAction* prazdna = sub->addAction(QStringLiteral("---"));
+                prazdna->setObjectName(QStringLiteral("soub_999"));
+                prazdna->setEnabled(false);
+            }
+
+    m_popupToolBary = new TqxPopupMenu(this);
+    m_popupToolBary->setObjectName(QStringLiteral("PopupMenu_ToolBary"));
+    m_popupToolBary->SetImages(m_imagesMain);
+    m_popupToolBary->SetDisabledImages(m_imagesDisabled);
+    m_popupToolBary->addActions({A("Action_UkazToolBarTest"), A("Action_UkazToolBarStranka"),
+                                 A("Action_UkazToolBarLadeni"), A("Action_UkazToolBarPaletaKomponent")});
+}
+
+void TfrmMain::vytvorListy()
+{
+    m_dock = new TqxDock(this);
+    m_dock->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_dock, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { m_popupToolBary->popup(m_dock->mapToGlobal(p)); });
+    auto lista = [this](const char* jmeno, const QString& titulek) {
+        auto* l = new QToolBar(titulek, this);
+        l->setObjectName(QString::fromLatin1(jmeno));
+        l->setIconSize(QSize(20, 20));
+        l->setMovable(false);
+        l->setFloatable(false);
+        return l;
+    };
+    auto tlacitko = [](QToolBar* l, QAction* a) {
+        auto* b = new TqxToolButtonEx(l);
+        b->setObjectName(QStringLiteral("tbtn") + a->objectName().mid(7));
+        b->setDefaultAction(a);
+        l->addWidget(b);
+        return b;
+    };
+    m_listy[0] = lista("ToolBar_Test", QStringLiteral("Test"));
+    for (const char* a : {"Action_NahratTest", "Action_UlozitTest", "Action_NovyTest", "Action_ZavritTest"})
+        tlacitko(m_listy[0], Akce(QString::fromLatin1(a)));
+    m_listy[0]->addSeparator();
+    // Not bound to their actions: the window keeps their pressed and enabled state in step.
+    const struct {
+        const char* jmeno;
+        const char* hint;
+        const char* akce;
+    } okna[4] = {{"tbtnDefinicePrechodu", "Přechody mezi stránkami", "Action_DefinicePrechodu"},
+                 {"tbtnPromenne", "Proměnné testu", "Action_Promenne"},
+                 {"tbtnKontrolaTestu", "Kontrola testu", "Action_UkazKontrolaTestu"},
+                 {"tbtnSeznamStranek", "Seznam stránek", "Action_UkazSeznamStranek"}};
+    for (size_t i = 0; i < 4; ++i) {
+        auto* b = new TqxToolButtonEx(m_listy[0]);
+        b->setObjectName(QString::fromLatin1(okna[i].jmeno));
+        b->setToolTip(QString::fromUtf8(okna[i].hint));
+        b->setCheckable(true);
+        QAction* a = Akce(QString::fromLatin1(okna[i].akce));
+        b->setIcon(a->icon());
+        connect(b, &QToolButton::clicked, a, [a, b] {
+            // The click runs the action's handler; the tick follows the window, not the click.
+            b->setChecked(!b->isChecked());
+            a->trigger();
+        });
+        m_listy[0]->addWidget(b);
+        m_tlacitkaOken[i] = b;
+    }
+    m_listy[1] = lista("ToolBar_Stranka", QStringLiteral("Stránka"));
+    for (const char* a : {"Action_NahratStranku", "Action_UlozitStranku", "Action_NovaStranka"})
+        tlacitko(m_listy[1], Akce(QString::fromLatin1(a)));
+    m_listy[2] = lista("ToolBar_Ladeni", QStringLiteral("Ladění testu"));
+    for (const char* a : {"Action_RunTest", "Action_StopTest"})
+        tlacitko(m_listy[2], Akce(QString::fromLatin1(a)));
+    m_listy[3] = lista("ToolBar_PaletaKomponent", QStringLiteral("Paleta komponent"));
+    auto* skupina = new QActionGroup(this);
+    skupina->setExclusive(true);
+    for (const TPaletaPopis& p : paleta) {
+        auto* b = new TqxToolButtonEx(m_listy[3]);
+        b->setObjectName(QString::fromLatin1(p.jmeno));
+        b->setToolTip(QString::fromUtf8(p.hint));
+        b->setProperty("Tag", p.tag);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setIcon(QIcon(dlazdice(QColor(p.barva), QString::fromUtf8(p.znak), 24, 24)));
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(35, 30);
+        connect(b, &QToolButton::clicked, this, [this, tag = p.tag] { VyberZPalety(tag); });
+        m_listy[3]->addWidget(b);
+        m_paleta.append(b);
+    }
+    m_paleta.first()->setChecked(true);
+    for (int i = 0; i < 4; ++i)
+        m_dock->Umisti(m_listy[static_cast<size_t>(i)], i == 3 ? 1 : 0, 0);
+}
+
+TqxToolButtonEx* TfrmMain::PaletaTlacitko(int tag) const
+{
+    for (TqxToolButtonEx* b : m_paleta)
+        if (b->property("Tag").toInt() == tag)
+            return b;
+    return nullptr;
+}
+
+void TfrmMain::napojAkce()
+{
+    auto na = [this](const char* jmeno, auto&& handler) {
+        connect(Akce(QString::fromLatin1(jmeno)), &QAction::triggered, this, handler);
+    };
+    na("Action_Konec", [this] { close(); });
+    na("Action_NovyTest", [this] { NovyTest(true); });
+    na("Action_ZavritTest", [this] { ZavriTest(); });
+    na("Action_DefinicePrechodu", [this] {
+        if (RezimEditoru == reEditaceStranek || RezimEditoru == reEditacePredlohy)
+            EditujPrechody();
+        else if (RezimEditoru == reBehTestu) {
+            if (JeZobrazenaEditacePrechodu())
+                ZobrazEditaciPrechodu(false);
+            else
+                ZobrazPrechody();
+        }
+        UpdateZobrazeniPrechodu();
+    });
+    na("Action_Promenne", [this] { ZobrazSeznamPromennych(!JeZobrazenSeznamPromennych()); });
+    na("Action_ProvedKontroluTestu", [this] {
+        if (!JeZobrazenaKontrolaTestu())
+            ZobrazKontroluTestu(true);
+    });
+    na("Action_EditovatStrankyTestu", [this] { NastavRezim(reEditaceStranek); });
+    na("Action_EditovatPredlohuStranek", [this] { NastavRezim(reEditacePredlohy); });
+    na("Action_UkazInfoPanel", [this] { ZobrazNastrojoveOkno(noInfoPanel, !JeZobrazenoNastrojoveOkno(noInfoPanel)); });
+    na("Action_UkazSeznamStranek",
+       [this] { ZobrazNastrojoveOkno(noSeznamStranek, !JeZobrazenoNastrojoveOkno(noSeznamStranek)); });
+    na("Action_UkazKontrolaTestu", [this] { ZobrazKontroluTestu(!JeZobrazenaKontrolaTestu()); });
+    na("Action_UkazSeznamPromennych", [this] { ZobrazSeznamPromennych(!JeZobrazenSeznamPromennych()); });
+    const char* listy[4] = {"Action_UkazToolBarTest", "Action_UkazToolBarStranka", "Action_UkazToolBarLadeni",
+                            "Action_UkazToolBarPaletaKomponent"};
+    for (int i = 0; i < 4; ++i)
+        na(listy[i], [this, i] { ZobrazNastrojovouListu(i, m_listy[static_cast<size_t>(i)]->isHidden()); });
+    na("Action_UrovenOvladaniZacatecnik", [this] { NastavUrovenOvladani(uoZacatecnik); });
+    na("Action_UrovenOvladaniStandard", [this] { NastavUrovenOvladani(uoStandard); });
+    na("Action_UrovenOvladaniExpert", [this] { NastavUrovenOvladani(uoExpert); });
+    na("Action_HlOkno_vodorovne", [this] {
+        NastavOrientaciOkna(0);
+        UmistiHlavniOknoVlevoNahoru();
+    });
+    na("Action_HlOkno_svisle", [this] {
+        NastavOrientaciOkna(1);
+        UmistiHlavniOknoVlevoNahoru();
+    });
+    na("Action_HlOkno_VzdyNavrchu", [this] { NastavHlavOknoNaVrchu(!HlavOknoNaVrchu); });
+    na("Action_InfoPanel_vHlavnimOkne", [this] { NastavUmisteniInfoPanelu(false); });
+    na("Action_InfoPanel_plovouci", [this] { NastavUmisteniInfoPanelu(true); });
+    na("Action_RozlozeniOken_VratPuvodniStav", [this] {
+        VychoziNastaveniInfoPanelu();
+        UmistiHlavniOknoVlevoNahoru();
+    });
+    na("Action_Obsah", [this] { ZobrazNapovedu(0); });
+    na("Action_OProgramu", [this] {
+        TdlgAbout about(this);
+        about.exec();
+    });
+}
+
+// ---------------------------------------------------------------- paths
+
+QString TfrmMain::JmenoIniSouboru() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("quilora.ini"));
+}
+
+QString TfrmMain::JmenoIniSouboruPruvodce() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("pruvodce.ini"));
+}
+
+QString TfrmMain::UplnyAdresarSablon() const
+{
+    QString adresar = AdresarSablon;
+    while (adresar.startsWith(QLatin1Char('\\')) || adresar.startsWith(QLatin1Char('/')))
+        adresar.remove(0, 1);
+    return QDir(m_programFolder).filePath(adresar.replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+// ---------------------------------------------------------------- start and end
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    TMagneticDockableForm::showEvent(event);
+    NakresliIkonuUrovne();
+    if (PrvniZobrazeni) {
+        PrvniZobrazeni = false;
+        DalsiStrankaX = PocatekNovychStranekX;
+        DalsiStrankaY = PocatekNovychStranekY;
+        m_timerNactiProstredi->start();
+        // The variables window in its editing mode (this creates it).
+        NastrojoveOkno(noSeznamPromennych);
+    }
+}
+
+void TfrmMain::NactiProstrediPoZobrazeni()
+{
+    NactiParametry();
+    // Saved layouts are not restored yet: the default layout stands in for them.
+    VychoziRozlozeniOken();
+    m_timerNactiProstredi->stop();
+    NastavRezim(reEditaceStranek);
+    // Opening a test file from the command line comes with the test container; every start
+    // begins a new test with one empty page until then.
+    NovyTest(true);
+    VratPaletuNaSipku();
+    if (!m_prazdneStranky.empty())
+        m_prazdneStranky.back()->show();
+    emit ProstrediNacteno();
+}
+
+TParametry TfrmMain::Parametry() const
+{
+    TParametry p;
+    p.UrovenOvladani = UrovenOvladani;
+    p.MrizkaZobrazena = MrizkaZobrazena;
+    p.ZarovnavatKeMrizce = ZarovnavatKeMrizce;
+    p.OznacovatKomponentyPredlohy = OznacovatKomponentyPredlohy;
+    p.OznacovatSchovaneKomponenty = OznacovatSchovaneKomponenty;
+    p.PredPustenimUlozitTest = PredPustenimUlozitTest;
+    p.VelikostMrizky = VelikostMrizky;
+    p.BarvaMrizky = BarvaMrizky;
+    p.BarvaRamecku = BarvaRamecku;
+    p.StrankyNaJednomMiste = StrankyNaJednomMiste;
+    p.AdresarSablon = AdresarSablon;
+    p.AdresarTestu = AdresarTestu;
+    p.UkladatProstredi = UkladatProstredi;
+    p.ChovaniOken = ChovaniOken;
+    p.MagnetickeOkrajeObrazovky = MagnetickeOkrajeObrazovky;
+    p.KvalitniNahledy = KvalitniNahledy;
+    p.ZnazorneniRidicichStruktur = ZnazorneniRidicichStruktur;
+    p.VzhledPrazdnehoPolickaDefPrechodu = VzhledPrazdnehoPolickaDefPrechodu;
+    p.PrechodyNoveUmisteneStrankyRozvijetINahoru = PrechodyNoveUmisteneStrankyRozvijetINahoru;
+    p.PrechodyKreslitHraniciDvouSloupcu = PrechodyKreslitHraniciDvouSloupcu;
+    p.PrechodyKdyKreslitSipkyMeziPropojkami = PrechodyKdyKreslitSipkyMeziPropojkami;
+    return p;
+}
+
+void TfrmMain::PouzijParametry(const TParametry& p)
+{
+    // In reading order: the level before the behaviour, the behaviour before screen snapping.
+    NastavUrovenOvladani(p.UrovenOvladani);
+    MrizkaZobrazena = p.MrizkaZobrazena;
+    ZarovnavatKeMrizce = p.ZarovnavatKeMrizce;
+    OznacovatKomponentyPredlohy = p.OznacovatKomponentyPredlohy;
+    NastavOznacovatSchovaneKomponenty(p.OznacovatSchovaneKomponenty);
+    PredPustenimUlozitTest = p.PredPustenimUlozitTest;
+    VelikostMrizky = p.VelikostMrizky;
+    BarvaMrizky = p.BarvaMrizky;
+    BarvaRamecku = p.BarvaRamecku;
+    StrankyNaJednomMiste = p.StrankyNaJednomMiste;
+    AdresarSablon = p.AdresarSablon;
+    AdresarTestu = p.AdresarTestu;
+    UkladatProstredi = p.UkladatProstredi;
+    NastavChovaniOken(p.ChovaniOken);
+    NastavMagnetickeOkrajeObrazovky(p.MagnetickeOkrajeObrazovky);
+    KvalitniNahledy = p.KvalitniNahledy;
+    ZnazorneniRidicichStruktur = p.ZnazorneniRidicichStruktur;
+    VzhledPrazdnehoPolickaDefPrechodu = p.VzhledPrazdnehoPolickaDefPrechodu;
+    PrechodyNoveUmisteneStrankyRozvijetINahoru = p.PrechodyNoveUmisteneStrankyRozvijetINahoru;
+    PrechodyKreslitHraniciDvouSloupcu = p.PrechodyKreslitHraniciDvouSloupcu;
+    PrechodyKdyKreslitSipkyMeziPropojkami = p.PrechodyKdyKreslitSipkyMeziPropojkami;
+}
+
+void TfrmMain::NactiParametry()
+{
+    // An unreadable file reads as an empty one: every setting keeps its default.
+    const TIniFile ini(JmenoIniSouboru());
+    PouzijParametry(TParametry::Cti(ini));
+    PosledneOtevrene = CtiPosledneOtevrene(ini);
+    while (PosledneOtevrene.size() > 5)
+        PosledneOtevrene.removeFirst();
+}
+
+void TfrmMain::UlozParametry()
+{
+    try {
+        TIniFile ini(JmenoIniSouboru());
+        ini.BeginUpdate();
+        Parametry().Zapis(ini);
+        ZapisPosledneOtevrene(ini, PosledneOtevrene);
+        ini.EndUpdate();
+    } catch (const std::exception&) {
+        // Writing the settings is never reported: the editor closes all the same.
+    }
+}
+
+bool TfrmMain::LzeUkoncit()
+{
+    if (RezimEditoru == reBehTestu) {
+        ShowDlgMsg(Texty::sNejprveUkonceteBehTestu, dmkWarning, dmbOK);
+        return false;
+    }
+    if (RezimEditoru == rePruvodce) {
+        ShowDlgMsg(Texty::sNejprveUkoncetePruvodce, dmkWarning, dmbOK);
+        return false;
+    }
+    if (RezimEditoru != reEditaceStranek)
+        NastavRezim(reEditaceStranek);
+    ZavriTest();
+    UlozParametry();
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!LzeUkoncit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    DetachAll();
+    for (int i = 0; i < PocetNastrojovychOken; ++i)
+        if (QWidget* okno = m_okna[static_cast<size_t>(i)]; okno && okno->isWindow())
+            okno->hide();
+    emit Zavreno();
+}
+
+// ---------------------------------------------------------------- the test
+
+TbaseStranka* TfrmMain::vytvorNovouStranku()
+{
+    QStringList jmena;
+    for (const auto& s : m_prazdneStranky)
+        jmena << s->Name();
+    auto stranka = std::make_unique<TbaseStranka>();
+    const QString jmeno = DalsiVolneJmenoStranky(jmena);
+    stranka->SetName(jmeno);
+    stranka->SetCaption(jmeno);
+    stranka->resize(400, 300);
+    if (StrankyNaJednomMiste || velikostObrazovky().height() < DalsiStrankaY + stranka->height()) {
+        DalsiStrankaX = PocatekNovychStranekX;
+        DalsiStrankaY = PocatekNovychStranekY;
+    }
+    stranka->move(DalsiStrankaX, DalsiStrankaY);
+    DalsiStrankaX += PosunNoveStranky;
+    DalsiStrankaY += PosunNoveStranky;
+    TestZmenen = true;
+    m_prazdneStranky.push_back(std::move(stranka));
+    return m_prazdneStranky.back().get();
+}
+
+void TfrmMain::NovyTest(bool sStrankou)
+{
+    ZavriTest();
+    PrechodyStranek.clear();
+    PocetSloupcuPrechodu = 8;
+    PocetRadkuPrechodu = 10;
+    const QRect okno = frameGeometry();
+    const QSize obrazovka = velikostObrazovky();
+    if (HlavOknoOrientaceOkna == 0) {
+        PocatekNovychStranekX = okno.x();
+        PocatekNovychStranekY =
+            okno.y() + okno.height() + 305 < obrazovka.height() ? okno.y() + okno.height() + 5 : 0;
+    } else {
+        PocatekNovychStranekX = okno.x() + okno.width() + 425 < obrazovka.width() ? okno.x() + okno.width() + 5 : 0;
+        PocatekNovychStranekY = okno.y();
+    }
+    DalsiStrankaX = PocatekNovychStranekX;
+    DalsiStrankaY = PocatekNovychStranekY;
+    VytvorPromennouBody(PromenneTestu);
+    if (sStrankou) {
+        TbaseStranka* stranka = vytvorNovouStranku();
+        stranka->show();
+    }
+    TestZmenen = false;
+    NastavTestOtevren(true);
+    NastavPredlohaExistuje(false);
+    JmenoSouboruTestu.clear();
+    HesloEditace.clear();
+    MaHesloEditace = false;
+    NastavRezim(reEditaceStranek);
+    UpdateAkciPodleRezimu();
+    UpdateSeznamPromennych();
+}
+
+void TfrmMain::ZavriTest()
+{
+    // Nothing of a test can be changed and saved yet, so closing asks nothing.
+    if (TestOtevren && !JmenoSouboruTestu.isEmpty()) {
+        PosledneOtevrene.append(JmenoSouboruTestu.toUpper());
+        while (PosledneOtevrene.size() > 5)
+            PosledneOtevrene.removeFirst();
+    }
+    NastavRezim(reZadny);
+    ZavriTestBezDotazu();
+    UpdateAkciPodleRezimu();
+}
+
+void TfrmMain::ZavriTestBezDotazu()
+{
+    NastavPredlohaExistuje(false);
+    Predloha = nullptr;
+    m_prazdneStranky.clear();
+    NastavTestOtevren(false);
+    AktivniStranka = nullptr;
+    SeznamStranekTestu.Clear();
+    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+    PrechodyStranek.clear();
+    for (int pole = 0; pole < 5; ++pole)
+        NastavInformaci(pole, QString());
+    MaHesloEditace = false;
+    HesloEditace.clear();
+    UpdateSeznamPromennych();
+    UpdateSeznamStranek();
+}
+
+void TfrmMain::NastavTestOtevren(bool otevren)
+{
+    TestOtevren = otevren;
+}
+
+void TfrmMain::NastavPredlohaExistuje(bool existuje)
+{
+    PredlohaExistuje = existuje;
+    NastavInformaci(5, existuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
+}
+
+// ---------------------------------------------------------------- modes and levels
+
+QString TfrmMain::TitulekRezimu(std::uint8_t rezim)
+{
+    switch (rezim) {
+    case reEditaceStranek:
+        return Texty::sRezim1;
+    case reEditacePredlohy:
+        return Texty::sRezim2;
+    case reEditaceSablony:
+        return Texty::sRezim3;
+    case reBehTestu:
+        return Texty::sRezim4;
+    case rePruvodce:
+        return Texty::sRezim5;
+    default:
+        return Texty::sRezim0;
+    }
+}
+
+void TfrmMain::NastavRezim(std::uint8_t rezim)
+{
+    // Leaving the current mode (which also runs when the new mode is the same).
+    switch (RezimEditoru) {
+    case reEditaceStranek:
+        RezimEditoru = reZadny;
+        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
+        Akce(QStringLiteral("Action_EditovatStrankyTestu"))->setChecked(false);
+        ZakazVsechnyKomponenty();
+        KontrolaTestuZobrazena = JeZobrazenaKontrolaTestu();
+        SeznamStranekZobrazen = JeZobrazenoNastrojoveOkno(noSeznamStranek);
+        InfoPanelZobrazen = JeZobrazenoNastrojoveOkno(noInfoPanel);
+        SeznamPromennychZobrazen = JeZobrazenSeznamPromennych();
+        break;
+    case reEditacePredlohy:
+        RezimEditoru = reZadny;
+        ZakazVsechnyKomponenty();
+        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
+        break;
+    case reEditaceSablony:
+        RezimEditoru = reZadny;
+        ZakazVsechnyKomponenty();
+        EditovanaSablona.clear();
+        break;
+    case reBehTestu:
+        RezimEditoru = reZadny;
+        Akce(QStringLiteral("Action_Delete"))->setShortcut(ZkratkaSmazat);
+        Akce(QStringLiteral("Action_Paste"))->setShortcut(ZkratkaVlozit);
+        Akce(QStringLiteral("Action_Cut"))->setShortcut(ZkratkaVyjmout);
+        Akce(QStringLiteral("Action_Copy"))->setShortcut(ZkratkaKopirovat);
+        UvolniNastrojoveOkno(noEditacePrechodu);
+        ZakazVsechnyKomponenty();
+        break;
+    case rePruvodce:
+        RezimEditoru = reZadny;
+        ZakazVsechnyKomponenty();
+        break;
+    default:
+        break;
+    }
+    setWindowTitle(TitulekRezimu(RezimEditoru));
+
+    // Entering the new one.
+    switch (rezim) {
+    case reEditaceStranek:
+        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
+        Akce(QStringLiteral("Action_EditovatStrankyTestu"))->setChecked(true);
+        PovolVsechnyKomponenty();
+        ZobrazNastrojoveOkno(noSeznamStranek, SeznamStranekZobrazen);
+        ZobrazKontroluTestu(KontrolaTestuZobrazena);
+        if (InfoPanelPlovouci)
+            ZobrazNastrojoveOkno(noInfoPanel, InfoPanelZobrazen);
+        NastavInformaci(5, PredlohaExistuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
+        break;
+    case reEditacePredlohy:
+        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(true);
+        break;
+    case reEditaceSablony:
+        ZobrazNastrojoveOkno(noSeznamStranek, false);
+        ZobrazKontroluTestu(false);
+        PovolVsechnyKomponenty();
+        break;
+    case reBehTestu:
+        ZkratkaSmazat = Akce(QStringLiteral("Action_Delete"))->shortcut();
+        ZkratkaVlozit = Akce(QStringLiteral("Action_Paste"))->shortcut();
+        ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
+        ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
+        for (const char* a : {"Action_Delete", "Action_Paste", "Action_Cut", "Action_Copy"})
+            Akce(QString::fromLatin1(a))->setShortcut(QKeySequence());
+        ZakazVsechnyKomponenty();
+        ZobrazNastrojoveOkno(noSeznamStranek, false);
+        ZobrazKontroluTestu(false);
+        break;
+    case rePruvodce:
+        ZobrazNastrojoveOkno(noSeznamStranek, false);
+        ZobrazKontroluTestu(false);
+        ZobrazSeznamPromennych(false);
+        PovolVsechnyKomponenty();
+        break;
+    default:
+        break;
+    }
+    if (rezim <= rePruvodce)
+        RezimEditoru = rezim;
+    setWindowTitle(TitulekRezimu(RezimEditoru));
+    UpdateAkciPodleRezimu();
+    UpdateSeznamPromennych();
+}
+
+void TfrmMain::UpdateAkciPodleRezimu()
+{
+    const auto& popisy = PopisyAkciEditoru();
+    const bool maStranku = AktivniStranka != nullptr;
+    for (size_t i = 0; i < popisy.size() && i < static_cast<size_t>(m_akce.size()); ++i) {
+        const bool povolena = AkceJePovolena(popisy[i], RezimEditoru, TestOtevren, maStranku);
+        if (m_akce[static_cast<int>(i)]->isEnabled() != povolena)
+            m_akce[static_cast<int>(i)]->setEnabled(povolena);
+    }
+    const bool recent = RezimEditoru <= reEditacePredlohy;
+    for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
+        for (auto* sub : bar->findChildren<TqxPopupMenu*>())
+            if (sub->objectName().startsWith(QLatin1String("PosledneOtevreneSouborySubMenu")))
+                sub->menuAction()->setEnabled(recent);
+    const std::array<const char*, 4> akce{"Action_DefinicePrechodu", "Action_Promenne", "Action_UkazKontrolaTestu",
+                                          "Action_UkazSeznamStranek"};
+    for (size_t i = 0; i < 4; ++i)
+        m_tlacitkaOken[i]->setEnabled(Akce(QString::fromLatin1(akce[i]))->isEnabled());
+}
+
+void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
+{
+    if (uroven == UrovenOvladani || uroven > uoExpert)
+        return;
+    UrovenOvladani = uroven;
+    auto ukaz = [this](std::initializer_list<const char*> jmena, bool on) {
+        for (const char* j : jmena)
+            Akce(QString::fromLatin1(j))->setVisible(on);
+    };
+    ukaz({"Action_UkazInfoPanel"}, uroven >= uoStandard);
+    ukaz({"Action_SablonyStranek", "Action_UlozitStrankuJakoSablonu"}, uroven == uoExpert);
+    ukaz({"Action_Prostredi_Nacti", "Action_Prostredi_Uloz", "Action_HlOkno_VzdyNavrchu",
+          "Action_OddelovacVSubMenuHlOkno", "Action_OddelovacVSubMenuProstredi", "Action_SubMenuInformacniPanel",
+          "Action_SehratDohromady", "Action_NastrojoveListySubMenu", "Action_EditovatPredlohuStranek",
+          "Action_EditovatStrankyTestu", "Action_OdstranitPredlohuStranek", "Action_NahratStranku",
+          "Action_UlozitStranku", "Action_UlozitStrankuJako"},
+         uroven >= uoStandard);
+    if (uroven == uoZacatecnik) {
+        NastavChovaniOken(0);
+        OznacovatKomponentyPredlohy = true;
+        ZnazorneniRidicichStruktur = 0;
+        VzhledPrazdnehoPolickaDefPrechodu = 2;
+        PrechodyNoveUmisteneStrankyRozvijetINahoru = false;
+        PrechodyKreslitHraniciDvouSloupcu = false;
+        NastavUmisteniInfoPanelu(false);
+        ZobrazNastrojoveOkno(noInfoPanel, true);
+    }
+    const char* zaskrtnuta[3] = {"Action_UrovenOvladaniZacatecnik", "Action_UrovenOvladaniStandard",
+                                 "Action_UrovenOvladaniExpert"};
+    Akce(QString::fromLatin1(zaskrtnuta[uroven]))->setChecked(true);
+    VychoziPoziceNastrojovychList();
+    if (RezimEditoru != reZadny && RezimEditoru != reEditaceStranek)
+        NastavRezim(reEditaceStranek);
+    NakresliIkonuUrovne();
+}
+
+void TfrmMain::NastavOznacovatSchovaneKomponenty(bool on)
+{
+    // The active design page repaints itself by this flag once design pages exist.
+    OznacovatSchovaneKomponenty = on;
+}
+
+// ---------------------------------------------------------------- layout
+
+TqxMainMenu* TfrmMain::AktivniMenu() const
+{
+    return HlavOknoOrientaceOkna == 0 ? m_menuVodorovne : m_menuSvisle;
+}
+
+void TfrmMain::rozlozeni(std::uint8_t orientace)
+{
+    SetFormBehaviour(fbhStandard);
+    HlavOknoOrientaceOkna = orientace;
+    TqxMainMenu* menu = orientace == 0 ? m_menuVodorovne : m_menuSvisle;
+    TqxMainMenu* jine = orientace == 0 ? m_menuSvisle : m_menuVodorovne;
+    jine->hide();
+    m_layout->setMenuBar(menu);
+    menu->show();
+    for (QToolBar* l : m_listy)
+        m_dock->Odeber(l);
+    m_dock->SetVodorovne(orientace == 0);
+    for (QToolBar* l : m_listy)
+        m_dock->Umisti(l, 0, 0);
+    if (auto* info = qobject_cast<TfrmNastrojoveOkno*>(m_okna[noInfoPanel].data()))
+        info->resize(TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width()));
+    VychoziPoziceNastrojovychList();
+    if (ChovaniOken != fbhDocking && ChovaniOken <= fbhMagnetic)
+        SetFormBehaviour(static_cast<TFormBehaviour>(ChovaniOken));
+}
+
+void TfrmMain::RozlozeniVodorovne()
+{
+    rozlozeni(0);
+}
+
+void TfrmMain::RozlozeniSvisle()
+{
+    rozlozeni(1);
+}
+
+void TfrmMain::NastavOrientaciOkna(std::uint8_t orientace)
+{
+    Akce(QStringLiteral("Action_HlOkno_vodorovne"))->setChecked(orientace == 0);
+    Akce(QStringLiteral("Action_HlOkno_svisle"))->setChecked(orientace == 1);
+    if (orientace == HlavOknoOrientaceOkna || orientace > 1)
+        return;
+    if (orientace == 0)
+        RozlozeniVodorovne();
+    else
+        RozlozeniSvisle();
+}
+
+void TfrmMain::NastavUmisteniInfoPanelu(bool plovouci)
+{
+    Akce(QStringLiteral("Action_InfoPanel_vHlavnimOkne"))->setChecked(!plovouci);
+    Akce(QStringLiteral("Action_InfoPanel_plovouci"))->setChecked(plovouci);
+    if (plovouci == InfoPanelPlovouci)
+        return;
+    if (plovouci)
+        InfoPanelPlovouciOkno();
+    else
+        InfoPanelDoHlavnihoOkna();
+}
+
+void TfrmMain::InfoPanelDoHlavnihoOkna()
+{
+    InfoPanelPlovouci = false;
+    auto* panel = static_cast<TMagneticDockableForm*>(InfoPanel());
+    const bool zobrazen = !panel->isHidden();
+    panel->hide();
+    if (!panel->Floating())
+        panel->Float();
+    m_pnlBottom->show();
+    panel->SetFormBehaviour(fbhStandard);
+    panel->setParent(m_pnlBottom, Qt::Widget);
+    m_pnlBottom->layout()->addWidget(panel);
+    panel->setVisible(zobrazen);
+    UpravVelikostOkna();
+}
+
+void TfrmMain::InfoPanelPlovouciOkno()
+{
+    InfoPanelPlovouci = true;
+    auto* panel = static_cast<TMagneticDockableForm*>(InfoPanel());
+    const bool zobrazen = !panel->isHidden();
+    panel->hide();
+    m_pnlBottom->setFixedHeight(0);
+    m_pnlBottom->hide();
+    m_pnlBottom->layout()->removeWidget(panel);
+    panel->setParent(nullptr, Qt::Tool);
+    UpravVelikostOkna();
+    const QRect okno = frameGeometry();
+    panel->SetScreenBounds(QRect(QPoint(okno.x(), okno.y() + okno.height() + 1),
+                                 TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width())));
+    panel->setVisible(zobrazen);
+    panel->SetFormBehaviour(ChovaniOken <= fbhMagnetic ? static_cast<TFormBehaviour>(ChovaniOken) : fbhStandard);
+}
+
+void TfrmMain::UpravVelikostOkna()
+{
+    if (!m_dock || !m_layout)
+        return;
+    TVelikostOknaVstup v;
+    v.Orientace = HlavOknoOrientaceOkna;
+    for (size_t i = 0; i < 4; ++i) {
+        v.Listy[i].Viditelna = !m_listy[i]->isHidden();
+        v.Listy[i].Pozice = m_dock->Pozice(m_listy[i]);
+        v.Listy[i].Velikost = m_listy[i]->sizeHint();
+    }
+    v.Dok = m_dock->sizeHint();
+    QWidget* panel = m_okna[noInfoPanel];
+    v.InfoPanelVOkne = panel && !InfoPanelPlovouci && !panel->isHidden();
+    if (panel) {
+        v.InfoPanelVyska = panel->height() + 2;
+        v.VyskaDolnihoPanelu = panel->height() + 2;
+    }
+    const TVelikostOkna velikost = SpocitejVelikostOkna(v);
+    if (velikost.VyskaDolnihoPanelu > 0) {
+        m_pnlBottom->setFixedHeight(velikost.VyskaDolnihoPanelu);
+        m_pnlBottom->show();
+    } else {
+        m_pnlBottom->setFixedHeight(0);
+        m_pnlBottom->hide();
+    }
+    const int panelVyska = velikost.Klient.height() - velikost.VyskaDolnihoPanelu;
+    m_panel1->setFixedSize(velikost.Klient.width(), qMax(0, panelVyska));
+    m_dock->setGeometry(QRect(QPoint(0, 0), m_dock->sizeHint()));
+    QWidget* menu = AktivniMenu();
+    const int menuVyska = menu ? menu->heightForWidth(velikost.Klient.width()) : 0;
+    setFixedSize(velikost.Klient.width(), velikost.Klient.height() + qMax(0, menuVyska));
+}
+
+void TfrmMain::ZobrazNastrojovouListu(int lista, bool zobrazit)
+{
+    if (lista < 0 || lista > 3)
+        return;
+    m_listy[static_cast<size_t>(lista)]->setVisible(zobrazit);
+    UpdateStavuNastrojovychList(lista);
+    UpravVelikostOkna();
+}
+
+void TfrmMain::UpdateStavuNastrojovychList(int lista)
+{
+    const char* akce[4] = {"Action_UkazToolBarTest", "Action_UkazToolBarStranka", "Action_UkazToolBarLadeni",
+                           "Action_UkazToolBarPaletaKomponent"};
+    if (lista >= 0 && lista < 4)
+        Akce(QString::fromLatin1(akce[lista]))->setChecked(!m_listy[static_cast<size_t>(lista)]->isHidden());
+}
+
+void TfrmMain::VychoziPoziceNastrojovychList()
+{
+    const int test = m_dock->Delka(m_listy[0]);
+    const int stranka = m_dock->Delka(m_listy[1]);
+    m_dock->Umisti(m_listy[0], 0, 0);
+    m_dock->Umisti(m_listy[1], 0, test);
+    m_dock->Umisti(m_listy[2], 0, test + stranka);
+    m_dock->Umisti(m_listy[3], 1, 0);
+    UpravVelikostOkna();
+}
+
+void TfrmMain::UmistiHlavniOknoVlevoNahoru()
+{
+    SetScreenBounds(QRect(QPoint(0, 0), frameGeometry().size()));
+}
+
+void TfrmMain::VychoziRozlozeniOken()
+{
+    UmistiHlavniOknoVlevoNahoru();
+    const QSize obrazovka = velikostObrazovky();
+    auto* seznam = static_cast<TDockableForm*>(NastrojoveOkno(noSeznamStranek));
+    const QSize s = TfrmNastrojoveOkno::VychoziVelikost(noSeznamStranek, obrazovka.width());
+    const QRect seznamMisto(obrazovka.width() - s.width(), frameGeometry().y(), s.width(), s.height());
+    seznam->SetScreenBounds(seznamMisto);
+    auto* promenne = static_cast<TDockableForm*>(NastrojoveOkno(noSeznamPromennych));
+    const QSize p = TfrmNastrojoveOkno::VychoziVelikost(noSeznamPromennych, obrazovka.width());
+    const bool vedle = !(obrazovka.width() - s.width() - frameGeometry().width() - 1 < p.width());
+    const QRect promenneMisto = vedle ? QRect(seznamMisto.x() - p.width() - 1, seznamMisto.y(), p.width(), p.height())
+                                      : QRect(obrazovka.width() - p.width(), seznamMisto.y() + s.height() + 1,
+                                              p.width(), p.height());
+    promenne->SetScreenBounds(promenneMisto);
+    auto* kontrola = static_cast<TDockableForm*>(NastrojoveOkno(noKontrolaTestu));
+    const QSize k = TfrmNastrojoveOkno::VychoziVelikost(noKontrolaTestu, obrazovka.width());
+    kontrola->SetScreenBounds(QRect(vedle ? promenneMisto.x() : obrazovka.width() - k.width(),
+                                    promenneMisto.y() + promenneMisto.height() + 1, k.width(), k.height()));
+}
+
+void TfrmMain::VychoziNastaveniInfoPanelu()
+{
+    QWidget* panel = InfoPanel();
+    panel->resize(TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width()));
+    InfoPanelPlovouci = true; // so that the placement below is applied
+    NastavUmisteniInfoPanelu(false);
+    InfoPanelDoHlavnihoOkna();
+    rozlozeni(HlavOknoOrientaceOkna);
+    panel->show();
+    UpravVelikostOkna();
+}
+
+void TfrmMain::NastavHlavOknoNaVrchu(bool on)
+{
+    Akce(QStringLiteral("Action_HlOkno_VzdyNavrchu"))->setChecked(on);
+    if (on == HlavOknoNaVrchu)
+        return;
+    HlavOknoNaVrchu = on;
+    NovyStylFormulare = on ? 3 : 0;
+    m_timerZmenaStayOnTop->start();
+}
+
+void TfrmMain::zmenaStayOnTop()
+{
+    m_timerZmenaStayOnTop->stop();
+    const bool viditelne = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, NovyStylFormulare == 3);
+    if (viditelne)
+        show();
+}
+
+void TfrmMain::NastavMagnetickeOkrajeObrazovky(bool on)
+{
+    for (TMagneticDockableForm* f : TMagneticDockableForm::MagneticInstances())
+        f->ScreenAttract.Active = on;
+    MagnetickeOkrajeObrazovky = on;
+}
+
+void TfrmMain::OdpojVsechnaOkna()
+{
+    const QList<TDockHost*> hosty = TDockHost::Instances();
+    for (TDockHost* host : hosty)
+        for (TDockableForm* klient : host->Clients())
+            klient->Float();
+}
+
+void TfrmMain::NastavChovaniOken(std::uint8_t chovani)
+{
+    if (chovani == ChovaniOken || chovani > fbhMagnetic)
+        return;
+    OdpojVsechnaOkna();
+    ChovaniOken = chovani;
+    if (chovani != fbhDocking)
+        SetFormBehaviour(static_cast<TFormBehaviour>(chovani));
+    if (auto* panel = qobject_cast<TMagneticDockableForm*>(m_okna[noInfoPanel].data()))
+        panel->SetFormBehaviour(InfoPanelPlovouci ? static_cast<TFormBehaviour>(chovani) : fbhStandard);
+    for (TNastrojoveOkno okno : {noSeznamStranek, noSeznamPromennych, noKontrolaTestu})
+        if (auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(okno)))
+            f->SetFormBehaviour(static_cast<TFormBehaviour>(chovani));
+}
+
+void TfrmMain::NakresliIkonuUrovne()
+{
+    if (TqxMainMenu* menu = AktivniMenu())
+        menu->update();
+}
+
+// ---------------------------------------------------------------- tool windows
+
+void TfrmMain::NastavVyrobuOkna(TNastrojoveOkno okno, TVyrobaOkna vyroba)
+{
+    vyrobyOken()[okno] = std::move(vyroba);
+}
+
+bool* TfrmMain::priznakExistence(TNastrojoveOkno okno)
+{
+    switch (okno) {
+    case noInfoPanel:
+        return &InfoPanelExistuje;
+    case noSeznamStranek:
+        return &SeznamStranekExistuje;
+    case noKontrolaTestu:
+        return &KontrolaTestuExistuje;
+    case noSeznamPromennych:
+        return &SeznamPromennychExistuje;
+    case noEditacePrechodu:
+        return &EditacePrechoduExistuje;
+    }
+    return nullptr;
+}
+
+QWidget* TfrmMain::vytvorNastrojoveOkno(TNastrojoveOkno okno)
+{
+    QWidget* w = vyrobyOken()[okno] ? vyrobyOken()[okno](*this) : new TfrmNastrojoveOkno(okno);
+    if (auto* f = qobject_cast<TMagneticDockableForm*>(w)) {
+        f->ScreenAttract.Active = MagnetickeOkrajeObrazovky;
+        const bool vOkne = okno == noInfoPanel && !InfoPanelPlovouci;
+        f->SetFormBehaviour(vOkne || ChovaniOken > fbhMagnetic ? fbhStandard : static_cast<TFormBehaviour>(ChovaniOken));
+        if (okno != noEditacePrechodu)
+            connect(f, &TDockableForm::VisibilityChanged, this, [this, okno] { UpdateZobrazeniNastrojovehoOkna(okno); });
+    }
+    return w;
+}
+
+QWidget* TfrmMain::NastrojoveOkno(TNastrojoveOkno okno)
+{
+    bool* existuje = priznakExistence(okno);
+    if (!*existuje || !m_okna[okno]) {
+        m_okna[okno] = vytvorNastrojoveOkno(okno);
+        *existuje = true;
+    }
+    return m_okna[okno];
+}
+
+bool TfrmMain::NastrojoveOknoExistuje(TNastrojoveOkno okno) const
+{
+    const bool existuje = okno == noInfoPanel            ? InfoPanelExistuje
+                          : okno == noSeznamStranek     ? SeznamStranekExistuje
+                          : okno == noKontrolaTestu     ? KontrolaTestuExistuje
+                          : okno == noSeznamPromennych  ? SeznamPromennychExistuje
+                                                        : EditacePrechoduExistuje;
+    return existuje && m_okna[okno];
+}
+
+bool TfrmMain::JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const
+{
+    if (!NastrojoveOknoExistuje(okno))
+        return false;
+    QWidget* w = m_okna[okno];
+    // A docked window inside a hidden host counts as shown only when the host is.
+    if (auto* f = qobject_cast<TDockableForm*>(w); f && !f->Floating())
+        return !f->isHidden() && f->HostDockSite()->isVisible();
+    return w->isVisible() || (w->parentWidget() && !w->isHidden() && w->parentWidget()->isVisible());
+}
+
+void TfrmMain::ZobrazNastrojoveOkno(TNastrojoveOkno okno, bool zobrazit)
+{
+    if (okno == noEditacePrechodu && !zobrazit) {
+        UvolniNastrojoveOkno(okno);
+        UpdateZobrazeniNastrojovehoOkna(okno);
+        return;
+    }
+    QWidget* w = zobrazit ? NastrojoveOkno(okno) : (NastrojoveOknoExistuje(okno) ? m_okna[okno].data() : nullptr);
+    if (w) {
+        if (zobrazit) {
+            if (auto* f = qobject_cast<TDockableForm*>(w); f && !f->Floating() && f->HostDockSite()->isHidden())
+                f->HostDockSite()->show();
+            if (w->isHidden())
+                w->show();
+        } else if (!w->isHidden()) {
+            w->close();
+        }
+    }
+    if (okno == noInfoPanel && !InfoPanelPlovouci)
+        UpravVelikostOkna();
+    UpdateZobrazeniNastrojovehoOkna(okno);
+}
+
+QAction* TfrmMain::akceOkna(TNastrojoveOkno okno) const
+{
+    switch (okno) {
+    case noInfoPanel:
+        return Akce(QStringLiteral("Action_UkazInfoPanel"));
+    case noSeznamStranek:
+        return Akce(QStringLiteral("Action_UkazSeznamStranek"));
+    case noKontrolaTestu:
+        return Akce(QStringLiteral("Action_UkazKontrolaTestu"));
+    case noSeznamPromennych:
+        return Akce(QStringLiteral("Action_UkazSeznamPromennych"));
+    case noEditacePrechodu:
+        return Akce(QStringLiteral("Action_DefinicePrechodu"));
+    }
+    return nullptr;
+}
+
+void TfrmMain::UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno okno)
+{
+    if (m_zavira)
+        return;
+    const bool zobrazeno = JeZobrazenoNastrojoveOkno(okno);
+    akceOkna(okno)->setChecked(zobrazeno);
+    switch (okno) {
+    case noSeznamStranek:
+        m_tlacitkaOken[3]->setChecked(zobrazeno);
+        if (RezimEditoru == reZadny)
+            SeznamStranekZobrazen = zobrazeno;
+        break;
+    case noKontrolaTestu:
+        m_tlacitkaOken[2]->setChecked(zobrazeno);
+        if (RezimEditoru == reZadny)
+            KontrolaTestuZobrazena = zobrazeno;
+        break;
+    case noSeznamPromennych:
+        Akce(QStringLiteral("Action_Promenne"))->setChecked(zobrazeno);
+        m_tlacitkaOken[1]->setChecked(zobrazeno);
+        if (RezimEditoru == reZadny)
+            SeznamPromennychZobrazen = zobrazeno;
+        break;
+    case noEditacePrechodu:
+        m_tlacitkaOken[0]->setChecked(zobrazeno);
+        break;
+    case noInfoPanel:
+        break;
+    }
+}
+
+void TfrmMain::UvolniNastrojoveOkno(TNastrojoveOkno okno)
+{
+    QPointer<QWidget> w = m_okna[okno];
+    m_okna[okno] = nullptr;
+    *priznakExistence(okno) = false;
+    if (!w)
+        return;
+    w->hide();
+    if (auto* f = qobject_cast<TDockableForm*>(w.data()); f && !f->Floating())
+        f->Float();
+    delete w.data();
+}
+
+// ---------------------------------------------------------------- pages and services
+
+TdesignStranka* TfrmMain::NajdiStranku(const QString& jmeno) const
+{
+    if (jmeno.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) == 0)
+        return Predloha;
+    return SeznamStranekTestu.Najdi(jmeno);
+}
+
+bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
+{
+    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch() || jmeno.startsWith(QLatin1Char('_'))) {
+        zprava = Format(Texty::sNeniPlatneJmenoStranky, {jmeno});
+        return false;
+    }
+    const QString velkymi = jmeno.toUpper();
+    bool obsazene = SeznamStranekTestu.IndexOf(jmeno) >= 0;
+    for (const auto& s : m_prazdneStranky)
+        obsazene = obsazene || s->Name().toUpper() == velkymi;
+    for (const QObject* o : findChildren<QObject*>())
+        obsazene = obsazene || o->objectName().toUpper() == velkymi;
+    if (obsazene) {
+        zprava = Format(Texty::sStrankaUzExistuje, {jmeno});
+        return false;
+    }
+    zprava.clear();
+    return true;
+}
+
+void TfrmMain::PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka)
+{
+    const int i = SeznamStranekTestu.IndexOf(stareJmeno);
+    if (i < 0)
+        return;
+    SeznamStranekTestu.Rename(i, noveJmeno, stranka);
+    for (QString& radek : PrechodyStranek) {
+        QString f1, f2, f3, f4, f5, f6;
+        SplitInto6Fields(radek, QLatin1Char(','), f1, f2, f3, f4, f5, f6);
+        if ((f3 == QLatin1String("S") || f3 == QLatin1String("N")) && f4 == stareJmeno)
+            radek = QStringList{f1, f2, f3, noveJmeno, f5, f6}.join(QLatin1Char(','));
+    }
+}
+
+void TfrmMain::SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const
+{
+    konce.clear();
+    volani.clear();
+    if (jmenoStranky.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) == 0)
+        return;
+    if (SeznamStranekTestu.IndexOf(jmenoStranky) < 0)
+        ErrorLog(QStringLiteral("TfrmMain.SeznamKoncuAVolaniStranky"),
+                 QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
+}
+
+int TfrmMain::PocetKoncuAVolaniStranky(const QString& jmenoStranky) const
+{
+    if (jmenoStranky.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) != 0
+        && SeznamStranekTestu.IndexOf(jmenoStranky) < 0)
+        ErrorLog(QStringLiteral("TfrmMain.PocetKoncuAVolaniStranky"),
+                 QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
+    return 0;
+}
+
+bool TfrmMain::PrechodyObsahujiPropojky() const
+{
+    for (const QString& radek : PrechodyStranek)
+        if (radek.section(QLatin1Char(','), 2, 2).startsWith(QLatin1Char('P')))
+            return true;
+    return false;
+}
+
+bool TfrmMain::PredlohaMaTlacitkoNeboBudik() const
+{
+    return false;
+}
+
+void TfrmMain::ZobrazStranku(const QString& jmeno)
+{
+    if (!NajdiStranku(jmeno))
+        ErrorLog(QStringLiteral("procedure TfrmMain.ZobrazStranku(AJmenoStranky: string)"),
+                 Texty::sStrankaNeexistuje.arg(jmeno));
+}
+
+void TfrmMain::SchovejStranku(const QString& jmeno)
+{
+    if (!NajdiStranku(jmeno))
+        ErrorLog(QStringLiteral("procedure SchovejStranku(AJmenoStranky: string)"), Texty::sStrankaNeexistuje.arg(jmeno));
+}
+
+void TfrmMain::PrepniNaStrankuAKomponentu(const QString&, const QString&) {}
+
+void TfrmMain::ZobrazNahledStranky(const QString&, int, int) {}
+
+void TfrmMain::VyberZPalety(int tag)
+{
+    if (tag == 1)
+        if (TqxToolButtonEx* sipka = PaletaTlacitko(1))
+            sipka->setChecked(true);
+}
+
+void TfrmMain::VratPaletuNaSipku()
+{
+    VyberZPalety(1);
+}
+
+void TfrmMain::PovolVsechnyKomponenty()
+{
+    for (TqxToolButtonEx* b : m_paleta)
+        if (b->property("Tag").toInt() != 1)
+            b->setEnabled(true);
+}
+
+void TfrmMain::ZakazVsechnyKomponenty()
+{
+    for (TqxToolButtonEx* b : m_paleta)
+        if (b->property("Tag").toInt() != 1)
+            b->setEnabled(false);
+}
+
+void TfrmMain::UpdateSeznamStranek() {}
+
+void TfrmMain::UpdateVybranouStrankuVSeznamu() {}
+
+void TfrmMain::UpdateViditelnostStranky(TdesignStranka*, bool) {}
+
+void TfrmMain::UpdateSeznamPromennych() {}
+
+void TfrmMain::NastavInformaci(int pole, const QString& text)
+{
+    if (auto* panel = qobject_cast<TfrmNastrojoveOkno*>(InfoPanel()))
+        panel->NastavInformaci(pole, text);
+}
+
+void TfrmMain::EditujPrechody() {}
+
+void TfrmMain::EditujPrechodyNaPolicku(int, int) {}
+
+void TfrmMain::ZobrazPrechody() {}
+
+void TfrmMain::ZobrazNapovedu(int kontext)
+{
+    m_napoveda->Zobraz(kontext);
+}

@@ -1,0 +1,246 @@
+#pragma once
+// The editor's main window: it holds the test being edited, the editor's one launcher, every
+// setting of the environment, the five tool windows and the editor's actions, menus and
+// toolbars. Designer and logic code reach it through EditorContext (`frmMain`).
+#include "EditorContext.h"
+#include "MagneticDockableFormUnit.h"
+#include "NastaveniEditoru.h"
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QToolBar;
+class QTimer;
+class QVBoxLayout;
+class TbaseStranka;
+class TImageList;
+class TIniFile;
+class TNapoveda;
+class TqxDock;
+class TqxMainMenu;
+class TqxPopupMenu;
+class TqxToolButtonEx;
+
+// The client size the main window takes for its toolbars and the info panel in it.
+struct TVelikostOknaVstup {
+    struct Lista {
+        bool Viditelna = true;
+        int Pozice = 0;  // along the dock row
+        QSize Velikost;  // the toolbar's size
+    };
+    std::uint8_t Orientace = 0; // 0 horizontal, 1 vertical
+    std::array<Lista, 4> Listy; // Test, Stránka, Ladění, palette
+    QSize Dok;                  // the dock's size
+    bool InfoPanelVOkne = false; // the info panel is shown and placed in the main window
+    int InfoPanelVyska = 0;
+    int MalyTitulek = 0;        // the system's small caption height
+    int RamDialogu = 0;         // the dialog frame height
+    int VyskaDolnihoPanelu = 0; // pnlBottom's height in the vertical layout
+};
+struct TVelikostOkna {
+    QSize Klient;
+    int VyskaDolnihoPanelu = 0; // 0 = hidden
+};
+TVelikostOkna SpocitejVelikostOkna(const TVelikostOknaVstup& vstup);
+
+// A page name the default naming proposes next: "Stranka" and the first free number.
+QString DalsiVolneJmenoStranky(const QStringList& jmenaStranek);
+
+class TfrmMain : public TMagneticDockableForm, public EditorContext {
+    Q_OBJECT
+public:
+    // programFolder: where the program, its ini file and its help file lie.
+    explicit TfrmMain(const QString& programFolder, const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- fields of the environment (besides those of EditorContext) ----
+    bool PruvodceBezi = false;
+    int PruvodceX = -1, PruvodceY = -1;
+    std::uint8_t NovyStylFormulare = 0;
+    bool PrvniZobrazeni = true;
+    std::uint8_t HlavOknoOrientaceOkna = 0;
+    bool AktualizaceSeznamuStranek = true;
+    int PocatekNovychStranekX = 0, PocatekNovychStranekY = 0;
+    int DalsiStrankaX = 0, DalsiStrankaY = 0;
+    int PosunNoveStranky = 20;
+    bool InfoPanelPlovouci = false;
+    bool UkladatProstredi = false;
+    QString AdresarSablon = QStringLiteral("\\sablony");
+    QString AdresarTestu;
+    bool HlavOknoNaVrchu = false;
+    std::uint8_t ChovaniOken = 0;
+    bool MagnetickeOkrajeObrazovky = false;
+    bool InfoPanelZobrazen = true, SeznamStranekZobrazen = true;
+    bool KontrolaTestuZobrazena = false, SeznamPromennychZobrazen = false;
+    QStringList PosledneOtevrene;
+    QString EditovanaSablona;
+    QKeySequence ZkratkaSmazat, ZkratkaVlozit, ZkratkaVyjmout, ZkratkaKopirovat;
+
+    // ---- paths ----
+    QString JmenoIniSouboru() const;
+    QString JmenoIniSouboruPruvodce() const;
+    QString UplnyAdresarSablon() const;
+    const QString& ProgramovaSlozka() const { return m_programFolder; }
+
+    // ---- start, settings, closing ----
+    // The first showing's deferred step: settings, layout, mode and the command-line test.
+    void NactiProstrediPoZobrazeni();
+    void NactiParametry();
+    void UlozParametry();
+    TParametry Parametry() const;
+    void PouzijParametry(const TParametry& p);
+    bool LzeUkoncit();
+
+    // ---- the test ----
+    void NovyTest(bool sStrankou);
+    void ZavriTest();
+    void ZavriTestBezDotazu() override;
+    void NastavTestOtevren(bool otevren);
+    void NastavPredlohaExistuje(bool existuje);
+    // The pages of a new test until design pages exist: page models shown as empty pages.
+    const std::vector<std::unique_ptr<TbaseStranka>>& PrazdneStranky() const { return m_prazdneStranky; }
+
+    // ---- modes and levels ----
+    void NastavRezim(std::uint8_t rezim) override;
+    void UpdateAkciPodleRezimu();
+    void NastavUrovenOvladani(std::uint8_t uroven) override;
+    void NastavOznacovatSchovaneKomponenty(bool on) override;
+    static QString TitulekRezimu(std::uint8_t rezim);
+
+    // ---- layout and behaviour ----
+    void NastavOrientaciOkna(std::uint8_t orientace);
+    void RozlozeniVodorovne();
+    void RozlozeniSvisle();
+    void NastavUmisteniInfoPanelu(bool plovouci);
+    void InfoPanelDoHlavnihoOkna();
+    void InfoPanelPlovouciOkno();
+    void UpravVelikostOkna();
+    void ZobrazNastrojovouListu(int lista, bool zobrazit);
+    void UpdateStavuNastrojovychList(int lista);
+    void VychoziPoziceNastrojovychList();
+    void UmistiHlavniOknoVlevoNahoru();
+    void VychoziRozlozeniOken();
+    void VychoziNastaveniInfoPanelu();
+    void NastavHlavOknoNaVrchu(bool on);
+    void NastavMagnetickeOkrajeObrazovky(bool on);
+    void NastavChovaniOken(std::uint8_t chovani);
+    void OdpojVsechnaOkna();
+    void NakresliIkonuUrovne();
+
+    // ---- tool windows ----
+    QWidget* NastrojoveOkno(TNastrojoveOkno okno) override;
+    bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const override;
+    void ZobrazNastrojoveOkno(TNastrojoveOkno okno, bool zobrazit) override;
+    void UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno okno) override;
+    // Whether the window exists (its flag is on and it is alive).
+    bool NastrojoveOknoExistuje(TNastrojoveOkno okno) const;
+    // Hides and releases a tool window.
+    void UvolniNastrojoveOkno(TNastrojoveOkno okno);
+    // Replaces how a tool window is made (the windows of designer/logic/editor register here).
+    using TVyrobaOkna = std::function<QWidget*(TfrmMain&)>;
+    static void NastavVyrobuOkna(TNastrojoveOkno okno, TVyrobaOkna vyroba);
+
+    // ---- pages (services of EditorContext) ----
+    TdesignStranka* NajdiStranku(const QString& jmeno) const override;
+    bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const override;
+    void PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka) override;
+    void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const override;
+    int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const override;
+    bool PrechodyObsahujiPropojky() const override;
+    bool PredlohaMaTlacitkoNeboBudik() const override;
+    void ZobrazStranku(const QString& jmeno) override;
+    void SchovejStranku(const QString& jmeno) override;
+    void PrepniNaStrankuAKomponentu(const QString& jmenoStranky, const QString& jmenoKomponenty) override;
+    void ZobrazNahledStranky(const QString& jmeno, int x, int y) override;
+    void VratPaletuNaSipku() override;
+    void VyberZPalety(int tag);
+    void PovolVsechnyKomponenty();
+    void ZakazVsechnyKomponenty();
+    void UpdateSeznamStranek() override;
+    void UpdateVybranouStrankuVSeznamu() override;
+    void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) override;
+    void UpdateSeznamPromennych() override;
+    void NastavInformaci(int pole, const QString& text) override;
+    void EditujPrechody() override;
+    void EditujPrechodyNaPolicku(int sloupec, int radek) override;
+    void ZobrazPrechody() override;
+    void ZobrazNapovedu(int kontext) override;
+    TNapoveda& Napoveda() { return *m_napoveda; }
+
+    // ---- widgets, found by tests and the gallery ----
+    QAction* Akce(const QString& jmeno) const;
+    const QList<QAction*>& ActionList1() const { return m_akce; }
+    TqxMainMenu* MainMenu_vodorovne() const { return m_menuVodorovne; }
+    TqxMainMenu* MainMenu_svisle() const { return m_menuSvisle; }
+    TqxMainMenu* AktivniMenu() const;
+    TqxDock* qxMainDock() const { return m_dock; }
+    QToolBar* NastrojovaLista(int lista) const { return m_listy[static_cast<size_t>(lista)]; }
+    QWidget* pnlBottom() const { return m_pnlBottom; }
+    TImageList* ImageList_main() const { return m_imagesMain; }
+    TImageList* ImageList_main_disabled() const { return m_imagesDisabled; }
+    TImageList* ImageList_ikonyTitPruh() const { return m_ikonyUrovne; }
+    QTimer* Timer_nactiProstredi() const { return m_timerNactiProstredi; }
+    TqxToolButtonEx* PaletaTlacitko(int tag) const;
+    // Where the control-level icon was drawn last (bar coordinates); empty before.
+    QRect MistoIkonyUrovne() const { return m_mistoIkony; }
+
+signals:
+    // The window closed for good: the program ends.
+    void Zavreno();
+    // The deferred first-showing step has run.
+    void ProstrediNacteno();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void vytvorAkce();
+    void vytvorMenu();
+    void vytvorListy();
+    void vytvorObrazky();
+    void napojAkce();
+    void rozlozeni(std::uint8_t orientace);
+    void zmenaStayOnTop();
+    QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
+    bool* priznakExistence(TNastrojoveOkno okno);
+    QAction* akceOkna(TNastrojoveOkno okno) const;
+    TbaseStranka* vytvorNovouStranku();
+
+    QString m_programFolder;
+    QStringList m_arguments;
+    std::unique_ptr<TTestLauncher> m_launcher;
+    std::unique_ptr<TNapoveda> m_napoveda;
+    std::vector<std::unique_ptr<TbaseStranka>> m_prazdneStranky;
+
+    QList<QAction*> m_akce;
+    QActionGroup* m_skupinaUrovni = nullptr;
+    TImageList* m_imagesMain = nullptr;
+    TImageList* m_imagesDisabled = nullptr;
+    TImageList* m_imagesDual = nullptr;
+    TImageList* m_ikonyUrovne = nullptr;
+    TqxMainMenu* m_menuVodorovne = nullptr;
+    TqxMainMenu* m_menuSvisle = nullptr;
+    TqxPopupMenu* m_popupToolBary = nullptr;
+    QVBoxLayout* m_layout = nullptr;
+    QWidget* m_panel1 = nullptr;
+    TqxDock* m_dock = nullptr;
+    std::array<QToolBar*, 4> m_listy{};
+    QList<TqxToolButtonEx*> m_paleta;
+    std::array<TqxToolButtonEx*, 4> m_tlacitkaOken{}; // transitions, variables, check, page list
+    QWidget* m_pnlBottom = nullptr;
+    QTimer* m_timerNactiProstredi = nullptr;
+    QTimer* m_timerZmenaStayOnTop = nullptr;
+    QTimer* m_timerPrepniZEditaceSablon = nullptr;
+    std::array<QPointer<QWidget>, PocetNastrojovychOken> m_okna{};
+    QRect m_mistoIkony;
+    bool m_zavira = false;
+};

@@ -1,0 +1,42 @@
+// quilora: the editor of tests.
+#include "Application.h"
+#include "Texty.h"
+#include "frmMainUnit.h"
+#include "frmSplashUnit.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    // The main window decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(Texty::sTitulekAplikace);
+
+    auto* splash = new TfrmSplash;
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    int vysledek = 0;
+    {
+        TfrmMain okno(QCoreApplication::applicationDirPath(), arguments);
+        splash->hide();
+        delete splash;
+        QObject::connect(&okno, &TfrmMain::Zavreno, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // QUILORA_EXIT_AFTER_START=1 closes the editor the ordinary way as soon as its start-up
+        // finished, so that the start can be timed and checked from outside.
+        if (qEnvironmentVariableIntValue("QUILORA_EXIT_AFTER_START") == 1)
+            QObject::connect(&okno, &TfrmMain::ProstrediNacteno, &okno, [&okno] {
+                QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
+            });
+        okno.show();
+        vysledek = app.exec();
+    }
+    return vysledek;
+}

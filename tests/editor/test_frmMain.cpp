@@ -1,0 +1,515 @@
+// The editor's main window offscreen: its start with a new test of one empty page, its closing,
+// the settings from "quilora.ini", the window-less rules of its size, page names and actions,
+// the tool windows under the three window behaviours, the control level and the help.
+#include "IniFile.h"
+#include "MessageCatcher.h"
+#include "Napoveda.h"
+#include "NastrojovaOkna.h"
+#include "b_promenne.h"
+#include "b_stranka.h"
+#include "frmMainAkce.h"
+#include "frmMainUnit.h"
+#include "qxDock.h"
+#include "TestLauncherUnit.h"
+#include "qxMainMenu.h"
+#include "qxToolButtonEx.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(slozka.isValid()); }
+    void TearDown() override
+    {
+        okno.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The main window shown, its deferred first step done.
+    TfrmMain& Spust()
+    {
+        okno = std::make_unique<TfrmMain>(slozka.path());
+        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
+        okno->show();
+        EXPECT_TRUE(nacteno.wait(5000));
+        return *okno;
+    }
+    void ZapisIni(const QByteArray& obsah)
+    {
+        QFile f(QDir(slozka.path()).filePath(QStringLiteral("quilora.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    }
+    QTemporaryDir slozka;
+    std::unique_ptr<TfrmMain> okno;
+};
+
+TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
+{
+    TfrmMain& m = Spust();
+    EXPECT_EQ(frmMain, &m);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Quilora - editace stránek"));
+    EXPECT_TRUE(m.TestOtevren);
+    EXPECT_FALSE(m.TestZmenen);
+    EXPECT_TRUE(m.JmenoSouboruTestu.isEmpty());
+    ASSERT_EQ(m.PrazdneStranky().size(), 1u);
+    EXPECT_EQ(m.PrazdneStranky()[0]->Name(), QStringLiteral("Stranka1"));
+    EXPECT_TRUE(m.PrazdneStranky()[0]->isVisible());
+    EXPECT_EQ(m.PocetSloupcuPrechodu, 8);
+    EXPECT_EQ(m.PocetRadkuPrechodu, 10);
+    EXPECT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("BODY")), 0);
+    EXPECT_EQ(m.TestLauncher, CurrentTestLauncher);
+    EXPECT_FALSE(m.PrvniZobrazeni);
+
+    // The main window sits at the top left; the page list at the right screen edge.
+    EXPECT_EQ(m.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_UkazSeznamStranek"))->isChecked());
+    // The info panel lives in the main window's bottom panel, showing "ne" for the master page.
+    QWidget* info = m.InfoPanel();
+    EXPECT_EQ(info->parentWidget(), m.pnlBottom());
+    EXPECT_TRUE(m.pnlBottom()->isVisible());
+    EXPECT_EQ(static_cast<TfrmNastrojoveOkno*>(info)->Informace(5), QStringLiteral("ne"));
+    // The variables window exists (its editing mode was set on the first showing), hidden.
+    EXPECT_TRUE(m.SeznamPromennychExistuje);
+    EXPECT_FALSE(m.JeZobrazenSeznamPromennych());
+    // The horizontal menu with the arrow of the palette pressed.
+    EXPECT_EQ(m.AktivniMenu(), m.MainMenu_vodorovne());
+    EXPECT_TRUE(m.PaletaTlacitko(1)->isChecked());
+    EXPECT_TRUE(m.PaletaTlacitko(5)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
+{
+    TfrmMain& m = Spust();
+    m.VelikostMrizky = 16;
+    QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
+    EXPECT_TRUE(m.close());
+    EXPECT_EQ(zavreno.count(), 1);
+    EXPECT_FALSE(m.TestOtevren);
+    const TIniFile ini(m.JmenoIniSouboru());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("VelikostMrizky"), 0), 16);
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Parametry")).first(), QStringLiteral("UrovenOvladani"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("Prostredi")));
+}
+
+TEST_F(MainWindowTest, ClosingIsRefusedWhileATestRunsOrTheWizardIsOpen)
+{
+    TfrmMain& m = Spust();
+    MessageCatcher zpravy;
+    QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
+    m.RezimEditoru = reBehTestu;
+    EXPECT_FALSE(m.close());
+    m.RezimEditoru = rePruvodce;
+    EXPECT_FALSE(m.close());
+    EXPECT_EQ(zpravy.Messages, (QStringList{QStringLiteral("Nejprve ukončete běh testu!"),
+                                            QStringLiteral("Nejprve ukončete průvodce tvorbou testu!")}));
+    EXPECT_EQ(zavreno.count(), 0);
+    EXPECT_TRUE(m.TestOtevren);
+    // From master-page editing the editor returns to page editing first, then closes.
+    m.RezimEditoru = reEditacePredlohy;
+    EXPECT_TRUE(m.close());
+    EXPECT_EQ(zavreno.count(), 1);
+}
+
+TEST_F(MainWindowTest, SettingsComeFromQuiloraIniWithDefaultsForWhatIsMissingOrBroken)
+{
+    ZapisIni("[Parametry]\r\nUrovenOvladani=2\r\nVelikostMrizky=500\r\nBarvaMrizky=16711680\r\n"
+             "ZnazorneniRidicichStruktur=1\r\nChovaniOken=2\r\nMagnetickeOkrajeObrazovky=1\r\n"
+             "PrechodyKdyKreslitSipkyMeziPropojkami=7\r\nAdresarTestu=C:\\testy\r\nMrizkaZobrazena=xyz\r\n"
+             "[PosledneOtevreneSoubory]\r\nC:\\A.TST=0\r\nC:\\B.TPT=1\r\n");
+    TfrmMain& m = Spust();
+    EXPECT_EQ(m.UrovenOvladani, uoExpert);
+    EXPECT_EQ(m.VelikostMrizky, 128);
+    EXPECT_EQ(m.BarvaMrizky, 16711680);
+    EXPECT_EQ(m.ZnazorneniRidicichStruktur, 1);
+    EXPECT_EQ(m.ChovaniOken, fbhMagnetic);
+    EXPECT_TRUE(m.MagnetickeOkrajeObrazovky);
+    EXPECT_EQ(m.PrechodyKdyKreslitSipkyMeziPropojkami, 1); // out of range: the default
+    EXPECT_EQ(m.AdresarTestu, QStringLiteral("C:\\testy"));
+    EXPECT_TRUE(m.MrizkaZobrazena); // not a number: the default
+    EXPECT_EQ(m.PosledneOtevrene, (QStringList{QStringLiteral("C:\\A.TST"), QStringLiteral("C:\\B.TPT")}));
+    // Applied through their setters: the tool windows are magnetic and snap to the screen.
+    auto* seznam = static_cast<TMagneticDockableForm*>(m.SeznamStranek());
+    EXPECT_EQ(seznam->FormBehaviour(), fbhMagnetic);
+    EXPECT_TRUE(seznam->ScreenAttract.Active);
+    EXPECT_EQ(m.FormBehaviour(), fbhMagnetic);
+}
+
+TEST(TParametry, ReadingKeepsEveryValueInItsRange)
+{
+    QTemporaryDir slozka;
+    const QString soubor = QDir(slozka.path()).filePath(QStringLiteral("quilora.ini"));
+    struct Case {
+        const char* radek;
+        TParametry ocekavane;
+    };
+    auto s = [](auto zmena) {
+        TParametry p;
+        zmena(p);
+        return p;
+    };
+    const Case cases[] = {
+        {"", TParametry{}},
+        {"VelikostMrizky=0", s([](TParametry& p) { p.VelikostMrizky = 1; })},
+        {"VelikostMrizky=-5", s([](TParametry& p) { p.VelikostMrizky = 1; })},
+        {"VelikostMrizky=129", s([](TParametry& p) { p.VelikostMrizky = 128; })},
+        {"VelikostMrizky=24", s([](TParametry& p) { p.VelikostMrizky = 24; })},
+        {"VelikostMrizky=abc", TParametry{}},
+        {"UrovenOvladani=0", s([](TParametry& p) { p.UrovenOvladani = 0; })},
+        {"UrovenOvladani=3", TParametry{}},
+        {"ChovaniOken=1", s([](TParametry& p) { p.ChovaniOken = 1; })},
+        {"ChovaniOken=9", TParametry{}},
+        {"VzhledPrazdnehoPolickaDefPrechodu=0", s([](TParametry& p) { p.VzhledPrazdnehoPolickaDefPrechodu = 0; })},
+        {"ZnazorneniRidicichStruktur=2", TParametry{}},
+        {"StrankyNaJednomMiste=0", s([](TParametry& p) { p.StrankyNaJednomMiste = false; })},
+        {"PredPustenimUlozitTest=0", s([](TParametry& p) { p.PredPustenimUlozitTest = false; })},
+    };
+    for (const Case& c : cases) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Parametry]\r\n") + c.radek + "\r\n");
+        f.close();
+        EXPECT_EQ(TParametry::Cti(TIniFile(soubor)), c.ocekavane) << c.radek;
+    }
+    // A file that cannot be read gives every default.
+    EXPECT_EQ(TParametry::Cti(TIniFile(QDir(slozka.path()).filePath(QStringLiteral("chybi.ini")))), TParametry{});
+
+    // Written and read back, every value survives.
+    TParametry p;
+    p.UrovenOvladani = 0;
+    p.VelikostMrizky = 7;
+    p.BarvaRamecku = 0x123456;
+    p.AdresarSablon = QStringLiteral("\\moje sablony");
+    p.ChovaniOken = 1;
+    p.KvalitniNahledy = true;
+    {
+        TIniFile ini(soubor);
+        ini.EraseSection(QStringLiteral("Parametry"));
+        p.Zapis(ini);
+    }
+    EXPECT_EQ(TParametry::Cti(TIniFile(soubor)), p);
+}
+
+// ---- window-less rules ----
+
+TEST(SpocitejVelikostOkna, TheHorizontalWidthIsAtLeast430AndOtherwiseTwoMoreThanTheToolbars)
+{
+    TVelikostOknaVstup v;
+    v.Dok = QSize(300, 60);
+    v.Listy[0] = {true, 0, QSize(150, 28)};
+    v.Listy[1] = {true, 150, QSize(80, 28)};
+    v.Listy[2] = {true, 230, QSize(60, 28)};
+    v.Listy[3] = {true, 0, QSize(300, 32)};
+    EXPECT_EQ(SpocitejVelikostOkna(v).Klient, QSize(430, 60));
+    v.Listy[3].Velikost = QSize(500, 32);
+    EXPECT_EQ(SpocitejVelikostOkna(v).Klient, QSize(502, 60));
+    v.Listy[3].Velikost = QSize(428, 32);
+    EXPECT_EQ(SpocitejVelikostOkna(v).Klient.width(), 430);
+    v.Listy[3].Viditelna = false; // a hidden toolbar does not count
+    v.Listy[2] = {true, 400, QSize(60, 28)};
+    EXPECT_EQ(SpocitejVelikostOkna(v).Klient.width(), 462);
+    // The info panel in the window adds the bottom panel.
+    v.InfoPanelVOkne = true;
+    v.InfoPanelVyska = 53;
+    v.MalyTitulek = 15;
+    v.RamDialogu = 3;
+    const TVelikostOkna s = SpocitejVelikostOkna(v);
+    EXPECT_EQ(s.VyskaDolnihoPanelu, 35);
+    EXPECT_EQ(s.Klient.height(), 95);
+}
+
+TEST(SpocitejVelikostOkna, TheVerticalWindowHoldsTheTestToolbarBesideThePalette)
+{
+    TVelikostOknaVstup v;
+    v.Orientace = 1;
+    v.Dok = QSize(60, 400);
+    v.Listy[0] = {true, 0, QSize(30, 200)};
+    v.Listy[1] = {true, 200, QSize(30, 90)};
+    v.Listy[2] = {true, 290, QSize(30, 60)};
+    v.Listy[3] = {true, 0, QSize(37, 385)};
+    // 60 < 30 + 37 - 2: the width becomes the sum + 2; the height the longest toolbar end + 2.
+    EXPECT_EQ(SpocitejVelikostOkna(v).Klient, QSize(69, 387));
+    v.InfoPanelVOkne = true;
+    v.VyskaDolnihoPanelu = 165;
+    EXPECT_EQ(SpocitejVelikostOkna(v).Klient.height(), 385 + 165 + 2);
+}
+
+TEST(DalsiVolneJmenoStranky, TakesTheFirstGapAfterStranka1)
+{
+    const struct {
+        QStringList jmena;
+        const char* dalsi;
+    } cases[] = {
+        {{}, "Stranka1"},
+        {{"Stranka1", "Stranka2", "Stranka4"}, "Stranka3"},
+        {{"Stranka2"}, "Stranka1"},
+        {{"Stranka01", "Stranka1"}, "Stranka2"},
+        {{"stranka5", "Stranka1"}, "Stranka2"},
+        {{"Stranka1", "Uvod", "Stranka1", "Stranka2"}, "Stranka3"},
+        {{"StrankaX", "Stranka0"}, "Stranka1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DalsiVolneJmenoStranky(c.jmena), QString::fromLatin1(c.dalsi)) << c.jmena.join(',').toStdString();
+}
+
+TEST(AkceJePovolena, WithNoTestOpenOnlyTheUnruledAndTheModes0To2ActionsWithoutATest)
+{
+    QStringList povolene;
+    for (const TPopisAkceEditoru& p : PopisyAkciEditoru())
+        if (p.Pravidlo && AkceJePovolena(p, reZadny, false, false))
+            povolene << QString::fromLatin1(p.Jmeno);
+    EXPECT_EQ(povolene, (QStringList{"Action_NovyTest", "Action_NovyTestSPruvodcem", "Action_NahratTest",
+                                     "Action_UkazSeznamStranek", "Action_UkazKontrolaTestu",
+                                     "Action_UkazSeznamPromennych", "Action_Nastaveni", "Action_ProstrediSubMenu",
+                                     "Action_RozlozeniOken_VratPuvodniStav", "Action_SablonyStranek",
+                                     "Action_UrovenOvladaniSubMenu", "Action_UrovenOvladaniZacatecnik",
+                                     "Action_UrovenOvladaniStandard", "Action_UrovenOvladaniExpert"}));
+    EXPECT_EQ(PopisyAkciEditoru().size(), 63u);
+}
+
+TEST_F(MainWindowTest, MasterPageEditingKeepsSaveRunAndCheckButNotThePageFileActions)
+{
+    TfrmMain& m = Spust();
+    m.NastavRezim(reEditacePredlohy);
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Quilora - editace předlohy stránek"));
+    for (const char* a : {"Action_UlozitTest", "Action_RunTest", "Action_ProvedKontroluTestu"})
+        EXPECT_TRUE(m.Akce(QString::fromLatin1(a))->isEnabled()) << a;
+    for (const char* a : {"Action_NovaStranka", "Action_NahratStranku", "Action_UlozitStranku"})
+        EXPECT_FALSE(m.Akce(QString::fromLatin1(a))->isEnabled()) << a;
+    // A run takes the edit shortcuts away and gives them back after it.
+    m.NastavRezim(reBehTestu);
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_Delete"))->shortcut().isEmpty());
+    EXPECT_FALSE(m.PaletaTlacitko(5)->isEnabled());
+    m.NastavRezim(reEditaceStranek);
+    EXPECT_EQ(m.Akce(QStringLiteral("Action_Delete"))->shortcut(), QKeySequence(QStringLiteral("Del")));
+    EXPECT_EQ(m.Akce(QStringLiteral("Action_Copy"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_TRUE(m.PaletaTlacitko(5)->isEnabled());
+}
+
+// ---- layout, toolbars, behaviour, level ----
+
+TEST_F(MainWindowTest, HidingAToolbarUnticksItsActionAndTheWindowFollows)
+{
+    TfrmMain& m = Spust();
+    QAction* paleta = m.Akce(QStringLiteral("Action_UkazToolBarPaletaKomponent"));
+    ASSERT_TRUE(paleta->isChecked());
+    const int vyska = m.height();
+    paleta->trigger();
+    EXPECT_TRUE(m.NastrojovaLista(3)->isHidden());
+    EXPECT_FALSE(paleta->isChecked());
+    EXPECT_LT(m.height(), vyska);
+    paleta->trigger();
+    EXPECT_FALSE(m.NastrojovaLista(3)->isHidden());
+    EXPECT_EQ(m.height(), vyska);
+    // Default places: Test, Stránka and Ladění in row 0 one after another, the palette in row 1.
+    TqxDock* dock = m.qxMainDock();
+    EXPECT_EQ(dock->Radek(m.NastrojovaLista(3)), 1);
+    EXPECT_EQ(dock->Pozice(m.NastrojovaLista(1)), dock->Delka(m.NastrojovaLista(0)));
+    EXPECT_EQ(dock->Pozice(m.NastrojovaLista(2)),
+              dock->Delka(m.NastrojovaLista(0)) + dock->Delka(m.NastrojovaLista(1)));
+}
+
+TEST_F(MainWindowTest, TheVerticalLayoutUsesTheOneItemMenuAndTheDockAtTheLeft)
+{
+    TfrmMain& m = Spust();
+    m.Akce(QStringLiteral("Action_HlOkno_svisle"))->trigger();
+    EXPECT_EQ(m.HlavOknoOrientaceOkna, 1);
+    EXPECT_EQ(m.AktivniMenu(), m.MainMenu_svisle());
+    EXPECT_TRUE(m.MainMenu_svisle()->isVisible());
+    EXPECT_FALSE(m.MainMenu_vodorovne()->isVisible());
+    EXPECT_FALSE(m.qxMainDock()->Vodorovne());
+    EXPECT_EQ(m.NastrojovaLista(0)->orientation(), Qt::Vertical);
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_HlOkno_svisle"))->isChecked());
+    EXPECT_FALSE(m.Akce(QStringLiteral("Action_HlOkno_vodorovne"))->isChecked());
+    EXPECT_GT(m.height(), m.width());
+    m.Akce(QStringLiteral("Action_HlOkno_vodorovne"))->trigger();
+    EXPECT_EQ(m.AktivniMenu(), m.MainMenu_vodorovne());
+    EXPECT_GE(m.width(), 430);
+}
+
+TEST_F(MainWindowTest, SwitchingToDockingUndocksEveryToolWindowAndLeavesTheMainWindowStandard)
+{
+    TfrmMain& m = Spust();
+    m.NastavChovaniOken(fbhDocking);
+    EXPECT_EQ(m.FormBehaviour(), fbhStandard);
+    EXPECT_FALSE(m.DockingEnabled());
+    auto* seznam = static_cast<TMagneticDockableForm*>(m.SeznamStranek());
+    auto* promenne = static_cast<TMagneticDockableForm*>(m.SeznamPromennych());
+    EXPECT_TRUE(seznam->DockingEnabled());
+    promenne->show();
+    TDockHost* host = seznam->DockClient(promenne, QPoint(seznam->width() / 2, seznam->height() / 2));
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(seznam->Floating());
+    EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+    // Closing one docked window leaves the host with one visible: the host hides and the
+    // page list counts as not shown.
+    QPointer<TDockHost> watch(host);
+    m.NastavChovaniOken(fbhMagnetic);
+    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(seznam->Floating());
+    EXPECT_TRUE(promenne->Floating());
+    EXPECT_EQ(seznam->FormBehaviour(), fbhMagnetic);
+    EXPECT_EQ(m.FormBehaviour(), fbhMagnetic);
+}
+
+TEST_F(MainWindowTest, ShowingADockedWindowShowsItsHiddenHostFirst)
+{
+    TfrmMain& m = Spust();
+    m.NastavChovaniOken(fbhDocking);
+    auto* seznam = static_cast<TMagneticDockableForm*>(m.SeznamStranek());
+    auto* kontrola = static_cast<TMagneticDockableForm*>(m.KontrolaTestu());
+    kontrola->show();
+    TDockHost* host = seznam->DockClient(kontrola, QPoint(2, seznam->height() / 2));
+    ASSERT_NE(host, nullptr);
+    m.ZobrazKontroluTestu(false);
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(m.Akce(QStringLiteral("Action_UkazKontrolaTestu"))->isChecked());
+    m.ZobrazKontroluTestu(true);
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_TRUE(m.JeZobrazenaKontrolaTestu());
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_UkazKontrolaTestu"))->isChecked());
+}
+
+TEST_F(MainWindowTest, TheBeginnerLevelHidesActionsAndForcesTheStandardBehaviour)
+{
+    TfrmMain& m = Spust();
+    m.NastavChovaniOken(fbhMagnetic);
+    m.NastavUmisteniInfoPanelu(true);
+    m.NastavRezim(reEditacePredlohy);
+    m.Akce(QStringLiteral("Action_UrovenOvladaniZacatecnik"))->trigger();
+    EXPECT_EQ(m.UrovenOvladani, uoZacatecnik);
+    EXPECT_EQ(m.ChovaniOken, fbhStandard);
+    EXPECT_FALSE(m.InfoPanelPlovouci);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    for (const char* a : {"Action_UkazInfoPanel", "Action_NahratStranku", "Action_EditovatPredlohuStranek",
+                          "Action_SablonyStranek"})
+        EXPECT_FALSE(m.Akce(QString::fromLatin1(a))->isVisible()) << a;
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_UrovenOvladaniZacatecnik"))->isChecked());
+
+    // The level already set changes nothing, not even the toolbar places.
+    TqxDock* dock = m.qxMainDock();
+    dock->Umisti(m.NastrojovaLista(2), 0, 400);
+    const int pozice = dock->Pozice(m.NastrojovaLista(2));
+    m.NastavUrovenOvladani(uoZacatecnik);
+    EXPECT_EQ(dock->Pozice(m.NastrojovaLista(2)), pozice);
+    m.NastavUrovenOvladani(uoExpert);
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_SablonyStranek"))->isVisible());
+}
+
+TEST_F(MainWindowTest, TheLevelIconSitsSixPixelsLeftOfTheMenuBarsEnd)
+{
+    TfrmMain& m = Spust();
+    m.NastavUrovenOvladani(uoExpert);
+    TqxMainMenu* bar = m.MainMenu_vodorovne();
+    const QImage shot = bar->grab().toImage();
+    const QRect misto = m.MistoIkonyUrovne();
+    EXPECT_EQ(misto.x() + misto.width(), bar->width() - 6);
+    EXPECT_EQ(misto.size(), QSize(14, 14));
+    // The third icon of the list (expert) is what the bar shows there.
+    const QImage ikona = m.ImageList_ikonyTitPruh()->Image(2).toImage();
+    EXPECT_EQ(shot.pixelColor(misto.topLeft() + QPoint(3, 3)), ikona.pixelColor(3, 3));
+    EXPECT_EQ(shot.pixelColor(misto.center()), ikona.pixelColor(6, 6));
+}
+
+TEST_F(MainWindowTest, HelpOpensTheContextsPageOrSaysTheFileIsMissing)
+{
+    TfrmMain& m = Spust();
+    {
+        MessageCatcher zpravy;
+        m.Akce(QStringLiteral("Action_Obsah"))->trigger();
+        ASSERT_EQ(zpravy.Messages.size(), 1);
+        EXPECT_TRUE(zpravy.Messages[0].startsWith(QStringLiteral("Soubor nápovědy '")));
+        EXPECT_TRUE(zpravy.Messages[0].contains(QStringLiteral("Quilora.html")));
+    }
+    QFile f(QDir(slozka.path()).filePath(QStringLiteral("Quilora.html")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h1>Obsah</h1><a name=\"kontext43\"></a><h2>Otevření testu</h2></body></html>");
+    f.close();
+    MessageCatcher zpravy;
+    m.ZobrazNapovedu(43);
+    EXPECT_TRUE(zpravy.Messages.isEmpty());
+    ASSERT_NE(m.Napoveda().Okno(), nullptr);
+    EXPECT_TRUE(m.Napoveda().Okno()->isVisible());
+    EXPECT_EQ(m.Napoveda().Okno()->source().fragment(), QStringLiteral("kontext43"));
+    EXPECT_TRUE(m.Napoveda().Okno()->toPlainText().contains(QStringLiteral("Otevření testu")));
+}
+
+TEST_F(MainWindowTest, PageNamesMayNotCollideWithPagesOrTheWindowsOwnParts)
+{
+    TfrmMain& m = Spust();
+    QString zprava;
+    EXPECT_TRUE(m.JePlatneJmenoStranky(QStringLiteral("Uvod"), zprava));
+    const struct {
+        QString jmeno;
+        QString zprava;
+    } chybne[] = {
+        {QString(33, QLatin1Char('a')), QStringLiteral("'%1' není platné jméno stránky!").arg(QString(33, QLatin1Char('a')))},
+        {QStringLiteral("1strana"), QStringLiteral("'1strana' není platné jméno stránky!")},
+        {QStringLiteral("_Predloha"), QStringLiteral("'_Predloha' není platné jméno stránky!")},
+        {QStringLiteral("stranka1"), QStringLiteral("Stránka jménem 'stranka1' už v testu exituje!")},
+        {QStringLiteral("action_novytest"), QStringLiteral("Stránka jménem 'action_novytest' už v testu exituje!")},
+    };
+    for (const auto& c : chybne) {
+        EXPECT_FALSE(m.JePlatneJmenoStranky(c.jmeno, zprava)) << c.jmeno.toStdString();
+        EXPECT_EQ(zprava, c.zprava);
+    }
+}
+
+TEST_F(MainWindowTest, RenamingAPageRewritesItsPageAndReturnLines)
+{
+    TfrmMain& m = Spust();
+    auto* a = reinterpret_cast<TdesignStranka*>(0x10);
+    m.SeznamStranekTestu.Add(QStringLiteral("A"), a);
+    m.PrechodyStranek = {QStringLiteral("3,0,S,A,-1,-1"), QStringLiteral("5,1,N,A,-1,-1"),
+                         QStringLiteral("4,0,K,A,-1,-1"), QStringLiteral("6,0,S,a,-1,-1")};
+    m.PrejmenujStranku(QStringLiteral("A"), QStringLiteral("B"), a);
+    EXPECT_EQ(m.SeznamStranekTestu.Jmeno(0), QStringLiteral("B"));
+    // Lines of pages and returns that name the page exactly follow; others stay.
+    EXPECT_EQ(m.PrechodyStranek, (QStringList{QStringLiteral("3,0,S,B,-1,-1"), QStringLiteral("5,1,N,B,-1,-1"),
+                                              QStringLiteral("4,0,K,A,-1,-1"), QStringLiteral("6,0,S,a,-1,-1")}));
+    // A name that is not listed changes nothing.
+    m.PrejmenujStranku(QStringLiteral("C"), QStringLiteral("D"), a);
+    EXPECT_EQ(m.SeznamStranekTestu.Count(), 1);
+    m.SeznamStranekTestu.Clear();
+}
+
+// ---- the program ----
+
+TEST(Quilora, StartsOffscreenWithANewTestAndEndsCleanly)
+{
+    const QString program = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora");
+    ASSERT_TRUE(QFile::exists(program));
+    QTemporaryDir slozka;
+    const QString kopie = QDir(slozka.path()).filePath(QStringLiteral("quilora"));
+    ASSERT_TRUE(QFile::copy(program, kopie));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILORA_EXIT_AFTER_START"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(kopie, {});
+    ASSERT_TRUE(p.waitForFinished(60000)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // Closing wrote the settings beside the program.
+    const TIniFile ini(QDir(slozka.path()).filePath(QStringLiteral("quilora.ini")));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("UrovenOvladani"), -1), 1);
+}
+
+} // namespace
