@@ -65,3 +65,12 @@ bool ClipboardHasBitmap()
     const QImage image = clipboard->image();
     return !image.isNull();
 }
+
+void Frame3D(QPainter& canvas, const QRect& r, TColor topLeft, TColor bottomRight)
+{
+    const QColor tl = ToQColor(topLeft), br = ToQColor(bottomRight);
+    canvas.fillRect(QRect(r.left(), r.top(), r.width(), 1), tl);
+    canvas.fillRect(QRect(r.left(), r.top(), 1, r.height()), tl);
+    canvas.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), br);
+    canvas.fillRect(QRect(r.right(), r.top(), 1, r.height()), br);
+}

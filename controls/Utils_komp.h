@@ -20,3 +20,7 @@ void DrawDottedFrame(QPainter& canvas, TColor xorValue, const QRect& rect);
 
 // True when the clipboard holds a picture that loads as a bitmap.
 bool ClipboardHasBitmap();
+
+// A one-pixel three-dimensional frame on the rectangle's edges: top and left in the first
+// colour, bottom and right in the second.
+void Frame3D(QPainter& canvas, const QRect& rect, TColor topLeft, TColor bottomRight);

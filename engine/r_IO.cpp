@@ -2,12 +2,14 @@
 
 #include "r_edit.h"
 #include "r_kalkulacka.h"
+#include "r_budik.h"
 #include "r_komponenta.h"
 #include "r_moznosti.h"
 #include "r_nahcislo.h"
 #include "r_napis.h"
 #include "r_obrazek.h"
 #include "r_rtftext.h"
+#include "r_slovniuloha.h"
 #include "r_stranka.h"
 #include "r_tlacitko.h"
 
@@ -34,6 +36,10 @@ TVyrobce vyrobce(const QString& tag)
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtEdit(page); };
 
     // Countdown and word problem.
+    if (tag == u"bud")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtBudik(page); };
+    if (tag == u"slv")
+        return [](TrtStranka* page) -> TrtKomponenta* { return new TrtSlovniUloha(page); };
 
     // Image, rich text, calculator and random number.
     if (tag == u"img")

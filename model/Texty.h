@@ -237,6 +237,13 @@ inline const QString sEdtOstatniIgnorovana = QStringLiteral("- ostatní slova js
 
 
 // Countdown and word problem
+inline const QString sBudikVyhodnoceni = QStringLiteral("%s %s %s z časového limitu %s sekund.\r\nZisk %s");
+inline const QString sBudikProcentBodu = QStringLiteral("% bodů.");
+inline const QString sSlvSpravnaOdpoved = QStringLiteral("SPRÁVNÁ ODPOVĚĎ!");
+inline const QString sSlvSpatnaOdpoved = QStringLiteral("ŠPATNÁ ODPOVĚĎ!");
+inline const QString sSlvZisk = QStringLiteral("ZISK");
+inline const QString sSlvSpravnyPostupJe = QStringLiteral("Správný postup je");
+inline const QString sSlvZadanaOdpoved = QStringLiteral("Zadaná odpověď - postup výpočtu:");
 
 
 // Image, rich text, calculator and random number

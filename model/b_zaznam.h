@@ -76,6 +76,16 @@ inline std::int16_t PocetPredchudcu(const QWidget* control)
     }
     return static_cast<std::int16_t>(n);
 }
+// Sets a loading flag for the time a record is read, and puts its old value back however the
+// reading ends.
+struct TNacitani {
+    bool& flag;
+    bool old;
+    explicit TNacitani(bool& f) : flag(f), old(f) { flag = true; }
+    ~TNacitani() { flag = old; }
+    TNacitani(const TNacitani&) = delete;
+    TNacitani& operator=(const TNacitani&) = delete;
+};
 
 // Hidden on purpose: a new child of a shown window is not shown yet either, but it is not hidden.
 inline bool JeSkryty(const QWidget& w) { return w.isHidden() && w.testAttribute(Qt::WA_WState_ExplicitShowHide); }

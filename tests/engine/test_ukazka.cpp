@@ -3,6 +3,9 @@
 #include "BehTestu.h"
 #include "r_edit.h"
 #include "r_moznosti.h"
+#include "kalk_bez.h"
+#include "r_budik.h"
+#include "r_slovniuloha.h"
 
 #include "CodePage.h"
 #include "QtPrinters.h"
@@ -37,7 +40,7 @@ TEST(Ukazka, LoadsInBothForms)
         QTemporaryDir dir;
         launcher.LoadTest(kopieUkazky(dir, QString::fromLatin1(soubor)));
         EXPECT_TRUE(launcher.TestNahran());
-        ASSERT_EQ(launcher.Stranky().size(), 6u);
+        ASSERT_EQ(launcher.Stranky().size(), 8u);
         for (const TStrankaZaznam& z : launcher.Stranky()) {
             TrtStranka* page = launcher.NactiStrankuTestu(z.Jmeno); // the launcher owns it
             ASSERT_NE(page, nullptr) << z.Jmeno.toStdString();
@@ -51,6 +54,8 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
     struct Case {
         const char* soubor;
         const char* odpoved2;
+        const char* odpoved3;
+        const char* postup; // grid rows and operators of the word problem; empty: untouched
         int body;
         const char* hodnoceni;
         std::vector<int> mesta;
@@ -58,8 +63,9 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
         const char* verdikt;
     };
     const Case cases[] = {
-        {"ukazka.tst", "Odpoved12", 2, "Výborně, všechno správně!", {0, 2}, "Praha", "SPRÁVNÁ ODPOVĚĎ!"},
-        {"ukazka.tpt", "Odpoved11", 1, "Příště to půjde lépe.", {1}, "Brno", "ŠPATNÁ ODPOVĚĎ!"},
+        {"ukazka.tst", "Odpoved12", "Odpoved15", "2*1-3=", 4, "Výborně, všechno správně!", {0, 2}, "Praha",
+         "SPRÁVNÁ ODPOVĚĎ!"},
+        {"ukazka.tpt", "Odpoved11", "Odpoved14", "", 1, "Příště to půjde lépe.", {1}, "Brno", "ŠPATNÁ ODPOVĚĎ!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soubor);
@@ -120,8 +126,30 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
                       },
                       [&] { beh.Klikni("Dale"); },
                       [&] {
+                          jeNa("Casovana");
+                          TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                          ASSERT_NE(b, nullptr);
+                          EXPECT_TRUE(b->GetBezici());
+                          EXPECT_EQ(b->GetProcent(), 100);
+                      },
+                      [&] { beh.Klikni(QString::fromLatin1(c.odpoved3)); },
+                      [&] {
+                          jeNa("Uloha");
+                          auto* u = beh.Komponenta<TrtSlovniUloha>(QStringLiteral("Vypocet"));
+                          ASSERT_NE(u, nullptr);
+                          for (const char* k = c.postup; *k; ++k) {
+                              if (*k >= '1' && *k <= '9') {
+                                  u->Zadani()->setCurrentCell(*k - '1', 1);
+                                  u->Kalkulacka()->PrijmiHodnotu(u->Zadani());
+                              } else {
+                                  u->Kalkulacka()->Tlacitko(QLatin1Char(*k))->click();
+                              }
+                          }
+                      },
+                      [&] { beh.Klikni("Hotovo"); },
+                      [&] {
                           jeNa("Vysledek");
-                          EXPECT_EQ(beh.Text("Souhrn"), QStringLiteral("Získali jste %1 z 2 bodů.").arg(c.body));
+                          EXPECT_EQ(beh.Text("Souhrn"), QStringLiteral("Získali jste %1 ze 4 bodů.").arg(c.body));
                           EXPECT_EQ(beh.Text("Hodnoceni"), QString::fromUtf8(c.hodnoceni));
                       },
                       [&] { beh.Klikni("Ulozit"); },
@@ -136,7 +164,9 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
         QFile f(QDir(dir.path()).filePath(saved[0]));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
-        EXPECT_TRUE(text.contains("Body celkem: " + QByteArray::number(c.body) + " ze 2")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Body celkem: " + QByteArray::number(c.body) + " ze 4")) << text.toStdString();
+        EXPECT_TRUE(text.contains(*c.postup ? "SPR\xC1VN\xC1 ODPOV\xCC\xCF!" : "\x8APATN\xC1 ODPOV\xCC\xCF!"))
+            << text.toStdString();
         EXPECT_TRUE(text.contains("(5)"));
         EXPECT_TRUE(text.contains(QByteArray("(") + QByteArray(c.odpoved2 + 7) + ")"));
         EXPECT_TRUE(text.contains(StringToCp1250(QStringLiteral("Možnosti 'Mesta'")))) << text.toStdString();

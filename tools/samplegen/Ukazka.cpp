@@ -158,6 +158,74 @@ Page poznavani()
     tlacitko(p, "Vyhodnotit", "Vyhodnotit", 20, 200, 3,
              seznam({{"prozr", ""}, {"zapv", ""}, {"prir", "Vyhodnotit.viditelne:='N'"}}), 120);
     tlacitko(p, "Dale", "Dále", 300, 200, 4, seznam({{"kon", "dalsi"}}), 110, btsArrowRight);
+// A question on time: the countdown shows the time left; the right answer earns the share of a
+// point that the time table gives for the time used; when the time is up the page ends.
+Page casovanaOtazka()
+{
+    Page p = stranka("Casovana", "Otázka 3 – na čas");
+    napis(p, "Zadani", "Kolik je 7 + 8?", 30, 30, pismo(16, true, clNavy));
+    napis(p, "Pokyn", "Čím rychleji odpovíte, tím víc bodů: do 5 s celý bod, pak méně.", 30, 70);
+    Countdown c;
+    c.Name = QStringLiteral("Budik");
+    c.Left = 30;
+    c.Top = 175;
+    c.Width = 240;
+    c.Height = 36;
+    c.Type = cntdHorizontalGaugeDigital;
+    c.Limit = 20;
+    c.Running = true;
+    c.Smooth = true;
+    c.GaugeColor = RGB(120, 180, 255);
+    c.Font = pismo(12, true);
+    c.Actions = seznam({{"zapz", "Otázka 3: čas vypršel"}, {"kon", "dalsi"}});
+    c.Table = {{5, 100}, {10, 75}, {15, 50}, {-1, 25}};
+    p.Components.push_back(CountdownRecord(c));
+    napis(p, "Stav", "Zatím máte [BODY] b. Za správnou odpověď teď [Budik.procent] % bodu.", 30, 240);
+    int left = 30, poradi = 1;
+    for (int odpoved : {14, 15, 16}) {
+        const QByteArray jmeno = "Odpoved" + QByteArray::number(odpoved);
+        const QByteArray text = QByteArray::number(odpoved);
+        TAkceList akce =
+            odpoved == 15
+                ? seznam({{"prir", "BODY:=BODY+Budik.procent/100"}, {"zapz", "Otázka 3: správně ([Budik.procent] %)"}})
+                : seznam({{"zapz", "Otázka 3: špatně"}});
+        akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+        tlacitko(p, jmeno.constData(), text.constData(), left, 110, poradi++, std::move(akce), 70, btsEllipse);
+        left += 100;
+    }
+    return p;
+}
+
+// A word problem: the pupil drags the given values onto the calculation line and builds the
+// calculation; a clock shows how long it takes.
+Page slovniUloha()
+{
+    Page p = stranka("Uloha", "Slovní úloha");
+    p.Data.Height = 360;
+    napis(p, "Zadani", "Sešit stojí 12 Kč. Kolik zaplatíte za 3 sešity,\nkdyž dostanete slevu 2,50 Kč?", 20, 12,
+          pismo(11, true, clNavy));
+    WordProblem u;
+    u.Name = QStringLiteral("Vypocet");
+    u.Left = 20;
+    u.Top = 60;
+    u.Width = 420;
+    u.Height = 200;
+    u.Font = pismo(9);
+    u.Values = {{QStringLiteral("Cena sešitu (Kč)"), 12}, {QStringLiteral("Počet sešitů"), 3},
+                {QStringLiteral("Sleva (Kč)"), 2.5L}};
+    u.RightProcedures = {QStringLiteral("[1]*[2]-[3]="), QStringLiteral("[2]*[1]-[3]=")};
+    p.Components.push_back(WordProblemRecord(u));
+    Countdown hodiny;
+    hodiny.Name = QStringLiteral("Hodiny");
+    hodiny.Left = 20;
+    hodiny.Top = 272;
+    hodiny.Width = 90;
+    hodiny.Height = 32;
+    hodiny.Type = cntdDigitalClock;
+    hodiny.Running = true;
+    hodiny.Font = pismo(12, true);
+    p.Components.push_back(CountdownRecord(hodiny));
+    tlacitko(p, "Hotovo", "Hotovo", 330, 272, 2, seznam({{"body", ""}, {"zapv", ""}, {"kon", "dalsi"}}), 110);
     return p;
 }
 
@@ -214,20 +282,22 @@ Test UkazkovyTest()
     tlacitko(napoveda, "Zpet", "Zpět k otázce", 30, 200, 1, seznam({{"kon", "zpet"}}), 130, btsArrowLeft);
 
     Page otazka2 = otazka("Otazka2", "Otázka 2", "Kolik je 3 × 4?", "2", {11, 12, 13}, 12);
+    Page casovana = casovanaOtazka();
+    Page uloha = slovniUloha();
 
     Page vysledek = stranka("Vysledek", "Výsledek");
     vysledek.Data.Akce = seznam({
-        {"podmp", "BODY=2"},
+        {"podmp", "BODY=4"},
         {"prir", "hodnoceni:='Výborně, všechno správně!'", 1},
         {"kpodm", ""},
-        {"podmp", "BODY<2"},
+        {"podmp", "BODY<4"},
         {"prir", "hodnoceni:='Příště to půjde lépe.'", 1},
         {"kpodm", ""},
-        {"zapz", "Body celkem: [BODY] ze 2"},
+        {"zapz", "Body celkem: [BODY] ze 4"},
         {"zapz", "Nápověda použita: [napovedy]×"},
         {"zapz", "Hodnocení: [hodnoceni]"},
     });
-    napis(vysledek, "Souhrn", "Získali jste [BODY] z 2 bodů.", 30, 40, pismo(14, true));
+    napis(vysledek, "Souhrn", "Získali jste [BODY] ze 4 bodů.", 30, 40, pismo(14, true));
     napis(vysledek, "Hodnoceni", "[hodnoceni]", 30, 90, pismo(12, false, clMaroon));
     RichText shrnuti;
     shrnuti.Name = QStringLiteral("Shrnuti");
@@ -239,8 +309,8 @@ Test UkazkovyTest()
     shrnuti.Rtf = {
         QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}}"),
         QStringLiteral("{\\colortbl ;\\red0\\green0\\blue128;\\red0\\green128\\blue0;}"),
-        QStringLiteral("\\uc1\\pard\\f0\\fs20 Spr\\'e1vn\\'fdch odpov\\'ecd\\'ed: {\\b\\cf1 [BODY]} ze 2, "
-                       "tj. {\\b [BODY*50] %}.\\par"),
+        QStringLiteral("\\uc1\\pard\\f0\\fs20 Spr\\'e1vn\\'fdch odpov\\'ecd\\'ed: {\\b\\cf1 [BODY]} ze 4, "
+                       "tj. {\\b [BODY*25] %}.\\par"),
         QStringLiteral("\\pard N\\'e1pov\\'ecdu jste pou\\'9eili {\\i [napovedy]\\'d7}. {\\cf2\\ul D\\'eckujeme!}\\par"),
         QStringLiteral("}"),
     };
@@ -248,14 +318,15 @@ Test UkazkovyTest()
     tlacitko(vysledek, "Ulozit", "Uložit výsledky a skončit", 30, 200, 1,
              seznam({{"zazu", "vysledky"}, {"kon", "konec"}}), 220);
 
-    t.Pages = {uvod, otazka1, napoveda, otazka2, poznavani(), vysledek};
-    t.Columns = 11;
+    t.Pages = {uvod, otazka1, napoveda, otazka2, poznavani(), casovana, uloha, vysledek};
+    t.Columns = 15;
     t.Rows = 2;
     t.Transitions = {
         "0,0,S,Uvod,-1,-1",     "1,0,K,zacit,0,0",     "2,0,S,Otazka1,-1,-1", "3,0,K,dalsi,2,0",
         "3,1,V,napoveda,2,0",   "4,1,S,Napoveda,-1,-1", "5,1,K,zpet,4,1",      "6,1,Z,,-1,-1",
         "4,0,S,Otazka2,-1,-1",  "5,0,K,dalsi,4,0",     "6,0,S,Poznavani,-1,-1", "7,0,K,dalsi,6,0",
-        "8,0,S,Vysledek,-1,-1", "9,0,K,konec,8,0",     "10,0,E,,-1,-1",
+        "8,0,S,Casovana,-1,-1", "9,0,K,dalsi,8,0",     "10,0,S,Uloha,-1,-1",  "11,0,K,dalsi,10,0",
+        "12,0,S,Vysledek,-1,-1", "13,0,K,konec,12,0",  "14,0,E,,-1,-1",
     };
     return t;
 }

@@ -20,6 +20,8 @@
 #include "b_edit.h"
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
+#include "b_budik.h"
+#include "b_slovniuloha.h"
 #include "b_stranka.h"
 #include "qxButton.h"
 #include "qxFiler.h"
@@ -139,6 +141,45 @@ struct Edit {
 };
 std::function<void(TqxWriter&)> OptionsRecord(const Options& options);
 std::function<void(TqxWriter&)> EditRecord(const Edit& edit);
+// A countdown as the designer stores it ("bud"), written by the countdown model's own writer.
+// Times in seconds; the time table as (elapsed seconds or -1, percentage) rows.
+struct Countdown {
+    QString Name = QStringLiteral("Budik1");
+    int Left = 10, Top = 10, Width = 150, Height = 30;
+    TCountdownType Type = cntdHorizontalGauge;
+    Extended Limit = 15;
+    bool Running = false;
+    bool Repeat = false;
+    bool Smooth = false;
+    bool Visible = true;
+    bool Transparent = false;
+    bool Frame = true;
+    TColor Color = clBtnFace;
+    TColor GaugeColor = clBlue;
+    TFont Font = TStrankaData().Font;
+    TTextEffects Effects;
+    TAkceList Actions;
+    std::vector<TZaznamModifikace> Table;
+};
+std::function<void(TqxWriter&)> CountdownRecord(const Countdown& countdown);
+
+// A word problem as the designer stores it ("slv"), written by the word-problem model's writer.
+struct WordProblem {
+    QString Name = QStringLiteral("SlovniUloha1");
+    int Left = 10, Top = 10, Width = 350, Height = 150;
+    bool Visible = true;
+    int TabOrder = 1;
+    TFont Font = TStrankaData().Font;
+    std::vector<TZaznamHodnoty> Values;
+    QStringList RightProcedures;
+    int PointsRight = 1;
+    int PointsWrong = 0;
+    bool Colour = true;
+    bool OwnTexts = false;
+    QString OwnTextRight;
+    QString OwnTextWrong;
+};
+std::function<void(TqxWriter&)> WordProblemRecord(const WordProblem& problem);
 
 struct Variable {
     QString Name;

@@ -1,0 +1,368 @@
+// The countdown and the word problem in running tests: expiry lists, repeat, timed points, the
+// busy page, revealing, the results record, and a pupil dragging values in a page.
+#include "BehTestu.h"
+#include "KindFixtures.h"
+#include "QtPrinters.h"
+#include "TestFixtures.h"
+#include "Texty.h"
+#include "b_utils.h"
+#include "kalk_bez.h"
+#include "r_budik.h"
+#include "r_slovniuloha.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Akce = std::vector<std::pair<QString, QString>>;
+
+TAkceList seznam(const Akce& akce)
+{
+    TAkceList l;
+    for (const auto& [kod, parametr] : akce)
+        l.Add(kod, parametr, 0);
+    return l;
+}
+
+// One page "uvod" with the given components and own list, ending towards the end of the test.
+fixtures::Test jednaStranka(std::vector<std::function<void(TqxWriter&)>> komponenty, const Akce& akceStranky = {},
+                            std::vector<fixtures::Variable> promenne = {})
+{
+    fixtures::Test t;
+    fixtures::Page p;
+    p.Name = QStringLiteral("uvod");
+    p.Data.Caption = QStringLiteral("Úloha");
+    p.Data.Akce = seznam(akceStranky);
+    p.Components = std::move(komponenty);
+    t.Pages = {p};
+    t.Variables = std::move(promenne);
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0"),
+                     QStringLiteral("2,0,E,,-1,-1")};
+    return t;
+}
+
+fixtures::Countdown budik(Extended limit, const Akce& akce, bool bezi = true, bool opakovat = false)
+{
+    fixtures::Countdown c;
+    c.Name = QStringLiteral("Budik");
+    c.Limit = limit;
+    c.Running = bezi;
+    c.Repeat = opakovat;
+    c.Actions = seznam(akce);
+    return c;
+}
+
+fixtures::WordProblem uloha()
+{
+    fixtures::WordProblem u;
+    u.Name = QStringLiteral("Uloha");
+    u.Top = 60;
+    u.Width = 400;
+    u.Height = 200;
+    u.Values = {{QStringLiteral("a"), 12}, {QStringLiteral("b"), 3}};
+    u.RightProcedures = {QStringLiteral("[1]/[2]=")};
+    u.PointsRight = 3;
+    u.PointsWrong = -1;
+    return u;
+}
+
+fixtures::Button tlacitko(const QString& jmeno, const Akce& akce)
+{
+    fixtures::Button b;
+    b.Name = jmeno;
+    b.Left = 300;
+    b.Actions = seznam(akce);
+    return b;
+}
+
+QString ulozTest(QTemporaryDir& dir, const fixtures::Test& t)
+{
+    return fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
+}
+
+} // namespace
+
+TEST(BudikZaBehu, ExpiryRunsTheListOnceAndStays)
+{
+    QTemporaryDir dir;
+    const auto t = jednaStranka({fixtures::CountdownRecord(budik(0.3L, {{"prir", "pocet:=pocet+1"}}))}, {},
+                                {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
+    BehTestu beh;
+    beh.Spust(ulozTest(dir, t), {[&] {
+                  TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                  ASSERT_NE(b, nullptr);
+                  EXPECT_TRUE(b->GetBezici()) << "\"bez\" starts it with the page";
+                  EXPECT_EQ(b->TimeLimit(), 300);
+                  QTest::qWait(900);
+                  EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 1);
+                  EXPECT_EQ(b->Time(), 0);
+                  EXPECT_FALSE(b->GetBezici());
+              }});
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}
+
+TEST(BudikZaBehu, RepeatsUntilAScriptStopsIt)
+{
+    QTemporaryDir dir;
+    const auto t = jednaStranka(
+        {fixtures::CountdownRecord(budik(0.2L,
+                                         {{"prir", "pocet:=pocet+1"},
+                                          {"podmp", "pocet>=3"},
+                                          {"prir", "Budik.bezici:='N'"},
+                                          {"kpodm", ""}},
+                                         false, true)),
+         fixtures::ButtonRecord(tlacitko(QStringLiteral("Start"), {{"prir", "Budik.bezici:='A'"}}))},
+        {}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
+    BehTestu beh;
+    beh.Spust(ulozTest(dir, t), {[&] {
+                                     TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                                     ASSERT_NE(b, nullptr);
+                                     EXPECT_FALSE(b->GetBezici()) << "without \"bez\" it waits for a script";
+                                     QTest::qWait(300);
+                                     EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 0);
+                                 },
+                                 [&] { beh.Klikni(QStringLiteral("Start")); },
+                                 [&] {
+                                     QTest::qWait(1200);
+                                     EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 3);
+                                     TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                                     EXPECT_FALSE(b->GetBezici());
+                                     EXPECT_EQ(b->Time(), 0) << "stopped by its list, it does not start again";
+                                 }});
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}
+
+// The page's own list waits; the countdown that runs out meanwhile is refused with the warning
+// and its list does not run later.
+TEST(BudikZaBehu, ExpiryWhileThePageIsBusyIsRefused)
+{
+    QTemporaryDir dir;
+    const auto t = jednaStranka({fixtures::CountdownRecord(budik(0.1L, {{"prir", "pocet:=pocet+1"}}))},
+                                {{"cekej", "500"}}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
+    BehTestu beh;
+    beh.Spust(ulozTest(dir, t), {[&] {
+                  QTest::qWait(400);
+                  EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 0);
+              }});
+    ASSERT_EQ(beh.Zpravy.size(), 1);
+    EXPECT_EQ(beh.Zpravy[0], Format(Texty::sSeznamAkciBezi, {QStringLiteral("uvod")}));
+}
+
+TEST(BudikZaBehu, PercentageFollowsTheTimeTable)
+{
+    QTemporaryDir dir;
+    fixtures::Countdown c = budik(60, {}, false);
+    c.Table = {{10, 100}, {20, 50}, {-1, 0}};
+    const auto t = jednaStranka({fixtures::CountdownRecord(c)});
+    BehTestu beh;
+    beh.Spust(ulozTest(dir, t), {[&] {
+                  TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                  ASSERT_NE(b, nullptr);
+                  const struct {
+                      int elapsed;
+                      const char* procent;
+                  } cases[] = {{0, "100"}, {5, "100"}, {9, "100"}, {10, "50"}, {15, "50"}, {25, "0"}, {60, "0"}};
+                  for (const auto& e : cases) {
+                      b->SetCas(60 - e.elapsed);
+                      EXPECT_EQ(VlastnostJakoCeleCislo(*b, u"procent"), QString::fromLatin1(e.procent).toInt())
+                          << e.elapsed;
+                  }
+                  // A clock always counts whole.
+                  b->SetCountdownType(cntdDigitalClock);
+                  EXPECT_EQ(b->GetProcent(), 100);
+              }});
+}
+
+// "bodyc" weights the page's points by the countdown's percentage, and "zapv" writes it with the
+// word problem's and the countdown's parts of the record.
+TEST(BudikZaBehu, TimedPointsAndTheResultsRecord)
+{
+    QTemporaryDir dir;
+    fixtures::Countdown c = budik(10, {}, false);
+    c.Table = {{1, 100}, {3, 50}, {-1, 25}};
+    fixtures::WordProblem u = uloha();
+    u.PointsWrong = 4; // so that the weighting shows
+    const auto t = jednaStranka({fixtures::CountdownRecord(c), fixtures::WordProblemRecord(u),
+                                 fixtures::ButtonRecord(tlacitko(QStringLiteral("Vyhodnot"),
+                                                                 {{"prir", "Budik.cas:=8"},
+                                                                  {"bodyc", "Budik"},
+                                                                  {"zapv", ""},
+                                                                  {"bodyc", "Neni"}}))});
+    BehTestu beh;
+    beh.Launcher.StopOnError = false;
+    QStringList zaznam;
+    beh.Spust(ulozTest(dir, t), {[&] { beh.Klikni(QStringLiteral("Vyhodnot")); },
+                                 [&] { zaznam = beh.Launcher.Zaznam(); }});
+    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 2);
+    ASSERT_GE(zaznam.size(), 2);
+    const QStringList blok = zaznam.mid(2);
+    EXPECT_EQ(blok, (QStringList{
+                        "Stránka: Úloha",
+                        "Celkový zisk bodů na stránce: 4 body (podle času 50%, tj. 2 body)",
+                        "",
+                        "Budík 'Budik'",
+                        "   Uplynuly 2 sekundy z časového limitu 10 sekund.",
+                        "   Zisk 50% bodů.",
+                        "",
+                        "Slovní úloha 'Uloha'",
+                        "   Zadaná odpověď - postup výpočtu: ",
+                        "",
+                        "   ŠPATNÁ ODPOVĚĎ!",
+                        "   ZISK: 4 body (podle času 50%, tj. 2 body)",
+                        "   ",
+                        "   Správný postup je '12/3='.",
+                        "",
+                        QString(32, u'-'),
+                    }));
+    ASSERT_EQ(beh.Zpravy.size(), 1);
+    EXPECT_TRUE(beh.Zpravy[0].contains(Format(Texty::sBudikNaStranceNeni, {QStringLiteral("Neni")})));
+}
+
+TEST(BudikZaBehu, RevealStopsAndFreezes)
+{
+    QTemporaryDir dir;
+    fixtures::Countdown c = budik(60, {}, true);
+    c.Table = {{10, 100}, {20, 50}, {-1, 0}};
+    const auto t = jednaStranka({fixtures::CountdownRecord(c),
+                                 fixtures::ButtonRecord(tlacitko(QStringLiteral("Prozrad"),
+                                                                 {{"prir", "Budik.cas:=48"}, {"prozr", ""}}))});
+    BehTestu beh;
+    beh.Spust(ulozTest(dir, t), {[&] { beh.Klikni(QStringLiteral("Prozrad")); },
+                                 [&] {
+                                     TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                                     EXPECT_FALSE(b->GetBezici());
+                                     EXPECT_EQ(VlastnostJakoText(*b, u"prozrazene"), QStringLiteral("A"));
+                                     ASSERT_NE(b->OknoProzrazeni(), nullptr);
+                                     EXPECT_EQ(b->OknoProzrazeni()->Text(),
+                                               QStringLiteral("Uplynulo 12 sekund z časového limitu 60 sekund.\n"
+                                                              "Zisk 50% bodů."));
+                                     b->SetCas(30);
+                                     EXPECT_EQ(b->GetProcent(), 50) << "frozen by the reveal";
+                                     NastavVlastnost(*b, u"prozrazene", QStringLiteral("N"));
+                                     EXPECT_EQ(b->OknoProzrazeni(), nullptr);
+                                     EXPECT_FALSE(b->GetBezici()) << "taking back leaves it stopped";
+                                     EXPECT_EQ(b->GetProcent(), 0);
+                                     // A clock cannot be revealed.
+                                     b->SetCountdownType(cntdAnalogueClock);
+                                     b->SetProzrazeno(true);
+                                     EXPECT_FALSE(b->Prozrazeno());
+                                     EXPECT_EQ(b->TextVyhodnoceni(), QString());
+                                 }});
+}
+
+TEST(BudikVyhodnoceni, Texts)
+{
+    const struct {
+        Extended limit, cas;
+        int procent;
+        const char* text;
+    } cases[] = {
+        {60, 48, 50, "Uplynulo 12 sekund z časového limitu 60 sekund.\r\nZisk 50% bodů."},
+        {60, 59, 100, "Uplynula 1 sekunda z časového limitu 60 sekund.\r\nZisk 100% bodů."},
+        {10, 7.5L, 75, "Uplynuly 2 sekundy z časového limitu 10 sekund.\r\nZisk 75% bodů."},
+        {90.5L, 0, 0, "Uplynulo 90 sekund z časového limitu 90 sekund.\r\nZisk 0% bodů."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextVyhodnoceniBudiku(c.limit, c.cas, c.procent), QString::fromUtf8(c.text));
+}
+
+TEST(SlovniUlohaVyhodnoceni, Texts)
+{
+    TVyhodnoceniUlohy right;
+    right.Body = 3;
+    right.BodyZaSpravnou = 3;
+    right.MaSpravnyPostup = true;
+    right.SpravnyPostup = QStringLiteral("12/3=");
+    TVyhodnoceniUlohy wrong = right;
+    wrong.Body = -1;
+    TVyhodnoceniUlohy timed = right;
+    timed.CasoveBody = true;
+    timed.Procento = 50;
+    TVyhodnoceniUlohy own = wrong;
+    own.VlastniTexty = true;
+    own.VlastniOK = QStringLiteral("Výborně");
+    own.VlastniKO = QStringLiteral("Příště lépe");
+    TVyhodnoceniUlohy none = wrong;
+    none.MaSpravnyPostup = false;
+    const struct {
+        const char* name;
+        TVyhodnoceniUlohy v;
+        const char* text;
+    } cases[] = {
+        {"right", right, "SPRÁVNÁ ODPOVĚĎ!\r\nZISK: 3 body"},
+        {"wrong", wrong, "ŠPATNÁ ODPOVĚĎ!\r\nZISK: (-1) bod\r\n\r\nSprávný postup je '12/3='."},
+        {"timed", timed, "SPRÁVNÁ ODPOVĚĎ!\r\nZISK: 3 body (podle času 50%, tj. 1,5 bodů)"},
+        {"own text", own, "ŠPATNÁ ODPOVĚĎ!\r\nZISK: (-1) bod\r\n\r\nPříště lépe"},
+        {"no right procedure", none, "ŠPATNÁ ODPOVĚĎ!\r\nZISK: (-1) bod"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextVyhodnoceniUlohy(c.v), QString::fromUtf8(c.text)) << c.name;
+}
+
+// A pupil drags the values in the running page, presses the operators and "Hotovo"; the page's
+// points follow the procedure; a reveal colours, locks and explains; taking it back restores.
+TEST(SlovniUlohaZaBehu, DragScoreAndReveal)
+{
+    QTemporaryDir dir;
+    const auto t = jednaStranka({fixtures::WordProblemRecord(uloha()),
+                                 fixtures::ButtonRecord(tlacitko(QStringLiteral("Body"), {{"body", ""}})),
+                                 fixtures::ButtonRecord(tlacitko(QStringLiteral("Prozrad"), {{"prozr", ""}}))});
+    BehTestu beh;
+    TrtSlovniUloha* u = nullptr;
+    auto drag = [&](int row) {
+        QWindow* window = beh.Stranka()->windowHandle();
+        TZadaniGrid* grid = u->Zadani();
+        QWidget* cil = u->Kalkulacka()->CilTazeni();
+        const QPoint from = grid->viewport()->mapTo(beh.Stranka(), grid->visualItemRect(grid->item(row - 1, 1)).center());
+        const QPoint to = cil->mapTo(beh.Stranka(), cil->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    };
+    auto op = [&](QChar c) { QTest::mouseClick(u->Kalkulacka()->Tlacitko(c), Qt::LeftButton); };
+    beh.Spust(ulozTest(dir, t),
+              {[&] {
+                   u = beh.Komponenta<TrtSlovniUloha>(QStringLiteral("Uloha"));
+                   ASSERT_NE(u, nullptr);
+                   ASSERT_TRUE(QTest::qWaitForWindowExposed(beh.Stranka()));
+                   EXPECT_EQ(u->GetBody(), -1) << "never touched: wrong";
+                   drag(1);
+                   op(u'/');
+                   drag(2);
+                   op(u'=');
+                   EXPECT_EQ(u->Postup(), QStringLiteral("12/3=4,00"));
+               },
+               [&] { beh.Klikni(QStringLiteral("Body")); },
+               [&] {
+                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 3);
+                   QTest::mouseClick(u->TlacitkoZnova(), Qt::LeftButton);
+                   drag(2);
+                   op(u'/');
+                   drag(1);
+                   op(u'=');
+                   EXPECT_EQ(u->ReferencniPostup(), QStringLiteral("[2]/[1]="));
+                   EXPECT_EQ(u->GetBody(), -1);
+                   EXPECT_EQ(u->TextOdpovedi(), QStringLiteral("Zadaná odpověď - postup výpočtu: 3/12="));
+               },
+               [&] { beh.Klikni(QStringLiteral("Prozrad")); },
+               [&] {
+                   EXPECT_TRUE(u->Prozrazeno());
+                   EXPECT_EQ(u->Color(), 255) << "red for a wrong procedure";
+                   EXPECT_TRUE(u->OdpovidaniZakazano());
+                   EXPECT_FALSE(u->TlacitkoZnova()->isEnabled());
+                   EXPECT_FALSE(u->Kalkulacka()->Tlacitko(u'+')->isEnabled());
+                   ASSERT_NE(u->OknoProzrazeni(), nullptr);
+                   EXPECT_TRUE(u->OknoProzrazeni()->Text().endsWith(QStringLiteral("Správný postup je '12/3='.")));
+                   NastavVlastnost(*u, u"prozrazene", QStringLiteral("N"));
+                   EXPECT_EQ(u->Color(), clBtnFace);
+                   EXPECT_FALSE(u->OdpovidaniZakazano());
+                   EXPECT_TRUE(u->TlacitkoZnova()->isEnabled());
+                   EXPECT_EQ(u->OknoProzrazeni(), nullptr);
+                   // "zakaz" takes the word problem out of the page's points.
+                   u->PovolOdpoved(false);
+                   EXPECT_EQ(beh.Stranka()->GetBody(), 0);
+               }});
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}
