@@ -185,8 +185,9 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
     // The file as found on disk names it in a message.
     const QString soubor = WinPath::Resolve(m_forma == 1 ? m_fileName : zaznam->Soubor);
     QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EStreamError(chybaSouboruStranky(jmeno, soubor, f.errorString()));
+    QString reason;
+    if (!OpenRegularFile(f, &reason))
+        throw EStreamError(chybaSouboruStranky(jmeno, soubor, reason));
     auto page = std::make_unique<TrtStranka>();
     try {
         TqxReader reader(&f, QxFileBufferSize);

@@ -156,7 +156,8 @@ TEST(HostileFiles, PageOffsetsOutsideTheFileAreReadErrors)
             launcher.NactiStrankuTestu(QString::fromUtf8(name));
             FAIL() << name;
         } catch (const EqxReadError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("qxRead error!")) << name;
+            // The page and its file in front, the reader's own reason last.
+            EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Chyba: qxRead error!"))) << e.Message().toStdString();
         }
     }
 }

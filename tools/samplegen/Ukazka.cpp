@@ -158,6 +158,9 @@ Page poznavani()
     tlacitko(p, "Vyhodnotit", "Vyhodnotit", 20, 200, 3,
              seznam({{"prozr", ""}, {"zapv", ""}, {"prir", "Vyhodnotit.viditelne:='N'"}}), 120);
     tlacitko(p, "Dale", "Dále", 300, 200, 4, seznam({{"kon", "dalsi"}}), 110, btsArrowRight);
+    return p;
+}
+
 // A question on time: the countdown shows the time left; the right answer earns the share of a
 // point that the time table gives for the time used; when the time is up the page ends.
 Page casovanaOtazka()
