@@ -732,6 +732,49 @@ inline const QString sVstupRetezce = QStringLiteral("Vstup řetězce");
 inline const QString sZadejteRetezec = QStringLiteral("Zadejte řetězec:");
 
 
+// The editor's variables window and its dialogs
+inline const QString sTypCislo = QStringLiteral("číslo");
+inline const QString sTypText = QStringLiteral("text");
+inline const QString sPromenneTestu = QStringLiteral("Proměnné testu");
+inline const QString sPromenneAktualniHodnoty = QStringLiteral("Proměnné testu - aktuální hodnoty");
+inline const QString sPromenneEditace = QStringLiteral("Proměnné testu - editace");
+inline const QString sHlavickaPromenna = QStringLiteral("Proměnná");
+inline const QString sHlavickaTyp = QStringLiteral("Typ");
+inline const QString sHlavickaPocHodnota = QStringLiteral("Poč.hodnota");
+inline const QString sHlavickaAktHodnota = QStringLiteral("Akt.hodnota");
+inline const QString sNovaPromenna = QStringLiteral("Nová proměnná");
+inline const QString sNovaPromennaHint = QStringLiteral("Založí novou\rproměnnou");
+inline const QString sSmazatPromennou = QStringLiteral("Smazat proměnnou");
+inline const QString sSmazatPromennouHint = QStringLiteral("Odstraní vybranou\rproměnnou");
+inline const QString sEditovatPromennou = QStringLiteral("Editovat proměnnou");
+inline const QString sEditovatPromennouHint = QStringLiteral("Úprava vybrané\rproměnné");
+inline const QString sZmenaHodnotyPromenne = QStringLiteral("Změna hodnoty proměnné");
+inline const QString sZmenaHodnotyPromenneHint = QStringLiteral("Změní aktuální\rhodnotu proměnné");
+inline const QString sTlacitkoNovaProm = QStringLiteral("Nová prom.");
+inline const QString sTlacitkoSmazatProm = QStringLiteral("Smazat prom.");
+inline const QString sTlacitkoEditovatProm = QStringLiteral("Editovat prom.");
+inline const QString sDefiniceNovePromenne = QStringLiteral("Definice nové proměnné");
+inline const QString sEditacePromenne = QStringLiteral("Editace proměnné");
+inline const QString sJmenoPromenne = QStringLiteral("Jméno proměnné:");
+inline const QString sTypPromenne = QStringLiteral("Typ proměnné:");
+inline const QString sPocHodnota = QStringLiteral("Poč.hodnota:");
+inline const QString sNeniPlatnyIdentifikatorPromenne = QStringLiteral("'%s' není platný identifikátor proměnné!");
+inline const QString sPromennaUzExistuje = QStringLiteral("Proměnná jménem '%s' už existuje!");
+inline const QString sBodyNelzeZrusit = QStringLiteral("Proměnnou BODY nelze zrušit!");
+inline const QString sOpravduZrusitPromennou = QStringLiteral("Opravdu chcete zrušit proměnnou '%s'?");
+
+
+// The editor's environments and recent tests
+inline const QString sMusiteZadatJmeno = QStringLiteral("Musíte zadat nějaké jméno!");
+inline const QString sProstrediUzExistuje = QStringLiteral("Prostředí s názvem '%s' už existuje, chcete ho přepsat?");
+inline const QString sMusiteVybratProstredi = QStringLiteral("Musíte v seznamu vybrat prostředí, které chcete nahrát!");
+inline const QString sOpravduSmazatProstredi = QStringLiteral("Opravdu chcete smazat uložené prostředí '%s'?");
+inline const QString sSmazatUlozeneProstredi = QStringLiteral("Smazat uložené prostředí");
+inline const QString sUlozeniProstredi = QStringLiteral("Uložení prostředí");
+inline const QString sNacteniProstredi = QStringLiteral("Načtení prostředí");
+inline const QString sNazevProstredi = QStringLiteral("Název prostředí:");
+inline const QString sUlozenaProstredi = QStringLiteral("Uložená prostředí:");
+
 // Hardening
 
 
