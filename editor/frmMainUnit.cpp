@@ -1,4 +1,5 @@
 #include "frmMainUnit.h"
+#include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
 #include "IniFile.h"
@@ -210,6 +211,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_timerPrepniZEditaceSablon->setSingleShot(true);
     m_timerPrepniZEditaceSablon->setInterval(1);
 
+    // The variables window takes its slot.
+    if (!vyrobyOken()[noSeznamPromennych])
+        NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain&) -> QWidget* { return new TfrmSeznamPromennych; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -655,6 +659,9 @@ void TfrmMain::napojAkce()
         UmistiHlavniOknoVlevoNahoru();
     });
     na("Action_Obsah", [this] { ZobrazNapovedu(0); });
+    na("Action_Nastaveni", [this] { NastaveniProstredi(); });
+    na("Action_Prostredi_Uloz", [this] { UlozProstrediPodJmenem(); });
+    na("Action_Prostredi_Nacti", [this] { NactiUlozeneProstredi(); });
     na("Action_OProgramu", [this] {
         TdlgAbout about(this);
         about.exec();
@@ -693,15 +700,18 @@ void TfrmMain::showEvent(QShowEvent* event)
         DalsiStrankaY = PocatekNovychStranekY;
         m_timerNactiProstredi->start();
         // The variables window in its editing mode (this creates it).
-        NastrojoveOkno(noSeznamPromennych);
+        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+            promenne->NastavRezim(rpEditace);
     }
 }
 
 void TfrmMain::NactiProstrediPoZobrazeni()
 {
     NactiParametry();
-    // Saved layouts are not restored yet: the default layout stands in for them.
-    VychoziRozlozeniOken();
+    if (UkladatProstredi)
+        NactiProstredi(QString());
+    else
+        VychoziRozlozeniOken();
     m_timerNactiProstredi->stop();
     NastavRezim(reEditaceStranek);
     // Opening a test file from the command line comes with the test container; every start
@@ -774,6 +784,7 @@ void TfrmMain::NactiParametry()
     PosledneOtevrene = CtiPosledneOtevrene(ini);
     while (PosledneOtevrene.size() > 5)
         PosledneOtevrene.removeFirst();
+    ObnovMenuPosledneOtevrenych();
 }
 
 void TfrmMain::UlozParametry()
@@ -803,6 +814,8 @@ bool TfrmMain::LzeUkoncit()
         NastavRezim(reEditaceStranek);
     ZavriTest();
     UlozParametry();
+    if (UkladatProstredi)
+        UlozProstredi(QString());
     return true;
 }
 
@@ -881,11 +894,8 @@ void TfrmMain::NovyTest(bool sStrankou)
 void TfrmMain::ZavriTest()
 {
     // Nothing of a test can be changed and saved yet, so closing asks nothing.
-    if (TestOtevren && !JmenoSouboruTestu.isEmpty()) {
-        PosledneOtevrene.append(JmenoSouboruTestu.toUpper());
-        while (PosledneOtevrene.size() > 5)
-            PosledneOtevrene.removeFirst();
-    }
+    if (TestOtevren)
+        PridejPosledneOtevreny(JmenoSouboruTestu);
     NastavRezim(reZadny);
     ZavriTestBezDotazu();
     UpdateAkciPodleRezimu();
@@ -972,6 +982,8 @@ void TfrmMain::NastavRezim(std::uint8_t rezim)
         Akce(QStringLiteral("Action_Copy"))->setShortcut(ZkratkaKopirovat);
         UvolniNastrojoveOkno(noEditacePrechodu);
         ZakazVsechnyKomponenty();
+        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+            promenne->NastavRezim(rpEditace);
         break;
     case rePruvodce:
         RezimEditoru = reZadny;
@@ -1012,6 +1024,8 @@ void TfrmMain::NastavRezim(std::uint8_t rezim)
         ZakazVsechnyKomponenty();
         ZobrazNastrojoveOkno(noSeznamStranek, false);
         ZobrazKontroluTestu(false);
+        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+            promenne->NastavRezim(rpAktualniHodnoty);
         break;
     case rePruvodce:
         ZobrazNastrojoveOkno(noSeznamStranek, false);
@@ -1080,6 +1094,8 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
                                  "Action_UrovenOvladaniExpert"};
     Akce(QString::fromLatin1(zaskrtnuta[uroven]))->setChecked(true);
     VychoziPoziceNastrojovychList();
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+        promenne->NastavUrovenOvladani(uroven);
     if (RezimEditoru != reZadny && RezimEditoru != reEditaceStranek)
         NastavRezim(reEditaceStranek);
     NakresliIkonuUrovne();
@@ -1620,7 +1636,12 @@ void TfrmMain::UpdateVybranouStrankuVSeznamu() {}
 
 void TfrmMain::UpdateViditelnostStranky(TdesignStranka*, bool) {}
 
-void TfrmMain::UpdateSeznamPromennych() {}
+void TfrmMain::UpdateSeznamPromennych()
+{
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m_okna[noSeznamPromennych].data());
+        promenne && SeznamPromennychExistuje)
+        promenne->ObnovSeznam();
+}
 
 void TfrmMain::NastavInformaci(int pole, const QString& text)
 {
