@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
-#include <QToolBar>
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,18 +42,19 @@ QAction* akce(QWidget* okno, const char* jmeno, const QString& titulek, const QS
 }
 
 // A toolbar button with its own short caption that follows its action's state.
-QToolButton* tlacitko(QToolBar* lista, QAction* a, const QString& titulek, const char* jmeno)
+QToolButton* tlacitko(QWidget* lista, QAction* a, const QString& titulek, const char* jmeno)
 {
     auto* b = new QToolButton(lista);
     b->setObjectName(QString::fromLatin1(jmeno));
     b->setText(titulek);
     b->setToolTip(a->toolTip());
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(true);
     QObject::connect(b, &QToolButton::clicked, a, &QAction::trigger);
     auto sleduj = [b, a] { b->setEnabled(a->isEnabled()); };
     QObject::connect(a, &QAction::changed, b, sleduj);
     sleduj();
-    lista->addWidget(b);
+    lista->layout()->addWidget(b);
     return b;
 }
 
@@ -76,11 +77,16 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(QWidget* parent) : TMagneticDockableF
     connect(m_edituj, &QAction::triggered, this, &TfrmSeznamPromennych::dvojklik);
     connect(m_zmen, &QAction::triggered, this, &TfrmSeznamPromennych::ZmenHodnotuPromenne);
 
-    m_toolbar = new QToolBar(this);
+    // The window's toolbar: a row of three text buttons that fits its default width.
+    m_toolbar = new QWidget(this);
     m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    auto* radaTlacitek = new QHBoxLayout(m_toolbar);
+    radaTlacitek->setContentsMargins(1, 1, 1, 1);
+    radaTlacitek->setSpacing(0);
     tlacitko(m_toolbar, m_nova, Texty::sTlacitkoNovaProm, "ToolButtonNova");
     tlacitko(m_toolbar, m_zrus, Texty::sTlacitkoSmazatProm, "ToolButtonSmazat");
     tlacitko(m_toolbar, m_edituj, Texty::sTlacitkoEditovatProm, "ToolButtonEditovat");
+    radaTlacitek->addStretch(1);
 
     m_model = new TPromenneModel(this);
     m_grid = new QTableView(this);

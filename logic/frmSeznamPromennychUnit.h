@@ -9,7 +9,6 @@
 
 class QAction;
 class QTableView;
-class QToolBar;
 class QToolButton;
 class TqxPopupMenu;
 class TTestLauncher;
@@ -43,7 +42,7 @@ public:
     void VyberRadek(int radek);
     TPromenneModel* Model() const { return m_model; }
     QTableView* StringGridPromenne() const { return m_grid; }
-    QToolBar* ToolBar1() const { return m_toolbar; }
+    QWidget* ToolBar1() const { return m_toolbar; }
     TqxPopupMenu* PopupMenu() const { return m_popup; }
     QAction* Action_NovaPromenna() const { return m_nova; }
     QAction* Action_ZrusPromennou() const { return m_zrus; }
@@ -66,7 +65,7 @@ private:
     bool m_zmenaSkrytaUrovni = true;
     TPromenneModel* m_model;
     QTableView* m_grid;
-    QToolBar* m_toolbar;
+    QWidget* m_toolbar;
     TqxPopupMenu* m_popup;
     QAction* m_nova;
     QAction* m_zrus;
