@@ -87,6 +87,8 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(QWidget* parent) : TMagneticDockableF
     tlacitko(m_toolbar, m_zrus, Texty::sTlacitkoSmazatProm, "ToolButtonSmazat");
     tlacitko(m_toolbar, m_edituj, Texty::sTlacitkoEditovatProm, "ToolButtonEditovat");
     radaTlacitek->addStretch(1);
+    // The window keeps its own default width; a narrower window clips the last button.
+    m_toolbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_model = new TPromenneModel(this);
     m_grid = new QTableView(this);

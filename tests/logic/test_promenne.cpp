@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -247,6 +249,8 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
 {
     EXPECT_TRUE(editor.SeznamPromennychExistuje);
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Proměnné testu - editace"));
+    const int sirkaObrazovky = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_EQ(okno->size(), QSize(282, sirkaObrazovky < 1024 ? 180 : 200));
     EXPECT_TRUE(okno->ToolBar1()->isVisible());
     KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Definice nové proměnné"));
