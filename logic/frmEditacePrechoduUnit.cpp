@@ -488,7 +488,7 @@ TfrmEditacePrechodu::TfrmEditacePrechodu(QWidget* parent) : QDialog(parent), m_d
     } else {
         move(frmMain->EditacePrechoduX, frmMain->EditacePrechoduY);
     }
-    NastavUrovenOvladani(frmMain ? frmMain->UrovenOvladani : uoStandard);
+    NastavUrovenOvladani(frmMain ? static_cast<int>(frmMain->UrovenOvladani) : static_cast<int>(uoStandard));
     m_kdySipky = frmMain ? frmMain->PrechodyKdyKreslitSipkyMeziPropojkami : 1;
     if (QAbstractButton* b = m_spojnice->button(std::clamp(m_kdySipky, 0, 2)))
         b->setChecked(true);
