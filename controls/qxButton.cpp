@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 #include <cmath>
 #include <initializer_list>
@@ -373,8 +374,7 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     setAutoDefault(false);
     setFont(m_font.ToQFont());
     SetSlope(m_slope);
-    m_focusChanged =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { UpdateActive(); });
+    ListenToFocus();
     connect(this, &QAbstractButton::clicked, this, [this] {
         // A button with a modal result closes the dialog it sits in with that result.
         if (m_modalResult != 0)
@@ -383,10 +383,31 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     });
 }
 
-TqxButton::~TqxButton()
+TqxButton::~TqxButton() = default;
+
+void TqxButton::ListenToFocus()
 {
-    // The focus moves while the widget goes away; by then this is no button any more.
-    disconnect(m_focusChanged);
+    // One listener for all buttons of the application, however many pages they sit on.
+    static QPointer<QCoreApplication> listening;
+    if (!qApp || listening == qApp)
+        return;
+    listening = qApp;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TqxButton::FocusChanged);
+}
+
+void TqxButton::FocusChanged(QWidget* old, QWidget* now)
+{
+    // Only the windows the focus left and entered can change which button is active. A button
+    // being destroyed is no TqxButton any more, so it is not found here.
+    QWidget* const windows[2] = {old ? old->window() : nullptr, now ? now->window() : nullptr};
+    for (int i = 0; i < 2; ++i) {
+        if (!windows[i] || (i == 1 && windows[1] == windows[0]))
+            continue;
+        for (TqxButton* b : windows[i]->findChildren<TqxButton*>())
+            b->UpdateActive();
+        if (auto* b = qobject_cast<TqxButton*>(windows[i]))
+            b->UpdateActive();
+    }
 }
 
 QSize TqxButton::sizeHint() const { return {75, 25}; }

@@ -93,7 +93,7 @@ QFile& openRead(QFile& f, const QString& name)
     // Only a regular file: a name that leads to a FIFO or a device would block or read forever.
     QString reason;
     if (!OpenRegularFile(f, &reason))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, reason));
+        throw EStreamError(Format(Texty::sSouborNelzeOtevrit, {name, reason}));
     return f;
 }
 
