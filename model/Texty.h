@@ -67,6 +67,8 @@ inline const QString sChybaNahravaniStranky = QStringLiteral("Při nahrávání 
 inline const QString sSouborADuvod = QStringLiteral("Soubor: %s\rChyba: %s");
 // A test file that cannot be opened, with the system's reason.
 inline const QString sSouborNelzeOtevrit = QStringLiteral("Soubor '%s' nelze otevřít. %s");
+// A results file that cannot be written, with the system's reason.
+inline const QString sSouborNelzeZapsat = QStringLiteral("Soubor '%s' nelze zapsat. %s");
 inline const QString sNavratNaVolajiciStranku = QStringLiteral(
     "Při návratu na již projitou stránku '%s' byla na pozici %s x %s nalezena stránka '%s', ze které bylo provedeno "
     "volání jiné stránky! Na takovou stránku je nutno se vrátit pomocí značky Návrat z volání. Definice přechodů je "
