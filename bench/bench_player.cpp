@@ -7,6 +7,7 @@
 #include "RatioReport.h"
 #include "TestFixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -383,10 +384,27 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     });
 }
 
-TqxButton::~TqxButton() = default;
+namespace {
+
+// The buttons alive now, for the one focus listener they share. Never freed: a button may
+// outlive the end of main.
+std::unordered_set<TqxButton*>& liveButtons()
+{
+    static auto* buttons = new std::unordered_set<TqxButton*>;
+    return *buttons;
+}
+
+} // namespace
+
+TqxButton::~TqxButton()
+{
+    // The focus moves while the widget goes away; by then this is no button any more.
+    liveButtons().erase(this);
+}
 
 void TqxButton::ListenToFocus()
 {
+    liveButtons().insert(this);
     // One listener for all buttons of the application, however many pages they sit on.
     static QPointer<QCoreApplication> listening;
     if (!qApp || listening == qApp)
@@ -397,15 +415,13 @@ void TqxButton::ListenToFocus()
 
 void TqxButton::FocusChanged(QWidget* old, QWidget* now)
 {
-    // Only the windows the focus left and entered can change which button is active. A button
-    // being destroyed is no TqxButton any more, so it is not found here.
-    QWidget* const windows[2] = {old ? old->window() : nullptr, now ? now->window() : nullptr};
-    for (int i = 0; i < 2; ++i) {
-        if (!windows[i] || (i == 1 && windows[1] == windows[0]))
-            continue;
-        for (TqxButton* b : windows[i]->findChildren<TqxButton*>())
-            b->UpdateActive();
-        if (auto* b = qobject_cast<TqxButton*>(windows[i]))
+    // Only the buttons of the windows the focus left and entered can change. The windows'
+    // children are not searched: a window that is being destroyed holds emptied slots.
+    const QWidget* oldWindow = old ? old->window() : nullptr;
+    const QWidget* nowWindow = now ? now->window() : nullptr;
+    for (TqxButton* b : liveButtons()) {
+        const QWidget* w = b->window();
+        if (w == oldWindow || w == nowWindow)
             b->UpdateActive();
     }
 }

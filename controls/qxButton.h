@@ -175,7 +175,7 @@ protected:
 private:
     void ApplyRegion();
     void UpdateActive();
-    static void ListenToFocus();
+    void ListenToFocus();
     static void FocusChanged(QWidget* old, QWidget* now);
     void Click();
     void DrawShape(QPainter& p, TqxRect& r, bool pressed);

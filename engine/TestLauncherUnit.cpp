@@ -152,10 +152,13 @@ void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru form
         }
     }
     QSet<QString> known; // upper-cased names: the first entry of a name wins
+    known.reserve(static_cast<qsizetype>(h.Stranky.size()));
+    m_stranky.reserve(h.Stranky.size());
     for (const TStrankaHlavicky& s : h.Stranky) {
-        if (known.contains(s.Jmeno.toUpper()))
-            continue;
+        const qsizetype pred = known.size();
         known.insert(s.Jmeno.toUpper());
+        if (known.size() == pred)
+            continue;
         TStrankaZaznam z;
         z.Jmeno = s.Jmeno;
         if (forma == TFormaSouboru::JedenSoubor)
