@@ -33,15 +33,17 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// A one-file test of the given number of pages: page i ends towards page i + 1's column.
+// A one-file test of the given number of pages, 100 to a row of the grid, each page followed by
+// its transition.
 QString PagesTest(int pages)
 {
     static std::map<int, QString> made;
     if (auto it = made.find(pages); it != made.end())
         return it->second;
+    constexpr int NaRadek = 100;
     testwriter::Test t;
-    t.Columns = 2 * pages + 2;
-    t.Rows = 2;
+    t.Columns = 2 * NaRadek + 1;
+    t.Rows = pages / NaRadek + 1;
     for (int i = 0; i < pages; ++i) {
         testwriter::Page p;
         p.Name = QStringLiteral("Stranka%1").arg(i);
@@ -49,10 +51,12 @@ QString PagesTest(int pages)
         p.Data.Akce.Add(QStringLiteral("prir"), QStringLiteral("BODY:=BODY+1"), 0);
         p.Data.Akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
         t.Pages.push_back(p);
-        t.Transitions << QStringLiteral("%1,0,S,Stranka%2,-1,-1").arg(2 * i).arg(i)
-                      << QStringLiteral("%1,0,K,dalsi,%2,0").arg(2 * i + 1).arg(2 * i);
+        const int sloupec = 2 * (i % NaRadek);
+        const int radek = i / NaRadek;
+        t.Transitions << QStringLiteral("%1,%2,S,Stranka%3,-1,-1").arg(sloupec).arg(radek).arg(i)
+                      << QStringLiteral("%1,%2,K,dalsi,%3,%4").arg(sloupec + 1).arg(radek).arg(sloupec).arg(radek);
     }
-    t.Transitions << QStringLiteral("%1,0,E,,-1,-1").arg(2 * pages);
+    t.Transitions << QStringLiteral("%1,%2,E,,-1,-1").arg(2 * NaRadek).arg(0);
     for (int i = 0; i < 50; ++i)
         t.Variables.push_back(testwriter::Variable::Cislo(QStringLiteral("v%1").arg(i), i));
     return made[pages] = testwriter::WriteTpt(t, folder().path(), QStringLiteral("stranek%1").arg(pages));
@@ -60,21 +64,26 @@ QString PagesTest(int pages)
 
 constexpr int Propojek = 10000;
 
-// One page, then 10,000 links in row 1 and 10,000 jumps to them, in reverse order, in row 2.
+// One page, then 10,000 links in rows 1 to 100 and 10,000 jumps to them, in reverse order, in
+// rows 101 to 200.
 QString LinksTest()
 {
     static const QString path = [] {
+        constexpr int NaRadek = 100;
         testwriter::Test t;
-        t.Columns = Propojek + 1;
-        t.Rows = 3;
+        t.Columns = NaRadek;
+        t.Rows = 2 * Propojek / NaRadek + 1;
         testwriter::Page p;
         p.Name = QStringLiteral("uvod");
         t.Pages.push_back(p);
         t.Transitions << QStringLiteral("0,0,S,uvod,-1,-1");
         for (int i = 0; i < Propojek; ++i)
-            t.Transitions << QStringLiteral("%1,1,P,Propojka%2,-1,-1").arg(i).arg(i);
+            t.Transitions << QStringLiteral("%1,%2,P,Propojka%3,-1,-1").arg(i % NaRadek).arg(1 + i / NaRadek).arg(i);
         for (int i = 0; i < Propojek; ++i)
-            t.Transitions << QStringLiteral("%1,2,O,Propojka%2,-1,-1").arg(i).arg(Propojek - 1 - i);
+            t.Transitions << QStringLiteral("%1,%2,O,Propojka%3,-1,-1")
+                                 .arg(i % NaRadek)
+                                 .arg(1 + Propojek / NaRadek + i / NaRadek)
+                                 .arg(Propojek - 1 - i);
         return testwriter::WriteTpt(t, folder().path(), QStringLiteral("propojky"));
     }();
     return path;
