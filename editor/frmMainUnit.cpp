@@ -12,6 +12,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "frmMainAkce.h"
+#include "frmEditacePrechoduUnit.h"
 #include "frmSplashUnit.h"
 #include "qxDock.h"
 #include "qxMainMenu.h"
@@ -1649,11 +1650,58 @@ void TfrmMain::NastavInformaci(int pole, const QString& text)
         panel->NastavInformaci(pole, text);
 }
 
-void TfrmMain::EditujPrechody() {}
+// ---------------------------------------------------------------- the transition window
 
-void TfrmMain::EditujPrechodyNaPolicku(int, int) {}
+namespace {
 
-void TfrmMain::ZobrazPrechody() {}
+// The shared transition window, made as the transition editor unless a test put in its own.
+TfrmEditacePrechodu* oknoPrechodu(TfrmMain& main)
+{
+    if (!vyrobyOken()[noEditacePrechodu])
+        TfrmMain::NastavVyrobuOkna(noEditacePrechodu,
+                                   [](TfrmMain& m) -> QWidget* { return new TfrmEditacePrechodu(&m); });
+    return qobject_cast<TfrmEditacePrechodu*>(main.EditacePrechodu());
+}
+
+} // namespace
+
+void TfrmMain::EditujPrechody() { EditujPrechodyNaPolicku(-1, -1); }
+
+void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
+{
+    // A viewer left open is replaced: each edit starts from the test's lines.
+    UvolniNastrojoveOkno(noEditacePrechodu);
+    TfrmEditacePrechodu* okno = oknoPrechodu(*this);
+    if (!okno)
+        return;
+    struct TUvolni {
+        TfrmMain* main;
+        ~TUvolni() { main->UvolniNastrojoveOkno(noEditacePrechodu); }
+    } uvolni{this};
+    okno->NastavRezim(1);
+    okno->NaplnSeznamyStranek(SeznamStranekTestu);
+    okno->NactiDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+    if (okno->Definice().JeVGridu(sloupec, radek))
+        okno->VyberPolicko(sloupec, radek);
+    if (okno->exec() == QDialog::Accepted) {
+        okno->UlozDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+        TestZmenen = true;
+    }
+}
+
+void TfrmMain::ZobrazPrechody()
+{
+    TfrmEditacePrechodu* okno = oknoPrechodu(*this);
+    if (!okno)
+        return;
+    okno->NastavRezim(0);
+    okno->NaplnSeznamyStranek(SeznamStranekTestu);
+    okno->NactiDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+    okno->SledujBeh(TestLauncher);
+    okno->show();
+    okno->ZobrazAktualniPozici();
+    UpdateZobrazeniPrechodu();
+}
 
 void TfrmMain::ZobrazNapovedu(int kontext)
 {

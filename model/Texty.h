@@ -65,6 +65,10 @@ inline const QString sStrankaJizZobrazena = QStringLiteral(
 inline const QString sChybaNahravaniStranky = QStringLiteral("Při nahrávání stránky '%s' ze souboru došlo k chybě!");
 // The file and the reason behind a page that could not be read.
 inline const QString sSouborADuvod = QStringLiteral("Soubor: %s\rChyba: %s");
+// A test file that cannot be opened, with the system's reason.
+inline const QString sSouborNelzeOtevrit = QStringLiteral("Soubor '%s' nelze otevřít. %s");
+// A results file that cannot be written, with the system's reason.
+inline const QString sSouborNelzeZapsat = QStringLiteral("Soubor '%s' nelze zapsat. %s");
 inline const QString sNavratNaVolajiciStranku = QStringLiteral(
     "Při návratu na již projitou stránku '%s' byla na pozici %s x %s nalezena stránka '%s', ze které bylo provedeno "
     "volání jiné stránky! Na takovou stránku je nutno se vrátit pomocí značky Návrat z volání. Definice přechodů je "
@@ -237,6 +241,24 @@ inline const QString sChybaProvadeniTestu = QStringLiteral("Chyba při provádě
 inline const QString sChybaNahravaniTestu = QStringLiteral("Chyba při nahrávání testu '%s' \r(%s)!");
 inline const QString sBezNadpisu = QStringLiteral("Bez nadpisu");
 inline const QString sZadnyTest = QStringLiteral("(žádný)");
+// The player's window
+inline const QString sPrehravacNadpis = QStringLiteral("Quilora 4 - Spuštění testu");
+inline const QString sPrehravacVyberteTest = QStringLiteral("Vyberte test, který chcete spustit:");
+inline const QString sPrehravacSpustitTest = QStringLiteral("Spustit test");
+inline const QString sPrehravacOtevritTest = QStringLiteral("Otevřít test");
+inline const QString sPrehravacHintSpustitVybrany = QStringLiteral("Spustí vybraný test");
+inline const QString sPrehravacHintOtevritTest = QStringLiteral("Nahraje test z disku");
+inline const QString sPrehravacHintSpustitTest = QStringLiteral("Spustí otevřený test");
+inline const QString sPrehravacOtevrenyTest = QStringLiteral("Otevřený test:");
+inline const QString sPrehravacNavodNahrat = QStringLiteral("Test z disku nahrajete stiskem tlačítka ");
+inline const QString sPrehravacNavodSpustit = QStringLiteral("Takto otevřený test spustíte tlačítkem ");
+inline const QString sPrehravacSpoustimTest = QStringLiteral("Spouštím test ...");
+inline const QString sPrehravacZavrit = QStringLiteral("Zavřít");
+inline const QString sPrehravacHintZavrit = QStringLiteral("Ukončí program Quilrun");
+inline const QString sPrehravacNahraniTestu = QStringLiteral("Nahrání testu");
+// The open dialog offers the two test forms first; any file may still be chosen.
+inline const QString sPrehravacFiltrTestu = QStringLiteral("Testy (*.tst *.tpt)");
+inline const QString sPrehravacFiltrVse = QStringLiteral("Všechny soubory (*)");
 
 // Options and edit line
 inline const QString sSpravnaOdpoved = QStringLiteral("SPRÁVNÁ ODPOVĚĎ!");
