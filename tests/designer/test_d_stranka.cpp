@@ -521,3 +521,20 @@ TEST(DesignPage, ActivationMakesThePageTheActiveOne)
     EXPECT_EQ(editor.Informace[4], QStringLiteral("změněná"));
     EXPECT_EQ(page.focusWidget(), page.Selector);
 }
+
+TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
+{
+    FakeEditorContext editor;
+    fixtures::Page p;
+    p.Data.Left = 100;
+    p.Data.Vlastni.Left = 5;
+    TdesignStranka page;
+    designfix::Nacti(page, fixtures::PageRecord(p));
+    const QByteArray pred = designfix::Zapis(page);
+    EXPECT_NE(page.VlastnostiStranky(), mrOk);
+    EXPECT_FALSE(page.OtevrenyDialog);
+    EXPECT_FALSE(page.Zmenena);
+    EXPECT_EQ(page.Vlastni.Left, 5);
+    EXPECT_EQ(designfix::Zapis(page), pred);
+    EXPECT_FALSE(editor.Volani.contains(QStringLiteral("UpdateSeznamStranek")));
+}
