@@ -349,7 +349,7 @@ void Tv_editradek_dlg::FontBtnClick()
 
 bool Tv_editradek_dlg::JeCisloNeboVyraz(const QString& text, bool cele)
 {
-    if (cele ? IsInteger(text) : IsReal(text))
+    if (cele ? IsInteger(text) : v_dlg::JeReal(text))
         return true;
     if (text.size() < 2 || !text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
         return false;

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -244,6 +245,8 @@ void Tv_label_dlg::OKBtnClick()
 {
     if (!ZkontrolujZaklad(m_komponenta->objectName()))
         return;
+    TbaseLabel& k = *m_komponenta;
+    const auto tvar = std::make_tuple(k.CaptionNoSubst(), k.Font(), k.Angle(), k.WordWrap(), k.AutoSize());
     m_komponenta->move(Cislo(edtX), Cislo(edtY));
     m_komponenta->resize(Cislo(edtSirka), Cislo(edtVyska));
     // An untouched memo keeps the text exactly as it was stored; an emptied one stores no text.
@@ -258,11 +261,18 @@ void Tv_label_dlg::OKBtnClick()
     m_komponenta->SetTextEffects(lblUkazka->TextEffects());
     m_komponenta->SetParentFont(ckbPismoStranky->isChecked());
     m_komponenta->SetTransparent(CheckBoxPruhledny->isChecked());
+    // Automatic size is switched off and on again so that the label fits its new text; a label
+    // whose text, font, angle and wrapping did not change keeps its stored size (the setters
+    // above fit it too).
+    const bool stejnyTvar = std::make_tuple(k.CaptionNoSubst(), k.Font(), k.Angle(), k.WordWrap(),
+                                            CheckBoxAutoSize->isChecked()) == tvar;
     m_komponenta->SetAutoSize(false);
     m_komponenta->SetAutoSize(CheckBoxAutoSize->isChecked());
     m_komponenta->SetWordWrap(CheckBoxWordWrap->isChecked());
     m_komponenta->SetAntialiasing(CheckBoxAntialiasing->isChecked());
     m_komponenta->SetAlignment(static_cast<TAlignment>(std::max(0, btnZarovnani[0]->group()->checkedId())));
     m_komponenta->SetLayout(static_cast<TTextLayout>(std::max(0, btnSvisle[0]->group()->checkedId())));
+    if (stejnyTvar)
+        m_komponenta->resize(Cislo(edtSirka), Cislo(edtVyska));
     done(1);
 }

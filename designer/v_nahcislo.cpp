@@ -87,11 +87,11 @@ void Tv_nahcislo_dlg::OKBtnClick()
 {
     if (!ZkontrolujZaklad(m_komponenta->objectName()))
         return;
-    if (!IsReal(edtOd->text())) {
+    if (!v_dlg::JeReal(edtOd->text())) {
         Odmitni(m_zakladni, edtOd, Texty::sVyplnteDolniMez, dmkWarning);
         return;
     }
-    if (!IsReal(edtDo->text())) {
+    if (!v_dlg::JeReal(edtDo->text())) {
         Odmitni(m_zakladni, edtDo, Texty::sVyplnteHorniMez, dmkWarning);
         return;
     }

@@ -184,7 +184,7 @@ bool Tv_slovul_dlg::ZkontrolujUdaje()
     if (JedenPrazdnyRadek())
         return true;
     for (int r = 0; r < StringGridUdaje->rowCount(); ++r)
-        if (!IsReal(Bunka(r, 1))) {
+        if (!v_dlg::JeReal(Bunka(r, 1))) {
             PageControl1->setCurrentWidget(TabSheetZadani);
             StringGridUdaje->setCurrentCell(r, 1);
             StringGridUdaje->setFocus(Qt::OtherFocusReason);

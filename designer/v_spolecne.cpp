@@ -99,6 +99,8 @@ Extended HodnotaReal(const QLineEdit* pole)
     return StrToFloatAnySeparator(pole->text());
 }
 
+bool JeReal(const QString& text) { return IsReal(text) || IsReal(ExchangeDecimalSeparator(text)); }
+
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam)
 {
     memo->setPlainText(seznam.join(QLatin1Char('\n')));

@@ -42,6 +42,8 @@ int HodnotaSpinu(const QSpinBox* spin);
 // A number typed as a text: while the text is the one loaded, the stored value stays exactly.
 void NactiReal(QLineEdit* pole, Extended hodnota);
 Extended HodnotaReal(const QLineEdit* pole);
+// A real number with either decimal separator.
+bool JeReal(const QString& text);
 // A list edited one entry per line: while the memo holds the text loaded, the list stays as it
 // was (empty entries and all); otherwise every line that is not blank, as typed.
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam);
