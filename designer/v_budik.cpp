@@ -44,6 +44,9 @@ void TTabulkaModifikace::keyPressEvent(QKeyEvent* e)
 void TTabulkaModifikace::focusOutEvent(QFocusEvent* e)
 {
     QTableWidget::focusOutEvent(e);
+    // A message box or a popup coming to the front is not leaving the table.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
     // An editor of a cell takes the focus without the table being left.
     if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
         OnExit();

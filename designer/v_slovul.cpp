@@ -40,6 +40,9 @@ void TMrizkaUdaju::keyPressEvent(QKeyEvent* e)
 void TMrizkaUdaju::focusOutEvent(QFocusEvent* e)
 {
     QTableWidget::focusOutEvent(e);
+    // A message box or a popup coming to the front is not leaving the table.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
     if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
         OnExit();
 }

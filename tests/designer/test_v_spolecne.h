@@ -47,6 +47,15 @@ T* Najdi(QWidget& dialog, const char* jmeno)
 // Key events are made for ASCII only; other letters come as one input-method commit.
 inline void Pis(QWidget* w, const QString& text)
 {
+    if (text.contains(QLatin1Char('\n'))) {
+        const QStringList radky = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < radky.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(w, Qt::Key_Return);
+            Pis(w, radky[i]);
+        }
+        return;
+    }
     bool ascii = true;
     for (QChar c : text)
         ascii = ascii && c.unicode() < 128;
