@@ -4,6 +4,7 @@
 #include "EditorContext.h"
 #include "Formatting.h"
 #include "Texty.h"
+#include "d_stranka.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "dlgSelectTextEffectsUnit.h"
@@ -148,7 +149,10 @@ bool JePrijatelneJmenoKomponenty(const QString& puvodni, const QString& nove)
 {
     if (puvodni.compare(nove, Qt::CaseInsensitive) == 0)
         return true;
-    return true;
+    // Without an active page (a dialog opened on its own) there is no page to clash with.
+    if (!frmMain || !frmMain->AktivniStranka)
+        return true;
+    return frmMain->AktivniStranka->JePlatneJmenoKomponenty(nove, true);
 }
 
 // ---- TBarevnyVzorek ----

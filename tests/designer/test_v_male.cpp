@@ -3,7 +3,10 @@
 // refusals name their cause, focus the field and change nothing.
 #include "test_v_spolecne.h"
 
+#include "FakeEditorContext.h"
 #include "Texty.h"
+#include "d_komponenty.h"
+#include "d_stranka.h"
 #include "b_kalkulacka.h"
 #include "b_nahcislo.h"
 #include "b_napis.h"
@@ -328,6 +331,53 @@ TEST(Tv_label_dlg, EditsReachTheRecord)
     EXPECT_TRUE(zpet.WordWrap());
     EXPECT_EQ(zpet.Angle(), 90);
     EXPECT_FALSE(zpet.GetViditelne());
+}
+
+} // namespace
+
+namespace {
+
+// The name check is the active page's: a refused name keeps the dialog open on "Základní" with
+// the name focused; a name differing only in letter case is the component's own.
+TEST(Tv_nahcislo_dlg, NamesAreCheckedByTheActivePage)
+{
+    struct Pripad {
+        const char* jmeno;
+        QString zprava; // empty: accepted
+    };
+    const Pripad pripady[] = {
+        {"1x", QStringLiteral("'1x' není platné jméno komponenty!")},
+        {"Kostka", QStringLiteral("Komponenta jménem 'Kostka' už na stránce existuje!")},
+        {"NAHODNECISLO1", QString()},
+        {"Hod", QString()},
+    };
+    for (const Pripad& p : pripady) {
+        FakeEditorContext editor;
+        TdesignStranka stranka;
+        editor.AktivniStranka = &stranka;
+        TdesignNahCislo jina(&stranka);
+        jina.setObjectName(QStringLiteral("Kostka"));
+        TdesignNahCislo cislo(&stranka);
+        cislo.setObjectName(QStringLiteral("NahodneCislo1"));
+        const QByteArray pred = Zaznam(cislo);
+        Tv_nahcislo_dlg dlg;
+        dlg.NactiVlastnosti(&cislo);
+        dlg.show();
+        Napis(dlg, "edtJmeno", QString::fromLatin1(p.jmeno));
+        QStringList zpravy;
+        const int vysledek = Potvrd(dlg, &zpravy);
+        if (p.zprava.isEmpty()) {
+            EXPECT_EQ(vysledek, 1) << p.jmeno;
+            EXPECT_EQ(zpravy, QStringList()) << p.jmeno;
+            EXPECT_EQ(cislo.objectName(), QLatin1String(p.jmeno));
+        } else {
+            EXPECT_EQ(vysledek, 0) << p.jmeno;
+            EXPECT_EQ(zpravy, QStringList{p.zprava});
+            EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetZakladni"));
+            EXPECT_EQ(Fokus(dlg), QStringLiteral("edtJmeno"));
+            EXPECT_EQ(Zaznam(cislo), pred);
+        }
+    }
 }
 
 } // namespace
