@@ -67,3 +67,6 @@ int TdesignSlovniUloha::EditujVlastnosti()
 
 // The page property dialog.
 int TdesignStranka::SpustDialogStranky() { return 0; }
+
+// The tab-order dialog of the page.
+void TdesignStranka::PoradiKomponent() {}
