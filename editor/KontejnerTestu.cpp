@@ -61,6 +61,14 @@ void ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevi
     if (!f.open(QIODevice::WriteOnly))
         throw chyba(errno);
     zapis(f);
+    // The buffered rest is written here and checked: a commit would not see a failed flush and
+    // would rename a cut file over the old one.
+    errno = 0;
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
+        const int kod = errno;
+        f.cancelWriting();
+        throw chyba(kod);
+    }
     errno = 0;
     if (!f.commit())
         throw chyba(errno);

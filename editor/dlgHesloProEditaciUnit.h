@@ -25,6 +25,9 @@ public:
     QStackedWidget* Notebook() const { return m_notebook; }
     QLabel* lblJmenoStranky() const { return m_jmenoStranky; }
 
+    // Esc and "Storno" give 2, as the prompt's callers expect.
+    void reject() override { done(2); }
+
 protected:
     void showEvent(QShowEvent* event) override;
 

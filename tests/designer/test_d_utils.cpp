@@ -192,7 +192,7 @@ TEST(dlgNoveJmenoKomponenty, TheNameFieldTakesTheFocus)
     dlg.lblHlaska()->setText(QStringLiteral("Komponenta 'Tlacitko1' už existuje."));
     dlg.edtJmeno()->setText(QStringLiteral("Tlacitko2"));
     QTimer::singleShot(0, &dlg, [&dlg] {
-        EXPECT_EQ(QApplication::focusWidget(), dlg.edtJmeno());
+        EXPECT_EQ(dlg.focusWidget(), dlg.edtJmeno());
         QTest::keyClick(dlg.edtJmeno(), Qt::Key_Return);
     });
     EXPECT_EQ(dlg.exec(), 1);

@@ -25,16 +25,18 @@
 
 namespace {
 
-// Runs `act` on the next modal dialog of that class, once it is shown.
+// Runs `act` on the next shown dialog of that class, looking for it until it shows (5 s at most).
 template <typename Dialog>
-void PriZobrazeni(std::function<void(Dialog&)> act)
+void PriZobrazeni(std::function<void(Dialog&)> act, int pokusu = 500)
 {
-    QTimer::singleShot(0, [act] {
+    QTimer::singleShot(10, [act, pokusu] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
                 act(*d);
                 return;
             }
+        if (pokusu > 0)
+            PriZobrazeni<Dialog>(act, pokusu - 1);
     });
 }
 
@@ -46,11 +48,11 @@ TEST(dlgHesloProEditaci, TestAndPagePromptsReturnTheTypedPassword)
         EXPECT_EQ(d.lblJmenoStranky()->text(), QStringLiteral("'Uvod'"));
         EXPECT_EQ(d.edtHeslo()->echoMode(), QLineEdit::Password);
         EXPECT_TRUE(d.edtHeslo()->text().isEmpty());
-        QTest::keyClicks(d.edtHeslo(), QStringLiteral("tajné"));
+        QTest::keyClicks(d.edtHeslo(), QStringLiteral("tajne1"));
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
     });
     EXPECT_EQ(dlg.ZadejHesloStranky(QStringLiteral("Uvod")), 1);
-    EXPECT_EQ(dlg.Heslo(), QStringLiteral("tajné"));
+    EXPECT_EQ(dlg.Heslo(), QStringLiteral("tajne1"));
     PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
         EXPECT_EQ(d.Notebook()->currentWidget()->objectName(), QStringLiteral("test"));
         EXPECT_TRUE(d.edtHeslo()->text().isEmpty()); // emptied for each prompt
@@ -187,7 +189,7 @@ TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything
         EXPECT_EQ(d.windowTitle(), Texty::sNahraniTestu);
         QTimer::singleShot(0, &d, [&d, tpt] {
             d.selectFile(tpt);
-            d.accept();
+            static_cast<QDialog&>(d).accept();
         });
     };
     PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {

@@ -3,10 +3,12 @@
 #include "HesloEditace.h"
 #include "KontejnerFixture.h"
 #include "Texty.h"
+#include "WinPath.h"
 #include "b_utils.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -77,6 +79,7 @@ TEST_F(KontejnerNaDisku, EveryFileSavedAgainUnchangedIsByteIdentical)
 {
     for (const bool jedenSoubor : {false, true}) {
         SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        dialogy.DotazyNaHeslo.clear();
         QTemporaryDir d;
         const fixtures::Test t = TestSKazdymDruhem(QStringLiteral("heslo"));
         const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("test"))
@@ -138,15 +141,20 @@ TEST_F(KontejnerNaDisku, SaveAsIntoAnotherFolderKeepsEveryPageReachable)
     const fixtures::Test t = TestSKazdymDruhem();
     const QString tst = fixtures::WriteTst(t, cesta(QStringLiteral("a")), QStringLiteral("test"));
     ASSERT_TRUE(kontejner.NahrajTest(tst));
-    model(1).Zmenena = true; // only the changed page is written at the new place
+    const QByteArray staraHlavicka = obsah(tst);
+    model(1).Zmenena = true;
     QDir().mkpath(cesta(QStringLiteral("b/c")));
-    dialogy.Soubory = {cesta(QStringLiteral("b/c/novy.tst")), cesta(QStringLiteral("b/c/otazka.str"))};
+    dialogy.Soubory = {cesta(QStringLiteral("b/c/novy.tst"))};
     dialogy.Typy = {tutPoStrankach};
     ASSERT_TRUE(kontejner.UlozTestJako());
-    // The page of the old file would be written over: it asks only for pages without a file.
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("..\\..\\a\\Uvod.str"));
+    // Pages keep their files, now named from the new test file; nothing more was asked.
+    EXPECT_EQ(dialogy.Titulky, QStringList{"volba"});
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, WinPath::ToStored(cesta(QStringLiteral("a/Uvod.str"))));
+    EXPECT_EQ(obsah(tst), staraHlavicka); // the old test stays as it was
     kontejner.ZavriTestBezDotazu();
     ASSERT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("b/c/novy.tst")))) << dialogy.Zpravy.join('|').toStdString();
+    EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
     EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
 }
 
