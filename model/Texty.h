@@ -820,7 +820,6 @@ inline const QString sDuvodTlacitkoBudik =
 
 inline const QString sNoveJmenoKomponenty = QStringLiteral("Nové jméno komponenty");
 inline const QString sZadejteNoveJmenoKomponenty = QStringLiteral("Zadejte nové jméno komponenty:");
-inline const QString sPoradiKomponent = QStringLiteral("Pořadí komponent");
 inline const QString sPresunNahoruHint = QStringLiteral("Přesune vybranou komponentu\ro jednu pozici nahoru");
 inline const QString sPresunDoluHint = QStringLiteral("Přesune vybranou komponentu\ro jednu pozici dolů");
 
