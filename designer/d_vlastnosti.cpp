@@ -25,3 +25,6 @@ int TdesignSlovniUloha::EditujVlastnosti() { return 0; }
 
 // The page property dialog.
 int TdesignStranka::SpustDialogStranky() { return 0; }
+
+// The tab-order dialog of the page.
+void TdesignStranka::PoradiKomponent() {}
