@@ -791,6 +791,60 @@ inline const QString sVstupRetezce = QStringLiteral("Vstup řetězce");
 inline const QString sZadejteRetezec = QStringLiteral("Zadejte řetězec:");
 
 
+// The test container and the editing password
+inline const QString sChybneHeslo = QStringLiteral("Chybné heslo!");
+inline const QString sChybaPriNahravaniTestu = QStringLiteral("Při nahrávání testu došlo k chybě!\r(%s)");
+inline const QString sStrankaSeJmenemUzExistuje = QStringLiteral("Stránka se jménem '%s' už existuje!");
+inline const QString sChybaPriNahravaniStranky = QStringLiteral("Při nahrávání stránky došlo k chybě!");
+inline const QString sTestBylZmenen = QStringLiteral("Test '%s' byl změněn, chcete ho uložit?");
+inline const QString sQuiloraTest = QStringLiteral("Quilora test");
+inline const QString sChybaPriUkladaniTestu = QStringLiteral("Při ukládání testu došlo k chybě,\rtest nebyl celý uložen!");
+inline const QString sUlozeniStrankyNaDisk = QStringLiteral("Uložení stránky '%s' na disk");
+inline const QString sVSouboruUzJeJinaStranka =
+    QStringLiteral("V souboru '%s' už je uložena jiná stránka testu, uložte stránku do jiného souboru!");
+inline const QString sPredSehranimUlozit = QStringLiteral("Před sehráním testu dohromady je nutno všechny změny uložit!");
+inline const QString sDveStrankyStejnehoJmena = QStringLiteral(
+    "Mezi stránkami testu jsou dvě uloženy v souborech stejného jména '%s'. Proto nelze stránky testu sehrát dohromady!");
+inline const QString sMusiBytZadanoHeslo = QStringLiteral("Musí být zadáno heslo!");
+inline const QString sNahraniTestu = QStringLiteral("Nahrání testu");
+inline const QString sUlozeniTestu = QStringLiteral("Uložení testu");
+inline const QString sNahraniStrankyZDisku = QStringLiteral("Nahrání stránky z disku");
+inline const QString sFiltrStrankyTestu = QStringLiteral("stránka testu|*.str");
+inline const QString sNelzeVytvoritSoubor = QStringLiteral("Cannot create file \"%s\". %s");
+inline const QString sEditaceChranenaHeslem = QStringLiteral("Editace je chráněna heslem");
+inline const QString sEditaceTestuJenSHeslem = QStringLiteral("Editace testu je možná jen po zadání správného hesla:");
+inline const QString sEditaceStranky = QStringLiteral("Editace stránky");
+inline const QString sJmenoStrankyVUvozovkach = QStringLiteral("'%s'");
+inline const QString sJeMoznaJenSHeslem = QStringLiteral("je možná jen po zadání správného hesla:");
+inline const QString sNastaveniTestu = QStringLiteral("Nastavení testu");
+inline const QString sChranitEditaciTestuHeslem = QStringLiteral("Chránit editaci testu heslem");
+inline const QString sChranitEditaciTestuHeslemHint =
+    QStringLiteral("Test (i jeho libovolnou stránku) bude\r\nmožno editovat až po zadání hesla");
+inline const QString sHeslo = QStringLiteral("Heslo:");
+inline const QString sOK = QStringLiteral("OK");
+inline const QString sStorno = QStringLiteral("Storno");
+inline const QString sZmenaUrovneOvladani = QStringLiteral("Změna úrovně ovládání");
+inline const QString sUrovenText1 = QStringLiteral(
+    "Aby bylo možno editovat všechny vlastnosti právě otevíraného testu, je třeba přepnout prostředí na vyšší úroveň "
+    "ovládání.");
+inline const QString sUrovenText2 =
+    QStringLiteral("Vlastnosti obsažené v testu, které nelze editovat v nastavené úrovni ovládání:");
+inline const QString sUrovenText3 = QStringLiteral("Pro editaci testu je třeba přepnout na vyšší úroveň ovládání");
+inline const QString sPrepnoutNaStandardni = QStringLiteral("Přepnout na úroveň ovládání 'Standardní'");
+inline const QString sPrepnoutNaExpert = QStringLiteral("Přepnout na úroveň ovládání 'Expert'");
+inline const QString sPonechatUroven = QStringLiteral("Ponechat stávající úroveň");
+inline const QString sDuvodPredloha = QStringLiteral("Předloha stránek");
+inline const QString sDuvodPoStrankach = QStringLiteral("Test byl uložen po jednotlivých stránkách");
+inline const QString sDuvodPropojky = QStringLiteral("V definici přechodů jsou použity propojky.");
+inline const QString sDuvodTlacitkoBudik =
+    QStringLiteral("Na předloze stránek jsou umístěny komponenty TLAČÍTKO nebo BUDÍK.");
+
+
+inline const QString sNoveJmenoKomponenty = QStringLiteral("Nové jméno komponenty");
+inline const QString sZadejteNoveJmenoKomponenty = QStringLiteral("Zadejte nové jméno komponenty:");
+inline const QString sPresunNahoruHint = QStringLiteral("Přesune vybranou komponentu\ro jednu pozici nahoru");
+inline const QString sPresunDoluHint = QStringLiteral("Přesune vybranou komponentu\ro jednu pozici dolů");
+
 // The editor's variables window and its dialogs
 inline const QString sTypCislo = QStringLiteral("číslo");
 inline const QString sTypText = QStringLiteral("text");
