@@ -175,11 +175,14 @@ void TdesignStranka::NactiStranku(TqxReader& reader)
 
 void TdesignStranka::UlozStranku(TqxWriter& writer)
 {
-    ZapisZaznam(writer, MaHesloEditace, HesloEditace, [this](TqxWriter& w) {
-        for (const QWidget* child : detiStranky(this))
-            WriteDesignComponent(w, child);
-    });
+    ZapisZaznam(writer, MaHesloEditace, HesloEditace, [this](TqxWriter& w) { ZapisKomponenty(w); });
     NastavZmenena(false);
+}
+
+void TdesignStranka::ZapisKomponenty(TqxWriter& writer) const
+{
+    for (const QWidget* child : detiStranky(this))
+        WriteDesignComponent(writer, child);
 }
 
 void TdesignStranka::NastavZmenena(bool zmenena)
@@ -646,7 +649,9 @@ void TdesignStranka::showEvent(QShowEvent* event)
 {
     TbaseStranka::showEvent(event);
     prizpusobSelektor();
-    if (frmMain && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
+    // A page the program shows with its notifications suppressed (UpdateCount raised) is not
+    // reported either.
+    if (frmMain && UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
         frmMain->UpdateViditelnostStranky(this, true);
 }
 

@@ -51,6 +51,8 @@ public:
     // Writes the whole record: the head unless this is the master page, the look, the
     // components in child order and the end of list.
     void UlozStranku(TqxWriter& writer);
+    // The component records in the page's child order (what the record holds after the look).
+    void ZapisKomponenty(TqxWriter& writer) const;
 
     // Stores the flag and reports it in the info panel.
     void NastavZmenena(bool zmenena);

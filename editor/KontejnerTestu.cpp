@@ -146,6 +146,19 @@ TStrankaTestu& TKontejnerTestu::PridejStranku(std::unique_ptr<TbaseStranka> stra
     return pridej(std::move(s));
 }
 
+std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka* stranka)
+{
+    for (auto it = m_stranky.begin(); it != m_stranky.end(); ++it)
+        if ((*it)->Stranka.get() == stranka) {
+            std::unique_ptr<TbaseStranka> odebrana = std::move((*it)->Stranka);
+            m_stranky.erase(it);
+            if (PoZmeneSeznamuStranek)
+                PoZmeneSeznamuStranek();
+            return odebrana;
+        }
+    return nullptr;
+}
+
 TStrankaTestu& TKontejnerTestu::VytvorPredlohu()
 {
     m_predloha = std::make_unique<TStrankaTestu>();

@@ -106,6 +106,8 @@ public:
     TStrankaTestu& PridejNovouStranku();
     // Adds a page that was made elsewhere (templates, the wizard).
     TStrankaTestu& PridejStranku(std::unique_ptr<TbaseStranka> stranka);
+    // Takes a page out of the test; the caller frees it. None when the page is not the test's.
+    std::unique_ptr<TbaseStranka> OdeberStranku(const TbaseStranka* stranka);
     // Makes or removes the master page.
     TStrankaTestu& VytvorPredlohu();
     void ZrusPredlohu();

@@ -1,7 +1,7 @@
 #include "frmMainUnit.h"
 #include "DialogyKontejneru.h"
 #include "KontejnerTestu.h"
-#include "ModeloveStranky.h"
+#include "DesignoveStranky.h"
 #include "WinPath.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
@@ -16,8 +16,10 @@
 #include "b_promenne.h"
 #include "b_stranka.h"
 #include "b_utils.h"
+#include "d_stranka.h"
 #include "dlgMsgUnit.h"
 #include "frmMainAkce.h"
+#include "frmNahledStrankyUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "frmSplashUnit.h"
 #include "qxDock.h"
@@ -232,9 +234,10 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
     ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
     // The test container with the pages it keeps.
-    m_strankyKontejneru = std::make_unique<TModeloveStranky>();
+    m_strankyKontejneru = std::make_unique<TDesignoveStranky>(*this);
     m_dialogyKontejneru = std::make_unique<TDialogyEditoru>(this);
     m_kontejner = std::make_unique<TKontejnerTestu>(*this, *m_strankyKontejneru, *m_dialogyKontejneru);
+    pripojStranky();
     m_kontejner->PredUvolnenim = [this] {
         if (TestOtevren && !JmenoSouboruTestu.isEmpty())
             PridejPosledneOtevreny(JmenoSouboruTestu);
@@ -314,6 +317,7 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
 TfrmMain::~TfrmMain()
 {
     m_zavira = true;
+    ZavriNahled(true);
     if (CurrentTestLauncher == m_launcher.get())
         CurrentTestLauncher = nullptr;
     TestLauncher = nullptr;
@@ -863,21 +867,6 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the test
 
-TbaseStranka* TfrmMain::vytvorNovouStranku()
-{
-    TbaseStranka* stranka = m_kontejner->PridejNovouStranku().Stranka.get();
-    stranka->resize(400, 300);
-    if (StrankyNaJednomMiste || velikostObrazovky().height() < DalsiStrankaY + stranka->height()) {
-        DalsiStrankaX = PocatekNovychStranekX;
-        DalsiStrankaY = PocatekNovychStranekY;
-    }
-    stranka->move(DalsiStrankaX, DalsiStrankaY);
-    DalsiStrankaX += PosunNoveStranky;
-    DalsiStrankaY += PosunNoveStranky;
-    TestZmenen = true;
-    return stranka;
-}
-
 void TfrmMain::NovyTest(bool sStrankou)
 {
     if (!ZavriTest())
@@ -895,11 +884,8 @@ void TfrmMain::NovyTest(bool sStrankou)
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
     m_kontejner->NovyTest(false);
-    if (sStrankou) {
-        TbaseStranka* stranka = vytvorNovouStranku();
-        m_strankyKontejneru->NastavZmenena(*stranka, false);
-        stranka->show();
-    }
+    if (sStrankou)
+        NovaPrazdnaStranka()->NastavZmenena(false);
     TestZmenen = false;
     NastavTestOtevren(true);
     NastavPredlohaExistuje(false);
@@ -967,8 +953,7 @@ void TfrmMain::NahrajTest(const QString& soubor)
     AktualizaceSeznamuStranek = true;
     NastavPredlohaExistuje(m_kontejner->Predloha() != nullptr);
     if (otevren) {
-        for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
-            m_kontejner->Stranka(i).Stranka->show();
+        poOtevreniTestu();
         NastavRezim(reEditaceStranek);
     }
     UpdateSeznamStranek();
@@ -1226,8 +1211,9 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
 
 void TfrmMain::NastavOznacovatSchovaneKomponenty(bool on)
 {
-    // The active design page repaints itself by this flag once design pages exist.
     OznacovatSchovaneKomponenty = on;
+    if (AktivniStranka)
+        AktivniStranka->Obnov();
 }
 
 // ---------------------------------------------------------------- layout
@@ -1633,131 +1619,7 @@ void TfrmMain::UvolniNastrojoveOkno(TNastrojoveOkno okno)
     delete w.data();
 }
 
-// ---------------------------------------------------------------- pages and services
-
-TdesignStranka* TfrmMain::NajdiStranku(const QString& jmeno) const
-{
-    if (jmeno.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) == 0)
-        return Predloha;
-    return SeznamStranekTestu.Najdi(jmeno);
-}
-
-bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
-{
-    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch() || jmeno.startsWith(QLatin1Char('_'))) {
-        zprava = Format(Texty::sNeniPlatneJmenoStranky, {jmeno});
-        return false;
-    }
-    const QString velkymi = jmeno.toUpper();
-    bool obsazene = SeznamStranekTestu.IndexOf(jmeno) >= 0;
-    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
-        obsazene = obsazene || m_kontejner->Stranka(i).Jmeno().toUpper() == velkymi;
-    for (const QObject* o : findChildren<QObject*>())
-        obsazene = obsazene || o->objectName().toUpper() == velkymi;
-    if (obsazene) {
-        zprava = Format(Texty::sStrankaUzExistuje, {jmeno});
-        return false;
-    }
-    zprava.clear();
-    return true;
-}
-
-void TfrmMain::PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka)
-{
-    const int i = SeznamStranekTestu.IndexOf(stareJmeno);
-    if (i < 0)
-        return;
-    SeznamStranekTestu.Rename(i, noveJmeno, stranka);
-    for (QString& radek : PrechodyStranek) {
-        QString f1, f2, f3, f4, f5, f6;
-        SplitInto6Fields(radek, QLatin1Char(','), f1, f2, f3, f4, f5, f6);
-        if ((f3 == QLatin1String("S") || f3 == QLatin1String("N")) && f4 == stareJmeno)
-            radek = QStringList{f1, f2, f3, noveJmeno, f5, f6}.join(QLatin1Char(','));
-    }
-}
-
-void TfrmMain::SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const
-{
-    konce.clear();
-    volani.clear();
-    if (jmenoStranky.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) == 0)
-        return;
-    if (SeznamStranekTestu.IndexOf(jmenoStranky) < 0)
-        ErrorLog(QStringLiteral("TfrmMain.SeznamKoncuAVolaniStranky"),
-                 QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
-}
-
-int TfrmMain::PocetKoncuAVolaniStranky(const QString& jmenoStranky) const
-{
-    if (jmenoStranky.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) != 0
-        && SeznamStranekTestu.IndexOf(jmenoStranky) < 0)
-        ErrorLog(QStringLiteral("TfrmMain.PocetKoncuAVolaniStranky"),
-                 QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
-    return 0;
-}
-
-bool TfrmMain::PrechodyObsahujiPropojky() const
-{
-    for (const QString& radek : PrechodyStranek)
-        if (radek.section(QLatin1Char(','), 2, 2).startsWith(QLatin1Char('P')))
-            return true;
-    return false;
-}
-
-bool TfrmMain::PredlohaMaTlacitkoNeboBudik() const
-{
-    return false;
-}
-
-void TfrmMain::ZobrazStranku(const QString& jmeno)
-{
-    if (!NajdiStranku(jmeno))
-        ErrorLog(QStringLiteral("procedure TfrmMain.ZobrazStranku(AJmenoStranky: string)"),
-                 Texty::sStrankaNeexistuje.arg(jmeno));
-}
-
-void TfrmMain::SchovejStranku(const QString& jmeno)
-{
-    if (!NajdiStranku(jmeno))
-        ErrorLog(QStringLiteral("procedure SchovejStranku(AJmenoStranky: string)"), Texty::sStrankaNeexistuje.arg(jmeno));
-}
-
-void TfrmMain::PrepniNaStrankuAKomponentu(const QString&, const QString&) {}
-
-void TfrmMain::ZobrazNahledStranky(const QString&, int, int) {}
-
-void TfrmMain::VyberZPalety(int tag)
-{
-    if (tag == 1)
-        if (TqxToolButtonEx* sipka = PaletaTlacitko(1))
-            sipka->setChecked(true);
-}
-
-void TfrmMain::VratPaletuNaSipku()
-{
-    VyberZPalety(1);
-}
-
-void TfrmMain::PovolVsechnyKomponenty()
-{
-    for (TqxToolButtonEx* b : m_paleta)
-        if (b->property("Tag").toInt() != 1)
-            b->setEnabled(true);
-}
-
-void TfrmMain::ZakazVsechnyKomponenty()
-{
-    for (TqxToolButtonEx* b : m_paleta)
-        if (b->property("Tag").toInt() != 1)
-            b->setEnabled(false);
-}
-
-void TfrmMain::UpdateSeznamStranek() {}
-
-void TfrmMain::UpdateVybranouStrankuVSeznamu() {}
-
-void TfrmMain::UpdateViditelnostStranky(TdesignStranka*, bool) {}
+// ---------------------------------------------------------------- services
 
 void TfrmMain::UpdateSeznamPromennych()
 {
@@ -1791,6 +1653,10 @@ void TfrmMain::EditujPrechody() { EditujPrechodyNaPolicku(-1, -1); }
 
 void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
 {
+    if (SeznamStranekTestu.Count() == 0) {
+        ShowDlgMsg(Texty::sTestNeobsahujeStranku, dmkWarning, dmbOK);
+        return;
+    }
     // A viewer left open is replaced: each edit starts from the test's lines.
     UvolniNastrojoveOkno(noEditacePrechodu);
     TfrmEditacePrechodu* okno = oknoPrechodu(*this);

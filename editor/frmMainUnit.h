@@ -58,6 +58,9 @@ TVelikostOkna SpocitejVelikostOkna(const TVelikostOknaVstup& vstup);
 
 // A page name the default naming proposes next: "Stranka" and the first free number.
 QString DalsiVolneJmenoStranky(const QStringList& jmenaStranek);
+// The design class a palette button's Tag hands to the page ("TdesignLabel", ...); empty for
+// the arrow and for a Tag of no kind.
+QString TridaKomponentyPalety(int tag);
 
 class TfrmMain : public TMagneticDockableForm, public EditorContext {
     Q_OBJECT
@@ -188,10 +191,24 @@ public:
     using TVyrobaOkna = std::function<QWidget*(TfrmMain&)>;
     static void NastavVyrobuOkna(TNastrojoveOkno okno, TVyrobaOkna vyroba);
 
-    // ---- pages (services of EditorContext) ----
+    // ==== pages, the master page and the palette (frmMainStranky.cpp) ====
+    // The page list follows the container's pages (name -> design page, in test order).
+    void PridejStrankuDoSeznamu(TdesignStranka* stranka);
+    void OdeberStrankuZeSeznamu(TdesignStranka* stranka);
+    void VyprazdniSeznamStranek();
     TdesignStranka* NajdiStranku(const QString& jmeno) const override;
     bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const override;
+    QString DalsiVolneJmenoStranky() const;
     void PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka) override;
+    // Asks, then removes the page from the test (offering to save it first when it changed).
+    void OdstranStrankuZTestu(const QString& jmeno);
+    // A new empty page at the next new-page place; NovaPrazdnaStranka also shows it.
+    TdesignStranka* VytvorNovouStranku();
+    TdesignStranka* NovaPrazdnaStranka();
+    void SchovejVsechnyStranky();
+    void ZobrazVsechnyStranky();
+    void UsporadejViditelneStranky();
+    void ObnovStranky();
     void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const override;
     int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const override;
     bool PrechodyObsahujiPropojky() const override;
@@ -200,13 +217,20 @@ public:
     void SchovejStranku(const QString& jmeno) override;
     void PrepniNaStrankuAKomponentu(const QString& jmenoStranky, const QString& jmenoKomponenty) override;
     void ZobrazNahledStranky(const QString& jmeno, int x, int y) override;
+    // The master page: made new, removed after a question, removed without one.
+    TdesignStranka* VytvorPredlohu();
+    void OdstranPredlohu();
+    void ZrusPredlohu();
     void VratPaletuNaSipku() override;
     void VyberZPalety(int tag);
     void PovolVsechnyKomponenty();
     void ZakazVsechnyKomponenty();
+    // Master-page editing: only the kinds the master page takes (button and countdown at level 2).
+    void PovolKomponentyPredlohy();
     void UpdateSeznamStranek() override;
     void UpdateVybranouStrankuVSeznamu() override;
     void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) override;
+    // ==== end of pages ====
     void UpdateSeznamPromennych() override;
     void NastavInformaci(int pole, const QString& text) override;
     void EditujPrechody() override;
@@ -255,7 +279,11 @@ private:
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
     bool* priznakExistence(TNastrojoveOkno okno);
     QAction* akceOkna(TNastrojoveOkno okno) const;
-    TbaseStranka* vytvorNovouStranku();
+    // Pages: the list follows the container; the page actions are wired.
+    void pripojStranky();
+    void obnovSeznamStranekZKontejneru();
+    // After an open: the first page is the one shown; the master page lays itself out once.
+    void poOtevreniTestu();
     // The page of the test whose window is active; none when no page window is.
     TStrankaTestu* aktivniStrankaTestu();
 

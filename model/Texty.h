@@ -1094,4 +1094,16 @@ inline const QString sVyplnteDolniMez = QStringLiteral("Musí být vyplněna dol
 inline const QString sVyplnteHorniMez = QStringLiteral("Musí být vyplněna horní mez intervalu náhodných čísel!");
 inline const QString sDolniMezMensi = QStringLiteral("Dolní mez intervalu musí být menší než horní mez!");
 
+// Pages, the master page and the palette of the main window
+inline const QString sOpravduOdstranitStranku = QStringLiteral("Opravdu chcete odtranit stránku '%s'?");
+inline const QString sStrankaNebylaUlozena = QStringLiteral("Stránka '%s' nebyla uložena, chcete ji uložit?");
+inline const QString sPredlohaVytvorena = QStringLiteral("Předloha stránek vytvořena %s.");
+inline const QString sOpravduOdstranitPredlohu = QStringLiteral("Opravdu chcete odstranit předlohu stránek?");
+inline const QString sChybaPriPrepinaniNaStranku = QStringLiteral(
+    "Při přepínání na stránku a komponentu, kde je chyba, došlo k chybě! Stránka nebo komponenta byla pravděpodobně "
+    "smazána.");
+inline const QString sTestNeobsahujeStranku =
+    QStringLiteral("Test neobsahuje ani jednu stránku, nelze nastavovat přechody mezi stránkami!");
+inline const QString sStrankaVSeznamuNeexistuje = QStringLiteral("Stránka '%s' v seznamu stránek neexistuje!");
+
 } // namespace Texty

@@ -147,6 +147,8 @@ inline fixtures::Test TestSKazdymDruhem(const QString& heslo = QString())
     fixtures::Page predloha;
     testwriter::Label pl;
     pl.Name = QStringLiteral("_Titulek");
+    // A design label with no text takes its name once it is painted; this one keeps its own.
+    pl.Text = QStringLiteral("Zlomky");
     predloha.Components.push_back(testwriter::LabelRecord(pl));
     t.Master = predloha;
     t.Variables = {fixtures::Variable::Cislo(QStringLiteral("BODY"), 0), fixtures::Variable::Cislo(QStringLiteral("POCET"), 3.25L),

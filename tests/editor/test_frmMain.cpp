@@ -476,6 +476,7 @@ TEST_F(MainWindowTest, RenamingAPageRewritesItsPageAndReturnLines)
 {
     TfrmMain& m = Spust();
     auto* a = reinterpret_cast<TdesignStranka*>(0x10);
+    m.SeznamStranekTestu.Clear(); // the list holds only the fake page here
     m.SeznamStranekTestu.Add(QStringLiteral("A"), a);
     m.PrechodyStranek = {QStringLiteral("3,0,S,A,-1,-1"), QStringLiteral("5,1,N,A,-1,-1"),
                          QStringLiteral("4,0,K,A,-1,-1"), QStringLiteral("6,0,S,a,-1,-1")};

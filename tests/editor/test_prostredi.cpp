@@ -316,9 +316,16 @@ TEST_F(EnvironmentTest, RecentTestsShowNewestFirstWithTheirAmpersandsAndOpenByTh
     // As written: the menu shows one "&" and no accelerator.
     auto* sub = m.findChild<TqxPopupMenu*>(QStringLiteral("PosledneOtevreneSouborySubMenu_vodorovne"));
     EXPECT_EQ(sub->actions()[0]->iconText(), QStringLiteral("/TESTY/KOČKA & PES.TST"));
-    sub->actions()[0]->trigger();
+    {
+        // The main window opens it; this one is not on the disk.
+        MessageCatcher zpravy;
+        sub->actions()[0]->trigger();
+        ASSERT_EQ(zpravy.Messages.size(), 1);
+        EXPECT_TRUE(zpravy.Messages[0].startsWith(QStringLiteral("Při nahrávání testu došlo k chybě!")));
+    }
     ASSERT_EQ(otevrit.count(), 1);
     EXPECT_EQ(otevrit[0][0].toString(), QStringLiteral("/TESTY/KOČKA & PES.TST"));
+    EXPECT_EQ(m.JmenoSouboruTestu, QStringLiteral("/TESTY/KOČKA & PES.TST"));
 
     m.PosledneOtevrene.clear();
     m.ObnovMenuPosledneOtevrenych();

@@ -1,0 +1,560 @@
+// The main window's pages: the page list kept in step with the test container, adding, naming,
+// removing, showing and hiding pages, where new pages stand, jumping to a page and component,
+// the transition names of a page, the master page, the component palette and the quick preview.
+#include "frmMainUnit.h"
+
+#include "DesignoveStranky.h"
+#include "ErrorLogUnit.h"
+#include "Formatting.h"
+#include "KontejnerTestu.h"
+#include "Resample.h"
+#include "Texty.h"
+#include "WinPath.h"
+#include "b_utils.h"
+#include "d_IO.h"
+#include "d_selector.h"
+#include "d_stranka.h"
+#include "d_utils.h"
+#include "dlgMsgUnit.h"
+#include "frmNahledStrankyUnit.h"
+#include "qxToolButtonEx.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+const QString JmenoPredlohy = QStringLiteral("_Predloha");
+
+bool jePredloha(const QString& jmeno) { return jmeno.compare(JmenoPredlohy, Qt::CaseInsensitive) == 0; }
+
+int vyskaObrazovky()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 768;
+}
+
+// The palette's Tags with the design class each hands to the page.
+struct TTridaPalety {
+    int Tag;
+    const char* Trida;
+};
+const TTridaPalety tridyPalety[] = {
+    {2, "TdesignImage"},   {3, "TdesignLabel"},      {11, "TdesignRTFText"},      {4, "TdesignKalkulacka"},
+    {9, "TdesignEdit"},    {12, "TdesignMoznosti"},  {5, "TdesignButton"},        {10, "TdesignBudik"},
+    {6, "TdesignSlovniUloha"}, {7, "TdesignNahCislo"},
+};
+
+} // namespace
+
+QString TridaKomponentyPalety(int tag)
+{
+    for (const TTridaPalety& t : tridyPalety)
+        if (t.Tag == tag)
+            return QString::fromLatin1(t.Trida);
+    return QString();
+}
+
+// ---------------------------------------------------------------- wiring
+
+void TfrmMain::pripojStranky()
+{
+    m_kontejner->PoZmeneSeznamuStranek = [this] { obnovSeznamStranekZKontejneru(); };
+    connect(this, &TfrmMain::OtevritTest, this, &TfrmMain::NahrajTest);
+    auto na = [this](const char* jmeno, auto&& handler) {
+        if (QAction* a = Akce(QString::fromLatin1(jmeno)))
+            connect(a, &QAction::triggered, this, handler);
+    };
+    na("Action_NovaStranka", [this] { NovaPrazdnaStranka(); });
+    na("Action_OdstranitAktivniStranku", [this] {
+        if (AktivniStranka && AktivniStranka != Predloha)
+            OdstranStrankuZTestu(AktivniStranka->Name());
+    });
+    na("Action_ZobrazitVsechnyStranky", [this] { ZobrazVsechnyStranky(); });
+    na("Action_SchovatVsechnyStranky", [this] { SchovejVsechnyStranky(); });
+    na("Action_UsporadatViditelneStranky", [this] { UsporadejViditelneStranky(); });
+    na("Action_OdstranitPredlohuStranek", [this] { OdstranPredlohu(); });
+    na("Action_PoradiKomponent", [this] {
+        if (AktivniStranka)
+            AktivniStranka->PoradiKomponent();
+    });
+    na("Action_Delete", [this] {
+        if (AktivniStranka)
+            AktivniStranka->SmazKomponentu();
+    });
+}
+
+void TfrmMain::obnovSeznamStranekZKontejneru()
+{
+    SeznamStranekTestu.Clear();
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        if (TdesignStranka* s = DesignovaStranka(m_kontejner->Stranka(i).Stranka.get()))
+            SeznamStranekTestu.Add(s->Name(), s);
+    TStrankaTestu* predloha = m_kontejner->Predloha();
+    Predloha = predloha ? DesignovaStranka(predloha->Stranka.get()) : nullptr;
+    // While the window is torn down no tool window is made again.
+    if (m_zavira)
+        return;
+    if (PredlohaExistuje != (Predloha != nullptr))
+        NastavPredlohaExistuje(Predloha != nullptr);
+    if (AktualizaceSeznamuStranek)
+        UpdateSeznamStranek();
+}
+
+void TfrmMain::poOtevreniTestu()
+{
+    if (m_kontejner->PocetStranek() > 0)
+        if (TdesignStranka* prvni = DesignovaStranka(m_kontejner->Stranka(0).Stranka.get()))
+            prvni->Tag = 2;
+    // The master page lays itself out once as a window, then waits hidden for its mode.
+    if (Predloha) {
+        {
+            TFormUpdateGuard guard(*Predloha);
+            Predloha->show();
+        }
+        Predloha->Obnov();
+        {
+            TFormUpdateGuard guard(*Predloha);
+            Predloha->hide();
+        }
+        Predloha->NastavZmenena(false);
+    }
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i) {
+        TdesignStranka* s = SeznamStranekTestu.Stranka(i);
+        if (s->Tag >= 1) {
+            TFormUpdateGuard guard(*s);
+            s->show();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the page list
+
+void TfrmMain::PridejStrankuDoSeznamu(TdesignStranka* stranka)
+{
+    if (!stranka || SeznamStranekTestu.IndexOf(stranka->Name()) >= 0)
+        return;
+    SeznamStranekTestu.Add(stranka->Name(), stranka);
+    if (AktualizaceSeznamuStranek)
+        UpdateSeznamStranek();
+}
+
+void TfrmMain::OdeberStrankuZeSeznamu(TdesignStranka* stranka)
+{
+    if (stranka)
+        SeznamStranekTestu.Delete(SeznamStranekTestu.IndexOf(stranka->Name()));
+}
+
+void TfrmMain::VyprazdniSeznamStranek() { SeznamStranekTestu.Clear(); }
+
+TdesignStranka* TfrmMain::NajdiStranku(const QString& jmeno) const
+{
+    if (jePredloha(jmeno))
+        return Predloha;
+    return SeznamStranekTestu.Najdi(jmeno);
+}
+
+bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
+{
+    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch() || jmeno.startsWith(QLatin1Char('_'))) {
+        zprava = Format(Texty::sNeniPlatneJmenoStranky, {jmeno});
+        return false;
+    }
+    const QString velkymi = jmeno.toUpper();
+    bool obsazene = SeznamStranekTestu.IndexOf(jmeno) >= 0;
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        obsazene = obsazene || m_kontejner->Stranka(i).Jmeno().toUpper() == velkymi;
+    for (const QObject* o : findChildren<QObject*>())
+        obsazene = obsazene || o->objectName().toUpper() == velkymi;
+    if (obsazene) {
+        zprava = Format(Texty::sStrankaUzExistuje, {jmeno});
+        return false;
+    }
+    zprava.clear();
+    return true;
+}
+
+QString TfrmMain::DalsiVolneJmenoStranky() const
+{
+    QStringList jmena;
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        jmena << m_kontejner->Stranka(i).Jmeno();
+    QString jmeno = ::DalsiVolneJmenoStranky(jmena);
+    // The proposal counts only names written "Stranka<n>"; a page named "stranka3" would still
+    // clash with "Stranka3", so such a proposal gives way to the first name that is free.
+    QString zprava;
+    for (int n = 1; !JePlatneJmenoStranky(jmeno, zprava); ++n)
+        jmeno = QStringLiteral("Stranka") + QString::number(n);
+    return jmeno;
+}
+
+void TfrmMain::PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka)
+{
+    const int i = SeznamStranekTestu.IndexOf(stareJmeno);
+    if (i < 0)
+        return;
+    SeznamStranekTestu.Rename(i, noveJmeno, stranka);
+    for (QString& radek : PrechodyStranek) {
+        QString f1, f2, f3, f4, f5, f6;
+        SplitInto6Fields(radek, QLatin1Char(','), f1, f2, f3, f4, f5, f6);
+        if ((f3 == QLatin1String("S") || f3 == QLatin1String("N")) && f4 == stareJmeno)
+            radek = QStringList{f1, f2, f3, noveJmeno, f5, f6}.join(QLatin1Char(','));
+    }
+}
+
+// ---------------------------------------------------------------- adding and removing pages
+
+TdesignStranka* TfrmMain::VytvorNovouStranku()
+{
+    const QString jmeno = DalsiVolneJmenoStranky();
+    std::unique_ptr<TbaseStranka> nova = m_strankyKontejneru->Vytvor(jmeno, false);
+    TdesignStranka* stranka = DesignovaStranka(nova.get());
+    stranka->SetCaption(jmeno);
+    if (StrankyNaJednomMiste || vyskaObrazovky() < DalsiStrankaY + stranka->height()) {
+        DalsiStrankaX = PocatekNovychStranekX;
+        DalsiStrankaY = PocatekNovychStranekY;
+    }
+    {
+        TFormUpdateGuard guard(*stranka);
+        stranka->move(DalsiStrankaX, DalsiStrankaY);
+    }
+    DalsiStrankaX += PosunNoveStranky;
+    DalsiStrankaY += PosunNoveStranky;
+    m_kontejner->PridejStranku(std::move(nova));
+    TestZmenen = true;
+    return stranka;
+}
+
+TdesignStranka* TfrmMain::NovaPrazdnaStranka()
+{
+    TdesignStranka* stranka = VytvorNovouStranku();
+    UpdateSeznamStranek();
+    stranka->show();
+    stranka->raise();
+    stranka->activateWindow();
+    stranka->Tag = 2;
+    return stranka;
+}
+
+void TfrmMain::OdstranStrankuZTestu(const QString& jmeno)
+{
+    if (ShowDlgMsg(Format(Texty::sOpravduOdstranitStranku, {jmeno}), dmkConfirmation, dmbAnoNe) != mrYes)
+        return;
+    TdesignStranka* stranka = SeznamStranekTestu.Najdi(jmeno);
+    TStrankaTestu* zaznam = stranka ? m_kontejner->NajdiStranku(stranka) : nullptr;
+    if (!zaznam) {
+        ErrorLog(QStringLiteral("TfrmMain.OdstranStrankuZTestu"), Format(Texty::sStrankaVSeznamuNeexistuje, {jmeno}));
+        return;
+    }
+    if (AktivniStranka == stranka) {
+        NastavInformaci(0, QString());
+        NastavInformaci(1, QString());
+        AktivniStranka = nullptr;
+    }
+    const QString pripona = WinPath::ExtractFileExt(JmenoSouboruTestu).toUpper();
+    const bool seUklada = pripona == QLatin1String(".TST") || (JmenoSouboruTestu.isEmpty() && UrovenOvladani >= uoStandard);
+    if (stranka->Zmenena && seUklada &&
+        ShowDlgMsg(Format(Texty::sStrankaNebylaUlozena, {jmeno}), dmkConfirmation, dmbAnoNe) == mrYes) {
+        // A save that fails keeps the page: the author's work is never thrown away unsaved.
+        try {
+            m_kontejner->UlozStrankuDoSouboru(*zaznam);
+        } catch (const Exception& e) {
+            ShowDlgMsg(e.Message(), dmkError, dmbOK);
+            return;
+        }
+    }
+    std::unique_ptr<TbaseStranka> odebrana = m_kontejner->OdeberStranku(stranka);
+    odebrana.reset();
+    TestZmenen = true;
+    UpdateSeznamStranek();
+}
+
+// ---------------------------------------------------------------- showing and placing pages
+
+void TfrmMain::SchovejVsechnyStranky()
+{
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
+        if (TdesignStranka* s = SeznamStranekTestu.Stranka(i); s->isVisible())
+            s->hide();
+}
+
+void TfrmMain::ZobrazVsechnyStranky()
+{
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
+        if (TdesignStranka* s = SeznamStranekTestu.Stranka(i); !s->isVisible())
+            s->show();
+}
+
+void TfrmMain::UsporadejViditelneStranky()
+{
+    DalsiStrankaX = PocatekNovychStranekX;
+    DalsiStrankaY = PocatekNovychStranekY;
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i) {
+        TdesignStranka* s = SeznamStranekTestu.Stranka(i);
+        if (!s->isVisible())
+            continue;
+        if (vyskaObrazovky() < s->height() + DalsiStrankaY) {
+            DalsiStrankaX = PocatekNovychStranekX;
+            DalsiStrankaY = PocatekNovychStranekY;
+        }
+        {
+            TFormUpdateGuard guard(*s);
+            s->move(DalsiStrankaX, DalsiStrankaY);
+        }
+        s->show();
+        s->raise();
+        DalsiStrankaX += PosunNoveStranky;
+        DalsiStrankaY += PosunNoveStranky;
+    }
+}
+
+void TfrmMain::ObnovStranky()
+{
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
+        SeznamStranekTestu.Stranka(i)->Obnov();
+    if (Predloha)
+        Predloha->Obnov();
+}
+
+void TfrmMain::ZobrazStranku(const QString& jmeno)
+{
+    TdesignStranka* s = NajdiStranku(jmeno);
+    if (!s) {
+        ErrorLog(QStringLiteral("procedure TfrmMain.ZobrazStranku(AJmenoStranky: string)"),
+                 Texty::sStrankaNeexistuje.arg(jmeno));
+        return;
+    }
+    TFormUpdateGuard guard(*s);
+    s->show();
+}
+
+void TfrmMain::SchovejStranku(const QString& jmeno)
+{
+    TdesignStranka* s = NajdiStranku(jmeno);
+    if (!s) {
+        ErrorLog(QStringLiteral("procedure SchovejStranku(AJmenoStranky: string)"), Texty::sStrankaNeexistuje.arg(jmeno));
+        return;
+    }
+    s->hide();
+}
+
+void TfrmMain::PrepniNaStrankuAKomponentu(const QString& jmenoStranky, const QString& jmenoKomponenty)
+{
+    try {
+        TdesignStranka* s = NajdiStranku(jmenoStranky);
+        if (!s)
+            throw Exception(Texty::sChybaPriPrepinaniNaStranku);
+        if (s == Predloha) {
+            if (RezimEditoru != reEditacePredlohy)
+                NastavRezim(reEditacePredlohy);
+        } else if (RezimEditoru != reEditaceStranek) {
+            NastavRezim(reEditaceStranek);
+        }
+        // The mode may have dropped or replaced pages on the way.
+        if (NajdiStranku(jmenoStranky) != s)
+            throw Exception(Texty::sChybaPriPrepinaniNaStranku);
+        s->show();
+        s->raise();
+        s->activateWindow();
+        QWidget* komponenta = nullptr;
+        for (QObject* o : s->children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && JeKomponenta(w) && w->objectName().compare(jmenoKomponenty, Qt::CaseInsensitive) == 0)
+                komponenta = w;
+        s->Selector->SelectControl(komponenta);
+    } catch (const std::exception&) {
+        ShowDlgMsg(Texty::sChybaPriPrepinaniNaStranku, dmkError, dmbOK);
+    }
+}
+
+void TfrmMain::ZobrazNahledStranky(const QString& jmeno, int x, int y)
+{
+    TdesignStranka* s = NajdiStranku(jmeno);
+    if (!s) {
+        ErrorLog(QStringLiteral("procedure TfrmMain.ZobrazNahledStranky(AJmenoStranky: string; AKde: TRect)"),
+                 Format(Texty::sStrankaVSeznamuNeexistuje, {jmeno}));
+        return;
+    }
+    TfrmNahledStranky* nahled = PripravNahled();
+    QPixmap obraz;
+    if (s->isHidden()) {
+        const QPoint kde = s->pos();
+        TFormUpdateGuard guard(*s);
+        s->move(-5000, -5000);
+        s->show();
+        s->VytvorNahled(obraz, true);
+        s->hide();
+        s->move(kde);
+    } else {
+        s->VytvorNahled(obraz, true);
+    }
+    const QSize velikost(s->width() / 3, s->height() / 3);
+    if (KvalitniNahledy)
+        nahled->NastavObrazek(QPixmap::fromImage(Resample(obraz.toImage(), velikost, 10.0)));
+    else
+        nahled->NastavObrazek(obraz);
+    nahled->setGeometry(x - velikost.width() / 2, y - velikost.height() / 2, velikost.width(), velikost.height());
+    UkazNahled();
+}
+
+// ---------------------------------------------------------------- transition names
+
+void TfrmMain::SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const
+{
+    konce.clear();
+    volani.clear();
+    TdesignStranka* s = nullptr;
+    if (jePredloha(jmenoStranky)) {
+        s = Predloha;
+    } else {
+        s = SeznamStranekTestu.Najdi(jmenoStranky);
+        if (!s)
+            ErrorLog(QStringLiteral("TfrmMain.SeznamKoncuAVolaniStranky"),
+                     QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
+    }
+    if (!s)
+        return;
+    s->SeznamKoncuStranky(konce);
+    s->SeznamVolaniStranky(volani);
+}
+
+int TfrmMain::PocetKoncuAVolaniStranky(const QString& jmenoStranky) const
+{
+    TdesignStranka* s = nullptr;
+    if (jePredloha(jmenoStranky)) {
+        s = Predloha;
+    } else {
+        s = SeznamStranekTestu.Najdi(jmenoStranky);
+        if (!s)
+            ErrorLog(QStringLiteral("TfrmMain.PocetKoncuAVolaniStranky"),
+                     QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
+    }
+    return s ? s->PocetKoncuStranky() + s->PocetVolaniStranky() : 0;
+}
+
+bool TfrmMain::PrechodyObsahujiPropojky() const
+{
+    for (const QString& radek : PrechodyStranek)
+        if (radek.section(QLatin1Char(','), 2, 2).startsWith(QLatin1Char('P')))
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- the master page
+
+TdesignStranka* TfrmMain::VytvorPredlohu()
+{
+    // A second master page would drop the first with everything on it.
+    if (Predloha)
+        return Predloha;
+    TdesignStranka* p = DesignovaStranka(m_kontejner->VytvorPredlohu().Stranka.get());
+    Predloha = p;
+    NastavPredlohaExistuje(true);
+    p->Komentare.clear();
+    p->Komentare.append(Format(Texty::sPredlohaVytvorena, {DateTimeToStr(QDateTime::currentDateTime())}));
+    {
+        TFormUpdateGuard guard(*p);
+        p->move(PocatekNovychStranekX, PocatekNovychStranekY);
+    }
+    TestZmenen = true;
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
+        SeznamStranekTestu.Stranka(i)->PouzijPredlohu();
+    return p;
+}
+
+void TfrmMain::OdstranPredlohu()
+{
+    if (!Predloha)
+        return;
+    if (ShowDlgMsg(Texty::sOpravduOdstranitPredlohu, dmkConfirmation, dmbAnoNe) != mrYes)
+        return;
+    NastavRezim(reEditaceStranek);
+    TestZmenen = true;
+    ZrusPredlohu();
+}
+
+void TfrmMain::ZrusPredlohu()
+{
+    NastavPredlohaExistuje(false);
+    m_kontejner->ZrusPredlohu();
+    Predloha = nullptr;
+    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
+        SeznamStranekTestu.Stranka(i)->PouzijPredlohu();
+}
+
+bool TfrmMain::PredlohaMaTlacitkoNeboBudik() const
+{
+    if (!Predloha)
+        return false;
+    for (QObject* o : Predloha->children())
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            const TDruhKomponenty druh = DruhKomponenty(w);
+            if (druh == TDruhKomponenty::Tlacitko || druh == TDruhKomponenty::Budik)
+                return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------- the palette
+
+void TfrmMain::VyberZPalety(int tag)
+{
+    const QString trida = TridaKomponentyPalety(tag);
+    if (tag == 1 || !trida.isEmpty())
+        if (TqxToolButtonEx* tlacitko = PaletaTlacitko(tag))
+            tlacitko->setChecked(true);
+    if (AktivniStranka)
+        AktivniStranka->NastavVkladanouKomponentu(trida.isEmpty() ? QString() : VychoziJmenoKomponenty(trida));
+}
+
+void TfrmMain::VratPaletuNaSipku() { VyberZPalety(1); }
+
+void TfrmMain::PovolVsechnyKomponenty()
+{
+    for (TqxToolButtonEx* b : m_paleta)
+        if (b->property("Tag").toInt() != 1)
+            b->setEnabled(true);
+}
+
+void TfrmMain::ZakazVsechnyKomponenty()
+{
+    for (TqxToolButtonEx* b : m_paleta)
+        if (b->property("Tag").toInt() != 1)
+            b->setEnabled(false);
+}
+
+void TfrmMain::PovolKomponentyPredlohy()
+{
+    for (TqxToolButtonEx* b : m_paleta) {
+        const int tag = b->property("Tag").toInt();
+        if (tag == 1)
+            continue;
+        const TDruhKomponenty druh = DruhPodleZakladnihoJmena(VychoziJmenoKomponenty(TridaKomponentyPalety(tag)));
+        switch (druh) {
+        case TDruhKomponenty::Obrazek:
+        case TDruhKomponenty::Napis:
+        case TDruhKomponenty::RTFText:
+            b->setEnabled(true);
+            break;
+        case TDruhKomponenty::Tlacitko:
+        case TDruhKomponenty::Budik:
+            b->setEnabled(UrovenOvladani == uoExpert);
+            break;
+        default:
+            b->setEnabled(false);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the page-list window
+
+void TfrmMain::UpdateSeznamStranek() {}
+
+void TfrmMain::UpdateVybranouStrankuVSeznamu() {}
+
+void TfrmMain::UpdateViditelnostStranky(TdesignStranka*, bool) {}

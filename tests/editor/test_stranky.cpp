@@ -1,0 +1,676 @@
+// The test's pages as design pages: the container over TDesignoveStranky, and the main window's
+// page services driven as the author drives them (actions, palette clicks, clicks on a page):
+// pages added, named, placed, removed, shown and hidden, the master page, the palette, the jump
+// to a page and component, the transition names of a page and the quick preview.
+#include "DesignoveStranky.h"
+#include "KontejnerFixture.h"
+#include "MessageCatcher.h"
+#include "Texty.h"
+#include "b_napis.h"
+#include "d_IO.h"
+#include "d_komponenty.h"
+#include "d_selector.h"
+#include "d_stranka.h"
+#include "frmMainUnit.h"
+#include "frmNahledStrankyUnit.h"
+#include "qxToolButtonEx.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// Answers the program's message boxes in order (the last answer again when they run out) and
+// records each text.
+struct Odpovedi {
+    explicit Odpovedi(std::deque<int> odpovedi) : m_predchozi(ShowDlgMsgHook), m_odpovedi(std::move(odpovedi))
+    {
+        ShowDlgMsgHook = [this](TdlgMsg& box) {
+            Zpravy << box.Text();
+            int vysledek = mrOk;
+            if (!m_odpovedi.empty()) {
+                vysledek = m_odpovedi.front();
+                if (m_odpovedi.size() > 1)
+                    m_odpovedi.pop_front();
+            }
+            QTimer::singleShot(0, &box, [&box, vysledek] { box.done(vysledek); });
+        };
+    }
+    ~Odpovedi() { ShowDlgMsgHook = m_predchozi; }
+    Odpovedi(const Odpovedi&) = delete;
+    Odpovedi& operator=(const Odpovedi&) = delete;
+    QStringList Zpravy;
+
+private:
+    std::function<void(TdlgMsg&)> m_predchozi;
+    std::deque<int> m_odpovedi;
+};
+
+QStringList jmenaVSeznamu(const EditorContext& e)
+{
+    QStringList j;
+    for (int i = 0; i < e.SeznamStranekTestu.Count(); ++i)
+        j << e.SeznamStranekTestu.Jmeno(i);
+    return j;
+}
+
+QStringList druhyNaStrance(const QWidget* stranka)
+{
+    QStringList d;
+    for (QObject* o : stranka->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && DruhKomponenty(w) != TDruhKomponenty::Zadny)
+            d << TagDruhu(DruhKomponenty(w)) + u':' + w->objectName();
+    return d;
+}
+
+// ---------------------------------------------------------------- the container over design pages
+
+struct DesignovyKontejner {
+    FakeEditorContext editor;
+    TDesignoveStranky stranky{editor};
+    SkriptovaneDialogy dialogy;
+    TKontejnerTestu kontejner{editor, stranky, dialogy};
+
+    DesignovyKontejner() { editor.UrovenOvladani = uoStandard; }
+    ~DesignovyKontejner()
+    {
+        kontejner.ZavriTestBezDotazu();
+        VytvorPromennouBody(PromenneTestu);
+    }
+    TdesignStranka& stranka(int i) { return *DesignovaStranka(kontejner.Stranka(i).Stranka.get()); }
+};
+
+TEST(DesignoveStranky, EveryKindReadAndWrittenByTheDesignPagesGivesTheSameBytes)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        DesignovyKontejner k;
+        QTemporaryDir d;
+        const fixtures::Test t = TestSKazdymDruhem(QStringLiteral("heslo"));
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("test"))
+                                           : fixtures::WriteTst(t, d.path(), QStringLiteral("test"));
+        const auto puvodni = obsahSlozky(d.path());
+        k.dialogy.Hesla = {QStringLiteral("heslo")};
+        ASSERT_TRUE(k.kontejner.NahrajTest(soubor)) << k.dialogy.Zpravy.join('|').toStdString();
+        ASSERT_EQ(k.kontejner.PocetStranek(), 3);
+        EXPECT_EQ(druhyNaStrance(&k.stranka(0)),
+                  (QStringList{"btn:Dalsi", "lbl:Napis1", "img:Obrazek1", "rtt:Text1"}));
+        EXPECT_EQ(druhyNaStrance(&k.stranka(1)),
+                  (QStringList{"moz:Moznosti1", "edt:EditacniRadek1", "klk:Kalkulacka1", "nhc:NahodneCislo1"}));
+        EXPECT_EQ(druhyNaStrance(&k.stranka(2)), (QStringList{"bud:Budik1", "slv:SlovniUloha1"}));
+        // The master page is the editor's at once and lends itself to the pages read after it.
+        ASSERT_NE(k.kontejner.Predloha(), nullptr);
+        EXPECT_EQ(k.editor.Predloha, k.kontejner.Predloha()->Stranka.get());
+        EXPECT_TRUE(k.editor.Predloha->JePredloha());
+        EXPECT_EQ(druhyNaStrance(k.editor.Predloha), QStringList{"lbl:_Titulek"});
+        EXPECT_FALSE(k.kontejner.TestJeZmenen());
+
+        for (int i = 0; i < k.kontejner.PocetStranek(); ++i)
+            k.stranka(i).NastavZmenena(true);
+        k.editor.Predloha->NastavZmenena(true);
+        ASSERT_TRUE(k.kontejner.UlozTest(false));
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        EXPECT_FALSE(k.kontejner.TestJeZmenen());
+
+        // The master page going takes the editor's pointer with it.
+        k.kontejner.ZrusPredlohu();
+        EXPECT_EQ(k.editor.Predloha, nullptr);
+    }
+}
+
+TEST(DesignoveStranky, AFailedWriteLeavesThePageChanged)
+{
+    DesignovyKontejner k;
+    QTemporaryDir d;
+    const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("test"));
+    ASSERT_TRUE(k.kontejner.NahrajTest(tpt));
+    k.stranka(0).NastavZmenena(true);
+    // A folder in the way of the file: nothing can be written there.
+    k.editor.JmenoSouboruTestu = d.filePath(QStringLiteral("slozka.tpt"));
+    ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("slozka.tpt")));
+    EXPECT_ANY_THROW(k.kontejner.UlozZabalenyTest(k.editor.JmenoSouboruTestu));
+    EXPECT_TRUE(k.stranka(0).Zmenena);
+    EXPECT_TRUE(k.kontejner.TestJeZmenen());
+}
+
+TEST(DesignoveStranky, TheActivePageFreedElsewhereIsNoLongerActive)
+{
+    DesignovyKontejner k;
+    k.kontejner.NovyTest(true);
+    k.editor.AktivniStranka = &k.stranka(0);
+    k.kontejner.ZavriTestBezDotazu();
+    EXPECT_EQ(k.editor.AktivniStranka, nullptr);
+    EXPECT_EQ(k.stranky.DruhyKomponent(*k.kontejner.VytvorPredlohu().Stranka), QStringList());
+}
+
+// ---------------------------------------------------------------- the main window
+
+class Stranky : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(slozka.isValid()); }
+    void TearDown() override
+    {
+        ZavriNahled(true);
+        if (okno) {
+            okno->ZavriTestBezDotazu();
+            okno.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TfrmMain& Spust(const QStringList& argumenty = {})
+    {
+        okno = std::make_unique<TfrmMain>(slozka.path(), argumenty);
+        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
+        okno->show();
+        EXPECT_TRUE(nacteno.wait(5000));
+        okno->PosunNoveStranky = 20;
+        return *okno;
+    }
+    // The page becomes the active one as when the author clicks into its window.
+    static void Aktivuj(TdesignStranka* s)
+    {
+        s->show();
+        s->activateWindow();
+        QApplication::setActiveWindow(s);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frmMain->AktivniStranka, s);
+    }
+    static void KlikniNaStranku(TdesignStranka* s, QPoint bod)
+    {
+        QTest::mouseClick(s->Selector, Qt::LeftButton, Qt::NoModifier, bod);
+    }
+    QTemporaryDir slozka;
+    std::unique_ptr<TfrmMain> okno;
+};
+
+TEST_F(Stranky, ATestOpenedFromAFileIsShownAsDesignPagesInTheList)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+    TfrmMain& m = Spust();
+    m.NastavUrovenOvladani(uoExpert);
+    MessageCatcher zpravy;
+    // The recent-files menu's request opens the test.
+    emit m.OtevritTest(tst);
+    EXPECT_EQ(m.JmenoSouboruTestu, tst);
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+    EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Uvod", "Otazka", "Konec"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m.SeznamStranekTestu.Stranka(i), m.Kontejner().Stranka(i).Stranka.get());
+    EXPECT_EQ(m.NajdiStranku(QStringLiteral("OTAZKA")), m.SeznamStranekTestu.Stranka(1));
+    ASSERT_NE(m.Predloha, nullptr);
+    EXPECT_EQ(m.NajdiStranku(QStringLiteral("_predloha")), m.Predloha);
+    EXPECT_TRUE(m.PredlohaExistuje);
+    EXPECT_FALSE(m.Predloha->isVisible());
+    EXPECT_FALSE(m.Predloha->Zmenena);
+    // The first page is the one shown and focused when page editing starts.
+    EXPECT_EQ(m.SeznamStranekTestu.Stranka(0)->Tag, 2);
+    EXPECT_TRUE(m.SeznamStranekTestu.Stranka(0)->isVisible());
+    EXPECT_FALSE(m.TestZmenen);
+    EXPECT_TRUE(m.PredlohaMaTlacitkoNeboBudik() == false);
+
+    // Closing empties the list and forgets the master page.
+    m.ZavriTestBezDotazu();
+    EXPECT_EQ(m.SeznamStranekTestu.Count(), 0);
+    EXPECT_EQ(m.Predloha, nullptr);
+    EXPECT_FALSE(m.PredlohaExistuje);
+}
+
+TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqual)
+{
+    TfrmMain& m = Spust();
+    MessageCatcher zpravy;
+    ASSERT_EQ(jmenaVSeznamu(m), QStringList{"Stranka1"});
+    m.Akce(QStringLiteral("Action_NovaStranka"))->trigger();
+    ASSERT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Stranka2"}));
+    TdesignStranka* nova = m.SeznamStranekTestu.Stranka(1);
+    EXPECT_EQ(nova->Caption(), QStringLiteral("Stranka2"));
+    EXPECT_TRUE(nova->isVisible());
+    EXPECT_EQ(nova->Tag, 2);
+    EXPECT_TRUE(m.TestZmenen);
+
+    // Renamed as the page dialog renames it: the list entry and the page lines follow.
+    m.PrechodyStranek = {QStringLiteral("0,0,S,Stranka2,-1,-1"), QStringLiteral("1,0,K,Stranka2,0,0")};
+    nova->SetName(QStringLiteral("Otazka"));
+    m.PrejmenujStranku(QStringLiteral("Stranka2"), QStringLiteral("Otazka"), nova);
+    EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Otazka"}));
+    EXPECT_EQ(m.PrechodyStranek, (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
+    EXPECT_EQ(m.Kontejner().NajdiStranku(QStringLiteral("otazka"))->Stranka.get(), nova);
+
+    // The label button of the palette, then a click on the page places a label there.
+    Aktivuj(nova);
+    QTest::mouseClick(m.PaletaTlacitko(3), Qt::LeftButton);
+    EXPECT_EQ(nova->VkladanaKomponenta, QStringLiteral("Napis"));
+    EXPECT_EQ(nova->Selector->Mode(), smVkladani);
+    KlikniNaStranku(nova, QPoint(40, 50));
+    auto* napis = nova->findChild<TdesignLabel*>(QStringLiteral("Napis1"));
+    ASSERT_NE(napis, nullptr);
+    EXPECT_EQ(napis->pos(), QPoint(40, 50));
+    EXPECT_EQ(nova->Selector->SelectedControl, napis);
+    EXPECT_TRUE(m.PaletaTlacitko(1)->isChecked());
+    EXPECT_TRUE(nova->VkladanaKomponenta.isEmpty());
+    EXPECT_TRUE(nova->Zmenena);
+
+    // Saved in one file and opened again: the same pages with the same records.
+    m.JmenoSouboruTestu = slozka.filePath(QStringLiteral("novy.tpt"));
+    ASSERT_TRUE(m.UlozTest(false));
+    EXPECT_FALSE(m.Kontejner().TestJeZmenen());
+    const QSize velikost = nova->size();
+    m.ZavriTestBezDotazu();
+    m.NahrajTest(slozka.filePath(QStringLiteral("novy.tpt")));
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+    ASSERT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Otazka"}));
+    TdesignStranka* znovu = m.SeznamStranekTestu.Stranka(1);
+    EXPECT_EQ(znovu->size(), velikost);
+    EXPECT_EQ(druhyNaStrance(znovu), QStringList{"lbl:Napis1"});
+    EXPECT_EQ(znovu->findChild<TdesignLabel*>(QStringLiteral("Napis1"))->pos(), QPoint(40, 50));
+    EXPECT_EQ(m.PrechodyStranek, (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
+    EXPECT_FALSE(m.TestZmenen);
+}
+
+TEST_F(Stranky, EachPaletteButtonHandsItsKindToTheActivePage)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    Aktivuj(s);
+    const struct {
+        const char* tlacitko;
+        int tag;
+        const char* trida;
+        const char* zaklad;
+    } paleta[] = {
+        {"tbtnObrazek", 2, "TdesignImage", "Obrazek"},
+        {"tbtnNapis", 3, "TdesignLabel", "Napis"},
+        {"tbtnText", 11, "TdesignRTFText", "Text"},
+        {"tbtnKalkulacka", 4, "TdesignKalkulacka", "Kalkulacka"},
+        {"tbtnEditacniRadek", 9, "TdesignEdit", "EditacniRadek"},
+        {"tbtnMoznosti", 12, "TdesignMoznosti", "Moznosti"},
+        {"tbtnTlacitko", 5, "TdesignButton", "Tlacitko"},
+        {"tbtnOmezovacCasu", 10, "TdesignBudik", "Budik"},
+        {"tbtnSlovniUloha", 6, "TdesignSlovniUloha", "SlovniUloha"},
+        {"tbtnNahCislo", 7, "TdesignNahCislo", "NahodneCislo"},
+    };
+    int x = 10;
+    for (const auto& p : paleta) {
+        SCOPED_TRACE(p.tlacitko);
+        EXPECT_EQ(TridaKomponentyPalety(p.tag), QString::fromLatin1(p.trida));
+        auto* b = m.findChild<TqxToolButtonEx*>(QString::fromLatin1(p.tlacitko));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->size(), QSize(35, 30));
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_FALSE(m.PaletaTlacitko(1)->isChecked());
+        EXPECT_EQ(s->VkladanaKomponenta, QString::fromLatin1(p.zaklad));
+        // Placed where clicked, named by the kind.
+        KlikniNaStranku(s, QPoint(x, 10));
+        QWidget* nova = s->findChild<QWidget*>(QString::fromLatin1(p.zaklad) + QStringLiteral("1"));
+        ASSERT_NE(nova, nullptr);
+        EXPECT_EQ(TagDruhu(DruhKomponenty(nova)), TagDruhu(DruhPodleZakladnihoJmena(QString::fromLatin1(p.zaklad))));
+        EXPECT_TRUE(m.PaletaTlacitko(1)->isChecked());
+        x += 2;
+    }
+    // The arrow and a Tag of no kind: select mode; only the arrow is pressed by it.
+    QTest::mouseClick(m.PaletaTlacitko(3), Qt::LeftButton);
+    m.VyberZPalety(8);
+    EXPECT_TRUE(s->VkladanaKomponenta.isEmpty());
+    EXPECT_EQ(s->Selector->Mode(), smNic);
+    EXPECT_TRUE(m.PaletaTlacitko(3)->isChecked());
+    EXPECT_TRUE(TridaKomponentyPalety(1).isEmpty());
+    EXPECT_TRUE(TridaKomponentyPalety(8).isEmpty());
+    m.VyberZPalety(1);
+    EXPECT_TRUE(m.PaletaTlacitko(1)->isChecked());
+}
+
+TEST_F(Stranky, TheMasterPagePaletteTakesButtonsAndCountdownsOnlyForExperts)
+{
+    TfrmMain& m = Spust();
+    auto povolene = [&m] {
+        QList<int> tagy;
+        for (int tag : {2, 3, 11, 4, 9, 12, 5, 10, 6, 7})
+            if (m.PaletaTlacitko(tag)->isEnabled())
+                tagy << tag;
+        return tagy;
+    };
+    m.ZakazVsechnyKomponenty();
+    EXPECT_EQ(povolene(), QList<int>());
+    EXPECT_TRUE(m.PaletaTlacitko(1)->isEnabled());
+    m.NastavUrovenOvladani(uoStandard);
+    m.PovolKomponentyPredlohy();
+    EXPECT_EQ(povolene(), (QList<int>{2, 3, 11}));
+    m.NastavUrovenOvladani(uoExpert);
+    m.PovolKomponentyPredlohy();
+    EXPECT_EQ(povolene(), (QList<int>{2, 3, 11, 5, 10}));
+    m.PovolVsechnyKomponenty();
+    EXPECT_EQ(povolene(), (QList<int>{2, 3, 11, 4, 9, 12, 5, 10, 6, 7}));
+}
+
+TEST_F(Stranky, NewPagesCascadeFromTheOriginAndStartAgainAtTheScreensBottom)
+{
+    TfrmMain& m = Spust();
+    const int vyska = QGuiApplication::primaryScreen()->geometry().height();
+    m.PocatekNovychStranekX = 30;
+    m.PocatekNovychStranekY = 40;
+    m.DalsiStrankaX = 30;
+    m.DalsiStrankaY = 40;
+    // (The settings' own default is "all at one place".)
+    m.StrankyNaJednomMiste = false;
+    QList<QPoint> mista;
+    for (int i = 0; i < 3; ++i)
+        mista << m.NovaPrazdnaStranka()->pos();
+    EXPECT_EQ(mista, (QList<QPoint>{{30, 40}, {50, 60}, {70, 80}}));
+    // The next page would reach below the screen: it starts again at the origin.
+    m.DalsiStrankaY = vyska - 299;
+    m.DalsiStrankaX = 500;
+    EXPECT_EQ(m.NovaPrazdnaStranka()->pos(), QPoint(30, 40));
+    EXPECT_EQ(QPoint(m.DalsiStrankaX, m.DalsiStrankaY), QPoint(50, 60));
+    // All at one place.
+    m.StrankyNaJednomMiste = true;
+    EXPECT_EQ(m.NovaPrazdnaStranka()->pos(), QPoint(30, 40));
+    EXPECT_EQ(m.NovaPrazdnaStranka()->pos(), QPoint(30, 40));
+    EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Stranka2", "Stranka3", "Stranka4", "Stranka5", "Stranka6",
+                                             "Stranka7"}));
+
+    // Cascading takes the shown pages only, in list order.
+    m.SchovejVsechnyStranky();
+    for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
+        EXPECT_FALSE(m.SeznamStranekTestu.Stranka(i)->isVisible());
+    m.ZobrazStranku(QStringLiteral("Stranka2"));
+    m.ZobrazStranku(QStringLiteral("stranka5"));
+    m.UsporadejViditelneStranky();
+    EXPECT_EQ(m.SeznamStranekTestu.Stranka(1)->pos(), QPoint(30, 40));
+    EXPECT_EQ(m.SeznamStranekTestu.Stranka(4)->pos(), QPoint(50, 60));
+    EXPECT_FALSE(m.SeznamStranekTestu.Stranka(2)->isVisible());
+    m.SchovejStranku(QStringLiteral("Stranka2"));
+    EXPECT_FALSE(m.SeznamStranekTestu.Stranka(1)->isVisible());
+    m.ZobrazVsechnyStranky();
+    for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
+        EXPECT_TRUE(m.SeznamStranekTestu.Stranka(i)->isVisible());
+}
+
+TEST_F(Stranky, NewPageNamesSkipNamesTakenInAnyCase)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* druha = m.NovaPrazdnaStranka();
+    druha->SetName(QStringLiteral("stranka2"));
+    m.PrejmenujStranku(QStringLiteral("Stranka2"), QStringLiteral("stranka2"), druha);
+    // "Stranka" counts only as written: stranka2 is not counted, yet Stranka2 would clash.
+    EXPECT_EQ(m.DalsiVolneJmenoStranky(), QStringLiteral("Stranka3"));
+    EXPECT_EQ(m.NovaPrazdnaStranka()->Name(), QStringLiteral("Stranka3"));
+}
+
+TEST_F(Stranky, RemovingAPageAsksAndOffersToSaveItWhereItHasAPageFile)
+{
+    const struct {
+        const char* popis;
+        const char* soubor;  // the test's file ("" none)
+        std::uint8_t uroven;
+        bool zmenena;
+        std::deque<int> odpovedi;
+        bool odstranena;
+        int otazek;
+    } pripady[] = {
+        {"refused", "t.tst", uoStandard, true, {mrNo}, false, 1},
+        {"page by page, changed, not saved", "t.tst", uoStandard, true, {mrYes, mrNo}, true, 2},
+        {"page by page, unchanged", "t.tst", uoStandard, false, {mrYes}, true, 1},
+        {"one file, changed", "t.tpt", uoStandard, true, {mrYes}, true, 1},
+        {"no file, level 1", "", uoStandard, true, {mrYes, mrNo}, true, 2},
+        {"no file, level 0", "", uoZacatecnik, true, {mrYes}, true, 1},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        TfrmMain& m = Spust();
+        m.NastavUrovenOvladani(p.uroven);
+        TdesignStranka* druha = m.NovaPrazdnaStranka();
+        m.JmenoSouboruTestu = *p.soubor ? slozka.filePath(QString::fromLatin1(p.soubor)) : QString();
+        m.PrechodyStranek = {QStringLiteral("0,0,S,Stranka2,-1,-1")};
+        druha->NastavZmenena(p.zmenena);
+        Aktivuj(druha);
+        m.TestZmenen = false;
+        m.UpdateAkciPodleRezimu(); // as the idle-time updater does
+        Odpovedi odpovedi(p.odpovedi);
+        m.Akce(QStringLiteral("Action_OdstranitAktivniStranku"))->trigger();
+        ASSERT_EQ(odpovedi.Zpravy.size(), p.otazek);
+        EXPECT_EQ(odpovedi.Zpravy[0], QStringLiteral("Opravdu chcete odtranit stránku 'Stranka2'?"));
+        if (p.otazek > 1)
+            EXPECT_EQ(odpovedi.Zpravy[1], QStringLiteral("Stránka 'Stranka2' nebyla uložena, chcete ji uložit?"));
+        EXPECT_EQ(jmenaVSeznamu(m), p.odstranena ? QStringList{"Stranka1"} : (QStringList{"Stranka1", "Stranka2"}));
+        EXPECT_EQ(m.Kontejner().PocetStranek(), p.odstranena ? 1 : 2);
+        EXPECT_EQ(m.TestZmenen, p.odstranena);
+        EXPECT_EQ(m.AktivniStranka == nullptr, p.odstranena);
+        // The lines that name the page stay for the transition editor's update to find.
+        EXPECT_EQ(m.PrechodyStranek, QStringList{"0,0,S,Stranka2,-1,-1"});
+        m.ZavriTestBezDotazu();
+        okno.reset();
+    }
+}
+
+TEST_F(Stranky, RemovingAPageSavesItIntoItsPageFileWhenAsked)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+    TfrmMain& m = Spust();
+    m.NastavUrovenOvladani(uoExpert);
+    m.NahrajTest(tst);
+    TdesignStranka* konec = m.NajdiStranku(QStringLiteral("Konec"));
+    ASSERT_NE(konec, nullptr);
+    const QByteArray predtim = obsah(slozka.filePath(QStringLiteral("Konec.str")));
+    konec->Komentare << QStringLiteral("doplněno");
+    konec->NastavZmenena(true);
+    Odpovedi odpovedi({mrYes});
+    m.OdstranStrankuZTestu(QStringLiteral("konec"));
+    EXPECT_EQ(odpovedi.Zpravy.size(), 2);
+    EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Uvod", "Otazka"}));
+    const QByteArray potom = obsah(slozka.filePath(QStringLiteral("Konec.str")));
+    // The page file holds the added comment line now.
+    EXPECT_GT(potom.size(), predtim.size());
+}
+
+TEST_F(Stranky, TheMasterPageIsMadeLendsItsButtonToPagesAndGoesAfterTheQuestion)
+{
+    TfrmMain& m = Spust();
+    m.NastavUrovenOvladani(uoExpert);
+    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    m.TestZmenen = false;
+    m.PocatekNovychStranekX = 15;
+    m.PocatekNovychStranekY = 25;
+    TdesignStranka* p = m.VytvorPredlohu();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(m.Predloha, p);
+    EXPECT_EQ(m.VytvorPredlohu(), p);
+    EXPECT_TRUE(m.PredlohaExistuje);
+    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_EQ(p->Name(), QStringLiteral("_Predloha"));
+    EXPECT_EQ(p->Caption(), QStringLiteral("Předloha stránek"));
+    ASSERT_EQ(p->Komentare.size(), 1);
+    EXPECT_TRUE(p->Komentare[0].startsWith(QStringLiteral("Předloha stránek vytvořena ")));
+    EXPECT_EQ(p->pos(), QPoint(15, 25));
+    EXPECT_FALSE(m.PredlohaMaTlacitkoNeboBudik());
+
+    // A button placed on it from the palette, as in master-page editing.
+    m.PovolKomponentyPredlohy();
+    Aktivuj(p);
+    QTest::mouseClick(m.PaletaTlacitko(5), Qt::LeftButton);
+    KlikniNaStranku(p, QPoint(100, 80));
+    auto* tlacitko = p->findChild<TdesignButton*>(QStringLiteral("_Tlacitko1"));
+    ASSERT_NE(tlacitko, nullptr);
+    EXPECT_TRUE(m.PredlohaMaTlacitkoNeboBudik());
+
+    // A page that shows the master page's components paints the button where it stands.
+    const QRect misto = tlacitko->geometry();
+    stranka->show();
+    const QImage bez = stranka->grab().toImage();
+    stranka->PouzitZPredlohy = mpKomponenty;
+    stranka->PouzijPredlohu();
+    const QImage s = stranka->grab().toImage();
+    int rozdilne = 0;
+    for (int y = misto.top(); y <= misto.bottom(); ++y)
+        for (int x = misto.left(); x <= misto.right(); ++x)
+            rozdilne += s.pixel(x, y) != bez.pixel(x, y);
+    EXPECT_GT(rozdilne, misto.width() * misto.height() / 10);
+    EXPECT_EQ(s.pixel(misto.right() + 30, misto.bottom() + 30), bez.pixel(misto.right() + 30, misto.bottom() + 30));
+
+    // Saved and opened again, the master page holds its button.
+    m.JmenoSouboruTestu = slozka.filePath(QStringLiteral("p.tpt"));
+    ASSERT_TRUE(m.UlozTest(false));
+    m.ZavriTestBezDotazu();
+    m.NahrajTest(slozka.filePath(QStringLiteral("p.tpt")));
+    ASSERT_NE(m.Predloha, nullptr);
+    EXPECT_EQ(druhyNaStrance(m.Predloha), QStringList{"btn:_Tlacitko1"});
+    EXPECT_TRUE(m.PredlohaMaTlacitkoNeboBudik());
+
+    // Removal asks; "Ne" keeps it, "Ano" drops it and the pages let go of it.
+    {
+        Odpovedi ne({mrNo});
+        m.OdstranPredlohu();
+        EXPECT_EQ(ne.Zpravy, QStringList{"Opravdu chcete odstranit předlohu stránek?"});
+        EXPECT_NE(m.Predloha, nullptr);
+    }
+    Odpovedi ano({mrYes});
+    m.TestZmenen = false;
+    m.Akce(QStringLiteral("Action_OdstranitPredlohuStranek"))->trigger();
+    EXPECT_EQ(m.Predloha, nullptr);
+    EXPECT_FALSE(m.PredlohaExistuje);
+    EXPECT_EQ(m.Kontejner().Predloha(), nullptr);
+    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_FALSE(m.PredlohaMaTlacitkoNeboBudik());
+}
+
+TEST_F(Stranky, TransitionNamesOfAPageComeFromItsActionsAndItsButtonsAndCountdowns)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    s->Akce.Add(QStringLiteral("kon"), QStringLiteral("dale"), 0);
+    s->Akce.Add(QStringLiteral("vol"), QStringLiteral("napoveda"), 0);
+    auto* b = qobject_cast<TdesignButton*>(VytvorDesignKomponentu(TDruhKomponenty::Tlacitko, s));
+    b->Akce.Add(QStringLiteral("kon"), QStringLiteral("Zpet"), 0);
+    b->Akce.Add(QStringLiteral("kon"), QStringLiteral("DALE"), 0);
+    QStringList konce, volani;
+    m.SeznamKoncuAVolaniStranky(QStringLiteral("stranka1"), konce, volani);
+    EXPECT_EQ(konce, (QStringList{"dale", "Zpet"}));
+    EXPECT_EQ(volani, QStringList{"napoveda"});
+    EXPECT_EQ(m.PocetKoncuAVolaniStranky(QStringLiteral("Stranka1")), 3);
+
+    // The master page stands under "_Predloha"; with none, nothing more happens.
+    m.SeznamKoncuAVolaniStranky(QStringLiteral("_PREDLOHA"), konce, volani);
+    EXPECT_TRUE(konce.isEmpty() && volani.isEmpty());
+    TdesignStranka* p = m.VytvorPredlohu();
+    p->Akce.Add(QStringLiteral("vol"), QStringLiteral("spolecne"), 0);
+    m.SeznamKoncuAVolaniStranky(QStringLiteral("_Predloha"), konce, volani);
+    EXPECT_EQ(volani, QStringList{"spolecne"});
+    EXPECT_EQ(m.PocetKoncuAVolaniStranky(QStringLiteral("_predloha")), 1);
+
+    // A page that is not listed is an inconsistency for the error log.
+    MessageCatcher zpravy;
+    m.SeznamKoncuAVolaniStranky(QStringLiteral("Chybi"), konce, volani);
+    EXPECT_EQ(m.PocetKoncuAVolaniStranky(QStringLiteral("Chybi")), 0);
+    ASSERT_EQ(zpravy.Messages.size(), 2);
+    EXPECT_TRUE(zpravy.Messages[0].contains(QStringLiteral("TfrmMain.SeznamKoncuAVolaniStranky")));
+    EXPECT_TRUE(zpravy.Messages[0].contains(QStringLiteral("Stranka Chybi neni v seznamu")));
+    EXPECT_TRUE(zpravy.Messages[1].contains(QStringLiteral("TfrmMain.PocetKoncuAVolaniStranky")));
+
+    m.PrechodyStranek = {QStringLiteral("0,0,S,Stranka1,-1,-1")};
+    EXPECT_FALSE(m.PrechodyObsahujiPropojky());
+    m.PrechodyStranek << QStringLiteral("3,0,P,spoj,-1,-1");
+    EXPECT_TRUE(m.PrechodyObsahujiPropojky());
+}
+
+TEST_F(Stranky, JumpingToAPageAndComponentSelectsItAndSwitchesTheMode)
+{
+    TfrmMain& m = Spust();
+    m.NastavUrovenOvladani(uoExpert);
+    TdesignStranka* druha = m.NovaPrazdnaStranka();
+    QWidget* napis = VytvorDesignKomponentu(TDruhKomponenty::Napis, druha);
+    napis->setObjectName(QStringLiteral("Napis1"));
+    druha->hide();
+    MessageCatcher zpravy;
+    m.PrepniNaStrankuAKomponentu(QStringLiteral("stranka2"), QStringLiteral("NAPIS1"));
+    EXPECT_TRUE(druha->isVisible());
+    EXPECT_EQ(druha->Selector->SelectedControl, napis);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+
+    TdesignStranka* p = m.VytvorPredlohu();
+    QWidget* titulek = VytvorDesignKomponentu(TDruhKomponenty::Napis, p);
+    titulek->setObjectName(QStringLiteral("_Titulek"));
+    m.PrepniNaStrankuAKomponentu(QStringLiteral("_Predloha"), QStringLiteral("_Titulek"));
+    EXPECT_EQ(m.RezimEditoru, reEditacePredlohy);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Selector->SelectedControl, titulek);
+    // A page finding without a component selects nothing.
+    m.PrepniNaStrankuAKomponentu(QStringLiteral("Stranka2"), QString());
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_EQ(druha->Selector->SelectedControl, nullptr);
+    EXPECT_TRUE(zpravy.Messages.isEmpty());
+
+    m.PrepniNaStrankuAKomponentu(QStringLiteral("Smazana"), QStringLiteral("Napis1"));
+    EXPECT_EQ(zpravy.Messages, QStringList{"Při přepínání na stránku a komponentu, kde je chyba, došlo k chybě! Stránka "
+                                           "nebo komponenta byla pravděpodobně smazána."});
+}
+
+TEST_F(Stranky, MissingPagesAreReportedThroughTheErrorLog)
+{
+    TfrmMain& m = Spust();
+    MessageCatcher zpravy;
+    m.ZobrazStranku(QStringLiteral("Nic"));
+    m.SchovejStranku(QStringLiteral("Nic"));
+    m.ZobrazNahledStranky(QStringLiteral("Nic"), 10, 10);
+    ASSERT_EQ(zpravy.Messages.size(), 3);
+    EXPECT_TRUE(zpravy.Messages[0].contains(QStringLiteral("procedure TfrmMain.ZobrazStranku(AJmenoStranky: string)")));
+    EXPECT_TRUE(zpravy.Messages[0].contains(QStringLiteral("Stránka 'Nic' neexistuje!")));
+    EXPECT_TRUE(zpravy.Messages[1].contains(QStringLiteral("procedure SchovejStranku(AJmenoStranky: string)")));
+    EXPECT_TRUE(zpravy.Messages[2].contains(
+        QStringLiteral("procedure TfrmMain.ZobrazNahledStranky(AJmenoStranky: string; AKde: TRect)")));
+    EXPECT_TRUE(zpravy.Messages[2].contains(QStringLiteral("Stránka 'Nic' v seznamu stránek neexistuje!")));
+    EXPECT_EQ(Nahled(), nullptr);
+}
+
+TEST_F(Stranky, TheTransitionEditorNeedsAPage)
+{
+    TfrmMain& m = Spust();
+    Odpovedi ano({mrYes});
+    m.OdstranStrankuZTestu(QStringLiteral("Stranka1"));
+    ASSERT_EQ(m.SeznamStranekTestu.Count(), 0);
+    m.Akce(QStringLiteral("Action_DefinicePrechodu"))->trigger();
+    EXPECT_EQ(ano.Zpravy.last(),
+              QStringLiteral("Test neobsahuje ani jednu stránku, nelze nastavovat přechody mezi stránkami!"));
+    EXPECT_FALSE(m.JeZobrazenaEditacePrechodu());
+}
+
+TEST_F(Stranky, ThePreviewIsAThirdOfThePageCentredOnThePoint)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    s->resize(600, 450);
+    s->hide();
+    const QPoint kde = s->pos();
+    for (const bool kvalitni : {false, true}) {
+        SCOPED_TRACE(kvalitni);
+        m.KvalitniNahledy = kvalitni;
+        m.ZobrazNahledStranky(QStringLiteral("Stranka1"), 400, 300);
+        TfrmNahledStranky* n = Nahled();
+        ASSERT_NE(n, nullptr);
+        EXPECT_TRUE(n->isVisible());
+        EXPECT_EQ(n->geometry(), QRect(300, 225, 200, 150));
+        EXPECT_EQ(n->Obrazek().size(), kvalitni ? QSize(200, 150) : QSize(600, 450));
+        EXPECT_TRUE(n->Timer()->isActive());
+        EXPECT_EQ(n->Timer()->interval(), 3000);
+        // The hidden page was pictured and put back.
+        EXPECT_FALSE(s->isVisible());
+        EXPECT_EQ(s->pos(), kde);
+    }
+    // A second request reuses the window; a click closes it.
+    TfrmNahledStranky* n = Nahled();
+    m.ZobrazNahledStranky(QStringLiteral("stranka1"), 101, 101);
+    EXPECT_EQ(Nahled(), n);
+    EXPECT_EQ(n->geometry(), QRect(1, 26, 200, 150));
+    QTest::mouseClick(n, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Nahled(), nullptr);
+}
+
+} // namespace

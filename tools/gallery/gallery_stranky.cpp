@@ -1,0 +1,104 @@
+// The editor's pages: the component palette with the label chosen, and the main window with two
+// design pages cascaded below it, one holding components placed from the palette and showing
+// the master page's button, the other selected for the quick preview.
+#include "Gallery.h"
+#include "d_IO.h"
+#include "d_selector.h"
+#include "d_stranka.h"
+#include "frmMainUnit.h"
+#include "frmNahledStrankyUnit.h"
+#include "qxToolButtonEx.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+std::unique_ptr<TfrmMain> editorSeDvemaStrankami(const QString& slozka)
+{
+    auto okno = std::make_unique<TfrmMain>(slozka);
+    QEventLoop loop;
+    QObject::connect(okno.get(), &TfrmMain::ProstrediNacteno, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    okno->show();
+    loop.exec();
+    okno->NastavUrovenOvladani(uoExpert);
+    okno->PocatekNovychStranekX = okno->DalsiStrankaX = 0;
+    okno->PocatekNovychStranekY = okno->DalsiStrankaY = okno->frameGeometry().bottom() + 8;
+    // The first page goes back to the origin so the two cascade from there.
+    TdesignStranka* prvni = okno->SeznamStranekTestu.Stranka(0);
+    prvni->move(okno->DalsiStrankaX, okno->DalsiStrankaY);
+    okno->DalsiStrankaX += 40;
+    okno->DalsiStrankaY += 40;
+
+    TdesignStranka* predloha = okno->VytvorPredlohu();
+    QWidget* spolecne = VytvorDesignKomponentu(TDruhKomponenty::Tlacitko, predloha);
+    spolecne->setObjectName(QStringLiteral("_Dalsi"));
+    spolecne->move(300, 220);
+    auto place = [](TdesignStranka* s, TDruhKomponenty druh, const QString& jmeno, QPoint kde) {
+        QWidget* w = VytvorDesignKomponentu(druh, s);
+        w->setObjectName(jmeno);
+        w->move(kde);
+        w->show();
+        return w;
+    };
+    place(prvni, TDruhKomponenty::Napis, QStringLiteral("Napis1"), {20, 20});
+    QWidget* moznosti = place(prvni, TDruhKomponenty::Moznosti, QStringLiteral("Moznosti1"), {20, 60});
+    prvni->PouzitZPredlohy = mpKomponenty;
+    prvni->PouzijPredlohu();
+    prvni->Selector->raise();
+    prvni->Selector->SelectControl(moznosti);
+
+    TdesignStranka* druha = okno->NovaPrazdnaStranka();
+    place(druha, TDruhKomponenty::Tlacitko, QStringLiteral("Tlacitko1"), {160, 200});
+    place(druha, TDruhKomponenty::Budik, QStringLiteral("Budik1"), {20, 20});
+    druha->Selector->raise();
+    okno->VyberZPalety(3);
+    QApplication::processEvents();
+    return okno;
+}
+
+GALLERY_RENDER("editor_paleta_komponent", [] {
+    QTemporaryDir slozka;
+    auto okno = editorSeDvemaStrankami(slozka.path());
+    QToolBar* paleta = okno->NastrojovaLista(3);
+    const QImage obraz = paleta->grab().toImage();
+    okno->ZavriTestBezDotazu();
+    okno->close();
+    return obraz;
+});
+
+GALLERY_RENDER("editor_main_window_two_pages", [] {
+    QTemporaryDir slozka;
+    auto okno = editorSeDvemaStrankami(slozka.path());
+    okno->ZobrazNahledStranky(QStringLiteral("Stranka1"), 620, 120);
+    QApplication::processEvents();
+    QList<QWidget*> okna{okno.get(), okno->SeznamStranekTestu.Stranka(0), okno->SeznamStranekTestu.Stranka(1)};
+    if (Nahled())
+        okna << Nahled();
+    QRect vse;
+    for (QWidget* w : okna)
+        vse |= w->geometry();
+    vse.adjust(-8, -8, 8, 8);
+    QImage obraz(vse.size(), QImage::Format_RGB32);
+    obraz.fill(QColor(58, 110, 165));
+    {
+        QPainter p(&obraz);
+        p.translate(-vse.topLeft());
+        for (QWidget* w : okna) {
+            p.drawImage(w->geometry().topLeft(), w->grab().toImage());
+            p.setPen(QColor(64, 64, 64));
+            p.drawRect(w->geometry().adjusted(-1, -1, 0, 0));
+        }
+    }
+    ZavriNahled(true);
+    okno->ZavriTestBezDotazu();
+    okno->close();
+    return obraz;
+});
+
+} // namespace
