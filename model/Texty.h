@@ -322,6 +322,11 @@ inline const QString sRezim4 = QStringLiteral("Quilora - běžící test");
 inline const QString sRezim5 = QStringLiteral("Quilora - průvodce testem");
 inline const QString sNejprveUkonceteBehTestu = QStringLiteral("Nejprve ukončete běh testu!");
 inline const QString sNejprveUkoncetePruvodce = QStringLiteral("Nejprve ukončete průvodce tvorbou testu!");
+// Running a test from the editor
+inline const QString sPredSpustenimUlozit = QStringLiteral(
+    "Před spuštěním musí být všechny změny v testu uloženy! Stiskem ANO budou změny uloženy a test spuštěn, jinak "
+    "se test nespustí.");
+inline const QString sTestNelzeSpustit = QStringLiteral("Test není možno spustit, nebyl uložen na disk!");
 inline const QString sPosledneOtevrene = QStringLiteral("Posledně otevřené");
 inline const QString sOProgramu = QStringLiteral("O programu");
 inline const QString sPredlohaAno = QStringLiteral("ano");
