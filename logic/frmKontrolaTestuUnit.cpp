@@ -17,7 +17,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTextOption>
-#include <QToolBar>
+#include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,10 +72,10 @@ QPixmap ikonaZavaznosti(int zavaznost, int velikost)
     return pm;
 }
 
-// A 40 x 20 picture of a filter button: the severity's small icon on the left.
+// The picture of a filter button: the severity's small icon.
 QIcon ikonaFiltru(int zavaznost)
 {
-    QPixmap pm(40, 20);
+    QPixmap pm(20, 20);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.drawPixmap(2, 2, ikonaZavaznosti(zavaznost, 16));
@@ -210,20 +210,32 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(QWidget* parent) : TMagneticDockableForm(pa
     for (QAction* a : {m_informace, m_upozorneni, m_chyby})
         connect(a, &QAction::toggled, this, &TfrmKontrolaTestu::ObnovSeznamVysledku);
 
-    m_lista = new QToolBar(this);
+    // The toolbar: a row of buttons that fits the window's narrowest default width.
+    m_lista = new QWidget(this);
     m_lista->setObjectName(QStringLiteral("ToolBar1"));
-    m_lista->setIconSize(QSize(40, 20));
-    m_lista->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_lista->addAction(m_zkontroluj);
-    m_oddelovac = m_lista->addSeparator();
+    auto* radaTlacitek = new QHBoxLayout(m_lista);
+    radaTlacitek->setContentsMargins(1, 1, 1, 1);
+    radaTlacitek->setSpacing(1);
+    auto tlacitko = [this, radaTlacitek](QAction* a, const char* jmeno, QSize ikona) {
+        auto* b = new QToolButton(m_lista);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setDefaultAction(a);
+        b->setIconSize(ikona);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        radaTlacitek->addWidget(b);
+        return b;
+    };
+    tlacitko(m_zkontroluj, "btnZkontrolujTest", QSize(40, 20));
+    m_oddelovac = new QFrame(m_lista);
     m_oddelovac->setObjectName(QStringLiteral("ToolButton1"));
-    m_lista->addAction(m_informace);
-    m_lista->addAction(m_upozorneni);
-    m_lista->addAction(m_chyby);
-    m_lista->widgetForAction(m_zkontroluj)->setObjectName(QStringLiteral("btnZkontrolujTest"));
-    m_lista->widgetForAction(m_informace)->setObjectName(QStringLiteral("btnZobrazujInformace"));
-    m_lista->widgetForAction(m_upozorneni)->setObjectName(QStringLiteral("btnZobrazujUpozorneni"));
-    m_lista->widgetForAction(m_chyby)->setObjectName(QStringLiteral("btnZobrazujChyby"));
+    m_oddelovac->setFrameShape(QFrame::VLine);
+    m_oddelovac->setFrameShadow(QFrame::Sunken);
+    radaTlacitek->addWidget(m_oddelovac);
+    m_tlacitkaFiltru = {tlacitko(m_informace, "btnZobrazujInformace", QSize(20, 20)),
+                        tlacitko(m_upozorneni, "btnZobrazujUpozorneni", QSize(20, 20)),
+                        tlacitko(m_chyby, "btnZobrazujChyby", QSize(20, 20))};
+    radaTlacitek->addStretch(1);
 
     auto* radek = new QWidget(this);
     radek->setObjectName(QStringLiteral("Panel1"));
@@ -319,11 +331,14 @@ void TfrmKontrolaTestu::NastavUrovenOvladani(int uroven)
         const QSignalBlocker blok(a);
         a->setChecked(true);
     }
-    for (QAction* a : {m_oddelovac, m_informace, m_upozorneni, m_chyby}) {
+    QList<QObject*> prvky{m_oddelovac, m_informace, m_upozorneni, m_chyby};
+    for (QToolButton* b : m_tlacitkaFiltru)
+        prvky.append(b);
+    for (QObject* prvek : prvky) {
         if (uroven == uoZacatecnik)
-            SkryjPrvekUrovne(a);
+            SkryjPrvekUrovne(prvek);
         else
-            ZobrazPrvekUrovne(a);
+            ZobrazPrvekUrovne(prvek);
     }
     if (m_vysledek->text() != Texty::sKontrolaNeprovedena)
         ObnovSeznamVysledku();

@@ -15,7 +15,8 @@
 class QAction;
 class QLabel;
 class QListView;
-class QToolBar;
+class QFrame;
+class QToolButton;
 
 // The findings whose severity's bit is set in the filter (bit 0 information, 1 warnings,
 // 2 errors), in the order found. Display: the finding's text; Qt::UserRole: its severity.
@@ -92,7 +93,7 @@ public:
     QLabel* LabelVysledek() const { return m_vysledek; }
     QListView* ListBoxVysledky() const { return m_seznam; }
     TVysledkyKontrolyModel* Model() const { return m_model; }
-    QToolBar* ToolBar1() const { return m_lista; }
+    QWidget* ToolBar1() const { return m_lista; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,9 +102,10 @@ private:
     TKontrolaTestu m_kontrola;
     std::array<QPixmap, 3> m_ikony;
     TVysledkyKontrolyModel* m_model;
-    QToolBar* m_lista;
+    QWidget* m_lista;
     QAction* m_zkontroluj;
-    QAction* m_oddelovac;
+    QFrame* m_oddelovac;
+    std::array<QToolButton*, 3> m_tlacitkaFiltru{};
     QAction* m_informace;
     QAction* m_upozorneni;
     QAction* m_chyby;

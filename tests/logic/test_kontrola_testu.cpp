@@ -620,3 +620,197 @@ TEST(KontrolaTestu, DamagedTransitionLinesAreAFindingNotACrash)
     EXPECT_EQ(t.Kontrola.Vysledky[0].Zaznam.Zavaznost, 2);
     EXPECT_TRUE(t.Kontrola.Vysledky[0].Text.startsWith(U("CHYBA v definici přechodů\r\t---->")));
 }
+
+namespace {
+
+// A test with one finding of each severity on Uvod's button and the grid's missing start page.
+struct OknoKontroly {
+    OtevrenyTest Test;
+    TfrmKontrolaTestu Okno;
+
+    OknoKontroly()
+    {
+        Test.Editor.PrechodyStranek.clear();
+        Test.Tlacitko({{"cekej", "0"}, {"prir", "X:='abc'"}, {"cekej", "-5"}});
+        Okno.show();
+    }
+    QToolButton* Tlacitko(const char* jmeno) const
+    {
+        return Okno.findChild<QToolButton*>(QString::fromLatin1(jmeno));
+    }
+    void Klikni(const char* jmeno) const
+    {
+        QToolButton* b = Tlacitko(jmeno);
+        ASSERT_NE(b, nullptr) << jmeno;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QListView* Seznam() const { return Okno.findChild<QListView*>(QStringLiteral("ListBoxVysledky")); }
+    int Radku() const { return Seznam()->model()->rowCount(); }
+    // The severities of the listed findings, in order.
+    std::vector<int> Zavaznosti() const
+    {
+        std::vector<int> z;
+        for (int i = 0; i < Radku(); ++i)
+            z.push_back(Seznam()->model()->index(i, 0).data(Qt::UserRole).toInt());
+        return z;
+    }
+    QString Vysledek() const { return Okno.findChild<QLabel*>(QStringLiteral("LabelVysledek"))->text(); }
+    void DvojklikNa(int radek) const
+    {
+        const QModelIndex i = Seznam()->model()->index(radek, 0);
+        Seznam()->scrollTo(i);
+        const QPoint bod = Seznam()->visualRect(i).center();
+        QTest::mouseClick(Seznam()->viewport(), Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(Seznam()->viewport(), Qt::LeftButton, {}, bod);
+    }
+};
+
+} // namespace
+
+TEST(KontrolaTestuOkno, CheckFromTheToolbarAndTheFilterButtons)
+{
+    OknoKontroly o;
+    EXPECT_TRUE(o.Test.Editor.KontrolaTestuExistuje);
+    EXPECT_EQ(o.Okno.windowTitle(), QStringLiteral("Kontrola testu"));
+    EXPECT_EQ(o.Vysledek(), U("kontrola ještě nebyla provedena"));
+    EXPECT_EQ(o.Radku(), 0);
+
+    o.Klikni("btnZkontrolujTest");
+    EXPECT_EQ(o.Vysledek(), U("chyby: 2, upozornění: 1"));
+    EXPECT_EQ(o.Okno.PocetChyb(), 2);
+    EXPECT_EQ(o.Okno.PocetUpozorneni(), 1);
+    EXPECT_EQ(o.Zavaznosti(), (std::vector<int>{0, 1, 2, 2}));
+    EXPECT_EQ(o.Seznam()->visualRect(o.Seznam()->model()->index(0, 0)).height(), TfrmKontrolaTestu::VyskaPolozky);
+
+    const struct {
+        const char* tlacitko;
+        std::vector<int> zavaznosti;
+    } kroky[] = {
+        {"btnZobrazujInformace", {1, 2, 2}},
+        {"btnZobrazujChyby", {1}},
+        {"btnZobrazujUpozorneni", {}},
+        {"btnZobrazujChyby", {2, 2}},
+        {"btnZobrazujInformace", {0, 2, 2}},
+        {"btnZobrazujUpozorneni", {0, 1, 2, 2}},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.tlacitko);
+        o.Klikni(k.tlacitko);
+        EXPECT_EQ(o.Zavaznosti(), k.zavaznosti);
+    }
+    // The list draws its findings (icons and wrapped texts) without fault.
+    const QImage obraz = o.Okno.grab().toImage();
+    EXPECT_FALSE(obraz.isNull());
+
+    // Closing the test forgets the findings.
+    o.Okno.VymazVysledky();
+    EXPECT_EQ(o.Radku(), 0);
+    EXPECT_EQ(o.Vysledek(), U("kontrola ještě nebyla provedena"));
+}
+
+TEST(KontrolaTestuOkno, ResultLine)
+{
+    {
+        SCOPED_TRACE("no test open");
+        OknoKontroly o;
+        o.Test.Editor.TestOtevren = false;
+        MessageCatcher zpravy;
+        o.Klikni("btnZkontrolujTest");
+        EXPECT_EQ(zpravy.Messages, QStringList{U("Není nahrán žádný test!")});
+        EXPECT_EQ(o.Radku(), 0);
+        EXPECT_EQ(o.Vysledek(), U("kontrola ještě nebyla provedena"));
+    }
+    {
+        SCOPED_TRACE("only information");
+        OtevrenyTest t;
+        t.Tlacitko({{"cekej", "0"}});
+        TfrmKontrolaTestu okno;
+        okno.ZkontrolujTest();
+        EXPECT_EQ(okno.LabelVysledek()->text(), U("chyby: 0, upozornění: 0"));
+        EXPECT_EQ(okno.Model()->rowCount(), 1);
+    }
+    {
+        SCOPED_TRACE("clean");
+        OtevrenyTest t;
+        TfrmKontrolaTestu okno;
+        okno.ZkontrolujTest();
+        EXPECT_EQ(okno.LabelVysledek()->text(), U("Test se zdá být v pořádku!"));
+    }
+}
+
+TEST(KontrolaTestuOkno, DoubleClickAndSpaceGoToTheFinding)
+{
+    OknoKontroly o;
+    o.Klikni("btnZkontrolujTest");
+    ASSERT_EQ(o.Radku(), 4);
+
+    o.Test.Editor.Volani.clear();
+    o.DvojklikNa(1);
+    EXPECT_EQ(o.Test.Editor.Volani, QStringList{QStringLiteral("PrepniNaStrankuAKomponentu Uvod Tlacitko1")});
+
+    o.Test.Editor.Volani.clear();
+    o.DvojklikNa(3);
+    EXPECT_EQ(o.Test.Editor.Volani, QStringList{QStringLiteral("EditujPrechodyNaPolicku 0 0")});
+
+    // Space on the selected finding, in master-page editing.
+    o.Test.Editor.RezimEditoru = reEditacePredlohy;
+    o.Test.Editor.Volani.clear();
+    o.Seznam()->setCurrentIndex(o.Seznam()->model()->index(0, 0));
+    QTest::keyClick(o.Seznam(), Qt::Key_Space);
+    EXPECT_EQ(o.Test.Editor.Volani, QStringList{QStringLiteral("PrepniNaStrankuAKomponentu Uvod Tlacitko1")});
+
+    // While a test runs, it only says why it cannot go.
+    o.Test.Editor.RezimEditoru = reBehTestu;
+    o.Test.Editor.Volani.clear();
+    MessageCatcher zpravy;
+    o.DvojklikNa(3);
+    EXPECT_EQ(o.Test.Editor.Volani, QStringList());
+    EXPECT_EQ(zpravy.Messages, QStringList{U("V jiném režimu než je 'Editace stránek' nebo 'Editace předlohy' nelze na "
+                                             "chybu přejít!.\rPřepněte se nejprve do jednoho z uvedených režimů.")});
+
+    // With nothing selected nothing happens.
+    o.Test.Editor.RezimEditoru = reEditaceStranek;
+    o.Seznam()->clearSelection();
+    o.Test.Editor.Volani.clear();
+    o.Okno.PrejdiNaChybu();
+    EXPECT_EQ(o.Test.Editor.Volani, QStringList());
+}
+
+TEST(KontrolaTestuOkno, ControlLevelAndDefaultLook)
+{
+    OknoKontroly o;
+    o.Klikni("btnZkontrolujTest");
+    o.Klikni("btnZobrazujInformace");
+    ASSERT_EQ(o.Radku(), 3);
+
+    o.Okno.NastavUrovenOvladani(0);
+    for (const char* b : {"btnZobrazujInformace", "btnZobrazujUpozorneni", "btnZobrazujChyby"}) {
+        SCOPED_TRACE(b);
+        EXPECT_FALSE(o.Tlacitko(b)->isVisible());
+        EXPECT_TRUE(o.Tlacitko(b)->isChecked());
+    }
+    EXPECT_TRUE(o.Tlacitko("btnZkontrolujTest")->isVisible());
+    EXPECT_EQ(o.Radku(), 4) << "every finding is listed, information too";
+
+    o.Okno.NastavUrovenOvladani(2);
+    for (const char* b : {"btnZobrazujInformace", "btnZobrazujUpozorneni", "btnZobrazujChyby"})
+        EXPECT_TRUE(o.Tlacitko(b)->isVisible()) << b;
+
+    o.Klikni("btnZobrazujInformace");
+    o.Klikni("btnZobrazujChyby");
+    ASSERT_EQ(o.Zavaznosti(), (std::vector<int>{1}));
+    o.Okno.VychoziVzhled();
+    EXPECT_FALSE(o.Tlacitko("btnZobrazujInformace")->isChecked()) << "information keeps its state";
+    EXPECT_EQ(o.Zavaznosti(), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(o.Okno.height(), 260);
+}
+
+TEST(KontrolaTestuOkno, TheWindowClearsItsFlagWhenFreed)
+{
+    FakeEditorContext editor;
+    {
+        TfrmKontrolaTestu okno;
+        EXPECT_TRUE(editor.KontrolaTestuExistuje);
+    }
+    EXPECT_FALSE(editor.KontrolaTestuExistuje);
+}
