@@ -16,6 +16,7 @@
 #include "d_utils.h"
 #include "dlgMsgUnit.h"
 #include "frmEditacePrechoduUnit.h"
+#include "frmKontrolaTestuUnit.h"
 #include "frmMainAkce.h"
 #include "frmSeznamPromennychUnit.h"
 #include "qxAdvancedFormUnit.h"
@@ -400,6 +401,8 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
         QWidget* w = NastrojoveOkno(okno);
         if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(w))
             promenne->NastavUrovenOvladani(uroven);
+        else if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(w))
+            kontrola->NastavUrovenOvladani(uroven);
         else
             predej(w, "NastavUrovenOvladani", uroven);
     }

@@ -5,6 +5,7 @@
 #include "WinPath.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
+#include "frmKontrolaTestuUnit.h"
 #include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
@@ -221,6 +222,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // The variables window takes its slot.
     if (!vyrobyOken()[noSeznamPromennych])
         NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain&) -> QWidget* { return new TfrmSeznamPromennych; });
+    // The test check takes its slot.
+    if (!vyrobyOken()[noKontrolaTestu])
+        NastavVyrobuOkna(noKontrolaTestu, [](TfrmMain&) -> QWidget* { return new TfrmKontrolaTestu; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -650,6 +654,8 @@ void TfrmMain::napojAkce()
     na("Action_ProvedKontroluTestu", [this] {
         if (!JeZobrazenaKontrolaTestu())
             ZobrazKontroluTestu(true);
+        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
+            kontrola->ZkontrolujTest();
     });
     na("Action_UkazInfoPanel", [this] { ZobrazNastrojoveOkno(noInfoPanel, !JeZobrazenoNastrojoveOkno(noInfoPanel)); });
     na("Action_UkazSeznamStranek",
@@ -914,6 +920,9 @@ bool TfrmMain::ZavriTest()
 void TfrmMain::ZavriTestBezDotazu()
 {
     m_kontejner->ZavriTestBezDotazu();
+    if (NastrojoveOknoExistuje(noKontrolaTestu))
+        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
+            kontrola->VymazVysledky();
     NastavPredlohaExistuje(false);
     Predloha = nullptr;
     NastavTestOtevren(false);
@@ -1234,6 +1243,8 @@ void TfrmMain::VychoziRozlozeniOken()
                                               p.width(), p.height());
     promenne->SetScreenBounds(promenneMisto);
     auto* kontrola = static_cast<TDockableForm*>(NastrojoveOkno(noKontrolaTestu));
+    if (auto* okno = qobject_cast<TfrmKontrolaTestu*>(kontrola))
+        okno->VychoziVzhled();
     const QSize k = TfrmNastrojoveOkno::VychoziVelikost(noKontrolaTestu, obrazovka.width());
     kontrola->SetScreenBounds(QRect(vedle ? promenneMisto.x() : obrazovka.width() - k.width(),
                                     promenneMisto.y() + promenneMisto.height() + 1, k.width(), k.height()));
