@@ -239,6 +239,7 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Tex
     pl->addLayout(bl, 4, 0, 1, 4);
     pl->setRowStretch(5, 1);
 
+    VylucujiSe(this, {rdbTypObrazek, rdbTypPrechod});
     connect(rdbTypObrazek, &QRadioButton::clicked, this, [this] { typClick(); });
     connect(rdbTypPrechod, &QRadioButton::clicked, this, [this] { typClick(); });
     connect(CheckBoxAutoSize, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxAutoSize); });

@@ -6,6 +6,7 @@
 #include "qxEdit.h"
 #include "b_utils.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDialog>
@@ -203,4 +204,11 @@ QString Napoveda(const QString& hint)
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+void VylucujiSe(QObject* vlastnik, std::initializer_list<QAbstractButton*> tlacitka)
+{
+    auto* skupina = new QButtonGroup(vlastnik);
+    for (QAbstractButton* b : tlacitka)
+        skupina->addButton(b);
 }

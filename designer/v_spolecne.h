@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QDialog;
 class QGridLayout;
@@ -90,6 +92,10 @@ private:
 
 // A hint as the tool tip shows it: "\r\n" and a lone "\r" break the line.
 QString Napoveda(const QString& hint);
+
+// Radio buttons that exclude only each other, wherever they sit: Qt's own exclusion would also
+// reach the radio buttons of a nested group box.
+void VylucujiSe(QObject* vlastnik, std::initializer_list<QAbstractButton*> tlacitka);
 
 // A check box with its name, caption and hint.
 QCheckBox* NovyCheckBox(QWidget* parent, const QString& jmeno, const QString& titulek, const QString& hint = {});

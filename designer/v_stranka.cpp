@@ -237,6 +237,10 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     kl->addWidget(new QLabel(Texty::sKomentareKeStrance, tabKomentare));
     kl->addWidget(MemoKomentare, 1);
 
+    VylucujiSe(this, {rdbUmisteniNastavene, rdbUmisteniAutomaticke});
+    VylucujiSe(this, {rdbVelikostNastavena, rdbVelikostCelaObrazovka});
+    VylucujiSe(this, {rdbPozadiJednobarevne, rdbPozadiPrechod, rdbPozadiObrazek});
+    VylucujiSe(this, {rdbUmisteniObrazku[0], rdbUmisteniObrazku[1], rdbUmisteniObrazku[2]});
     auto zmena = [this] { obnov(); };
     connect(rdbUmisteniNastavene, &QRadioButton::toggled, this, zmena);
     connect(rdbVelikostNastavena, &QRadioButton::toggled, this, zmena);

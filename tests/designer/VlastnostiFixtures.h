@@ -89,4 +89,6 @@ inline void NaZalozku(QWidget& dialog, const char* jmeno)
     ASSERT_TRUE(tabs && tab);
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(tab)).center());
+    // The tab lays its widgets out once it is shown.
+    QCoreApplication::sendPostedEvents();
 }
