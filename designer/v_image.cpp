@@ -336,7 +336,7 @@ void Tv_image_dlg::typClick()
             rdbVypln[0]->setChecked(true);
         CheckBoxAutoSize->setChecked(false);
         CheckBoxAutoSize->setEnabled(false);
-        vyplnClick();
+        obnovPanely();
         barvyDoVzorku();
     }
 }
@@ -350,6 +350,12 @@ void Tv_image_dlg::vyplnClick()
         CheckBoxCenter->setEnabled(volne);
         CheckBoxStretch->setEnabled(volne);
     }
+    obnovPanely();
+}
+
+void Tv_image_dlg::obnovPanely()
+{
+    const int v = vyplneno();
     for (size_t i = 0; i < 8; ++i)
         panelyVyplne[i]->setFrameShadow(static_cast<int>(i) + SingleColor == v ? QFrame::Sunken : QFrame::Raised);
 }

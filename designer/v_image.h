@@ -85,6 +85,7 @@ protected:
 private:
     void typClick();
     void vyplnClick();
+    void obnovPanely();
     void umisteniClick(QCheckBox* box);
     void tiledClick();
     void autoSizeClick();
