@@ -146,3 +146,89 @@ TEST(Quilrun, PlaysTheImageRichTextCalculatorAndRandomNumberKinds)
     EXPECT_TRUE(record.contains(QStringLiteral("Text 200, viditelný A"))) << record.toStdString();
     EXPECT_TRUE(record.contains(QStringLiteral("Začátek"))) << record.toStdString();
 }
+
+// One page holding every kind a test can hold: the player loads them all, and each answers a
+// script property read by the page's list into the results record.
+TEST(Quilrun, PlaysAPageHoldingEveryKind)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilrun));
+    fixtures::Test t = SelfEndingTest(QStringLiteral("Konec"));
+    fixtures::Page& uvod = t.Pages.front();
+    uvod.Data.Height = 700;
+    uvod.Data.Width = 900;
+    fixtures::Label napis;
+    napis.Name = QStringLiteral("Napis");
+    napis.Text = QStringLiteral("Všechny druhy");
+    uvod.Components.push_back(fixtures::LabelRecord(napis));
+    fixtures::Image obrazek;
+    obrazek.Name = QStringLiteral("Obrazek");
+    obrazek.Width = 31;
+    uvod.Components.push_back(fixtures::ImageRecord(obrazek));
+    fixtures::RichText text;
+    text.Name = QStringLiteral("Text");
+    text.Width = 32;
+    text.Rtf = fixtures::RtfLines(QStringLiteral("Text"));
+    uvod.Components.push_back(fixtures::RichTextRecord(text));
+    fixtures::Calculator kalk;
+    kalk.Name = QStringLiteral("Kalk");
+    uvod.Components.push_back(fixtures::CalculatorRecord(kalk));
+    fixtures::RandomNumber kostka;
+    kostka.Name = QStringLiteral("Kostka");
+    kostka.Min = 3;
+    kostka.Max = 3;
+    uvod.Components.push_back(fixtures::RandomNumberRecord(kostka));
+    fixtures::Options moznosti;
+    moznosti.Name = QStringLiteral("Moznosti");
+    moznosti.Top = 200;
+    moznosti.Width = 133;
+    moznosti.Items = {{QStringLiteral("Ano"), QStringLiteral("1")}, {QStringLiteral("Ne"), QStringLiteral("0")}};
+    uvod.Components.push_back(fixtures::OptionsRecord(moznosti));
+    fixtures::Edit edit;
+    edit.Name = QStringLiteral("Radek");
+    edit.Top = 320;
+    edit.Width = 134;
+    uvod.Components.push_back(fixtures::EditRecord(edit));
+    fixtures::Countdown budik;
+    budik.Name = QStringLiteral("Budik");
+    budik.Top = 360;
+    budik.Width = 135;
+    uvod.Components.push_back(fixtures::CountdownRecord(budik));
+    fixtures::WordProblem uloha;
+    uloha.Name = QStringLiteral("Uloha");
+    uloha.Top = 400;
+    uloha.Width = 336;
+    uloha.Values = {{QStringLiteral("Cena"), 12}, {QStringLiteral("Počet"), 3}};
+    uloha.RightProcedures = {QStringLiteral("[1]*[2]=")};
+    uvod.Components.push_back(fixtures::WordProblemRecord(uloha));
+
+    TAkceList akce;
+    akce.Add(QStringLiteral("zapz"),
+             QStringLiteral("Šířky [Obrazek.sirka] [Text.sirka] [Moznosti.sirka] [Radek.sirka] [Budik.sirka] [Uloha.sirka]"), 0);
+    akce.Add(QStringLiteral("zapz"), QStringLiteral("Body [Moznosti.body] [Radek.body] [Uloha.body], kostka [Kostka.cislo]"), 0);
+    akce.Add(QStringLiteral("prir"), QStringLiteral("Kalk.vysledek:=2+3"), 0);
+    akce.Add(QStringLiteral("zapz"), QStringLiteral("Kalkulačka [Kalk.vysledek], budík [Budik.procent] %"), 0);
+    for (int i = 0; i < uvod.Data.Akce.Count(); ++i) {
+        const TAkce& a = uvod.Data.Akce.Objects(i);
+        akce.Add(a.Kod, a.Parametr, a.Uroven);
+    }
+    uvod.Data.Akce = akce;
+
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "one file" : "page by page");
+        QTemporaryDir dir;
+        if (packed)
+            fixtures::WriteTpt(t, dir.path(), QStringLiteral("vse"));
+        else
+            fixtures::WriteTst(t, dir.path(), QStringLiteral("vse"));
+        WriteIni(dir.filePath(QStringLiteral("quilrun.ini")),
+                 {QStringLiteral("vse.") + (packed ? QStringLiteral("tpt") : QStringLiteral("tst")) + QStringLiteral("=Vše")});
+        const Program run = RunPlayer(dir.path());
+        ASSERT_TRUE(run.finished) << run.output.constData();
+        EXPECT_EQ(run.exitCode, 0) << run.output.constData();
+        const QString record = Cp1250ToString(ReadAll(dir.filePath(QStringLiteral("vysledky_001.txt"))));
+        EXPECT_TRUE(record.contains(QStringLiteral("Šířky 31 32 133 134 135 336"))) << record.toStdString();
+        EXPECT_TRUE(record.contains(QStringLiteral("Body 0 0 0, kostka 3"))) << record.toStdString();
+        EXPECT_TRUE(record.contains(QStringLiteral("Kalkulačka 5, budík 100 %"))) << record.toStdString();
+        EXPECT_TRUE(record.contains(QStringLiteral("Konec"))) << record.toStdString();
+    }
+}
