@@ -194,6 +194,43 @@ inline const QString sCyklusDokud = QStringLiteral("dokud %s");
 // Pages
 inline const QString sPredlohaStranek = QStringLiteral("Předloha stránek");
 
+// The design page and its selector
+inline const QString sStrankaVytvorena = QStringLiteral("Stránka vytvořena %s.");
+inline const QString sStrankaZmenena = QStringLiteral("změněná");
+inline const QString sStrankaNezmenena = QStringLiteral("nezměněná");
+inline const QString sJmenoNaPredlozeMusiZacinat = QStringLiteral(
+    "'%s' není platné jméno komponenty!\rJména komponent na předloze stránek musí začínat '_'.");
+inline const QString sJmenoVyhrazenoPredloze = QStringLiteral(
+    "'%s' není platné jméno komponenty!\rJména začínající '_' jsou vyhrazena pro komponenty předlohy stránek.");
+inline const QString sKomponentaUzNaStranceExistuje = QStringLiteral("Komponenta jménem '%s' už na stránce existuje!");
+inline const QString sPresunutaStrankaPodlePredlohy = QStringLiteral(
+    "Přemístili jste stránku, která používá umístění podle předlohy stránek!\rChcete umístění podle předlohy "
+    "vypnout a změnit umístění stránky?");
+inline const QString sPresunutaStrankaAutomaticky = QStringLiteral(
+    "Přemístili jste stránku, která má nastavené \"Automatické umístění\"!\rChcete automatické umístění vypnout a "
+    "změnit umístění stránky?");
+inline const QString sVelikostStrankyPodlePredlohy = QStringLiteral(
+    "Změnili jste velikost stránky, která používá velikost podle předlohy stránek!\rChcete velikost podle předlohy "
+    "stránek vypnout a změnit velikost stránky?");
+inline const QString sVelikostStrankyPresObrazovku = QStringLiteral(
+    "Změnili jste velikost stránky, která má nastavenou automatickou velikost \"Přes celou obrazovku\"!\rChcete "
+    "automatickou velikost vypnout a změnit velikost stránky?");
+inline const QString sPredlohuNelzeZavrit = QStringLiteral(
+    "Předlohu stránek nelze zavřít. Chcete-li editovat stránky testu, přepněte se do režimu \"Editovat stránky "
+    "testu\" v menu \"Test\".");
+inline const QString sSablonuNelzeZavrit = QStringLiteral(
+    "Editovanou šablony stránek nelze zavřít. Chcete-li editovat stránky testu, uložte tuto šablonu a uzavřete okno "
+    "\"Šablony stránek\", ze kterého jste editaci vyvolali.");
+inline const QString sZarovnatKeMrizce = QStringLiteral("Zarovnat ke mřížce");
+inline const QString sPrenestDozadu = QStringLiteral("Přenést dozadu");
+inline const QString sPrenestDopredu = QStringLiteral("Přenést dopředu");
+inline const QString sVlastnostiKomponenty = QStringLiteral("Vlastnosti komponenty");
+inline const QString sPoradiKomponent = QStringLiteral("Pořadí komponent");
+inline const QString sVlastnostiStranky = QStringLiteral("Vlastnosti stránky");
+inline const QString sUpravy = QStringLiteral("Úpravy");
+inline const QString sKategorieKomponenta = QStringLiteral("Komponenta");
+inline const QString sKategorieStranka = QStringLiteral("Stránka");
+
 // The player
 inline const QString sChybaNacitaniSouboruTestu = QStringLiteral("Chyba při načítání souborů testů!");
 inline const QString sChybaProvadeniTestu = QStringLiteral("Chyba při provádění testu: %s");

@@ -1,0 +1,182 @@
+#include "d_IO.h"
+
+#include "d_komponenty.h"
+
+#include <QWidget>
+
+namespace {
+
+// Everything the designer does by kind, in one row per kind (the order of TDruhKomponenty).
+struct TPopisDruhu {
+    const char* tag;
+    const char* zakladniJmeno;
+    bool (*jeDruhu)(const QWidget*);
+    QWidget* (*vytvor)(QWidget* parent);
+    void (*nacti)(QWidget*, TqxReader&);
+    void (*uloz)(const QWidget*, TqxWriter&);
+    int (*edituj)(QWidget*);
+    bool (*viditelna)(const QWidget*);
+    void (*nastavPoradi)(QWidget*, std::int16_t); // the kinds in the tab order only
+    QSize velikost; // on placing; empty: the size the class gives itself
+};
+
+template <typename T>
+bool jeDruhu(const QWidget* w)
+{
+    return qobject_cast<const T*>(w) != nullptr;
+}
+template <typename T>
+QWidget* vytvor(QWidget* parent)
+{
+    return new T(parent);
+}
+template <typename T>
+void nacti(QWidget* w, TqxReader& reader)
+{
+    static_cast<T*>(w)->NactiKomponentu(reader);
+}
+template <typename T>
+void uloz(const QWidget* w, TqxWriter& writer)
+{
+    static_cast<const T*>(w)->UlozKomponentu(writer);
+}
+template <typename T>
+int edituj(QWidget* w)
+{
+    return static_cast<T*>(w)->EditujVlastnosti();
+}
+template <typename T>
+bool viditelna(const QWidget* w)
+{
+    return static_cast<const T*>(w)->GetViditelne();
+}
+bool vzdyViditelna(const QWidget*) { return true; }
+template <typename T>
+void nastavPoradi(QWidget* w, std::int16_t poradi)
+{
+    static_cast<T*>(w)->NastavPoradi(poradi);
+}
+
+template <typename T>
+constexpr TPopisDruhu popis(const char* tag, const char* jmeno, QSize velikost = QSize(),
+                            bool (*vid)(const QWidget*) = &viditelna<T>)
+{
+    return {tag, jmeno, &jeDruhu<T>, &vytvor<T>, &nacti<T>, &uloz<T>, &edituj<T>, vid, nullptr, velikost};
+}
+template <typename T>
+constexpr TPopisDruhu popisVPoradi(const char* tag, const char* jmeno, QSize velikost = QSize())
+{
+    TPopisDruhu p = popis<T>(tag, jmeno, velikost);
+    p.nastavPoradi = &nastavPoradi<T>;
+    return p;
+}
+
+const TPopisDruhu druhy[PocetDruhuKomponent] = {
+    popis<TdesignImage>("img", "Obrazek"),
+    popis<TdesignLabel>("lbl", "Napis"),
+    popis<TdesignRTFText>("rtt", "Text", QSize(185, 89)),
+    popisVPoradi<TdesignKalkulacka>("klk", "Kalkulacka"),
+    popisVPoradi<TdesignEdit>("edt", "EditacniRadek", QSize(121, 24)),
+    popisVPoradi<TdesignMoznosti>("moz", "Moznosti"),
+    popisVPoradi<TdesignButton>("btn", "Tlacitko", QSize(75, 25)),
+    popis<TdesignBudik>("bud", "Budik"),
+    popisVPoradi<TdesignSlovniUloha>("slv", "SlovniUloha"),
+    popis<TdesignNahCislo>("nhc", "NahodneCislo", QSize(), &vzdyViditelna),
+};
+
+const TPopisDruhu* popisDruhu(TDruhKomponenty druh)
+{
+    const int i = static_cast<int>(druh);
+    return i >= 0 && i < PocetDruhuKomponent ? &druhy[i] : nullptr;
+}
+
+} // namespace
+
+TDruhKomponenty DruhKomponenty(const QWidget* control)
+{
+    if (control)
+        for (int i = 0; i < PocetDruhuKomponent; ++i)
+            if (druhy[i].jeDruhu(control))
+                return static_cast<TDruhKomponenty>(i);
+    return TDruhKomponenty::Zadny;
+}
+
+QString TagDruhu(TDruhKomponenty druh)
+{
+    const TPopisDruhu* p = popisDruhu(druh);
+    return p ? QLatin1String(p->tag) : QString();
+}
+
+QString ZakladniJmenoDruhu(TDruhKomponenty druh)
+{
+    const TPopisDruhu* p = popisDruhu(druh);
+    return p ? QLatin1String(p->zakladniJmeno) : QString();
+}
+
+TDruhKomponenty DruhPodleTagu(const QString& tag)
+{
+    for (int i = 0; i < PocetDruhuKomponent; ++i)
+        if (tag == QLatin1String(druhy[i].tag))
+            return static_cast<TDruhKomponenty>(i);
+    return TDruhKomponenty::Zadny;
+}
+
+TDruhKomponenty DruhPodleZakladnihoJmena(const QString& zakladniJmeno)
+{
+    for (int i = 0; i < PocetDruhuKomponent; ++i)
+        if (zakladniJmeno == QLatin1String(druhy[i].zakladniJmeno))
+            return static_cast<TDruhKomponenty>(i);
+    return TDruhKomponenty::Zadny;
+}
+
+QWidget* VytvorDesignKomponentu(TDruhKomponenty druh, QWidget* parent)
+{
+    const TPopisDruhu* p = popisDruhu(druh);
+    if (!p)
+        return nullptr;
+    QWidget* w = p->vytvor(parent);
+    if (!p->velikost.isEmpty())
+        w->resize(p->velikost);
+    return w;
+}
+
+bool CreateDesignComponentByTag(TqxReader& reader, const QString& tag, QWidget*& component, QWidget* parent)
+{
+    const TPopisDruhu* p = popisDruhu(DruhPodleTagu(tag));
+    if (!p)
+        return false;
+    component = p->vytvor(parent);
+    p->nacti(component, reader);
+    return true;
+}
+
+void WriteDesignComponent(TqxWriter& writer, const QWidget* control)
+{
+    if (const TPopisDruhu* p = popisDruhu(DruhKomponenty(control)))
+        p->uloz(control, writer);
+}
+
+int EditujVlastnostiKomponenty(QWidget* control)
+{
+    const TPopisDruhu* p = popisDruhu(DruhKomponenty(control));
+    return p ? p->edituj(control) : 0;
+}
+
+bool DruhVPoradi(TDruhKomponenty druh)
+{
+    const TPopisDruhu* p = popisDruhu(druh);
+    return p && p->nastavPoradi;
+}
+
+void NastavPoradiKomponenty(QWidget* control, int poradi)
+{
+    const TPopisDruhu* p = popisDruhu(DruhKomponenty(control));
+    if (p && p->nastavPoradi)
+        p->nastavPoradi(control, static_cast<std::int16_t>(poradi));
+}
+
+bool ViditelnaVTestu(const QWidget* control)
+{
+    const TPopisDruhu* p = popisDruhu(DruhKomponenty(control));
+    return p ? p->viditelna(control) : true;
+}

@@ -1,0 +1,631 @@
+#include "d_stranka.h"
+
+#include "Formatting.h"
+#include "Texty.h"
+#include "d_IO.h"
+#include "d_komponenty.h"
+#include "d_nastaveni.h"
+#include "d_selector.h"
+#include "dlgMsgUnit.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A component name: at most 32 characters, an ASCII letter or "_" first, then letters, digits
+// and "_".
+bool jeIdentifikator(const QString& s)
+{
+    if (s.isEmpty() || s.size() > 32)
+        return false;
+    auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; };
+    if (!letter(s.front()))
+        return false;
+    return std::all_of(s.begin(), s.end(), [&](QChar c) { return letter(c) || (c >= u'0' && c <= u'9'); });
+}
+
+QString sJmenem(const QString& text, const QString& jmeno) { return QString(text).replace(QStringLiteral("%s"), jmeno); }
+
+// The master page the page takes its look and components from; none when the test has none.
+TdesignStranka* predlohaTestu()
+{
+    return frmMain && frmMain->PredlohaExistuje ? frmMain->Predloha : nullptr;
+}
+
+// Adds a text to a list kept sorted without regard to case, ignoring one it already holds.
+void pridejSerazene(QStringList& seznam, const QString& text)
+{
+    auto it = std::lower_bound(seznam.begin(), seznam.end(), text, [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    if (it == seznam.end() || it->compare(text, Qt::CaseInsensitive) != 0)
+        seznam.insert(it, text);
+}
+
+// The page's child widgets in child order, the selector among them.
+QList<QWidget*> detiStranky(const QWidget* page)
+{
+    QList<QWidget*> deti;
+    for (QObject* o : page->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            deti.append(w);
+    return deti;
+}
+
+} // namespace
+
+TdesignStranka::TdesignStranka(QWidget* parent) : TbaseStranka(parent)
+{
+    PosledniRozmery = geometry();
+    SetUserMoveFormStyle(umfAnywhere);
+    OnFormMoved = [this](QObject*) { PresunutiStranky(); };
+
+    Selector = new TSelector(this);
+    Selector->setGeometry(rect());
+    Selector->show();
+
+    Komentare.append(sJmenem(Texty::sStrankaVytvorena, DateTimeToStr(QDateTime::currentDateTime())));
+    resize(420, 300);
+}
+
+TdesignStranka::~TdesignStranka()
+{
+    // The move handler must not run for a page being torn down.
+    OnFormMoved = nullptr;
+}
+
+void TdesignStranka::prizpusobSelektor()
+{
+    if (Selector)
+        Selector->setGeometry(rect());
+}
+
+void TdesignStranka::NactiStranku(TqxReader& reader)
+{
+    TFormUpdateGuard guard(*this);
+    if (!JePredloha())
+        MaHesloEditace = CtiZnackuHesla(reader, HesloEditace);
+    NactiPolozky(reader, [this](TqxReader& r, const QString& kind) {
+        QWidget* komponenta = nullptr;
+        if (CreateDesignComponentByTag(r, kind, komponenta, this))
+            komponenta->show();
+    });
+    // Components read after the selector lie above it; the overlay goes back on top.
+    Selector->raise();
+    ApplyFormPosition();
+    ApplyFormSize();
+    prizpusobSelektor();
+    update();
+    PosledniKlientskaOblast = rect();
+    NastavZmenena(false);
+}
+
+void TdesignStranka::UlozStranku(TqxWriter& writer)
+{
+    ZapisZaznam(writer, MaHesloEditace, HesloEditace, [this](TqxWriter& w) {
+        for (const QWidget* child : detiStranky(this))
+            WriteDesignComponent(w, child);
+    });
+    NastavZmenena(false);
+}
+
+void TdesignStranka::NastavZmenena(bool zmenena)
+{
+    Zmenena = zmenena;
+    Informace(4, zmenena ? Texty::sStrankaZmenena : Texty::sStrankaNezmenena);
+}
+
+void TdesignStranka::VytvorNahled(QPixmap& obrazek, bool sKomponentamiPredlohy)
+{
+    const std::uint8_t flags = PouzitZPredlohy;
+    if (!sKomponentamiPredlohy)
+        PouzitZPredlohy = 0;
+    KresliNahled = true;
+    Selector->hide();
+    obrazek = grab();
+    Selector->show();
+    KresliNahled = false;
+    PouzitZPredlohy = flags;
+}
+
+void TdesignStranka::PouzijPredlohu()
+{
+    TdesignStranka* predloha = predlohaTestu();
+    const std::uint8_t f = PouzitZPredlohy;
+    auto& v = Vlastni;
+    // A part is given back when the master page no longer lends it.
+    auto vratit = [&](bool drzi, std::uint8_t bit) { return drzi && (!predloha || !(f & bit)); };
+
+    if ((f & mpPoziceAVelikost) && !v.DrziGeometrii) {
+        v.Left = x();
+        v.Top = y();
+        v.Width = width();
+        v.Height = height();
+        v.FormPosition = FormPosition();
+        v.FormSize = FormSize();
+        v.Moveable = Pohyblivy();
+        v.DrziGeometrii = true;
+    } else if (vratit(v.DrziGeometrii, mpPoziceAVelikost)) {
+        TFormUpdateGuard guard(*this);
+        setGeometry(v.Left, v.Top, v.Width, v.Height);
+        SetFormPosition(v.FormPosition);
+        SetFormSize(v.FormSize);
+        NastavPohyblivost(v.Moveable);
+        v.DrziGeometrii = false;
+    }
+
+    if ((f & mpTvar) && !v.DrziTvar) {
+        v.FormShape = FormShape();
+        v.Slope = Slope();
+        v.ShowTitle = ShowTitle();
+        v.DrziTvar = true;
+    } else if (vratit(v.DrziTvar, mpTvar)) {
+        TFormUpdateGuard guard(*this);
+        SetFormShape(v.FormShape);
+        SetSlope(v.Slope);
+        SetShowTitle(v.ShowTitle);
+        v.DrziTvar = false;
+    }
+
+    if ((f & mpFont) && !v.DrziFont) {
+        v.Font = Font();
+        v.DrziFont = true;
+    } else if (vratit(v.DrziFont, mpFont)) {
+        TFormUpdateGuard guard(*this);
+        SetFont(v.Font);
+        v.DrziFont = false;
+    }
+
+    if ((f & mpPozadi) && !v.DrziPozadi) {
+        v.FormBackground = FormBackground();
+        v.Color = Color();
+        v.Gradient = BackgroundGradient();
+        v.Picture = BackgroundBitmap();
+        v.DrziPozadi = true;
+    } else if (vratit(v.DrziPozadi, mpPozadi)) {
+        TFormUpdateGuard guard(*this);
+        SetFormBackground(v.FormBackground);
+        SetColor(v.Color);
+        SetBackgroundGradient(v.Gradient);
+        SetBackgroundBitmap(v.Picture);
+        v.DrziPozadi = false;
+    }
+
+    if (predloha && predloha != this)
+        PrevezmiFormat(*predloha, f);
+}
+
+bool TdesignStranka::JePlatneJmenoKomponenty(const QString& jmeno, bool zobrazitHlaseni) const
+{
+    QString chyba;
+    const bool podtrzitko = jmeno.startsWith(u'_');
+    if (!jeIdentifikator(jmeno)) {
+        chyba = Texty::sNeplatneJmenoKomponenty;
+    } else if (JePredloha() && !podtrzitko) {
+        chyba = Texty::sJmenoNaPredlozeMusiZacinat;
+    } else if (!JePredloha() && podtrzitko) {
+        chyba = Texty::sJmenoVyhrazenoPredloze;
+    } else {
+        const QString velke = jmeno.toUpper();
+        for (const QWidget* child : detiStranky(this))
+            if (child->objectName().toUpper() == velke) {
+                chyba = Texty::sKomponentaUzNaStranceExistuje;
+                break;
+            }
+    }
+    if (chyba.isEmpty())
+        return true;
+    if (zobrazitHlaseni)
+        ShowDlgMsg(sJmenem(chyba, jmeno), dmkError, dmbOK);
+    return false;
+}
+
+QString TdesignStranka::UnikatniJmenoKomponenty(const QString& zaklad) const
+{
+    const QString prefix = JePredloha() ? QStringLiteral("_") + zaklad : zaklad;
+    std::vector<long long> cisla;
+    for (const QWidget* child : detiStranky(this)) {
+        if (child == Selector || !child->objectName().startsWith(prefix))
+            continue;
+        const QString zbytek = child->objectName().mid(prefix.size());
+        if (zbytek.isEmpty() || zbytek.size() > 9 ||
+            !std::all_of(zbytek.begin(), zbytek.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        cisla.push_back(zbytek.toLongLong());
+    }
+    std::sort(cisla.begin(), cisla.end());
+    long long n = 1;
+    if (!cisla.empty() && cisla.front() <= 1) {
+        size_t i = 1;
+        while (i < cisla.size() && cisla[i] - cisla[i - 1] <= 1)
+            ++i;
+        n = cisla[i - 1] + 1;
+    }
+    return prefix + QString::number(n);
+}
+
+void TdesignStranka::NastavVkladanouKomponentu(const QString& zaklad)
+{
+    VkladanaKomponenta = zaklad;
+    Selector->SetMode(zaklad.isEmpty() ? smNic : smVkladani);
+}
+
+QWidget* TdesignStranka::KomponentaVBode(const QPoint& bod) const
+{
+    const QList<QWidget*> deti = detiStranky(this);
+    for (auto it = deti.rbegin(); it != deti.rend(); ++it)
+        if (*it != Selector && !(*it)->isHidden() && (*it)->geometry().contains(bod))
+            return *it;
+    return nullptr;
+}
+
+int TdesignStranka::IndexKomponenty(const QWidget* control) const
+{
+    return static_cast<int>(detiStranky(this).indexOf(const_cast<QWidget*>(control)));
+}
+
+QWidget* TdesignStranka::DalsiKomponenta(const QWidget* od, bool dopredu) const
+{
+    const QList<QWidget*> deti = detiStranky(this);
+    const int n = static_cast<int>(deti.size());
+    if (n == 0)
+        return nullptr;
+    if (!od) {
+        for (QWidget* w : deti)
+            if (w != Selector)
+                return w;
+        return nullptr;
+    }
+    int start = static_cast<int>(deti.indexOf(const_cast<QWidget*>(od)));
+    if (start < 0)
+        start = dopredu ? n - 1 : 0;
+    for (int i = (start + (dopredu ? 1 : n - 1)) % n; i != start; i = (i + (dopredu ? 1 : n - 1)) % n)
+        if (deti[i] != Selector)
+            return deti[i];
+    return deti[start];
+}
+
+bool TdesignStranka::KlavesaDialogu(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    if (!(modifiers & Qt::ControlModifier)) {
+        const bool dopredu = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+        if (QWidget* dalsi = DalsiKomponenta(Selector->SelectedControl, dopredu))
+            Selector->SelectControl(dalsi);
+    }
+    return true;
+}
+
+void TdesignStranka::SmazKomponentu()
+{
+    QWidget* vybrana = Selector->SelectedControl;
+    if (!vybrana)
+        return;
+    {
+        TFormUpdateGuard guard(*this);
+        Selector->SelectControl(DalsiKomponenta(vybrana, true));
+        if (Selector->SelectedControl == vybrana)
+            Selector->SelectControl(nullptr);
+        delete vybrana;
+    }
+    NastavZmenena(true);
+}
+
+void TdesignStranka::VlastnostiKomponenty()
+{
+    QWidget* vybrana = Selector->SelectedControl;
+    if (!vybrana)
+        return;
+    const int g = TSelector::HandleRadius + 1;
+    const QRect oblast = vybrana->geometry().adjusted(-g, -g, g, g);
+    if (Selector->EditSelectedProperties()) {
+        Selector->SelectControl(vybrana);
+        Informace(1, vybrana->objectName());
+        Selector->InvalidateArea(oblast.left(), oblast.top(), oblast.left() + oblast.width(),
+                                 oblast.top() + oblast.height());
+        NastavZmenena(true);
+    }
+}
+
+int TdesignStranka::VlastnostiStranky()
+{
+    OtevrenyDialog = true;
+    const QString stareJmeno = Name();
+    // The dialog shows the page's own bounds as current ones; a cancelled dialog leaves the
+    // record as it was.
+    const TVlastniVzhled puvodni = Vlastni;
+    if (!(PouzitZPredlohy & mpPoziceAVelikost)) {
+        Vlastni.Left = x();
+        Vlastni.Top = y();
+        Vlastni.Width = width();
+        Vlastni.Height = height();
+    }
+    const int vysledek = SpustDialogStranky();
+    if (vysledek == mrOk) {
+        NastavZmenena(true);
+        Selector->SelectControl(Selector->SelectedControl);
+        {
+            TFormUpdateGuard guard(*this);
+            ApplyFormPosition();
+            ApplyFormSize();
+        }
+        if (Name() != stareJmeno && frmMain) {
+            frmMain->TestZmenen = true;
+            frmMain->PrejmenujStranku(stareJmeno, Name(), this);
+            frmMain->UpdateSeznamStranek();
+        }
+        if (!JePredloha())
+            PouzijPredlohu();
+    } else {
+        Vlastni = puvodni;
+    }
+    OtevrenyDialog = false;
+    update();
+    return vysledek;
+}
+
+void TdesignStranka::seznamAkci(const QString& kod, QStringList& seznam) const
+{
+    seznam.clear();
+    auto projdi = [&](const TAkceList& akce) {
+        for (const auto& a : akce)
+            if (a->Kod == kod)
+                pridejSerazene(seznam, a->Parametr);
+    };
+    projdi(Akce);
+    for (const QWidget* child : detiStranky(this)) {
+        if (auto* b = qobject_cast<const TbaseButton*>(child))
+            projdi(b->Akce);
+        else if (auto* d = qobject_cast<const TbaseBudik*>(child))
+            projdi(d->Akce);
+    }
+}
+
+void TdesignStranka::SeznamKoncuStranky(QStringList& seznam) const { seznamAkci(QStringLiteral("kon"), seznam); }
+
+void TdesignStranka::SeznamVolaniStranky(QStringList& seznam) const { seznamAkci(QStringLiteral("vol"), seznam); }
+
+int TdesignStranka::PocetKoncuStranky() const
+{
+    QStringList s;
+    SeznamKoncuStranky(s);
+    return static_cast<int>(s.size());
+}
+
+int TdesignStranka::PocetVolaniStranky() const
+{
+    QStringList s;
+    SeznamVolaniStranky(s);
+    return static_cast<int>(s.size());
+}
+
+bool TdesignStranka::JeKonecStranky(const QString& jmeno) const
+{
+    QStringList s;
+    SeznamKoncuStranky(s);
+    return s.contains(jmeno, Qt::CaseInsensitive);
+}
+
+bool TdesignStranka::JeVolaniStranky(const QString& jmeno) const
+{
+    QStringList s;
+    SeznamVolaniStranky(s);
+    return s.contains(jmeno, Qt::CaseInsensitive);
+}
+
+void TdesignStranka::PresunutiStranky()
+{
+    if (VratitRozmery) {
+        TFormUpdateGuard guard(*this);
+        setGeometry(PosledniRozmery);
+        ApplyFormPosition();
+        VratitRozmery = false;
+        return;
+    }
+    TdesignStranka* predloha = predlohaTestu();
+    if (predloha && predloha != this && !JePredloha() && (PouzitZPredlohy & mpPoziceAVelikost)) {
+        if (ShowDlgMsg(Texty::sPresunutaStrankaPodlePredlohy, dmkWarning, dmbAnoNe) == mrYes) {
+            PouzitZPredlohy &= static_cast<std::uint8_t>(~mpPoziceAVelikost);
+            SetFormPosition(fpCustom);
+            NastavZmenena(true);
+            Vlastni.Left = x();
+            Vlastni.Top = y();
+            Vlastni.FormPosition = fpCustom;
+        } else {
+            TFormUpdateGuard guard(*this);
+            move(predloha->pos());
+            SetFormPosition(predloha->FormPosition());
+            ApplyFormPosition();
+        }
+        return;
+    }
+    if (FormPosition() != fpCustom) {
+        if (ShowDlgMsg(Texty::sPresunutaStrankaAutomaticky, dmkWarning, dmbAnoNe) == mrYes) {
+            SetFormPosition(fpCustom);
+            NastavZmenena(true);
+        } else {
+            TFormUpdateGuard guard(*this);
+            ApplyFormPosition();
+        }
+        return;
+    }
+    NastavZmenena(true);
+}
+
+bool TdesignStranka::MuzeZmenitVelikost()
+{
+    if (UpdateCount() > 0)
+        return true;
+    TdesignStranka* predloha = predlohaTestu();
+    if (predloha && predloha != this && !JePredloha() && (PouzitZPredlohy & mpPoziceAVelikost)) {
+        if (ShowDlgMsg(Texty::sVelikostStrankyPodlePredlohy, dmkWarning, dmbAnoNe) == mrYes) {
+            SetFormSize(fsCustom);
+            PouzitZPredlohy &= static_cast<std::uint8_t>(~mpPoziceAVelikost);
+            NastavZmenena(true);
+            SetFormPosition(fpCustom);
+            return true;
+        }
+        VratitRozmery = true;
+        return false;
+    }
+    if (FormSize() == fsFullScreen) {
+        if (ShowDlgMsg(Texty::sVelikostStrankyPresObrazovku, dmkWarning, dmbAnoNe) == mrYes) {
+            SetFormSize(fsCustom);
+            NastavZmenena(true);
+            return true;
+        }
+        VratitRozmery = true;
+        return false;
+    }
+    return true;
+}
+
+void TdesignStranka::Paint(QPainter& painter)
+{
+    TbaseStranka::Paint(painter);
+    const TNastaveniNavrhu n = NastaveniNavrhu();
+    const int g = n.VelikostMrizky;
+    if (n.MrizkaZobrazena && !KresliNahled && g > 0) {
+        QPolygon body;
+        body.reserve((width() / g + 1) * (height() / g + 1));
+        for (int c = 0; c <= width() / g; ++c)
+            for (int r = 0; r <= height() / g; ++r)
+                body.append(QPoint(c * g, r * g));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(ToQColor(n.BarvaMrizky), 1));
+        painter.drawPoints(body);
+        painter.restore();
+    }
+
+    TdesignStranka* predloha = predlohaTestu();
+    if (!predloha || predloha == this || !(PouzitZPredlohy & mpKomponenty))
+        return;
+    // Pictures only: the master page's components stay on the master page.
+    const QBrush zavoj(Qt::white, Qt::Dense4Pattern);
+    for (QWidget* w : detiStranky(predloha)) {
+        const TDruhKomponenty druh = DruhKomponenty(w);
+        const bool kresleny = druh == TDruhKomponenty::Napis || druh == TDruhKomponenty::Obrazek ||
+                              druh == TDruhKomponenty::RTFText || druh == TDruhKomponenty::Budik;
+        if (!kresleny || w->isHidden())
+            continue;
+        painter.save();
+        painter.setClipRect(w->geometry());
+        w->render(&painter, w->pos(), QRegion(), QWidget::DrawChildren);
+        painter.restore();
+        if (n.OznacovatKomponentyPredlohy)
+            painter.fillRect(w->geometry(), zavoj);
+    }
+    for (QWidget* w : detiStranky(predloha)) {
+        auto* tlacitko = qobject_cast<TdesignButton*>(w);
+        if (!tlacitko || w->isHidden())
+            continue;
+        painter.save();
+        tlacitko->DrawOnCanvas(painter, w->geometry());
+        painter.restore();
+        if (n.OznacovatKomponentyPredlohy)
+            painter.fillRect(w->geometry(), zavoj);
+    }
+}
+
+bool TdesignStranka::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (KlavesaDialogu(k->key(), k->modifiers()))
+            return true;
+    }
+    return TbaseStranka::event(event);
+}
+
+void TdesignStranka::resizeEvent(QResizeEvent* event)
+{
+    TbaseStranka::resizeEvent(event);
+    // The author's own resize may be refused; its bounds come back right after.
+    if (event->spontaneous() && !MuzeZmenitVelikost()) {
+        QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
+        return;
+    }
+    prizpusobSelektor();
+    if (rect() != PosledniKlientskaOblast) {
+        PosledniKlientskaOblast = rect();
+        NastavZmenena(true);
+    }
+    PosledniRozmery = geometry();
+    TFormUpdateGuard guard(*this);
+    ApplyFormPosition();
+}
+
+void TdesignStranka::moveEvent(QMoveEvent* event)
+{
+    // Only the window system reports the author's moves; a move the program made (placing a
+    // page, the pending move of a window being shown) is no question for the author.
+    if (!event->spontaneous()) {
+        TFormUpdateGuard guard(*this);
+        TbaseStranka::moveEvent(event);
+        return;
+    }
+    TbaseStranka::moveEvent(event);
+}
+
+void TdesignStranka::showEvent(QShowEvent* event)
+{
+    TbaseStranka::showEvent(event);
+    prizpusobSelektor();
+    if (frmMain && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
+        frmMain->UpdateViditelnostStranky(this, true);
+}
+
+void TdesignStranka::hideEvent(QHideEvent* event)
+{
+    TbaseStranka::hideEvent(event);
+    if (frmMain && UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
+        frmMain->UpdateViditelnostStranky(this, false);
+}
+
+void TdesignStranka::closeEvent(QCloseEvent* event)
+{
+    bool zavrit = true;
+    if (JePredloha()) {
+        ShowDlgMsg(Texty::sPredlohuNelzeZavrit, dmkWarning, dmbOK);
+        zavrit = false;
+    }
+    if (EditaceSablony) {
+        ShowDlgMsg(Texty::sSablonuNelzeZavrit, dmkWarning, dmbOK);
+        zavrit = false;
+    }
+    if (zavrit)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TdesignStranka::changeEvent(QEvent* event)
+{
+    TbaseStranka::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        aktivace();
+}
+
+void TdesignStranka::aktivace()
+{
+    Selector->raise();
+    Selector->setFocus();
+    if (frmMain && frmMain->AktivniStranka != this) {
+        frmMain->AktivniStranka = this;
+        frmMain->VratPaletuNaSipku();
+        frmMain->NastavInformaci(0, Name());
+        if (!JePredloha())
+            frmMain->UpdateVybranouStrankuVSeznamu();
+        frmMain->NastavInformaci(1, Selector->SelectedControl ? Selector->SelectedControl->objectName() : QString());
+    }
+    NastavZmenena(Zmenena);
+}

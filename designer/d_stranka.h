@@ -1,0 +1,123 @@
+#pragma once
+// The editor's window for one page of a test, for the master page or for a page template under
+// edit. It shows the page as the pupil will see it and is the surface on which the author
+// places, selects, moves, resizes, names and deletes components. The mouse mechanics are the
+// selector's (d_selector.h), which lies over the whole client area; the rules are the page's.
+#include "b_stranka.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class TSelector;
+
+class TdesignStranka : public TbaseStranka {
+    Q_OBJECT
+public:
+    // A page made new: 420 x 300, one comment line with the time it was made, counted as changed.
+    explicit TdesignStranka(QWidget* parent = nullptr);
+    ~TdesignStranka() override;
+
+    // The overlay (a child of the page, named "_Selector_").
+    TSelector* Selector = nullptr;
+    // Default base name of the kind the palette chose for the next click; empty: select mode.
+    QString VkladanaKomponenta;
+    bool Zmenena = true;
+    bool MaHesloEditace = false;
+    QString HesloEditace;
+    // The file the page was last read from or written to.
+    QString SouborStranky;
+    // A page template under edit (cannot be closed).
+    bool EditaceSablony = false;
+    // The page property dialog is open: showing and hiding are not reported meanwhile.
+    bool OtevrenyDialog = false;
+    // A refused resize: the next move notification restores PosledniRozmery.
+    bool VratitRozmery = false;
+    // The last accepted bounds of the window.
+    QRect PosledniRozmery;
+    QRect PosledniKlientskaOblast;
+    // Painting for a snapshot: no grid dots.
+    bool KresliNahled = false;
+    // Shown state as the main window counts it: 0 hidden, 1 shown, 2 shown and active.
+    int Tag = 0;
+
+    // Reads the record after its head (the caller consumed "str" and "jmn"): the password
+    // marker unless this is the master page, then entries and component records up to and
+    // including the end of list.
+    void NactiStranku(TqxReader& reader) override;
+    // Writes the whole record: the head unless this is the master page, the look, the
+    // components in child order and the end of list.
+    void UlozStranku(TqxWriter& writer);
+
+    // Stores the flag and reports it in the info panel.
+    void NastavZmenena(bool zmenena);
+    void Obnov() { update(); }
+    // The page painted into a picture, without grid dots or selection; master-page components
+    // only when asked for.
+    void VytvorNahled(QPixmap& obrazek, bool sKomponentamiPredlohy);
+    // Keeps the page's own look aside while the master page lends it parts, and restores it when
+    // it no longer does; then takes over the master page's look by the flags.
+    void PouzijPredlohu();
+
+    // Whether a component may take the name; shows the reason (error, OK) when asked to.
+    bool JePlatneJmenoKomponenty(const QString& jmeno, bool zobrazitHlaseni) const;
+    // The base name (with "_" in front on the master page) followed by the first free number.
+    QString UnikatniJmenoKomponenty(const QString& zaklad) const;
+
+    // The palette's choice for the next click: the selector places on the next click.
+    void NastavVkladanouKomponentu(const QString& zaklad);
+    const QString& DejVkladanouKomponentu() const { return VkladanaKomponenta; }
+
+    // The topmost visible component at the point (page client coordinates); none for the selector.
+    QWidget* KomponentaVBode(const QPoint& bod) const;
+    // The control's index among the page's children, -1 when absent.
+    int IndexKomponenty(const QWidget* control) const;
+    // The next component after `od` in child order (forward or backward, wrapping).
+    QWidget* DalsiKomponenta(const QWidget* od, bool dopredu) const;
+    // The page's dialog key: Tab and Shift+Tab select the next or previous component. True when
+    // the key was the page's.
+    bool KlavesaDialogu(int key, Qt::KeyboardModifiers modifiers);
+
+    // The selected component is removed and freed; the next one in child order is selected.
+    void SmazKomponentu();
+    // Opens the selected component's property dialog; after OK the page counts as changed.
+    void VlastnostiKomponenty();
+    // Opens the page property dialog; its modal result (0 while the page has no dialog).
+    int VlastnostiStranky();
+
+    // Transition names of the page: "kon" and "vol" parameters of the page's own list and of
+    // its buttons' and countdowns' lists, sorted without regard to case, each once.
+    void SeznamKoncuStranky(QStringList& seznam) const;
+    void SeznamVolaniStranky(QStringList& seznam) const;
+    int PocetKoncuStranky() const;
+    int PocetVolaniStranky() const;
+    bool JeKonecStranky(const QString& jmeno) const;
+    bool JeVolaniStranky(const QString& jmeno) const;
+
+    // The move notification of the window (a drag by the author); public so that the shell and
+    // tests can deliver it.
+    void PresunutiStranky();
+    // Asked before the author's resize of the window takes effect; false refuses it (the bounds
+    // come back at the next move notification).
+    bool MuzeZmenitVelikost();
+
+    // The page property dialog itself: created, loaded from the page, shown modally; its modal
+    // result (1 after OK), 0 while the page has no dialog.
+    int SpustDialogStranky();
+
+protected:
+    void Paint(QPainter& painter) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void seznamAkci(const QString& kod, QStringList& seznam) const;
+    void aktivace();
+    void prizpusobSelektor();
+};

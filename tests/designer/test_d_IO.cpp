@@ -1,0 +1,378 @@
+// Design components from records and back: every kind and pages round-trip byte for byte.
+#include "DesignFixtures.h"
+#include "FakeEditorContext.h"
+#include "KindFixtures.h"
+#include "d_IO.h"
+#include "d_komponenty.h"
+#include "d_selector.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+TPicture obrazek(TGraphicKind kind, QRgb barva)
+{
+    QImage image(5, 3, QImage::Format_RGB32);
+    image.fill(barva);
+    TPicture p;
+    p.AssignImage(image, kind);
+    return p;
+}
+
+TPicture gif()
+{
+    static const unsigned char bytes[] = {
+        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff, 0xff, 0, 0, 0, '!', 0xf9, 4, 1, 0, 0, 0, 0,
+        ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    TPicture p;
+    p.LoadFromBytes(TGraphicKind::Gif, QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    return p;
+}
+
+// One component of every kind, each with values other than its defaults.
+std::vector<std::function<void(TqxWriter&)>> everyKind()
+{
+    using namespace fixtures;
+    std::vector<std::function<void(TqxWriter&)>> k;
+
+    Button b;
+    b.Name = QStringLiteral("Dalsi");
+    b.Text = QStringLiteral("Další [BODY] »");
+    b.Visible = false;
+    b.TabOrder = 3;
+    b.Shape = btsEllipse;
+    b.Antialiasing = true;
+    b.Actions.Add(QStringLiteral("podmp"), QStringLiteral("BODY>2"), 0);
+    b.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 1);
+    b.Actions.Add(QStringLiteral("kpodm"), QString(), 0);
+    b.Effects.SetShadowDepth(3);
+    k.push_back(ButtonRecord(b));
+
+    Label l;
+    l.Text = QStringLiteral("Máte [BODY] bodů");
+    l.AutoSize = false;
+    l.Angle = 45;
+    l.Font.Style = fsBold | fsItalic | fsUnderline | fsStrikeOut;
+    k.push_back(LabelRecord(l));
+
+    Image i;
+    i.Picture = obrazek(TGraphicKind::Bitmap, qRgb(1, 2, 3));
+    i.Style = TiledImage;
+    i.Visible = false;
+    k.push_back(ImageRecord(i));
+    Image j;
+    j.Name = QStringLiteral("Obrazek2");
+    j.Picture = obrazek(TGraphicKind::Jpeg, qRgb(200, 100, 0));
+    k.push_back(ImageRecord(j));
+
+    RichText r;
+    r.Rtf = RtfLines(QStringLiteral("Příliš {\\b žluťoučký} kůň \\'e8 [BODY]"));
+    k.push_back(RichTextRecord(r));
+
+    Calculator c;
+    c.DecimalPlaces = 4;
+    c.FlatButtons = true;
+    c.TabOrder = 2;
+    k.push_back(CalculatorRecord(c));
+
+    Edit e;
+    e.Type = etReal;
+    e.TabOrder = 1;
+    e.Settings.SpravnaOdpovedCisloRealne = QStringLiteral("3,14");
+    k.push_back(EditRecord(e));
+
+    Options o;
+    o.Radio = true;
+    o.Columns = 2;
+    o.Items = {OptionItem(QStringLiteral("ano"), QStringLiteral("1"), obrazek(TGraphicKind::Bitmap, qRgb(9, 9, 9))),
+               OptionItem(QStringLiteral("ne"))};
+    o.TabOrder = 4;
+    k.push_back(OptionsRecord(o));
+
+    Countdown d;
+    d.Limit = 0.1L; // a real that no double holds exactly
+    d.Running = true;
+    d.Actions.Add(QStringLiteral("kon"), QStringLiteral("konec"), 0);
+    d.Table = {TZaznamModifikace{5, 50}, TZaznamModifikace{-1, 10}};
+    k.push_back(CountdownRecord(d));
+
+    WordProblem w;
+    w.TabOrder = 5;
+    w.RightProcedures = QStringList{QStringLiteral("a+b")};
+    w.OwnTexts = true;
+    w.OwnTextRight = QStringLiteral("Správně");
+    k.push_back(WordProblemRecord(w));
+
+    RandomNumber n;
+    n.Type = tntReal;
+    n.Min = -1.5L;
+    n.Max = 1e300L;
+    n.DecimalPlaces = -2;
+    k.push_back(RandomNumberRecord(n));
+    return k;
+}
+
+struct RoundTrip {
+    const char* name;
+    std::function<fixtures::Page()> page;
+    bool master = false;
+};
+
+// Pages whose records the designer must write back exactly as read. (Pages placed or sized
+// automatically are placed again when read, as they are whenever shown, so these keep their own.)
+std::vector<RoundTrip> roundTrips()
+{
+    std::vector<RoundTrip> t;
+    t.push_back({"new page", [] { return fixtures::Page(); }});
+    t.push_back({"every kind", [] {
+                     fixtures::Page p;
+                     p.Components = everyKind();
+                     return p;
+                 }});
+    for (const auto& one : everyKind())
+        t.push_back({"one kind", [one] {
+                         fixtures::Page p;
+                         p.Name = QStringLiteral("Jedna");
+                         p.Components = {one};
+                         return p;
+                     }});
+    t.push_back({"master-page options, actions, password, pictures", [] {
+                     fixtures::Page p;
+                     p.Name = QStringLiteral("Otazka_2");
+                     p.HasPassword = true;
+                     p.Password = QStringLiteral("sha256:abc$def");
+                     auto& d = p.Data;
+                     d.Left = 33;
+                     d.Top = 44;
+                     d.Width = 500;
+                     d.Height = 350;
+                     d.Caption = QStringLiteral("Otázka č. 2");
+                     d.PouzitZPredlohy = mpPoziceAVelikost | mpKomponenty;
+                     d.FormBackground = fbStretchBitmap;
+                     d.BackgroundBitmap = gif();
+                     d.FormShape = fshpRoundRect;
+                     d.Slope = 40;
+                     d.Vlastni.DrziPozadi = true;
+                     d.Vlastni.Picture = obrazek(TGraphicKind::Jpeg, qRgb(0, 0, 255));
+                     d.Vlastni.DrziGeometrii = true;
+                     d.Vlastni.Width = 420;
+                     d.Komentare = {QStringLiteral("Stránka vytvořena 1.2.2024 10:00:00."), QString()};
+                     d.Akce.Add(QStringLiteral("cyklf"), QStringLiteral("3"), 0);
+                     d.Akce.Add(QStringLiteral("body"), QStringLiteral("1"), 1);
+                     d.Akce.Add(QStringLiteral("kcykl"), QString(), 0);
+                     p.Components = everyKind();
+                     return p;
+                 }});
+    t.push_back({"stored numbers beyond the known ones", [] {
+                     fixtures::Page p;
+                     p.Data.PouzitZPredlohy = 0xFF;
+                     p.Data.FormBackground = static_cast<TFormBackground>(77);
+                     p.Data.FormShape = static_cast<TFormShape>(9);
+                     p.Data.Vlastni.FormPosition = static_cast<TFormPosition>(200);
+                     return p;
+                 }});
+    t.push_back({"master page", [] {
+                     fixtures::Page p;
+                     fixtures::Label l;
+                     l.Name = QStringLiteral("_Titulek");
+                     l.Text = QStringLiteral("Test");
+                     fixtures::Button b;
+                     b.Name = QStringLiteral("_Konec");
+                     b.Actions.Add(QStringLiteral("stop"), QString(), 0);
+                     p.Components = {fixtures::LabelRecord(l), fixtures::ButtonRecord(b)};
+                     return p;
+                 },
+                 true});
+    return t;
+}
+
+} // namespace
+
+TEST(DesignRecords, ReadAndWrittenBackByteForByte)
+{
+    FakeEditorContext editor;
+    for (const RoundTrip& c : roundTrips()) {
+        SCOPED_TRACE(c.name);
+        const fixtures::Page p = c.page();
+        const QByteArray bytes = c.master ? fixtures::MasterPageRecord(p) : fixtures::PageRecord(p);
+        TdesignStranka page;
+        page.NastavPredlohu(c.master);
+        designfix::Nacti(page, bytes);
+        EXPECT_FALSE(page.Zmenena);
+        EXPECT_EQ(designfix::Zapis(page), bytes) << fixtures::Idents(bytes).join(u' ').toStdString();
+
+        // A second generation is the same again (nothing drifts through a save).
+        TdesignStranka again;
+        again.NastavPredlohu(c.master);
+        designfix::Nacti(again, designfix::Zapis(page));
+        EXPECT_EQ(designfix::Zapis(again), bytes);
+    }
+}
+
+TEST(DesignRecords, ComponentsComeBackAsTheirDesignClasses)
+{
+    fixtures::Page p;
+    p.Components = everyKind();
+    TdesignStranka page;
+    designfix::Nacti(page, fixtures::PageRecord(p));
+
+    QStringList kinds;
+    for (QObject* o : page.children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && DruhKomponenty(w) != TDruhKomponenty::Zadny)
+            kinds << TagDruhu(DruhKomponenty(w));
+    EXPECT_EQ(kinds, QStringList({"btn", "lbl", "img", "img", "rtt", "klk", "edt", "moz", "bud", "slv", "nhc"}));
+    EXPECT_TRUE(qobject_cast<TdesignButton*>(page.findChild<QWidget*>(QStringLiteral("Dalsi"))));
+    // The selector goes back on top of what was read.
+    EXPECT_EQ(page.children().last(), page.Selector);
+
+    // Hidden in the test, yet shown on the design page.
+    auto* dalsi = page.findChild<TdesignButton*>(QStringLiteral("Dalsi"));
+    EXPECT_FALSE(dalsi->GetViditelne());
+    EXPECT_FALSE(dalsi->isHidden());
+    EXPECT_FALSE(ViditelnaVTestu(dalsi));
+    EXPECT_TRUE(ViditelnaVTestu(page.findChild<TdesignNahCislo*>()));
+    EXPECT_TRUE(ViditelnaVTestu(page.Selector)) << "a control that is no component counts as visible";
+}
+
+TEST(DesignRecords, PageWritesOneRecordPerComponentAndNoneForTheSelector)
+{
+    fixtures::Page p;
+    p.Components = everyKind();
+    TdesignStranka page;
+    designfix::Nacti(page, fixtures::PageRecord(p));
+    QWidget plain(&page); // a child that is no component writes nothing either
+    plain.setObjectName(QStringLiteral("cizi"));
+
+    const QStringList idents = fixtures::Idents(designfix::Zapis(page));
+    EXPECT_EQ(idents.filter(QStringLiteral("komp:")).size(), 1 + 11);
+    EXPECT_EQ(idents.first(), QStringLiteral("komp:str"));
+    EXPECT_EQ(fixtures::Write([&](TqxWriter& w) { WriteDesignComponent(w, page.Selector); }), QByteArray());
+    EXPECT_EQ(fixtures::Write([&](TqxWriter& w) { WriteDesignComponent(w, &plain); }), QByteArray());
+}
+
+TEST(DesignRecords, FactoryByTag)
+{
+    QWidget parent;
+    for (int i = 0; i < PocetDruhuKomponent; ++i) {
+        const auto druh = static_cast<TDruhKomponenty>(i);
+        SCOPED_TRACE(TagDruhu(druh).toStdString());
+        // A record of the kind as the kind itself writes it.
+        QWidget* vzor = VytvorDesignKomponentu(druh, &parent);
+        vzor->setObjectName(QStringLiteral("Vzor"));
+        vzor->setGeometry(3, 4, 50, 40);
+        const QByteArray bytes = fixtures::Write([&](TqxWriter& w) { WriteDesignComponent(w, vzor); });
+
+        fixtures::BytesReader in(bytes);
+        const QString tag = in.reader.ReadKomp();
+        EXPECT_EQ(tag, TagDruhu(druh));
+        QWidget* c = nullptr;
+        ASSERT_TRUE(CreateDesignComponentByTag(in.reader, tag, c, &parent));
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_EQ(DruhKomponenty(c), druh);
+        EXPECT_EQ(c->parentWidget(), &parent);
+        EXPECT_EQ(c->objectName(), QStringLiteral("Vzor"));
+        EXPECT_EQ(fixtures::Write([&](TqxWriter& w) { WriteDesignComponent(w, c); }), bytes);
+        EXPECT_EQ(DruhPodleZakladnihoJmena(ZakladniJmenoDruhu(druh)), druh);
+    }
+
+    // Tags compare exactly; an unknown one creates nothing and leaves the caller's value.
+    for (const char* tag : {"BTN", "xyz", "", "str"}) {
+        fixtures::BytesReader in{QByteArray()};
+        QWidget* c = &parent;
+        EXPECT_FALSE(CreateDesignComponentByTag(in.reader, QLatin1String(tag), c, &parent)) << tag;
+        EXPECT_EQ(c, &parent);
+    }
+}
+
+TEST(DesignRecords, UnknownComponentRecordFailsTheReadAndLeaksNothing)
+{
+    fixtures::Page p;
+    p.Components = {fixtures::LabelRecord(fixtures::Label()), [](TqxWriter& w) {
+                        w.WriteKomp(QStringLiteral("xyz"));
+                        w.WriteIdent(QStringLiteral("jmn"));
+                        w.WriteString(QStringLiteral("Cizi"));
+                        w.WriteListEnd();
+                    }};
+    TdesignStranka page;
+    const QString chyba = fixtures::ReadError(fixtures::PageRecord(p), [&](TqxReader& r) {
+        r.ReadKomp();
+        r.ReadIdent();
+        page.SetName(r.ReadString());
+        page.NactiStranku(r);
+    });
+    EXPECT_FALSE(chyba.isEmpty());
+    // What was read before the failure belongs to the page and goes with it.
+    EXPECT_NE(page.findChild<TdesignLabel*>(), nullptr);
+    EXPECT_EQ(page.UpdateCount(), 0);
+    EXPECT_FALSE(page.Nacitani());
+}
+
+TEST(DesignClasses, LabelTakesItsNameOnceWhenFirstShownEmpty)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString shown;
+    };
+    for (const Case& c : {Case{"empty", QString(), QStringLiteral("Napis7")},
+                          Case{"with text", QStringLiteral("Ahoj"), QStringLiteral("Ahoj")}}) {
+        SCOPED_TRACE(c.name);
+        QWidget page;
+        auto* l = new TdesignLabel(&page);
+        l->setObjectName(QStringLiteral("Napis7"));
+        l->SetCaptionNoSubst(c.text);
+        EXPECT_EQ(l->CaptionNoSubst(), c.text) << "nothing happens before the label appears";
+        page.show();
+        EXPECT_EQ(l->CaptionNoSubst(), c.shown);
+
+        // Emptied after it appeared: stays empty, also when shown again.
+        l->SetCaptionNoSubst(QString());
+        page.hide();
+        page.show();
+        EXPECT_EQ(l->CaptionNoSubst(), QString());
+    }
+
+    // Read from a record with an empty text, it takes its name when the page is shown.
+    fixtures::Page p;
+    fixtures::Label bez;
+    bez.Name = QStringLiteral("Napis3");
+    p.Components = {fixtures::LabelRecord(bez)};
+    TdesignStranka page;
+    designfix::Nacti(page, fixtures::PageRecord(p));
+    auto* l = page.findChild<TdesignLabel*>();
+    EXPECT_EQ(l->CaptionNoSubst(), QString());
+    page.show();
+    EXPECT_EQ(l->CaptionNoSubst(), QStringLiteral("Napis3"));
+}
+
+TEST(DesignClasses, ImageWithoutPictureShowsADottedFrame)
+{
+    QWidget page;
+    page.resize(60, 60);
+    auto* image = new TdesignImage(&page);
+    image->setGeometry(10, 10, 30, 20);
+    image->SetBackgroundStyle(SingleColor);
+    image->SetBackgroundColor(clWhite);
+    const QImage shot = image->grab().toImage();
+    // Black dots along the edges, the inside left as painted by the image.
+    int dots = 0;
+    for (int x = 0; x < 30; ++x)
+        dots += shot.pixelColor(x, 0) == Qt::black;
+    EXPECT_GE(dots, 10);
+    EXPECT_LE(dots, 20) << "dotted, not solid";
+    EXPECT_EQ(shot.pixelColor(15, 10), QColor(Qt::white));
+}
+
+TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
+    page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);
+    page.NastavZmenena(false);
+    page.VlastnostiKomponenty();
+    EXPECT_FALSE(page.Zmenena) << "a dialog that did not end with OK leaves the page unchanged";
+}

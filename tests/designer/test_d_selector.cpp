@@ -1,0 +1,361 @@
+// The selector driven as the author drives it: mouse presses, drags and releases through QTest
+// on a shown design page, with the geometry that results.
+#include "DesignFixtures.h"
+#include "FakeEditorContext.h"
+#include "MessageCatcher.h"
+#include "d_IO.h"
+#include "d_komponenty.h"
+#include "d_selector.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+// A shown, active design page with a main window behind it.
+struct Navrh {
+    Navrh()
+    {
+        page.move(50, 50);
+        page.show();
+        QApplication::processEvents(); // the window system's activation lands now, not mid-test
+        editor.AktivniStranka = &page;
+        page.NastavZmenena(false);
+    }
+    // Places a kind at the point as the palette and a click do.
+    QWidget* poloz(const QString& zaklad, QPoint bod)
+    {
+        page.NastavVkladanouKomponentu(zaklad);
+        QTest::mouseClick(page.Selector, Qt::LeftButton, {}, bod);
+        return page.Selector->SelectedControl;
+    }
+    void tahni(QPoint od, QPoint kam, Qt::KeyboardModifiers mod = {})
+    {
+        QTest::mousePress(page.Selector, Qt::LeftButton, mod, od);
+        // Two steps, as a hand never jumps.
+        QTest::mouseMove(page.Selector, (od + kam) / 2);
+        QTest::mouseMove(page.Selector, kam);
+        QTest::mouseRelease(page.Selector, Qt::LeftButton, mod, kam);
+    }
+    FakeEditorContext editor;
+    TdesignStranka page;
+};
+
+QPoint stred(const QRect& r) { return r.center(); }
+
+} // namespace
+
+TEST(Selector, PlacesEveryKindOfThePalette)
+{
+    Navrh n;
+    const std::pair<const char*, TDruhKomponenty> table[] = {
+        {"Tlacitko", TDruhKomponenty::Tlacitko},   {"EditacniRadek", TDruhKomponenty::Edit},
+        {"Napis", TDruhKomponenty::Napis},         {"Obrazek", TDruhKomponenty::Obrazek},
+        {"Budik", TDruhKomponenty::Budik},         {"Kalkulacka", TDruhKomponenty::Kalkulacka},
+        {"SlovniUloha", TDruhKomponenty::SlovniUloha}, {"Text", TDruhKomponenty::RTFText},
+        {"Moznosti", TDruhKomponenty::Moznosti},   {"NahodneCislo", TDruhKomponenty::NahCislo},
+    };
+    for (const auto& [zaklad, druh] : table) {
+        SCOPED_TRACE(zaklad);
+        n.editor.Volani.clear();
+        n.page.NastavZmenena(false);
+        QWidget* c = n.poloz(QLatin1String(zaklad), QPoint(13, 27));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(DruhKomponenty(c), druh);
+        EXPECT_EQ(c->pos(), QPoint(13, 27)) << "placed where pressed, not snapped";
+        EXPECT_EQ(c->objectName(), QLatin1String(zaklad) + u'1');
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(n.page.Selector->Mode(), smNic);
+        EXPECT_EQ(n.page.children().last(), n.page.Selector) << "the overlay stays on top";
+        EXPECT_TRUE(n.page.Zmenena);
+        EXPECT_EQ(n.editor.Volani, QStringList{QStringLiteral("VratPaletuNaSipku")});
+        EXPECT_EQ(n.editor.Informace[1], c->objectName());
+        if (auto* b = qobject_cast<TdesignButton*>(c)) {
+            EXPECT_EQ(b->CaptionNoSubst(), QStringLiteral("Tlacitko1"));
+        }
+        delete c;
+        n.page.Selector->SelectControl(nullptr);
+    }
+    // The next click selects again.
+    QTest::mouseClick(n.page.Selector, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(n.page.Selector->SelectedControl, nullptr);
+}
+
+TEST(Selector, FocusableKindsJoinTheTabOrderLast)
+{
+    Navrh n;
+    auto* a = qobject_cast<TdesignButton*>(n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10)));
+    n.poloz(QStringLiteral("Napis"), QPoint(10, 60));
+    auto* e = qobject_cast<TdesignEdit*>(n.poloz(QStringLiteral("EditacniRadek"), QPoint(10, 100)));
+    ASSERT_TRUE(a && e);
+    EXPECT_EQ(a->Poradi, 1);
+    EXPECT_EQ(e->Poradi, 2);
+}
+
+TEST(Selector, SelectsByClickAndRightClickNeverChangesIt)
+{
+    Navrh n;
+    QWidget* a = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(150, 10));
+    QTest::mouseClick(n.page.Selector, Qt::LeftButton, {}, stred(a->geometry()));
+    EXPECT_EQ(n.page.Selector->SelectedControl, a);
+    QTest::mouseClick(n.page.Selector, Qt::RightButton, {}, stred(b->geometry()));
+    EXPECT_EQ(n.page.Selector->SelectedControl, a);
+    EXPECT_EQ(a->pos(), QPoint(10, 10));
+    // A click on an empty spot keeps the selection (the page window takes the press).
+    QTest::mouseClick(n.page.Selector, Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_EQ(n.page.Selector->SelectedControl, a);
+}
+
+TEST(Selector, MovesWithSnappingTiesToTheEvenMultiple)
+{
+    struct Case {
+        int dx;
+        Qt::KeyboardModifiers mod;
+        int left;
+    };
+    // The button starts at 10; released with its left at 24, 25, 35, 15, 45 (Ctrl: as released).
+    for (const Case& c : {Case{14, {}, 20}, Case{15, {}, 20}, Case{25, {}, 40}, Case{5, {}, 20}, Case{35, {}, 40},
+                          Case{-6, {}, 0}, Case{14, Qt::ControlModifier, 24}}) {
+        SCOPED_TRACE(c.dx);
+        Navrh n;
+        QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
+        n.page.NastavZmenena(false);
+        const QPoint od(20, 20);
+        n.tahni(od, od + QPoint(c.dx, 0), c.mod);
+        EXPECT_EQ(b->x(), c.left);
+        EXPECT_EQ(b->y(), 10) << "the top was on the grid and stays there";
+        EXPECT_EQ(b->size(), QSize(75, 25));
+        EXPECT_EQ(n.page.Selector->SelectionRect().topLeft(), b->pos());
+        EXPECT_EQ(n.page.Selector->Mode(), smNic);
+        EXPECT_TRUE(n.page.Selector->Band().isNull());
+        EXPECT_TRUE(n.page.Zmenena);
+    }
+}
+
+TEST(Selector, ClickWithoutMovingNeitherMovesNorSnaps)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(13, 17));
+    QTest::mouseClick(n.page.Selector, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(b->pos(), QPoint(13, 17));
+}
+
+TEST(Selector, ShowsTheRubberBandWhileDragging)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
+    QTest::mousePress(n.page.Selector, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(n.page.Selector, QPoint(52, 41));
+    QRect band;
+    band.setCoords(40, 30, 115, 55); // snapped: left 42 -> 40, top 31 -> 30
+    EXPECT_EQ(n.page.Selector->Band(), band);
+    EXPECT_EQ(b->pos(), QPoint(10, 10)) << "the component moves only on release";
+    QTest::mouseRelease(n.page.Selector, Qt::LeftButton, {}, QPoint(52, 41));
+    EXPECT_EQ(b->pos(), QPoint(40, 30));
+    EXPECT_TRUE(n.page.Selector->Band().isNull());
+}
+
+TEST(Selector, ResizesByEveryHandle)
+{
+    // The button at (20, 20) 80 x 40; each handle dragged by (+13, +7) and snapped to 10.
+    struct Case {
+        std::uint8_t mode;
+        QRect result;
+    };
+    const Case cases[] = {
+        {smVpravoDole, QRect(20, 20, 90, 50)},      {smVlevoDole, QRect(30, 20, 70, 50)},
+        {smDoleUprostred, QRect(20, 20, 80, 50)},   {smVpravoUprostred, QRect(20, 20, 90, 40)},
+        {smVpravoNahore, QRect(20, 30, 90, 30)},    {smNahoreUprostred, QRect(20, 30, 80, 30)},
+        {smVlevoNahore, QRect(30, 30, 70, 30)},     {smVlevoUprostred, QRect(30, 20, 70, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        Navrh n;
+        QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(20, 20));
+        b->resize(80, 40);
+        n.page.Selector->SelectControl(b);
+        const QPoint handle = stred(n.page.Selector->HandleRect(c.mode));
+        EXPECT_EQ(n.page.Selector->HandleAt(handle), c.mode);
+        n.tahni(handle, handle + QPoint(13, 7));
+        EXPECT_EQ(b->geometry(), c.result);
+        EXPECT_EQ(n.page.Selector->SelectionRect().topLeft(), b->pos());
+        EXPECT_TRUE(n.page.Zmenena);
+    }
+}
+
+TEST(Selector, ClickOnAHandleSnapsThatEdge)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(13, 17));
+    b->resize(80, 40); // right 93, bottom 57
+    n.page.Selector->SelectControl(b);
+    const QPoint handle = stred(n.page.Selector->HandleRect(smVpravoDole));
+    QTest::mouseClick(n.page.Selector, Qt::LeftButton, {}, handle);
+    EXPECT_EQ(b->geometry(), QRect(13, 17, 77, 43)) << "right 93 -> 90, bottom 57 -> 60";
+}
+
+TEST(Selector, HandlesCannotPassTheOppositeEdge)
+{
+    Navrh n;
+    n.editor.ZarovnavatKeMrizce = false;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(100, 100));
+    b->resize(50, 30);
+    n.page.Selector->SelectControl(b);
+    // Bottom right dragged far up and left: the cursor stays at L + 1, T + 1.
+    QPoint handle = stred(n.page.Selector->HandleRect(smVpravoDole));
+    n.tahni(handle, QPoint(5, 5));
+    EXPECT_EQ(b->geometry().topLeft(), QPoint(100, 100));
+    EXPECT_GE(b->width(), 1);
+    EXPECT_GE(b->height(), 1);
+    EXPECT_LE(b->width(), 3);
+
+    // Left middle dragged far right: the left edge stops at the right one.
+    b->setGeometry(100, 100, 50, 30);
+    n.page.Selector->SelectControl(b);
+    handle = stred(n.page.Selector->HandleRect(smVlevoUprostred));
+    n.tahni(handle, QPoint(400, handle.y()));
+    EXPECT_LE(b->x(), 150);
+    EXPECT_EQ(b->x() + b->width(), 150) << "the right edge stays";
+}
+
+TEST(Selector, CursorsFollowTheHandlesOnlyWithASelection)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40));
+    n.page.Selector->SelectControl(nullptr);
+    for (std::uint8_t m = smVpravoDole; m <= smVlevoUprostred; ++m) {
+        QTest::mouseMove(n.page.Selector, QPoint(40, 40));
+        EXPECT_EQ(n.page.Selector->cursor().shape(), Qt::ArrowCursor);
+    }
+    n.page.Selector->SelectControl(b);
+    const std::pair<std::uint8_t, Qt::CursorShape> cursors[] = {
+        {smVpravoDole, Qt::SizeFDiagCursor},   {smVlevoNahore, Qt::SizeFDiagCursor},
+        {smVlevoDole, Qt::SizeBDiagCursor},    {smVpravoNahore, Qt::SizeBDiagCursor},
+        {smDoleUprostred, Qt::SizeVerCursor},  {smNahoreUprostred, Qt::SizeVerCursor},
+        {smVlevoUprostred, Qt::SizeHorCursor}, {smVpravoUprostred, Qt::SizeHorCursor},
+    };
+    for (const auto& [mode, shape] : cursors) {
+        QTest::mouseMove(n.page.Selector, stred(n.page.Selector->HandleRect(mode)));
+        EXPECT_EQ(n.page.Selector->cursor().shape(), shape) << int(mode);
+    }
+    QTest::mouseMove(n.page.Selector, QPoint(300, 250));
+    EXPECT_EQ(n.page.Selector->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(n.editor.Informace[2], QStringLiteral("300"));
+    EXPECT_EQ(n.editor.Informace[3], QStringLiteral("250"));
+}
+
+TEST(Selector, MovesOverAPageThatIsNotActiveChangeNothing)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40));
+    TdesignStranka other;
+    n.editor.AktivniStranka = &other;
+    n.editor.Informace[2] = QStringLiteral("x");
+    QTest::mouseMove(n.page.Selector, stred(n.page.Selector->HandleRect(smVpravoDole)));
+    EXPECT_EQ(n.editor.Informace[2], QStringLiteral("x"));
+    EXPECT_EQ(n.page.Selector->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(n.page.Selector->SelectedControl, b);
+}
+
+TEST(Selector, ResizedLabelStopsSizingItselfAndAutoSizedImageKeepsItsSize)
+{
+    Navrh n;
+    auto* l = qobject_cast<TdesignLabel*>(n.poloz(QStringLiteral("Napis"), QPoint(20, 20)));
+    ASSERT_TRUE(l);
+    l->SetAutoSize(true);
+    n.page.Selector->SelectControl(l);
+    QPoint handle = stred(n.page.Selector->HandleRect(smVpravoDole));
+    n.tahni(handle, QPoint(200, 120));
+    EXPECT_FALSE(l->AutoSize());
+    EXPECT_EQ(l->geometry().bottomRight() + QPoint(1, 1), QPoint(200, 120));
+
+    auto* i = qobject_cast<TdesignImage*>(n.poloz(QStringLiteral("Obrazek"), QPoint(200, 150)));
+    ASSERT_TRUE(i);
+    i->SetAutoSize(true);
+    const QSize size = i->size();
+    n.page.Selector->SelectControl(i);
+    handle = stred(n.page.Selector->HandleRect(smVpravoDole));
+    n.tahni(handle, handle + QPoint(-40, -30));
+    EXPECT_EQ(i->size(), size);
+}
+
+TEST(Selector, DoubleClicksOpenTheDialogs)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40));
+    n.page.NastavZmenena(false);
+    // Inside the selection: the component's dialog (none yet, so nothing changes).
+    QTest::mouseDClick(n.page.Selector, Qt::LeftButton, {}, stred(b->geometry()));
+    EXPECT_EQ(b->pos(), QPoint(40, 40));
+    EXPECT_EQ(n.page.UpdateCount(), 0);
+    // On an empty spot: the page's dialog, then an ordinary press there.
+    QTest::mouseDClick(n.page.Selector, Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_EQ(n.page.Selector->SelectedControl, b);
+    EXPECT_FALSE(n.page.OtevrenyDialog);
+    EXPECT_EQ(n.page.UpdateCount(), 0);
+}
+
+TEST(Selector, DraggingAnEmptySpotMovesThePageWindow)
+{
+    Navrh n;
+    const QPoint start = n.page.pos();
+    // The hand moves on the screen; the window follows it, so each point is local to where the
+    // window is by then.
+    const QPoint od = n.page.Selector->mapToGlobal(QPoint(300, 200));
+    QTest::mousePress(n.page.Selector, Qt::LeftButton, {}, QPoint(300, 200));
+    for (const QPoint krok : {QPoint(10, 5), QPoint(30, 15)})
+        QTest::mouseMove(n.page.Selector, n.page.Selector->mapFromGlobal(od + krok));
+    QTest::mouseRelease(n.page.Selector, Qt::LeftButton, {}, n.page.Selector->mapFromGlobal(od + QPoint(30, 15)));
+    EXPECT_EQ(n.page.pos(), start + QPoint(30, 15));
+    EXPECT_TRUE(n.page.Zmenena) << "an accepted page move changes the page";
+}
+
+TEST(Selector, AlignFrontAndBack)
+{
+    Navrh n;
+    QWidget* a = n.poloz(QStringLiteral("Tlacitko"), QPoint(14, 26));
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(30, 30));
+    n.page.Selector->SelectControl(a);
+    n.page.Selector->AlignSelectedToGrid();
+    EXPECT_EQ(a->pos(), QPoint(10, 30));
+    EXPECT_EQ(n.page.Selector->SelectionRect().topLeft(), QPoint(10, 30));
+    EXPECT_EQ(n.page.KomponentaVBode(QPoint(35, 35)), b);
+    n.page.Selector->BringSelectedToFront();
+    EXPECT_EQ(n.page.KomponentaVBode(QPoint(35, 35)), a);
+    EXPECT_EQ(n.page.children().last(), n.page.Selector);
+    n.page.Selector->SendSelectedToBack();
+    EXPECT_EQ(n.page.KomponentaVBode(QPoint(35, 35)), b);
+}
+
+TEST(Selector, HiddenComponentsCarryTheMarkerWhileMarkingIsOn)
+{
+    Navrh n;
+    n.editor.MrizkaZobrazena = false;
+    auto* b = qobject_cast<TdesignButton*>(n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40)));
+    n.page.Selector->SelectControl(nullptr);
+    b->SetViditelne(false);
+    auto pixel = [&] { return n.page.grab().toImage().pixelColor(b->x() + 9, b->y() + 9); };
+    const QColor without = pixel();
+    n.editor.OznacovatSchovaneKomponenty = true;
+    const QColor with = pixel();
+    EXPECT_NE(with, without);
+    b->SetViditelne(true);
+    EXPECT_EQ(pixel(), without);
+}
+
+TEST(Selector, SnapRounding)
+{
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
+    for (const auto& [v, r] : cases)
+        EXPECT_EQ(TSelector::Nearest(v), r) << v;
+
+    // A grid of no size snaps nothing.
+    Navrh n;
+    n.editor.VelikostMrizky = 0;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
+    n.tahni(QPoint(20, 20), QPoint(33, 21));
+    EXPECT_EQ(b->pos(), QPoint(23, 11));
+}

@@ -1,0 +1,455 @@
+// The design page's own rules: a new page, names, deleting, Tab, transition names, the master
+// page's look and components, the confirmations of moves and resizes, painting and snapshots.
+#include "DesignFixtures.h"
+#include "FakeEditorContext.h"
+#include "KindFixtures.h"
+#include "MessageCatcher.h"
+#include "Texty.h"
+#include "d_IO.h"
+#include "d_komponenty.h"
+#include "d_selector.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTest>
+
+namespace {
+
+template <class T>
+T* pridej(TdesignStranka& page, const QString& jmeno, QRect bounds = QRect(10, 10, 60, 20))
+{
+    auto* c = new T(&page);
+    c->setObjectName(jmeno);
+    c->setGeometry(bounds);
+    c->show();
+    page.Selector->raise();
+    return c;
+}
+
+QString vybrana(const TdesignStranka& page)
+{
+    return page.Selector->SelectedControl ? page.Selector->SelectedControl->objectName() : QStringLiteral("-");
+}
+
+} // namespace
+
+TEST(DesignPage, NewPage)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    EXPECT_EQ(page.size(), QSize(420, 300));
+    EXPECT_TRUE(page.Zmenena);
+    EXPECT_EQ(editor.Informace[4], QString()) << "the info panel is not told";
+    ASSERT_EQ(page.Komentare.size(), 1);
+    EXPECT_TRUE(page.Komentare[0].startsWith(QStringLiteral("Stránka vytvořena ") +
+                                              QStringLiteral("%1.%2.%3").arg(QDate::currentDate().day())
+                                                  .arg(QDate::currentDate().month())
+                                                  .arg(QDate::currentDate().year())));
+    EXPECT_TRUE(page.Komentare[0].endsWith(u'.'));
+    EXPECT_EQ(page.Selector->objectName(), QStringLiteral("_Selector_"));
+    EXPECT_EQ(page.Selector->parentWidget(), &page);
+    EXPECT_FALSE(page.Selector->focusPolicy() & Qt::TabFocus);
+
+    page.NastavZmenena(false);
+    EXPECT_EQ(editor.Informace[4], QStringLiteral("nezměněná"));
+    page.NastavZmenena(true);
+    EXPECT_EQ(editor.Informace[4], QStringLiteral("změněná"));
+}
+
+TEST(DesignPage, ComponentNames)
+{
+    struct Case {
+        bool predloha;
+        const char* jmeno;
+        QString zprava; // empty: accepted
+    };
+    auto msg = [](const QString& text, const char* jmeno) { return QString(text).replace("%s", jmeno); };
+    const QString jmeno33(33, u'a');
+    const Case cases[] = {
+        {false, "Tlacitko2", {}},
+        {false, "_Tlacitko1", msg(Texty::sJmenoVyhrazenoPredloze, "_Tlacitko1")},
+        {true, "Tlacitko1", msg(Texty::sJmenoNaPredlozeMusiZacinat, "Tlacitko1")},
+        {true, "_Tlacitko1", {}},
+        {false, "tlacitko1", msg(Texty::sKomponentaUzNaStranceExistuje, "tlacitko1")},
+        {false, "TLACITKO1", msg(Texty::sKomponentaUzNaStranceExistuje, "TLACITKO1")},
+        {true, "_selector_", msg(Texty::sKomponentaUzNaStranceExistuje, "_selector_")},
+        {false, "", msg(Texty::sNeplatneJmenoKomponenty, "")},
+        {false, "1Napis", msg(Texty::sNeplatneJmenoKomponenty, "1Napis")},
+        {false, "Nápis", msg(Texty::sNeplatneJmenoKomponenty, "Nápis")},
+        {false, "Na pis", msg(Texty::sNeplatneJmenoKomponenty, "Na pis")},
+        {false, "a23456789012345678901234567890b2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jmeno);
+        TdesignStranka page;
+        page.NastavPredlohu(c.predloha);
+        pridej<TdesignButton>(page, QStringLiteral("Tlacitko1"));
+        MessageCatcher catcher;
+        EXPECT_EQ(page.JePlatneJmenoKomponenty(QLatin1String(c.jmeno).isEmpty() ? QString() : QString::fromUtf8(c.jmeno), false),
+                  c.zprava.isEmpty());
+        EXPECT_TRUE(catcher.Messages.isEmpty()) << "silent when asked to be";
+        page.JePlatneJmenoKomponenty(QString::fromUtf8(c.jmeno), true);
+        EXPECT_EQ(catcher.Messages, c.zprava.isEmpty() ? QStringList() : QStringList{c.zprava});
+    }
+    TdesignStranka page;
+    EXPECT_FALSE(page.JePlatneJmenoKomponenty(jmeno33, false));
+}
+
+TEST(DesignPage, UniqueComponentNames)
+{
+    struct Case {
+        QStringList jmena;
+        bool predloha;
+        const char* ocekavane;
+    };
+    const Case cases[] = {
+        {{"Napis1", "Napis2", "Napis4"}, false, "Napis3"},
+        {{"Napis2"}, false, "Napis1"},
+        {{"Napis1", "Napis1x"}, false, "Napis2"},
+        {{}, false, "Napis1"},
+        {{"napis1"}, false, "Napis1"}, // the prefix compares exactly
+        {{"Napis1", "Napis3"}, false, "Napis2"},
+        {{"Napis1", "Napis2", "Napis3"}, false, "Napis4"},
+        {{"Napis0", "Napis1"}, false, "Napis2"},
+        {{"Napis01", "Napis1", "Napis2"}, false, "Napis3"},
+        {{"Napis99999999999999999999"}, false, "Napis1"},
+        {{"_Napis1", "_Napis2"}, true, "_Napis3"},
+        {{"Napis1"}, true, "_Napis1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ocekavane);
+        TdesignStranka page;
+        page.NastavPredlohu(c.predloha);
+        for (const QString& j : c.jmena)
+            pridej<TdesignLabel>(page, j);
+        EXPECT_EQ(page.UnikatniJmenoKomponenty(QStringLiteral("Napis")), QLatin1String(c.ocekavane));
+    }
+}
+
+TEST(DesignPage, DeletingSelectsTheNextComponent)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.SmazKomponentu(); // nothing selected: nothing happens
+    auto* a = pridej<TdesignButton>(page, QStringLiteral("A"));
+    auto* b = pridej<TdesignLabel>(page, QStringLiteral("B"));
+    auto* c = pridej<TdesignImage>(page, QStringLiteral("C"));
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+
+    page.Selector->SelectControl(c); // the last in child order: the first comes next
+    page.NastavZmenena(false);
+    page.SmazKomponentu();
+    EXPECT_EQ(vybrana(page), QStringLiteral("A"));
+    EXPECT_EQ(page.findChild<TdesignImage*>(), nullptr);
+    EXPECT_TRUE(page.Zmenena);
+
+    page.SmazKomponentu();
+    EXPECT_EQ(vybrana(page), QStringLiteral("B"));
+    page.SmazKomponentu(); // the only one left
+    EXPECT_EQ(vybrana(page), QStringLiteral("-"));
+    EXPECT_EQ(editor.Informace[1], QString());
+    EXPECT_EQ(page.children().size(), 1) << "only the selector is left";
+    EXPECT_EQ(page.UpdateCount(), 0);
+}
+
+TEST(DesignPage, TabWalksTheComponents)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.show();
+    QTest::keyClick(page.Selector, Qt::Key_Tab);
+    EXPECT_EQ(vybrana(page), QStringLiteral("-")) << "no components: nothing to select";
+
+    pridej<TdesignButton>(page, QStringLiteral("A"));
+    pridej<TdesignLabel>(page, QStringLiteral("B"));
+    pridej<TdesignEdit>(page, QStringLiteral("C"));
+    page.Selector->setFocus();
+    QStringList walk;
+    auto klavesa = [&](Qt::Key key, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(page.Selector, key, mod);
+        walk << vybrana(page);
+    };
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab, Qt::ShiftModifier);
+    klavesa(Qt::Key_Backtab, Qt::ShiftModifier);
+    klavesa(Qt::Key_Backtab, Qt::ShiftModifier);
+    klavesa(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(walk, QStringList({"A", "B", "C", "A", "C", "B", "A", "A"}));
+    EXPECT_EQ(page.focusWidget(), page.Selector) << "Tab never leaves the overlay";
+
+    // Backward with nothing selected starts at the first too.
+    page.Selector->SelectControl(nullptr);
+    klavesa(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(walk.last(), QStringLiteral("A"));
+}
+
+TEST(DesignPage, HitTestTakesTheTopmostVisibleComponent)
+{
+    TdesignStranka page;
+    auto* a = pridej<TdesignButton>(page, QStringLiteral("A"), QRect(10, 10, 50, 50));
+    auto* b = pridej<TdesignButton>(page, QStringLiteral("B"), QRect(30, 30, 50, 50));
+    EXPECT_EQ(page.KomponentaVBode(QPoint(40, 40)), b);
+    EXPECT_EQ(page.KomponentaVBode(QPoint(15, 15)), a);
+    EXPECT_EQ(page.KomponentaVBode(QPoint(59, 59)), b);
+    EXPECT_EQ(page.KomponentaVBode(QPoint(80, 80)), nullptr) << "right and bottom lie outside";
+    EXPECT_EQ(page.KomponentaVBode(QPoint(200, 200)), nullptr);
+    b->hide();
+    EXPECT_EQ(page.KomponentaVBode(QPoint(40, 40)), a);
+    EXPECT_EQ(page.IndexKomponenty(a), 0);
+    EXPECT_EQ(page.IndexKomponenty(b), 1);
+    EXPECT_EQ(page.IndexKomponenty(page.Selector), 2) << "the overlay is raised over what is added";
+    EXPECT_EQ(page.IndexKomponenty(nullptr), -1);
+}
+
+TEST(DesignPage, TransitionNamesOfThePage)
+{
+    TdesignStranka page;
+    page.Akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+    page.Akce.Add(QStringLiteral("vol"), QStringLiteral("napoveda"), 0);
+    auto* b = pridej<TdesignButton>(page, QStringLiteral("B"));
+    b->Akce.Add(QStringLiteral("podmp"), QStringLiteral("BODY>1"), 0);
+    b->Akce.Add(QStringLiteral("kon"), QStringLiteral("Dalsi"), 1); // the same name in other case
+    b->Akce.Add(QStringLiteral("kon"), QStringLiteral("konec"), 1);
+    b->Akce.Add(QStringLiteral("KON"), QStringLiteral("nic"), 1); // codes compare exactly
+    b->Akce.Add(QStringLiteral("kpodm"), QString(), 0);
+    auto* d = pridej<TdesignBudik>(page, QStringLiteral("D"));
+    d->Akce.Add(QStringLiteral("kon"), QStringLiteral("casVyprsel"), 0);
+    d->Akce.Add(QStringLiteral("vol"), QStringLiteral("Napoveda"), 0);
+    auto* l = pridej<TdesignLabel>(page, QStringLiteral("L"));
+    Q_UNUSED(l);
+
+    QStringList konce, volani;
+    page.SeznamKoncuStranky(konce);
+    page.SeznamVolaniStranky(volani);
+    EXPECT_EQ(konce, QStringList({"casVyprsel", "dalsi", "konec"}));
+    EXPECT_EQ(volani, QStringList({"napoveda"}));
+    EXPECT_EQ(page.PocetKoncuStranky(), 3);
+    EXPECT_EQ(page.PocetVolaniStranky(), 1);
+    EXPECT_TRUE(page.JeKonecStranky(QStringLiteral("KONEC")));
+    EXPECT_FALSE(page.JeKonecStranky(QStringLiteral("nic")));
+    EXPECT_TRUE(page.JeVolaniStranky(QStringLiteral("napoveda")));
+}
+
+TEST(DesignPage, MasterPageLendsItsLookAndGivesItBack)
+{
+    FakeEditorContext editor;
+    TdesignStranka predloha;
+    predloha.NastavPredlohu(true);
+    predloha.setGeometry(5, 6, 500, 400);
+    predloha.SetFormShape(fshpEllipse);
+    TFont font = predloha.Font();
+    font.Name = QStringLiteral("Courier New");
+    predloha.SetFont(font);
+    predloha.SetColor(clYellow);
+    editor.Predloha = &predloha;
+    editor.PredlohaExistuje = true;
+
+    TdesignStranka page;
+    page.setGeometry(70, 80, 300, 200);
+    page.SetColor(clRed);
+    page.PouzitZPredlohy = mpPoziceAVelikost | mpFont | mpPozadi;
+    page.PouzijPredlohu();
+    EXPECT_EQ(page.geometry(), predloha.geometry());
+    EXPECT_EQ(page.Font().Name, QStringLiteral("Courier New"));
+    EXPECT_EQ(page.Color(), clYellow);
+    EXPECT_EQ(page.FormShape(), fshpRectangle) << "the shape flag is off";
+    EXPECT_TRUE(page.Vlastni.DrziGeometrii && page.Vlastni.DrziFont && page.Vlastni.DrziPozadi);
+    EXPECT_FALSE(page.Vlastni.DrziTvar);
+    EXPECT_EQ(page.Vlastni.Color, clRed);
+
+    // Applying again keeps what was saved first.
+    page.PouzijPredlohu();
+    EXPECT_EQ(page.Vlastni.Color, clRed);
+
+    page.PouzitZPredlohy = mpFont;
+    page.PouzijPredlohu();
+    EXPECT_EQ(page.geometry(), QRect(70, 80, 300, 200));
+    EXPECT_EQ(page.Color(), clRed);
+    EXPECT_EQ(page.Font().Name, QStringLiteral("Courier New"));
+    EXPECT_FALSE(page.Vlastni.DrziGeometrii || page.Vlastni.DrziPozadi);
+
+    // Without a master page everything saved comes back.
+    editor.PredlohaExistuje = false;
+    page.PouzijPredlohu();
+    EXPECT_EQ(page.Font().Name, QStringLiteral("Arial"));
+    EXPECT_FALSE(page.Vlastni.DrziFont);
+    EXPECT_EQ(page.UpdateCount(), 0);
+}
+
+TEST(DesignPage, MovedPageThatFollowsTheMasterPage)
+{
+    for (int odpoved : {mrNo, mrYes}) {
+        SCOPED_TRACE(odpoved);
+        FakeEditorContext editor;
+        TdesignStranka predloha;
+        predloha.NastavPredlohu(true);
+        predloha.move(15, 25);
+        editor.Predloha = &predloha;
+        editor.PredlohaExistuje = true;
+        TdesignStranka page;
+        page.PouzitZPredlohy = mpPoziceAVelikost;
+        page.PouzijPredlohu();
+        page.NastavZmenena(false);
+
+        MessageCatcher catcher(odpoved);
+        page.move(200, 150); // the author's move, then its notification
+        page.PresunutiStranky();
+        ASSERT_EQ(catcher.Messages, QStringList{Texty::sPresunutaStrankaPodlePredlohy});
+        if (odpoved == mrNo) {
+            EXPECT_EQ(page.pos(), QPoint(15, 25));
+            EXPECT_EQ(page.PouzitZPredlohy, mpPoziceAVelikost);
+            EXPECT_FALSE(page.Zmenena);
+        } else {
+            EXPECT_EQ(page.pos(), QPoint(200, 150));
+            EXPECT_EQ(page.PouzitZPredlohy, 0);
+            EXPECT_EQ(page.Vlastni.Left, 200);
+            EXPECT_TRUE(page.Zmenena);
+        }
+    }
+}
+
+TEST(DesignPage, MovedPageWithAutomaticPosition)
+{
+    for (int odpoved : {mrNo, mrYes}) {
+        FakeEditorContext editor;
+        TdesignStranka page;
+        page.SetFormPosition(fpTopLeft);
+        MessageCatcher catcher(odpoved);
+        page.move(200, 150);
+        page.PresunutiStranky();
+        EXPECT_EQ(catcher.Messages, QStringList{Texty::sPresunutaStrankaAutomaticky});
+        EXPECT_EQ(page.FormPosition(), odpoved == mrYes ? fpCustom : fpTopLeft);
+    }
+    // An ordinary page just counts as changed.
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.NastavZmenena(false);
+    MessageCatcher catcher;
+    page.PresunutiStranky();
+    EXPECT_TRUE(catcher.Messages.isEmpty());
+    EXPECT_TRUE(page.Zmenena);
+}
+
+TEST(DesignPage, RefusedResizeOfAFullScreenPageComesBack)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.setGeometry(40, 50, 420, 300);
+    QApplication::processEvents();
+    page.SetFormSize(fsFullScreen);
+    page.PosledniRozmery = page.geometry();
+    {
+        MessageCatcher catcher(mrNo);
+        EXPECT_FALSE(page.MuzeZmenitVelikost());
+        EXPECT_EQ(catcher.Messages, QStringList{Texty::sVelikostStrankyPresObrazovku});
+    }
+    EXPECT_TRUE(page.VratitRozmery);
+    page.setGeometry(40, 50, 600, 500);
+    page.PresunutiStranky();
+    EXPECT_EQ(page.geometry(), QRect(40, 50, 420, 300));
+    EXPECT_FALSE(page.VratitRozmery);
+
+    MessageCatcher catcher(mrYes);
+    EXPECT_TRUE(page.MuzeZmenitVelikost());
+    EXPECT_EQ(page.FormSize(), fsCustom);
+    // The program's own resizes ask nothing.
+    page.SetFormSize(fsFullScreen);
+    catcher.Messages.clear();
+    TFormUpdateGuard guard(page);
+    EXPECT_TRUE(page.MuzeZmenitVelikost());
+    EXPECT_TRUE(catcher.Messages.isEmpty());
+}
+
+TEST(DesignPage, ClosingTheMasterPageOrATemplateIsRefused)
+{
+    FakeEditorContext editor;
+    TdesignStranka predloha;
+    predloha.NastavPredlohu(true);
+    predloha.EditaceSablony = true;
+    predloha.show();
+    MessageCatcher catcher;
+    EXPECT_FALSE(predloha.close());
+    EXPECT_EQ(catcher.Messages, QStringList({Texty::sPredlohuNelzeZavrit, Texty::sSablonuNelzeZavrit}));
+    EXPECT_TRUE(predloha.isVisible());
+
+    TdesignStranka page;
+    page.show();
+    editor.Volani.clear();
+    EXPECT_TRUE(page.close());
+    EXPECT_EQ(editor.Volani, QStringList{QStringLiteral("UpdateViditelnostStranky 0")});
+}
+
+TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
+{
+    FakeEditorContext editor;
+    editor.MrizkaZobrazena = false;
+    TdesignStranka predloha;
+    predloha.NastavPredlohu(true);
+    predloha.SetColor(clWhite);
+    auto* titulek = pridej<TdesignImage>(predloha, QStringLiteral("_Pruh"), QRect(20, 20, 80, 40));
+    titulek->SetBackgroundStyle(SingleColor);
+    titulek->SetBackgroundColor(clBlue);
+    editor.Predloha = &predloha;
+    editor.PredlohaExistuje = true;
+
+    TdesignStranka page;
+    page.SetColor(clWhite);
+    auto pixels = [&](bool snapshot = false) {
+        QImage shot;
+        if (snapshot) {
+            QPixmap pm;
+            page.VytvorNahled(pm, false);
+            shot = pm.toImage();
+        } else {
+            shot = page.grab().toImage();
+        }
+        return std::pair{shot.pixelColor(50, 40), shot.pixelColor(51, 40)};
+    };
+    EXPECT_EQ(pixels().first, QColor(Qt::white)) << "without the flag the page shows no ghost";
+
+    page.PouzitZPredlohy = mpKomponenty;
+    editor.OznacovatKomponentyPredlohy = false;
+    EXPECT_EQ(pixels().first, QColor(Qt::blue));
+    EXPECT_EQ(pixels().second, QColor(Qt::blue));
+    editor.OznacovatKomponentyPredlohy = true;
+    auto [a, b] = pixels();
+    EXPECT_NE(a, b) << "the veil alternates pixels";
+    EXPECT_TRUE(a == QColor(Qt::white) || b == QColor(Qt::white));
+    EXPECT_TRUE(a == QColor(Qt::blue) || b == QColor(Qt::blue));
+    EXPECT_EQ(page.KomponentaVBode(QPoint(50, 40)), nullptr);
+
+    // A snapshot without master components shows none, nor the grid.
+    editor.MrizkaZobrazena = true;
+    const auto snap = pixels(true);
+    EXPECT_EQ(snap.first, QColor(Qt::white));
+    QPixmap pm;
+    page.VytvorNahled(pm, false);
+    EXPECT_EQ(pm.toImage().pixelColor(10, 10), QColor(Qt::white)) << "no grid dot";
+    EXPECT_EQ(page.PouzitZPredlohy, mpKomponenty) << "the flags come back";
+    EXPECT_FALSE(page.KresliNahled);
+    EXPECT_EQ(page.grab().toImage().pixelColor(10, 10), ToQColor(editor.BarvaMrizky)) << "grid dot";
+}
+
+TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
+{
+    FakeEditorContext editor;
+    fixtures::Page p;
+    p.Data.Left = 30;
+    p.Data.Top = 40;
+    p.Components = {fixtures::ButtonRecord(fixtures::Button())};
+    TdesignStranka page;
+    designfix::Nacti(page, fixtures::PageRecord(p));
+    EXPECT_FALSE(page.Zmenena);
+    EXPECT_EQ(editor.Informace[4], QStringLiteral("nezměněná"));
+    page.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(page.Zmenena);
+    EXPECT_EQ(page.Selector->geometry(), page.rect());
+    EXPECT_EQ(designfix::Zapis(page), fixtures::PageRecord(p));
+}
