@@ -552,7 +552,7 @@ bool Tv_image_dlg::OKBtnClick()
     const QString jmeno = Zaklad.edtJmeno->text();
     if (jmeno.toUpper() != im.objectName().toUpper()) {
         const bool platne = KontrolaJmena ? KontrolaJmena(jmeno, true)
-                                          : JePlatneJmenoKomponentyNaStrance(im.parentWidget(), jmeno, true);
+                                          : JePlatneJmenoKomponenty(im, jmeno, true);
         if (!platne) {
             Zaklad.OdmitniPole(Zaklad.edtJmeno);
             return false;

@@ -512,7 +512,7 @@ bool Tv_rtftext_dlg::OKBtnClick()
     const QString jmeno = Zaklad.edtJmeno->text();
     if (jmeno.toUpper() != t.objectName().toUpper()) {
         const bool platne = KontrolaJmena ? KontrolaJmena(jmeno, true)
-                                          : JePlatneJmenoKomponentyNaStrance(t.parentWidget(), jmeno, true);
+                                          : JePlatneJmenoKomponenty(t, jmeno, true);
         if (!platne) {
             Zaklad.OdmitniPole(Zaklad.edtJmeno);
             return false;

@@ -1,7 +1,8 @@
 #include "v_spolecne.h"
 
 #include "Texty.h"
-#include "b_stranka.h"
+#include "EditorContext.h"
+#include "d_stranka.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
 #include "b_utils.h"
@@ -59,19 +60,6 @@ void ZrusJenProCteni(TqxEdit* pole)
 
 namespace {
 
-bool jeIdentifikator(const QString& jmeno)
-{
-    if (jmeno.isEmpty() || jmeno.size() > 32)
-        return false;
-    for (int i = 0; i < jmeno.size(); ++i) {
-        const char16_t c = jmeno[i].unicode();
-        const bool pismeno = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        if (!pismeno && !(i > 0 && c >= u'0' && c <= u'9'))
-            return false;
-    }
-    return true;
-}
-
 int cislo(const TqxEdit* pole, int stara, bool kladne)
 {
     bool ok = false;
@@ -83,28 +71,12 @@ int cislo(const TqxEdit* pole, int stara, bool kladne)
 
 } // namespace
 
-bool JePlatneJmenoKomponentyNaStrance(const QWidget* stranka, const QString& jmeno, bool zobrazitZpravy)
+bool JePlatneJmenoKomponenty(const QWidget& komponenta, const QString& jmeno, bool zobrazitZpravy)
 {
-    auto odmitni = [&](const QString& zprava) {
-        if (zobrazitZpravy)
-            ShowDlgMsg(Format(zprava, {jmeno}), dmkError, dmbOK);
-        return false;
-    };
-    if (!jeIdentifikator(jmeno))
-        return odmitni(Texty::sNeplatneJmenoKomponenty);
-    const auto* base = qobject_cast<const TbaseStranka*>(stranka);
-    const bool predloha = base && base->JePredloha();
-    if (predloha && !jmeno.startsWith(u'_'))
-        return odmitni(Texty::sJmenoKomponentyPredlohy);
-    if (!predloha && jmeno.startsWith(u'_'))
-        return odmitni(Texty::sJmenoKomponentyVyhrazene);
-    if (stranka) {
-        const QString velke = jmeno.toUpper();
-        for (const QObject* dite : stranka->children())
-            if (dite->isWidgetType() && dite->objectName().toUpper() == velke)
-                return odmitni(Texty::sKomponentaExistuje);
-    }
-    return true;
+    const auto* stranka = qobject_cast<const TdesignStranka*>(komponenta.parentWidget());
+    if (!stranka && frmMain)
+        stranka = frmMain->AktivniStranka;
+    return !stranka || stranka->JePlatneJmenoKomponenty(jmeno, zobrazitZpravy);
 }
 
 TZakladVlastnosti::TZakladVlastnosti(QDialog& dialog, const QString& titulek, int helpKontext) : m_dialog(dialog)

@@ -51,11 +51,11 @@ void NastavJenProCteni(TqxEdit* pole);
 void ZrusJenProCteni(TqxEdit* pole);
 
 // The new name of a component checked as its page checks it; it shows its own message when
-// zobrazitZpravy is set. The design class installs the active page's check.
+// zobrazitZpravy is set.
 using TKontrolaJmenaKomponenty = std::function<bool(const QString& jmeno, bool zobrazitZpravy)>;
-// The page's rules without a design page: an identifier of at most 32 characters, "_" first
-// exactly on the master page, no other child of the page of that name in any letter case.
-bool JePlatneJmenoKomponentyNaStrance(const QWidget* stranka, const QString& jmeno, bool zobrazitZpravy);
+// The check of the design page the component lies on, else of the editor's active page; a
+// component on no design page takes any name.
+bool JePlatneJmenoKomponenty(const QWidget& komponenta, const QString& jmeno, bool zobrazitZpravy);
 
 // The frame every property dialog shares: the tabs, the fields of position, size and name on
 // the first tab, and the OK and "Storno" buttons. OK runs the dialog's own check and write and

@@ -314,7 +314,7 @@ bool Tv_tlacitko_dlg::OKBtnClick()
     const QString jmeno = Zaklad.edtJmeno->text();
     if (jmeno.toUpper() != b.objectName().toUpper()) {
         const bool platne = KontrolaJmena ? KontrolaJmena(jmeno, true)
-                                          : JePlatneJmenoKomponentyNaStrance(b.parentWidget(), jmeno, true);
+                                          : JePlatneJmenoKomponenty(b, jmeno, true);
         if (!platne) {
             Zaklad.OdmitniPole(Zaklad.edtJmeno);
             return false;

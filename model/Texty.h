@@ -783,11 +783,6 @@ inline const QString sPoleVyska = QStringLiteral("Výška:");
 inline const QString sPoleJmeno = QStringLiteral("Jméno:");
 inline const QString sViditelna = QStringLiteral("Viditelná");
 inline const QString sViditelnaHint = QStringLiteral("Zda bude komponenta\r\npo spuštění viditelná");
-inline const QString sJmenoKomponentyPredlohy =
-    QStringLiteral("'%s' není platné jméno komponenty!\rJména komponent na předloze stránek musí začínat '_'.");
-inline const QString sJmenoKomponentyVyhrazene = QStringLiteral(
-    "'%s' není platné jméno komponenty!\rJména začínající '_' jsou vyhrazena pro komponenty předlohy stránek.");
-inline const QString sKomponentaExistuje = QStringLiteral("Komponenta jménem '%s' už na stránce existuje!");
 inline const QString sAkceNelzeUpravit = QStringLiteral("Seznam akcí zde nelze upravit.");
 // The page dialog
 inline const QString sStrankaTitulek = QStringLiteral("STRÁNKA");

@@ -2,6 +2,7 @@
 
 #include "b_obrazek.h"
 #include "b_stranka.h"
+#include "d_stranka.h"
 #include "qxBackgroundImage.h"
 #include "qxEdit.h"
 #include "v_image.h"
@@ -64,7 +65,7 @@ protected:
         return dlg.result() == QDialog::Accepted;
     }
 
-    TbaseStranka stranka;
+    TdesignStranka stranka;
 };
 
 TEST_F(VlastnostiObrazku, UnchangedOkKeepsTheRecordByteIdentical)

@@ -4,6 +4,7 @@
 #include "Rtf.h"
 #include "b_rtftext.h"
 #include "b_stranka.h"
+#include "d_stranka.h"
 #include "v_rtftext.h"
 
 #include "QtPrinters.h"
@@ -50,7 +51,7 @@ protected:
         Tv_rtftext_dlg::UlozitSouborHook = nullptr;
     }
 
-    TbaseStranka stranka;
+    TdesignStranka stranka;
     TbaseRTFText* text = nullptr;
     TbaseRTFText* jiny = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Texty.h"
 #include "b_stranka.h"
+#include "d_stranka.h"
 #include "b_tlacitko.h"
 #include "qxBackgroundImage.h"
 #include "v_tlacitko.h"
@@ -90,7 +91,7 @@ protected:
         return prijato;
     }
 
-    TbaseStranka stranka;
+    TdesignStranka stranka;
     TbaseButton* dalsi = nullptr;
     TbaseButton* tlacitko = nullptr;
 };
