@@ -1,5 +1,7 @@
 // Parsing and evaluating a fixed set of numeric expressions, against muparser doing the same
-// expressions with the same variables in the same run.
+// expressions with the same variables in the same run: muparser given each text anew, and
+// muparser compiling each text once and evaluating it many times. A script evaluates the same
+// texts over and over, so our repeated evaluation is held against the compiled-once baseline.
 #include "b_vyrazy_ciselne.h"
 
 #include "RatioReport.h"
@@ -8,6 +10,7 @@
 #include <muParser.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,24 @@ void BM_Muparser(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(Vyrazy)));
 }
 
+void BM_MuparserCompiledOnce(benchmark::State& state)
+{
+    // One parser per text, each compiled once before the loop, as a caller keeping them would.
+    std::vector<std::unique_ptr<TMuparser>> parsers;
+    for (const char* v : Vyrazy) {
+        parsers.push_back(std::make_unique<TMuparser>());
+        parsers.back()->parser.SetExpr(v);
+        parsers.back()->parser.Eval();
+    }
+    for (auto _ : state) {
+        double soucet = 0;
+        for (const auto& p : parsers)
+            soucet += p->parser.Eval();
+        benchmark::DoNotOptimize(soucet);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(Vyrazy)));
+}
+
 void BM_VyhodnotCiselnyVyraz(benchmark::State& state)
 {
     const TSeznamPromennych& s = seznam();
@@ -105,6 +126,7 @@ void BM_KontrolaCiselnehoVyrazu(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Muparser);
+BENCHMARK(BM_MuparserCompiledOnce);
 BENCHMARK(BM_VyhodnotCiselnyVyraz);
 BENCHMARK(BM_KontrolaCiselnehoVyrazu);
 
@@ -125,5 +147,6 @@ int main(int argc, char** argv)
             }
         }
     }
-    return RunWithRatios(argc, argv, "Muparser", "muparser", "%-28s %8.3fx %s\n");
+    return RunWithRatios(argc, argv, "BM_Muparser", "muparser given each text anew", "", {},
+                         {{"BM_VyhodnotCiselnyVyraz", "BM_MuparserCompiledOnce"}});
 }

@@ -1,48 +1,28 @@
 // The player's start: from starting quilrun, with an ini file listing the sample test alone, to
-// the test's first page painted, against a minimal Qt program that shows one window, from its
-// start to that window painted. Both are started as processes in the same run and end right
-// after their first paint, so both pay the same process and Qt start-up.
+// the test's first page painted, against a minimal Qt Widgets program (baseline_window) that
+// shows one window with a label and a button, from its start to that window painted. Both are
+// started as processes in the same run and end right after their first paint, so both pay the
+// same process and Qt start-up; the baseline links no more than Qt Widgets, so whatever else the
+// player loads at its start (the network module among it) counts against the player.
 #include "RatioReport.h"
 #include "TestFixtures.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
-QString g_self;      // this program, started again as the baseline
+QString g_baseline;  // the baseline program beside this one
 QString g_player;    // the copy of quilrun beside its ini file
 QTemporaryDir* g_dir = nullptr;
-
-// The baseline: one plain window, ended right after it painted.
-int BaselineWindow(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    struct ExitAfterPaint : QObject {
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && watched->isWidgetType())
-                QTimer::singleShot(0, [] { std::_Exit(0); });
-            return false;
-        }
-    } filter;
-    app.installEventFilter(&filter);
-    QWidget w;
-    w.resize(278, 219);
-    w.show();
-    return app.exec();
-}
 
 // Prepares the player's folder: a copy of quilrun and its ini file with the one test.
 bool PreparePlayer(const QString& benchDir)
@@ -96,7 +76,7 @@ void RunToFirstPaint(benchmark::State& state, const QString& program, const QStr
 
 void BM_BaselineQtWindow(benchmark::State& state)
 {
-    RunToFirstPaint(state, g_self, {QStringLiteral("--baseline-window")});
+    RunToFirstPaint(state, g_baseline, {});
 }
 
 void BM_PlayerFirstPage(benchmark::State& state) { RunToFirstPaint(state, g_player, {}); }
@@ -108,13 +88,15 @@ BENCHMARK(BM_PlayerFirstPage)->UseRealTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--baseline-window") == 0)
-        return BaselineWindow(argc, argv);
     QCoreApplication app(argc, argv);
-    g_self = QCoreApplication::applicationFilePath();
+    g_baseline = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("baseline_window"));
+    if (!QFileInfo::exists(g_baseline)) {
+        std::fprintf(stderr, "bench_player: %s is not built\n", qPrintable(g_baseline));
+        return 1;
+    }
     if (!PreparePlayer(QCoreApplication::applicationDirPath()))
         return 1;
-    const int rc = RunWithRatios(argc, argv, "Baseline", "plain Qt window", "%-28s %8.2fx %s\n");
+    const int rc = RunWithRatios(argc, argv, "Baseline", "a Qt Widgets window with a label and a button", "");
     delete g_dir;
     return rc;
 }

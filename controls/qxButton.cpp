@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -373,8 +375,7 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     setAutoDefault(false);
     setFont(m_font.ToQFont());
     SetSlope(m_slope);
-    m_focusChanged =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { UpdateActive(); });
+    ListenToFocus();
     connect(this, &QAbstractButton::clicked, this, [this] {
         // A button with a modal result closes the dialog it sits in with that result.
         if (m_modalResult != 0)
@@ -383,10 +384,46 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     });
 }
 
+namespace {
+
+// The buttons alive now, for the one focus listener they share. Never freed: a button may
+// outlive the end of main.
+std::unordered_set<TqxButton*>& liveButtons()
+{
+    static auto* buttons = new std::unordered_set<TqxButton*>;
+    return *buttons;
+}
+
+} // namespace
+
 TqxButton::~TqxButton()
 {
     // The focus moves while the widget goes away; by then this is no button any more.
-    disconnect(m_focusChanged);
+    liveButtons().erase(this);
+}
+
+void TqxButton::ListenToFocus()
+{
+    liveButtons().insert(this);
+    // One listener for all buttons of the application, however many pages they sit on.
+    static QPointer<QCoreApplication> listening;
+    if (!qApp || listening == qApp)
+        return;
+    listening = qApp;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &TqxButton::FocusChanged);
+}
+
+void TqxButton::FocusChanged(QWidget* old, QWidget* now)
+{
+    // Only the buttons of the windows the focus left and entered can change. The windows'
+    // children are not searched: a window that is being destroyed holds emptied slots.
+    const QWidget* oldWindow = old ? old->window() : nullptr;
+    const QWidget* nowWindow = now ? now->window() : nullptr;
+    for (TqxButton* b : liveButtons()) {
+        const QWidget* w = b->window();
+        if (w == oldWindow || w == nowWindow)
+            b->UpdateActive();
+    }
 }
 
 QSize TqxButton::sizeHint() const { return {75, 25}; }

@@ -175,6 +175,8 @@ protected:
 private:
     void ApplyRegion();
     void UpdateActive();
+    void ListenToFocus();
+    static void FocusChanged(QWidget* old, QWidget* now);
     void Click();
     void DrawShape(QPainter& p, TqxRect& r, bool pressed);
     void DrawGlyphAndCaption(QPainter& p, const QRect& r, TButtonState state, bool enabled);
@@ -200,5 +202,4 @@ private:
     mutable QRegion m_region;
     mutable std::tuple<QSize, TButtonShape, int> m_regionKey{QSize(-1, -1), btsRectangle, 0};
     class QShortcut* m_cancelShortcut = nullptr;
-    QMetaObject::Connection m_focusChanged;
 };

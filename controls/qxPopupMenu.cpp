@@ -180,7 +180,7 @@ TqxPopupMenu* TqxMainMenu::AddSubMenu(const QString& title)
     return sub;
 }
 
-void TqxMainMenu::paintEvent(QPaintEvent* event)
+void TqxMainMenu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), ToQColor(clMenu));

@@ -8,6 +8,7 @@
 // Members are added where a new reader needs them; keep the defaults those of a new main window.
 #include "Graphics.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QWidget;
 class TdesignStranka;
 class TTestLauncher;
@@ -191,6 +193,10 @@ public:
 
     // Opens the help page of a help context; says so plainly when the help file is missing.
     virtual void ZobrazNapovedu(int kontext) = 0;
+
+    // The main window's Cut, Copy, Paste, a separator (nullptr) and Delete, which the design
+    // pages' pop-up menus offer under "Úpravy"; none until the main window gives them.
+    virtual QList<QAction*> AkceUprav() const { return {}; }
 };
 
 // The main window of the running editor (a fake in tests); none before it is created.

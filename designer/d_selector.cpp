@@ -5,6 +5,7 @@
 #include "d_nastaveni.h"
 #include "d_stranka.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -159,20 +160,14 @@ void TSelector::SelectControl(QWidget* control)
         followSelection();
         update();
     }
+    m_page->UpdateAkce();
 }
 
 void TSelector::InvalidateArea(int left, int top, int right, int bottom)
 {
-    // Components are widgets of their own: each repaints the part of the area it covers; the
-    // overlay, painted last, puts the frame back on top.
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    m_page->update(area);
-    for (QObject* o : m_page->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w != this && !w->isWindow() && w->geometry().intersects(area))
-            w->update(area.intersected(w->geometry()).translated(-w->pos()));
-    }
-    update(area);
+    // The page repaints the area with every component and the overlay over it, in their
+    // stacking order, so frames and bands drawn over components go with it.
+    m_page->update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 QPoint TSelector::clamp(const QPoint& p) const
@@ -512,6 +507,8 @@ void TSelector::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     MouseUp(MouseButtonOf(*event), ShiftStateOf(*event), p.x(), p.y());
 }
+
+void TSelector::contextMenuEvent(QContextMenuEvent* event) { m_page->ZobrazMenu(event->globalPos()); }
 
 bool TSelector::event(QEvent* event)
 {

@@ -59,7 +59,7 @@ public:
     void BringSelectedToFront();
     void SendSelectedToBack();
     void AlignSelectedToGrid();
-    // Repaints an area of the page and of the components in it, then the overlay.
+    // Repaints an area of the page with the components in it and the overlay.
     void InvalidateArea(int left, int top, int right, int bottom);
 
     // The handle square of a mode (2-9) around the selection; the drawn squares are these.
@@ -83,6 +83,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

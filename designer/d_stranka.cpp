@@ -7,7 +7,9 @@
 #include "d_nastaveni.h"
 #include "d_selector.h"
 #include "dlgMsgUnit.h"
+#include "qxPopupMenu.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -71,6 +73,7 @@ TdesignStranka::TdesignStranka(QWidget* parent) : TbaseStranka(parent)
     Selector->setGeometry(rect());
     Selector->show();
 
+    vytvorMenu();
     Komentare.append(sJmenem(Texty::sStrankaVytvorena, DateTimeToStr(QDateTime::currentDateTime())));
     resize(420, 300);
 }
@@ -79,6 +82,69 @@ TdesignStranka::~TdesignStranka()
 {
     // The move handler must not run for a page being torn down.
     OnFormMoved = nullptr;
+}
+
+void TdesignStranka::vytvorMenu()
+{
+    PopupMenu_design = new TqxPopupMenu(this);
+    PopupMenu_design->setObjectName(QStringLiteral("PopupMenu_design"));
+    auto akce = [this](QAction*& a, const QString& jmeno, const QString& text, auto provest) {
+        a = PopupMenu_design->addAction(text);
+        a->setObjectName(jmeno);
+        connect(a, &QAction::triggered, this, provest);
+    };
+    akce(Action_ZarovnatKeMrizce, QStringLiteral("Action_ZarovnatKeMrizce"), Texty::sZarovnatKeMrizce, [this] {
+        Selector->AlignSelectedToGrid();
+        NastavZmenena(true);
+    });
+    akce(Action_PrenestDozadu, QStringLiteral("Action_PrenestDozadu"), Texty::sPrenestDozadu, [this] {
+        Selector->SendSelectedToBack();
+        NastavZmenena(true);
+    });
+    akce(Action_PrenestDopredu, QStringLiteral("Action_PrenestDopredu"), Texty::sPrenestDopredu, [this] {
+        Selector->BringSelectedToFront();
+        NastavZmenena(true);
+    });
+    PopupMenu_design->addSeparator();
+    akce(Action_VlastnostiKomponenty, QStringLiteral("Action_VlastnostiKomponenty"), Texty::sVlastnostiKomponenty,
+         [this] { VlastnostiKomponenty(); });
+    Action_VlastnostiKomponenty->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    Action_VlastnostiKomponenty->setShortcutContext(Qt::WindowShortcut);
+    addAction(Action_VlastnostiKomponenty);
+    akce(Action_PoradiKomponent, QStringLiteral("Action_PoradiKomponent"), Texty::sPoradiKomponent,
+         [this] { PoradiKomponent(); });
+    PopupMenu_design->addSeparator();
+    akce(Action_VlastnostiStranky, QStringLiteral("Action_VlastnostiStranky"), Texty::sVlastnostiStranky,
+         [this] { VlastnostiStranky(); });
+    PopupMenu_design->addSeparator();
+    Action_UpravySubMenu = PopupMenu_design->AddSubMenu(Texty::sUpravy);
+    Action_UpravySubMenu->setObjectName(QStringLiteral("Action_UpravySubMenu"));
+    UpdateAkce();
+}
+
+void TdesignStranka::UpdateAkce()
+{
+    if (!Action_ZarovnatKeMrizce)
+        return;
+    const bool vybrana = Selector && Selector->SelectedControl;
+    for (QAction* a : {Action_ZarovnatKeMrizce, Action_PrenestDozadu, Action_PrenestDopredu, Action_VlastnostiKomponenty})
+        a->setEnabled(vybrana);
+}
+
+void TdesignStranka::ZobrazMenu(const QPoint& globalPos)
+{
+    if (frmMain)
+        frmMain->VratPaletuNaSipku();
+    UpdateAkce();
+    Action_UpravySubMenu->clear();
+    if (frmMain)
+        for (QAction* a : frmMain->AkceUprav()) {
+            if (a)
+                Action_UpravySubMenu->addAction(a);
+            else
+                Action_UpravySubMenu->addSeparator();
+        }
+    PopupMenu_design->popup(globalPos);
 }
 
 void TdesignStranka::prizpusobSelektor()

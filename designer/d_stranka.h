@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class TSelector;
+class TqxPopupMenu;
 
 class TdesignStranka : public TbaseStranka {
     Q_OBJECT
@@ -86,6 +88,23 @@ public:
     // Opens the page property dialog; its modal result (0 while the page has no dialog).
     int VlastnostiStranky();
 
+    // The tab-order dialog of the page.
+    void PoradiKomponent();
+
+    // The pop-up menu and its actions. The component actions are enabled while a component is
+    // selected; "Úpravy" holds the main window's edit actions.
+    TqxPopupMenu* PopupMenu_design = nullptr;
+    QAction* Action_ZarovnatKeMrizce = nullptr;
+    QAction* Action_PrenestDozadu = nullptr;
+    QAction* Action_PrenestDopredu = nullptr;
+    QAction* Action_VlastnostiKomponenty = nullptr;
+    QAction* Action_PoradiKomponent = nullptr;
+    QAction* Action_VlastnostiStranky = nullptr;
+    TqxPopupMenu* Action_UpravySubMenu = nullptr;
+    void UpdateAkce();
+    // Opens the pop-up menu at a screen point (a pending placement is given up first).
+    void ZobrazMenu(const QPoint& globalPos);
+
     // Transition names of the page: "kon" and "vol" parameters of the page's own list and of
     // its buttons' and countdowns' lists, sorted without regard to case, each once.
     void SeznamKoncuStranky(QStringList& seznam) const;
@@ -120,4 +139,5 @@ private:
     void seznamAkci(const QString& kod, QStringList& seznam) const;
     void aktivace();
     void prizpusobSelektor();
+    void vytvorMenu();
 };

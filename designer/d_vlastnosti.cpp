@@ -49,3 +49,6 @@ int TdesignStranka::SpustDialogStranky()
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
+
+// The tab-order dialog of the page.
+void TdesignStranka::PoradiKomponent() {}

@@ -1,4 +1,5 @@
 #include "frmMainUnit.h"
+#include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
 #include "IniFile.h"
@@ -11,6 +12,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "frmMainAkce.h"
+#include "frmEditacePrechoduUnit.h"
 #include "frmSplashUnit.h"
 #include "qxDock.h"
 #include "qxMainMenu.h"
@@ -210,6 +212,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_timerPrepniZEditaceSablon->setSingleShot(true);
     m_timerPrepniZEditaceSablon->setInterval(1);
 
+    // The variables window takes its slot.
+    if (!vyrobyOken()[noSeznamPromennych])
+        NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain&) -> QWidget* { return new TfrmSeznamPromennych; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -655,6 +660,9 @@ void TfrmMain::napojAkce()
         UmistiHlavniOknoVlevoNahoru();
     });
     na("Action_Obsah", [this] { ZobrazNapovedu(0); });
+    na("Action_Nastaveni", [this] { NastaveniProstredi(); });
+    na("Action_Prostredi_Uloz", [this] { UlozProstrediPodJmenem(); });
+    na("Action_Prostredi_Nacti", [this] { NactiUlozeneProstredi(); });
     na("Action_OProgramu", [this] {
         TdlgAbout about(this);
         about.exec();
@@ -693,15 +701,18 @@ void TfrmMain::showEvent(QShowEvent* event)
         DalsiStrankaY = PocatekNovychStranekY;
         m_timerNactiProstredi->start();
         // The variables window in its editing mode (this creates it).
-        NastrojoveOkno(noSeznamPromennych);
+        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+            promenne->NastavRezim(rpEditace);
     }
 }
 
 void TfrmMain::NactiProstrediPoZobrazeni()
 {
     NactiParametry();
-    // Saved layouts are not restored yet: the default layout stands in for them.
-    VychoziRozlozeniOken();
+    if (UkladatProstredi)
+        NactiProstredi(QString());
+    else
+        VychoziRozlozeniOken();
     m_timerNactiProstredi->stop();
     NastavRezim(reEditaceStranek);
     // Opening a test file from the command line comes with the test container; every start
@@ -774,6 +785,7 @@ void TfrmMain::NactiParametry()
     PosledneOtevrene = CtiPosledneOtevrene(ini);
     while (PosledneOtevrene.size() > 5)
         PosledneOtevrene.removeFirst();
+    ObnovMenuPosledneOtevrenych();
 }
 
 void TfrmMain::UlozParametry()
@@ -803,6 +815,8 @@ bool TfrmMain::LzeUkoncit()
         NastavRezim(reEditaceStranek);
     ZavriTest();
     UlozParametry();
+    if (UkladatProstredi)
+        UlozProstredi(QString());
     return true;
 }
 
@@ -881,11 +895,8 @@ void TfrmMain::NovyTest(bool sStrankou)
 void TfrmMain::ZavriTest()
 {
     // Nothing of a test can be changed and saved yet, so closing asks nothing.
-    if (TestOtevren && !JmenoSouboruTestu.isEmpty()) {
-        PosledneOtevrene.append(JmenoSouboruTestu.toUpper());
-        while (PosledneOtevrene.size() > 5)
-            PosledneOtevrene.removeFirst();
-    }
+    if (TestOtevren)
+        PridejPosledneOtevreny(JmenoSouboruTestu);
     NastavRezim(reZadny);
     ZavriTestBezDotazu();
     UpdateAkciPodleRezimu();
@@ -972,6 +983,8 @@ void TfrmMain::NastavRezim(std::uint8_t rezim)
         Akce(QStringLiteral("Action_Copy"))->setShortcut(ZkratkaKopirovat);
         UvolniNastrojoveOkno(noEditacePrechodu);
         ZakazVsechnyKomponenty();
+        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+            promenne->NastavRezim(rpEditace);
         break;
     case rePruvodce:
         RezimEditoru = reZadny;
@@ -1012,6 +1025,8 @@ void TfrmMain::NastavRezim(std::uint8_t rezim)
         ZakazVsechnyKomponenty();
         ZobrazNastrojoveOkno(noSeznamStranek, false);
         ZobrazKontroluTestu(false);
+        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+            promenne->NastavRezim(rpAktualniHodnoty);
         break;
     case rePruvodce:
         ZobrazNastrojoveOkno(noSeznamStranek, false);
@@ -1080,6 +1095,8 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
                                  "Action_UrovenOvladaniExpert"};
     Akce(QString::fromLatin1(zaskrtnuta[uroven]))->setChecked(true);
     VychoziPoziceNastrojovychList();
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
+        promenne->NastavUrovenOvladani(uroven);
     if (RezimEditoru != reZadny && RezimEditoru != reEditaceStranek)
         NastavRezim(reEditaceStranek);
     NakresliIkonuUrovne();
@@ -1620,7 +1637,12 @@ void TfrmMain::UpdateVybranouStrankuVSeznamu() {}
 
 void TfrmMain::UpdateViditelnostStranky(TdesignStranka*, bool) {}
 
-void TfrmMain::UpdateSeznamPromennych() {}
+void TfrmMain::UpdateSeznamPromennych()
+{
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m_okna[noSeznamPromennych].data());
+        promenne && SeznamPromennychExistuje)
+        promenne->ObnovSeznam();
+}
 
 void TfrmMain::NastavInformaci(int pole, const QString& text)
 {
@@ -1628,11 +1650,58 @@ void TfrmMain::NastavInformaci(int pole, const QString& text)
         panel->NastavInformaci(pole, text);
 }
 
-void TfrmMain::EditujPrechody() {}
+// ---------------------------------------------------------------- the transition window
 
-void TfrmMain::EditujPrechodyNaPolicku(int, int) {}
+namespace {
 
-void TfrmMain::ZobrazPrechody() {}
+// The shared transition window, made as the transition editor unless a test put in its own.
+TfrmEditacePrechodu* oknoPrechodu(TfrmMain& main)
+{
+    if (!vyrobyOken()[noEditacePrechodu])
+        TfrmMain::NastavVyrobuOkna(noEditacePrechodu,
+                                   [](TfrmMain& m) -> QWidget* { return new TfrmEditacePrechodu(&m); });
+    return qobject_cast<TfrmEditacePrechodu*>(main.EditacePrechodu());
+}
+
+} // namespace
+
+void TfrmMain::EditujPrechody() { EditujPrechodyNaPolicku(-1, -1); }
+
+void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
+{
+    // A viewer left open is replaced: each edit starts from the test's lines.
+    UvolniNastrojoveOkno(noEditacePrechodu);
+    TfrmEditacePrechodu* okno = oknoPrechodu(*this);
+    if (!okno)
+        return;
+    struct TUvolni {
+        TfrmMain* main;
+        ~TUvolni() { main->UvolniNastrojoveOkno(noEditacePrechodu); }
+    } uvolni{this};
+    okno->NastavRezim(1);
+    okno->NaplnSeznamyStranek(SeznamStranekTestu);
+    okno->NactiDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+    if (okno->Definice().JeVGridu(sloupec, radek))
+        okno->VyberPolicko(sloupec, radek);
+    if (okno->exec() == QDialog::Accepted) {
+        okno->UlozDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+        TestZmenen = true;
+    }
+}
+
+void TfrmMain::ZobrazPrechody()
+{
+    TfrmEditacePrechodu* okno = oknoPrechodu(*this);
+    if (!okno)
+        return;
+    okno->NastavRezim(0);
+    okno->NaplnSeznamyStranek(SeznamStranekTestu);
+    okno->NactiDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+    okno->SledujBeh(TestLauncher);
+    okno->show();
+    okno->ZobrazAktualniPozici();
+    UpdateZobrazeniPrechodu();
+}
 
 void TfrmMain::ZobrazNapovedu(int kontext)
 {

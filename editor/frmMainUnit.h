@@ -5,6 +5,7 @@
 #include "EditorContext.h"
 #include "MagneticDockableFormUnit.h"
 #include "NastaveniEditoru.h"
+#include "Prostredi.h"
 
 #include <QKeySequence>
 #include <QPointer>
@@ -98,6 +99,26 @@ public:
     TParametry Parametry() const;
     void PouzijParametry(const TParametry& p);
     bool LzeUkoncit();
+
+    // ---- environments, recent tests and the settings dialog ----
+    int InfoPanelOrientace = 0;         // the info panel's own layout, kept with the environment
+    int SezStranekFormatZobrazeni = 3;  // the page list's display format, kept with the environment
+    // The window layout as it stands, and a layout applied (the routine that restores one).
+    TProstredi StavProstredi();
+    void PouzijProstredi(const TProstredi& prostredi);
+    // An empty name is the current environment.
+    void NactiProstredi(const QString& jmeno);
+    void UlozProstredi(const QString& jmeno);
+    void UlozProstrediPodJmenem();
+    void NactiUlozeneProstredi();
+    // Removes a saved environment; the names left.
+    QStringList SmazProstredi(const QString& jmeno);
+    void PridejPosledneOtevreny(const QString& cesta);
+    void ObnovMenuPosledneOtevrenych();
+    // The recent test of a menu item; the test is opened by whoever follows OtevritTest.
+    void OtevriPosledneOtevreny(QAction* polozka);
+    // "Nastavení prostředí": the settings dialog; OK writes "Parametry".
+    void NastaveniProstredi();
 
     // ---- the test ----
     void NovyTest(bool sStrankou);
@@ -197,6 +218,8 @@ signals:
     void Zavreno();
     // The deferred first-showing step has run.
     void ProstrediNacteno();
+    // A test file to open (a recent test chosen from the menu).
+    void OtevritTest(const QString& cesta);
 
 protected:
     void showEvent(QShowEvent* event) override;

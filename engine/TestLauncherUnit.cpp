@@ -93,7 +93,7 @@ QFile& openRead(QFile& f, const QString& name)
     // Only a regular file: a name that leads to a FIFO or a device would block or read forever.
     QString reason;
     if (!OpenRegularFile(f, &reason))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, reason));
+        throw EStreamError(Format(Texty::sSouborNelzeOtevrit, {name, reason}));
     return f;
 }
 
@@ -152,10 +152,13 @@ void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru form
         }
     }
     QSet<QString> known; // upper-cased names: the first entry of a name wins
+    known.reserve(static_cast<qsizetype>(h.Stranky.size()));
+    m_stranky.reserve(h.Stranky.size());
     for (const TStrankaHlavicky& s : h.Stranky) {
-        if (known.contains(s.Jmeno.toUpper()))
-            continue;
+        const qsizetype pred = known.size();
         known.insert(s.Jmeno.toUpper());
+        if (known.size() == pred)
+            continue;
         TStrankaZaznam z;
         z.Jmeno = s.Jmeno;
         if (forma == TFormaSouboru::JedenSoubor)

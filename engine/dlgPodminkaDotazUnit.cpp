@@ -87,6 +87,7 @@ TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
     m_question->setObjectName(QStringLiteral("Otazka"));
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(6, 56, 361, 41);
+    m_pages->setObjectName(QStringLiteral("Notebook"));
 
     m_buttons.resize(5);
     auto* def = new QWidget;

@@ -16,12 +16,6 @@ public:
     void Setup(const QString& parameter);
     const QString& Parametr() const { return m_parametr; }
 
-    // The page now shown: 0 "DefTlacitka", 1 to 4 "UzivTlacitka" n.
-    int ActivePage() const { return m_pages->currentIndex(); }
-    // The buttons of the page now shown, in order.
-    std::vector<QPushButton*> ActiveButtons() const;
-    QLabel* QuestionLabel() const { return m_question; }
-
     // Shows the dialog modally; true when the pressed button makes the condition hold.
     bool Ask();
     // Puts the dialog in the middle of its screen's work area (done on every showing).
@@ -31,6 +25,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The buttons of the page now shown, in order.
+    std::vector<QPushButton*> ActiveButtons() const;
     QPushButton* makeButton(QWidget* page, const QString& caption, int x, int width);
 
     QString m_parametr;

@@ -18,17 +18,6 @@ QString TextVyhodnoceniBudiku(Extended casLimit, Extended cas, std::int32_t proc
            Texty::sBudikProcentBodu;
 }
 
-namespace {
-
-// A text for the popup: the record's line breaks are drawn as plain line feeds.
-QString forPopup(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
-
-} // namespace
-
 TrtBudik::TrtBudik(TrtStranka* page) : TbaseBudik(page), m_stranka(page)
 {
     OnTimeChange = [this](QObject*) { obnovTexty(); };
@@ -127,29 +116,23 @@ void TrtBudik::SetProzrazeno(bool prozrazeno)
         m_zmrazeneProcento = GetProcent();
         m_textProzrazeni = TextVyhodnoceniBudiku(CasLimit(), Cas(), m_zmrazeneProcento);
         m_prozrazeno = true;
-        m_okno = std::make_unique<TfrmProzrazenaOdpoved>();
-        m_okno->SetText(forPopup(m_textProzrazeni));
+        m_okno.Vytvor(m_textProzrazeni);
         setMouseTracking(true);
     } else if (m_prozrazeno) {
         // The countdown stays stopped.
         m_prozrazeno = false;
-        m_okno.reset();
+        m_okno.Zrus();
     }
 }
 
 void TrtBudik::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_okno) {
-        m_okno->move(event->globalPosition().toPoint());
-        if (!m_okno->isVisible())
-            m_okno->show();
-    }
+    m_okno.Sleduj(event->globalPosition().toPoint());
     TbaseBudik::mouseMoveEvent(event);
 }
 
 void TrtBudik::leaveEvent(QEvent* event)
 {
-    if (m_okno)
-        m_okno->hide();
+    m_okno.Skryj();
     TbaseBudik::leaveEvent(event);
 }

@@ -5,11 +5,10 @@
 // popup. Every step has the page substitute its texts again, so texts showing the time follow
 // it; a countdown of the master page also refreshes its copies on the other pages.
 #include "b_budik.h"
-#include "dlgPodminkaDotazUnit.h"
 #include "r_komponenta.h"
+#include "r_prozrazeni.h"
 
 #include <QPointer>
-#include <memory>
 
 class TrtStranka;
 
@@ -44,7 +43,7 @@ public:
     // Empty for the clock types.
     QString TextVyhodnoceni() const override;
 
-    TfrmProzrazenaOdpoved* OknoProzrazeni() const { return m_okno.get(); }
+    const TOknoProzrazeni& OknoProzrazeni() const { return m_okno; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,7 +55,7 @@ private:
     QPointer<TrtStranka> m_stranka; // the page that created it (the master page for its own)
     std::int32_t m_zmrazeneProcento = 100;
     QString m_textProzrazeni;
-    std::unique_ptr<TfrmProzrazenaOdpoved> m_okno;
+    TOknoProzrazeni m_okno;
     // While the expiry list runs: whether it stopped the countdown itself.
     bool m_seznamBezi = false;
     bool m_zastavenSeznamem = false;

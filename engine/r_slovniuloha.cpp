@@ -99,7 +99,6 @@ void TrtSlovniUloha::SetProzrazeno(bool prozrazeno)
     if (prozrazeno) {
         if (m_prozrazeno)
             return;
-        m_okno = std::make_unique<TfrmProzrazenaOdpoved>();
         m_bodyPriProzrazeni = GetBody();
         m_textProzrazeni = TextVyhodnoceni();
         m_prozrazeno = true;
@@ -107,13 +106,11 @@ void TrtSlovniUloha::SetProzrazeno(bool prozrazeno)
         setEnabled(true);
         if (BarevneZvyraznovatSpravnouOdpoved)
             SetColor(m_bodyPriProzrazeni == BodyZaSpravnou ? 65280 : 255);
-        QString shown = m_textProzrazeni;
-        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        m_okno->SetText(shown);
+        m_okno.Vytvor(m_textProzrazeni);
     } else if (m_prozrazeno) {
         m_prozrazeno = false;
         PovolOdpovidani();
-        m_okno.reset();
+        m_okno.Zrus();
         if (BarevneZvyraznovatSpravnouOdpoved)
             SetColor(m_barvaZeZaznamu);
     }
@@ -121,16 +118,11 @@ void TrtSlovniUloha::SetProzrazeno(bool prozrazeno)
 
 void TrtSlovniUloha::MouseMove(const QPoint& pos)
 {
-    if (!m_okno)
-        return;
-    m_okno->move(mapToGlobal(pos));
-    if (!m_okno->isVisible())
-        m_okno->show();
+    m_okno.Sleduj(mapToGlobal(pos));
 }
 
 void TrtSlovniUloha::leaveEvent(QEvent* event)
 {
-    if (m_okno)
-        m_okno->hide();
+    m_okno.Skryj();
     TbaseSlovniUloha::leaveEvent(event);
 }

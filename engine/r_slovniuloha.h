@@ -4,8 +4,8 @@
 // points, locks the widget, colours it and shows the evaluation in the popup; "zapv" writes
 // the procedure with the values put in and the evaluation into the results record.
 #include "b_slovniuloha.h"
-#include "dlgPodminkaDotazUnit.h"
 #include "r_komponenta.h"
+#include "r_prozrazeni.h"
 
 #include <QPointer>
 #include <functional>
@@ -53,7 +53,7 @@ public:
     QString TextVyhodnoceni() const override;
 
     std::int32_t BodyPriProzrazeni() const { return m_bodyPriProzrazeni; }
-    TfrmProzrazenaOdpoved* OknoProzrazeni() const { return m_okno.get(); }
+    const TOknoProzrazeni& OknoProzrazeni() const { return m_okno; }
 
 protected:
     void MouseMove(const QPoint& pos) override;
@@ -66,5 +66,5 @@ private:
     std::int32_t m_bodyPriProzrazeni = 0;
     QString m_textProzrazeni;
     TColor m_barvaZeZaznamu = clBtnFace;
-    std::unique_ptr<TfrmProzrazenaOdpoved> m_okno;
+    TOknoProzrazeni m_okno;
 };

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "SysUtils.h"
+#include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"
 
@@ -33,7 +34,7 @@ bool notSupported(int error)
 
 [[noreturn]] void fail(const QString& file, int error)
 {
-    throw EStreamError(QStringLiteral("Soubor '%1' nelze zapsat. %2").arg(file, SysErrorMessage(error)));
+    throw EStreamError(Format(Texty::sSouborNelzeZapsat, {file, SysErrorMessage(error)}));
 }
 
 // Creates the file only when the name is free; 0666 so that the umask decides the permissions.

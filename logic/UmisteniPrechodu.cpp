@@ -345,19 +345,19 @@ bool TDefinicePrechodu::LzePresunoutZacatekPropojeni(int zs, int zr, int sloupec
     return lzePresunoutVlastnika(s, sloupec, radek, Texty::sPropojkaNeprazdne, Texty::sPropojkaKrizeni, duvod);
 }
 
-bool TDefinicePrechodu::LzePresunoutNavratNaStranku(int zs, int zr, int sloupec, int radek, QString& duvod) const
+bool TDefinicePrechodu::LzePresunoutNavratNaStranku(int /*zs*/, int /*zr*/, int sloupec, int radek, QString& duvod) const
 {
     return lzePresunoutJednoduchou(*this, sloupec, radek, Texty::sNavratNaStrankuProPrechod,
                                    Texty::sNavratNaStrankuProPocatecni, Texty::sNavratNaStrankuNeprazdne, duvod);
 }
 
-bool TDefinicePrechodu::LzePresunoutNavratZVolani(int zs, int zr, int sloupec, int radek, QString& duvod) const
+bool TDefinicePrechodu::LzePresunoutNavratZVolani(int /*zs*/, int /*zr*/, int sloupec, int radek, QString& duvod) const
 {
     return lzePresunoutJednoduchou(*this, sloupec, radek, Texty::sNavratZVolaniProPrechod,
                                    Texty::sNavratZVolaniProPocatecni, Texty::sNavratZVolaniNeprazdne, duvod);
 }
 
-bool TDefinicePrechodu::LzePresunoutKonecTestu(int zs, int zr, int sloupec, int radek, QString& duvod) const
+bool TDefinicePrechodu::LzePresunoutKonecTestu(int /*zs*/, int /*zr*/, int sloupec, int radek, QString& duvod) const
 {
     return lzePresunoutJednoduchou(*this, sloupec, radek, Texty::sKonecTestuProPrechod,
                                    Texty::sKonecTestuProPocatecni, Texty::sKonecTestuNeprazdne, duvod);

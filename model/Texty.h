@@ -65,6 +65,10 @@ inline const QString sStrankaJizZobrazena = QStringLiteral(
 inline const QString sChybaNahravaniStranky = QStringLiteral("Při nahrávání stránky '%s' ze souboru došlo k chybě!");
 // The file and the reason behind a page that could not be read.
 inline const QString sSouborADuvod = QStringLiteral("Soubor: %s\rChyba: %s");
+// A test file that cannot be opened, with the system's reason.
+inline const QString sSouborNelzeOtevrit = QStringLiteral("Soubor '%s' nelze otevřít. %s");
+// A results file that cannot be written, with the system's reason.
+inline const QString sSouborNelzeZapsat = QStringLiteral("Soubor '%s' nelze zapsat. %s");
 inline const QString sNavratNaVolajiciStranku = QStringLiteral(
     "Při návratu na již projitou stránku '%s' byla na pozici %s x %s nalezena stránka '%s', ze které bylo provedeno "
     "volání jiné stránky! Na takovou stránku je nutno se vrátit pomocí značky Návrat z volání. Definice přechodů je "
@@ -237,6 +241,24 @@ inline const QString sChybaProvadeniTestu = QStringLiteral("Chyba při provádě
 inline const QString sChybaNahravaniTestu = QStringLiteral("Chyba při nahrávání testu '%s' \r(%s)!");
 inline const QString sBezNadpisu = QStringLiteral("Bez nadpisu");
 inline const QString sZadnyTest = QStringLiteral("(žádný)");
+// The player's window
+inline const QString sPrehravacNadpis = QStringLiteral("Quilora 4 - Spuštění testu");
+inline const QString sPrehravacVyberteTest = QStringLiteral("Vyberte test, který chcete spustit:");
+inline const QString sPrehravacSpustitTest = QStringLiteral("Spustit test");
+inline const QString sPrehravacOtevritTest = QStringLiteral("Otevřít test");
+inline const QString sPrehravacHintSpustitVybrany = QStringLiteral("Spustí vybraný test");
+inline const QString sPrehravacHintOtevritTest = QStringLiteral("Nahraje test z disku");
+inline const QString sPrehravacHintSpustitTest = QStringLiteral("Spustí otevřený test");
+inline const QString sPrehravacOtevrenyTest = QStringLiteral("Otevřený test:");
+inline const QString sPrehravacNavodNahrat = QStringLiteral("Test z disku nahrajete stiskem tlačítka ");
+inline const QString sPrehravacNavodSpustit = QStringLiteral("Takto otevřený test spustíte tlačítkem ");
+inline const QString sPrehravacSpoustimTest = QStringLiteral("Spouštím test ...");
+inline const QString sPrehravacZavrit = QStringLiteral("Zavřít");
+inline const QString sPrehravacHintZavrit = QStringLiteral("Ukončí program Quilrun");
+inline const QString sPrehravacNahraniTestu = QStringLiteral("Nahrání testu");
+// The open dialog offers the two test forms first; any file may still be chosen.
+inline const QString sPrehravacFiltrTestu = QStringLiteral("Testy (*.tst *.tpt)");
+inline const QString sPrehravacFiltrVse = QStringLiteral("Všechny soubory (*)");
 
 // Options and edit line
 inline const QString sSpravnaOdpoved = QStringLiteral("SPRÁVNÁ ODPOVĚĎ!");
@@ -880,6 +902,49 @@ inline const QString sBarvaPozadiTextuHint = QStringLiteral("Barva pozadí textu
 inline const QString sRtfFiltr = QStringLiteral("Soubory formátu RTF (*.RTF)|*.RTF|Textové soubory (*.TXT)|*.TXT");
 inline const QString sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
 
+
+// The editor's variables window and its dialogs
+inline const QString sTypCislo = QStringLiteral("číslo");
+inline const QString sTypText = QStringLiteral("text");
+inline const QString sPromenneTestu = QStringLiteral("Proměnné testu");
+inline const QString sPromenneAktualniHodnoty = QStringLiteral("Proměnné testu - aktuální hodnoty");
+inline const QString sPromenneEditace = QStringLiteral("Proměnné testu - editace");
+inline const QString sHlavickaPromenna = QStringLiteral("Proměnná");
+inline const QString sHlavickaTyp = QStringLiteral("Typ");
+inline const QString sHlavickaPocHodnota = QStringLiteral("Poč.hodnota");
+inline const QString sHlavickaAktHodnota = QStringLiteral("Akt.hodnota");
+inline const QString sNovaPromenna = QStringLiteral("Nová proměnná");
+inline const QString sNovaPromennaHint = QStringLiteral("Založí novou\rproměnnou");
+inline const QString sSmazatPromennou = QStringLiteral("Smazat proměnnou");
+inline const QString sSmazatPromennouHint = QStringLiteral("Odstraní vybranou\rproměnnou");
+inline const QString sEditovatPromennou = QStringLiteral("Editovat proměnnou");
+inline const QString sEditovatPromennouHint = QStringLiteral("Úprava vybrané\rproměnné");
+inline const QString sZmenaHodnotyPromenne = QStringLiteral("Změna hodnoty proměnné");
+inline const QString sZmenaHodnotyPromenneHint = QStringLiteral("Změní aktuální\rhodnotu proměnné");
+inline const QString sTlacitkoNovaProm = QStringLiteral("Nová prom.");
+inline const QString sTlacitkoSmazatProm = QStringLiteral("Smazat prom.");
+inline const QString sTlacitkoEditovatProm = QStringLiteral("Editovat prom.");
+inline const QString sDefiniceNovePromenne = QStringLiteral("Definice nové proměnné");
+inline const QString sEditacePromenne = QStringLiteral("Editace proměnné");
+inline const QString sJmenoPromenne = QStringLiteral("Jméno proměnné:");
+inline const QString sTypPromenne = QStringLiteral("Typ proměnné:");
+inline const QString sPocHodnota = QStringLiteral("Poč.hodnota:");
+inline const QString sNeniPlatnyIdentifikatorPromenne = QStringLiteral("'%s' není platný identifikátor proměnné!");
+inline const QString sPromennaUzExistuje = QStringLiteral("Proměnná jménem '%s' už existuje!");
+inline const QString sBodyNelzeZrusit = QStringLiteral("Proměnnou BODY nelze zrušit!");
+inline const QString sOpravduZrusitPromennou = QStringLiteral("Opravdu chcete zrušit proměnnou '%s'?");
+
+
+// The editor's environments and recent tests
+inline const QString sMusiteZadatJmeno = QStringLiteral("Musíte zadat nějaké jméno!");
+inline const QString sProstrediUzExistuje = QStringLiteral("Prostředí s názvem '%s' už existuje, chcete ho přepsat?");
+inline const QString sMusiteVybratProstredi = QStringLiteral("Musíte v seznamu vybrat prostředí, které chcete nahrát!");
+inline const QString sOpravduSmazatProstredi = QStringLiteral("Opravdu chcete smazat uložené prostředí '%s'?");
+inline const QString sSmazatUlozeneProstredi = QStringLiteral("Smazat uložené prostředí");
+inline const QString sUlozeniProstredi = QStringLiteral("Uložení prostředí");
+inline const QString sNacteniProstredi = QStringLiteral("Načtení prostředí");
+inline const QString sNazevProstredi = QStringLiteral("Název prostředí:");
+inline const QString sUlozenaProstredi = QStringLiteral("Uložená prostředí:");
 
 // Hardening
 

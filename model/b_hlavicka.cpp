@@ -15,7 +15,7 @@ constexpr std::int64_t RezervovanaPozice = 2147483648LL;
 void ctiStranky(TqxReader& r, TFormaSouboru forma, THlavickaTestu& h)
 {
     while (!r.EndOfList()) {
-        if (r.ReadIdent() != u"sbr")
+        if (!(r.ReadIdentName() == "sbr"))
             throw EqxReadError(Texty::sQxReadIdentError);
         TStrankaHlavicky s;
         s.Jmeno = r.ReadString();
@@ -31,12 +31,15 @@ void ctiStranky(TqxReader& r, TFormaSouboru forma, THlavickaTestu& h)
 void ctiPromenne(TqxReader& r, THlavickaTestu& h)
 {
     while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
+        // The name is compared before the next read moves past it.
+        const TqxName ident = r.ReadIdentName();
+        const bool cislo = ident == "pr1";
+        const bool text = ident == "pr2";
         TPromennaHlavicky p;
         p.Jmeno = r.ReadString();
-        if (ident == u"pr1") {
+        if (cislo) {
             p.Cislo = r.ReadFloat();
-        } else if (ident == u"pr2") {
+        } else if (text) {
             p.JeText = true;
             p.Text = r.ReadString();
         } else {

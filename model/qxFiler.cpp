@@ -339,7 +339,7 @@ void TqxWriter::FlushBuffer()
     const qint64 written = m_stream->write(reinterpret_cast<const char*>(m_buffer.data()), m_bufPos);
     if (written != m_bufPos) {
         m_bufPos = 0;
-        throw EWriteError(QStringLiteral("Stream write error"));
+        throw EWriteError(QStringLiteral("Chyba při zápisu souboru."));
     }
     m_bufPos = 0;
 }

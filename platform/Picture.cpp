@@ -108,7 +108,7 @@ void TPicture::LoadFromFile(const QString& fileName)
         throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (%1)").arg(fileName));
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+        throw EStreamError(QStringLiteral("Soubor '%1' nelze otevřít. %2").arg(fileName, f.errorString()));
     LoadFromBytes(kind, f.readAll());
 }
 

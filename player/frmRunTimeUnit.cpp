@@ -24,26 +24,7 @@
 
 namespace {
 
-// The window as it is stored.
-const QString sCaption = QStringLiteral("Quilora 4 - Spuštění testu");
-const QString sVyberteTest = QStringLiteral("Vyberte test, který chcete spustit:");
-const QString sSpustitTest = QStringLiteral("Spustit test");
-const QString sOtevritTest = QStringLiteral("Otevřít test");
-const QString sHintSpustitVybrany = QStringLiteral("Spustí vybraný test");
-const QString sHintOtevritTest = QStringLiteral("Nahraje test z disku");
-const QString sHintSpustitTest = QStringLiteral("Spustí otevřený test");
-const QString sOtevrenyTest = QStringLiteral("Otevřený test:");
-const QString sNavodNahrat = QStringLiteral("Test z disku nahrajete stiskem tlačítka ");
-const QString sNavodSpustit = QStringLiteral("Takto otevřený test spustíte tlačítkem ");
-const QString sSpoustimTest = QStringLiteral("Spouštím test ...");
-const QString sZavrit = QStringLiteral("Zavřít");
-const QString sHintZavrit = QStringLiteral("Ukončí program Quilrun");
-const QString sNahraniTestu = QStringLiteral("Nahrání testu");
 const QString sSekce = QStringLiteral("Spustit");
-// The open dialog offers the two test forms first; any file may still be chosen.
-const QString sFiltrTestu = QStringLiteral("Testy (*.tst *.tpt)");
-const QString sFiltrVse = QStringLiteral("Všechny soubory (*)");
-
 constexpr TColor clVelmiSvetleModra = 16776176;
 
 QToolButton* plocheTlacitko(QWidget* parent, QAction* action, const QRect& geometry)
@@ -94,7 +75,7 @@ TfrmRunTime::~TfrmRunTime()
 void TfrmRunTime::vytvorOkno()
 {
     setObjectName(QStringLiteral("frmRunTime"));
-    setWindowTitle(sCaption);
+    setWindowTitle(Texty::sPrehravacNadpis);
     SetColor(clVelmiSvetleModra);
     TFont font;
     font.Name = QStringLiteral("ms sans serif");
@@ -104,9 +85,9 @@ void TfrmRunTime::vytvorOkno()
     SetFormPosition(fpCenter);
     OnPaint = [this](QPainter& painter) { FormPaint(painter); };
 
-    m_actSpustitVybrany = akce(this, QStringLiteral("Action_SpustitVybrany"), sSpustitTest, sHintSpustitVybrany);
-    m_actOtevritTest = akce(this, QStringLiteral("Action_OtevritTest"), sOtevritTest, sHintOtevritTest);
-    m_actSpustitTest = akce(this, QStringLiteral("Action_SpustitTest"), sSpustitTest, sHintSpustitTest);
+    m_actSpustitVybrany = akce(this, QStringLiteral("Action_SpustitVybrany"), Texty::sPrehravacSpustitTest, Texty::sPrehravacHintSpustitVybrany);
+    m_actOtevritTest = akce(this, QStringLiteral("Action_OtevritTest"), Texty::sPrehravacOtevritTest, Texty::sPrehravacHintOtevritTest);
+    m_actSpustitTest = akce(this, QStringLiteral("Action_SpustitTest"), Texty::sPrehravacSpustitTest, Texty::sPrehravacHintSpustitTest);
     m_actSpustitVybrany->setEnabled(false);
     m_actSpustitTest->setEnabled(false);
     connect(m_actSpustitVybrany, &QAction::triggered, this, [this] { spustitVybrany(); });
@@ -124,7 +105,7 @@ void TfrmRunTime::vytvorOkno()
     // The list of the ini file's tests.
     m_vyberTestu = new QWidget;
     m_vyberTestu->setObjectName(QStringLiteral("vyber_testu"));
-    auto* lblVyberte = new QLabel(sVyberteTest, m_vyberTestu);
+    auto* lblVyberte = new QLabel(Texty::sPrehravacVyberteTest, m_vyberTestu);
     lblVyberte->setGeometry(8, 6, 242, 16);
     m_seznam = new QListWidget(m_vyberTestu);
     m_seznam->setObjectName(QStringLiteral("SeznamTestu"));
@@ -144,7 +125,7 @@ void TfrmRunTime::vytvorOkno()
     pruh->setGeometry(0, 0, 258, 26);
     plocheTlacitko(pruh, m_actOtevritTest, QRect(2, 2, 96, 22));
     plocheTlacitko(pruh, m_actSpustitTest, QRect(100, 2, 96, 22));
-    auto* lblOtevreny = new QLabel(sOtevrenyTest, m_nahraniTestu);
+    auto* lblOtevreny = new QLabel(Texty::sPrehravacOtevrenyTest, m_nahraniTestu);
     QFont bold = font.ToQFont();
     bold.setBold(true);
     lblOtevreny->setFont(bold);
@@ -155,8 +136,8 @@ void TfrmRunTime::vytvorOkno()
     auto* obrazek = new QLabel(m_nahraniTestu);
     obrazek->setPixmap(DlgMsgPicture(dmkInformation, false));
     obrazek->setGeometry(8, 62, 34, 34);
-    auto* navod = new QLabel(sNavodNahrat + u'"' + sOtevritTest + QStringLiteral("\".\n") + sNavodSpustit + u'"' +
-                                 sSpustitTest + QStringLiteral("\"."),
+    auto* navod = new QLabel(Texty::sPrehravacNavodNahrat + u'"' + Texty::sPrehravacOtevritTest + QStringLiteral("\".\n") + Texty::sPrehravacNavodSpustit + u'"' +
+                                 Texty::sPrehravacSpustitTest + QStringLiteral("\"."),
                              m_nahraniTestu);
     navod->setObjectName(QStringLiteral("lblNavod"));
     navod->setWordWrap(true);
@@ -167,7 +148,7 @@ void TfrmRunTime::vytvorOkno()
     // Shown while the one listed test starts.
     m_spoustimTest = new QWidget;
     m_spoustimTest->setObjectName(QStringLiteral("spoustim_test"));
-    auto* lblSpoustim = new QLabel(sSpoustimTest, m_spoustimTest);
+    auto* lblSpoustim = new QLabel(Texty::sPrehravacSpoustimTest, m_spoustimTest);
     TFont velky;
     velky.Name = QStringLiteral("Arial");
     velky.Size = 14;
@@ -179,8 +160,8 @@ void TfrmRunTime::vytvorOkno()
 
     m_btnZavrit = new TqxButton(this);
     m_btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
-    m_btnZavrit->SetCaption(sZavrit);
-    m_btnZavrit->setToolTip(sHintZavrit);
+    m_btnZavrit->SetCaption(Texty::sPrehravacZavrit);
+    m_btnZavrit->setToolTip(Texty::sPrehravacHintZavrit);
     m_btnZavrit->SetButtonShape(btsRoundRect);
     m_btnZavrit->SetSlope(10);
     m_btnZavrit->setGeometry(101, 186, 75, 25);
@@ -199,12 +180,12 @@ QFileDialog* TfrmRunTime::OpenDialog()
     // Made on first use: the dialog is costly to build, and a program that runs its one test
     // never needs it.
     if (!m_openDialog) {
-        m_openDialog = new QFileDialog(this, sNahraniTestu);
+        m_openDialog = new QFileDialog(this, Texty::sPrehravacNahraniTestu);
         m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
         m_openDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_openDialog->setFileMode(QFileDialog::ExistingFile);
         m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        m_openDialog->setNameFilters({sFiltrTestu, sFiltrVse});
+        m_openDialog->setNameFilters({Texty::sPrehravacFiltrTestu, Texty::sPrehravacFiltrVse});
     }
     return m_openDialog;
 }

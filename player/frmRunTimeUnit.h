@@ -39,34 +39,11 @@ public:
     // A test file name of the list made absolute against the program's folder and found on disk.
     QString CestaTestu(const QString& soubor) const;
 
-    // The launcher; none once the window has closed.
-    TTestLauncher* Launcher() const { return m_launcher.get(); }
-    // True when the window comes back after a run; false for the automatic single run.
-    bool ZobrazitZnovu() const { return m_zobrazitZnovu; }
-    // The test file name of the last choice.
-    const QString& SouborTestu() const { return m_souborTestu; }
-
-    QStackedWidget* Notebook() const { return m_notebook; }
-    QWidget* vyber_testu() const { return m_vyberTestu; }
-    QWidget* nahrani_testu() const { return m_nahraniTestu; }
-    QWidget* spoustim_test() const { return m_spoustimTest; }
-    QListWidget* SeznamTestu() const { return m_seznam; }
+    // The entry of a row of the list; none for a row out of range.
     const TZaznamProTest* Zaznam(int radek) const;
-    QLabel* OtevrenyTest() const { return m_lblOtevrenyTest; }
-    // The open dialog "Nahrání testu".
-    QFileDialog* OpenDialog();
-    QTimer* Timer_konec() const { return m_timerKonec; }
-    TqxButton* TlacitkoZavrit() const { return m_btnZavrit; }
-
-    // The list page's run action, and the open page's two actions.
-    QAction* Action_SpustitVybrany() const { return m_actSpustitVybrany; }
-    QAction* Action_OtevritTest() const { return m_actOtevritTest; }
-    QAction* Action_SpustitTest() const { return m_actSpustitTest; }
 
     // What "Otevřít test" does once a file was chosen in the open dialog.
     void OtevriTest(const QString& soubor);
-    // The launcher's end-of-run event.
-    void KonecTestu();
 
 signals:
     // The window closed: the program ends.
@@ -84,7 +61,10 @@ private:
     void otevritTest();
     void spustitTest();
     void timerKonecTick();
-    void spustitNahrany();
+    // The launcher's end-of-run event.
+    void KonecTestu();
+    // The open dialog "Nahrání testu", made on first use.
+    QFileDialog* OpenDialog();
 
     QString m_programFolder;
     QString m_programName;

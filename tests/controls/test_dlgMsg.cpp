@@ -16,8 +16,7 @@
 namespace {
 
 // Runs ShowDlgMsg with the action done to the box once it is shown modally.
-int RunBox(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons, std::function<void(TdlgMsg&)> action,
-           TdlgMsg** seen = nullptr)
+int RunBox(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons, std::function<void(TdlgMsg&)> action)
 {
     ShowDlgMsgHook = [&](TdlgMsg& box) {
         QTimer::singleShot(0, &box, [&box, action] { action(box); });

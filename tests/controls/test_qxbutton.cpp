@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QPainter>
@@ -551,4 +552,43 @@ TEST(QxButtonFace, DefaultButtonIsActiveUntilAnotherButtonTakesFocus)
     QApplication::processEvents();
     EXPECT_TRUE(def->Active());
     EXPECT_FALSE(other->Active());
+}
+
+// All buttons share one focus listener: a default button follows focus moves in its own window
+// (to another button, to a field that is no button) and into another window.
+TEST(QxButtonFace, DefaultButtonFollowsTheFocusWhereverItMoves)
+{
+    QWidget host;
+    auto* def = new TqxButton(&host);
+    auto* other = new TqxButton(&host);
+    auto* field = new QLineEdit(&host);
+    other->move(0, 40);
+    field->move(0, 80);
+    QWidget second;
+    auto* secondButton = new TqxButton(&second);
+    auto* secondField = new QLineEdit(&second);
+    secondField->move(0, 40);
+    host.show();
+    second.show();
+    QApplication::setActiveWindow(&host);
+    def->SetDefault(true);
+    other->setFocus();
+    QApplication::processEvents();
+    if (!other->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    EXPECT_FALSE(def->Active());
+    field->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(def->Active()) << "a field is no button: the default is active again";
+    other->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(def->Active());
+    QApplication::setActiveWindow(&second);
+    secondButton->setFocus();
+    QApplication::processEvents();
+    secondField->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(def->Active()) << "no button of its own window has the focus";
+    EXPECT_FALSE(other->Active());
+    EXPECT_FALSE(secondButton->Active());
 }

@@ -72,8 +72,9 @@ TEST(CountdownSteps, TickSequence)
             const TCountdownSteps::TKrok k = s.Step(e.elapsed);
             EXPECT_EQ(k.Time, e.time) << e.elapsed;
             EXPECT_EQ(k.Expired, e.expired) << e.elapsed;
-            if (!k.Expired)
+            if (!k.Expired) {
                 EXPECT_EQ(k.NextInterval, e.next) << e.elapsed;
+            }
         }
     }
 }

@@ -8,11 +8,13 @@
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "d_selector.h"
+#include "qxPopupMenu.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QContextMenuEvent>
 #include <QTest>
 
 namespace {
@@ -151,7 +153,7 @@ TEST(DesignPage, DeletingSelectsTheNextComponent)
     page.SmazKomponentu(); // the only one left
     EXPECT_EQ(vybrana(page), QStringLiteral("-"));
     EXPECT_EQ(editor.Informace[1], QString());
-    EXPECT_EQ(page.children().size(), 1) << "only the selector is left";
+    EXPECT_EQ(page.DalsiKomponenta(nullptr, true), nullptr) << "only the selector is left";
     EXPECT_EQ(page.UpdateCount(), 0);
 }
 
@@ -452,4 +454,70 @@ TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
     EXPECT_FALSE(page.Zmenena);
     EXPECT_EQ(page.Selector->geometry(), page.rect());
     EXPECT_EQ(designfix::Zapis(page), fixtures::PageRecord(p));
+}
+
+TEST(DesignPage, PopupMenuFollowsTheSelection)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.show();
+    QApplication::processEvents();
+    QStringList captions;
+    for (QAction* a : page.PopupMenu_design->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, QStringList({"Zarovnat ke mřížce", "Přenést dozadu", "Přenést dopředu", "-",
+                                     "Vlastnosti komponenty", "Pořadí komponent", "-", "Vlastnosti stránky", "-",
+                                     "Úpravy"}));
+    EXPECT_EQ(page.Action_VlastnostiKomponenty->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Return));
+    auto enabled = [&] {
+        return page.Action_ZarovnatKeMrizce->isEnabled() + page.Action_PrenestDozadu->isEnabled() +
+               page.Action_PrenestDopredu->isEnabled() + page.Action_VlastnostiKomponenty->isEnabled();
+    };
+    EXPECT_EQ(enabled(), 0);
+    EXPECT_TRUE(page.Action_PoradiKomponent->isEnabled());
+    EXPECT_TRUE(page.Action_VlastnostiStranky->isEnabled());
+
+    auto* a = pridej<TdesignButton>(page, QStringLiteral("A"), QRect(13, 27, 40, 20));
+    auto* b = pridej<TdesignButton>(page, QStringLiteral("B"), QRect(30, 30, 40, 20));
+    page.Selector->SelectControl(a);
+    EXPECT_EQ(enabled(), 4);
+    page.NastavZmenena(false);
+    page.Action_ZarovnatKeMrizce->trigger();
+    EXPECT_EQ(a->pos(), QPoint(10, 30));
+    EXPECT_TRUE(page.Zmenena);
+    page.Action_PrenestDopredu->trigger();
+    EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), a);
+    page.Action_PrenestDozadu->trigger();
+    EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), b);
+
+    // Opening the menu gives up a pending placement.
+    editor.Volani.clear();
+    page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), page.Selector->mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(page.Selector, &event);
+    EXPECT_EQ(editor.Volani, QStringList{QStringLiteral("VratPaletuNaSipku")});
+    EXPECT_TRUE(page.PopupMenu_design->isVisible());
+    page.PopupMenu_design->close();
+    page.Selector->SelectControl(nullptr);
+    EXPECT_EQ(enabled(), 0);
+}
+
+TEST(DesignPage, ActivationMakesThePageTheActiveOne)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.SetName(QStringLiteral("Uvod"));
+    auto* b = pridej<TdesignButton>(page, QStringLiteral("Dalsi"));
+    page.Selector->SelectControl(b);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    EXPECT_EQ(editor.AktivniStranka, &page);
+    EXPECT_TRUE(editor.Volani.contains(QStringLiteral("VratPaletuNaSipku")));
+    EXPECT_TRUE(editor.Volani.contains(QStringLiteral("UpdateVybranouStrankuVSeznamu")));
+    EXPECT_TRUE(editor.Volani.contains(QStringLiteral("UpdateViditelnostStranky 1")));
+    EXPECT_EQ(editor.Informace[0], QStringLiteral("Uvod"));
+    EXPECT_EQ(editor.Informace[1], QStringLiteral("Dalsi"));
+    EXPECT_EQ(editor.Informace[4], QStringLiteral("změněná"));
+    EXPECT_EQ(page.focusWidget(), page.Selector);
 }

@@ -1,5 +1,7 @@
 #include "dlgPodminkaDotazUnit.h"
 
+#include "DotazTlacitka.h"
+
 #include "QtPrinters.h"
 #include <QPushButton>
 #include <QScreen>
@@ -8,6 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The name of the notebook page now shown.
+QString strana(const TdlgPodminkaDotaz& dlg)
+{
+    auto* notebook = dlg.findChild<QStackedWidget*>(QStringLiteral("Notebook"));
+    return notebook && notebook->currentWidget() ? notebook->currentWidget()->objectName() : QString();
+}
+
 // Asks the question and presses the given button of the shown page (-1: the close box).
 bool answer(const QString& parameter, int button)
 {
@@ -17,7 +26,7 @@ bool answer(const QString& parameter, int button)
         if (button < 0)
             dlg.close();
         else
-            dlg.ActiveButtons().at(static_cast<size_t>(button))->click();
+            TlacitkaDotazu(dlg).at(static_cast<size_t>(button))->click();
     });
     return dlg.Ask();
 }
@@ -45,20 +54,20 @@ TEST(TdlgPodminkaDotaz, PagesFollowTheCaptions)
 {
     TdlgPodminkaDotaz dlg;
     dlg.Setup(QStringLiteral("Otázka\\D\\X;Y\\1;0"));
-    EXPECT_EQ(dlg.ActivePage(), 0);
-    EXPECT_EQ(dlg.ActiveButtons()[0]->text(), QStringLiteral("Ano")) << "kind D ignores the captions";
-    EXPECT_EQ(dlg.QuestionLabel()->text(), QStringLiteral("Otázka"));
+    EXPECT_EQ(strana(dlg), QStringLiteral("DefTlacitka"));
+    EXPECT_EQ(TlacitkaDotazu(dlg)[0]->text(), QStringLiteral("Ano")) << "kind D ignores the captions";
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Otazka"))->text(), QStringLiteral("Otázka"));
 
     dlg.Setup(QStringLiteral("Q\\U\\A;B;;\\0;0;0;0"));
-    EXPECT_EQ(dlg.ActivePage(), 2);
-    EXPECT_EQ(dlg.ActiveButtons()[1]->text(), QStringLiteral("B"));
+    EXPECT_EQ(strana(dlg), QStringLiteral("UzivTlacitka2"));
+    EXPECT_EQ(TlacitkaDotazu(dlg)[1]->text(), QStringLiteral("B"));
 
     dlg.Setup(QStringLiteral("Q\\U\\A;;C;D\\0;0;0;0"));
-    EXPECT_EQ(dlg.ActivePage(), 1) << "the count stops at the first empty caption";
+    EXPECT_EQ(strana(dlg), QStringLiteral("UzivTlacitka1")) << "the count stops at the first empty caption";
 
     dlg.Setup(QStringLiteral("Q\\U\\A;B;C;D\\0;0;0;1"));
-    EXPECT_EQ(dlg.ActivePage(), 4);
-    EXPECT_EQ(dlg.ActiveButtons()[3]->text(), QStringLiteral("D"));
+    EXPECT_EQ(strana(dlg), QStringLiteral("UzivTlacitka4"));
+    EXPECT_EQ(TlacitkaDotazu(dlg)[3]->text(), QStringLiteral("D"));
 }
 
 TEST(TfrmProzrazenaOdpoved, SizeAndOutline)

@@ -16,6 +16,8 @@
 #include "b_hlavicka.h"
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -43,11 +45,14 @@ TEST(ScreenLimits, HugeOrNegativeBoundsAndFontsFromAFileAreKeptToAScreen)
         p.Data.Width = c.width;
         p.Data.Height = c.height;
         p.Data.Font.Size = c.fontSize;
+        // The button's record is written from a widget, whose rectangle cannot hold the
+        // integers' edges; a quarter of the range is as far beyond a screen.
+        auto quarter = [](int v) { return std::clamp(v, -(1 << 29), 1 << 29); };
         testwriter::Button b;
-        b.Left = c.left;
-        b.Top = c.top;
-        b.Width = c.width;
-        b.Height = c.height;
+        b.Left = quarter(c.left);
+        b.Top = quarter(c.top);
+        b.Width = quarter(c.width);
+        b.Height = quarter(c.height);
         b.Font.Size = c.fontSize;
         p.Components.push_back(testwriter::ButtonRecord(b));
         t.Pages = {p};

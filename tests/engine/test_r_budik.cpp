@@ -234,14 +234,18 @@ TEST(BudikZaBehu, RevealStopsAndFreezes)
                                      TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
                                      EXPECT_FALSE(b->GetBezici());
                                      EXPECT_EQ(VlastnostJakoText(*b, u"prozrazene"), QStringLiteral("A"));
-                                     ASSERT_NE(b->OknoProzrazeni(), nullptr);
-                                     EXPECT_EQ(b->OknoProzrazeni()->Text(),
+                                     ASSERT_NE(b->OknoProzrazeni().Okno(), nullptr);
+                                     EXPECT_EQ(b->OknoProzrazeni().Okno()->Text(),
                                                QStringLiteral("Uplynulo 12 sekund z časového limitu 60 sekund.\n"
                                                               "Zisk 50% bodů."));
+                                     // The shared popup follows the mouse over the countdown.
+                                     QTest::mouseMove(b, QPoint(4, 6));
+                                     EXPECT_TRUE(b->OknoProzrazeni().Okno()->isVisible());
+                                     EXPECT_EQ(b->OknoProzrazeni().Okno()->pos(), b->mapToGlobal(QPoint(4, 6)));
                                      b->SetCas(30);
                                      EXPECT_EQ(b->GetProcent(), 50) << "frozen by the reveal";
                                      NastavVlastnost(*b, u"prozrazene", QStringLiteral("N"));
-                                     EXPECT_EQ(b->OknoProzrazeni(), nullptr);
+                                     EXPECT_FALSE(b->OknoProzrazeni().Existuje());
                                      EXPECT_FALSE(b->GetBezici()) << "taking back leaves it stopped";
                                      EXPECT_EQ(b->GetProcent(), 0);
                                      // A clock cannot be revealed.
@@ -353,13 +357,16 @@ TEST(SlovniUlohaZaBehu, DragScoreAndReveal)
                    EXPECT_TRUE(u->OdpovidaniZakazano());
                    EXPECT_FALSE(u->TlacitkoZnova()->isEnabled());
                    EXPECT_FALSE(u->Kalkulacka()->Tlacitko(u'+')->isEnabled());
-                   ASSERT_NE(u->OknoProzrazeni(), nullptr);
-                   EXPECT_TRUE(u->OknoProzrazeni()->Text().endsWith(QStringLiteral("Správný postup je '12/3='.")));
+                   ASSERT_NE(u->OknoProzrazeni().Okno(), nullptr);
+                   EXPECT_TRUE(u->OknoProzrazeni().Okno()->Text().endsWith(QStringLiteral("Správný postup je '12/3='.")));
+                   QTest::mouseMove(u, QPoint(7, 3));
+                   EXPECT_TRUE(u->OknoProzrazeni().Okno()->isVisible());
+                   EXPECT_EQ(u->OknoProzrazeni().Okno()->pos(), u->mapToGlobal(QPoint(7, 3)));
                    NastavVlastnost(*u, u"prozrazene", QStringLiteral("N"));
                    EXPECT_EQ(u->Color(), clBtnFace);
                    EXPECT_FALSE(u->OdpovidaniZakazano());
                    EXPECT_TRUE(u->TlacitkoZnova()->isEnabled());
-                   EXPECT_EQ(u->OknoProzrazeni(), nullptr);
+                   EXPECT_FALSE(u->OknoProzrazeni().Existuje());
                    // "zakaz" takes the word problem out of the page's points.
                    u->PovolOdpoved(false);
                    EXPECT_EQ(beh.Stranka()->GetBody(), 0);

@@ -1,4 +1,5 @@
 #include "BehTestu.h"
+#include "DotazTlacitka.h"
 #include "CodePage.h"
 #include "MessageCatcher.h"
 #include "SmtpTestServer.h"
@@ -150,7 +151,7 @@ TEST(QuestionCondition, ThePressedButtonDecidesInARun)
                 if (c.button < 0)
                     dlg->close();
                 else
-                    dlg->ActiveButtons().at(static_cast<size_t>(c.button))->click();
+                    TlacitkaDotazu(*dlg).at(static_cast<size_t>(c.button))->click();
             }
         });
         poll.start(5);

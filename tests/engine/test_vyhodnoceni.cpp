@@ -44,28 +44,31 @@ struct PripadEditu {
 
 TEST(VyhodnoceniEditu, AnswersAgainstTheAuthorsSettings)
 {
+    // The lists are copied into the returned setter: an initializer list's items end with the
+    // call that built it.
     auto text = [](std::initializer_list<const char*> spravne, bool velikost = false) {
-        return [=](TNastaveniEditu& n) {
-            n.SpravnaOdpovedRetezec = L(spravne);
+        return [spravne = L(spravne), velikost](TNastaveniEditu& n) {
+            n.SpravnaOdpovedRetezec = spravne;
             n.RozlisovatMalaVelka = velikost;
         };
     };
     auto klicova = [](std::initializer_list<const char*> povinna, bool vsechna, bool poradi, bool znaky,
                       std::initializer_list<const char*> zakazana = {}, bool jenZadana = false,
                       std::initializer_list<const char*> ignorovana = {}) {
-        return [=](TNastaveniEditu& n) {
+        return [povinna = L(povinna), vsechna, poradi, znaky, zakazana = L(zakazana), jenZadana,
+                ignorovana = L(ignorovana)](TNastaveniEditu& n) {
             n.JakJeSpravnaOdpovedRetezec = sorKlicovaSlova;
-            n.KlicovaSlovaPovinna = L(povinna);
+            n.KlicovaSlovaPovinna = povinna;
             n.VsechnaPovinnaKlicovaSlova = vsechna;
             n.PovinnaSlovaVPoradi = poradi;
             n.PouzivatZastupneZnaky = znaky;
-            n.KlicovaSlovaZakazana = L(zakazana);
+            n.KlicovaSlovaZakazana = zakazana;
             n.IgnorovatPouzeZadanaIgnorovanaKlicovaSlova = jenZadana;
-            n.KlicovaSlovaIgnorovana = L(ignorovana);
+            n.KlicovaSlovaIgnorovana = ignorovana;
         };
     };
     auto cela = [](std::initializer_list<const char*> spravne) {
-        return [=](TNastaveniEditu& n) { n.SpravnaOdpovedCislaCela = L(spravne); };
+        return [spravne = L(spravne)](TNastaveniEditu& n) { n.SpravnaOdpovedCislaCela = spravne; };
     };
     auto realne = [](TJakRealneCislo jak, const char* e, int tol = 5, const char* od = "0", const char* po = "0") {
         return [=](TNastaveniEditu& n) {

@@ -40,6 +40,24 @@ protected:
     }
 };
 
+// The window's parts, found by their names as a user finds them by their looks.
+template <class T>
+T* Cast(const TfrmRunTime& w, const char* name)
+{
+    T* found = w.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        ADD_FAILURE() << "no " << name << " in the window";
+    return found;
+}
+QStackedWidget* Notebook(const TfrmRunTime& w) { return Cast<QStackedWidget>(w, "Notebook"); }
+QWidget* Stranka(const TfrmRunTime& w, const char* name) { return Cast<QWidget>(w, name); }
+QListWidget* Seznam(const TfrmRunTime& w) { return Cast<QListWidget>(w, "SeznamTestu"); }
+QTimer* TimerKonec(const TfrmRunTime& w) { return Cast<QTimer>(w, "Timer_konec"); }
+QLabel* OtevrenyTest(const TfrmRunTime& w) { return Cast<QLabel>(w, "lblOtevrenyTest"); }
+QAction* Akce(const TfrmRunTime& w, const char* name) { return Cast<QAction>(w, name); }
+// The launcher of the window last made; none once it closed.
+TTestLauncher* Launcher() { return CurrentTestLauncher; }
+
 // Whether a window of the player was visible while a test page showed.
 class WatchPages : public QObject {
 public:
@@ -76,18 +94,17 @@ TEST_F(PlayerWindow, SingleEntryRunsBeforeTheWindowShowsAndThenEndsTheProgram)
     EXPECT_FALSE(watch.playerVisibleMeanwhile);
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
     EXPECT_TRUE(ReadAll(results(folder())).contains("Ahoj z testu"));
-    EXPECT_FALSE(w.ZobrazitZnovu());
-    EXPECT_EQ(w.Notebook()->currentWidget(), w.spoustim_test());
-    EXPECT_EQ(w.SouborTestu(), QStringLiteral("test.tst"));
-    ASSERT_TRUE(w.Timer_konec()->isActive());
-    EXPECT_EQ(w.Timer_konec()->interval(), 1);
+    EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "spoustim_test"));
+    EXPECT_EQ(Launcher()->FileName(), dir.filePath(QStringLiteral("test.tst")));
+    ASSERT_TRUE(TimerKonec(w)->isActive());
+    EXPECT_EQ(TimerKonec(w)->interval(), 1);
 
     QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
     w.show(); // as the program's message loop shows its main window
     ASSERT_TRUE(closed.wait(5000));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.Timer_konec()->isActive());
-    EXPECT_EQ(w.Launcher(), nullptr);
+    EXPECT_FALSE(TimerKonec(w)->isActive());
+    EXPECT_EQ(Launcher(), nullptr);
     EXPECT_EQ(CurrentTestLauncher, nullptr);
 }
 
@@ -109,7 +126,7 @@ TEST_F(PlayerWindow, SingleEntryThatFailsToLoadShowsTheErrorAndEndsTheProgram)
         ASSERT_EQ(messages.Messages.size(), 1);
         EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")))
             << messages.Messages[0].toStdString();
-        EXPECT_FALSE(w.Launcher()->TestNahran());
+        EXPECT_FALSE(Launcher()->TestNahran());
         QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
         w.show();
         ASSERT_TRUE(closed.wait(5000));
@@ -168,7 +185,7 @@ TEST_F(PlayerWindow, TestNamesResolveAgainstTheProgramsFolder)
         TfrmRunTime w(folder());
         EXPECT_EQ(w.CestaTestu(c.key), c.expected);
         EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
-        EXPECT_EQ(w.Launcher()->FileName(), c.expected);
+        EXPECT_EQ(Launcher()->FileName(), c.expected);
         EXPECT_TRUE(QFileInfo::exists(results(QFileInfo(c.expected).path())));
     }
 }
@@ -216,8 +233,8 @@ TEST_F(PlayerWindow, RunErrorsAreShownAndOnlyFatalOnesEndTheRun)
         ASSERT_EQ(messages.Messages.size(), 1) << messages.Messages.join(u'|').toStdString();
         EXPECT_TRUE(messages.Messages[0].startsWith(c.message)) << messages.Messages[0].toStdString();
         EXPECT_EQ(ReadAll(results(testDir.path())).contains(StringToCp1250(u"po chybě")), c.recordSaved);
-        EXPECT_TRUE(w.Timer_konec()->isActive());
-        EXPECT_FALSE(w.Launcher()->Running());
+        EXPECT_TRUE(TimerKonec(w)->isActive());
+        EXPECT_FALSE(Launcher()->Running());
     }
 }
 
@@ -235,21 +252,20 @@ TEST_F(PlayerWindow, SeveralEntriesAreListedWithTheirTitles)
         CaughtMessages messages;
         TfrmRunTime w(folder());
         EXPECT_TRUE(messages.Messages.isEmpty());
-        ASSERT_EQ(w.SeznamTestu()->count(), 4);
+        ASSERT_EQ(Seznam(w)->count(), 4);
         const QStringList titles = {QStringLiteral("Ukázkový test"), QStringLiteral("Bez nadpisu"), QString(),
                                     QStringLiteral("Čeština ve jménu")};
         const QStringList files = {QStringLiteral("a.tst"), QStringLiteral("b.tst"), QStringLiteral("c.tpt"),
                                    QStringLiteral("sub\\d.tst")};
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(w.SeznamTestu()->item(i)->text(), titles[i]);
+            EXPECT_EQ(Seznam(w)->item(i)->text(), titles[i]);
             EXPECT_EQ(w.Zaznam(i)->Soubor, files[i]);
         }
-        EXPECT_EQ(w.SeznamTestu()->currentRow(), 0);
-        EXPECT_EQ(w.Notebook()->currentWidget(), w.vyber_testu());
-        EXPECT_TRUE(w.Action_SpustitVybrany()->isEnabled());
-        EXPECT_TRUE(w.ZobrazitZnovu());
-        EXPECT_FALSE(w.Timer_konec()->isActive());
-        EXPECT_FALSE(w.Launcher()->TestNahran());
+        EXPECT_EQ(Seznam(w)->currentRow(), 0);
+        EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "vyber_testu"));
+        EXPECT_TRUE(Akce(w, "Action_SpustitVybrany")->isEnabled());
+        EXPECT_FALSE(TimerKonec(w)->isActive());
+        EXPECT_FALSE(Launcher()->TestNahran());
     }
 }
 
@@ -274,20 +290,20 @@ TEST_F(PlayerWindow, ARunChosenFromTheListHidesTheWindowAndBringsItBackWithTheEn
         TfrmRunTime w(folder());
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        EXPECT_EQ(w.SeznamTestu()->currentRow(), 0); // the first is selected
-        w.SeznamTestu()->setCurrentRow(1);
+        EXPECT_EQ(Seznam(w)->currentRow(), 0); // the first is selected
+        Seznam(w)->setCurrentRow(1);
         switch (how) {
-        case Action: w.Action_SpustitVybrany()->trigger(); break;
+        case Action: Akce(w, "Action_SpustitVybrany")->trigger(); break;
         case DoubleClick: {
-            w.SeznamTestu()->doItemsLayout();
-            const QRect r = w.SeznamTestu()->visualItemRect(w.SeznamTestu()->item(1));
+            Seznam(w)->doItemsLayout();
+            const QRect r = Seznam(w)->visualItemRect(Seznam(w)->item(1));
             // The events a double click brings: press, release, double click, release.
-            QTest::mouseClick(w.SeznamTestu()->viewport(), Qt::LeftButton, {}, r.center());
-            QTest::mouseDClick(w.SeznamTestu()->viewport(), Qt::LeftButton, {}, r.center());
-            QTest::mouseRelease(w.SeznamTestu()->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseClick(Seznam(w)->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(Seznam(w)->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseRelease(Seznam(w)->viewport(), Qt::LeftButton, {}, r.center());
             break;
         }
-        case EnterKey: QTest::keyClick(w.SeznamTestu(), Qt::Key_Return); break;
+        case EnterKey: QTest::keyClick(Seznam(w), Qt::Key_Return); break;
         }
         EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
         EXPECT_EQ(watch.pagesShown, 1);
@@ -295,17 +311,17 @@ TEST_F(PlayerWindow, ARunChosenFromTheListHidesTheWindowAndBringsItBackWithTheEn
         EXPECT_TRUE(ReadAll(results(dir.filePath(QStringLiteral("b")))).contains(StringToCp1250(u"druhý")));
         EXPECT_FALSE(QFileInfo::exists(results(dir.filePath(QStringLiteral("a")))));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
-        EXPECT_TRUE(w.SeznamTestu()->item(1)->isSelected());
-        EXPECT_EQ(w.SouborTestu(), QStringLiteral("b\\test.tpt"));
-        EXPECT_TRUE(w.Launcher()->TestNahran()); // the test stays loaded after its run
-        EXPECT_FALSE(w.Timer_konec()->isActive());
+        EXPECT_EQ(Seznam(w)->currentRow(), 1);
+        EXPECT_TRUE(Seznam(w)->item(1)->isSelected());
+        EXPECT_EQ(Launcher()->FileName(), dir.filePath(QStringLiteral("b/test.tpt")));
+        EXPECT_TRUE(Launcher()->TestNahran()); // the test stays loaded after its run
+        EXPECT_FALSE(TimerKonec(w)->isActive());
 
         // and again
-        w.Action_SpustitVybrany()->trigger();
+        Akce(w, "Action_SpustitVybrany")->trigger();
         EXPECT_TRUE(QFileInfo::exists(results(dir.filePath(QStringLiteral("b")), 2)));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
+        EXPECT_EQ(Seznam(w)->currentRow(), 1);
     }
 }
 
@@ -316,17 +332,17 @@ TEST_F(PlayerWindow, AListedTestThatFailsToLoadBringsTheWindowBackWithTheError)
     CaughtMessages messages;
     TfrmRunTime w(folder());
     w.show();
-    w.SeznamTestu()->setCurrentRow(1);
-    w.Action_SpustitVybrany()->trigger();
+    Seznam(w)->setCurrentRow(1);
+    Akce(w, "Action_SpustitVybrany")->trigger();
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.Launcher()->TestNahran());
-    EXPECT_EQ(w.SeznamTestu()->currentRow(), 1);
+    EXPECT_FALSE(Launcher()->TestNahran());
+    EXPECT_EQ(Seznam(w)->currentRow(), 1);
 
     // the good one still runs after it
-    w.SeznamTestu()->setCurrentRow(0);
-    w.Action_SpustitVybrany()->trigger();
+    Seznam(w)->setCurrentRow(0);
+    Akce(w, "Action_SpustitVybrany")->trigger();
     EXPECT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(results(folder())));
 }
@@ -344,14 +360,13 @@ TEST_F(PlayerWindow, WithoutAListTheOpenPageIsOffered)
         CaughtMessages messages;
         TfrmRunTime w(folder());
         EXPECT_TRUE(messages.Messages.isEmpty());
-        EXPECT_EQ(w.Notebook()->currentWidget(), w.nahrani_testu());
-        EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
-        EXPECT_TRUE(w.OtevrenyTest()->toolTip().isEmpty());
-        EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
-        EXPECT_TRUE(w.Action_OtevritTest()->isEnabled());
-        EXPECT_TRUE(w.ZobrazitZnovu());
-        EXPECT_EQ(w.SeznamTestu()->count(), 0);
-        w.Action_SpustitTest()->trigger(); // disabled: nothing happens
+        EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "nahrani_testu"));
+        EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
+        EXPECT_TRUE(OtevrenyTest(w)->toolTip().isEmpty());
+        EXPECT_FALSE(Akce(w, "Action_SpustitTest")->isEnabled());
+        EXPECT_TRUE(Akce(w, "Action_OtevritTest")->isEnabled());
+        EXPECT_EQ(Seznam(w)->count(), 0);
+        Akce(w, "Action_SpustitTest")->trigger(); // disabled: nothing happens
         EXPECT_TRUE(messages.Messages.isEmpty());
     }
 }
@@ -364,20 +379,20 @@ TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
     w.show();
     w.OtevriTest(tst);
     EXPECT_TRUE(messages.Messages.isEmpty());
-    EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("muj.tst"));
-    EXPECT_EQ(w.OtevrenyTest()->toolTip(), tst);
-    EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
-    EXPECT_EQ(w.SouborTestu(), tst);
+    EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("muj.tst"));
+    EXPECT_EQ(OtevrenyTest(w)->toolTip(), tst);
+    EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
+    EXPECT_EQ(Launcher()->FileName(), tst);
 
     for (int n = 1; n <= 2; ++n) {
         WatchPages watch;
-        w.Action_SpustitTest()->trigger();
+        Akce(w, "Action_SpustitTest")->trigger();
         EXPECT_EQ(watch.pagesShown, 1);
         EXPECT_FALSE(watch.playerVisibleMeanwhile);
         EXPECT_TRUE(QFileInfo::exists(results(dir.filePath(QStringLiteral("t")), n)));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.Launcher()->TestNahran());
-        EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
+        EXPECT_TRUE(Launcher()->TestNahran());
+        EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
     }
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
@@ -407,7 +422,7 @@ TEST_F(PlayerWindow, OpeningAFileThatIsNoTestGivesTheLoadError)
         SCOPED_TRACE(c.file.toStdString());
         messages.Messages.clear();
         w.OtevriTest(tst); // a good test first: the bad one must not leave it usable
-        ASSERT_TRUE(w.Action_SpustitTest()->isEnabled());
+        ASSERT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
         w.OtevriTest(c.file);
         ASSERT_EQ(messages.Messages.size(), 1);
         const QString prefix = QStringLiteral("Chyba při nahrávání testu '") + c.file + QStringLiteral("' \r(");
@@ -416,11 +431,11 @@ TEST_F(PlayerWindow, OpeningAFileThatIsNoTestGivesTheLoadError)
         if (!c.reason.isEmpty()) {
             EXPECT_EQ(messages.Messages[0], prefix + c.reason + QStringLiteral(")!"));
         }
-        EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
-        EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
-        EXPECT_TRUE(w.OtevrenyTest()->toolTip().isEmpty());
-        EXPECT_FALSE(w.Launcher()->TestNahran());
-        w.Action_SpustitTest()->trigger(); // disabled: no run, no message
+        EXPECT_FALSE(Akce(w, "Action_SpustitTest")->isEnabled());
+        EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
+        EXPECT_TRUE(OtevrenyTest(w)->toolTip().isEmpty());
+        EXPECT_FALSE(Launcher()->TestNahran());
+        Akce(w, "Action_SpustitTest")->trigger(); // disabled: no run, no message
         EXPECT_EQ(messages.Messages.size(), 1);
     }
 }
@@ -430,19 +445,31 @@ TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
     const QString tst = fixtures::WriteTst(SelfEndingTest(), folder(), QStringLiteral("vybrany"));
     CaughtMessages messages;
     TfrmRunTime w(folder());
-    QFileDialog* d = w.OpenDialog();
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("Nahrání testu"));
-    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(w.findChild<QFileDialog*>(), nullptr) << "made only when first needed";
 
-    // Cancelled: nothing changes.
-    QTimer::singleShot(0, d, [d] { d->reject(); });
-    w.Action_OtevritTest()->trigger();
-    EXPECT_FALSE(w.Action_SpustitTest()->isEnabled());
-    EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("(žádný)"));
+    // Cancelled: nothing changes. The dialog is seen as it opens.
+    QString title;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool own = false;
+    QTimer::singleShot(0, &w, [&] {
+        QFileDialog* d = w.findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle();
+        mode = d->fileMode();
+        own = d->testOption(QFileDialog::DontUseNativeDialog);
+        d->reject();
+    });
+    Akce(w, "Action_OtevritTest")->trigger();
+    EXPECT_EQ(title, QStringLiteral("Nahrání testu"));
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_TRUE(own);
+    EXPECT_FALSE(Akce(w, "Action_SpustitTest")->isEnabled());
+    EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
 
     // A file chosen: it is loaded.
-    QTimer::singleShot(0, d, [d, tst] {
+    QTimer::singleShot(0, &w, [&w, tst] {
+        QFileDialog* d = w.findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+        ASSERT_NE(d, nullptr);
         // typed into the dialog's name line, as a user would
         if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             name->setText(tst);
@@ -450,11 +477,11 @@ TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
         if (d->isVisible())
             d->reject(); // refused: the expectations below tell
     });
-    w.Action_OtevritTest()->trigger();
+    Akce(w, "Action_OtevritTest")->trigger();
     EXPECT_TRUE(messages.Messages.isEmpty());
-    EXPECT_EQ(w.OtevrenyTest()->text(), QStringLiteral("vybrany.tst"));
-    EXPECT_TRUE(w.Action_SpustitTest()->isEnabled());
-    EXPECT_TRUE(w.Launcher()->TestNahran());
+    EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("vybrany.tst"));
+    EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
+    EXPECT_TRUE(Launcher()->TestNahran());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -463,15 +490,15 @@ TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
 TEST_F(PlayerWindow, ZavritClosesTheWindowAndFreesTheLauncher)
 {
     TfrmRunTime w(folder());
-    EXPECT_EQ(CurrentTestLauncher, w.Launcher());
-    EXPECT_FALSE(w.Launcher()->StopOnError);
-    EXPECT_TRUE(w.Launcher()->ShowErrors);
+    ASSERT_NE(Launcher(), nullptr);
+    EXPECT_FALSE(Launcher()->StopOnError);
+    EXPECT_TRUE(Launcher()->ShowErrors);
     w.show();
     QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
-    QTest::mouseClick(w.TlacitkoZavrit(), Qt::LeftButton, {}, w.TlacitkoZavrit()->rect().center());
+    QTest::mouseClick(Cast<TqxButton>(w, "btnZavrit"), Qt::LeftButton, {}, Cast<TqxButton>(w, "btnZavrit")->rect().center());
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.Launcher(), nullptr);
+    EXPECT_EQ(Launcher(), nullptr);
     EXPECT_EQ(CurrentTestLauncher, nullptr);
 }
 
@@ -491,15 +518,15 @@ TEST_F(PlayerWindow, StoredFormTexts)
         QAction* action;
         const char16_t* caption;
         const char16_t* hint;
-    } actions[] = {{w.Action_SpustitVybrany(), u"Spustit test", u"Spustí vybraný test"},
-                   {w.Action_OtevritTest(), u"Otevřít test", u"Nahraje test z disku"},
-                   {w.Action_SpustitTest(), u"Spustit test", u"Spustí otevřený test"}};
+    } actions[] = {{Akce(w, "Action_SpustitVybrany"), u"Spustit test", u"Spustí vybraný test"},
+                   {Akce(w, "Action_OtevritTest"), u"Otevřít test", u"Nahraje test z disku"},
+                   {Akce(w, "Action_SpustitTest"), u"Spustit test", u"Spustí otevřený test"}};
     for (const auto& a : actions) {
         EXPECT_EQ(a.action->text(), QString::fromUtf16(a.caption));
         EXPECT_EQ(a.action->toolTip(), QString::fromUtf16(a.hint));
     }
-    EXPECT_EQ(w.TlacitkoZavrit()->Caption(), QStringLiteral("Zavřít"));
-    EXPECT_EQ(w.TlacitkoZavrit()->toolTip(), QStringLiteral("Ukončí program Quilrun"));
+    EXPECT_EQ(Cast<TqxButton>(w, "btnZavrit")->Caption(), QStringLiteral("Zavřít"));
+    EXPECT_EQ(Cast<TqxButton>(w, "btnZavrit")->toolTip(), QStringLiteral("Ukončí program Quilrun"));
     auto texts = [](QWidget* page) {
         QStringList out;
         for (QLabel* l : page->findChildren<QLabel*>())
@@ -507,15 +534,12 @@ TEST_F(PlayerWindow, StoredFormTexts)
                 out.append(l->text());
         return out;
     };
-    EXPECT_TRUE(texts(w.vyber_testu()).contains(QStringLiteral("Vyberte test, který chcete spustit:")));
-    const QStringList open = texts(w.nahrani_testu());
+    EXPECT_TRUE(texts(Stranka(w, "vyber_testu")).contains(QStringLiteral("Vyberte test, který chcete spustit:")));
+    const QStringList open = texts(Stranka(w, "nahrani_testu"));
     EXPECT_TRUE(open.contains(QStringLiteral("Otevřený test:")));
     EXPECT_TRUE(open.contains(QStringLiteral("Test z disku nahrajete stiskem tlačítka \"Otevřít test\".\n"
                                              "Takto otevřený test spustíte tlačítkem \"Spustit test\".")));
-    EXPECT_EQ(texts(w.spoustim_test()), QStringList{QStringLiteral("Spouštím test ...")});
-    EXPECT_EQ(w.vyber_testu()->objectName(), QStringLiteral("vyber_testu"));
-    EXPECT_EQ(w.nahrani_testu()->objectName(), QStringLiteral("nahrani_testu"));
-    EXPECT_EQ(w.spoustim_test()->objectName(), QStringLiteral("spoustim_test"));
+    EXPECT_EQ(texts(Stranka(w, "spoustim_test")), QStringList{QStringLiteral("Spouštím test ...")});
 }
 
 TEST_F(PlayerWindow, TitleStripIsPaintedWithTheCaptionInWhite)

@@ -105,9 +105,9 @@ QImage Uloha(Stav stav)
     if (stav == Stav::Prozrazeno || stav == Stav::Spatne)
         u->SetProzrazeno(true);
     QImage img = GrabWidget(page);
-    if (u->OknoProzrazeni()) {
+    if (TfrmProzrazenaOdpoved* popup = u->OknoProzrazeni().Okno()) {
         // The balloon as it shows beside the pointer, over the page's lower right.
-        const QImage balloon = GrabWidget(*u->OknoProzrazeni());
+        const QImage balloon = GrabWidget(*popup);
         QImage both(img.width() + balloon.width() / 2, std::max(img.height(), 120 + balloon.height()),
                     QImage::Format_ARGB32);
         both.fill(Qt::white);

@@ -20,8 +20,9 @@ QImage PlayerPage(const QStringList& iniLines, bool spoustim)
             ini.write((QStringLiteral("[Spustit]\n") + iniLines.join(u'\n')).toUtf8());
     }
     TfrmRunTime form(dir.path());
-    if (spoustim)
-        form.Notebook()->setCurrentWidget(form.spoustim_test());
+    auto* notebook = form.findChild<QStackedWidget*>(QStringLiteral("Notebook"));
+    if (spoustim && notebook)
+        notebook->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("spoustim_test")));
     const QImage painted = GrabWidget(form);
     QImage screen(painted.size(), QImage::Format_RGB32);
     screen.fill(QColor(58, 110, 165));

@@ -1,0 +1,295 @@
+// The main window's environments (window layouts in "quilora.ini"), the recent tests and the
+// settings dialog.
+#include "DockableFormUnit.h"
+#include "IniFile.h"
+#include "MagneticDockableFormUnit.h"
+#include "Prostredi.h"
+#include "Texty.h"
+#include "b_stranka.h"
+#include "dlgMsgUnit.h"
+#include "dlgParametryProstrediUnit.h"
+#include "dlgProstrediUnit.h"
+#include "frmMainUnit.h"
+#include "qxDock.h"
+#include "qxMainMenu.h"
+#include "qxPopupMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolBar>
+
+namespace {
+
+// Shows the hourglass while a routine of the environments runs.
+struct PresypaciHodiny {
+    PresypaciHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~PresypaciHodiny() { QApplication::restoreOverrideCursor(); }
+    PresypaciHodiny(const PresypaciHodiny&) = delete;
+    PresypaciHodiny& operator=(const PresypaciHodiny&) = delete;
+};
+
+constexpr TNastrojoveOkno oknaProstredi[4] = {noSeznamStranek, noInfoPanel, noKontrolaTestu, noSeznamPromennych};
+
+QList<TqxPopupMenu*> podmenuPosledneOtevrenych(QWidget* okno)
+{
+    QList<TqxPopupMenu*> vysledek;
+    for (auto* sub : okno->findChildren<TqxPopupMenu*>())
+        if (sub->objectName().startsWith(QLatin1String("PosledneOtevreneSouborySubMenu")))
+            vysledek << sub;
+    return vysledek;
+}
+
+} // namespace
+
+TProstredi TfrmMain::StavProstredi()
+{
+    TProstredi e;
+    e.ChovaniOken = ChovaniOken;
+    e.HlavOknoOrientaceOkna = HlavOknoOrientaceOkna;
+    e.HlavOknoNaVrchu = HlavOknoNaVrchu;
+    e.HlavOkno = ScreenBounds();
+    e.HlavOknoPrilepit = Sticky();
+    for (size_t i = 0; i < 4; ++i) {
+        e.Listy[i].Zobrazena = !m_listy[i]->isHidden();
+        e.Listy[i].X = m_dock->Pozice(m_listy[i]);
+        e.Listy[i].Y = m_dock->Radek(m_listy[i]);
+    }
+    auto okno = [this](TNastrojoveOkno o, TProstredi::Okno& cil) {
+        auto* f = static_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
+        cil.Zobrazeno = JeZobrazenoNastrojoveOkno(o);
+        cil.Misto = f->ScreenBounds();
+        cil.UndockS = f->UndockWidth();
+        cil.UndockV = f->UndockHeight();
+        cil.Prilepit = f->Sticky();
+    };
+    okno(noSeznamStranek, e.SezStranek);
+    okno(noInfoPanel, e.InfoPanel);
+    okno(noKontrolaTestu, e.KontrolaTestu);
+    okno(noSeznamPromennych, e.SezPromennych);
+    e.SezStranekFormatZobrazeni = SezStranekFormatZobrazeni;
+    e.InfoPanelOrientace = InfoPanelOrientace;
+    e.InfoPanelPlovouci = InfoPanelPlovouci;
+    e.EditacePrechoduX = EditacePrechoduX;
+    e.EditacePrechoduY = EditacePrechoduY;
+    e.EditacePrechoduS = EditacePrechoduS;
+    e.EditacePrechoduV = EditacePrechoduV;
+    e.AktualizacePrechoduX = AktualizacePrechoduX;
+    e.AktualizacePrechoduY = AktualizacePrechoduY;
+    if (ChovaniOken == fbhDocking)
+        for (TDockHost* host : TDockHost::Instances()) {
+            TDockHostProstredi h;
+            h.Viditelny = host->isVisible();
+            h.Misto = host->frameGeometry();
+            for (TDockableForm* klient : host->Clients())
+                h.Okna << klient->objectName();
+            if (qobject_cast<TConjoinDockHost*>(host))
+                e.ConjoinHosty.push_back(h);
+            else if (qobject_cast<TTabDockHost*>(host))
+                e.TabHosty.push_back(h);
+        }
+    return e;
+}
+
+void TfrmMain::PouzijProstredi(const TProstredi& e)
+{
+    // 1. The behaviour (a change undocks every tool window).
+    NastavChovaniOken(static_cast<std::uint8_t>(e.ChovaniOken));
+    // 2. The three tool windows leave any host, out of sight until their places come.
+    for (TNastrojoveOkno o : {noSeznamStranek, noKontrolaTestu, noSeznamPromennych}) {
+        auto* f = static_cast<TDockableForm*>(NastrojoveOkno(o));
+        if (!f->Floating())
+            f->FloatAt(QRect(QPoint(-500, -500), f->size()));
+    }
+    // 3. The info panel's place.
+    NastavUmisteniInfoPanelu(e.InfoPanelPlovouci);
+    if (InfoPanelPlovouci)
+        if (auto* panel = static_cast<TDockableForm*>(InfoPanel()); !panel->Floating())
+            panel->FloatAt(QRect(QPoint(-500, -500), panel->size()));
+    // 4. Layouts and stay-on-top.
+    InfoPanelOrientace = e.InfoPanelOrientace;
+    NastavOrientaciOkna(static_cast<std::uint8_t>(e.HlavOknoOrientaceOkna));
+    NastavHlavOknoNaVrchu(e.HlavOknoNaVrchu);
+    // 5. The main window's place; its size follows its toolbars.
+    SetScreenBounds(QRect(e.HlavOkno.topLeft(), frameGeometry().size()));
+    // 6. The toolbars.
+    for (size_t i = 0; i < 4; ++i) {
+        m_listy[i]->setVisible(e.Listy[i].Zobrazena);
+        m_dock->Umisti(m_listy[i], e.Listy[i].Y, e.Listy[i].X);
+        UpdateStavuNastrojovychList(static_cast<int>(i));
+    }
+    UpravVelikostOkna();
+    // 7.
+    SezStranekFormatZobrazeni = e.SezStranekFormatZobrazeni;
+    EditacePrechoduX = e.EditacePrechoduX;
+    EditacePrechoduY = e.EditacePrechoduY;
+    EditacePrechoduS = e.EditacePrechoduS;
+    EditacePrechoduV = e.EditacePrechoduV;
+    AktualizacePrechoduX = e.AktualizacePrechoduX;
+    AktualizacePrechoduY = e.AktualizacePrechoduY;
+    // 8. Visibility.
+    ZobrazNastrojoveOkno(noSeznamStranek, e.SezStranek.Zobrazeno);
+    ZobrazNastrojoveOkno(noInfoPanel, e.InfoPanel.Zobrazeno);
+    ZobrazNastrojoveOkno(noKontrolaTestu, e.KontrolaTestu.Zobrazeno);
+    ZobrazNastrojoveOkno(noSeznamPromennych, e.SezPromennych.Zobrazeno);
+    // 9. The dock hosts, or the sticky states.
+    const std::array<const TProstredi::Okno*, 4> stavy{&e.SezStranek, &e.InfoPanel, &e.KontrolaTestu, &e.SezPromennych};
+    if (ChovaniOken == fbhDocking) {
+        auto postav = [this](TDockHost* host, const TDockHostProstredi& h) {
+            SetOuterBounds(host, h.Misto);
+            host->setVisible(h.Viditelny);
+            for (const QString& jmeno : h.Okna)
+                for (TNastrojoveOkno o : oknaProstredi) {
+                    auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
+                    // The info panel placed in the main window is no window to dock.
+                    if (f && f->objectName() == jmeno && (o != noInfoPanel || InfoPanelPlovouci) && f->Floating())
+                        host->Dock(f, dzZadna);
+                }
+            if (host->Clients().isEmpty()) {
+                delete host;
+                return;
+            }
+            host->setVisible(h.Viditelny);
+        };
+        for (const TDockHostProstredi& h : e.ConjoinHosty)
+            postav(new TConjoinDockHost, h);
+        for (const TDockHostProstredi& h : e.TabHosty)
+            postav(new TTabDockHost, h);
+        for (size_t i = 0; i < 4; ++i)
+            static_cast<TDockableForm*>(NastrojoveOkno(oknaProstredi[i]))->SetUndockSize(stavy[i]->UndockS,
+                                                                                        stavy[i]->UndockV);
+    } else if (ChovaniOken == fbhMagnetic) {
+        SetSticky(e.HlavOknoPrilepit);
+        for (size_t i = 0; i < 4; ++i)
+            static_cast<TMagneticDockableForm*>(NastrojoveOkno(oknaProstredi[i]))->SetSticky(stavy[i]->Prilepit);
+    }
+    // 10. Bounds of the floating windows; a place never stored keeps the window where it is.
+    for (size_t i = 0; i < 4; ++i) {
+        auto* f = static_cast<TDockableForm*>(NastrojoveOkno(oknaProstredi[i]));
+        const QRect& misto = stavy[i]->Misto;
+        if (oknaProstredi[i] == noInfoPanel && !InfoPanelPlovouci)
+            continue;
+        if (f->Floating() && misto.width() > 0 && misto.height() > 0)
+            f->SetScreenBounds(misto);
+    }
+}
+
+void TfrmMain::NactiProstredi(const QString& jmeno)
+{
+    const TIniFile ini(JmenoIniSouboru());
+    PouzijProstredi(TProstredi::Cti(ini, jmeno, m_dock->Delka(m_listy[0]), m_dock->Delka(m_listy[1])));
+}
+
+void TfrmMain::UlozProstredi(const QString& jmeno)
+{
+    try {
+        TIniFile ini(JmenoIniSouboru());
+        StavProstredi().Zapis(ini, jmeno);
+    } catch (const std::exception&) {
+        // Writing the layout is never reported, as with the settings.
+    }
+}
+
+void TfrmMain::UlozProstrediPodJmenem()
+{
+    PresypaciHodiny hodiny;
+    QStringList jmena = CtiUlozenaProstredi(TIniFile(JmenoIniSouboru()));
+    TdlgUlozeniProstredi dlg(jmena, this);
+    QApplication::restoreOverrideCursor();
+    const int vysledek = dlg.exec();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (vysledek != QDialog::Accepted)
+        return;
+    const QString jmeno = dlg.Jmeno();
+    try {
+        TIniFile ini(JmenoIniSouboru());
+        ZapisUlozenaProstredi(ini, PridejJmenoProstredi(jmena, jmeno));
+    } catch (const std::exception&) {
+    }
+    UlozProstredi(jmeno);
+}
+
+void TfrmMain::NactiUlozeneProstredi()
+{
+    PresypaciHodiny hodiny;
+    TdlgNacteniProstredi dlg(CtiUlozenaProstredi(TIniFile(JmenoIniSouboru())), this);
+    dlg.Smazani = [this](const QString& jmeno) { return SmazProstredi(jmeno); };
+    QApplication::restoreOverrideCursor();
+    const int vysledek = dlg.exec();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (vysledek == QDialog::Accepted)
+        NactiProstredi(dlg.Jmeno());
+}
+
+QStringList TfrmMain::SmazProstredi(const QString& jmeno)
+{
+    PresypaciHodiny hodiny;
+    try {
+        TIniFile ini(JmenoIniSouboru());
+        SmazProstrediVIni(ini, jmeno);
+        return CtiUlozenaProstredi(ini);
+    } catch (const std::exception&) {
+        return CtiUlozenaProstredi(TIniFile(JmenoIniSouboru()));
+    }
+}
+
+// ---------------------------------------------------------------- recent tests
+
+void TfrmMain::PridejPosledneOtevreny(const QString& cesta)
+{
+    if (cesta.isEmpty())
+        return;
+    PosledneOtevrene.append(cesta.toUpper());
+    while (PosledneOtevrene.size() > 5)
+        PosledneOtevrene.removeFirst();
+    ObnovMenuPosledneOtevrenych();
+}
+
+void TfrmMain::ObnovMenuPosledneOtevrenych()
+{
+    for (TqxPopupMenu* sub : podmenuPosledneOtevrenych(this)) {
+        // The menu frees the items it owns.
+        sub->clear();
+        if (PosledneOtevrene.isEmpty()) {
+            QAction* prazdna = sub->addAction(QStringLiteral("---"));
+            prazdna->setObjectName(QStringLiteral("soub_999"));
+            prazdna->setEnabled(false);
+            continue;
+        }
+        // Newest first; an "&" in a path is shown as it is written, not as an accelerator.
+        for (const QString& cesta : PosledneOtevrene) {
+            auto* polozka = new QAction(QString(cesta).replace(QLatin1Char('&'), QStringLiteral("&&")), sub);
+            polozka->setObjectName(QStringLiteral("soub_77"));
+            polozka->setData(cesta);
+            polozka->setProperty("HelpContext", 43);
+            connect(polozka, &QAction::triggered, this, [this, polozka] { OtevriPosledneOtevreny(polozka); });
+            const QList<QAction*> jsou = sub->actions();
+            sub->insertAction(jsou.isEmpty() ? nullptr : jsou.first(), polozka);
+        }
+    }
+}
+
+void TfrmMain::OtevriPosledneOtevreny(QAction* polozka)
+{
+    if (!polozka || !polozka->objectName().startsWith(QLatin1String("soub_")))
+        return;
+    // The path itself, kept with the item: the caption's doubled "&" are for showing only.
+    emit OtevritTest(polozka->data().toString());
+}
+
+// ---------------------------------------------------------------- settings
+
+void TfrmMain::NastaveniProstredi()
+{
+    TdlgParametryProstredi dlg(UrovenOvladani, this);
+    TParametry p = Parametry();
+    dlg.Nacti(p);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.Uloz(p);
+    // The setters do what a setting changes beyond itself; the level is not the dialog's.
+    p.UrovenOvladani = UrovenOvladani;
+    PouzijParametry(p);
+    UlozParametry();
+    for (const auto& stranka : PrazdneStranky())
+        stranka->update();
+}

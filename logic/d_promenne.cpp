@@ -1,0 +1,97 @@
+#include "d_promenne.h"
+
+#include "EditorContext.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "b_utils.h"
+
+namespace {
+
+void oznacZmenuTestu()
+{
+    if (frmMain)
+        frmMain->TestZmenen = true;
+}
+
+} // namespace
+
+int IndexPromenne(const TSeznamPromennych& seznam, const QString& jmeno)
+{
+    return IndexPromenneVSeznamu(seznam, jmeno);
+}
+
+void NastavTextovouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, const QString& text)
+{
+    TPromenna* p = seznam.Najdi(jmeno);
+    if (!p)
+        return;
+    if (p->Typ != TypText)
+        throw EqxPrirazeniError(Format(Texty::sPromennaNeniText, {jmeno}));
+    p->Text = text;
+    OznamZmenuPromennych(seznam);
+}
+
+void NastavCiselnouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, Extended cislo)
+{
+    TPromenna* p = seznam.Najdi(jmeno);
+    if (!p)
+        return;
+    if (p->Typ != TypCislo)
+        throw EqxPrirazeniError(Format(Texty::sPromennaNeniCiselna, {jmeno}));
+    p->Cislo = cislo;
+    OznamZmenuPromennych(seznam);
+}
+
+void PridejPromennouBody()
+{
+    VytvorPromennouBody(PromenneTestu);
+}
+
+void PridejPromennou(const QString& jmeno, int typ)
+{
+    VytvorPromennou(PromenneTestu, jmeno, typ);
+    oznacZmenuTestu();
+}
+
+void ZrusPromennou(const QString& jmeno)
+{
+    ZrusPromennouVSeznamu(PromenneTestu, jmeno);
+    oznacZmenuTestu();
+}
+
+void ZrusVsechnyPromenne()
+{
+    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+    oznacZmenuTestu();
+}
+
+bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    return JePromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha);
+}
+
+bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,
+                                                TSkriptovaStranka* predloha)
+{
+    return JePromennaNeboZapisovatelnaVlastnost(PromenneTestu, jmeno, stranka, predloha);
+}
+
+int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    return TypPromenne(PromenneTestu, jmeno, stranka, predloha);
+}
+
+bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+{
+    return JeLogickaPromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha);
+}
+
+void NastavPocatecniCislo(const QString& jmeno, Extended cislo)
+{
+    NastavPocatecniCisloPromenne(PromenneTestu, jmeno, cislo);
+}
+
+void NastavPocatecniText(const QString& jmeno, const QString& text)
+{
+    NastavPocatecniTextPromenne(PromenneTestu, jmeno, text);
+}

@@ -1,0 +1,477 @@
+// The editor's variables: the binding of the shared operations to the editor's list, the rules
+// of the variables window (rows, headers, its commands by mode, level, open test and row), its
+// two dialogs driven as the author would, and the window following a run inside the editor.
+#include "../engine/BehTestu.h"
+#include "FakeEditorContext.h"
+#include "KindFixtures.h"
+#include "MessageCatcher.h"
+#include "TestFixtures.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "d_promenne.h"
+#include "dlgPromenneUnit.h"
+#include "frmSeznamPromennychUnit.h"
+#include "qxEdit.h"
+
+#include "test_akce_fixtures.h"
+#include "QtPrinters.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// The editor's list as a new test has it, plus the variables a test names.
+struct SeznamTestu {
+    SeznamTestu()
+    {
+        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+        PridejPromennouBody();
+    }
+    ~SeznamTestu()
+    {
+        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+        VytvorPromennouBody(PromenneTestu);
+    }
+};
+
+// The window active with its grid focused, so that its keys reach its commands.
+void Aktivuj(TfrmSeznamPromennych& okno)
+{
+    QApplication::setActiveWindow(&okno);
+    okno.StringGridPromenne()->setFocus();
+}
+
+QString Bunka(const TfrmSeznamPromennych& okno, int radek, int sloupec)
+{
+    return okno.Model()->index(radek, sloupec).data().toString();
+}
+
+} // namespace
+
+// ---- the binding ----
+
+TEST(EditorVariables, CurrentValueSettersRefuseTheOtherTypeAndIgnoreMissingNames)
+{
+    SeznamTestu s;
+    FakeEditorContext editor;
+    PridejPromennou(QStringLiteral("t"), TypText);
+    PridejPromennou(QStringLiteral("n"), TypCislo);
+    NastavTextovouHodnotu(PromenneTestu, QStringLiteral("T"), QStringLiteral("ahoj"));
+    NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("n"), 2.5L);
+    EXPECT_EQ(PromenneTestu.Najdi(u"T")->Text, QStringLiteral("ahoj"));
+    EXPECT_EQ(PromenneTestu.Najdi(u"N")->Cislo, 2.5L);
+    try {
+        NastavTextovouHodnotu(PromenneTestu, QStringLiteral("n"), QStringLiteral("x"));
+        ADD_FAILURE() << "a text into a number";
+    } catch (const EqxPrirazeniError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Proměnná 'n' není typu text!"));
+    }
+    try {
+        NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("t"), 1);
+        ADD_FAILURE() << "a number into a text";
+    } catch (const EqxPrirazeniError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Proměnná 't' není číselná!"));
+    }
+    // A name the list does not know is left alone.
+    NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("nic"), 1);
+    NastavTextovouHodnotu(PromenneTestu, QStringLiteral("nic"), QStringLiteral("x"));
+    EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("nic")), -1);
+}
+
+TEST(EditorVariables, EveryChangeMarksTheTestChangedAndRemovingAllTakesBody)
+{
+    SeznamTestu s;
+    FakeEditorContext editor;
+    PridejPromennou(QStringLiteral("a"), TypCislo);
+    EXPECT_TRUE(editor.TestZmenen);
+    editor.TestZmenen = false;
+    // An existing name changes nothing but still marks the test.
+    NastavPocatecniCislo(QStringLiteral("a"), 3);
+    PridejPromennou(QStringLiteral("A"), TypText);
+    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_EQ(PromenneTestu.Najdi(u"a")->Typ, TypCislo);
+    EXPECT_EQ(PromenneTestu.Najdi(u"a")->PocatecniCislo, 3);
+    editor.TestZmenen = false;
+    ZrusPromennou(QStringLiteral("a"));
+    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("a")), -1);
+    ZrusVsechnyPromenne();
+    EXPECT_EQ(PromenneTestu.Count(), 0);
+}
+
+// ---- the rules of the window ----
+
+TEST(EditorVariables, CommandsFollowModeLevelOpenTestAndRow)
+{
+    struct Pripad {
+        const char* popis;
+        int rezim;
+        bool skrytaUrovni;
+        bool otevren;
+        const char* radek;
+        TStavAkciPromennych cekano;
+    };
+    auto S = [](bool nv, bool np, bool zv, bool zp, bool ev, bool ep, bool mv, bool mp, bool t) {
+        return TStavAkciPromennych{nv, np, zv, zp, ev, ep, mv, mp, t};
+    };
+    const Pripad pripady[] = {
+        {"editing, a variable", rpEditace, true, true, "A", S(1, 1, 1, 1, 1, 1, 0, 0, 1)},
+        {"editing, BODY cannot go", rpEditace, true, true, "BODY", S(1, 1, 1, 0, 1, 1, 0, 0, 1)},
+        {"editing, no row", rpEditace, true, true, "", S(1, 1, 1, 1, 1, 1, 0, 0, 1)},
+        {"editing, no test", rpEditace, false, false, "A", S(1, 0, 1, 0, 1, 0, 0, 0, 1)},
+        {"run, expert", rpAktualniHodnoty, false, true, "A", S(0, 0, 0, 0, 0, 0, 1, 1, 0)},
+        {"run, standard hides the change", rpAktualniHodnoty, true, true, "A", S(0, 0, 0, 0, 0, 0, 0, 1, 0)},
+        {"run, no test", rpAktualniHodnoty, false, false, "A", S(0, 0, 0, 0, 0, 0, 1, 0, 0)},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(StavAkciPromennych(p.rezim, p.skrytaUrovni, p.otevren, QString::fromLatin1(p.radek)), p.cekano)
+            << p.popis;
+}
+
+TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
+{
+    SeznamTestu s;
+    PridejPromennou(QStringLiteral("jmeno"), TypText);
+    NastavPocatecniText(QStringLiteral("jmeno"), QStringLiteral("Eva"));
+    PridejPromennou(QStringLiteral("x"), TypCislo);
+    NastavPocatecniCislo(QStringLiteral("x"), 1.5L);
+    PromenneTestu.Najdi(u"X")->Cislo = 7;
+
+    TPromenneModel m;
+    m.ZobrazPocatecniHodnoty(PromenneTestu);
+    ASSERT_EQ(m.rowCount(), 3);
+    auto radek = [&](int r) {
+        return QStringList{m.index(r, 0).data().toString(), m.index(r, 1).data().toString(),
+                           m.index(r, 2).data().toString()};
+    };
+    EXPECT_EQ(radek(0), (QStringList{"BODY", "číslo", "0"}));
+    EXPECT_EQ(radek(1), (QStringList{"JMENO", "text", "Eva"}));
+    EXPECT_EQ(radek(2), (QStringList{"X", "číslo", "1,5"}));
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Proměnná"));
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Typ"));
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Poč.hodnota"));
+    EXPECT_EQ(m.index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+    EXPECT_EQ(m.index(2, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_TRUE(m.index(0, 1).data(Qt::BackgroundRole).isValid()) << "BODY stands out while editing";
+    EXPECT_FALSE(m.index(2, 1).data(Qt::BackgroundRole).isValid());
+
+    m.ZobrazAktualniHodnoty(PromenneTestu);
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Akt.hodnota"));
+    EXPECT_EQ(m.index(2, 2).data().toString(), QStringLiteral("7"));
+    EXPECT_FALSE(m.index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m.IndexJmena(QStringLiteral("jMeNo")), 1);
+    EXPECT_EQ(m.IndexJmena(QStringLiteral("nic")), -1);
+}
+
+TEST(EditorVariables, DefinitionDialogRefusesBadNamesTakenNamesAndBadNumbers)
+{
+    SeznamTestu s;
+    FakeEditorContext editor;
+    PridejPromennou(QStringLiteral("Pocet"), TypCislo);
+    struct Pripad {
+        QString jmeno;
+        QString puvodni;
+        int typ; // combo index: 0 number, 1 text
+        QString hodnota;
+        QString zprava; // empty = accepted
+    };
+    const Pripad pripady[] = {
+        {"a", "", 0, "0", ""},
+        {"_x1", "", 1, "cokoli", ""},
+        {QString(32, 'a'), "", 0, "1,5", ""},
+        {QString(33, 'a'), "", 0, "0", QString("'%1' není platný identifikátor proměnné!").arg(QString(33, 'a'))},
+        {"1a", "", 0, "0", "'1a' není platný identifikátor proměnné!"},
+        {"čas", "", 0, "0", "'čas' není platný identifikátor proměnné!"},
+        {"", "", 0, "0", "'' není platný identifikátor proměnné!"},
+        {"POCET", "", 0, "0", "Proměnná jménem 'POCET' už existuje!"},
+        {"body", "", 0, "0", "Proměnná jménem 'body' už existuje!"},
+        // Editing: the shown name itself passes, another letter case of it does not.
+        {"POCET", "POCET", 0, "2", ""},
+        {"Pocet", "POCET", 0, "2", "Proměnná jménem 'Pocet' už existuje!"},
+        {"a", "", 0, "1x", "'1x' není reálné číslo!"},
+        {"a", "", 1, "1x", ""},
+    };
+    for (const Pripad& p : pripady) {
+        MessageCatcher zpravy;
+        TdlgDefNovePromenne dlg;
+        dlg.PuvodniJmeno = p.puvodni;
+        dlg.EditJmeno()->setText(p.jmeno);
+        dlg.ComboBoxTyp()->setCurrentIndex(p.typ);
+        (p.typ == 0 ? static_cast<QLineEdit*>(dlg.EditPocReal()) : dlg.EditPocString())->setText(p.hodnota);
+        EXPECT_EQ(dlg.Zkontroluj(), p.zprava.isEmpty()) << p.jmeno.toStdString();
+        EXPECT_EQ(zpravy.Messages, p.zprava.isEmpty() ? QStringList() : QStringList{p.zprava}) << p.jmeno.toStdString();
+    }
+}
+
+TEST(EditorVariables, DefinitionDialogShowsTheFieldOfItsType)
+{
+    TdlgDefNovePromenne dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.ComboBoxTyp()->currentText(), QStringLiteral("číslo"));
+    EXPECT_EQ(dlg.EditPocReal()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(dlg.EditPocReal()->isVisible());
+    EXPECT_FALSE(dlg.EditPocString()->isVisible());
+    dlg.ComboBoxTyp()->setCurrentIndex(1);
+    EXPECT_FALSE(dlg.EditPocReal()->isVisible());
+    EXPECT_TRUE(dlg.EditPocString()->isVisible());
+}
+
+// ---- the window, as the author uses it ----
+
+class VariablesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.TestOtevren = true;
+        okno = std::make_unique<TfrmSeznamPromennych>();
+        okno->NastavRezim(rpEditace);
+        okno->show();
+        Aktivuj(*okno);
+    }
+    SeznamTestu seznam;
+    FakeEditorContext editor;
+    std::unique_ptr<TfrmSeznamPromennych> okno;
+};
+
+TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
+{
+    EXPECT_TRUE(editor.SeznamPromennychExistuje);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Proměnné testu - editace"));
+    const int sirkaObrazovky = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_EQ(okno->size(), QSize(282, sirkaObrazovky < 1024 ? 180 : 200));
+    EXPECT_TRUE(okno->ToolBar1()->isVisible());
+    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Definice nové proměnné"));
+        QTest::keyClicks(d->EditJmeno(), QStringLiteral("Jmeno"));
+        d->ComboBoxTyp()->setCurrentIndex(1);
+        QTest::keyClicks(d->EditPocString(), QStringLiteral("Adam"));
+        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    });
+    QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Insert);
+    ASSERT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
+    EXPECT_EQ(PromenneTestu.Najdi(u"JMENO")->PocatecniText, QStringLiteral("Adam"));
+    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 0), QStringLiteral("JMENO"));
+    EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 2), QStringLiteral("Adam"));
+
+    // Storno adds nothing.
+    editor.TestZmenen = false;
+    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
+        QTest::keyClicks(d->EditJmeno(), QStringLiteral("Dalsi"));
+        d->reject();
+    });
+    okno->Action_NovaPromenna()->trigger();
+    EXPECT_EQ(PromenneTestu.Count(), 2);
+    EXPECT_FALSE(editor.TestZmenen);
+}
+
+TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
+{
+    PridejPromennou(QStringLiteral("a"), TypCislo);
+    NastavPocatecniCislo(QStringLiteral("a"), 4);
+    okno->ObnovSeznam();
+    okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("A")));
+    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Editace proměnné"));
+        EXPECT_EQ(d->EditJmeno()->text(), QStringLiteral("A"));
+        EXPECT_EQ(d->EditPocReal()->text(), QStringLiteral("4"));
+        d->EditJmeno()->setText(QStringLiteral("b"));
+        d->ComboBoxTyp()->setCurrentIndex(1);
+        d->EditPocString()->setText(QStringLiteral("slovo"));
+        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    });
+    QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Return);
+    EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("A")), -1);
+    ASSERT_NE(PromenneTestu.Najdi(u"B"), nullptr);
+    EXPECT_EQ(PromenneTestu.Najdi(u"B")->Typ, TypText);
+    EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 0), QStringLiteral("B"));
+
+    okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("BODY")));
+    EXPECT_FALSE(okno->Action_ZrusPromennou()->isEnabled());
+    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
+        EXPECT_TRUE(d->EditJmeno()->isReadOnly());
+        EXPECT_FALSE(d->ComboBoxTyp()->isEnabled());
+        EXPECT_TRUE(d->EditPocReal()->hasFocus());
+        d->EditPocReal()->setText(QStringLiteral("10"));
+        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    });
+    const QPoint body =
+        okno->StringGridPromenne()->visualRect(okno->Model()->index(okno->VybranyRadek(), 0)).center();
+    QTest::mouseClick(okno->StringGridPromenne()->viewport(), Qt::LeftButton, {}, body);
+    QTest::mouseDClick(okno->StringGridPromenne()->viewport(), Qt::LeftButton, {}, body);
+    EXPECT_EQ(PromenneTestu.Najdi(u"BODY")->PocatecniCislo, 10);
+    EXPECT_EQ(PromenneTestu.Najdi(u"BODY")->Typ, TypCislo);
+}
+
+TEST_F(VariablesWindowTest, DeletingAsksFirstAndBodyIsRefused)
+{
+    PridejPromennou(QStringLiteral("a"), TypCislo);
+    okno->ObnovSeznam();
+    okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("BODY")));
+    {
+        MessageCatcher zpravy;
+        okno->ZrusVybranouPromennou();
+        EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Proměnnou BODY nelze zrušit!")});
+    }
+    okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("A")));
+    Aktivuj(*okno); // the message box had the focus
+    {
+        MessageCatcher ne(mrNo);
+        QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Delete);
+        EXPECT_EQ(ne.Messages, QStringList{QStringLiteral("Opravdu chcete zrušit proměnnou 'A'?")});
+        EXPECT_GE(IndexPromenne(PromenneTestu, QStringLiteral("A")), 0);
+    }
+    Aktivuj(*okno);
+    {
+        MessageCatcher ano(mrYes);
+        QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Delete);
+        EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("A")), -1);
+        EXPECT_EQ(okno->Model()->Pocet(), 1);
+    }
+    EXPECT_GE(IndexPromenne(PromenneTestu, QStringLiteral("BODY")), 0);
+}
+
+TEST_F(VariablesWindowTest, WithoutAnOpenTestNothingCanBeDone)
+{
+    editor.TestOtevren = false;
+    okno->AktualizujAkce();
+    for (QAction* a : {okno->Action_NovaPromenna(), okno->Action_ZrusPromennou(), okno->Action_EditujPromennou(),
+                       okno->Action_ZmenHodnotuPromenne()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    okno->NastavRezim(rpAktualniHodnoty);
+    EXPECT_FALSE(okno->Action_ZmenHodnotuPromenne()->isEnabled());
+}
+
+TEST_F(VariablesWindowTest, CurrentValuesModeHidesTheToolbarAndOffersTheChangeAtExpertLevelOnly)
+{
+    okno->NastavRezim(rpAktualniHodnoty);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Proměnné testu - aktuální hodnoty"));
+    EXPECT_FALSE(okno->ToolBar1()->isVisible());
+    EXPECT_FALSE(okno->Action_NovaPromenna()->isVisible());
+    EXPECT_FALSE(okno->Action_ZmenHodnotuPromenne()->isVisible()) << "standard level";
+    okno->NastavUrovenOvladani(uoExpert);
+    EXPECT_TRUE(okno->Action_ZmenHodnotuPromenne()->isVisible());
+    EXPECT_TRUE(okno->Action_ZmenHodnotuPromenne()->isEnabled());
+    okno->NastavUrovenOvladani(7); // leaves it as it is
+    EXPECT_TRUE(okno->Action_ZmenHodnotuPromenne()->isVisible());
+    okno->NastavUrovenOvladani(uoZacatecnik);
+    EXPECT_FALSE(okno->Action_ZmenHodnotuPromenne()->isVisible());
+    okno->NastavRezim(rpEditace);
+    EXPECT_TRUE(okno->ToolBar1()->isVisible());
+    EXPECT_FALSE(okno->Action_ZmenHodnotuPromenne()->isVisible());
+}
+
+// ---- following a run ----
+
+namespace {
+
+fixtures::Test testSPromennymi()
+{
+    fixtures::Test t;
+    fixtures::Button pridej;
+    pridej.Name = QStringLiteral("Pridej");
+    pridej.Actions.Add(QStringLiteral("prir"), QStringLiteral("a:=a+1"), 0);
+    fixtures::Button zapis;
+    zapis.Name = QStringLiteral("Zapis");
+    zapis.Top = 50;
+    zapis.Actions.Add(QStringLiteral("prir"), QStringLiteral("b:=a*10"), 0);
+    fixtures::Page uvod;
+    uvod.Name = QStringLiteral("uvod");
+    uvod.Components = {fixtures::ButtonRecord(pridej), fixtures::ButtonRecord(zapis)};
+    t.Pages = {uvod};
+    t.Variables = {fixtures::Variable::Cislo(QStringLiteral("a"), 0), fixtures::Variable::Cislo(QStringLiteral("b"), 0),
+                   fixtures::Variable::Textova(QStringLiteral("t"), QStringLiteral("x"))};
+    t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,konec,0,0"),
+                     QStringLiteral("2,0,E,,-1,-1")};
+    return t;
+}
+
+} // namespace
+
+TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNeverKept)
+{
+    SeznamTestu seznam;
+    QTemporaryDir dir;
+    BehTestu beh;
+    FakeEditorContext editor;
+    editor.TestOtevren = true;
+    editor.TestLauncher = &beh.Launcher;
+    editor.UrovenOvladani = uoExpert;
+    // The editor's own list: the test's initial values.
+    PridejPromennou(QStringLiteral("a"), TypCislo);
+    PridejPromennou(QStringLiteral("b"), TypCislo);
+    PridejPromennou(QStringLiteral("t"), TypText);
+    NastavPocatecniText(QStringLiteral("t"), QStringLiteral("x"));
+    editor.TestZmenen = false;
+    TfrmSeznamPromennych okno;
+    okno.NastavRezim(rpEditace);
+    okno.show();
+
+    auto hodnota = [&](const char* jmeno) {
+        return Bunka(okno, okno.Model()->IndexJmena(QString::fromLatin1(jmeno)), 2);
+    };
+    beh.Spust(fixtures::WriteTst(testSPromennymi(), dir.path(), QStringLiteral("test")),
+              {[&] { okno.NastavRezim(rpAktualniHodnoty); },
+               [&] {
+                   EXPECT_EQ(hodnota("A"), QStringLiteral("0"));
+                   beh.Klikni(QStringLiteral("Pridej"));
+               },
+               [&] {
+                   // The assignment reached the window through the launcher's notice.
+                   EXPECT_EQ(hodnota("A"), QStringLiteral("1"));
+                   okno.VyberRadek(okno.Model()->IndexJmena(QStringLiteral("A")));
+                   KdyzSeOtevre<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne* d) {
+                       EXPECT_EQ(d->lblJmeno()->text(), QStringLiteral("A"));
+                       EXPECT_EQ(d->lblTyp()->text(), QStringLiteral("číslo"));
+                       EXPECT_EQ(d->edtHodnotaR()->text(), QStringLiteral("1"));
+                       // A value that is no number is refused and the dialog stays.
+                       MessageCatcher zpravy;
+                       d->edtHodnotaR()->setText(QStringLiteral("pět"));
+                       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+                       EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("'pět' není reálné číslo!")});
+                       EXPECT_TRUE(d->isVisible());
+                       d->edtHodnotaR()->setText(QStringLiteral("4,5"));
+                       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+                   });
+                   Aktivuj(okno);
+                   QTest::keyClick(okno.StringGridPromenne(), Qt::Key_Return);
+                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 4.5L);
+                   EXPECT_EQ(hodnota("A"), QStringLiteral("4,5"));
+               },
+               [&] { beh.Klikni(QStringLiteral("Zapis")); },
+               [&] {
+                   // The test computed with the author's value.
+                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 45);
+                   EXPECT_EQ(hodnota("B"), QStringLiteral("45"));
+                   // A text too.
+                   okno.VyberRadek(okno.Model()->IndexJmena(QStringLiteral("T")));
+                   KdyzSeOtevre<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne* d) {
+                       EXPECT_TRUE(d->edtHodnotaS()->isVisibleTo(d));
+                       d->edtHodnotaS()->setText(QStringLiteral("nový"));
+                       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+                   });
+                   okno.Action_ZmenHodnotuPromenne()->trigger();
+                   EXPECT_EQ(BehTestu::Retezec(QStringLiteral("t")), QStringLiteral("nový"));
+                   // Closing the window while it shows the run's values keeps nothing of them.
+                   okno.close();
+               }});
+    EXPECT_EQ(beh.Dokonceno, 1);
+    EXPECT_EQ(PromenneTestu.Najdi(u"A")->PocatecniCislo, 0);
+    EXPECT_EQ(PromenneTestu.Najdi(u"B")->PocatecniCislo, 0);
+    EXPECT_EQ(PromenneTestu.Najdi(u"T")->PocatecniText, QStringLiteral("x"));
+    EXPECT_FALSE(editor.TestZmenen);
+    okno.NastavRezim(rpEditace);
+    EXPECT_EQ(hodnota("A"), QStringLiteral("0"));
+}
