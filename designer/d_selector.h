@@ -12,6 +12,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -41,7 +42,8 @@ public:
     explicit TSelector(TdesignStranka* page);
     ~TSelector() override;
 
-    QWidget* SelectedControl = nullptr;
+    // Cleared by itself when the component is freed elsewhere.
+    QPointer<QWidget> SelectedControl;
     // Bounds of the selection in page client coordinates (right and bottom as the component's
     // left + width and top + height).
     QRect SelectionRect() const { return m_selection; }

@@ -6,6 +6,13 @@
 #include "v_rtftext.h"
 #include "v_stranka.h"
 #include "v_tlacitko.h"
+#include "v_budik.h"
+#include "v_editradek.h"
+#include "v_kalkul.h"
+#include "v_label.h"
+#include "v_moznosti.h"
+#include "v_nahcislo.h"
+#include "v_slovul.h"
 
 int TdesignButton::EditujVlastnosti()
 {
@@ -14,7 +21,12 @@ int TdesignButton::EditujVlastnosti()
     return dlg.exec();
 }
 
-int TdesignLabel::EditujVlastnosti() { return 0; }
+int TdesignLabel::EditujVlastnosti()
+{
+    Tv_label_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
 int TdesignImage::EditujVlastnosti()
 {
@@ -30,17 +42,47 @@ int TdesignRTFText::EditujVlastnosti()
     return dlg.exec();
 }
 
-int TdesignKalkulacka::EditujVlastnosti() { return 0; }
+int TdesignKalkulacka::EditujVlastnosti()
+{
+    Tv_kalkul_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
-int TdesignNahCislo::EditujVlastnosti() { return 0; }
+int TdesignNahCislo::EditujVlastnosti()
+{
+    Tv_nahcislo_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
-int TdesignEdit::EditujVlastnosti() { return 0; }
+int TdesignEdit::EditujVlastnosti()
+{
+    Tv_editradek_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
-int TdesignMoznosti::EditujVlastnosti() { return 0; }
+int TdesignMoznosti::EditujVlastnosti()
+{
+    Tv_moznosti_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
-int TdesignBudik::EditujVlastnosti() { return 0; }
+int TdesignBudik::EditujVlastnosti()
+{
+    Tv_budik_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
-int TdesignSlovniUloha::EditujVlastnosti() { return 0; }
+int TdesignSlovniUloha::EditujVlastnosti()
+{
+    Tv_slovul_dlg dialog;
+    dialog.NactiVlastnosti(this);
+    return dialog.exec();
+}
 
 // The page property dialog.
 int TdesignStranka::SpustDialogStranky()

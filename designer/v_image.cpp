@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "Texty.h"
 #include "b_obrazek.h"
+#include "d_utils.h"
 #include "dlgMsgUnit.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxBackgroundImage.h"
@@ -78,11 +79,14 @@ bool jeBitmapaNeboGif(const TPicture& p)
 
 } // namespace
 
-Tv_image_dlg::Tv_image_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Texty::sObrazekTitulek, 78)
+Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObrazekTitulek, 78, parent)
 {
     setObjectName(QStringLiteral("v_image_dlg"));
-    QWidget* z = Zaklad.tabZakladni;
-    ckbViditelne = NovyCheckBox(z, QStringLiteral("ckbViditelne"), Texty::sViditelna, Napoveda(Texty::sViditelnaHint));
+    tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
+    auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
+    PridejZakladniPole(zl, true, true);
+    ckbViditelne->setToolTip(Napoveda(Texty::sViditelnaHint));
+    QWidget* z = tabZakladni;
     CheckBoxAutoSize = NovyCheckBox(z, QStringLiteral("CheckBoxAutoSize"), Texty::sAutoSize,
                                     Napoveda(Texty::sAutoSizeHint));
     auto* typ = new QGroupBox(Texty::sTypObrazku, z);
@@ -94,13 +98,12 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Tex
     auto* tl = new QVBoxLayout(typ);
     tl->addWidget(rdbTypObrazek);
     tl->addWidget(rdbTypPrechod);
-    Zaklad.zakladniMrizka->addWidget(ckbViditelne, 3, 1, 1, 4);
-    Zaklad.zakladniMrizka->addWidget(CheckBoxAutoSize, 4, 1, 1, 4);
-    Zaklad.zakladniMrizka->addWidget(typ, 5, 1, 1, 4);
-    Zaklad.zakladniMrizka->setRowStretch(6, 1);
+    zl->addWidget(CheckBoxAutoSize);
+    zl->addWidget(typ);
+    zl->addStretch();
 
     // ---- Obrázek ----
-    tabObrazek = Zaklad.PridejZalozku(QStringLiteral("tabObrazek"), Texty::sZalozkaObrazek);
+    tabObrazek = PridejZalozku(Texty::sZalozkaObrazek, QStringLiteral("tabObrazek"));
     auto* nastroje = new QToolBar(tabObrazek);
     nastroje->setObjectName(QStringLiteral("ToolBarObrazek"));
     auto akce = [&](const char* jmeno, QStyle::StandardPixmap ikona, const QString& hint, void (Tv_image_dlg::*slot)()) {
@@ -164,7 +167,8 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Tex
                                        Napoveda(Texty::sTransparentHint));
     CheckBoxTiledImage = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxTiledImage"), Texty::sTiled,
                                       Napoveda(Texty::sTiledHint));
-    auto* ol = new QGridLayout(tabObrazek);
+    auto* ol = new QGridLayout;
+    static_cast<QVBoxLayout*>(tabObrazek->layout())->addLayout(ol);
     ol->addWidget(nastroje, 0, 0, 1, 2);
     ol->addWidget(ramecek, 1, 0, 5, 1);
     ol->addWidget(SizeLabel, 1, 1);
@@ -175,8 +179,9 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Tex
     ol->setRowStretch(6, 1);
 
     // ---- Barevný přechod ----
-    tabPrechod = Zaklad.PridejZalozku(QStringLiteral("tabPrechod"), Texty::sZalozkaPrechod);
-    auto* pl = new QGridLayout(tabPrechod);
+    tabPrechod = PridejZalozku(Texty::sZalozkaPrechod, QStringLiteral("tabPrechod"));
+    auto* pl = new QGridLayout;
+    static_cast<QVBoxLayout*>(tabPrechod->layout())->addLayout(pl);
     for (size_t i = 0; i < 8; ++i) {
         auto* panel = new QFrame(tabPrechod);
         panel->setFrameShape(QFrame::Panel);
@@ -247,10 +252,6 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Tex
     connect(CheckBoxStretch, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxStretch); });
     connect(CheckBoxTiledImage, &QCheckBox::clicked, this, [this] { tiledClick(); });
     connect(CheckBoxTransparent, &QCheckBox::toggled, PozadiPaintBox, qOverload<>(&QWidget::update));
-    connect(Zaklad.OKBtn, &QPushButton::clicked, this, [this] {
-        if (OKBtnClick())
-            accept();
-    });
     rdbTypObrazek->setChecked(true);
 }
 
@@ -276,8 +277,7 @@ void Tv_image_dlg::NactiVlastnosti(TbaseImage* image)
 {
     m_image = image;
     m_obrazek = image->Picture();
-    Zaklad.NactiRozmery(*image, image->objectName());
-    ckbViditelne->setChecked(image->GetViditelne());
+    NactiZaklad(*image, image->GetViditelne());
     const int styl = image->BackgroundStyle();
     rdbTypObrazek->setChecked(styl <= TiledImage);
     rdbTypPrechod->setChecked(styl > TiledImage);
@@ -292,12 +292,12 @@ void Tv_image_dlg::NactiVlastnosti(TbaseImage* image)
     SpreadColorSample->SetBackgroundColor(image->SpreadColor());
     GradientStepsEdit->setValue(image->GradientSteps());
     m_nactenePocetKroku = GradientStepsEdit->value();
-    Zaklad.PageControl1->setCurrentWidget(styl > TiledImage ? tabPrechod : tabObrazek);
+    PageControl1->setCurrentWidget(styl > TiledImage ? tabPrechod : tabObrazek);
     typClick();
     pruhlednostPodleDruhu();
     if (CheckBoxAutoSize->isChecked()) {
-        NastavJenProCteni(Zaklad.edtSirka);
-        NastavJenProCteni(Zaklad.edtVyska);
+        NastavJenProCteni(edtSirka);
+        NastavJenProCteni(edtVyska);
     }
     m_nactenePolicka = {CheckBoxAutoSize->isChecked(), CheckBoxCenter->isChecked(), CheckBoxStretch->isChecked(),
                         CheckBoxTransparent->isChecked(), CheckBoxTiledImage->isChecked()};
@@ -322,7 +322,7 @@ void Tv_image_dlg::pruhlednostPodleDruhu()
 
 void Tv_image_dlg::typClick()
 {
-    QTabWidget* tabs = Zaklad.PageControl1;
+    QTabWidget* tabs = PageControl1;
     const bool obrazek = rdbTypObrazek->isChecked();
     tabs->setTabVisible(tabs->indexOf(tabObrazek), obrazek);
     tabs->setTabVisible(tabs->indexOf(tabPrechod), !obrazek);
@@ -381,11 +381,11 @@ void Tv_image_dlg::umisteniClick(QCheckBox* box)
 void Tv_image_dlg::autoSizeClick()
 {
     if (CheckBoxAutoSize->isChecked()) {
-        NastavJenProCteni(Zaklad.edtSirka);
-        NastavJenProCteni(Zaklad.edtVyska);
+        NastavJenProCteni(edtSirka);
+        NastavJenProCteni(edtVyska);
     } else {
-        ZrusJenProCteni(Zaklad.edtSirka);
-        ZrusJenProCteni(Zaklad.edtVyska);
+        ZrusJenProCteni(edtSirka);
+        ZrusJenProCteni(edtVyska);
     }
 }
 
@@ -546,20 +546,14 @@ bool Tv_image_dlg::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-bool Tv_image_dlg::OKBtnClick()
+void Tv_image_dlg::OKBtnClick()
 {
     TbaseImage& im = *m_image;
-    const QString jmeno = Zaklad.edtJmeno->text();
-    if (jmeno.toUpper() != im.objectName().toUpper()) {
-        const bool platne = KontrolaJmena ? KontrolaJmena(jmeno, true)
-                                          : JePlatneJmenoKomponenty(im, jmeno, true);
-        if (!platne) {
-            Zaklad.OdmitniPole(Zaklad.edtJmeno);
-            return false;
-        }
-    }
-    im.move(Zaklad.X(im.x()), Zaklad.Y(im.y()));
-    im.resize(Zaklad.Sirka(im.width()), Zaklad.Vyska(im.height()));
+    if (!ZkontrolujZaklad(im.objectName()))
+        return;
+    const QString jmeno = edtJmeno->text();
+    im.move(Cislo(edtX), Cislo(edtY));
+    im.resize(Cislo(edtSirka), Cislo(edtVyska));
     im.setObjectName(jmeno);
     im.SetViditelne(ckbViditelne->isChecked());
 
@@ -588,5 +582,5 @@ bool Tv_image_dlg::OKBtnClick()
     if (styl != m_nactenyStyl)
         im.SetBackgroundStyle(static_cast<TBackgroundStyle>(styl));
     im.update();
-    return true;
+    done(1);
 }

@@ -19,27 +19,22 @@ class QPushButton;
 class TbaseImage;
 class TqxBackgroundImage;
 
-class Tv_image_dlg : public QDialog {
+class Tv_image_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
 public:
     explicit Tv_image_dlg(QWidget* parent = nullptr);
     ~Tv_image_dlg() override;
 
-    // The page's check of a new name; without one the image's parent page is checked directly.
-    TKontrolaJmenaKomponenty KontrolaJmena;
-
     void NactiVlastnosti(TbaseImage* image);
-    // Checks the name and writes everything; false (dialog stays open) when the name is refused.
-    bool OKBtnClick();
+    // Checks every field; only then writes the component and closes with 1.
+    void OKBtnClick() override;
     // The picture changed: commands, size label, placement boxes and the picture area follow.
     virtual void AktualizujAkceObrazku();
 
     const TPicture& Obrazek() const { return m_obrazek; }
     const QString& JmenoSouboru() const { return m_jmenoSouboru; }
     bool VyberPruhledneBarvy() const { return m_vyberBarvy; }
-
-    TZakladVlastnosti Zaklad;
-    QCheckBox* ckbViditelne;
+    QWidget* tabZakladni;
     QCheckBox* CheckBoxAutoSize;
     QRadioButton* rdbTypObrazek;
     QRadioButton* rdbTypPrechod;

@@ -91,11 +91,14 @@ void TRtfRuler::paintEvent(QPaintEvent*)
         p.drawLine(x, 9, x, 15);
 }
 
-Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Texty::sRtfTitulek, 80)
+Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sRtfTitulek, 80, parent)
 {
     setObjectName(QStringLiteral("v_rtftext_dlg"));
-    QWidget* z = Zaklad.tabZakladni;
-    ckbViditelne = NovyCheckBox(z, QStringLiteral("ckbViditelne"), Texty::sViditelna, Napoveda(Texty::sViditelnaHint));
+    tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
+    auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
+    PridejZakladniPole(zl, true, true);
+    ckbViditelne->setToolTip(Napoveda(Texty::sViditelnaHint));
+    QWidget* z = tabZakladni;
     BackgroundColorBitBtn = new QPushButton(PaletteGlyph(), Texty::sBarvaPozadi, z);
     BackgroundColorBitBtn->setObjectName(QStringLiteral("BackgroundColorBitBtn"));
     auto barva = [this] {
@@ -106,12 +109,14 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     BackgroundColorSample = MakeColorSample(z, QStringLiteral("BackgroundColorSample"), Texty::sBarvaPozadiTextuHint,
                                             QSize(45, 24), barva);
     connect(BackgroundColorBitBtn, &QPushButton::clicked, this, barva);
-    Zaklad.zakladniMrizka->addWidget(ckbViditelne, 3, 1, 1, 4);
-    Zaklad.zakladniMrizka->addWidget(BackgroundColorBitBtn, 4, 1, 1, 2);
-    Zaklad.zakladniMrizka->addWidget(BackgroundColorSample, 4, 3);
-    Zaklad.zakladniMrizka->setRowStretch(5, 1);
+    auto* barvaRadek = new QHBoxLayout;
+    barvaRadek->addWidget(BackgroundColorBitBtn);
+    barvaRadek->addWidget(BackgroundColorSample);
+    barvaRadek->addStretch();
+    zl->addLayout(barvaRadek);
+    zl->addStretch();
 
-    tabText = Zaklad.PridejZalozku(QStringLiteral("tabText"), Texty::sZalozkaText);
+    tabText = PridejZalozku(Texty::sZalozkaText, QStringLiteral("tabText"));
     StandardToolBar = new QToolBar(tabText);
     StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
     auto akce = [this](const char* jmeno, const QString& text, const QString& hint, const QKeySequence& klavesa) {
@@ -179,7 +184,7 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     Editor->document()->setDocumentMargin(kGutter);
     PripravDokument(*Editor->document());
     Editor->document()->setDocumentMargin(kGutter);
-    auto* tl = new QVBoxLayout(tabText);
+    auto* tl = static_cast<QVBoxLayout*>(tabText->layout());
     tl->addWidget(StandardToolBar);
     tl->addWidget(Ruler);
     tl->addWidget(Editor, 1);
@@ -202,11 +207,7 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     connect(Editor, &QTextEdit::copyAvailable, this, [this] { AktualizujUpravy(); });
     connect(Editor, &QTextEdit::undoAvailable, this, [this] { AktualizujUpravy(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AktualizujUpravy(); });
-    connect(Zaklad.OKBtn, &QPushButton::clicked, this, [this] {
-        if (OKBtnClick())
-            accept();
-    });
-    Zaklad.PageControl1->setCurrentWidget(tabText);
+    PageControl1->setCurrentWidget(tabText);
     AktualizujUpravy();
 }
 
@@ -215,8 +216,7 @@ Tv_rtftext_dlg::~Tv_rtftext_dlg() = default;
 void Tv_rtftext_dlg::NactiVlastnosti(TbaseRTFText* text)
 {
     m_text = text;
-    Zaklad.NactiRozmery(*text, text->objectName());
-    ckbViditelne->setChecked(text->GetViditelne());
+    NactiZaklad(*text, text->GetViditelne());
     BackgroundColorSample->SetBackgroundColor(text->BackgroundColor());
     QTextDocument* doc = Editor->document();
     doc->setUndoRedoEnabled(false);
@@ -231,7 +231,7 @@ void Tv_rtftext_dlg::NactiVlastnosti(TbaseRTFText* text)
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
     m_upraveno = false;
-    Zaklad.PageControl1->setCurrentWidget(tabText);
+    PageControl1->setCurrentWidget(tabText);
     SelectionChange();
 }
 
@@ -365,7 +365,7 @@ void Tv_rtftext_dlg::FontClick()
     font.Color = cf.foreground().style() == Qt::NoBrush ? clWindowText : FromQColor(cf.foreground().color());
     font.Style = (q.bold() ? fsBold : 0) | (q.italic() ? fsItalic : 0) | (q.underline() ? fsUnderline : 0) |
                  (q.strikeOut() ? fsStrikeOut : 0);
-    if (ChooseFont(font, this)) {
+    if (VyberPismo(font, this)) {
         zmenFormat([&](QTextCharFormat& f) {
             f.setFontFamilies({font.Name});
             f.setFontPointSize(font.Size);
@@ -506,20 +506,14 @@ void Tv_rtftext_dlg::MarkerPusten(QLabel* marker)
     SelectionChange();
 }
 
-bool Tv_rtftext_dlg::OKBtnClick()
+void Tv_rtftext_dlg::OKBtnClick()
 {
     TbaseRTFText& t = *m_text;
-    const QString jmeno = Zaklad.edtJmeno->text();
-    if (jmeno.toUpper() != t.objectName().toUpper()) {
-        const bool platne = KontrolaJmena ? KontrolaJmena(jmeno, true)
-                                          : JePlatneJmenoKomponenty(t, jmeno, true);
-        if (!platne) {
-            Zaklad.OdmitniPole(Zaklad.edtJmeno);
-            return false;
-        }
-    }
-    t.move(Zaklad.X(t.x()), Zaklad.Y(t.y()));
-    t.resize(Zaklad.Sirka(t.width()), Zaklad.Vyska(t.height()));
+    if (!ZkontrolujZaklad(t.objectName()))
+        return;
+    const QString jmeno = edtJmeno->text();
+    t.move(Cislo(edtX), Cislo(edtY));
+    t.resize(Cislo(edtSirka), Cislo(edtVyska));
     t.setObjectName(jmeno);
     t.SetViditelne(ckbViditelne->isChecked());
     t.SetBackgroundColor(BackgroundColorSample->BackgroundColor());
@@ -527,5 +521,5 @@ bool Tv_rtftext_dlg::OKBtnClick()
     if (m_upraveno || Editor->document()->isModified())
         t.SetLines(DocumentToRtf(*Editor->document()));
     t.update();
-    return true;
+    done(1);
 }

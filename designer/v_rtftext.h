@@ -34,29 +34,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class Tv_rtftext_dlg : public QDialog {
+class Tv_rtftext_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
 public:
     explicit Tv_rtftext_dlg(QWidget* parent = nullptr);
     ~Tv_rtftext_dlg() override;
-
-    // The page's check of a new name; without one the component's parent page is checked directly.
-    TKontrolaJmenaKomponenty KontrolaJmena;
     // The file dialogs; tests replace them. Open answers the file and whether the author asked
     // for read-only; both answer an empty name for Storno.
     static std::function<QString(QWidget* parent, bool& jenProCteni)> OtevritSouborHook;
     static std::function<QString(QWidget* parent)> UlozitSouborHook;
 
     void NactiVlastnosti(TbaseRTFText* text);
-    // Checks the name and writes everything; false (dialog stays open) when the name is refused.
-    bool OKBtnClick();
+    // Checks every field; only then writes the component and closes with 1.
+    void OKBtnClick() override;
     // Tool buttons and ruler markers follow the caret's paragraph and characters.
     void SelectionChange();
     // The edit actions' enabled states.
     void AktualizujUpravy();
-
-    TZakladVlastnosti Zaklad;
-    QCheckBox* ckbViditelne;
+    QWidget* tabZakladni;
     QPushButton* BackgroundColorBitBtn;
     TqxBackgroundImage* BackgroundColorSample;
     QWidget* tabText;

@@ -1,165 +1,407 @@
 #include "v_spolecne.h"
 
-#include "Texty.h"
+#include "Dialogs.h"
 #include "EditorContext.h"
+#include "Formatting.h"
+#include "Texty.h"
 #include "d_stranka.h"
-#include "dlgMsgUnit.h"
-#include "qxEdit.h"
 #include "b_utils.h"
+#include "dlgMsgUnit.h"
+#include "dlgSelectTextEffectsUnit.h"
+#include "qxEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontDialog>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <cstring>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TVytvorEditorAkci VytvorEditorAkciDialogu;
-std::function<bool(TFont& font, QWidget* parent)> ChooseFontHook;
+std::function<bool(TFont&, QWidget*)> VyberPismoHook;
+std::function<void(TfrmEditaceVlastnihoHlaseniProzrazeni&)> TfrmEditaceVlastnihoHlaseniProzrazeni::ExecuteHook;
 
-bool ChooseFont(TFont& font, QWidget* parent)
+namespace v_dlg {
+
+QString SpojRadky(const QStringList& radky)
 {
-    if (ChooseFontHook)
-        return ChooseFontHook(font, parent);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font.ToQFont(), parent);
-    if (!ok)
-        return false;
-    font.Name = chosen.family();
-    font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : font.Size;
-    TFontStyles style = 0;
-    if (chosen.bold())
-        style |= fsBold;
-    if (chosen.italic())
-        style |= fsItalic;
-    if (chosen.underline())
-        style |= fsUnderline;
-    if (chosen.strikeOut())
-        style |= fsStrikeOut;
-    font.Style = style;
-    return true;
+    QStringList vysledek;
+    vysledek.reserve(radky.size());
+    for (const QString& r : radky)
+        vysledek << (r.isEmpty() ? QStringLiteral(" ") : r);
+    return vysledek.join(QLatin1Char('\n'));
 }
 
-void NastavJenProCteni(TqxEdit* pole)
+QStringList Radky(const QString& text)
 {
-    pole->SetReadOnly(true);
-    pole->SetColor(clBtnFace);
-    pole->setFocusPolicy(Qt::NoFocus);
+    QStringList radky;
+    TextToLines(text, radky);
+    return radky;
 }
 
-void ZrusJenProCteni(TqxEdit* pole)
+void NastavJenProCteni(QWidget* pole, bool jenProCteni)
 {
-    pole->SetReadOnly(false);
-    pole->SetColor(clWindow);
-    pole->setFocusPolicy(Qt::StrongFocus);
+    if (auto* edit = qobject_cast<QLineEdit*>(pole))
+        edit->setReadOnly(jenProCteni);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(pole))
+        spin->setReadOnly(jenProCteni);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(pole))
+        memo->setReadOnly(jenProCteni);
+    // A read-only field looks like one: the face colour instead of the window colour.
+    QPalette pal = pole->palette();
+    pal.setColor(QPalette::Base, ToQColor(ColorToRGB(jenProCteni ? clBtnFace : clWindow)));
+    pole->setPalette(pal);
 }
 
 namespace {
-
-int cislo(const TqxEdit* pole, int stara, bool kladne)
-{
-    bool ok = false;
-    const int v = pole->text().trimmed().toInt(&ok);
-    if (!ok || (kladne && v < 0))
-        return stara;
-    return v;
-}
-
+const char* const kPuvodni = "quilora_puvodni";
+const char* const kPuvodniText = "quilora_puvodni_text";
 } // namespace
 
-bool JePlatneJmenoKomponenty(const QWidget& komponenta, const QString& jmeno, bool zobrazitZpravy)
+void NactiSpin(QSpinBox* spin, int hodnota)
 {
-    const auto* stranka = qobject_cast<const TdesignStranka*>(komponenta.parentWidget());
-    if (!stranka && frmMain)
-        stranka = frmMain->AktivniStranka;
-    return !stranka || stranka->JePlatneJmenoKomponenty(jmeno, zobrazitZpravy);
+    spin->setValue(hodnota);
+    spin->setProperty(kPuvodni, hodnota);
+    spin->setProperty(kPuvodniText, spin->value());
 }
 
-TZakladVlastnosti::TZakladVlastnosti(QDialog& dialog, const QString& titulek, int helpKontext) : m_dialog(dialog)
+int HodnotaSpinu(const QSpinBox* spin)
 {
-    dialog.setWindowTitle(titulek);
-    dialog.setProperty("HelpContext", helpKontext);
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
+    const QVariant puvodni = spin->property(kPuvodni);
+    if (puvodni.isValid() && spin->property(kPuvodniText).toInt() == spin->value())
+        return puvodni.toInt();
+    return spin->value();
+}
 
-    PageControl1 = new QTabWidget(&dialog);
+void NactiReal(QLineEdit* pole, Extended hodnota)
+{
+    pole->setText(FloatToStr(hodnota));
+    pole->setProperty(kPuvodniText, pole->text());
+    pole->setProperty(kPuvodni, QVariant::fromValue(QByteArray(reinterpret_cast<const char*>(&hodnota), sizeof hodnota)));
+}
+
+Extended HodnotaReal(const QLineEdit* pole)
+{
+    const QByteArray puvodni = pole->property(kPuvodni).toByteArray();
+    if (puvodni.size() == sizeof(Extended) && pole->property(kPuvodniText).toString() == pole->text()) {
+        Extended hodnota;
+        std::memcpy(&hodnota, puvodni.constData(), sizeof hodnota);
+        return hodnota;
+    }
+    return StrToFloatAnySeparator(pole->text());
+}
+
+bool JeReal(const QString& text) { return IsReal(text) || IsReal(ExchangeDecimalSeparator(text)); }
+
+void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam)
+{
+    memo->setPlainText(seznam.join(QLatin1Char('\n')));
+    memo->setProperty(kPuvodniText, memo->toPlainText());
+}
+
+QStringList HodnotaMemo(const QPlainTextEdit* memo, const QStringList& puvodni)
+{
+    const QString text = memo->toPlainText();
+    if (memo->property(kPuvodniText).isValid() && memo->property(kPuvodniText).toString() == text)
+        return puvodni;
+    QStringList radky;
+    for (const QString& r : text.split(QLatin1Char('\n')))
+        if (!TrimLeadingSpaces(r).isEmpty())
+            radky << r;
+    return radky;
+}
+
+} // namespace v_dlg
+
+TTvorbaEditoruAkci& TvorbaEditoruAkci()
+{
+    static TTvorbaEditoruAkci tvorba;
+    return tvorba;
+}
+
+bool VyberPismo(TFont& pismo, QWidget* parent)
+{
+    if (VyberPismoHook)
+        return VyberPismoHook(pismo, parent);
+    bool ok = false;
+    const QFont vybrane = QFontDialog::getFont(&ok, pismo.ToQFont(), parent);
+    if (!ok)
+        return false;
+    pismo.Name = vybrane.family();
+    if (vybrane.pointSize() > 0)
+        pismo.Size = vybrane.pointSize();
+    pismo.Style = static_cast<TFontStyles>((vybrane.bold() ? fsBold : 0) | (vybrane.italic() ? fsItalic : 0) |
+                                           (vybrane.underline() ? fsUnderline : 0) |
+                                           (vybrane.strikeOut() ? fsStrikeOut : 0));
+    return true;
+}
+
+bool JePrijatelneJmenoKomponenty(const QString& puvodni, const QString& nove)
+{
+    if (puvodni.compare(nove, Qt::CaseInsensitive) == 0)
+        return true;
+    // Without an active page (a dialog opened on its own) there is no page to clash with.
+    if (!frmMain || !frmMain->AktivniStranka)
+        return true;
+    return frmMain->AktivniStranka->JePlatneJmenoKomponenty(nove, true);
+}
+
+// ---- TBarevnyVzorek ----
+
+TBarevnyVzorek::TBarevnyVzorek(const QString& jmeno, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(jmeno);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFixedSize(41, 21);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TBarevnyVzorek::SetBarva(TColor barva)
+{
+    m_barva = barva;
+    update();
+}
+
+void TBarevnyVzorek::Vyber()
+{
+    TColor barva = m_barva;
+    if (ChooseColor(barva, this)) {
+        SetBarva(barva);
+        emit zmenena();
+    }
+}
+
+void TBarevnyVzorek::paintEvent(QPaintEvent* e)
+{
+    {
+        QPainter p(this);
+        p.fillRect(contentsRect(), ToQColor(ColorToRGB(m_barva)));
+    }
+    QFrame::paintEvent(e);
+}
+
+void TBarevnyVzorek::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && isEnabled())
+        Vyber();
+}
+
+// ---- TfrmEditaceVlastnihoHlaseniProzrazeni ----
+
+TfrmEditaceVlastnihoHlaseniProzrazeni::TfrmEditaceVlastnihoHlaseniProzrazeni(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmEditaceVlastnihoHlaseniProzrazeni"));
+    auto* layout = new QVBoxLayout(this);
+    auto* popis = new QLabel(Texty::sVyrazyVHlaseni, this);
+    popis->setWordWrap(true);
+    layout->addWidget(popis);
+    edtText = new QPlainTextEdit(this);
+    edtText->setObjectName(QStringLiteral("edtText"));
+    layout->addWidget(edtText);
+    layout->addWidget(OkStornoButtons(*this));
+    resize(380, 220);
+}
+
+bool TfrmEditaceVlastnihoHlaseniProzrazeni::Edituj(QWidget* parent, const QString& titulek, QString& text)
+{
+    TfrmEditaceVlastnihoHlaseniProzrazeni form(parent);
+    form.setWindowTitle(titulek);
+    form.edtText->setPlainText(v_dlg::Radky(text).join(QLatin1Char('\n')));
+    if (ExecuteHook)
+        ExecuteHook(form);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    text = v_dlg::SpojRadky(form.edtText->toPlainText().split(QLatin1Char('\n')));
+    return true;
+}
+
+// ---- TSkupinaProzrazeni ----
+
+TSkupinaProzrazeni::TSkupinaProzrazeni(QWidget* parent, bool nastavit) : QGroupBox(Texty::sProzrazovaniOdpovedi, parent)
+{
+    setObjectName(QStringLiteral("GroupBoxProzrazeni"));
+    auto* layout = new QVBoxLayout(this);
+    ckbBarevneZvyraznovatSpravnouOdpoved = new QCheckBox(Texty::sBarevneUkazovatSpravnost, this);
+    ckbBarevneZvyraznovatSpravnouOdpoved->setObjectName(QStringLiteral("ckbBarevneZvyraznovatSpravnouOdpoved"));
+    layout->addWidget(ckbBarevneZvyraznovatSpravnouOdpoved);
+    ckbVlastniTextProzrazeni = new QCheckBox(Texty::sVlastniTextProzrazeni, this);
+    ckbVlastniTextProzrazeni->setObjectName(QStringLiteral("ckbVlastniTextProzrazeni"));
+    layout->addWidget(ckbVlastniTextProzrazeni);
+    auto* tlacitka = new QHBoxLayout;
+    layout->addLayout(tlacitka);
+    auto tlacitko = [&](const QString& text, const char* jmeno) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(jmeno));
+        tlacitka->addWidget(b);
+        return b;
+    };
+    btnNastavTextProzrazeniOdpovediOK = tlacitko(Texty::sProzrazeniSpravne, "btnNastavTextProzrazeniOdpovediOK");
+    btnNastavTextProzrazeniOdpovediKO = tlacitko(Texty::sProzrazeniChybne, "btnNastavTextProzrazeniOdpovediKO");
+    if (nastavit) {
+        btnNastavTextProzrazeniOdpovediUni = tlacitko(Texty::sProzrazeniNastavit, "btnNastavTextProzrazeniOdpovediUni");
+        btnNastavTextProzrazeniOdpovediUni->hide();
+        connect(btnNastavTextProzrazeniOdpovediUni, &QPushButton::clicked, this,
+                [this] { TfrmEditaceVlastnihoHlaseniProzrazeni::Edituj(this, Texty::sHlaseniProzrazeni, TextOK); });
+    }
+    tlacitka->addStretch();
+    connect(ckbVlastniTextProzrazeni, &QCheckBox::clicked, this, &TSkupinaProzrazeni::ckbVlastniTextProzrazeniClick);
+    connect(btnNastavTextProzrazeniOdpovediOK, &QPushButton::clicked, this,
+            [this] { TfrmEditaceVlastnihoHlaseniProzrazeni::Edituj(this, Texty::sHlaseniProzrazeniSpravne, TextOK); });
+    connect(btnNastavTextProzrazeniOdpovediKO, &QPushButton::clicked, this,
+            [this] { TfrmEditaceVlastnihoHlaseniProzrazeni::Edituj(this, Texty::sHlaseniProzrazeniChybne, TextKO); });
+    ckbVlastniTextProzrazeniClick();
+}
+
+void TSkupinaProzrazeni::Nacti(bool barevne, bool vlastni, const QString& ok, const QString& ko)
+{
+    ckbBarevneZvyraznovatSpravnouOdpoved->setChecked(barevne);
+    ckbVlastniTextProzrazeni->setChecked(vlastni);
+    TextOK = ok;
+    TextKO = ko;
+    ckbVlastniTextProzrazeniClick();
+}
+
+void TSkupinaProzrazeni::ckbVlastniTextProzrazeniClick()
+{
+    const bool on = ckbVlastniTextProzrazeni->isChecked();
+    btnNastavTextProzrazeniOdpovediOK->setEnabled(on);
+    btnNastavTextProzrazeniOdpovediKO->setEnabled(on);
+    if (btnNastavTextProzrazeniOdpovediUni)
+        btnNastavTextProzrazeniOdpovediUni->setEnabled(on);
+}
+
+void TSkupinaProzrazeni::NastavRozsirene(bool rozsirene)
+{
+    btnNastavTextProzrazeniOdpovediOK->setVisible(!rozsirene);
+    btnNastavTextProzrazeniOdpovediKO->setVisible(!rozsirene);
+    if (btnNastavTextProzrazeniOdpovediUni)
+        btnNastavTextProzrazeniOdpovediUni->setVisible(rozsirene);
+}
+
+// ---- Tv_dialog_komponenty ----
+
+Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda, QWidget* parent)
+    : QDialog(parent), m_napoveda(napoveda)
+{
+    setWindowTitle(titulek);
+    auto* layout = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    tabZakladni = PridejZalozku(QStringLiteral("tabZakladni"), Texty::sZalozkaZakladni);
+    layout->addWidget(PageControl1);
+    QDialogButtonBox* tlacitka = OkStornoButtons(*this);
+    // OK closes only when the checks pass.
+    disconnect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
+    OKBtn = tlacitka->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+    layout->addWidget(tlacitka);
+    resize(440, 356);
+}
 
-    auto pole = [&](const QString& jmeno, TEditType typ) {
-        auto* e = new TqxEdit(tabZakladni);
-        e->setObjectName(jmeno);
-        e->SetEditType(typ);
+QWidget* Tv_dialog_komponenty::PridejZalozku(const QString& nazev, const QString& jmeno)
+{
+    auto* zalozka = new QWidget(PageControl1);
+    zalozka->setObjectName(jmeno);
+    new QVBoxLayout(zalozka);
+    PageControl1->addTab(zalozka, nazev);
+    return zalozka;
+}
+
+void Tv_dialog_komponenty::PridejZakladniPole(QVBoxLayout* layout, bool velikost, bool viditelne)
+{
+    m_zakladni = layout->parentWidget();
+    auto pole = [this](const char* jmeno) {
+        auto* e = new TqxEdit(this);
+        e->setObjectName(QLatin1String(jmeno));
+        e->SetEditType(etInteger);
+        e->SetShowWarning(false);
+        e->setMaximumWidth(70);
         return e;
     };
-    edtX = pole(QStringLiteral("edtX"), etInteger);
-    edtY = pole(QStringLiteral("edtY"), etInteger);
-    edtSirka = pole(QStringLiteral("edtSirka"), etInteger);
-    edtVyska = pole(QStringLiteral("edtVyska"), etInteger);
-    edtJmeno = pole(QStringLiteral("edtJmeno"), etString);
+    auto* roh = new QGroupBox(Texty::sLevyHorniRoh, this);
+    auto* rohLayout = new QFormLayout(roh);
+    edtX = pole("edtX");
+    edtY = pole("edtY");
+    rohLayout->addRow(Texty::sPoleX, edtX);
+    rohLayout->addRow(Texty::sPoleY, edtY);
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(roh);
+    if (velikost) {
+        auto* rozmer = new QGroupBox(this);
+        auto* rozmerLayout = new QFormLayout(rozmer);
+        edtSirka = pole("edtSirka");
+        edtVyska = pole("edtVyska");
+        rozmerLayout->addRow(Texty::sPoleSirka, edtSirka);
+        rozmerLayout->addRow(Texty::sPoleVyska, edtVyska);
+        radek->addWidget(rozmer);
+    }
+    layout->addLayout(radek);
+    auto* jmenoLayout = new QFormLayout;
+    edtJmeno = new QLineEdit(this);
+    edtJmeno->setObjectName(QStringLiteral("edtJmeno"));
     edtJmeno->setMaxLength(32);
-
-    zakladniMrizka = new QGridLayout(tabZakladni);
-    zakladniMrizka->addWidget(new QLabel(Texty::sLevyHorniRoh, tabZakladni), 0, 0);
-    zakladniMrizka->addWidget(new QLabel(QStringLiteral("X:"), tabZakladni), 0, 1);
-    zakladniMrizka->addWidget(edtX, 0, 2);
-    zakladniMrizka->addWidget(new QLabel(QStringLiteral("Y:"), tabZakladni), 0, 3);
-    zakladniMrizka->addWidget(edtY, 0, 4);
-    zakladniMrizka->addWidget(new QLabel(Texty::sPoleSirka, tabZakladni), 1, 1);
-    zakladniMrizka->addWidget(edtSirka, 1, 2);
-    zakladniMrizka->addWidget(new QLabel(Texty::sPoleVyska, tabZakladni), 1, 3);
-    zakladniMrizka->addWidget(edtVyska, 1, 4);
-    zakladniMrizka->addWidget(new QLabel(Texty::sPoleJmeno, tabZakladni), 2, 0);
-    zakladniMrizka->addWidget(edtJmeno, 2, 1, 1, 4);
-    zakladniMrizka->setColumnStretch(5, 1);
-
-    OKBtn = new QPushButton(QStringLiteral("OK"), &dialog);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    StornoBtn = new QPushButton(QStringLiteral("Storno"), &dialog);
-    StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
-    QObject::connect(StornoBtn, &QPushButton::clicked, &dialog, &QDialog::reject);
-
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(OKBtn);
-    tlacitka->addWidget(StornoBtn);
-    auto* l = new QVBoxLayout(&dialog);
-    l->addWidget(PageControl1, 1);
-    l->addLayout(tlacitka);
+    jmenoLayout->addRow(Texty::sPoleJmeno, edtJmeno);
+    layout->addLayout(jmenoLayout);
+    if (viditelne) {
+        ckbViditelne = new QCheckBox(Texty::sViditelna, this);
+        ckbViditelne->setObjectName(QStringLiteral("ckbViditelne"));
+        layout->addWidget(ckbViditelne);
+    }
 }
 
-QWidget* TZakladVlastnosti::PridejZalozku(const QString& jmeno, const QString& titulek)
+void Tv_dialog_komponenty::NactiZaklad(const QWidget& komponenta, bool viditelne)
 {
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(jmeno);
-    PageControl1->addTab(tab, titulek);
-    return tab;
+    edtX->setText(IntToStr(komponenta.x()));
+    edtY->setText(IntToStr(komponenta.y()));
+    if (edtSirka) {
+        edtSirka->setText(IntToStr(komponenta.width()));
+        edtVyska->setText(IntToStr(komponenta.height()));
+    }
+    edtJmeno->setText(komponenta.objectName());
+    if (ckbViditelne)
+        ckbViditelne->setChecked(viditelne);
 }
 
-void TZakladVlastnosti::NactiRozmery(const QWidget& w, const QString& jmeno)
+int Tv_dialog_komponenty::Cislo(const TqxEdit* pole)
 {
-    edtX->setText(QString::number(w.x()));
-    edtY->setText(QString::number(w.y()));
-    edtSirka->setText(QString::number(w.width()));
-    edtVyska->setText(QString::number(w.height()));
-    edtJmeno->setText(jmeno);
+    return TryStrToInt(pole->text().trimmed()).value_or(0);
 }
 
-int TZakladVlastnosti::X(int stara) const { return cislo(edtX, stara, false); }
-int TZakladVlastnosti::Y(int stara) const { return cislo(edtY, stara, false); }
-int TZakladVlastnosti::Sirka(int stara) const { return cislo(edtSirka, stara, true); }
-int TZakladVlastnosti::Vyska(int stara) const { return cislo(edtVyska, stara, true); }
-
-void TZakladVlastnosti::OdmitniPole(QWidget* pole)
+void Tv_dialog_komponenty::Odmitni(QWidget* zalozka, QWidget* pole, const QString& zprava, int druh)
 {
-    PageControl1->setCurrentWidget(tabZakladni);
-    pole->setFocus();
+    if (zalozka)
+        PageControl1->setCurrentWidget(zalozka);
+    if (pole)
+        pole->setFocus(Qt::OtherFocusReason);
+    if (!zprava.isEmpty())
+        ShowDlgMsg(zprava, static_cast<TDlgMsgKind>(druh), dmbOK);
 }
+
+bool Tv_dialog_komponenty::ZkontrolujZaklad(const QString& puvodniJmeno)
+{
+    if (!JePrijatelneJmenoKomponenty(puvodniJmeno, edtJmeno->text())) {
+        Odmitni(m_zakladni, edtJmeno, QString(), dmkError);
+        return false;
+    }
+    for (TqxEdit* pole : {edtX, edtY, edtSirka, edtVyska}) {
+        if (pole && !TryStrToInt(pole->text().trimmed())) {
+            Odmitni(m_zakladni, pole, Format(Texty::sNeniCeleCislo, {pole->text()}), dmkError);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Helpers of the page, button, image and rich-text dialogs ----
 
 QCheckBox* NovyCheckBox(QWidget* parent, const QString& jmeno, const QString& titulek, const QString& hint)
 {

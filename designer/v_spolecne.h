@@ -1,93 +1,180 @@
 #pragma once
-// What the property dialogs of the page and the components share: the action-list editor of
-// their "Akce" tab (provided by the logic library), the font choice, read-only fields, the
-// position and size fields, and the check of a component's new name.
+// What the component property dialogs share: the modal frame with its tabs and OK/Storno, the
+// position, size, name and visibility fields, the colour samples, the font chooser, the reveal
+// group of the answer kinds and the small form that edits an own reveal text.
+//
+// Every dialog loads a component with NactiVlastnosti, lets the author edit copies, and writes
+// the component only in OKBtnClick once every check has passed. OK closes with 1, Storno with 2.
+#include "Extended.h"
 #include "Graphics.h"
-#include "Typy.h"
 
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
-class QAbstractButton;
 class QCheckBox;
-class QDialog;
-class QGridLayout;
-class QPushButton;
-class QTabWidget;
-class QWidget;
+class TAkceList;
 class TbaseStranka;
+class QAbstractButton;
+class QGridLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QVBoxLayout;
 class TqxEdit;
 
-// The action-list editor on a dialog's "Akce" tab. The dialog reads the list into it and, only
-// on an accepted OK, writes it back.
+namespace v_dlg {
+
+// Lines joined by line feeds; an empty line becomes one space, so that it survives a split.
+QString SpojRadky(const QStringList& radky);
+// The text split into its lines (CR LF, LF or CR).
+QStringList Radky(const QString& text);
+// A field that cannot be typed into; its value stays.
+void NastavJenProCteni(QWidget* pole, bool jenProCteni);
+// A spin shows a stored value clamped into its range; while the author leaves it so, the stored
+// value stays, so that an unchanged dialog writes the component back as it was.
+void NactiSpin(QSpinBox* spin, int hodnota);
+int HodnotaSpinu(const QSpinBox* spin);
+// A number typed as a text: while the text is the one loaded, the stored value stays exactly.
+void NactiReal(QLineEdit* pole, Extended hodnota);
+Extended HodnotaReal(const QLineEdit* pole);
+// A real number with either decimal separator.
+bool JeReal(const QString& text);
+// A list edited one entry per line: while the memo holds the text loaded, the list stays as it
+// was (empty entries and all); otherwise every line that is not blank, as typed.
+void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam);
+QStringList HodnotaMemo(const QPlainTextEdit* memo, const QStringList& puvodni);
+
+} // namespace v_dlg
+
+// The font dialog of the class library on a copy of the font; true and the font changed on OK.
+bool VyberPismo(TFont& pismo, QWidget* parent);
+// Called instead of the font dialog, so that a test can choose; empty in the programs.
+extern std::function<bool(TFont& pismo, QWidget* parent)> VyberPismoHook;
+
+// The name check every property dialog makes on OK: a name that differs from the old one other
+// than in letter case must be accepted by the active design page, which shows its own message.
+bool JePrijatelneJmenoKomponenty(const QString& puvodni, const QString& nove);
+
+// A colour sample: a framed rectangle of the colour; a click opens the colour dialog on it.
+class TBarevnyVzorek : public QFrame {
+    Q_OBJECT
+public:
+    explicit TBarevnyVzorek(const QString& jmeno, QWidget* parent = nullptr);
+    TColor Barva() const { return m_barva; }
+    void SetBarva(TColor barva);
+    // The colour dialog on the sample's colour; the sample takes the chosen one.
+    void Vyber();
+
+signals:
+    void zmenena();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    TColor m_barva = clWhite;
+};
+
+// The small form in which an own reveal text is written.
+class TfrmEditaceVlastnihoHlaseniProzrazeni : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEditaceVlastnihoHlaseniProzrazeni(QWidget* parent = nullptr);
+    QPlainTextEdit* edtText;
+
+    // Opens the form with the caption on the text; on OK the text takes the lines joined.
+    static bool Edituj(QWidget* parent, const QString& titulek, QString& text);
+    // Called with the form just before it runs modally, so that a test can drive it.
+    static std::function<void(TfrmEditaceVlastnihoHlaseniProzrazeni&)> ExecuteHook;
+};
+
+// The group "Prozrazování odpovědi" of the answer kinds: colouring, the own-text box and its
+// buttons; it keeps the two texts until the dialog's OK takes them.
+class TSkupinaProzrazeni : public QGroupBox {
+    Q_OBJECT
+public:
+    // With `nastavit` the group has the third button for extended scoring.
+    TSkupinaProzrazeni(QWidget* parent, bool nastavit);
+
+    QCheckBox* ckbBarevneZvyraznovatSpravnouOdpoved;
+    QCheckBox* ckbVlastniTextProzrazeni;
+    QPushButton* btnNastavTextProzrazeniOdpovediOK;
+    QPushButton* btnNastavTextProzrazeniOdpovediKO;
+    QPushButton* btnNastavTextProzrazeniOdpovediUni = nullptr;
+    QString TextOK;
+    QString TextKO;
+
+    void Nacti(bool barevne, bool vlastni, const QString& ok, const QString& ko);
+    void ckbVlastniTextProzrazeniClick();
+    // Extended scoring tells right from wrong no more: only "nastavit" is shown.
+    void NastavRozsirene(bool rozsirene);
+};
+
+// The action-list tree editor of the logic editors as a property dialog embeds it on its tab
+// "Akce". The editor lives in a layer above the dialogs, so it is made through this seam, which
+// that layer fills when it is linked in; without it the tab shows the list untouched.
 class TEditorAkciDialogu {
 public:
     virtual ~TEditorAkciDialogu() = default;
-    // The editor's widget; the dialog's tab takes it as its child.
-    virtual QWidget* Widget() = 0;
-    // Raises EAkceStromError for a list whose levels jump.
+    // The editor's window, owned by the parent it was made with.
+    virtual QWidget* Okno() = 0;
+    // Raises the editor's error when the list cannot be shown as a tree.
     virtual void NactiStromAkci(const TAkceList& seznam) = 0;
     virtual void UlozStromAkci(TAkceList& seznam) const = 0;
-    // Expands the tree and selects its first node (the dialog is being shown).
     virtual void ZobrazStromAkci() = 0;
+    // The page whose components and variables the action dialogs offer; without it they offer
+    // none of the page's components.
+    virtual void NastavStranku(const TbaseStranka& stranka) { (void)stranka; }
 };
+// `akceStranky`: the list is a page's own list.
+using TTvorbaEditoruAkci = std::function<std::unique_ptr<TEditorAkciDialogu>(QWidget* rodic, bool akceStranky)>;
+TTvorbaEditoruAkci& TvorbaEditoruAkci();
 
-// Makes the editor of a dialog's "Akce" tab: akceStranky for a page's own list, stranka the page
-// whose components the action dialogs offer. The logic library installs it; without it the tab
-// says that the list cannot be edited here and the list stays as it was.
-using TVytvorEditorAkci =
-    std::function<std::unique_ptr<TEditorAkciDialogu>(QWidget* parent, bool akceStranky, TbaseStranka* stranka)>;
-extern TVytvorEditorAkci VytvorEditorAkciDialogu;
-
-// The font dialog; false when the author cancels. Tests replace it.
-extern std::function<bool(TFont& font, QWidget* parent)> ChooseFontHook;
-bool ChooseFont(TFont& font, QWidget* parent);
-
-// A single-line field made read-only (button-face colour, no tab stop) and editable again.
-void NastavJenProCteni(TqxEdit* pole);
-void ZrusJenProCteni(TqxEdit* pole);
-
-// The new name of a component checked as its page checks it; it shows its own message when
-// zobrazitZpravy is set.
-using TKontrolaJmenaKomponenty = std::function<bool(const QString& jmeno, bool zobrazitZpravy)>;
-// The check of the design page the component lies on, else of the editor's active page; a
-// component on no design page takes any name.
-bool JePlatneJmenoKomponenty(const QWidget& komponenta, const QString& jmeno, bool zobrazitZpravy);
-
-// The frame every property dialog shares: the tabs, the fields of position, size and name on
-// the first tab, and the OK and "Storno" buttons. OK runs the dialog's own check and write and
-// closes only when it accepted.
-class TZakladVlastnosti {
+// The frame of a component property dialog.
+class Tv_dialog_komponenty : public QDialog {
+    Q_OBJECT
 public:
-    TZakladVlastnosti(QDialog& dialog, const QString& titulek, int helpKontext);
+    Tv_dialog_komponenty(const QString& titulek, int napoveda, QWidget* parent);
 
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* tabZakladni = nullptr;
-    QGridLayout* zakladniMrizka = nullptr; // rows below 3 are free for the dialog
+    QTabWidget* PageControl1;
     TqxEdit* edtX = nullptr;
     TqxEdit* edtY = nullptr;
     TqxEdit* edtSirka = nullptr;
     TqxEdit* edtVyska = nullptr;
-    TqxEdit* edtJmeno = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* StornoBtn = nullptr;
+    QLineEdit* edtJmeno = nullptr;
+    QCheckBox* ckbViditelne = nullptr;
+    QPushButton* OKBtn;
 
-    void NactiRozmery(const QWidget& w, const QString& jmeno);
-    // The four fields as numbers; a field that holds no number keeps the value given.
-    int X(int stara) const;
-    int Y(int stara) const;
-    int Sirka(int stara) const;
-    int Vyska(int stara) const;
-    // A refused field: the first tab comes to the front and the field takes the focus.
-    void OdmitniPole(QWidget* pole);
-    // Adds a tab whose widgets are laid out by the caller; returns the tab.
-    QWidget* PridejZalozku(const QString& jmeno, const QString& titulek);
+    int HelpContext() const { return m_napoveda; }
+    // Checks, writes the component and closes with 1; a refusal keeps the dialog open.
+    virtual void OKBtnClick() = 0;
+    void reject() override { done(2); }
+
+protected:
+    // A new tab with a vertical layout.
+    QWidget* PridejZalozku(const QString& nazev, const QString& jmeno);
+    // The group "Levý horní roh -" (and the size) with the name and "Viditelná", into a tab.
+    void PridejZakladniPole(QVBoxLayout* layout, bool velikost, bool viditelne = true);
+    void NactiZaklad(const QWidget& komponenta, bool viditelne);
+    // The name check and the integer check of the position and size fields; on a refusal the
+    // tab "Základní" is shown and the field focused.
+    bool ZkontrolujZaklad(const QString& puvodniJmeno);
+    // Shows the tab, focuses the field, and shows the message (when not empty).
+    void Odmitni(QWidget* zalozka, QWidget* pole, const QString& zprava, int druh);
+    static int Cislo(const TqxEdit* pole);
+    QWidget* m_zakladni = nullptr;
 
 private:
-    QDialog& m_dialog;
+    int m_napoveda;
 };
 
 // A hint as the tool tip shows it: "\r\n" and a lone "\r" break the line.

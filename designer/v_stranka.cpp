@@ -1,6 +1,9 @@
 #include "v_stranka.h"
 
 #include "EditorContext.h"
+#include "Formatting.h"
+#include "b_utils.h"
+#include "d_utils.h"
 #include "SysUtils.h"
 #include "Texty.h"
 #include "dlgMsgUnit.h"
@@ -74,10 +77,17 @@ QIcon ikonaTvaru(TFormShape tvar)
 
 } // namespace
 
-Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Texty::sStrankaTitulek, 127)
+Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sStrankaTitulek, 127, parent)
 {
     setObjectName(QStringLiteral("v_stranka_dlg"));
-    QWidget* z = Zaklad.tabZakladni;
+    tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
+    auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
+    auto* vlevo = new QVBoxLayout;
+    auto* radek = new QHBoxLayout;
+    radek->addLayout(vlevo, 1);
+    zl->addLayout(radek);
+    PridejZakladniPole(vlevo, true, false);
+    QWidget* z = tabZakladni;
 
     GroupBoxZPredlohyPouzit = new QGroupBox(Texty::sZPredlohyPouzit, z);
     GroupBoxZPredlohyPouzit->setObjectName(QStringLiteral("GroupBoxZPredlohyPouzit"));
@@ -136,15 +146,16 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     vl->addWidget(rdbVelikostNastavena);
     vl->addWidget(rdbVelikostCelaObrazovka);
 
-    QGridLayout* zm = Zaklad.zakladniMrizka;
-    zm->addWidget(GroupBoxUmisteni, 3, 0, 1, 3);
-    zm->addWidget(RadioGroupVelikost, 3, 3, 1, 3);
-    zm->addWidget(ckbPevneUmisteni, 4, 0, 1, 3);
-    zm->addWidget(GroupBoxZPredlohyPouzit, 0, 6, 5, 1);
-    zm->setRowStretch(5, 1);
+    auto* skupiny = new QHBoxLayout;
+    skupiny->addWidget(GroupBoxUmisteni);
+    skupiny->addWidget(RadioGroupVelikost);
+    vlevo->addLayout(skupiny);
+    vlevo->addWidget(ckbPevneUmisteni);
+    vlevo->addStretch();
+    radek->addWidget(GroupBoxZPredlohyPouzit, 0, Qt::AlignTop);
 
     // ---- Vzhled ----
-    tabVzhled = Zaklad.PridejZalozku(QStringLiteral("tabVzhled"), Texty::sZalozkaVzhled);
+    tabVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("tabVzhled"));
     ckbTitulkovyPruh = NovyCheckBox(tabVzhled, QStringLiteral("ckbTitulkovyPruh"), Texty::sTitulkovyPruh);
     edtNadpis = new TqxEdit(tabVzhled);
     edtNadpis->setObjectName(QStringLiteral("edtNadpis"));
@@ -220,7 +231,8 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     tl->addWidget(edtNastaveni);
     tl->addStretch();
 
-    auto* vz = new QGridLayout(tabVzhled);
+    auto* vz = new QGridLayout;
+    static_cast<QVBoxLayout*>(tabVzhled->layout())->addLayout(vz);
     vz->addWidget(ckbTitulkovyPruh, 0, 0, 1, 2);
     vz->addWidget(edtNadpis, 1, 0);
     vz->addWidget(FontBtn, 1, 1);
@@ -228,12 +240,11 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     vz->addWidget(GroupBoxTvarFormulare, 3, 0, 1, 2);
     vz->setRowStretch(4, 1);
 
-    tabAkce = Zaklad.PridejZalozku(QStringLiteral("tabAkce"), Texty::sZalozkaAkce);
-    new QVBoxLayout(tabAkce);
-    tabKomentare = Zaklad.PridejZalozku(QStringLiteral("tabKomentare"), Texty::sZalozkaKomentare);
+    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
+    tabKomentare = PridejZalozku(Texty::sZalozkaKomentare, QStringLiteral("tabKomentare"));
     MemoKomentare = new QPlainTextEdit(tabKomentare);
     MemoKomentare->setObjectName(QStringLiteral("MemoKomentare"));
-    auto* kl = new QVBoxLayout(tabKomentare);
+    auto* kl = static_cast<QVBoxLayout*>(tabKomentare->layout());
     kl->addWidget(new QLabel(Texty::sKomentareKeStrance, tabKomentare));
     kl->addWidget(MemoKomentare, 1);
 
@@ -258,10 +269,6 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     connect(btnVyberBarvyPozadi, &QPushButton::clicked, this, [this] { BarvaClick(); });
     connect(btnVyberPrechoduPozadi, &QPushButton::clicked, this, [this] { PrechodClick(); });
     connect(btnVyberObrazkuPozadi, &QPushButton::clicked, this, [this] { ObrazekClick(); });
-    connect(Zaklad.OKBtn, &QPushButton::clicked, this, [this] {
-        if (OKBtnClick())
-            accept();
-    });
 
     // A new dialog: set placement, a single colour, the rectangle.
     nastavUmisteni(fpCustom);
@@ -269,7 +276,7 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this,
     nastavPozadi(fbSingleColor);
     nastavTvar(fshpRectangle);
     GroupBoxZPredlohyPouzit->setVisible(!frmMain || frmMain->UrovenOvladani > uoZacatecnik);
-    Zaklad.PageControl1->setCurrentWidget(tabVzhled);
+    PageControl1->setCurrentWidget(tabVzhled);
     obnov();
 }
 
@@ -321,10 +328,10 @@ void Tv_stranka_dlg::obnov()
     const bool automaticke = rdbUmisteniAutomaticke->isChecked();
     const bool celaObrazovka = rdbVelikostCelaObrazovka->isChecked();
     auto editovatelne = [](TqxEdit* e, bool ano) { ano ? ZrusJenProCteni(e) : NastavJenProCteni(e); };
-    editovatelne(Zaklad.edtX, !velikostZPredlohy && !automaticke);
-    editovatelne(Zaklad.edtY, !velikostZPredlohy && !automaticke);
-    editovatelne(Zaklad.edtSirka, !velikostZPredlohy && !celaObrazovka);
-    editovatelne(Zaklad.edtVyska, !velikostZPredlohy && !celaObrazovka);
+    editovatelne(edtX, !velikostZPredlohy && !automaticke);
+    editovatelne(edtY, !velikostZPredlohy && !automaticke);
+    editovatelne(edtSirka, !velikostZPredlohy && !celaObrazovka);
+    editovatelne(edtVyska, !velikostZPredlohy && !celaObrazovka);
     for (QWidget* w : {static_cast<QWidget*>(rdbUmisteniNastavene), static_cast<QWidget*>(rdbUmisteniAutomaticke),
                        static_cast<QWidget*>(RadioGroupVelikost), static_cast<QWidget*>(ckbPevneUmisteni)})
         w->setEnabled(!velikostZPredlohy);
@@ -361,10 +368,10 @@ void Tv_stranka_dlg::predlohaClick()
 {
     const TVlastniVzhled& v = m_data.Vlastni;
     if (!ckbPouzitVelikost->isChecked() && v.DrziGeometrii) {
-        Zaklad.edtX->setText(QString::number(v.Left));
-        Zaklad.edtY->setText(QString::number(v.Top));
-        Zaklad.edtSirka->setText(QString::number(v.Width));
-        Zaklad.edtVyska->setText(QString::number(v.Height));
+        edtX->setText(QString::number(v.Left));
+        edtY->setText(QString::number(v.Top));
+        edtSirka->setText(QString::number(v.Width));
+        edtVyska->setText(QString::number(v.Height));
         nastavUmisteni(v.FormPosition);
         nastavVelikost(v.FormSize);
         ckbPevneUmisteni->setChecked(!v.Moveable);
@@ -391,11 +398,12 @@ void Tv_stranka_dlg::NactiVlastnosti(TbaseStranka* stranka)
     m_stranka = stranka;
     StrankaProAkce = stranka;
     m_data = stranka->DataStranky();
-    Zaklad.NactiRozmery(*stranka, stranka->Name());
-    Zaklad.edtX->setText(QString::number(m_data.Left));
-    Zaklad.edtY->setText(QString::number(m_data.Top));
-    Zaklad.edtSirka->setText(QString::number(m_data.Width));
-    Zaklad.edtVyska->setText(QString::number(m_data.Height));
+    NactiZaklad(*stranka, true);
+    edtJmeno->setText(stranka->Name());
+    edtX->setText(QString::number(m_data.Left));
+    edtY->setText(QString::number(m_data.Top));
+    edtSirka->setText(QString::number(m_data.Width));
+    edtVyska->setText(QString::number(m_data.Height));
     nastavUmisteni(m_data.FormPosition);
     ckbPevneUmisteni->setChecked(!m_data.Moveable);
     nastavVelikost(m_data.FormSize);
@@ -416,21 +424,22 @@ void Tv_stranka_dlg::NactiVlastnosti(TbaseStranka* stranka)
 
     if (stranka->JePredloha()) {
         GroupBoxZPredlohyPouzit->hide();
-        NastavJenProCteni(Zaklad.edtJmeno);
+        NastavJenProCteni(edtJmeno);
         edtNadpis->hide();
-        Zaklad.PageControl1->removeTab(Zaklad.PageControl1->indexOf(tabAkce));
+        PageControl1->removeTab(PageControl1->indexOf(tabAkce));
         tabAkce->hide();
         setWindowTitle(Texty::sPredlohaTitulek);
-    } else if (VytvorEditorAkciDialogu) {
-        m_akce = VytvorEditorAkciDialogu(tabAkce, true, StrankaProAkce);
-        tabAkce->layout()->addWidget(m_akce->Widget());
+    } else if (TvorbaEditoruAkci()) {
+        m_akce = TvorbaEditoruAkci()(tabAkce, true);
+        m_akce->NastavStranku(*stranka);
+        tabAkce->layout()->addWidget(m_akce->Okno());
         try {
             m_akce->NactiStromAkci(m_data.Akce);
             m_akceNacteny = true;
         } catch (const Exception& e) {
             // A damaged list is shown as far as it reads, and never written back.
             ShowDlgMsg(e.Message(), dmkError, dmbOK);
-            m_akce->Widget()->setEnabled(false);
+            m_akce->Okno()->setEnabled(false);
         }
     } else {
         tabAkce->layout()->addWidget(new QLabel(Texty::sAkceNelzeUpravit, tabAkce));
@@ -472,26 +481,31 @@ void Tv_stranka_dlg::ObrazekClick()
 void Tv_stranka_dlg::FontBtnClick()
 {
     TFont font = m_data.Font;
-    if (ChooseFont(font, this))
+    if (VyberPismo(font, this))
         m_data.Font = font;
 }
 
-bool Tv_stranka_dlg::OKBtnClick()
+void Tv_stranka_dlg::OKBtnClick()
 {
-    const QString jmeno = Zaklad.edtJmeno->text();
+    const QString jmeno = edtJmeno->text();
     if (!m_stranka->JePredloha() && jmeno.toUpper() != m_stranka->Name().toUpper() && frmMain) {
         QString zprava;
         if (!frmMain->JePlatneJmenoStranky(jmeno, zprava)) {
-            Zaklad.OdmitniPole(Zaklad.edtJmeno);
-            ShowDlgMsg(zprava, dmkError, dmbOK);
-            return false;
+            Odmitni(tabZakladni, edtJmeno, zprava, dmkError);
+            return;
+        }
+    }
+    for (TqxEdit* pole : {edtX, edtY, edtSirka, edtVyska}) {
+        if (!TryStrToInt(pole->text().trimmed())) {
+            Odmitni(tabZakladni, pole, Format(Texty::sNeniCeleCislo, {pole->text()}), dmkError);
+            return;
         }
     }
     TStrankaData d = m_data;
-    d.Left = Zaklad.X(d.Left);
-    d.Top = Zaklad.Y(d.Top);
-    d.Height = Zaklad.Vyska(d.Height);
-    d.Width = Zaklad.Sirka(d.Width);
+    d.Left = Cislo(edtX);
+    d.Top = Cislo(edtY);
+    d.Height = Cislo(edtVyska);
+    d.Width = Cislo(edtSirka);
     if (rdbUmisteniNastavene->isChecked())
         d.FormPosition = fpCustom;
     else
@@ -527,5 +541,5 @@ bool Tv_stranka_dlg::OKBtnClick()
     m_stranka->NastavDataStranky(std::move(d));
     if (!m_stranka->JePredloha())
         m_stranka->SetName(jmeno);
-    return true;
+    done(1);
 }

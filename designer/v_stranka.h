@@ -20,7 +20,7 @@ class QSpinBox;
 class QToolButton;
 class TqxBackgroundImage;
 
-class Tv_stranka_dlg : public QDialog {
+class Tv_stranka_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
 public:
     explicit Tv_stranka_dlg(QWidget* parent = nullptr);
@@ -30,10 +30,9 @@ public:
     TbaseStranka* StrankaProAkce = nullptr;
 
     void NactiVlastnosti(TbaseStranka* stranka);
-    // Checks the name and writes everything; false (dialog stays open) when the name is refused.
-    bool OKBtnClick();
-
-    TZakladVlastnosti Zaklad;
+    // Checks every field; only then writes the component and closes with 1.
+    void OKBtnClick() override;
+    QWidget* tabZakladni;
     QGroupBox* GroupBoxZPredlohyPouzit;
     QCheckBox* ckbPouzitVelikost;
     QCheckBox* ckbPouzitTvar;

@@ -66,16 +66,16 @@ QIcon ikonaTvaru(int tvar)
 
 } // namespace
 
-Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : QDialog(parent), Zaklad(*this, Texty::sTlacitkoTitulek, 84)
+Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sTlacitkoTitulek, 84, parent)
 {
     setObjectName(QStringLiteral("v_tlacitko_dlg"));
-    QWidget* zakladni = Zaklad.tabZakladni;
-    ckbViditelne = NovyCheckBox(zakladni, QStringLiteral("ckbViditelne"), Texty::sViditelna,
-                                Napoveda(Texty::sViditelnaHint));
-    Zaklad.zakladniMrizka->addWidget(ckbViditelne, 3, 1, 1, 4);
-    Zaklad.zakladniMrizka->setRowStretch(4, 1);
+    tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
+    auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
+    PridejZakladniPole(zl, true, true);
+    ckbViditelne->setToolTip(Napoveda(Texty::sViditelnaHint));
+    zl->addStretch();
 
-    tabVzhled = Zaklad.PridejZalozku(QStringLiteral("tabVzhled"), Texty::sZalozkaVzhled);
+    tabVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("tabVzhled"));
     auto* text = new QGroupBox(Texty::sTextNaTlacitku, tabVzhled);
     edtText = new QLineEdit(text);
     edtText->setObjectName(QStringLiteral("edtText"));
@@ -164,24 +164,19 @@ Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : QDialog(parent), Zaklad(*thi
     rl->addStretch();
     ol->addLayout(rl, 1, 1, 1, 2);
 
-    auto* vl = new QVBoxLayout(tabVzhled);
+    auto* vl = static_cast<QVBoxLayout*>(tabVzhled->layout());
     vl->addWidget(text);
     vl->addWidget(tvar);
     vl->addWidget(obrazek);
     vl->addStretch();
 
-    tabAkce = Zaklad.PridejZalozku(QStringLiteral("tabAkce"), Texty::sZalozkaAkce);
-    new QVBoxLayout(tabAkce);
+    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
 
     connect(m_tvary, &QButtonGroup::idClicked, this, [this](int id) { NastavTvar(id); });
     connect(FontBtn, &QPushButton::clicked, this, [this] { FontBtnClick(); });
     connect(EfektBtn, &QPushButton::clicked, this, [this] { EfektBtnClick(); });
     connect(btnBarvaTlacitka, &QPushButton::clicked, this, [this] { BarvaClick(); });
     connect(ObrazekBtn, &QPushButton::clicked, this, [this] { ObrazekBtnClick(); });
-    connect(Zaklad.OKBtn, &QPushButton::clicked, this, [this] {
-        if (OKBtnClick())
-            accept();
-    });
     btnShape[0]->setChecked(true);
     btnLayout[0]->setChecked(true);
     NastavTvar(btsRectangle);
@@ -214,8 +209,7 @@ void Tv_tlacitko_dlg::NactiVlastnosti(TbaseButton* button)
 {
     m_button = button;
     StrankaProAkce = qobject_cast<TbaseStranka*>(button->parentWidget());
-    Zaklad.NactiRozmery(*button, button->objectName());
-    ckbViditelne->setChecked(button->GetViditelne());
+    NactiZaklad(*button, button->GetViditelne());
 
     edtText->setText(button->CaptionNoSubst());
     m_font = button->Font();
@@ -234,16 +228,18 @@ void Tv_tlacitko_dlg::NactiVlastnosti(TbaseButton* button)
     m_nactenyPocet = edtNumGlyphs->value();
     btnLayout[std::min<size_t>(button->Layout(), 3)]->setChecked(true);
 
-    if (VytvorEditorAkciDialogu) {
-        m_akce = VytvorEditorAkciDialogu(tabAkce, false, StrankaProAkce);
-        tabAkce->layout()->addWidget(m_akce->Widget());
+    if (TvorbaEditoruAkci()) {
+        m_akce = TvorbaEditoruAkci()(tabAkce, false);
+        if (StrankaProAkce)
+            m_akce->NastavStranku(*StrankaProAkce);
+        tabAkce->layout()->addWidget(m_akce->Okno());
         try {
             m_akce->NactiStromAkci(button->Akce);
             m_akceNacteny = true;
         } catch (const Exception& e) {
             // A damaged list is shown as far as it reads, and never written back.
             ShowDlgMsg(e.Message(), dmkError, dmbOK);
-            m_akce->Widget()->setEnabled(false);
+            m_akce->Okno()->setEnabled(false);
         }
     } else {
         auto* l = new QLabel(Texty::sAkceNelzeUpravit, tabAkce);
@@ -256,7 +252,7 @@ void Tv_tlacitko_dlg::NactiVlastnosti(TbaseButton* button)
         CheckBoxAntialiasing->setChecked(false);
         CheckBoxAntialiasing->setEnabled(false);
     }
-    Zaklad.PageControl1->setCurrentWidget(tabVzhled);
+    PageControl1->setCurrentWidget(tabVzhled);
 }
 
 void Tv_tlacitko_dlg::showEvent(QShowEvent* event)
@@ -269,7 +265,7 @@ void Tv_tlacitko_dlg::showEvent(QShowEvent* event)
 void Tv_tlacitko_dlg::FontBtnClick()
 {
     TFont font = m_font;
-    if (!ChooseFont(font, this))
+    if (!VyberPismo(font, this))
         return;
     m_font = font;
     m_fontZmenen = true;
@@ -308,20 +304,14 @@ void Tv_tlacitko_dlg::ObrazekBtnClick()
     m_glyphZmenen = true;
 }
 
-bool Tv_tlacitko_dlg::OKBtnClick()
+void Tv_tlacitko_dlg::OKBtnClick()
 {
     TbaseButton& b = *m_button;
-    const QString jmeno = Zaklad.edtJmeno->text();
-    if (jmeno.toUpper() != b.objectName().toUpper()) {
-        const bool platne = KontrolaJmena ? KontrolaJmena(jmeno, true)
-                                          : JePlatneJmenoKomponenty(b, jmeno, true);
-        if (!platne) {
-            Zaklad.OdmitniPole(Zaklad.edtJmeno);
-            return false;
-        }
-    }
-    b.move(Zaklad.X(b.x()), Zaklad.Y(b.y()));
-    b.resize(Zaklad.Sirka(b.width()), Zaklad.Vyska(b.height()));
+    if (!ZkontrolujZaklad(b.objectName()))
+        return;
+    const QString jmeno = edtJmeno->text();
+    b.move(Cislo(edtX), Cislo(edtY));
+    b.resize(Cislo(edtSirka), Cislo(edtVyska));
     b.setObjectName(jmeno);
     b.SetViditelne(ckbViditelne->isChecked());
     b.SetCaptionNoSubst(edtText->text());
@@ -347,5 +337,5 @@ bool Tv_tlacitko_dlg::OKBtnClick()
     if (m_akce && m_akceNacteny)
         m_akce->UlozStromAkci(b.Akce);
     b.update();
-    return true;
+    done(1);
 }

@@ -21,7 +21,7 @@ class TbaseButton;
 class TbaseStranka;
 class TqxBackgroundImage;
 
-class Tv_tlacitko_dlg : public QDialog {
+class Tv_tlacitko_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
 public:
     explicit Tv_tlacitko_dlg(QWidget* parent = nullptr);
@@ -29,15 +29,11 @@ public:
 
     // The page whose components the action dialogs offer; NactiVlastnosti sets the button's page.
     TbaseStranka* StrankaProAkce = nullptr;
-    // The page's check of a new name; without one the button's parent page is checked directly.
-    TKontrolaJmenaKomponenty KontrolaJmena;
 
     void NactiVlastnosti(TbaseButton* button);
-    // Checks the name and writes everything; false (dialog stays open) when the name is refused.
-    bool OKBtnClick();
-
-    TZakladVlastnosti Zaklad;
-    QCheckBox* ckbViditelne;
+    // Checks every field; only then writes the component and closes with 1.
+    void OKBtnClick() override;
+    QWidget* tabZakladni;
     QLineEdit* edtText;
     QPushButton* FontBtn;
     QPushButton* EfektBtn;

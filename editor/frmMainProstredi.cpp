@@ -9,6 +9,7 @@
 #include "dlgMsgUnit.h"
 #include "dlgParametryProstrediUnit.h"
 #include "dlgProstrediUnit.h"
+#include "KontejnerTestu.h"
 #include "frmMainUnit.h"
 #include "qxDock.h"
 #include "qxMainMenu.h"
@@ -290,6 +291,6 @@ void TfrmMain::NastaveniProstredi()
     p.UrovenOvladani = UrovenOvladani;
     PouzijParametry(p);
     UlozParametry();
-    for (const auto& stranka : PrazdneStranky())
-        stranka->update();
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        m_kontejner->Stranka(i).Stranka->update();
 }

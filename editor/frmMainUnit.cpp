@@ -1,4 +1,10 @@
 #include "frmMainUnit.h"
+#include "DialogyKontejneru.h"
+#include "KontejnerTestu.h"
+#include "ModeloveStranky.h"
+#include "WinPath.h"
+#include "dlgNastaveniTestuUnit.h"
+#include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
 #include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
@@ -225,6 +231,15 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     ZkratkaVlozit = Akce(QStringLiteral("Action_Paste"))->shortcut();
     ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
     ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
+    // The test container with the pages it keeps.
+    m_strankyKontejneru = std::make_unique<TModeloveStranky>();
+    m_dialogyKontejneru = std::make_unique<TDialogyEditoru>(this);
+    m_kontejner = std::make_unique<TKontejnerTestu>(*this, *m_strankyKontejneru, *m_dialogyKontejneru);
+    m_kontejner->PredUvolnenim = [this] {
+        if (TestOtevren && !JmenoSouboruTestu.isEmpty())
+            PridejPosledneOtevreny(JmenoSouboruTestu);
+        NastavRezim(reZadny);
+    };
     // 4. The editor's one launcher.
     m_launcher = std::make_unique<TTestLauncher>(this);
     TestLauncher = m_launcher.get();
@@ -313,7 +328,7 @@ TfrmMain::~TfrmMain()
             delete host;
     SeznamStranekTestu.Clear();
     PrechodyStranek.clear();
-    m_prazdneStranky.clear();
+    m_kontejner->ZavriTestBezDotazu();
     if (frmMain == this)
         frmMain = nullptr;
 }
@@ -614,6 +629,14 @@ void TfrmMain::napojAkce()
     na("Action_Konec", [this] { close(); });
     na("Action_NovyTest", [this] { NovyTest(true); });
     na("Action_ZavritTest", [this] { ZavriTest(); });
+    na("Action_NahratTest", [this] { OtevriTest(); });
+    na("Action_UlozitTest", [this] { UlozTest(false); });
+    na("Action_UlozitTestJako", [this] { UlozTestJako(); });
+    na("Action_NastaveniTestu", [this] { NastaveniTestu(); });
+    na("Action_SehratDohromady", [this] { SehrajDohromady(); });
+    na("Action_NahratStranku", [this] { NahrajStranku(); });
+    na("Action_UlozitStranku", [this] { UlozStranku(); });
+    na("Action_UlozitStrankuJako", [this] { UlozStrankuJako(); });
     na("Action_DefinicePrechodu", [this] {
         if (RezimEditoru == reEditaceStranek || RezimEditoru == reEditacePredlohy)
             EditujPrechody();
@@ -715,12 +738,15 @@ void TfrmMain::NactiProstrediPoZobrazeni()
         VychoziRozlozeniOken();
     m_timerNactiProstredi->stop();
     NastavRezim(reEditaceStranek);
-    // Opening a test file from the command line comes with the test container; every start
-    // begins a new test with one empty page until then.
-    NovyTest(true);
+    // A test named on the command line opens when the file exists and is a test; any other
+    // start begins a new test with one page.
+    const QString soubor = m_arguments.isEmpty() ? QString() : m_arguments.constFirst();
+    const QString pripona = WinPath::ExtractFileExt(soubor).toUpper();
+    if (!soubor.isEmpty() && QFileInfo(soubor).isFile() && (pripona == u".TST" || pripona == u".TPT"))
+        NahrajTest(QFileInfo(soubor).absoluteFilePath());
+    else
+        NovyTest(true);
     VratPaletuNaSipku();
-    if (!m_prazdneStranky.empty())
-        m_prazdneStranky.back()->show();
     emit ProstrediNacteno();
 }
 
@@ -813,7 +839,8 @@ bool TfrmMain::LzeUkoncit()
     }
     if (RezimEditoru != reEditaceStranek)
         NastavRezim(reEditaceStranek);
-    ZavriTest();
+    if (!ZavriTest())
+        return false;
     UlozParametry();
     if (UkladatProstredi)
         UlozProstredi(QString());
@@ -838,13 +865,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 TbaseStranka* TfrmMain::vytvorNovouStranku()
 {
-    QStringList jmena;
-    for (const auto& s : m_prazdneStranky)
-        jmena << s->Name();
-    auto stranka = std::make_unique<TbaseStranka>();
-    const QString jmeno = DalsiVolneJmenoStranky(jmena);
-    stranka->SetName(jmeno);
-    stranka->SetCaption(jmeno);
+    TbaseStranka* stranka = m_kontejner->PridejNovouStranku().Stranka.get();
     stranka->resize(400, 300);
     if (StrankyNaJednomMiste || velikostObrazovky().height() < DalsiStrankaY + stranka->height()) {
         DalsiStrankaX = PocatekNovychStranekX;
@@ -854,16 +875,13 @@ TbaseStranka* TfrmMain::vytvorNovouStranku()
     DalsiStrankaX += PosunNoveStranky;
     DalsiStrankaY += PosunNoveStranky;
     TestZmenen = true;
-    m_prazdneStranky.push_back(std::move(stranka));
-    return m_prazdneStranky.back().get();
+    return stranka;
 }
 
 void TfrmMain::NovyTest(bool sStrankou)
 {
-    ZavriTest();
-    PrechodyStranek.clear();
-    PocetSloupcuPrechodu = 8;
-    PocetRadkuPrechodu = 10;
+    if (!ZavriTest())
+        return;
     const QRect okno = frameGeometry();
     const QSize obrazovka = velikostObrazovky();
     if (HlavOknoOrientaceOkna == 0) {
@@ -876,41 +894,37 @@ void TfrmMain::NovyTest(bool sStrankou)
     }
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
-    VytvorPromennouBody(PromenneTestu);
+    m_kontejner->NovyTest(false);
     if (sStrankou) {
         TbaseStranka* stranka = vytvorNovouStranku();
+        m_strankyKontejneru->NastavZmenena(*stranka, false);
         stranka->show();
     }
     TestZmenen = false;
     NastavTestOtevren(true);
     NastavPredlohaExistuje(false);
-    JmenoSouboruTestu.clear();
-    HesloEditace.clear();
-    MaHesloEditace = false;
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
     UpdateSeznamPromennych();
 }
 
-void TfrmMain::ZavriTest()
+bool TfrmMain::ZavriTest()
 {
-    // Nothing of a test can be changed and saved yet, so closing asks nothing.
-    if (TestOtevren)
-        PridejPosledneOtevreny(JmenoSouboruTestu);
-    NastavRezim(reZadny);
+    if (!m_kontejner->ZavriTest())
+        return false;
     ZavriTestBezDotazu();
     UpdateAkciPodleRezimu();
+    return true;
 }
 
 void TfrmMain::ZavriTestBezDotazu()
 {
+    m_kontejner->ZavriTestBezDotazu();
     NastavPredlohaExistuje(false);
     Predloha = nullptr;
-    m_prazdneStranky.clear();
     NastavTestOtevren(false);
     AktivniStranka = nullptr;
     SeznamStranekTestu.Clear();
-    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
     PrechodyStranek.clear();
     for (int pole = 0; pole < 5; ++pole)
         NastavInformaci(pole, QString());
@@ -918,6 +932,114 @@ void TfrmMain::ZavriTestBezDotazu()
     HesloEditace.clear();
     UpdateSeznamPromennych();
     UpdateSeznamStranek();
+}
+
+// Runs one command of the container; an error it raised is shown and ends the command.
+template <typename F>
+static auto prikaz(F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Exception& e) {
+        ShowDlgMsg(e.Message(), dmkError, dmbOK);
+    } catch (const std::exception& e) {
+        ShowDlgMsg(QString::fromUtf8(e.what()), dmkError, dmbOK);
+    }
+    return decltype(f())();
+}
+
+void TfrmMain::OtevriTest()
+{
+    const QString filtr = Texty::sQuiloraTest + QStringLiteral(" (*.tst;*.tpt)|*.tst;*.tpt");
+    const QString soubor = m_dialogyKontejneru->OtevriSoubor(Texty::sNahraniTestu, filtr, QString(), AdresarTestu);
+    if (!soubor.isEmpty())
+        NahrajTest(soubor);
+}
+
+void TfrmMain::NahrajTest(const QString& soubor)
+{
+    m_kontejner->AdresarTestu = AdresarTestu;
+    // Closing first: "Storno" at the save question leaves the current test as it is.
+    if (!ZavriTest())
+        return;
+    AktualizaceSeznamuStranek = false;
+    const bool otevren = prikaz([&] { return m_kontejner->NahrajTest(soubor); });
+    AktualizaceSeznamuStranek = true;
+    NastavPredlohaExistuje(m_kontejner->Predloha() != nullptr);
+    if (otevren) {
+        for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+            m_kontejner->Stranka(i).Stranka->show();
+        NastavRezim(reEditaceStranek);
+    }
+    UpdateSeznamStranek();
+    UpdateSeznamPromennych();
+    // A failed open leaves nothing that could need another level.
+    if (otevren)
+        AnalyzujUrovenOvladani();
+    UpdateAkciPodleRezimu();
+}
+
+void TfrmMain::AnalyzujUrovenOvladani()
+{
+    const TAnalyzaUrovne a = m_kontejner->AnalyzaUrovne();
+    if (a.Duvody.isEmpty())
+        return;
+    TdlgTestVyzadujeVyssiUrovenOvladani dlg(a.Duvody, a.CilovaUroven, this);
+    if (dlg.exec() == 1)
+        NastavUrovenOvladani(a.CilovaUroven);
+}
+
+bool TfrmMain::UlozTest(bool jako)
+{
+    m_kontejner->AdresarTestu = AdresarTestu;
+    const bool ok = prikaz([&] { return m_kontejner->UlozTest(jako); });
+    UpdateSeznamStranek();
+    return ok;
+}
+
+void TfrmMain::SehrajDohromady()
+{
+    prikaz([&] { m_kontejner->SehrajDohromady(); });
+    UpdateSeznamStranek();
+}
+
+void TfrmMain::NahrajStranku()
+{
+    const QString soubor = m_dialogyKontejneru->OtevriSoubor(Texty::sNahraniStrankyZDisku, Texty::sFiltrStrankyTestu,
+                                                             QStringLiteral("str"), AdresarTestu);
+    if (soubor.isEmpty())
+        return;
+    if (TStrankaTestu* s = m_kontejner->NahrajStrankuSHlasenim(soubor)) {
+        UpdateSeznamStranek();
+        s->Stranka->show();
+        TestZmenen = true;
+    }
+}
+
+void TfrmMain::UlozStranku()
+{
+    if (TStrankaTestu* s = aktivniStrankaTestu())
+        prikaz([&] { return m_kontejner->UlozStrankuDoSouboru(*s); });
+    UpdateSeznamStranek();
+}
+
+void TfrmMain::UlozStrankuJako()
+{
+    if (TStrankaTestu* s = aktivniStrankaTestu())
+        prikaz([&] { return m_kontejner->UlozStrankuJako(*s); });
+    UpdateSeznamStranek();
+}
+
+TStrankaTestu* TfrmMain::aktivniStrankaTestu()
+{
+    return m_kontejner->NajdiStranku(qobject_cast<TbaseStranka*>(QApplication::activeWindow()));
+}
+
+void TfrmMain::NastaveniTestu()
+{
+    TdlgNastaveniTestu dlg(MaHesloEditace, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_kontejner->NastavHesloTestu(dlg.Chranit(), dlg.Heslo());
 }
 
 void TfrmMain::NastavTestOtevren(bool otevren)
@@ -1529,8 +1651,8 @@ bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
     }
     const QString velkymi = jmeno.toUpper();
     bool obsazene = SeznamStranekTestu.IndexOf(jmeno) >= 0;
-    for (const auto& s : m_prazdneStranky)
-        obsazene = obsazene || s->Name().toUpper() == velkymi;
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        obsazene = obsazene || m_kontejner->Stranka(i).Jmeno().toUpper() == velkymi;
     for (const QObject* o : findChildren<QObject*>())
         obsazene = obsazene || o->objectName().toUpper() == velkymi;
     if (obsazene) {

@@ -22,7 +22,11 @@ class QToolBar;
 class QTimer;
 class QVBoxLayout;
 class TbaseStranka;
+class TDialogyEditoru;
 class TImageList;
+class TKontejnerTestu;
+struct TStrankaTestu;
+class TStrankyKontejneru;
 class TIniFile;
 class TNapoveda;
 class TqxDock;
@@ -122,12 +126,27 @@ public:
 
     // ---- the test ----
     void NovyTest(bool sStrankou);
-    void ZavriTest();
+    // False when the author chose "Storno" at the save question or the save did not succeed:
+    // the test then stays open and the command that closed it ends.
+    bool ZavriTest();
     void ZavriTestBezDotazu() override;
     void NastavTestOtevren(bool otevren);
     void NastavPredlohaExistuje(bool existuje);
-    // The pages of a new test until design pages exist: page models shown as empty pages.
-    const std::vector<std::unique_ptr<TbaseStranka>>& PrazdneStranky() const { return m_prazdneStranky; }
+    // The test's pages, master page and file operations.
+    TKontejnerTestu& Kontejner() { return *m_kontejner; }
+    // Asks for a test file and opens it.
+    void OtevriTest();
+    // Opens a test by its extension, then offers a higher control level when the test needs it.
+    void NahrajTest(const QString& soubor);
+    bool UlozTest(bool jako);
+    bool UlozTestJako() { return UlozTest(true); }
+    void SehrajDohromady();
+    void NahrajStranku();
+    void UlozStranku();
+    void UlozStrankuJako();
+    void NastaveniTestu();
+    // After an open: the dialog that offers the control level the test needs.
+    void AnalyzujUrovenOvladani();
 
     // ---- modes and levels ----
     void NastavRezim(std::uint8_t rezim) override;
@@ -237,12 +256,16 @@ private:
     bool* priznakExistence(TNastrojoveOkno okno);
     QAction* akceOkna(TNastrojoveOkno okno) const;
     TbaseStranka* vytvorNovouStranku();
+    // The page of the test whose window is active; none when no page window is.
+    TStrankaTestu* aktivniStrankaTestu();
 
     QString m_programFolder;
     QStringList m_arguments;
     std::unique_ptr<TTestLauncher> m_launcher;
     std::unique_ptr<TNapoveda> m_napoveda;
-    std::vector<std::unique_ptr<TbaseStranka>> m_prazdneStranky;
+    std::unique_ptr<TStrankyKontejneru> m_strankyKontejneru;
+    std::unique_ptr<TDialogyEditoru> m_dialogyKontejneru;
+    std::unique_ptr<TKontejnerTestu> m_kontejner;
 
     QList<QAction*> m_akce;
     QActionGroup* m_skupinaUrovni = nullptr;

@@ -1,6 +1,5 @@
 // quilora: the editor of tests.
 #include "Application.h"
-#include "EditorAkciDialogu.h"
 #include "Texty.h"
 #include "frmMainUnit.h"
 #include "frmSplashUnit.h"
@@ -16,8 +15,6 @@ int main(int argc, char** argv)
     // The main window decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(Texty::sTitulekAplikace);
-    // The property dialogs' "Akce" tabs get the action-list editor.
-    InstalujEditorAkciDialogu();
 
     auto* splash = new TfrmSplash;
     splash->show();

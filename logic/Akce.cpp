@@ -9,6 +9,8 @@
 #include "dlgEditacePodminkyUnit.h"
 #include "dlgMsgUnit.h"
 #include "dlgSmazatRidiciStrukturuUnit.h"
+#include "EditorAkciDialogu.h"
+#include "v_spolecne.h"
 
 #include <QAction>
 #include <QDrag>
@@ -591,3 +593,39 @@ void TAkceEditor::AktualizujAkce()
     nastav("Action_Editovat", jeden);
     nastav("Action_Smazat", !vyber.empty());
 }
+
+// ---- The editor on the "Akce" tab of the component property dialogs ----
+
+namespace {
+
+class TEditorAkciVDialogu final : public TEditorAkciDialogu {
+public:
+    TEditorAkciVDialogu(QWidget* rodic, bool akceStranky) : m_editor(new TAkceEditor(rodic))
+    {
+        m_editor->setObjectName(QStringLiteral("AkceEditor"));
+        m_editor->AkceStranky = akceStranky;
+    }
+    QWidget* Okno() override { return m_editor; }
+    void NactiStromAkci(const TAkceList& seznam) override { m_editor->NactiStromAkci(seznam); }
+    void UlozStromAkci(TAkceList& seznam) const override { m_editor->UlozStromAkci(seznam); }
+    void ZobrazStromAkci() override { m_editor->ZobrazStromAkci(); }
+    void NastavStranku(const TbaseStranka& stranka) override
+    {
+        m_stranka = PopisStrankyProAkce(stranka);
+        m_editor->Stranka = &m_stranka;
+    }
+
+private:
+    TAkceEditor* m_editor; // owned by its parent
+    TPopisStranky m_stranka;
+};
+
+// Linked in with the tree editor, so every program that has the editor gives it to the dialogs.
+const bool s_editorProDialogy = [] {
+    TvorbaEditoruAkci() = [](QWidget* rodic, bool akceStranky) -> std::unique_ptr<TEditorAkciDialogu> {
+        return std::make_unique<TEditorAkciVDialogu>(rodic, akceStranky);
+    };
+    return true;
+}();
+
+} // namespace

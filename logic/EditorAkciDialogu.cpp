@@ -4,7 +4,6 @@
 #include "Vlastnosti.h"
 #include "b_promenne.h"
 #include "b_stranka.h"
-#include "v_spolecne.h"
 
 #include <QWidget>
 #include <array>
@@ -45,28 +44,6 @@ std::vector<TPopisKomponenty> komponenty(const QWidget& stranka)
     return v;
 }
 
-class TEditorAkciNaZalozce : public TEditorAkciDialogu {
-public:
-    TEditorAkciNaZalozce(QWidget* parent, bool akceStranky, TbaseStranka* stranka)
-        : m_editor(new TAkceEditor(parent))
-    {
-        m_editor->setObjectName(QStringLiteral("AkceEditor"));
-        m_editor->AkceStranky = akceStranky;
-        if (stranka) {
-            m_popis = PopisStrankyProAkce(*stranka);
-            m_editor->Stranka = &m_popis;
-        }
-    }
-    QWidget* Widget() override { return m_editor; }
-    void NactiStromAkci(const TAkceList& seznam) override { m_editor->NactiStromAkci(seznam); }
-    void UlozStromAkci(TAkceList& seznam) const override { m_editor->UlozStromAkci(seznam); }
-    void ZobrazStromAkci() override { m_editor->ZobrazStromAkci(); }
-
-private:
-    TAkceEditor* m_editor; // owned by the tab it sits on
-    TPopisStranky m_popis;
-};
-
 } // namespace
 
 TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka)
@@ -77,11 +54,4 @@ TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka)
     p.Komponenty = komponenty(stranka);
     p.Promenne = PopisPromennych(PromenneTestu);
     return p;
-}
-
-void InstalujEditorAkciDialogu()
-{
-    VytvorEditorAkciDialogu = [](QWidget* parent, bool akceStranky, TbaseStranka* stranka) {
-        return std::unique_ptr<TEditorAkciDialogu>(new TEditorAkciNaZalozce(parent, akceStranky, stranka));
-    };
 }

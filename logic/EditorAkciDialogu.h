@@ -1,14 +1,10 @@
 #pragma once
-// The action-list tree editor as the property dialogs of the designer put it on their "Akce"
-// tab: the designer cannot reach the logic library, so the editor is handed over through the
-// dialogs' factory, installed here once by each program that opens property dialogs.
+// What the action-list editor of a property dialog's "Akce" tab knows of the page the list
+// belongs to, so that its action dialogs offer the page's components and the test's variables.
 #include "PopisStranky.h"
 
 class TbaseStranka;
 
-// Installs the factory (the editor's start-up, the gallery and the tests call it).
-void InstalujEditorAkciDialogu();
-
-// What the action editors need of a page: its name, its components with their kinds and script
-// properties, the master page's components and the editor's variables.
+// The page's name, its components with their kinds and script properties, the master page's
+// components and the editor's variables.
 TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka);

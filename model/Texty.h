@@ -792,18 +792,10 @@ inline const QString sZadejteRetezec = QStringLiteral("Zadejte řetězec:");
 
 
 // Property dialogs of pages, buttons, images and rich texts
-inline const QString sZalozkaZakladni = QStringLiteral("Základní");
-inline const QString sZalozkaVzhled = QStringLiteral("Vzhled");
-inline const QString sZalozkaAkce = QStringLiteral("Akce");
 inline const QString sZalozkaKomentare = QStringLiteral("Komentáře");
 inline const QString sZalozkaObrazek = QStringLiteral("Obrázek");
 inline const QString sZalozkaPrechod = QStringLiteral("Barevný přechod");
 inline const QString sZalozkaText = QStringLiteral("Text");
-inline const QString sLevyHorniRoh = QStringLiteral("Levý horní roh -");
-inline const QString sPoleSirka = QStringLiteral("Šířka:");
-inline const QString sPoleVyska = QStringLiteral("Výška:");
-inline const QString sPoleJmeno = QStringLiteral("Jméno:");
-inline const QString sViditelna = QStringLiteral("Viditelná");
 inline const QString sViditelnaHint = QStringLiteral("Zda bude komponenta\r\npo spuštění viditelná");
 inline const QString sAkceNelzeUpravit = QStringLiteral("Seznam akcí zde nelze upravit.");
 // The page dialog
@@ -842,10 +834,8 @@ inline const QString sTlacitkoTitulek = QStringLiteral("Komponenta TLAČÍTKO");
 inline const QString sTextNaTlacitku = QStringLiteral("Text na tlačítku");
 inline const QString sPismoTlacitkaHint = QStringLiteral("Písmo tlačítka");
 inline const QString sEfektyTlacitkaHint = QStringLiteral("Textové efekty\r\npísma tlačítka");
-inline const QString sPouzitPismoStranky = QStringLiteral("Použít písmo stránky");
 inline const QString sBarvaTlacitka = QStringLiteral("Barva tlačítka");
 inline const QString sTvarTlacitka = QStringLiteral("Tvar tlačítka");
-inline const QString sVyhlazovani = QStringLiteral("Vyhlazování");
 inline const QString sVyhlazovaniHint =
     QStringLiteral("Vyhlazování (antialiasing) hran pro lepší\r\nvzhled především zaoblených tvarů");
 inline const QString sObrazekNaTlacitkoHint = QStringLiteral("Výběr obrázku na tlačítko");
@@ -876,7 +866,6 @@ inline const QString sTransparent = QStringLiteral("Průhledné pozadí");
 inline const QString sTransparentHint = QStringLiteral("Obrázek bude mít\r\nprůhledné pozadí");
 inline const QString sTiled = QStringLiteral("Obrázek jako dlaždice");
 inline const QString sTiledHint = QStringLiteral("Obrázek vyplní celou plochu\r\nkomponenty jako dlaždice");
-inline const QString sBarvaPozadi = QStringLiteral("Barva pozadí");
 inline const QString sBarvaPozadiPrechoduHint = QStringLiteral("První barva přechodu\r\n(resp. barva pozadí)");
 inline const QString sBarvaPopredi = QStringLiteral("Barva popředí");
 inline const QString sBarvaPoprediHint = QStringLiteral("Druhá barva přechodu");
@@ -902,6 +891,60 @@ inline const QString sBarvaPozadiTextuHint = QStringLiteral("Barva pozadí textu
 inline const QString sRtfFiltr = QStringLiteral("Soubory formátu RTF (*.RTF)|*.RTF|Textové soubory (*.TXT)|*.TXT");
 inline const QString sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
 
+
+// The test container and the editing password
+inline const QString sChybneHeslo = QStringLiteral("Chybné heslo!");
+inline const QString sChybaPriNahravaniTestu = QStringLiteral("Při nahrávání testu došlo k chybě!\r(%s)");
+inline const QString sStrankaSeJmenemUzExistuje = QStringLiteral("Stránka se jménem '%s' už existuje!");
+inline const QString sChybaPriNahravaniStranky = QStringLiteral("Při nahrávání stránky došlo k chybě!");
+inline const QString sTestBylZmenen = QStringLiteral("Test '%s' byl změněn, chcete ho uložit?");
+inline const QString sQuiloraTest = QStringLiteral("Quilora test");
+inline const QString sChybaPriUkladaniTestu = QStringLiteral("Při ukládání testu došlo k chybě,\rtest nebyl celý uložen!");
+inline const QString sUlozeniStrankyNaDisk = QStringLiteral("Uložení stránky '%s' na disk");
+inline const QString sVSouboruUzJeJinaStranka =
+    QStringLiteral("V souboru '%s' už je uložena jiná stránka testu, uložte stránku do jiného souboru!");
+inline const QString sPredSehranimUlozit = QStringLiteral("Před sehráním testu dohromady je nutno všechny změny uložit!");
+inline const QString sDveStrankyStejnehoJmena = QStringLiteral(
+    "Mezi stránkami testu jsou dvě uloženy v souborech stejného jména '%s'. Proto nelze stránky testu sehrát dohromady!");
+inline const QString sMusiBytZadanoHeslo = QStringLiteral("Musí být zadáno heslo!");
+inline const QString sNahraniTestu = QStringLiteral("Nahrání testu");
+inline const QString sUlozeniTestu = QStringLiteral("Uložení testu");
+inline const QString sNahraniStrankyZDisku = QStringLiteral("Nahrání stránky z disku");
+inline const QString sFiltrStrankyTestu = QStringLiteral("stránka testu|*.str");
+inline const QString sNelzeVytvoritSoubor = QStringLiteral("Cannot create file \"%s\". %s");
+inline const QString sEditaceChranenaHeslem = QStringLiteral("Editace je chráněna heslem");
+inline const QString sEditaceTestuJenSHeslem = QStringLiteral("Editace testu je možná jen po zadání správného hesla:");
+inline const QString sEditaceStranky = QStringLiteral("Editace stránky");
+inline const QString sJmenoStrankyVUvozovkach = QStringLiteral("'%s'");
+inline const QString sJeMoznaJenSHeslem = QStringLiteral("je možná jen po zadání správného hesla:");
+inline const QString sNastaveniTestu = QStringLiteral("Nastavení testu");
+inline const QString sChranitEditaciTestuHeslem = QStringLiteral("Chránit editaci testu heslem");
+inline const QString sChranitEditaciTestuHeslemHint =
+    QStringLiteral("Test (i jeho libovolnou stránku) bude\r\nmožno editovat až po zadání hesla");
+inline const QString sHeslo = QStringLiteral("Heslo:");
+inline const QString sOK = QStringLiteral("OK");
+inline const QString sStorno = QStringLiteral("Storno");
+inline const QString sZmenaUrovneOvladani = QStringLiteral("Změna úrovně ovládání");
+inline const QString sUrovenText1 = QStringLiteral(
+    "Aby bylo možno editovat všechny vlastnosti právě otevíraného testu, je třeba přepnout prostředí na vyšší úroveň "
+    "ovládání.");
+inline const QString sUrovenText2 =
+    QStringLiteral("Vlastnosti obsažené v testu, které nelze editovat v nastavené úrovni ovládání:");
+inline const QString sUrovenText3 = QStringLiteral("Pro editaci testu je třeba přepnout na vyšší úroveň ovládání");
+inline const QString sPrepnoutNaStandardni = QStringLiteral("Přepnout na úroveň ovládání 'Standardní'");
+inline const QString sPrepnoutNaExpert = QStringLiteral("Přepnout na úroveň ovládání 'Expert'");
+inline const QString sPonechatUroven = QStringLiteral("Ponechat stávající úroveň");
+inline const QString sDuvodPredloha = QStringLiteral("Předloha stránek");
+inline const QString sDuvodPoStrankach = QStringLiteral("Test byl uložen po jednotlivých stránkách");
+inline const QString sDuvodPropojky = QStringLiteral("V definici přechodů jsou použity propojky.");
+inline const QString sDuvodTlacitkoBudik =
+    QStringLiteral("Na předloze stránek jsou umístěny komponenty TLAČÍTKO nebo BUDÍK.");
+
+
+inline const QString sNoveJmenoKomponenty = QStringLiteral("Nové jméno komponenty");
+inline const QString sZadejteNoveJmenoKomponenty = QStringLiteral("Zadejte nové jméno komponenty:");
+inline const QString sPresunNahoruHint = QStringLiteral("Přesune vybranou komponentu\ro jednu pozici nahoru");
+inline const QString sPresunDoluHint = QStringLiteral("Přesune vybranou komponentu\ro jednu pozici dolů");
 
 // The editor's variables window and its dialogs
 inline const QString sTypCislo = QStringLiteral("číslo");
@@ -948,5 +991,208 @@ inline const QString sUlozenaProstredi = QStringLiteral("Uložená prostředí:"
 
 // Hardening
 
+
+// ---- Property dialogs of countdowns, options, edit lines, labels, calculators, word problems
+// ---- and random numbers
+inline const QString sKomponentaBudik = QStringLiteral("Komponenta BUDÍK");
+inline const QString sKomponentaMoznosti = QStringLiteral("Komponenta MOŽNOSTI");
+inline const QString sKomponentaEditRadek = QStringLiteral("Komponenta EDITAČNÍ ŘÁDEK");
+inline const QString sKomponentaNapis = QStringLiteral("Komponenta NÁPIS");
+inline const QString sKomponentaKalkulacka = QStringLiteral("Komponenta KALKULAČKA");
+inline const QString sKomponentaSlovniUloha = QStringLiteral("Komponenta SLOVNÍ ÚLOHA");
+inline const QString sKomponentaNahodneCislo = QStringLiteral("Komponenta NÁHODNÉ ČÍSLO");
+inline const QString sZalozkaZakladni = QStringLiteral("Základní");
+inline const QString sZalozkaVzhled = QStringLiteral("Vzhled");
+inline const QString sZalozkaAkce = QStringLiteral("Akce");
+inline const QString sZalozkaModifikaceBodu = QStringLiteral("Modifikace bodů");
+inline const QString sZalozkaPolozkyABody = QStringLiteral("Položky a Body");
+inline const QString sZalozkaBody = QStringLiteral("Body");
+inline const QString sZalozkaNapis = QStringLiteral("Nápis");
+inline const QString sZalozkaVzhledANastaveni = QStringLiteral("Vzhled a nastavení");
+inline const QString sZalozkaZadani = QStringLiteral("Zadání");
+inline const QString sLevyHorniRoh = QStringLiteral("Levý horní roh -");
+inline const QString sPoleX = QStringLiteral("X:");
+inline const QString sPoleY = QStringLiteral("Y:");
+inline const QString sPoleSirka = QStringLiteral("Šířka:");
+inline const QString sPoleVyska = QStringLiteral("Výška:");
+inline const QString sPoleJmeno = QStringLiteral("Jméno:");
+inline const QString sViditelna = QStringLiteral("Viditelná");
+inline const QString sPismo = QStringLiteral("Písmo");
+inline const QString sEfekty = QStringLiteral("Efekty");
+inline const QString sPouzitPismoStranky = QStringLiteral("Použít písmo stránky");
+inline const QString sPruhlednePozadi = QStringLiteral("Průhledné pozadí");
+inline const QString sBarvaPozadi = QStringLiteral("Barva pozadí");
+inline const QString sRamecekOkoloKomponenty = QStringLiteral("Rámeček okolo komponenty");
+inline const QString sZalamovatText = QStringLiteral("Zalamovat text");
+inline const QString sPoleOd = QStringLiteral("od:");
+inline const QString sPoleDo = QStringLiteral("do:");
+inline const QString sSkupinaBody = QStringLiteral("Body");
+inline const QString sZaSpravnouOdpoved = QStringLiteral("Za správnou odpověď:");
+inline const QString sZaChybnouOdpoved = QStringLiteral("Za chybnou odpověď:");
+inline const QString sZarovnani = QStringLiteral("Zarovnání:");
+// The reveal group and its form
+inline const QString sProzrazovaniOdpovedi = QStringLiteral("Prozrazování odpovědi");
+inline const QString sBarevneUkazovatSpravnost = QStringLiteral("Barevně ukazovat správnost");
+inline const QString sVlastniTextProzrazeni = QStringLiteral("Vlastní text prozrazení odpovědi");
+inline const QString sProzrazeniSpravne = QStringLiteral("správné");
+inline const QString sProzrazeniChybne = QStringLiteral("chybné");
+inline const QString sProzrazeniNastavit = QStringLiteral("nastavit");
+inline const QString sHlaseniProzrazeniSpravne = QStringLiteral("Hlášení při prozrazení správné odpovědi");
+inline const QString sHlaseniProzrazeniChybne = QStringLiteral("Hlášení při prozrazení chybné odpovědi");
+inline const QString sHlaseniProzrazeni = QStringLiteral("Hlášení při prozrazení odpovědi");
+inline const QString sVyrazyVHlaseni = QStringLiteral(
+    "V textu můžete používat i výrazy (uzavřené v hranatých závorkách), které budou nahrazeny jejich hodnotou.");
+// Countdown
+inline const QString sSpustitPriZobrazeni = QStringLiteral("Spustit při zobrazení stránky");
+inline const QString sFunkce = QStringLiteral("Funkce");
+inline const QString sFunkceOdpocet = QStringLiteral("Budík - odpočet od časového limitu");
+inline const QString sFunkceHodiny = QStringLiteral("Hodiny - měření času");
+inline const QString sMin = QStringLiteral("min");
+inline const QString sSec = QStringLiteral("sec");
+inline const QString sMsec = QStringLiteral("msec");
+inline const QString sOpakovatOdpocet = QStringLiteral("Automaticky opakovat odpočet");
+inline const QString sVzhledBudiku = QStringLiteral("Vzhled budíku");
+inline const QString sVodorovnyTeplomer = QStringLiteral("Vodorovný teploměr");
+inline const QString sVodorovnyTeplomerCisla = QStringLiteral("Vodorovný teploměr\r\ns čísly");
+inline const QString sSvislyTeplomer = QStringLiteral("Svislý teploměr");
+inline const QString sSvislyTeplomerCisla = QStringLiteral("Svislý teploměr\r\ns čísly");
+inline const QString sPouzeCisla = QStringLiteral("Pouze čísla");
+inline const QString sAnalogoveHodiny = QStringLiteral("Analogové hodiny");
+inline const QString sPlynulyTeplomer = QStringLiteral("Plynulý pohyb teploměru");
+inline const QString sVzhledHodin = QStringLiteral("Vzhled hodin");
+inline const QString sDigitalniHodiny = QStringLiteral("Digitální hodiny");
+inline const QString sBarvyAPismo = QStringLiteral("Barvy a písmo");
+inline const QString sBarvaTeplomeru = QStringLiteral("Barva teploměru");
+inline const QString sModifikaceBoduPodleCasu = QStringLiteral("Modifikace bodů získaných na stránce podle času");
+inline const QString sUplynulyCas = QStringLiteral("Uplynulý čas (sec)");
+inline const QString sProcentBodu = QStringLiteral("Procent bodů");
+inline const QString sNovyRadek = QStringLiteral("Nový řádek");
+inline const QString sNovyRadekTip = QStringLiteral("Přidá nový řádek do tabulky\r\npro modifikaci bodů podle času");
+inline const QString sOdstranitRadek = QStringLiteral("Odstranit řádek");
+inline const QString sOdstranitRadekTip = QStringLiteral("Odstraní vybraný řádek z tabulky\r\npro modifikaci bodů");
+inline const QString sAViceTecky = QStringLiteral("a více...");
+inline const QString sCasovyLimitKladny = QStringLiteral("Zadaný časový limit musí být kladné číslo!");
+// Options
+inline const QString sVyber = QStringLiteral("Výběr");
+inline const QString sPraveJednePolozky = QStringLiteral("právě jedné položky");
+inline const QString sVicePolozek = QStringLiteral("více položek");
+inline const QString sBodovani = QStringLiteral("Bodování");
+inline const QString sBodovaniJednoduche = QStringLiteral("jednoduché");
+inline const QString sBodovaniRozsirene = QStringLiteral("rozšířené");
+inline const QString sNahodneGenerovani = QStringLiteral("Náhodné generování");
+inline const QString sNahodnePoradi = QStringLiteral("Náhodně měnit pořadí položek");
+inline const QString sNahodneVybrat = QStringLiteral("Náhodně vybrat");
+inline const QString sPolozek = QStringLiteral("položek");
+inline const QString sSloupecText = QStringLiteral("Text");
+inline const QString sSloupecObrazek = QStringLiteral("Obrázek");
+inline const QString sSloupecSpravne = QStringLiteral("Správně");
+inline const QString sSloupecBody = QStringLiteral("Body");
+inline const QString sNovaPolozka = QStringLiteral("Nová položka");
+inline const QString sNovaPolozkaTip = QStringLiteral("Přidá novou\r\npoložku");
+inline const QString sSmazatPolozku = QStringLiteral("Smazat položku");
+inline const QString sSmazatPolozkuTip = QStringLiteral("Odstraní označenou\r\npoložku");
+inline const QString sObrazekPolozky = QStringLiteral("Obrázek");
+inline const QString sObrazekPolozkyTip = QStringLiteral("Nastaví obrázek u\r\nvybrané položky");
+inline const QString sUsporadaniTextu = QStringLiteral("Uspořádání textu a políček");
+inline const QString sNadpisSkupiny = QStringLiteral("Nadpis skupiny");
+inline const QString sZobrazovatNadpis = QStringLiteral("Zobrazovat nadpis:");
+inline const QString sTvarPolicek = QStringLiteral("Tvar políček");
+inline const QString sVelikost = QStringLiteral("Velikost:");
+inline const QString sPocetSloupcu = QStringLiteral("Počet sloupců:");
+inline const QString sPocetBoduCeleCislo = QStringLiteral("Počet bodů musí být celé číslo!");
+inline const QString sNahodnychMene = QStringLiteral(
+    "Počet náhodně vybraných položek je menší než počet položek označených jako správné!");
+inline const QString sNahodnychVice = QStringLiteral("Počet náhodně vybraných položek je větší než počet všech položek!");
+inline const QString sOpravduSmazatPolozku = QStringLiteral("Opravdu chcete smazat vybranou položku?");
+// Edit line
+inline const QString sEditSlouziProVstup = QStringLiteral("Editační řádek slouží pro vstup");
+inline const QString sVstupTextu = QStringLiteral("textu");
+inline const QString sVstupRealneho = QStringLiteral("reálného čísla");
+inline const QString sVstupCeleho = QStringLiteral("celého čísla");
+inline const QString sBarva = QStringLiteral("Barva");
+inline const QString sZvyraznovatAktivni = QStringLiteral("Zvýrazňovat aktivní políčko");
+inline const QString sBarvaZvyrazneni = QStringLiteral("Barva zvýraznění");
+inline const QString sOdpovediJeText = QStringLiteral("Odpovědí je TEXT - hodnocení");
+inline const QString sVyberZpusobu = QStringLiteral("Výběr způsobu vyhodnocování\r\nsprávnosti odpovědi");
+inline const QString sJednoduche = QStringLiteral("Jednoduché");
+inline const QString sPodleKlicovychSlov = QStringLiteral("Podle klíčových slov");
+inline const QString sSpravnaOdpovedNeboOdpovedi = QStringLiteral("Správná odpověď (nebo odpovědi):");
+inline const QString sViceOdpovediText =
+    QStringLiteral("Chcete-li zadat více různých správných odpovědí, napište každou na jeden řádek.");
+inline const QString sRozlisovatVelikost = QStringLiteral("Rozlišovat malá a velká písmena");
+inline const QString sPovinnaSlova = QStringLiteral("Povinná slova:");
+inline const QString sVsechna = QStringLiteral("všechna");
+inline const QString sAsponJedno = QStringLiteral("aspoň jedno z nich");
+inline const QString sVUvedenemPoradi = QStringLiteral("V uvedeném pořadí");
+inline const QString sZakazanaSlova = QStringLiteral("Zakázaná slova:");
+inline const QString sIgnorovanaSlova = QStringLiteral("Ignorovaná slova");
+inline const QString sZastupneZnaky = QStringLiteral("Používat zástupné znaky");
+inline const QString sOdpovediJeRealne = QStringLiteral("Odpovědí je REÁLNÉ ČÍSLO - hodnocení");
+inline const QString sSpravnaOdpovedRealne = QStringLiteral("Správná odpověď (reálné číslo)");
+inline const QString sPoznamkaRealne = QStringLiteral("Správnou odpověď (s výjimkou pole Tolerance) můžete zadat i pomocí "
+                                                      "číselného výrazu. Výraz je třeba uzavřít do hranatých závorek [ ... ].");
+inline const QString sJeRovno = QStringLiteral("je rovno");
+inline const QString sPovolenaOdchylka = QStringLiteral("Povolená odchylka");
+inline const QString sProcento = QStringLiteral("%");
+inline const QString sLeziVIntervalu = QStringLiteral("leží v intervalu");
+inline const QString sOdpovediJeCele = QStringLiteral("Odpovědí je CELÉ ČÍSLO - hodnocení");
+inline const QString sPoznamkaCele = QStringLiteral(
+    "Chcete-li zadat více různých správných odpovědí, napište každé číslo na jeden řádek.\r\nSprávnou odpověď můžete "
+    "zadat i pomocí číselného výrazu. Výraz je třeba uzavřít do hranatých závorek [ ... ].");
+inline const QString sNeniRealneNeboVyraz = QStringLiteral("'%s' není reálné číslo nebo korektní číselný výraz!");
+inline const QString sNeniCeleNeboVyraz = QStringLiteral("'%s' není celé číslo nebo korektní číselný výraz!");
+// Label
+inline const QString sAutomatickaVelikost = QStringLiteral("Automatická změna velikosti");
+inline const QString sSkupinaText = QStringLiteral("Text");
+inline const QString sZarovnaDoleva = QStringLiteral("Zarovná text doleva");
+inline const QString sZarovnaNaStred = QStringLiteral("Zarovná text na střed");
+inline const QString sZarovnaDoprava = QStringLiteral("Zarovná text doprava");
+inline const QString sZarovnaNahoru = QStringLiteral("Zarovná text nahoru");
+inline const QString sZarovnaDoprostred = QStringLiteral("Zarovná text doprostřed");
+inline const QString sZarovnaDolu = QStringLiteral("Zarovná text dolů");
+inline const QString sOtoceni = QStringLiteral("Otočení:");
+inline const QString sUkazka = QStringLiteral("Ukázka");
+inline const QString sUkazkaTip = QStringLiteral("Ukázka výsledného\r\nvzhledu nápisu");
+inline const QString sPozorNatoceni = QStringLiteral("POZOR, při natočení textu se zobrazí pouze první řádek textu!");
+inline const QString sVyhlazovani = QStringLiteral("Vyhlazování");
+// Calculator
+inline const QString sBarvaKalkulacky = QStringLiteral("Barva kalkulačky");
+inline const QString sTlacitkaKalkulacky = QStringLiteral("Tlačítka kalkulačky");
+inline const QString sBarvaTlacitek = QStringLiteral("Barva tlačítek");
+inline const QString sPismoTlacitek = QStringLiteral("Písmo tlačítek");
+inline const QString sPlochaTlacitka = QStringLiteral("Plochá tlačítka");
+inline const QString sDisplay = QStringLiteral("Display");
+inline const QString sPocetMistNaDispleji = QStringLiteral("Počet míst na displeji:");
+inline const QString sPismoDispleje = QStringLiteral("Písmo displeje");
+inline const QString sBarvaDispleje = QStringLiteral("Barva displeje");
+inline const QString sDesetinnaMista = QStringLiteral("Desetinná místa");
+inline const QString sPlovouciCarka = QStringLiteral("Plovoucí desetinná čárka");
+inline const QString sPevnyPocetMist = QStringLiteral("Pevný počet des. míst:");
+// Word problem
+inline const QString sCiselneUdaje = QStringLiteral("Číselné údaje v zadání:");
+inline const QString sPopisHodnoty = QStringLiteral("Popis hodnoty");
+inline const QString sHodnota = QStringLiteral("Hodnota");
+inline const QString sCislo = QStringLiteral("Číslo");
+inline const QString sNovaHodnota = QStringLiteral("Nová hodnota");
+inline const QString sNovaHodnotaTip = QStringLiteral("Přidá novou hodnotu\r\n(nový řádek) do zadání");
+inline const QString sOdstranitHodnotu = QStringLiteral("Odstranit hodnotu");
+inline const QString sOdstranitHodnotuTip = QStringLiteral("Odstraní vybranou hodnotu\r\n(řádek) ze zadání");
+inline const QString sSkupinaVzhled = QStringLiteral("Vzhled");
+inline const QString sSpravnePostupy = QStringLiteral("Správné postupy řešení");
+inline const QString sPoznamkaPostupy = QStringLiteral(
+    "Místo konkrétních čísel v zadání používejte pouze čísla řádků v hranatých závorkách (např.[2]). Na konci "
+    "postupu napište rovnítko. Na každý řádek pište jeden správný postup.)");
+// Random number
+inline const QString sGenerovatNoveCislo = QStringLiteral("Generovat nové náhodné číslo");
+inline const QString sPriZobrazeniStranky = QStringLiteral("při zobrazení stránky");
+inline const QString sPriKazdemDotazu = QStringLiteral("při každém dotazu");
+inline const QString sNahodneCislo = QStringLiteral("Náhodné číslo");
+inline const QString sCisloCele = QStringLiteral("celé");
+inline const QString sCisloRealne = QStringLiteral("reálné");
+inline const QString sCislaZIntervalu = QStringLiteral("Čísla generovat z intervalu");
+inline const QString sPocetDesetinnychMist = QStringLiteral("Počet desetinných míst:");
+inline const QString sVyplnteDolniMez = QStringLiteral("Musí být vyplněna dolní mez intervalu náhodných čísel!");
+inline const QString sVyplnteHorniMez = QStringLiteral("Musí být vyplněna horní mez intervalu náhodných čísel!");
+inline const QString sDolniMezMensi = QStringLiteral("Dolní mez intervalu musí být menší než horní mez!");
 
 } // namespace Texty

@@ -317,7 +317,10 @@ private:
             } else if (info.word == Word::Fcharset && m_fonts.count(m_font)) {
                 m_fonts[m_font].charset = p;
             }
-            return;
+            // A name holds characters the way text does, "\uN" included, or it would not read back
+            // as the writer wrote it.
+            if (info.word != Word::U && info.word != Word::Uc)
+                return;
         }
         if (m_cur.dest == Dest::ColorTable) {
             const int v = clampInt(p, 0, 255);

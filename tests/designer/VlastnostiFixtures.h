@@ -1,8 +1,6 @@
 #pragma once
-// What the tests of the property dialogs share: the action-list editor installed as the editor
-// installs it, message boxes, colour and font choices answered without a user, and a record as
-// its kind's writer gives it.
-#include "EditorAkciDialogu.h"
+// What the tests of the property dialogs share: message boxes, colour and font choices answered
+// without a user, and a record as its kind's writer gives it.
 #include "MessageCatcher.h"
 #include "RecordFixtures.h"
 #include "dlgSelectTextEffectsUnit.h"
@@ -15,19 +13,19 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 struct VlastnostiFixture {
     VlastnostiFixture()
     {
-        InstalujEditorAkciDialogu();
         ChooseColorHook = [this](TColor& c, QWidget*) {
             if (!Barva)
                 return false;
             c = *Barva;
             return true;
         };
-        ChooseFontHook = [this](TFont& f, QWidget*) {
+        VyberPismoHook = [this](TFont& f, QWidget*) {
             if (!Pismo)
                 return false;
             f = *Pismo;
@@ -36,9 +34,8 @@ struct VlastnostiFixture {
     }
     ~VlastnostiFixture()
     {
-        VytvorEditorAkciDialogu = nullptr;
         ChooseColorHook = nullptr;
-        ChooseFontHook = nullptr;
+        VyberPismoHook = nullptr;
     }
     VlastnostiFixture(const VlastnostiFixture&) = delete;
     VlastnostiFixture& operator=(const VlastnostiFixture&) = delete;
@@ -91,4 +88,18 @@ inline void NaZalozku(QWidget& dialog, const char* jmeno)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(tab)).center());
     // The tab lays its widgets out once it is shown.
     QCoreApplication::sendPostedEvents();
+}
+
+// Opens the dialog on the component, lets `uprav` act on it as a user would, presses OK; true
+// when the dialog accepted.
+template <class Dialog, class Komponenta>
+bool OtevriAOK(Komponenta& k, const std::function<void(Dialog&)>& uprav = {})
+{
+    Dialog dlg;
+    dlg.NactiVlastnosti(&k);
+    dlg.show();
+    if (uprav)
+        uprav(dlg);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    return dlg.result() == QDialog::Accepted;
 }

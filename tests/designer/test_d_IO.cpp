@@ -1,4 +1,7 @@
 // Design components from records and back: every kind and pages round-trip byte for byte.
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include "DesignFixtures.h"
 #include "FakeEditorContext.h"
 #include "KindFixtures.h"
@@ -373,6 +376,11 @@ TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
     page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
     page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);
     page.NastavZmenena(false);
+    // The label's dialog is closed with Storno.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
     page.VlastnostiKomponenty();
     EXPECT_FALSE(page.Zmenena) << "a dialog that did not end with OK leaves the page unchanged";
 }

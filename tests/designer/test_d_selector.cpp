@@ -376,3 +376,15 @@ TEST(Selector, SnapRounding)
     n.tahni(QPoint(20, 20), QPoint(33, 21));
     EXPECT_EQ(b->pos(), QPoint(23, 11));
 }
+
+TEST(Selector, AComponentFreedElsewhereIsNoLongerSelected)
+{
+    Navrh n;
+    QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40));
+    delete b;
+    EXPECT_EQ(n.page.Selector->SelectedControl, nullptr);
+    // Pressing, dragging and painting go on without it.
+    n.tahni(QPoint(45, 45), QPoint(80, 80));
+    n.page.grab();
+    EXPECT_EQ(n.page.Selector->HandleAt(QPoint(40, 40)), smNic);
+}

@@ -13,7 +13,10 @@
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QPushButton>
+#include <QTimer>
 #include <QContextMenuEvent>
 #include <QTest>
 
@@ -520,4 +523,27 @@ TEST(DesignPage, ActivationMakesThePageTheActiveOne)
     EXPECT_EQ(editor.Informace[1], QStringLiteral("Dalsi"));
     EXPECT_EQ(editor.Informace[4], QStringLiteral("změněná"));
     EXPECT_EQ(page.focusWidget(), page.Selector);
+}
+
+TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
+{
+    FakeEditorContext editor;
+    fixtures::Page p;
+    p.Data.Left = 100;
+    p.Data.Vlastni.Left = 5;
+    TdesignStranka page;
+    designfix::Nacti(page, fixtures::PageRecord(p));
+    const QByteArray pred = designfix::Zapis(page);
+    // The author presses Storno in the page dialog as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            if (auto* storno = dialog->findChild<QPushButton*>(QStringLiteral("StornoBtn")))
+                QTest::mouseClick(storno, Qt::LeftButton);
+    });
+    EXPECT_NE(page.VlastnostiStranky(), mrOk);
+    EXPECT_FALSE(page.OtevrenyDialog);
+    EXPECT_FALSE(page.Zmenena);
+    EXPECT_EQ(page.Vlastni.Left, 5);
+    EXPECT_EQ(designfix::Zapis(page), pred);
+    EXPECT_FALSE(editor.Volani.contains(QStringLiteral("UpdateSeznamStranek")));
 }

@@ -79,7 +79,7 @@ TEST(HraniUpravenehoTestu, PageAndButtonEditedInTheirDialogsPlayAsEdited)
         auto* editor = dlg.findChild<TAkceEditor*>();
         ASSERT_NE(editor, nullptr);
         editor->Akce(QStringLiteral("Action_SmazatAkci"))->trigger();
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
         ASSERT_EQ(dlg.result(), QDialog::Accepted);
     }
     {
@@ -88,9 +88,9 @@ TEST(HraniUpravenehoTestu, PageAndButtonEditedInTheirDialogsPlayAsEdited)
         dlg.show();
         Napis(dlg.edtText, QStringLiteral("Pokracuj"));
         NaZalozku(dlg, "tabZakladni");
-        Napis(dlg.Zaklad.edtX, QStringLiteral("40"));
-        Napis(dlg.Zaklad.edtSirka, QStringLiteral("140"));
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+        Napis(dlg.edtX, QStringLiteral("40"));
+        Napis(dlg.edtSirka, QStringLiteral("140"));
+        QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
         ASSERT_EQ(dlg.result(), QDialog::Accepted);
     }
     EXPECT_EQ(stranka.Caption(), QStringLiteral("Upraveno"));

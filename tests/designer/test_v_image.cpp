@@ -1,5 +1,7 @@
 #include "VlastnostiFixtures.h"
 
+#include "FakeEditorContext.h"
+
 #include "b_obrazek.h"
 #include "b_stranka.h"
 #include "d_stranka.h"
@@ -46,6 +48,8 @@ TPicture obrazek(TGraphicKind druh = TGraphicKind::Bitmap)
 
 class VlastnostiObrazku : public ::testing::Test, public VlastnostiFixture {
 protected:
+    void SetUp() override { editor.AktivniStranka = &stranka; }
+
     TbaseImage* novy(const QString& jmeno)
     {
         auto* im = new TbaseImage(&stranka);
@@ -56,15 +60,11 @@ protected:
 
     bool otevriAOK(TbaseImage& im, const std::function<void(Tv_image_dlg&)>& uprav = {})
     {
-        Tv_image_dlg dlg;
-        dlg.NactiVlastnosti(&im);
-        dlg.show();
-        if (uprav)
-            uprav(dlg);
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
-        return dlg.result() == QDialog::Accepted;
+        return OtevriAOK<Tv_image_dlg>(im, uprav);
     }
 
+    // The active page checks the names the dialog is given.
+    FakeEditorContext editor;
     TdesignStranka stranka;
 };
 
@@ -142,14 +142,14 @@ TEST_F(VlastnostiObrazku, PlacementBoxesExcludeEachOther)
     NaZalozku(dlg, "tabZakladni");
     QTest::mouseClick(dlg.CheckBoxAutoSize, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(dlg.CheckBoxStretch->isChecked());
-    EXPECT_TRUE(dlg.Zaklad.edtSirka->ReadOnly());
+    EXPECT_TRUE(dlg.edtSirka->ReadOnly());
     NaZalozku(dlg, "tabObrazek");
     QTest::mouseClick(dlg.CheckBoxTiledImage, Qt::LeftButton, {}, QPoint(5, 5));
     for (QCheckBox* b : {dlg.CheckBoxAutoSize, dlg.CheckBoxCenter, dlg.CheckBoxStretch}) {
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     EXPECT_EQ(im->BackgroundStyle(), TiledImage);
     EXPECT_FALSE(im->AutoSize());
 }
@@ -186,7 +186,7 @@ TEST_F(VlastnostiObrazku, PictureCommandsFollowThePicture)
     dlg.Action_Cut->trigger();
     NaZalozku(dlg, "tabZakladni");
     QTest::mouseClick(dlg.CheckBoxAutoSize, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     EXPECT_TRUE(im->Picture().IsEmpty());
     EXPECT_TRUE(im->AutoSize());
 }
@@ -222,7 +222,7 @@ TEST_F(VlastnostiObrazku, EyedropperPutsThePickedColourIntoTheCorner)
     EXPECT_FALSE(dlg.Action_PruhlednaBarva->isChecked());
     EXPECT_TRUE(dlg.CheckBoxTransparent->isChecked());
     EXPECT_EQ(dlg.Obrazek().Image().pixel(0, 9), qRgb(0, 0, 255));
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     EXPECT_TRUE(im->Transparent());
     EXPECT_EQ(im->Picture().Image().pixel(0, 9), qRgb(0, 0, 255));
 }
@@ -236,14 +236,14 @@ TEST_F(VlastnostiObrazku, RefusedNameAndStorno)
     dlg.NactiVlastnosti(im);
     dlg.show();
     NaZalozku(dlg, "tabZakladni");
-    Napis(dlg.Zaklad.edtJmeno, QStringLiteral("obrazek2"));
+    Napis(dlg.edtJmeno, QStringLiteral("obrazek2"));
     NaZalozku(dlg, "tabObrazek");
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("Komponenta jménem 'obrazek2' už na stránce existuje!")});
     EXPECT_EQ(AktualniZalozka(dlg), QStringLiteral("tabZakladni"));
-    EXPECT_EQ(dlg.focusWidget(), dlg.Zaklad.edtJmeno);
-    QTest::mouseClick(dlg.Zaklad.StornoBtn, Qt::LeftButton);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtJmeno);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
     EXPECT_EQ(zaznam(*im), pred);
 }
 

@@ -1,5 +1,7 @@
 #include "VlastnostiFixtures.h"
 
+#include "FakeEditorContext.h"
+
 #include "ImageTextRecords.h"
 #include "Rtf.h"
 #include "b_rtftext.h"
@@ -38,6 +40,7 @@ class VlastnostiTextu : public ::testing::Test, public VlastnostiFixture {
 protected:
     void SetUp() override
     {
+        editor.AktivniStranka = &stranka;
         text = new TbaseRTFText(&stranka);
         text->setObjectName(QStringLiteral("Text1"));
         text->setGeometry(10, 20, 200, 80);
@@ -51,6 +54,8 @@ protected:
         Tv_rtftext_dlg::UlozitSouborHook = nullptr;
     }
 
+    // The active page checks the names the dialog is given.
+    FakeEditorContext editor;
     TdesignStranka stranka;
     TbaseRTFText* text = nullptr;
     TbaseRTFText* jiny = nullptr;
@@ -66,7 +71,7 @@ TEST_F(VlastnostiTextu, UnchangedOkKeepsTheStoredTextByteIdentical)
         dlg.show();
         // Moving the caret and looking at formats is no change.
         QTest::keyClick(dlg.Editor, Qt::Key_Down);
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
         ASSERT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(zaznam(*t), pred) << t->objectName().toStdString();
     }
@@ -102,7 +107,7 @@ TEST_F(VlastnostiTextu, EditsBecomeTheStoredText)
     NaZalozku(dlg, "tabZakladni");
     QTest::mouseClick(dlg.BackgroundColorBitBtn, Qt::LeftButton);
     QTest::mouseClick(dlg.ckbViditelne, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(jiny->PlainText(), QStringLiteral("Ahoj"));
     const QString rtf = jiny->Lines().join(QLatin1Char('\n'));
@@ -203,13 +208,13 @@ TEST_F(VlastnostiTextu, RefusedNameKeepsTheDialogOpen)
     dlg.show();
     QTest::keyClicks(dlg.Editor, QStringLiteral("nove"));
     NaZalozku(dlg, "tabZakladni");
-    Napis(dlg.Zaklad.edtJmeno, QStringLiteral("TEXT2"));
+    Napis(dlg.edtJmeno, QStringLiteral("TEXT2"));
     NaZalozku(dlg, "tabText");
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("Komponenta jménem 'TEXT2' už na stránce existuje!")});
     EXPECT_EQ(AktualniZalozka(dlg), QStringLiteral("tabZakladni"));
-    EXPECT_EQ(dlg.focusWidget(), dlg.Zaklad.edtJmeno);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtJmeno);
     EXPECT_EQ(zaznam(*text), pred);
 }
 

@@ -75,13 +75,7 @@ protected:
 
     bool otevriAOK(TbaseStranka& s, const std::function<void(Tv_stranka_dlg&)>& uprav = {})
     {
-        Tv_stranka_dlg dlg;
-        dlg.NactiVlastnosti(&s);
-        dlg.show();
-        if (uprav)
-            uprav(dlg);
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
-        return dlg.result() == QDialog::Accepted;
+        return OtevriAOK<Tv_stranka_dlg>(s, uprav);
     }
 
     FakeEditorContext editor;
@@ -123,11 +117,11 @@ TEST_F(VlastnostiStranky, EditsBecomeRecordValues)
         NaZalozku(d, "tabZakladni");
         QTest::mouseClick(d.rdbVelikostNastavena, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(d.rdbUmisteniNastavene, Qt::LeftButton, {}, QPoint(5, 5));
-        Napis(d.Zaklad.edtX, QStringLiteral("11"));
-        Napis(d.Zaklad.edtY, QStringLiteral("12"));
-        Napis(d.Zaklad.edtSirka, QStringLiteral("300"));
-        Napis(d.Zaklad.edtVyska, QStringLiteral("200"));
-        Napis(d.Zaklad.edtJmeno, QStringLiteral("Zacatek"));
+        Napis(d.edtX, QStringLiteral("11"));
+        Napis(d.edtY, QStringLiteral("12"));
+        Napis(d.edtSirka, QStringLiteral("300"));
+        Napis(d.edtVyska, QStringLiteral("200"));
+        Napis(d.edtJmeno, QStringLiteral("Zacatek"));
         QTest::mouseClick(d.ckbPevneUmisteni, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(d.ckbPouzitPismo, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(d.ckbPouzitKomponenty, Qt::LeftButton, {}, QPoint(5, 5));
@@ -201,18 +195,18 @@ TEST_F(VlastnostiStranky, RefusedNameKeepsTheDialogOpenAndThePageUntouched)
     dlg.show();
     Napis(dlg.edtNadpis, QStringLiteral("jiný"));
     NaZalozku(dlg, "tabZakladni");
-    Napis(dlg.Zaklad.edtJmeno, QStringLiteral("Dalsi"));
+    Napis(dlg.edtJmeno, QStringLiteral("Dalsi"));
     NaZalozku(dlg, "tabVzhled");
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(Zpravy.Messages, QStringList{editor.ChybaJmenaStranky});
     EXPECT_EQ(AktualniZalozka(dlg), QStringLiteral("tabZakladni"));
-    EXPECT_EQ(dlg.focusWidget(), dlg.Zaklad.edtJmeno);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtJmeno);
     EXPECT_EQ(zaznam(stranka), pred);
 
     // Its own name in other letters is not checked at all.
     Zpravy.Messages.clear();
-    ASSERT_TRUE(otevriAOK(stranka, [](Tv_stranka_dlg& d) { Napis(d.Zaklad.edtJmeno, QStringLiteral("UVOD")); }));
+    ASSERT_TRUE(otevriAOK(stranka, [](Tv_stranka_dlg& d) { Napis(d.edtJmeno, QStringLiteral("UVOD")); }));
     EXPECT_TRUE(Zpravy.Messages.isEmpty());
     EXPECT_EQ(stranka.Name(), QStringLiteral("UVOD"));
 }
@@ -266,7 +260,7 @@ TEST_F(VlastnostiStranky, MasterPageBoxesLockAndRestoreOwnValues)
     dlg.NactiVlastnosti(&stranka);
     dlg.show();
     NaZalozku(dlg, "tabZakladni");
-    for (TqxEdit* e : {dlg.Zaklad.edtX, dlg.Zaklad.edtY, dlg.Zaklad.edtSirka, dlg.Zaklad.edtVyska})
+    for (TqxEdit* e : {dlg.edtX, dlg.edtY, dlg.edtSirka, dlg.edtVyska})
         EXPECT_TRUE(e->ReadOnly());
     EXPECT_FALSE(dlg.rdbUmisteniAutomaticke->isEnabled());
     EXPECT_FALSE(dlg.ckbPevneUmisteni->isEnabled());
@@ -277,13 +271,13 @@ TEST_F(VlastnostiStranky, MasterPageBoxesLockAndRestoreOwnValues)
 
     // Unticking "velikost a umístění" brings the page's own saved placement back.
     QTest::mouseClick(dlg.ckbPouzitVelikost, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(dlg.Zaklad.edtX->text(), QStringLiteral("77"));
-    EXPECT_EQ(dlg.Zaklad.edtVyska->text(), QStringLiteral("444"));
+    EXPECT_EQ(dlg.edtX->text(), QStringLiteral("77"));
+    EXPECT_EQ(dlg.edtVyska->text(), QStringLiteral("444"));
     EXPECT_TRUE(dlg.rdbUmisteniAutomaticke->isChecked());
     EXPECT_TRUE(Dite<QToolButton>(dlg, "btnUmisteniStrankyTop")->isChecked());
-    EXPECT_TRUE(dlg.Zaklad.edtX->ReadOnly()); // automatic placement
-    EXPECT_FALSE(dlg.Zaklad.edtSirka->ReadOnly());
-    QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(dlg.edtX->ReadOnly()); // automatic placement
+    EXPECT_FALSE(dlg.edtSirka->ReadOnly());
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(stranka.DataStranky().PouzitZPredlohy, 8);
     EXPECT_EQ(stranka.FormPosition(), fpTop);
@@ -304,10 +298,10 @@ TEST_F(VlastnostiStranky, FullScreenLocksTheSizeButWritesIt)
     stranka.NastavDataStranky(d);
     ASSERT_TRUE(otevriAOK(stranka, [](Tv_stranka_dlg& dlg) {
         NaZalozku(dlg, "tabZakladni");
-        Napis(dlg.Zaklad.edtSirka, QStringLiteral("321"));
+        Napis(dlg.edtSirka, QStringLiteral("321"));
         QTest::mouseClick(dlg.rdbVelikostCelaObrazovka, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_TRUE(dlg.Zaklad.edtSirka->ReadOnly());
-        EXPECT_TRUE(dlg.Zaklad.edtVyska->ReadOnly());
+        EXPECT_TRUE(dlg.edtSirka->ReadOnly());
+        EXPECT_TRUE(dlg.edtVyska->ReadOnly());
     }));
     EXPECT_EQ(stranka.DataStranky().Width, 321);
     EXPECT_EQ(stranka.FormSize(), fsFullScreen);
@@ -323,8 +317,8 @@ TEST_F(VlastnostiStranky, MasterPageDialogIsReduced)
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("PŘEDLOHA STRÁNEK"));
     EXPECT_TRUE(dlg.GroupBoxZPredlohyPouzit->isHidden());
     EXPECT_TRUE(dlg.edtNadpis->isHidden());
-    EXPECT_TRUE(dlg.Zaklad.edtJmeno->ReadOnly());
-    EXPECT_EQ(dlg.Zaklad.PageControl1->indexOf(dlg.tabAkce), -1);
+    EXPECT_TRUE(dlg.edtJmeno->isReadOnly());
+    EXPECT_EQ(dlg.PageControl1->indexOf(dlg.tabAkce), -1);
 }
 
 TEST_F(VlastnostiStranky, BeginnersSeeNoMasterPageGroup)
@@ -347,8 +341,8 @@ TEST_F(VlastnostiStranky, StornoChangesNothing)
     dlg.show();
     QTest::mouseClick(dlg.btnVyberBarvyPozadi, Qt::LeftButton);
     Napis(dlg.edtNadpis, QStringLiteral("x"));
-    QTest::mouseClick(dlg.Zaklad.StornoBtn, Qt::LeftButton);
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), 2);
     EXPECT_EQ(zaznam(stranka), pred);
 }
 

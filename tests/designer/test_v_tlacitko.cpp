@@ -1,9 +1,12 @@
 #include "VlastnostiFixtures.h"
 
+#include "FakeEditorContext.h"
+
 #include "Texty.h"
 #include "b_stranka.h"
 #include "d_stranka.h"
 #include "b_tlacitko.h"
+#include "qxEdit.h"
 #include "qxBackgroundImage.h"
 #include "v_tlacitko.h"
 
@@ -67,6 +70,7 @@ class VlastnostiTlacitka : public ::testing::Test, public VlastnostiFixture {
 protected:
     void SetUp() override
     {
+        editor.AktivniStranka = &stranka;
         stranka.SetName(QStringLiteral("Uvod"));
         TFont font;
         font.Name = QStringLiteral("Arial");
@@ -78,19 +82,13 @@ protected:
         vyplnTlacitko(*tlacitko);
     }
 
-    // Opens the dialog on the button, lets `uprav` act on it as a user, presses OK.
     bool otevriAOK(TbaseButton& b, const std::function<void(Tv_tlacitko_dlg&)>& uprav = {})
     {
-        Tv_tlacitko_dlg dlg;
-        dlg.NactiVlastnosti(&b);
-        dlg.show();
-        if (uprav)
-            uprav(dlg);
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
-        const bool prijato = dlg.result() == QDialog::Accepted;
-        return prijato;
+        return OtevriAOK<Tv_tlacitko_dlg>(b, uprav);
     }
 
+    // The active page checks the names the dialog is given.
+    FakeEditorContext editor;
     TdesignStranka stranka;
     TbaseButton* dalsi = nullptr;
     TbaseButton* tlacitko = nullptr;
@@ -119,11 +117,11 @@ TEST_F(VlastnostiTlacitka, EditsBecomeRecordValues)
 {
     Barva = RGB(1, 2, 3);
     ASSERT_TRUE(otevriAOK(*tlacitko, [](Tv_tlacitko_dlg& d) {
-        Napis(d.Zaklad.edtX, QStringLiteral("15"));
-        Napis(d.Zaklad.edtY, QStringLiteral("-20"));
-        Napis(d.Zaklad.edtSirka, QStringLiteral("99"));
-        Napis(d.Zaklad.edtVyska, QStringLiteral("33"));
-        Napis(d.Zaklad.edtJmeno, QStringLiteral("Konec"));
+        Napis(d.edtX, QStringLiteral("15"));
+        Napis(d.edtY, QStringLiteral("-20"));
+        Napis(d.edtSirka, QStringLiteral("99"));
+        Napis(d.edtVyska, QStringLiteral("33"));
+        Napis(d.edtJmeno, QStringLiteral("Konec"));
         NaZalozku(d, "tabZakladni");
         QTest::mouseClick(d.ckbViditelne, Qt::LeftButton, {}, QPoint(5, 5));
         NaZalozku(d, "tabVzhled");
@@ -183,21 +181,27 @@ TEST_F(VlastnostiTlacitka, FontChoiceAndPageFont)
     EXPECT_EQ(zaznam(*tlacitko), pred);
 }
 
-TEST_F(VlastnostiTlacitka, RefusedNamesKeepTheDialogOpenAndTheButtonUntouched)
+// A refused name or a field without a whole number keeps the dialog open on "Základní" with the
+// field focused and its message shown; the button keeps every value.
+TEST_F(VlastnostiTlacitka, RefusedFieldsKeepTheDialogOpenAndTheButtonUntouched)
 {
     struct Pripad {
-        QString jmeno;
+        const char* pole;
+        QString text;
         QString zprava;
     };
     const Pripad pripady[] = {
-        {QStringLiteral("dalsi"), QStringLiteral("Komponenta jménem 'dalsi' už na stránce existuje!")},
-        {QStringLiteral("DALSI"), QStringLiteral("Komponenta jménem 'DALSI' už na stránce existuje!")},
-        {QStringLiteral("1abc"), QStringLiteral("'1abc' není platné jméno komponenty!")},
-        {QString(), QStringLiteral("'' není platné jméno komponenty!")},
-        {QStringLiteral("Čára"), QStringLiteral("'Čára' není platné jméno komponenty!")},
-        {QStringLiteral("_Spolecny"),
+        {"edtJmeno", QStringLiteral("dalsi"), QStringLiteral("Komponenta jménem 'dalsi' už na stránce existuje!")},
+        {"edtJmeno", QStringLiteral("DALSI"), QStringLiteral("Komponenta jménem 'DALSI' už na stránce existuje!")},
+        {"edtJmeno", QStringLiteral("1abc"), QStringLiteral("'1abc' není platné jméno komponenty!")},
+        {"edtJmeno", QString(), QStringLiteral("'' není platné jméno komponenty!")},
+        {"edtJmeno", QStringLiteral("Čára"), QStringLiteral("'Čára' není platné jméno komponenty!")},
+        {"edtJmeno", QStringLiteral("_Spolecny"),
          QStringLiteral("'_Spolecny' není platné jméno komponenty!\rJména začínající '_' jsou vyhrazena pro "
                         "komponenty předlohy stránek.")},
+        {"edtX", QString(), QStringLiteral("'' není celé číslo!")},
+        {"edtY", QStringLiteral("1,5"), QStringLiteral("'1,5' není celé číslo!")},
+        {"edtVyska", QStringLiteral("99999999999"), QStringLiteral("'99999999999' není celé číslo!")},
     };
     const QByteArray pred = zaznam(*tlacitko);
     for (const Pripad& p : pripady) {
@@ -206,35 +210,25 @@ TEST_F(VlastnostiTlacitka, RefusedNamesKeepTheDialogOpenAndTheButtonUntouched)
         dlg.NactiVlastnosti(tlacitko);
         dlg.show();
         Napis(dlg.edtText, QStringLiteral("jiný text"));
-        Napis(dlg.Zaklad.edtJmeno, p.jmeno);
-        QTest::mouseClick(dlg.Zaklad.OKBtn, Qt::LeftButton);
-        EXPECT_TRUE(dlg.isVisible()) << p.jmeno.toStdString();
+        auto* pole = Dite<QLineEdit>(dlg, p.pole);
+        ASSERT_NE(pole, nullptr);
+        // The number fields take digits only from the keyboard; other text comes in otherwise.
+        if (pole == dlg.edtJmeno)
+            Napis(pole, p.text);
+        else
+            pole->setText(p.text);
+        QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible()) << p.pole << " " << p.text.toStdString();
         EXPECT_EQ(Zpravy.Messages, QStringList{p.zprava});
         EXPECT_EQ(AktualniZalozka(dlg), QStringLiteral("tabZakladni"));
-        EXPECT_EQ(dlg.focusWidget(), dlg.Zaklad.edtJmeno);
-        EXPECT_EQ(zaznam(*tlacitko), pred) << p.jmeno.toStdString();
+        EXPECT_EQ(dlg.focusWidget(), pole);
+        EXPECT_EQ(zaznam(*tlacitko), pred) << p.text.toStdString();
     }
     // Its own name in other letters is no clash and is not checked.
     Zpravy.Messages.clear();
-    ASSERT_TRUE(otevriAOK(*tlacitko, [](Tv_tlacitko_dlg& d) { Napis(d.Zaklad.edtJmeno, QStringLiteral("TLACITKO7")); }));
+    ASSERT_TRUE(otevriAOK(*tlacitko, [](Tv_tlacitko_dlg& d) { Napis(d.edtJmeno, QStringLiteral("TLACITKO7")); }));
     EXPECT_TRUE(Zpravy.Messages.isEmpty());
     EXPECT_EQ(tlacitko->objectName(), QStringLiteral("TLACITKO7"));
-}
-
-TEST_F(VlastnostiTlacitka, InstalledNameCheckDecides)
-{
-    QStringList zkousene;
-    Tv_tlacitko_dlg dlg;
-    dlg.KontrolaJmena = [&](const QString& jmeno, bool zpravy) {
-        zkousene << jmeno;
-        EXPECT_TRUE(zpravy);
-        return false;
-    };
-    dlg.NactiVlastnosti(tlacitko);
-    Napis(dlg.Zaklad.edtJmeno, QStringLiteral("Volne"));
-    EXPECT_FALSE(dlg.OKBtnClick());
-    EXPECT_EQ(zkousene, QStringList{QStringLiteral("Volne")});
-    EXPECT_EQ(tlacitko->objectName(), QStringLiteral("Tlacitko7"));
 }
 
 TEST_F(VlastnostiTlacitka, ShapeRuleShowsTheSettingOfEachShape)
@@ -312,22 +306,12 @@ TEST_F(VlastnostiTlacitka, StornoChangesNothing)
     Tv_tlacitko_dlg dlg;
     dlg.NactiVlastnosti(tlacitko);
     dlg.show();
-    Napis(dlg.Zaklad.edtX, QStringLiteral("1"));
+    Napis(dlg.edtX, QStringLiteral("1"));
     Napis(dlg.edtText, QStringLiteral("x"));
     QTest::mouseClick(dlg.btnBarvaTlacitka, Qt::LeftButton);
-    QTest::mouseClick(dlg.Zaklad.StornoBtn, Qt::LeftButton);
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), 2);
     EXPECT_EQ(zaznam(*tlacitko), pred);
-}
-
-TEST_F(VlastnostiTlacitka, EmptyOrBadNumbersKeepTheOldValues)
-{
-    ASSERT_TRUE(otevriAOK(*tlacitko, [](Tv_tlacitko_dlg& d) {
-        Napis(d.Zaklad.edtX, QString());
-        d.Zaklad.edtSirka->setText(QStringLiteral("-4"));
-        d.Zaklad.edtVyska->setText(QStringLiteral("99999999999"));
-    }));
-    EXPECT_EQ(tlacitko->geometry(), QRect(-5, 300, 120, 40));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "b_promenne.h"
 #include "b_stranka.h"
 #include "frmMainAkce.h"
+#include "KontejnerTestu.h"
 #include "frmMainUnit.h"
 #include "qxDock.h"
 #include "TestLauncherUnit.h"
@@ -65,9 +66,9 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     EXPECT_TRUE(m.TestOtevren);
     EXPECT_FALSE(m.TestZmenen);
     EXPECT_TRUE(m.JmenoSouboruTestu.isEmpty());
-    ASSERT_EQ(m.PrazdneStranky().size(), 1u);
-    EXPECT_EQ(m.PrazdneStranky()[0]->Name(), QStringLiteral("Stranka1"));
-    EXPECT_TRUE(m.PrazdneStranky()[0]->isVisible());
+    ASSERT_EQ(m.Kontejner().PocetStranek(), 1);
+    EXPECT_EQ(m.Kontejner().Stranka(0).Jmeno(), QStringLiteral("Stranka1"));
+    EXPECT_TRUE(m.Kontejner().Stranka(0).Stranka->isVisible());
     EXPECT_EQ(m.PocetSloupcuPrechodu, 8);
     EXPECT_EQ(m.PocetRadkuPrechodu, 10);
     EXPECT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("BODY")), 0);

@@ -287,6 +287,9 @@ TEST(Rtf, StoredTextsRoundTripByteIdentical)
          QStringLiteral("\\pard\\li600\\ri300\\fi-300\\fs20\\b0 Odstavec s \\'e8e\\'9atinou a \\u9731?.\\par"), QStringLiteral("}")},
         {Head(), colors, QStringLiteral("\\uc1\\pard\\qr\\f0\\fs24\\cf1 modr\\'e1\\cf0  \\ul pod\\ulnone\\strike x\\par"),
          QStringLiteral("\\pard\\qj\\strike0 a\\tab b\\line c\\~d\\par"), QStringLiteral("\\pard\\par"), QStringLiteral("}")},
+        // A font name holding a character its code page lacks.
+        {Head(QStringLiteral("{\\f1\\fnil\\fcharset238 Sans \\u248?\\'e8;}")),
+         QStringLiteral("\\uc1\\pard\\f1\\fs20 x\\par"), QStringLiteral("}")},
     };
     for (const QStringList& lines : cases) {
         QTextDocument doc;

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -28,8 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ERtfError&) {
         std::abort();
     }
-    if (DocumentToRtf(back) != lines)
+    const QStringList again = DocumentToRtf(back);
+    if (again != lines) {
+        // Printed so that a failing run shows where the two writings part.
+        for (qsizetype i = 0; i < std::max(lines.size(), again.size()); ++i) {
+            const QString a = i < lines.size() ? lines[i] : QString();
+            const QString b = i < again.size() ? again[i] : QString();
+            if (a != b)
+                std::fprintf(stderr, "line %lld:\n  first: %s\n  again: %s\n", static_cast<long long>(i),
+                             qPrintable(a), qPrintable(b));
+        }
         std::abort();
+    }
     return 0;
 }
 

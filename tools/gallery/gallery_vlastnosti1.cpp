@@ -1,6 +1,5 @@
 // The property dialogs of pages, buttons, images and rich texts: every tab of each, filled from
 // a real component on a real page (and the master page's reduced page dialog).
-#include "EditorAkciDialogu.h"
 #include "Gallery.h"
 #include "b_obrazek.h"
 #include "b_rtftext.h"
@@ -20,7 +19,6 @@ namespace {
 struct TUkazkovaStranka {
     TUkazkovaStranka()
     {
-        InstalujEditorAkciDialogu();
         TStrankaData d;
         d.Caption = QStringLiteral("Otázka 1");
         d.FormBackground = fbGradient;

@@ -1,0 +1,493 @@
+#include "v_budik.h"
+
+#include "Formatting.h"
+#include "Texty.h"
+#include "b_budik.h"
+#include "b_utils.h"
+#include "dlgMsgUnit.h"
+#include "qxEdit.h"
+#include "qxSelectTextEffectsDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+void TTabulkaModifikace::keyPressEvent(QKeyEvent* e)
+{
+    if (state() != QAbstractItemView::EditingState) {
+        if (e->key() == Qt::Key_Insert && OnInsert) {
+            OnInsert();
+            return;
+        }
+        if (e->key() == Qt::Key_Delete && OnDelete) {
+            OnDelete();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void TTabulkaModifikace::focusOutEvent(QFocusEvent* e)
+{
+    QTableWidget::focusOutEvent(e);
+    // A message box or a popup coming to the front is not leaving the table.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    // An editor of a cell takes the focus without the table being left.
+    if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
+        OnExit();
+}
+
+namespace {
+
+QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const QString& text, int typ, int pozice)
+{
+    auto* b = new QToolButton(rodic);
+    b->setObjectName(QStringLiteral("btnVzhled%1").arg(typ));
+    QString popis = text;
+    b->setText(popis.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    b->setCheckable(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    skupina->addButton(b, typ);
+    g->addWidget(b, pozice / 2, pozice % 2);
+    return b;
+}
+
+QSpinBox* spin(QWidget* rodic, const char* jmeno, int max)
+{
+    auto* s = new QSpinBox(rodic);
+    s->setObjectName(QLatin1String(jmeno));
+    s->setRange(0, max);
+    return s;
+}
+
+} // namespace
+
+Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaBudik, 85, parent)
+{
+    // ---- Základní ----
+    TabSheetZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
+    auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());
+    PridejZakladniPole(zl, true);
+    ckbSpustene = new QCheckBox(Texty::sSpustitPriZobrazeni, TabSheetZakladni);
+    ckbSpustene->setObjectName(QStringLiteral("ckbSpustene"));
+    zl->addWidget(ckbSpustene);
+    auto* funkce = new QGroupBox(Texty::sFunkce, TabSheetZakladni);
+    auto* fl = new QVBoxLayout(funkce);
+    rdbOdpocet = new QRadioButton(Texty::sFunkceOdpocet, funkce);
+    rdbOdpocet->setObjectName(QStringLiteral("rdbOdpocet"));
+    rdbHodiny = new QRadioButton(Texty::sFunkceHodiny, funkce);
+    rdbHodiny->setObjectName(QStringLiteral("rdbHodiny"));
+    fl->addWidget(rdbOdpocet);
+    auto* limit = new QHBoxLayout;
+    edtLimitM = spin(funkce, "edtLimitM", 3600);
+    edtLimitS = spin(funkce, "edtLimitS", 59);
+    edtLimitMS = spin(funkce, "edtLimitMS", 1000);
+    for (auto [pole, text] : {std::pair{edtLimitM, Texty::sMin}, {edtLimitS, Texty::sSec}, {edtLimitMS, Texty::sMsec}}) {
+        limit->addWidget(pole);
+        limit->addWidget(new QLabel(text, funkce));
+    }
+    limit->addStretch();
+    fl->addLayout(limit);
+    ckbOpakovatOdpocet = new QCheckBox(Texty::sOpakovatOdpocet, funkce);
+    ckbOpakovatOdpocet->setObjectName(QStringLiteral("ckbOpakovatOdpocet"));
+    fl->addWidget(ckbOpakovatOdpocet);
+    fl->addWidget(rdbHodiny);
+    zl->addWidget(funkce);
+    zl->addStretch();
+
+    // ---- Vzhled ----
+    TabSheetVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("TabSheetVzhled"));
+    auto* vl = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(TabSheetVzhled->layout())->addLayout(vl);
+    auto* looks = new QVBoxLayout;
+    GroupBoxVzhledBudiku = new QGroupBox(Texty::sVzhledBudiku, TabSheetVzhled);
+    GroupBoxVzhledBudiku->setObjectName(QStringLiteral("GroupBoxVzhledBudiku"));
+    auto* bg = new QGridLayout(GroupBoxVzhledBudiku);
+    VzhledBudiku = new QButtonGroup(this);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomer, cntdHorizontalGauge, 0);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomerCisla, cntdHorizontalGaugeDigital, 1);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomer, cntdVerticalGauge, 2);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomerCisla, cntdVerticalGaugeDigital, 3);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sPouzeCisla, cntdDigitalCountdown, 4);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sAnalogoveHodiny, cntdAnalogueCountDown, 5);
+    ckbPlynulyTeplomer = new QCheckBox(Texty::sPlynulyTeplomer, GroupBoxVzhledBudiku);
+    ckbPlynulyTeplomer->setObjectName(QStringLiteral("ckbPlynulyTeplomer"));
+    bg->addWidget(ckbPlynulyTeplomer, 3, 0, 1, 2);
+    looks->addWidget(GroupBoxVzhledBudiku);
+    GroupBoxVzhledHodin = new QGroupBox(Texty::sVzhledHodin, TabSheetVzhled);
+    GroupBoxVzhledHodin->setObjectName(QStringLiteral("GroupBoxVzhledHodin"));
+    auto* hg = new QGridLayout(GroupBoxVzhledHodin);
+    VzhledHodin = new QButtonGroup(this);
+    vzhled(GroupBoxVzhledHodin, VzhledHodin, hg, Texty::sDigitalniHodiny, cntdDigitalClock, 0);
+    vzhled(GroupBoxVzhledHodin, VzhledHodin, hg, Texty::sAnalogoveHodiny, cntdAnalogueClock, 1);
+    looks->addWidget(GroupBoxVzhledHodin);
+    looks->addStretch();
+    vl->addLayout(looks, 3);
+    auto* barvy = new QGroupBox(Texty::sBarvyAPismo, TabSheetVzhled);
+    auto* cg = new QGridLayout(barvy);
+    BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), barvy);
+    auto* btnBarvaPozadi = new QPushButton(Texty::sBarvaPozadi, barvy);
+    btnBarvaPozadi->setObjectName(QStringLiteral("btnBarvaPozadi"));
+    cg->addWidget(BarvaPozadiSample, 0, 0);
+    cg->addWidget(btnBarvaPozadi, 0, 1);
+    ckbPruhledne = new QCheckBox(Texty::sPruhlednePozadi, barvy);
+    ckbPruhledne->setObjectName(QStringLiteral("ckbPruhledne"));
+    cg->addWidget(ckbPruhledne, 1, 0, 1, 2);
+    auto* btnFont = new QPushButton(Texty::sPismo, barvy);
+    btnFont->setObjectName(QStringLiteral("btnFont"));
+    auto* btnTextEffects = new QPushButton(Texty::sEfekty, barvy);
+    btnTextEffects->setObjectName(QStringLiteral("btnTextEffects"));
+    cg->addWidget(btnFont, 2, 0);
+    cg->addWidget(btnTextEffects, 2, 1);
+    ckbPismoStranky = new QCheckBox(Texty::sPouzitPismoStranky, barvy);
+    ckbPismoStranky->setObjectName(QStringLiteral("ckbPismoStranky"));
+    cg->addWidget(ckbPismoStranky, 3, 0, 1, 2);
+    ckbRamecek = new QCheckBox(Texty::sRamecekOkoloKomponenty, barvy);
+    ckbRamecek->setObjectName(QStringLiteral("ckbRamecek"));
+    cg->addWidget(ckbRamecek, 4, 0, 1, 2);
+    BarvaTeplomeruSample = new TBarevnyVzorek(QStringLiteral("BarvaTeplomeruSample"), barvy);
+    btnBarvaTeplomeru = new QPushButton(Texty::sBarvaTeplomeru, barvy);
+    btnBarvaTeplomeru->setObjectName(QStringLiteral("btnBarvaTeplomeru"));
+    cg->addWidget(BarvaTeplomeruSample, 5, 0);
+    cg->addWidget(btnBarvaTeplomeru, 5, 1);
+    cg->setRowStretch(6, 1);
+    vl->addWidget(barvy, 2);
+
+    // ---- Modifikace bodů ----
+    TabSheetModifikace = PridejZalozku(Texty::sZalozkaModifikaceBodu, QStringLiteral("TabSheetModifikace"));
+    auto* ml = static_cast<QVBoxLayout*>(TabSheetModifikace->layout());
+    auto* skupina = new QGroupBox(Texty::sModifikaceBoduPodleCasu, TabSheetModifikace);
+    auto* sl = new QVBoxLayout(skupina);
+    auto* nastroje = new QToolBar(skupina);
+    Action_PridejRadek = nastroje->addAction(Texty::sNovyRadek);
+    Action_PridejRadek->setObjectName(QStringLiteral("Action_PridejRadek"));
+    Action_PridejRadek->setToolTip(Texty::sNovyRadekTip);
+    Action_OdstranRadek = nastroje->addAction(Texty::sOdstranitRadek);
+    Action_OdstranRadek->setObjectName(QStringLiteral("Action_OdstranRadek"));
+    Action_OdstranRadek->setToolTip(Texty::sOdstranitRadekTip);
+    sl->addWidget(nastroje);
+    StringGridModifikace = new TTabulkaModifikace(1, 2, skupina);
+    StringGridModifikace->setObjectName(QStringLiteral("StringGridModifikace"));
+    StringGridModifikace->setHorizontalHeaderLabels({Texty::sUplynulyCas, Texty::sProcentBodu});
+    StringGridModifikace->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StringGridModifikace->verticalHeader()->hide();
+    StringGridModifikace->setSelectionMode(QAbstractItemView::SingleSelection);
+    sl->addWidget(StringGridModifikace, 1);
+    StringGridPosledni = new QTableWidget(1, 2, skupina);
+    StringGridPosledni->setObjectName(QStringLiteral("StringGridPosledni"));
+    StringGridPosledni->horizontalHeader()->hide();
+    StringGridPosledni->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StringGridPosledni->verticalHeader()->hide();
+    StringGridPosledni->setFixedHeight(StringGridPosledni->verticalHeader()->defaultSectionSize() + 4);
+    auto* avice = new QTableWidgetItem(Texty::sAViceTecky);
+    avice->setFlags(Qt::ItemIsEnabled);
+    StringGridPosledni->setItem(0, 0, avice);
+    StringGridPosledni->setItem(0, 1, new QTableWidgetItem(QStringLiteral("0")));
+    StringGridPosledni->setCurrentCell(0, 1);
+    sl->addWidget(StringGridPosledni);
+    ml->addWidget(skupina);
+    NastavBunku(0, 0, QStringLiteral("0"));
+    NastavBunku(1, 0, QStringLiteral("0"));
+
+    // ---- Akce ----
+    TabSheetAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("TabSheetAkce"));
+    if (TvorbaEditoruAkci()) {
+        m_akce = TvorbaEditoruAkci()(TabSheetAkce, false);
+        TabSheetAkce->layout()->addWidget(m_akce->Okno());
+    }
+
+    connect(rdbOdpocet, &QRadioButton::toggled, this, &Tv_budik_dlg::rdbFceBudiku);
+    connect(VzhledBudiku, &QButtonGroup::idClicked, this, &Tv_budik_dlg::btnTeplomerClick);
+    connect(btnBarvaPozadi, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
+    connect(btnBarvaTeplomeru, &QPushButton::clicked, BarvaTeplomeruSample, &TBarevnyVzorek::Vyber);
+    connect(btnFont, &QPushButton::clicked, this, &Tv_budik_dlg::btnFontClick);
+    connect(btnTextEffects, &QPushButton::clicked, this, &Tv_budik_dlg::btnTextEffectsClick);
+    connect(Action_PridejRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_PridejRadekExecute);
+    connect(Action_OdstranRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_OdstranRadekExecute);
+    StringGridModifikace->OnInsert = [this] { Action_PridejRadekExecute(); };
+    StringGridModifikace->OnDelete = [this] { Action_OdstranRadekExecute(); };
+    StringGridModifikace->OnExit = [this] { ZkontrolujTabulku(); };
+    connect(StringGridModifikace, &QTableWidget::currentCellChanged, this, &Tv_budik_dlg::StringGridModifikaceSelectCell);
+    connect(StringGridPosledni, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 1 && item->text().isEmpty())
+            item->setText(QStringLiteral("0"));
+    });
+}
+
+Tv_budik_dlg::~Tv_budik_dlg() = default;
+
+QString Tv_budik_dlg::Bunka(int sloupec, int radek) const
+{
+    const QTableWidgetItem* item = StringGridModifikace->item(radek, sloupec);
+    return item ? item->text() : QString();
+}
+
+void Tv_budik_dlg::NastavBunku(int sloupec, int radek, const QString& text)
+{
+    if (QTableWidgetItem* item = StringGridModifikace->item(radek, sloupec))
+        item->setText(text);
+    else
+        StringGridModifikace->setItem(radek, sloupec, new QTableWidgetItem(text));
+}
+
+QStringList Tv_budik_dlg::ObsahTabulky() const
+{
+    QStringList obsah;
+    for (int r = 0; r < StringGridModifikace->rowCount(); ++r)
+        obsah << Bunka(0, r) << Bunka(1, r);
+    obsah << StringGridPosledni->item(0, 1)->text();
+    return obsah;
+}
+
+void Tv_budik_dlg::NactiVlastnosti(TbaseBudik* komponenta)
+{
+    m_komponenta = komponenta;
+    NactiZaklad(*komponenta, komponenta->GetViditelne());
+    ckbSpustene->setChecked(komponenta->GetBezici());
+    const std::int32_t limit = komponenta->TimeLimit();
+    edtLimitMS->setValue(limit % 1000);
+    edtLimitS->setValue(limit / 1000 % 60);
+    edtLimitM->setValue(limit / 60000);
+    const TCountdownType typ = komponenta->CountdownType();
+    (JeTypHodin(typ) ? rdbHodiny : rdbOdpocet)->setChecked(true);
+    rdbFceBudiku();
+    if (QAbstractButton* b = (JeTypHodin(typ) ? VzhledHodin : VzhledBudiku)->button(typ))
+        b->setChecked(true);
+    btnTeplomerClick();
+    ckbPlynulyTeplomer->setChecked(komponenta->PlynulyTeplomer());
+    ckbOpakovatOdpocet->setChecked(komponenta->AutomatickyOpakovatOdpocet);
+    BarvaPozadiSample->SetBarva(komponenta->Color());
+    BarvaTeplomeruSample->SetBarva(komponenta->GaugeColor());
+    ckbPruhledne->setChecked(komponenta->Transparent());
+    ckbPismoStranky->setChecked(komponenta->ParentFont());
+    ckbRamecek->setChecked(komponenta->Frame());
+    Pismo = komponenta->Font();
+    Efekty.Assign(komponenta->TextEffects());
+    if (m_akce)
+        m_akce->NactiStromAkci(komponenta->Akce);
+    StringGridPosledni->item(0, 1)->setText(QStringLiteral("0"));
+    const auto& radky = komponenta->ModifikaceBodu.Radky();
+    if (radky.size() > 1) {
+        StringGridModifikace->setRowCount(static_cast<int>(radky.size()) - 1);
+        for (size_t i = 0; i + 1 < radky.size(); ++i) {
+            NastavBunku(0, static_cast<int>(i), IntToStr(radky[i].Cas));
+            NastavBunku(1, static_cast<int>(i), IntToStr(radky[i].Procent));
+        }
+    }
+    if (!radky.empty())
+        StringGridPosledni->item(0, 1)->setText(IntToStr(radky.back().Procent));
+    m_nactenaTabulka = ObsahTabulky();
+}
+
+void Tv_budik_dlg::showEvent(QShowEvent* e)
+{
+    Tv_dialog_komponenty::showEvent(e);
+    if (!e->spontaneous()) {
+        PageControl1->setCurrentWidget(TabSheetVzhled);
+        if (m_akce)
+            m_akce->ZobrazStromAkci();
+    }
+}
+
+void Tv_budik_dlg::rdbFceBudiku()
+{
+    const bool odpocet = rdbOdpocet->isChecked();
+    for (QSpinBox* s : {edtLimitM, edtLimitS, edtLimitMS})
+        v_dlg::NastavJenProCteni(s, !odpocet);
+    if (!odpocet)
+        ckbOpakovatOdpocet->setChecked(false);
+    ckbOpakovatOdpocet->setEnabled(odpocet);
+    GroupBoxVzhledBudiku->setVisible(odpocet);
+    GroupBoxVzhledHodin->setVisible(!odpocet);
+    BarvaTeplomeruSample->setVisible(odpocet);
+    btnBarvaTeplomeru->setVisible(odpocet);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetModifikace), odpocet);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetAkce), odpocet);
+    if (odpocet && VzhledBudiku->checkedId() < 0) {
+        VzhledBudiku->button(cntdHorizontalGauge)->setChecked(true);
+        ckbPlynulyTeplomer->setEnabled(true);
+        ckbPlynulyTeplomer->setChecked(false);
+    }
+    if (!odpocet && VzhledHodin->checkedId() < 0)
+        VzhledHodin->button(cntdDigitalClock)->setChecked(true);
+}
+
+void Tv_budik_dlg::btnTeplomerClick()
+{
+    const int typ = VzhledBudiku->checkedId();
+    const bool teplomer = typ == cntdHorizontalGauge || typ == cntdHorizontalGaugeDigital ||
+                          typ == cntdVerticalGauge || typ == cntdVerticalGaugeDigital;
+    ckbPlynulyTeplomer->setEnabled(teplomer);
+    if (!teplomer)
+        ckbPlynulyTeplomer->setChecked(false);
+}
+
+void Tv_budik_dlg::btnFontClick()
+{
+    if (VyberPismo(Pismo, this))
+        ckbPismoStranky->setChecked(false);
+}
+
+void Tv_budik_dlg::btnTextEffectsClick()
+{
+    TqxSelectTextEffectsDialog dialog(this);
+    dialog.SetTextEffects(Efekty);
+    if (dialog.Execute())
+        Efekty.Assign(dialog.TextEffects());
+}
+
+void Tv_budik_dlg::Action_PridejRadekExecute()
+{
+    const int radek = std::max(0, StringGridModifikace->currentRow());
+    m_vracim = true;
+    StringGridModifikace->insertRow(radek);
+    NastavBunku(0, radek, QStringLiteral("0"));
+    NastavBunku(1, radek, QStringLiteral("0"));
+    StringGridModifikace->setCurrentCell(radek, std::max(0, StringGridModifikace->currentColumn()));
+    m_vracim = false;
+}
+
+void Tv_budik_dlg::Action_OdstranRadekExecute()
+{
+    const int radek = StringGridModifikace->currentRow();
+    m_vracim = true;
+    if (StringGridModifikace->rowCount() <= 1) {
+        NastavBunku(0, 0, QString());
+        NastavBunku(1, 0, QString());
+    } else if (radek >= 0) {
+        StringGridModifikace->removeRow(radek);
+    }
+    m_vracim = false;
+}
+
+void Tv_budik_dlg::StringGridModifikaceSelectCell(int radek, int sloupec, int predchoziRadek, int predchoziSloupec)
+{
+    if (m_vracim || predchoziRadek < 0 || predchoziRadek >= StringGridModifikace->rowCount())
+        return;
+    if (Bunka(predchoziSloupec, predchoziRadek).isEmpty())
+        NastavBunku(predchoziSloupec, predchoziRadek, QStringLiteral("0"));
+    const QString text = Bunka(predchoziSloupec, predchoziRadek);
+    if (!IsInteger(text)) {
+        m_vracim = true;
+        StringGridModifikace->setCurrentCell(predchoziRadek, predchoziSloupec);
+        m_vracim = false;
+        ShowDlgMsg(Format(Texty::sNeniCeleCislo, {text}), dmkError, dmbOK);
+        return;
+    }
+    if (radek >= 0 && Bunka(sloupec, radek).isEmpty())
+        NastavBunku(sloupec, radek, QStringLiteral("0"));
+    m_vracim = true;
+    ZkontrolujTabulku();
+    m_vracim = false;
+}
+
+bool Tv_budik_dlg::ZkontrolujTabulku()
+{
+    const int pocet = StringGridModifikace->rowCount();
+    if (pocet == 1 && Bunka(0, 0).isEmpty() && Bunka(1, 0).isEmpty())
+        return true;
+    for (int r = 0; r < pocet; ++r)
+        for (int s = 0; s < 2; ++s)
+            if (!IsInteger(Bunka(s, r))) {
+                const bool byl = m_vracim;
+                m_vracim = true;
+                StringGridModifikace->setCurrentCell(r, s);
+                m_vracim = byl;
+                PageControl1->setCurrentWidget(TabSheetModifikace);
+                StringGridModifikace->setFocus(Qt::OtherFocusReason);
+                ShowDlgMsg(Format(Texty::sNeniCeleCislo, {Bunka(s, r)}), dmkError, dmbOK);
+                return false;
+            }
+    // Rows by ascending time: a selection sort that swaps both cells.
+    for (int i = 0; i < pocet - 1; ++i) {
+        int nejmensi = i;
+        for (int j = i + 1; j < pocet; ++j)
+            if (StrToInt(Bunka(0, j)) < StrToInt(Bunka(0, nejmensi)))
+                nejmensi = j;
+        if (nejmensi != i)
+            for (int s = 0; s < 2; ++s) {
+                const QString t = Bunka(s, i);
+                NastavBunku(s, i, Bunka(s, nejmensi));
+                NastavBunku(s, nejmensi, t);
+            }
+    }
+    return true;
+}
+
+bool Tv_budik_dlg::StringGridPosledniExit()
+{
+    QTableWidgetItem* procent = StringGridPosledni->item(0, 1);
+    if (procent->text().isEmpty())
+        procent->setText(QStringLiteral("0"));
+    if (IsInteger(procent->text()))
+        return true;
+    PageControl1->setCurrentWidget(TabSheetModifikace);
+    StringGridPosledni->setCurrentCell(0, 1);
+    StringGridPosledni->setFocus(Qt::OtherFocusReason);
+    ShowDlgMsg(Format(Texty::sNeniCeleCislo, {procent->text()}), dmkError, dmbOK);
+    return false;
+}
+
+void Tv_budik_dlg::OKBtnClick()
+{
+    if (!ZkontrolujZaklad(m_komponenta->objectName()))
+        return;
+    const bool odpocet = rdbOdpocet->isChecked();
+    const std::int64_t limit = std::int64_t(edtLimitM->value()) * 60000 + edtLimitS->value() * 1000 + edtLimitMS->value();
+    if (odpocet) {
+        if (limit <= 0) {
+            Odmitni(TabSheetZakladni, edtLimitS, Texty::sCasovyLimitKladny, dmkError);
+            return;
+        }
+        if (!StringGridPosledniExit() || !ZkontrolujTabulku())
+            return;
+    }
+    m_komponenta->move(Cislo(edtX), Cislo(edtY));
+    m_komponenta->resize(Cislo(edtSirka), Cislo(edtVyska));
+    m_komponenta->setObjectName(edtJmeno->text());
+    m_komponenta->SetViditelne(ckbViditelne->isChecked());
+    m_komponenta->SetBezici(ckbSpustene->isChecked());
+    m_komponenta->SetTimeLimit(static_cast<std::int32_t>(limit));
+    m_komponenta->SetCountdownType(static_cast<TCountdownType>((odpocet ? VzhledBudiku : VzhledHodin)->checkedId()));
+    m_komponenta->SetPlynulyTeplomer(ckbPlynulyTeplomer->isChecked());
+    m_komponenta->AutomatickyOpakovatOdpocet = ckbOpakovatOdpocet->isChecked();
+    m_komponenta->SetColor(BarvaPozadiSample->Barva());
+    m_komponenta->SetGaugeColor(BarvaTeplomeruSample->Barva());
+    m_komponenta->SetTransparent(ckbPruhledne->isChecked());
+    m_komponenta->SetParentFont(ckbPismoStranky->isChecked());
+    m_komponenta->SetFrame(ckbRamecek->isChecked());
+    m_komponenta->SetFont(Pismo);
+    m_komponenta->SetTextEffects(Efekty);
+    if (m_akce)
+        m_akce->UlozStromAkci(m_komponenta->Akce);
+    // A table the author left as it was loaded stays exactly as stored (a table without a
+    // closing row included).
+    if (ObsahTabulky() != m_nactenaTabulka) {
+        TModifikaceBodu& tabulka = m_komponenta->ModifikaceBodu;
+        tabulka.Clear();
+        const int pocet = StringGridModifikace->rowCount();
+        if (!(pocet == 1 && Bunka(0, 0).isEmpty() && Bunka(1, 0).isEmpty()))
+            for (int r = 0; r < pocet; ++r)
+                if (IsInteger(Bunka(0, r)) && IsInteger(Bunka(1, r)))
+                    tabulka.Pridej(StrToInt(Bunka(0, r)), StrToInt(Bunka(1, r)));
+        const QString posledni = StringGridPosledni->item(0, 1)->text();
+        tabulka.Pridej(-1, IsInteger(posledni) ? StrToInt(posledni) : 0);
+    }
+    done(1);
+}

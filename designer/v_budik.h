@@ -1,0 +1,88 @@
+#pragma once
+// The property dialog of the countdown: a countdown from a time limit (with its looks, the
+// table that weights the page's points by the time used, and the action list run when the time
+// is up) or a clock that only measures time.
+#include "TextEffects.h"
+#include "v_spolecne.h"
+
+#include <QTableWidget>
+
+class QAction;
+class QButtonGroup;
+class QRadioButton;
+class QSpinBox;
+class TbaseBudik;
+
+// The time table: Insert adds a row, Delete removes one, and a move out of a cell that holds no
+// integer is refused.
+class TTabulkaModifikace : public QTableWidget {
+    Q_OBJECT
+public:
+    using QTableWidget::QTableWidget;
+    std::function<void()> OnInsert, OnDelete, OnExit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class Tv_budik_dlg : public Tv_dialog_komponenty {
+    Q_OBJECT
+public:
+    explicit Tv_budik_dlg(QWidget* parent = nullptr);
+    ~Tv_budik_dlg() override;
+
+    QCheckBox* ckbSpustene;
+    QRadioButton* rdbOdpocet;
+    QRadioButton* rdbHodiny;
+    QSpinBox* edtLimitM;
+    QSpinBox* edtLimitS;
+    QSpinBox* edtLimitMS;
+    QCheckBox* ckbOpakovatOdpocet;
+    QGroupBox* GroupBoxVzhledBudiku;
+    QGroupBox* GroupBoxVzhledHodin;
+    QButtonGroup* VzhledBudiku; // ids are the countdown types
+    QButtonGroup* VzhledHodin;
+    QCheckBox* ckbPlynulyTeplomer;
+    TBarevnyVzorek* BarvaPozadiSample;
+    TBarevnyVzorek* BarvaTeplomeruSample;
+    QPushButton* btnBarvaTeplomeru;
+    QCheckBox* ckbPruhledne;
+    QCheckBox* ckbPismoStranky;
+    QCheckBox* ckbRamecek;
+    TTabulkaModifikace* StringGridModifikace;
+    QTableWidget* StringGridPosledni;
+    QAction* Action_PridejRadek;
+    QAction* Action_OdstranRadek;
+    QWidget* TabSheetZakladni;
+    QWidget* TabSheetVzhled;
+    QWidget* TabSheetModifikace;
+    QWidget* TabSheetAkce;
+    TFont Pismo;
+    TTextEffects Efekty;
+
+    void NactiVlastnosti(TbaseBudik* komponenta);
+    void OKBtnClick() override;
+    bool ZkontrolujTabulku();
+    void rdbFceBudiku();
+    void btnTeplomerClick();
+    void btnFontClick();
+    void btnTextEffectsClick();
+    void Action_PridejRadekExecute();
+    void Action_OdstranRadekExecute();
+    bool StringGridPosledniExit();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QString Bunka(int sloupec, int radek) const;
+    void NastavBunku(int sloupec, int radek, const QString& text);
+    void StringGridModifikaceSelectCell(int radek, int sloupec, int predchoziRadek, int predchoziSloupec);
+    QStringList ObsahTabulky() const;
+
+    TbaseBudik* m_komponenta = nullptr;
+    std::unique_ptr<TEditorAkciDialogu> m_akce;
+    QStringList m_nactenaTabulka;
+    bool m_vracim = false;
+};

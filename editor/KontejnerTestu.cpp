@@ -1,0 +1,761 @@
+#include "KontejnerTestu.h"
+
+#include "EditorContext.h"
+#include "HesloEditace.h"
+#include "Texty.h"
+#include "WinPath.h"
+#include "b_hlavicka.h"
+#include "b_promenne.h"
+#include "b_stranka.h"
+#include "b_utils.h"
+#include "qxFiler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+const QString PriponaTst = QStringLiteral(".TST");
+const QString PriponaTpt = QStringLiteral(".TPT");
+
+QString priponaVelkymi(const QString& soubor) { return WinPath::ExtractFileExt(soubor).toUpper(); }
+
+// "Quilora test (*.tst)|*.tst" and the like, from the string-table text.
+QString filtr(const QStringList& pripony)
+{
+    QStringList vzory;
+    for (const QString& p : pripony)
+        vzory << QStringLiteral("*.") + p;
+    const QString spojene = vzory.join(u';');
+    return Texty::sQuiloraTest + QStringLiteral(" (") + spojene + QStringLiteral(")|") + spojene;
+}
+
+QFile* otevriKeCteni(QFile& f, const QString& soubor)
+{
+    f.setFileName(WinPath::Resolve(soubor));
+    QString duvod;
+    if (!OpenRegularFile(f, &duvod))
+        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(soubor, duvod));
+    return &f;
+}
+
+} // namespace
+
+QString TStrankaTestu::Jmeno() const { return Stranka ? Stranka->Name() : QString(); }
+
+void ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
+{
+    const QString mistni = WinPath::Resolve(soubor);
+    QSaveFile f(mistni);
+    // Never written in place: a folder that takes no new file refuses the save.
+    f.setDirectWriteFallback(false);
+    auto chyba = [&](int kod) {
+        return EStreamError(Format(Texty::sNelzeVytvoritSoubor, {soubor, kod ? SysErrorMessage(kod) : f.errorString()}));
+    };
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly))
+        throw chyba(errno);
+    zapis(f);
+    // The buffered rest is written here and checked: a commit would not see a failed flush and
+    // would rename a cut file over the old one.
+    errno = 0;
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
+        const int kod = errno;
+        f.cancelWriting();
+        throw chyba(kod);
+    }
+    errno = 0;
+    if (!f.commit())
+        throw chyba(errno);
+}
+
+TKontejnerTestu::TKontejnerTestu(EditorContext& editor, TStrankyKontejneru& stranky, TDialogyKontejneru& dialogy)
+    : m_editor(editor), m_strankyRozhrani(stranky), m_dialogy(dialogy)
+{
+}
+
+TKontejnerTestu::~TKontejnerTestu() = default;
+
+// ---------------------------------------------------------------- pages
+
+TStrankaTestu* TKontejnerTestu::NajdiStranku(const QString& jmeno)
+{
+    for (auto& s : m_stranky)
+        if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
+            return s.get();
+    return nullptr;
+}
+
+TStrankaTestu* TKontejnerTestu::NajdiStranku(const TbaseStranka* stranka)
+{
+    if (m_predloha && m_predloha->Stranka.get() == stranka)
+        return m_predloha.get();
+    for (auto& s : m_stranky)
+        if (s->Stranka.get() == stranka)
+            return s.get();
+    return nullptr;
+}
+
+bool TKontejnerTestu::JmenoStrankyJeVolne(const QString& jmeno) const
+{
+    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch())
+        return false;
+    for (const auto& s : m_stranky)
+        if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+QString TKontejnerTestu::VychoziJmenoStranky() const
+{
+    for (int n = 1;; ++n) {
+        const QString jmeno = QStringLiteral("Stranka") + QString::number(n);
+        if (JmenoStrankyJeVolne(jmeno))
+            return jmeno;
+    }
+}
+
+TStrankaTestu& TKontejnerTestu::pridej(std::unique_ptr<TStrankaTestu> stranka)
+{
+    m_stranky.push_back(std::move(stranka));
+    if (PoZmeneSeznamuStranek)
+        PoZmeneSeznamuStranek();
+    return *m_stranky.back();
+}
+
+TStrankaTestu& TKontejnerTestu::PridejNovouStranku()
+{
+    const QString jmeno = VychoziJmenoStranky();
+    auto s = std::make_unique<TStrankaTestu>();
+    s->Stranka = m_strankyRozhrani.Vytvor(jmeno, false);
+    s->Stranka->SetCaption(jmeno);
+    m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
+    return pridej(std::move(s));
+}
+
+TStrankaTestu& TKontejnerTestu::PridejStranku(std::unique_ptr<TbaseStranka> stranka)
+{
+    auto s = std::make_unique<TStrankaTestu>();
+    s->Stranka = std::move(stranka);
+    return pridej(std::move(s));
+}
+
+TStrankaTestu& TKontejnerTestu::VytvorPredlohu()
+{
+    m_predloha = std::make_unique<TStrankaTestu>();
+    m_predloha->Stranka = m_strankyRozhrani.Vytvor(QStringLiteral("_Predloha"), true);
+    m_editor.PredlohaExistuje = true;
+    return *m_predloha;
+}
+
+void TKontejnerTestu::ZrusPredlohu()
+{
+    m_predloha.reset();
+    m_editor.PredlohaExistuje = false;
+}
+
+// ---------------------------------------------------------------- new and close
+
+bool TKontejnerTestu::TestJeZmenen() const
+{
+    if (m_editor.TestZmenen)
+        return true;
+    if (!m_editor.TestOtevren)
+        return false;
+    if (m_predloha && m_strankyRozhrani.Zmenena(*m_predloha->Stranka))
+        return true;
+    for (const auto& s : m_stranky)
+        if (m_strankyRozhrani.Zmenena(*s->Stranka))
+            return true;
+    return false;
+}
+
+bool TKontejnerTestu::ZavriTest()
+{
+    if (TestJeZmenen()) {
+        const QString jmeno =
+            m_editor.JmenoSouboruTestu.isEmpty() ? QStringLiteral("''") : WinPath::ExtractFileName(m_editor.JmenoSouboruTestu);
+        const int odpoved = m_dialogy.Zprava(Format(Texty::sTestBylZmenen, {jmeno}), dmkConfirmation, dmbAnoNeStorno);
+        if (odpoved != mrYes && odpoved != mrNo)
+            return false;
+        // A save that was cancelled or failed keeps the test: nothing unsaved is thrown away.
+        if (odpoved == mrYes) {
+            try {
+                if (!UlozTest(false))
+                    return false;
+            } catch (const Exception& e) {
+                m_dialogy.Zprava(e.Message(), dmkError, dmbOK);
+                return false;
+            }
+        }
+    }
+    if (PredUvolnenim)
+        PredUvolnenim();
+    ZavriTestBezDotazu();
+    return true;
+}
+
+void TKontejnerTestu::ZavriTestBezDotazu()
+{
+    ZrusPredlohu();
+    m_stranky.clear();
+    m_editor.TestOtevren = false;
+    m_editor.AktivniStranka = nullptr;
+    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+    m_editor.PrechodyStranek.clear();
+    m_editor.MaHesloEditace = false;
+    m_editor.HesloEditace.clear();
+    if (PoZmeneSeznamuStranek)
+        PoZmeneSeznamuStranek();
+}
+
+void TKontejnerTestu::NovyTest(bool sStrankou)
+{
+    m_editor.PrechodyStranek.clear();
+    m_editor.PocetSloupcuPrechodu = 8;
+    m_editor.PocetRadkuPrechodu = 10;
+    if (PromenneTestu.IndexOf(u"BODY") < 0)
+        VytvorPromennouBody(PromenneTestu);
+    if (sStrankou)
+        m_strankyRozhrani.NastavZmenena(*PridejNovouStranku().Stranka, false);
+    m_editor.TestZmenen = false;
+    m_editor.TestOtevren = true;
+    ZrusPredlohu();
+    m_editor.JmenoSouboruTestu.clear();
+    m_editor.HesloEditace.clear();
+    m_editor.MaHesloEditace = false;
+}
+
+// ---------------------------------------------------------------- opening
+
+bool TKontejnerTestu::NahrajTest(const QString& soubor)
+{
+    const QString pripona = priponaVelkymi(soubor);
+    if (pripona == PriponaTst)
+        return NahrajTestPoStrankach(soubor);
+    if (pripona == PriponaTpt)
+        return NahrajZabalenyTest(soubor);
+    return false;
+}
+
+bool TKontejnerTestu::NahrajTestPoStrankach(const QString& soubor)
+{
+    if (!ZavriTest())
+        return false;
+    try {
+        nactiHlavickuAStranky(soubor, false);
+    } catch (const Exception& e) {
+        hlaseniChybyNahravani(e.Message());
+        return false;
+    }
+    return true;
+}
+
+bool TKontejnerTestu::NahrajZabalenyTest(const QString& soubor)
+{
+    if (!ZavriTest())
+        return false;
+    try {
+        nactiHlavickuAStranky(soubor, true);
+    } catch (const Exception& e) {
+        hlaseniChybyNahravani(e.Message());
+        return false;
+    }
+    return true;
+}
+
+void TKontejnerTestu::hlaseniChybyNahravani(const QString& zprava)
+{
+    m_dialogy.Zprava(Format(Texty::sChybaPriNahravaniTestu, {zprava}), dmkError, dmbOK);
+    rollback();
+}
+
+void TKontejnerTestu::rollback()
+{
+    // The failed file's name stays: the author sees which file it was.
+    const QString jmeno = m_editor.JmenoSouboruTestu;
+    ZavriTestBezDotazu();
+    m_editor.JmenoSouboruTestu = jmeno;
+    m_editor.TestZmenen = false;
+}
+
+void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor)
+{
+    ZrusPredlohu();
+    m_editor.JmenoSouboruTestu = soubor;
+    QFile f;
+    otevriKeCteni(f, soubor);
+    TqxReader reader(&f, QxFileBufferSize);
+
+    THlavickaTestu hlavicka;
+    auto ctiPredlohu = [this](TqxReader& r) {
+        TStrankaTestu& predloha = VytvorPredlohu();
+        predloha.Stranka->NactiStranku(r);
+    };
+    if (jedenSoubor)
+        CtiJedenSoubor(reader, hlavicka, ctiPredlohu);
+    else
+        CtiHlavickuTestu(reader, TFormaSouboru::PoStrankach, hlavicka, ctiPredlohu);
+
+    if (hlavicka.MaHeslo) {
+        QString zadane;
+        if (!m_dialogy.ZadejHeslo(QString(), zadane) || !HesloOdpovida(zadane, hlavicka.Heslo))
+            throw EqxReadError(Texty::sChybneHeslo);
+        m_editor.HesloEditace = hlavicka.Heslo;
+        m_editor.MaHesloEditace = true;
+    }
+    for (const TPromennaHlavicky& p : hlavicka.Promenne) {
+        if (p.JeText) {
+            VytvorPromennou(PromenneTestu, p.Jmeno, 1);
+            NastavPocatecniTextPromenne(PromenneTestu, p.Jmeno, p.Text);
+        } else {
+            VytvorPromennou(PromenneTestu, p.Jmeno, 2);
+            NastavPocatecniCisloPromenne(PromenneTestu, p.Jmeno, p.Cislo);
+        }
+    }
+    m_editor.PrechodyStranek = hlavicka.Prechody;
+    m_editor.PocetSloupcuPrechodu = hlavicka.PocetSloupcu;
+    m_editor.PocetRadkuPrechodu = hlavicka.PocetRadku;
+
+    const QString jmenoJednohoSouboru = WinPath::ExtractFileName(soubor);
+    for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
+        if (jedenSoubor) {
+            reader.SetPosition(sh.Pozice);
+            if (TStrankaTestu* s = NactiStrankuTestu(reader, true)) {
+                s->SouborStranky = jmenoJednohoSouboru;
+                m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
+            }
+        } else {
+            QString absolutni;
+            MakeAbsolutePath(soubor, sh.Soubor, absolutni);
+            NahrajStrankuZeSouboru(absolutni);
+        }
+    }
+
+    if (m_predloha)
+        m_strankyRozhrani.NastavZmenena(*m_predloha->Stranka, false);
+    for (auto& s : m_stranky)
+        m_strankyRozhrani.NastavZmenena(*s->Stranka, false);
+    m_editor.TestZmenen = false;
+    m_editor.TestOtevren = true;
+}
+
+TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJednomSouboru)
+{
+    if (reader.NextValue() != vaKomp || reader.ReadKomp() != u"str")
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    if (reader.NextValue() != vaIdent || reader.ReadIdent() != u"jmn")
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    const QString jmeno = reader.ReadString();
+    if (!JmenoStrankyJeVolne(jmeno)) {
+        m_dialogy.Zprava(Format(Texty::sStrankaSeJmenemUzExistuje, {jmeno}), dmkError, dmbOK);
+        return nullptr;
+    }
+    // The page reads its marker itself; it is looked at here first for the prompt.
+    const std::int64_t poziceZnacky = reader.GetPosition();
+    QString heslo;
+    const bool chranena = CtiZnackuHesla(reader, heslo);
+    if (chranena && !vJednomSouboru && (!m_editor.MaHesloEditace || m_editor.HesloEditace != heslo)) {
+        QString zadane;
+        if (!m_dialogy.ZadejHeslo(jmeno, zadane) || !HesloOdpovida(zadane, heslo))
+            throw EqxReadError(Texty::sChybneHeslo);
+    }
+    reader.SetPosition(poziceZnacky);
+    auto s = std::make_unique<TStrankaTestu>();
+    s->Stranka = m_strankyRozhrani.Vytvor(jmeno, false);
+    s->MaHesloEditace = chranena;
+    s->HesloEditace = chranena ? heslo : QString();
+    s->Stranka->NactiStranku(reader);
+    return &pridej(std::move(s));
+}
+
+TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
+{
+    QFile f;
+    otevriKeCteni(f, soubor);
+    TqxReader reader(&f, QxFileBufferSize);
+    TStrankaTestu* s = NactiStrankuTestu(reader, false);
+    if (s) {
+        MakeRelativePath(m_editor.JmenoSouboruTestu, soubor, s->SouborStranky);
+        m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
+    }
+    return s;
+}
+
+TStrankaTestu* TKontejnerTestu::NahrajStrankuSHlasenim(const QString& soubor)
+{
+    const size_t pred = m_stranky.size();
+    try {
+        TStrankaTestu* s = NahrajStrankuZeSouboru(soubor);
+        if (s)
+            m_editor.TestZmenen = true;
+        return s;
+    } catch (const Exception& e) {
+        // A page that failed half way is not kept.
+        if (m_stranky.size() > pred) {
+            m_stranky.resize(pred);
+            if (PoZmeneSeznamuStranek)
+                PoZmeneSeznamuStranek();
+        }
+        m_dialogy.Zprava(Texty::sChybaPriNahravaniStranky + u'\r' + e.Message(), dmkError, dmbOK);
+        return nullptr;
+    }
+}
+
+TAnalyzaUrovne TKontejnerTestu::AnalyzaUrovne() const
+{
+    TAnalyzaUrovne a;
+    if (m_editor.UrovenOvladani == uoZacatecnik) {
+        if (m_predloha) {
+            a.Duvody << Texty::sDuvodPredloha;
+            a.CilovaUroven = uoStandard;
+        }
+        if (priponaVelkymi(m_editor.JmenoSouboruTestu) == PriponaTst) {
+            a.Duvody << Texty::sDuvodPoStrankach;
+            a.CilovaUroven = uoStandard;
+        }
+        for (const QString& radek : m_editor.PrechodyStranek) {
+            QString f1, f2, f3, f4, f5, f6;
+            SplitInto6Fields(radek, u',', f1, f2, f3, f4, f5, f6);
+            if (f3 == u"P") {
+                a.Duvody << Texty::sDuvodPropojky;
+                a.CilovaUroven = uoStandard;
+                break;
+            }
+        }
+    }
+    if (m_editor.UrovenOvladani <= uoStandard && m_predloha) {
+        const QStringList druhy = m_strankyRozhrani.DruhyKomponent(*m_predloha->Stranka);
+        if (druhy.contains(QStringLiteral("btn")) || druhy.contains(QStringLiteral("bud"))) {
+            a.Duvody << Texty::sDuvodTlacitkoBudik;
+            a.CilovaUroven = uoExpert;
+        }
+    }
+    return a;
+}
+
+// ---------------------------------------------------------------- saving
+
+QString TKontejnerTestu::pocatecniAdresar() const
+{
+    return m_editor.JmenoSouboruTestu.isEmpty() ? AdresarTestu
+                                                : WinPath::ToLocal(WinPath::ExtractFilePath(m_editor.JmenoSouboruTestu));
+}
+
+bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b)
+{
+    auto uplna = [](const QString& soubor) {
+        const QFileInfo info(WinPath::Resolve(soubor));
+        const QString kanonicka = info.canonicalFilePath();
+        return kanonicka.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : kanonicka;
+    };
+    return uplna(a).compare(uplna(b), Qt::CaseInsensitive) == 0;
+}
+
+QString TKontejnerTestu::absolutniSouborStranky(const TStrankaTestu& stranka) const
+{
+    QString absolutni;
+    MakeAbsolutePath(m_editor.JmenoSouboruTestu, stranka.SouborStranky, absolutni);
+    return absolutni;
+}
+
+bool TKontejnerTestu::maVlastniSoubor(const TStrankaTestu& stranka) const
+{
+    if (stranka.SouborStranky.isEmpty())
+        return false;
+    // A page read from a one-file test carries that file's name: it has no page file of its
+    // own, and nothing may be written over a test file as if it were one.
+    const QString pripona = priponaVelkymi(stranka.SouborStranky);
+    if (pripona == PriponaTpt || pripona == PriponaTst)
+        return false;
+    return m_editor.JmenoSouboruTestu.isEmpty() || !StejnySoubor(absolutniSouborStranky(stranka), m_editor.JmenoSouboruTestu);
+}
+
+void TKontejnerTestu::zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer)
+{
+    m_strankyRozhrani.Zapis(*stranka.Stranka, writer, stranka.MaHesloEditace, stranka.HesloEditace);
+}
+
+bool TKontejnerTestu::UlozTest(bool jako)
+{
+    bool vysledek = false;
+    if (m_editor.UrovenOvladani == uoZacatecnik) {
+        vysledek = UlozTestDoJednohoSouboru(m_editor.JmenoSouboruTestu, jako);
+    } else if (!m_editor.JmenoSouboruTestu.isEmpty() && !jako) {
+        const QString pripona = priponaVelkymi(m_editor.JmenoSouboruTestu);
+        if (pripona == PriponaTst)
+            vysledek = UlozTestPoStrankach(m_editor.JmenoSouboruTestu, false, m_editor.JmenoSouboruTestu);
+        else if (pripona == PriponaTpt)
+            vysledek = UlozZabalenyTest(m_editor.JmenoSouboruTestu);
+    } else {
+        QString soubor = WinPath::ExtractFileName(m_editor.JmenoSouboruTestu);
+        TTypUlozeniTestu typ = tutPoStrankach;
+        if (!m_dialogy.UlozTestSVolbou(soubor, typ, pocatecniAdresar()))
+            return false;
+        const QString stary = m_editor.JmenoSouboruTestu;
+        if (typ == tutPoStrankach) {
+            if (priponaVelkymi(stary) == PriponaTpt)
+                for (auto& s : m_stranky)
+                    s->SouborStranky.clear();
+            vysledek = UlozTestPoStrankach(soubor, false, stary);
+        } else {
+            vysledek = UlozZabalenyTest(soubor);
+        }
+        m_editor.JmenoSouboruTestu = soubor;
+    }
+    return vysledek;
+}
+
+bool TKontejnerTestu::UlozTestDoJednohoSouboru(const QString& soubor, bool jako)
+{
+    // Only a ".tpt" name is written in the one-file layout: under any other name the test could
+    // not be opened again. Such a test is saved as a ".tpt" the author names.
+    if (!soubor.isEmpty() && !jako && priponaVelkymi(soubor) == PriponaTpt)
+        return UlozZabalenyTest(soubor);
+    QString zvoleny = soubor.isEmpty() ? QString() : WinPath::ExtractFileName(WinPath::ChangeFileExt(soubor, QStringLiteral(".tpt")));
+    if (!m_dialogy.UlozSoubor(Texty::sUlozeniTestu, filtr({QStringLiteral("tpt")}), QStringLiteral("tpt"), zvoleny,
+                              pocatecniAdresar()))
+        return false;
+    const bool ok = UlozZabalenyTest(zvoleny);
+    m_editor.JmenoSouboruTestu = zvoleny;
+    return ok;
+}
+
+bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, const QString& starySoubor)
+{
+    QString novy = soubor;
+    QString stary = starySoubor;
+    if (novy.isEmpty() || zeptatSe) {
+        QString zvoleny = WinPath::ExtractFileName(novy);
+        if (!m_dialogy.UlozSoubor(Texty::sUlozeniTestu, filtr({QStringLiteral("tst")}), QStringLiteral("tst"), zvoleny,
+                                  pocatecniAdresar()))
+            return false;
+        stary = m_editor.JmenoSouboruTestu;
+        novy = zvoleny;
+    }
+    // Until the header is written the test counts as changed, whatever fails on the way.
+    m_editor.TestZmenen = true;
+    if (!UlozZmeneneStranky(novy, stary)) {
+        m_dialogy.Zprava(Texty::sChybaPriUkladaniTestu, dmkError, dmbOK);
+        return false;
+    }
+    UlozHlavickuTestu(novy);
+    m_editor.TestZmenen = false;
+    return true;
+}
+
+bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QString& starySoubor)
+{
+    for (auto& s : m_stranky) {
+        if (s->MaHesloEditace != m_editor.MaHesloEditace || s->HesloEditace != m_editor.HesloEditace) {
+            s->MaHesloEditace = m_editor.MaHesloEditace;
+            s->HesloEditace = m_editor.HesloEditace;
+            m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
+        }
+    }
+    // Every page file is re-expressed against the new test file before any is written, so that
+    // a save that stops half way leaves each page's path right for the name the test now has.
+    for (auto& s : m_stranky) {
+        if (s->SouborStranky.isEmpty())
+            continue;
+        QString absolutni;
+        MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky, absolutni);
+        MakeRelativePath(novySoubor, absolutni, s->SouborStranky);
+    }
+    m_editor.JmenoSouboruTestu = novySoubor;
+    for (auto& s : m_stranky) {
+        if (!m_strankyRozhrani.Zmenena(*s->Stranka) && maVlastniSoubor(*s))
+            continue;
+        if (UlozStrankuDoSouboru(*s).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
+{
+    THlavickaTestu h;
+    h.MaHeslo = m_editor.MaHesloEditace;
+    h.Heslo = m_editor.HesloEditace;
+    h.MaPredlohu = m_predloha != nullptr;
+    for (const auto& s : m_stranky)
+        h.Stranky.push_back({s->Jmeno(), s->SouborStranky, -1});
+    for (int i = 0; i < PromenneTestu.Count(); ++i) {
+        const TPromenna* p = PromenneTestu.Objekt(i);
+        if (p->Typ == 1)
+            h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
+        else if (p->Typ == 2)
+            h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
+    }
+    h.PocetSloupcu = m_editor.PocetSloupcuPrechodu;
+    h.PocetRadku = m_editor.PocetRadkuPrechodu;
+    h.Prechody = m_editor.PrechodyStranek;
+    TStrankaTestu* predloha = m_predloha.get();
+    ZapisSouborAtomicky(soubor, [&](QIODevice& f) {
+        TqxWriter writer(&f, QxFileBufferSize);
+        ZapisHlavickuTestu(writer, TFormaSouboru::PoStrankach, h, [&](TqxWriter& w) {
+            m_strankyRozhrani.Zapis(*predloha->Stranka, w, false, QString());
+        });
+        writer.FlushBuffer();
+    });
+    if (predloha)
+        m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false);
+}
+
+bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
+{
+    THlavickaTestu h;
+    h.MaHeslo = m_editor.MaHesloEditace;
+    h.Heslo = m_editor.HesloEditace;
+    h.MaPredlohu = m_predloha != nullptr;
+    std::vector<TZapisStranky> zapisy;
+    for (const auto& s : m_stranky) {
+        h.Stranky.push_back({s->Jmeno(), QString(), -1});
+        TStrankaTestu* stranka = s.get();
+        zapisy.push_back([this, stranka](TqxWriter& w) { zapisStranku(*stranka, w); });
+    }
+    for (int i = 0; i < PromenneTestu.Count(); ++i) {
+        const TPromenna* p = PromenneTestu.Objekt(i);
+        if (p->Typ == 1)
+            h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
+        else if (p->Typ == 2)
+            h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
+    }
+    h.PocetSloupcu = m_editor.PocetSloupcuPrechodu;
+    h.PocetRadku = m_editor.PocetRadkuPrechodu;
+    h.Prechody = m_editor.PrechodyStranek;
+    TStrankaTestu* predloha = m_predloha.get();
+    m_editor.TestZmenen = true;
+    ZapisSouborAtomicky(soubor, [&](QIODevice& f) {
+        TqxWriter writer(&f, QxFileBufferSize);
+        ZapisJedenSoubor(writer, h, zapisy, [&](TqxWriter& w) {
+            m_strankyRozhrani.Zapis(*predloha->Stranka, w, false, QString());
+        });
+    });
+    // Only a file that is whole on disk makes the pages unchanged.
+    const QString jmeno = WinPath::ExtractFileName(soubor);
+    for (auto& s : m_stranky) {
+        s->SouborStranky = jmeno;
+        m_strankyRozhrani.NastavZmenena(*s->Stranka, false);
+    }
+    if (predloha)
+        m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false);
+    m_editor.TestZmenen = false;
+    return true;
+}
+
+QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
+{
+    if (!stranka.Stranka)
+        return QString();
+    if (maVlastniSoubor(stranka)) {
+        const QString absolutni = absolutniSouborStranky(stranka);
+        ZapisSouborAtomicky(absolutni, [&](QIODevice& f) {
+            TqxWriter writer(&f, QxFileBufferSize);
+            zapisStranku(stranka, writer);
+            writer.FlushBuffer();
+        });
+        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, false);
+        return absolutni;
+    }
+    QString zvoleny = stranka.Jmeno();
+    if (!m_dialogy.UlozSoubor(Format(Texty::sUlozeniStrankyNaDisk, {stranka.Jmeno()}), Texty::sFiltrStrankyTestu,
+                              QStringLiteral("str"), zvoleny, pocatecniAdresar()))
+        return QString();
+    QString relativni;
+    MakeRelativePath(m_editor.JmenoSouboruTestu, zvoleny, relativni);
+    // No page is written over another page's file or over the test's own file.
+    bool obsazeny = !m_editor.JmenoSouboruTestu.isEmpty() && StejnySoubor(zvoleny, m_editor.JmenoSouboruTestu);
+    const QString pripona = priponaVelkymi(zvoleny);
+    obsazeny = obsazeny || pripona == PriponaTpt || pripona == PriponaTst;
+    for (const auto& s : m_stranky)
+        if (s.get() != &stranka && maVlastniSoubor(*s) && StejnySoubor(absolutniSouborStranky(*s), zvoleny))
+            obsazeny = true;
+    if (obsazeny) {
+        m_dialogy.Zprava(Format(Texty::sVSouboruUzJeJinaStranka, {relativni}), dmkError, dmbOK);
+        return QString();
+    }
+    ZapisSouborAtomicky(zvoleny, [&](QIODevice& f) {
+        TqxWriter writer(&f, QxFileBufferSize);
+        zapisStranku(stranka, writer);
+        writer.FlushBuffer();
+    });
+    stranka.SouborStranky = relativni;
+    m_strankyRozhrani.NastavZmenena(*stranka.Stranka, false);
+    if (PoZmeneSeznamuStranek)
+        PoZmeneSeznamuStranek();
+    return zvoleny;
+}
+
+QString TKontejnerTestu::UlozStrankuJako(TStrankaTestu& stranka)
+{
+    const QString soubor = stranka.SouborStranky;
+    const bool zmenena = m_strankyRozhrani.Zmenena(*stranka.Stranka);
+    const bool testZmenen = m_editor.TestZmenen;
+    stranka.SouborStranky.clear();
+    QString ulozeno;
+    try {
+        ulozeno = UlozStrankuDoSouboru(stranka);
+    } catch (...) {
+        stranka.SouborStranky = soubor;
+        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
+        throw;
+    }
+    if (!ulozeno.isEmpty()) {
+        // The header must now name the new file.
+        m_editor.TestZmenen = true;
+    } else {
+        stranka.SouborStranky = soubor;
+        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
+        m_editor.TestZmenen = testZmenen;
+    }
+    return ulozeno;
+}
+
+void TKontejnerTestu::SehrajDohromady()
+{
+    if (TestJeZmenen()) {
+        m_dialogy.Zprava(Texty::sPredSehranimUlozit, dmkInformation, dmbOK);
+        return;
+    }
+    QStringList jmena;
+    for (const auto& s : m_stranky) {
+        if (m_strankyRozhrani.Zmenena(*s->Stranka) || !maVlastniSoubor(*s)) {
+            m_dialogy.Zprava(Texty::sPredSehranimUlozit, dmkInformation, dmbOK);
+            return;
+        }
+        const QString jmeno = WinPath::ExtractFileName(s->SouborStranky);
+        for (const QString& j : jmena)
+            if (j.compare(jmeno, Qt::CaseInsensitive) == 0) {
+                m_dialogy.Zprava(Format(Texty::sDveStrankyStejnehoJmena, {jmeno}), dmkInformation, dmbOK);
+                return;
+            }
+        jmena << jmeno;
+    }
+    const QString slozka = WinPath::ExtractFilePath(m_editor.JmenoSouboruTestu);
+    for (auto& s : m_stranky) {
+        s->SouborStranky = slozka + WinPath::ExtractFileName(s->SouborStranky);
+        m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
+    }
+    UlozTestPoStrankach(m_editor.JmenoSouboruTestu, false, m_editor.JmenoSouboruTestu);
+}
+
+void TKontejnerTestu::NastavHesloTestu(bool chranit, const QString& zadane)
+{
+    if (chranit && !zadane.isEmpty()) {
+        m_editor.HesloEditace = VytvorOtiskHesla(zadane);
+        m_editor.MaHesloEditace = true;
+    } else if (chranit) {
+        m_editor.MaHesloEditace = true;
+    } else {
+        m_editor.MaHesloEditace = false;
+        m_editor.HesloEditace.clear();
+    }
+    m_editor.TestZmenen = true;
+}

@@ -1,0 +1,179 @@
+#pragma once
+// The test the editor keeps: its pages and master page with their page files and passwords,
+// and the operations that start, close, open, save, save as and merge it and load or save its
+// single pages. The rest of the test's state (file name, editing password, transition lines,
+// flags) lives in the main window's fields (EditorContext); the variables in `PromenneTestu`.
+//
+// The container has no window. What it asks the author goes through TDialogyKontejneru, and
+// what it needs of a page through TStrankyKontejneru, so that design pages or plain page models
+// can be kept and every rule is tested without a shown dialog.
+//
+// Every file is written through a temporary file in the same folder and renamed over the old
+// one, so a failed or interrupted save leaves the previous file whole; a failed save keeps the
+// test open and marked changed.
+#include "dlgMsgUnit.h"
+#include "qxTestSaveDialog.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EditorContext;
+class TbaseStranka;
+class TqxReader;
+class TqxWriter;
+
+// What the container needs of the pages it keeps.
+class TStrankyKontejneru {
+public:
+    virtual ~TStrankyKontejneru() = default;
+    // A new page of that name (the master page when predloha), not yet read or shown. Its
+    // NactiStranku reads the record from the password marker on (the master page's from its
+    // entries on).
+    virtual std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) = 0;
+    // Writes the page's whole record; the master page's without its head.
+    virtual void Zapis(const TbaseStranka& stranka, TqxWriter& writer, bool maHeslo, const QString& heslo) = 0;
+    virtual bool Zmenena(const TbaseStranka& stranka) const = 0;
+    virtual void NastavZmenena(TbaseStranka& stranka, bool zmenena) = 0;
+    // The page takes over what its master-page flags name of the master page (none: nothing).
+    virtual void PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* predloha) = 0;
+    // Kinds of the components on a page (record tags: "btn", "bud", ...).
+    virtual QStringList DruhyKomponent(const TbaseStranka& stranka) const = 0;
+};
+
+// What the container asks the author.
+class TDialogyKontejneru {
+public:
+    virtual ~TDialogyKontejneru() = default;
+    // The editing-password prompt of the test (empty page name) or of a page; false = "Storno".
+    virtual bool ZadejHeslo(const QString& jmenoStranky, QString& heslo) = 0;
+    // The program's message box; returns its result (mrOk, mrCancel, mrYes, mrNo).
+    virtual int Zprava(const QString& text, TDlgMsgKind druh, TDlgMsgButtons tlacitka) = 0;
+    // The test save dialog with the choice of form; soubor and typ come in as proposals.
+    virtual bool UlozTestSVolbou(QString& soubor, TTypUlozeniTestu& typ, const QString& adresar) = 0;
+    // A plain save dialog (title, class-library filter, default extension without point).
+    virtual bool UlozSoubor(const QString& titulek, const QString& filtr, const QString& pripona, QString& soubor,
+                            const QString& adresar) = 0;
+};
+
+// One page of the test with what the container keeps of it.
+struct TStrankaTestu {
+    std::unique_ptr<TbaseStranka> Stranka;
+    // As stored in a ".tst" header: relative to the test file; for a page read from a ".tpt"
+    // the one file's name without folder.
+    QString SouborStranky;
+    bool MaHesloEditace = false;
+    QString HesloEditace;
+    QString Jmeno() const;
+};
+
+// Reasons the open test needs a higher control level, and that level.
+struct TAnalyzaUrovne {
+    QStringList Duvody;
+    std::uint8_t CilovaUroven = 0;
+};
+
+class TKontejnerTestu {
+public:
+    TKontejnerTestu(EditorContext& editor, TStrankyKontejneru& stranky, TDialogyKontejneru& dialogy);
+    ~TKontejnerTestu();
+    TKontejnerTestu(const TKontejnerTestu&) = delete;
+    TKontejnerTestu& operator=(const TKontejnerTestu&) = delete;
+
+    // The folder the file dialogs start in when the test has no file yet.
+    QString AdresarTestu;
+    // Called after every change of the page list (a page added, all pages freed).
+    std::function<void()> PoZmeneSeznamuStranek;
+    // Called when a test is about to be closed after the save question (recent files, mode).
+    std::function<void()> PredUvolnenim;
+
+    // ---- pages ----
+    int PocetStranek() const { return static_cast<int>(m_stranky.size()); }
+    TStrankaTestu& Stranka(int i) { return *m_stranky[static_cast<size_t>(i)]; }
+    const TStrankaTestu& Stranka(int i) const { return *m_stranky[static_cast<size_t>(i)]; }
+    TStrankaTestu* NajdiStranku(const QString& jmeno);
+    TStrankaTestu* NajdiStranku(const TbaseStranka* stranka);
+    TStrankaTestu* Predloha() { return m_predloha.get(); }
+    // A page name not yet used in the test (compared without regard to case) and valid.
+    bool JmenoStrankyJeVolne(const QString& jmeno) const;
+    // "Stranka" and the first free number, unique without regard to case.
+    QString VychoziJmenoStranky() const;
+    // Adds a new empty page (a changed one) under a default name.
+    TStrankaTestu& PridejNovouStranku();
+    // Adds a page that was made elsewhere (templates, the wizard).
+    TStrankaTestu& PridejStranku(std::unique_ptr<TbaseStranka> stranka);
+    // Makes or removes the master page.
+    TStrankaTestu& VytvorPredlohu();
+    void ZrusPredlohu();
+
+    // ---- the test ----
+    // Any page or the master page changed, or the test itself.
+    bool TestJeZmenen() const;
+    // Asks to save a changed test; false when the author chose "Storno" or the save failed or
+    // was cancelled (the test then stays open). Frees everything of the test otherwise.
+    bool ZavriTest();
+    // Frees pages, master page, variables, transition lines and the password without asking.
+    void ZavriTestBezDotazu();
+    // Starts an empty test (the caller closed the previous one): "BODY", an 8 x 10 grid.
+    void NovyTest(bool sStrankou);
+
+    // Opens by extension; false when nothing was opened (another extension, "Storno" at the
+    // save question, or a failed read, which is reported and rolled back).
+    bool NahrajTest(const QString& soubor);
+    bool NahrajTestPoStrankach(const QString& soubor);
+    bool NahrajZabalenyTest(const QString& soubor);
+    // Reads one page record and adds the page; none when its name is taken (reported).
+    TStrankaTestu* NactiStrankuTestu(TqxReader& reader, bool vJednomSouboru);
+    // Reads a ".str" file and adds its page; raises the read error.
+    TStrankaTestu* NahrajStrankuZeSouboru(const QString& soubor);
+    // The same, reporting any error with its own message; none when nothing was added.
+    TStrankaTestu* NahrajStrankuSHlasenim(const QString& soubor);
+
+    // The control-level analysis after an open.
+    TAnalyzaUrovne AnalyzaUrovne() const;
+
+    // ---- saving ----
+    bool UlozTest(bool jako);
+    bool UlozTestJako() { return UlozTest(true); }
+    bool UlozTestDoJednohoSouboru(const QString& soubor, bool jako);
+    bool UlozTestPoStrankach(const QString& soubor, bool zeptatSe, const QString& starySoubor);
+    bool UlozZmeneneStranky(const QString& novySoubor, const QString& starySoubor);
+    void UlozHlavickuTestu(const QString& soubor);
+    bool UlozZabalenyTest(const QString& soubor);
+    void SehrajDohromady();
+    // Saves one page into its page file, asking for one when it has none; the absolute path
+    // written, or empty when nothing was saved.
+    QString UlozStrankuDoSouboru(TStrankaTestu& stranka);
+    QString UlozStrankuJako(TStrankaTestu& stranka);
+
+    // The test settings: protect with the entered password (a new digest), protect keeping the
+    // stored text (empty entry), or unprotect.
+    void NastavHesloTestu(bool chranit, const QString& zadane);
+
+    // Same file: resolved absolute paths compared without regard to letter case.
+    static bool StejnySoubor(const QString& a, const QString& b);
+
+private:
+    void rollback();
+    void nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor);
+    QString absolutniSouborStranky(const TStrankaTestu& stranka) const;
+    bool maVlastniSoubor(const TStrankaTestu& stranka) const;
+    QString pocatecniAdresar() const;
+    void hlaseniChybyNahravani(const QString& zprava);
+    TStrankaTestu& pridej(std::unique_ptr<TStrankaTestu> stranka);
+    void zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer);
+
+    EditorContext& m_editor;
+    TStrankyKontejneru& m_strankyRozhrani;
+    TDialogyKontejneru& m_dialogy;
+    std::vector<std::unique_ptr<TStrankaTestu>> m_stranky;
+    std::unique_ptr<TStrankaTestu> m_predloha;
+};
+
+// Writes a file through a temporary file in its folder that replaces it only when everything
+// was written; raises EStreamError with the reason otherwise (the old file stays as it was).
+void ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis);

@@ -1,0 +1,263 @@
+// The options group's property dialog: one or several answers, simple and extended scoring,
+// random selection, the item grid with its pictures and marks, and the group's looks.
+#include "test_v_spolecne.h"
+
+#include "Texty.h"
+#include "b_moznosti.h"
+#include "qxSelectPictureDialog.h"
+#include "v_moznosti.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QRadioButton>
+
+using namespace vtest;
+
+namespace {
+
+struct Moznosti {
+    QWidget stranka;
+    TbaseMoznosti moz{&stranka};
+    explicit Moznosti(const fixtures::Options& o) { Nacti(moz, fixtures::OptionsRecord(o)); }
+};
+
+TPicture obrazek(QColor barva)
+{
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(barva);
+    TPicture p;
+    p.AssignImage(img);
+    return p;
+}
+
+fixtures::Options tri(std::initializer_list<const char*> body, bool rozsirene = false)
+{
+    fixtures::Options o;
+    int i = 0;
+    for (const char* b : body)
+        o.Items.emplace_back(QStringLiteral("Položka %1").arg(++i), QString::fromLatin1(b));
+    o.Settings.RozsireneBodovani = rozsirene;
+    return o;
+}
+
+QStringList sloupec(const Tv_moznosti_dlg& dlg, int s)
+{
+    QStringList texty;
+    for (int r = 0; r < dlg.qxStringGridPolozky->rowCount(); ++r)
+        texty << dlg.qxStringGridPolozky->item(r, s)->text();
+    return texty;
+}
+
+TEST(Tv_moznosti_dlg, UntouchedDialogWritesTheRecordBackByteForByte)
+{
+    fixtures::Options jedna = tri({"0", "1", "0"});
+    jedna.Radio = true;
+    jedna.Style = csRadioButton;
+    jedna.Items[0].Picture = obrazek(Qt::red);
+    jedna.Settings.BodyZaSpravnou = 3;
+    fixtures::Options rozsirene = tri({"3", "0", "-2"}, true);
+    rozsirene.Settings.BodyZaSpravnou = 7; // not shown, not changed
+    rozsirene.Settings.VlastniProzrazeniOdpovedi = true;
+    rozsirene.Settings.VlastniTextProzrazeniOdpovediOK = QStringLiteral("Body: [BODY]");
+    fixtures::Options nahodne = tri({"1", "1", "0"});
+    nahodne.Settings.NahodnyVyberPolozek = true;
+    nahodne.Settings.NahodnePoradiPolozek = true;
+    nahodne.Settings.NahodneVybratPolozek = 2;
+    nahodne.Layout = layBottom;
+    nahodne.Columns = 3;
+    fixtures::Options semafor = tri({"1"});
+    semafor.Style = csTrafficLight; // a style without a button of its own
+    fixtures::Options prazdne;
+    const fixtures::Options pripady[] = {jedna, rozsirene, nahodne, semafor, prazdne};
+    int i = 0;
+    for (const fixtures::Options& o : pripady) {
+        Moznosti k(o);
+        const QByteArray pred = Zaznam(k.moz);
+        Tv_moznosti_dlg dlg;
+        dlg.NactiVlastnosti(&k.moz);
+        EXPECT_EQ(Potvrd(dlg), 1);
+        EXPECT_EQ(Rozdil(Zaznam(k.moz), pred), "") << i++;
+    }
+}
+
+TEST(Tv_moznosti_dlg, NoItemsShowTheEmptyPanel)
+{
+    Moznosti k{fixtures::Options{}};
+    Tv_moznosti_dlg dlg;
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetPolozky"));
+    EXPECT_FALSE(dlg.qxStringGridPolozky->isVisible());
+    EXPECT_TRUE(dlg.PanelPrazdny->isVisible());
+    EXPECT_FALSE(dlg.Action_DelRow->isEnabled());
+    EXPECT_FALSE(dlg.Action_VyberObrazku->isEnabled());
+    ASSERT_EQ(Potvrd(dlg), 1);
+    EXPECT_TRUE(k.moz.Items().isEmpty());
+    EXPECT_TRUE(k.moz.BodyZaOdpovedi.isEmpty());
+}
+
+TEST(Tv_moznosti_dlg, ScoringAndChoiceRewriteTheMarks)
+{
+    // Extended points 3, 0, -2 become the marks 1, 0, 0.
+    Moznosti k(tri({"3", "0", "-2"}, true));
+    Tv_moznosti_dlg dlg;
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    EXPECT_FALSE(dlg.GroupBoxBody->isVisible());
+    dlg.PageControl1->setCurrentWidget(dlg.TabSheetZakladni);
+    Klikni(dlg, "rdbJednoduche");
+    EXPECT_EQ(sloupec(dlg, 2), (QStringList{"1", "0", "0"}));
+    EXPECT_EQ(dlg.qxStringGridPolozky->horizontalHeaderItem(2)->text(), Texty::sSloupecSpravne);
+
+    // One answer only keeps the first mark.
+    Moznosti k2(tri({"0", "1", "1"}));
+    Tv_moznosti_dlg dlg2;
+    dlg2.NactiVlastnosti(&k2.moz);
+    dlg2.show();
+    dlg2.PageControl1->setCurrentWidget(dlg2.TabSheetZakladni);
+    Klikni(dlg2, "rdbJedna");
+    EXPECT_EQ(sloupec(dlg2, 2), (QStringList{"0", "1", "0"}));
+    EXPECT_TRUE(dlg2.Tvar->button(csCheckBox)->isHidden());
+    EXPECT_EQ(dlg2.Tvar->checkedId(), csRadioButton);
+    // A double click on the third mark marks it and clears the others.
+    dlg2.PoklepNaBunku(2, Tv_moznosti_dlg::colBody);
+    EXPECT_EQ(sloupec(dlg2, 2), (QStringList{"0", "0", "1"}));
+    ASSERT_EQ(Potvrd(dlg2), 1);
+    EXPECT_TRUE(k2.moz.RadioButtons());
+    EXPECT_EQ(k2.moz.BodyZaOdpovedi, (QStringList{"0", "0", "1"}));
+    EXPECT_EQ(k2.moz.Style(), csRadioButton);
+}
+
+TEST(Tv_moznosti_dlg, RefusalsNameTheirCauseFocusTheFieldAndChangeNothing)
+{
+    struct Pripad {
+        std::function<void(Tv_moznosti_dlg&)> uprav;
+        QString zprava;
+        const char* zalozka;
+        const char* fokus;
+    };
+    const Pripad pripady[] = {
+        {[](Tv_moznosti_dlg& d) {
+             d.rdbRozsirene->click();
+             d.qxStringGridPolozky->item(1, 2)->setText(QString());
+         },
+         Texty::sPocetBoduCeleCislo, "TabSheetPolozky", "qxStringGridPolozky"},
+        {[](Tv_moznosti_dlg& d) {
+             d.CheckBoxNahodnyVyber->click();
+             d.edtNahodneVybrat->setValue(1); // two are marked right
+         },
+         Texty::sNahodnychMene, "TabSheetZakladni", "edtNahodneVybrat"},
+        {[](Tv_moznosti_dlg& d) {
+             d.CheckBoxNahodnyVyber->click();
+             d.edtNahodneVybrat->setValue(4);
+         },
+         Texty::sNahodnychVice, "TabSheetZakladni", "edtNahodneVybrat"},
+    };
+    for (const Pripad& p : pripady) {
+        Moznosti k(tri({"1", "1", "0"}));
+        const QByteArray pred = Zaznam(k.moz);
+        Tv_moznosti_dlg dlg;
+        dlg.NactiVlastnosti(&k.moz);
+        dlg.show();
+        p.uprav(dlg);
+        QStringList zpravy;
+        EXPECT_EQ(Potvrd(dlg, &zpravy), 0) << p.fokus;
+        EXPECT_EQ(zpravy, QStringList{p.zprava});
+        EXPECT_EQ(Zalozka(dlg), QLatin1String(p.zalozka));
+        EXPECT_EQ(Fokus(dlg), QLatin1String(p.fokus));
+        EXPECT_EQ(Zaznam(k.moz), pred);
+    }
+}
+
+TEST(Tv_moznosti_dlg, ItemsAreAddedMovedDeletedAndGivenPictures)
+{
+    Moznosti k(tri({"1", "0"}));
+    Tv_moznosti_dlg dlg;
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    auto* mrizka = dlg.qxStringGridPolozky;
+    mrizka->setCurrentCell(1, 0);
+    dlg.Action_InsRow->trigger(); // on the last row: appended
+    ASSERT_EQ(mrizka->rowCount(), 3);
+    EXPECT_EQ(mrizka->currentRow(), 2);
+    mrizka->item(2, 0)->setText(QStringLiteral("Nová"));
+    mrizka->setCurrentCell(0, 0);
+    QTest::keyClick(mrizka, Qt::Key_Insert); // above the current row
+    ASSERT_EQ(mrizka->rowCount(), 4);
+    mrizka->item(0, 0)->setText(QStringLiteral("První"));
+    EXPECT_EQ(sloupec(dlg, 0), (QStringList{"První", "Položka 1", "Položka 2", "Nová"}));
+
+    // Dragging the last row onto the second moves it there.
+    mrizka->setFocus();
+    const QPoint z = mrizka->visualItemRect(mrizka->item(3, 0)).center();
+    const QPoint na = mrizka->visualItemRect(mrizka->item(1, 0)).center();
+    QTest::mousePress(mrizka->viewport(), Qt::LeftButton, {}, z);
+    QTest::mouseMove(mrizka->viewport(), na);
+    QTest::mouseRelease(mrizka->viewport(), Qt::LeftButton, {}, na);
+    EXPECT_EQ(sloupec(dlg, 0), (QStringList{"První", "Nová", "Položka 1", "Položka 2"}));
+
+    // A picture for the current row.
+    TqxSelectPictureDialog::ExecuteHook = [](TdlgSelectPicture& f) {
+        f.Picture = obrazek(Qt::blue);
+        QTimer::singleShot(0, &f, &QDialog::accept);
+    };
+    mrizka->setCurrentCell(1, 0);
+    dlg.Action_VyberObrazku->trigger();
+    TqxSelectPictureDialog::ExecuteHook = nullptr;
+
+    // The first row deleted after the confirmation.
+    mrizka->setCurrentCell(0, 0);
+    {
+        MessageCatcher ano(mrYes);
+        dlg.Action_DelRow->trigger();
+        EXPECT_EQ(ano.Messages, QStringList{Texty::sOpravduSmazatPolozku});
+    }
+    {
+        MessageCatcher ne(mrNo);
+        dlg.Action_DelRow->trigger();
+    }
+    ASSERT_EQ(Potvrd(dlg), 1);
+    EXPECT_EQ(k.moz.Items(), (QStringList{"Nová", "Položka 1", "Položka 2"}));
+    EXPECT_EQ(k.moz.BodyZaOdpovedi, (QStringList{"0", "1", "0"}));
+    EXPECT_EQ(k.moz.ObrazekPolozky(0), obrazek(Qt::blue));
+    EXPECT_TRUE(k.moz.ObrazekPolozky(1).IsEmpty());
+}
+
+TEST(Tv_moznosti_dlg, LooksAndCaptionReachTheRecord)
+{
+    Moznosti k(tri({"1", "0"}));
+    Tv_moznosti_dlg dlg;
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    dlg.PageControl1->setCurrentWidget(dlg.TabSheetVzhled);
+    if (!dlg.CheckBoxDrawCaption->isChecked())
+        Klikni(dlg, "CheckBoxDrawCaption");
+    Napis(dlg, "edtNadpis", QStringLiteral("Vyberte"));
+    Klikni(dlg, "btnCaptionRight");
+    VyberPismoHook = [](TFont& f, QWidget*) {
+        f.Size = 16;
+        return true;
+    };
+    Klikni(dlg, "btnCaptionFont");
+    VyberPismoHook = nullptr;
+    EXPECT_FALSE(dlg.ckbPismoStranky->isChecked());
+    Klikni(dlg, "btnLayoutTop");
+    Klikni(dlg, "btnStyleDiamond");
+    Napis(dlg, "edtPocetSloupcu", QStringLiteral("2"));
+    Napis(dlg, "edtCheckSize", QStringLiteral("20"));
+    ASSERT_EQ(Potvrd(dlg), 1);
+
+    QWidget stranka;
+    TbaseMoznosti zpet(&stranka);
+    Nacti(zpet, [&](TqxWriter& w) { k.moz.UlozKomponentu(w); });
+    EXPECT_TRUE(zpet.DrawCaption());
+    EXPECT_EQ(zpet.Caption(), QStringLiteral("Vyberte"));
+    EXPECT_EQ(zpet.CaptionAlignment(), taRightJustify);
+    EXPECT_EQ(zpet.CaptionFont().Size, 16);
+    EXPECT_EQ(zpet.Layout(), layTop);
+    EXPECT_EQ(zpet.Style(), csDiamond);
+    EXPECT_EQ(zpet.Columns(), 2);
+    EXPECT_EQ(zpet.CheckSize(), 20);
+}
+
+} // namespace

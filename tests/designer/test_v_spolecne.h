@@ -1,0 +1,150 @@
+#pragma once
+// What the tests of the component property dialogs share: components read from records made
+// by the kinds' own writers, their records written back, and a dialog worked as a user would.
+#include "KindFixtures.h"
+#include "MessageCatcher.h"
+#include "dlgSelectTextEffectsUnit.h"
+#include "RecordFixtures.h"
+#include "qxFiler.h"
+#include "v_spolecne.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vtest {
+
+// The component read from a whole record (kind tag, entries, end of list).
+template <typename K>
+void Nacti(K& komponenta, const std::function<void(TqxWriter&)>& zaznam)
+{
+    fixtures::BytesReader in(fixtures::Write(zaznam));
+    in.reader.ReadKomp();
+    komponenta.NactiKomponentu(in.reader);
+}
+
+// The record the component's own writer makes.
+template <typename K>
+QByteArray Zaznam(const K& komponenta)
+{
+    return fixtures::Write([&](TqxWriter& w) { komponenta.UlozKomponentu(w); });
+}
+
+template <typename T = QWidget>
+T* Najdi(QWidget& dialog, const char* jmeno)
+{
+    T* w = dialog.findChild<T*>(QLatin1String(jmeno));
+    EXPECT_NE(w, nullptr) << jmeno;
+    return w;
+}
+
+// Key events are made for ASCII only; other letters come as one input-method commit.
+inline void Pis(QWidget* w, const QString& text)
+{
+    if (text.contains(QLatin1Char('\n'))) {
+        const QStringList radky = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < radky.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(w, Qt::Key_Return);
+            Pis(w, radky[i]);
+        }
+        return;
+    }
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii) {
+        QTest::keyClicks(w, text);
+        return;
+    }
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
+}
+
+// The text typed into a line or a memo as the author types it, over what was there.
+inline void Napis(QWidget& dialog, const char* jmeno, const QString& text)
+{
+    QWidget* w = Najdi(dialog, jmeno);
+    if (!w)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        Pis(edit, text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->selectAll();
+        QTest::keyClick(memo, Qt::Key_Delete);
+        Pis(memo, text);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, text);
+        spin->interpretText();
+    }
+}
+
+inline void Klikni(QWidget& dialog, const char* jmeno)
+{
+    if (auto* b = Najdi<QAbstractButton>(dialog, jmeno))
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(6, b->width() / 2), b->height() / 2));
+}
+
+// Clicks OK; the modal result when the dialog closed, 0 while it stays open. The messages it
+// showed go to `zpravy`; without it none is expected.
+inline int Potvrd(Tv_dialog_komponenty& dialog, QStringList* zpravy = nullptr)
+{
+    if (!dialog.isVisible())
+        dialog.show();
+    MessageCatcher catcher;
+    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    if (zpravy)
+        *zpravy = catcher.Messages;
+    else
+        EXPECT_EQ(catcher.Messages, QStringList());
+    return dialog.isVisible() ? 0 : dialog.result();
+}
+
+inline QString Fokus(QWidget& dialog)
+{
+    QWidget* f = dialog.focusWidget();
+    // A cell editor or a spin's line stands for its field.
+    while (f && f->objectName().isEmpty())
+        f = f->parentWidget();
+    return f ? f->objectName() : QString();
+}
+
+inline QString Zalozka(Tv_dialog_komponenty& dialog)
+{
+    return dialog.PageControl1->currentWidget()->objectName();
+}
+
+} // namespace vtest
+
+namespace vtest {
+
+// Where two records part: the idents before the first differing byte and the bytes there.
+inline std::string Rozdil(const QByteArray& a, const QByteArray& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    if (i == a.size() && i == b.size())
+        return {};
+    QStringList pred = fixtures::Idents(a);
+    return QStringLiteral("at %1 of %2/%3; idents %4; bytes %5 / %6")
+        .arg(i)
+        .arg(a.size())
+        .arg(b.size())
+        .arg(pred.join(QLatin1Char(',')))
+        .arg(QString::fromLatin1(a.mid(i, 12).toHex(' ')), QString::fromLatin1(b.mid(i, 12).toHex(' ')))
+        .toStdString();
+}
+
+} // namespace vtest

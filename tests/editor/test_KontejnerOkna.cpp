@@ -1,0 +1,207 @@
+// The container's dialogs, and the container behind the main window: the command line, the
+// open and save commands and the password prompt as the author meets them.
+#include "DialogyKontejneru.h"
+#include "HesloEditace.h"
+#include "KontejnerFixture.h"
+#include "MessageCatcher.h"
+#include "Texty.h"
+#include "dlgHesloProEditaciUnit.h"
+#include "dlgNastaveniTestuUnit.h"
+#include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
+#include "frmMainUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs `act` on the next shown dialog of that class, looking for it until it shows (5 s at most).
+template <typename Dialog>
+void PriZobrazeni(std::function<void(Dialog&)> act, int pokusu = 500)
+{
+    QTimer::singleShot(10, [act, pokusu] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
+                act(*d);
+                return;
+            }
+        if (pokusu > 0)
+            PriZobrazeni<Dialog>(act, pokusu - 1);
+    });
+}
+
+TEST(dlgHesloProEditaci, TestAndPagePromptsReturnTheTypedPassword)
+{
+    TdlgHesloProEditaci dlg;
+    PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
+        EXPECT_EQ(d.Notebook()->currentWidget()->objectName(), QStringLiteral("stranka"));
+        EXPECT_EQ(d.lblJmenoStranky()->text(), QStringLiteral("'Uvod'"));
+        EXPECT_EQ(d.edtHeslo()->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(d.edtHeslo()->text().isEmpty());
+        QTest::keyClicks(d.edtHeslo(), QStringLiteral("tajne1"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    });
+    EXPECT_EQ(dlg.ZadejHesloStranky(QStringLiteral("Uvod")), 1);
+    EXPECT_EQ(dlg.Heslo(), QStringLiteral("tajne1"));
+    PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
+        EXPECT_EQ(d.Notebook()->currentWidget()->objectName(), QStringLiteral("test"));
+        EXPECT_TRUE(d.edtHeslo()->text().isEmpty()); // emptied for each prompt
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.ZadejHesloTestu(), 2);
+}
+
+TEST(dlgNastaveniTestu, EntryFollowsTheBoxAndAnEmptyNewPasswordIsRefused)
+{
+    MessageCatcher zpravy;
+    TdlgNastaveniTestu dlg(false);
+    dlg.show();
+    EXPECT_FALSE(dlg.chkChranit()->isChecked());
+    EXPECT_FALSE(dlg.edtHeslo()->isEnabled());
+    QTest::mouseClick(dlg.chkChranit(), Qt::LeftButton);
+    EXPECT_TRUE(dlg.edtHeslo()->isEnabled());
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    EXPECT_EQ(zpravy.Messages, QStringList{Texty::sMusiBytZadanoHeslo});
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClicks(dlg.edtHeslo(), QStringLiteral("abc"));
+    QTest::mouseClick(dlg.chkChranit(), Qt::LeftButton); // unticked: the entry empties
+    EXPECT_TRUE(dlg.edtHeslo()->text().isEmpty());
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.Chranit());
+
+    // A protected test may keep its password with the entry left empty.
+    TdlgNastaveniTestu chraneny(true);
+    chraneny.show();
+    QTest::mouseClick(chraneny.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    EXPECT_EQ(chraneny.result(), QDialog::Accepted);
+    EXPECT_TRUE(chraneny.Chranit());
+    EXPECT_EQ(zpravy.Messages.size(), 1);
+}
+
+TEST(dlgTestVyzadujeVyssiUrovenOvladani, ListsTheReasonsAndNamesTheTargetLevel)
+{
+    TdlgTestVyzadujeVyssiUrovenOvladani standard({Texty::sDuvodPredloha, Texty::sDuvodPropojky}, 1);
+    EXPECT_EQ(standard.edtProblemoveVlastnosti()->toPlainText(), Texty::sDuvodPredloha + u'\n' + Texty::sDuvodPropojky);
+    EXPECT_TRUE(standard.edtProblemoveVlastnosti()->isReadOnly());
+    EXPECT_EQ(standard.btnPrepnout()->text(), Texty::sPrepnoutNaStandardni);
+    TdlgTestVyzadujeVyssiUrovenOvladani expert({Texty::sDuvodTlacitkoBudik}, 2);
+    EXPECT_EQ(expert.btnPrepnout()->text(), Texty::sPrepnoutNaExpert);
+}
+
+TEST(QtFiltr, ClassLibraryFiltersBecomeQtNameFilters)
+{
+    EXPECT_EQ(QtFiltr(QStringLiteral("Quilora test (*.tst;*.tpt)|*.tst;*.tpt")), QStringLiteral("Quilora test (*.tst *.tpt)"));
+    EXPECT_EQ(QtFiltr(Texty::sFiltrStrankyTestu), QStringLiteral("stránka testu (*.str)"));
+}
+
+// ---------------------------------------------------------------- behind the main window
+
+class EditorSTestem : public ::testing::Test {
+protected:
+    TfrmMain& Spust(const QStringList& argumenty)
+    {
+        okno = std::make_unique<TfrmMain>(slozka.path(), argumenty);
+        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
+        okno->show();
+        EXPECT_TRUE(nacteno.wait(5000));
+        return *okno;
+    }
+    void TearDown() override
+    {
+        if (okno) {
+            okno->ZavriTestBezDotazu();
+            okno.reset();
+        }
+        TDialogyEditoru::ExecuteHook = nullptr;
+    }
+    QTemporaryDir slozka;
+    std::unique_ptr<TfrmMain> okno;
+};
+
+TEST_F(EditorSTestem, CommandLineOpensTheTestItNames)
+{
+    // The extension counts without regard to case.
+    const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), slozka.path(), QStringLiteral("Zlomky"));
+    const QString velkymi = slozka.filePath(QStringLiteral("Zlomky.TPT"));
+    ASSERT_TRUE(QFile::rename(tpt, velkymi));
+    MessageCatcher zpravy;
+    TfrmMain& m = Spust({velkymi});
+    EXPECT_EQ(m.JmenoSouboruTestu, velkymi);
+    EXPECT_TRUE(m.TestOtevren);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    ASSERT_EQ(m.Kontejner().PocetStranek(), 3);
+    EXPECT_TRUE(m.Kontejner().Stranka(0).Stranka->isVisible());
+    EXPECT_TRUE(m.PredlohaExistuje);
+    EXPECT_TRUE(zpravy.Messages.isEmpty());
+}
+
+TEST_F(EditorSTestem, CommandLineWithoutATestStartsANewOne)
+{
+    for (const QString& argument : {QStringLiteral("chybi.tpt"), QStringLiteral("/etc/hostname")}) {
+        TfrmMain& m = Spust({argument});
+        EXPECT_TRUE(m.JmenoSouboruTestu.isEmpty());
+        EXPECT_EQ(m.Kontejner().PocetStranek(), 1);
+        okno.reset();
+    }
+}
+
+TEST_F(EditorSTestem, SaveCommandWritesTheOpenTestAndTheLevelDialogOffersTheSwitch)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+    TfrmMain& m = Spust({});
+    m.NastavUrovenOvladani(uoZacatecnik);
+    MessageCatcher zpravy;
+    QString duvody;
+    PriZobrazeni<TdlgTestVyzadujeVyssiUrovenOvladani>([&duvody](TdlgTestVyzadujeVyssiUrovenOvladani& d) {
+        duvody = d.edtProblemoveVlastnosti()->toPlainText();
+        QTest::mouseClick(d.btnPrepnout(), Qt::LeftButton);
+    });
+    m.NahrajTest(tst);
+    EXPECT_EQ(duvody, QStringList({Texty::sDuvodPredloha, Texty::sDuvodPoStrankach, Texty::sDuvodPropojky}).join('\n'));
+    EXPECT_EQ(m.UrovenOvladani, uoStandard);
+    EXPECT_EQ(m.Kontejner().PocetStranek(), 3);
+
+    // Ctrl+S by its action: the unchanged test writes its header again, byte for byte.
+    const QByteArray puvodni = obsah(tst);
+    QFile::remove(tst);
+    m.Akce(QStringLiteral("Action_UlozitTest"))->trigger();
+    EXPECT_EQ(obsah(tst), puvodni);
+    EXPECT_TRUE(zpravy.Messages.isEmpty());
+}
+
+TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything)
+{
+    const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(VytvorOtiskHesla(QStringLiteral("x"))), slozka.path(),
+                                           QStringLiteral("t"));
+    TfrmMain& m = Spust({});
+    TDialogyEditoru::ExecuteHook = [&tpt](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), Texty::sNahraniTestu);
+        QTimer::singleShot(0, &d, [&d, tpt] {
+            d.selectFile(tpt);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
+        QTest::keyClicks(d.edtHeslo(), QStringLiteral("X"));
+        QTest::keyClick(d.edtHeslo(), Qt::Key_Return);
+    });
+    MessageCatcher zpravy;
+    m.Akce(QStringLiteral("Action_NahratTest"))->trigger();
+    EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Při nahrávání testu došlo k chybě!\r(Chybné heslo!)")});
+    EXPECT_FALSE(m.TestOtevren);
+    EXPECT_EQ(m.Kontejner().PocetStranek(), 0);
+    EXPECT_EQ(m.RezimEditoru, reZadny);
+}
+
+} // namespace

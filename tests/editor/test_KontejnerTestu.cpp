@@ -1,0 +1,548 @@
+// The test container: opening, saving, save as, merging, single pages, the editing password
+// and the faults a save may meet.
+#include "HesloEditace.h"
+#include "KontejnerFixture.h"
+#include "Texty.h"
+#include "WinPath.h"
+#include "b_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString hlaseniNahravani(const QString& chyba) { return Format(Texty::sChybaPriNahravaniTestu, {chyba}); }
+
+// ---------------------------------------------------------------- the editing password
+
+TEST(HesloEditace, DigestTextHasItsShapeAndOpensWithItsPasswordOnly)
+{
+    const QString otisk = VytvorOtiskHesla(QStringLiteral("Tajné"));
+    EXPECT_EQ(otisk.size(), 97);
+    EXPECT_TRUE(JeOtiskHesla(otisk));
+    EXPECT_EQ(otisk[32], u':');
+    EXPECT_TRUE(HesloOdpovida(QStringLiteral("Tajné"), otisk));
+    EXPECT_FALSE(HesloOdpovida(QStringLiteral("tajné"), otisk));
+    EXPECT_FALSE(HesloOdpovida(QString(), otisk));
+    // A new salt each time: two texts of one password differ and both open with it.
+    const QString druhy = VytvorOtiskHesla(QStringLiteral("Tajné"));
+    EXPECT_NE(otisk, druhy);
+    EXPECT_TRUE(HesloOdpovida(QStringLiteral("Tajné"), druhy));
+}
+
+TEST(HesloEditace, DigestIsSha256OfSaltAndCp1250Password)
+{
+    // SHA-256 of 16 zero bytes followed by the byte 0xE8 ("č" in code page 1250).
+    const QByteArray sul(16, '\0');
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(sul + QByteArray(1, '\xE8'));
+    EXPECT_EQ(VytvorOtiskHesla(QStringLiteral("č"), sul),
+              QString(32, u'0') + u':' + QString::fromLatin1(h.result().toHex()));
+}
+
+TEST(HesloEditace, OtherShapesAreThePasswordItself)
+{
+    const QString digest = VytvorOtiskHesla(QStringLiteral("x"));
+    struct Pripad {
+        QString ulozene, zadane;
+        bool odpovida;
+    } pripady[] = {
+        {QStringLiteral("heslo"), QStringLiteral("heslo"), true},
+        {QStringLiteral("heslo"), QStringLiteral("HESLO"), false},
+        {QString(), QString(), true},
+        // Upper-case digits are not the editor's shape: the text is a plain password.
+        {digest.toUpper(), digest.toUpper(), true},
+        {digest.left(96), digest.left(96), true},
+        {digest.left(96), QStringLiteral("x"), false},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(HesloOdpovida(p.zadane, p.ulozene), p.odpovida) << p.ulozene.toStdString();
+}
+
+// ---------------------------------------------------------------- round trips
+
+class KontejnerNaDisku : public ::testing::Test, public KontejnerFixture {
+protected:
+    QTemporaryDir dir;
+    QString cesta(const QString& jmeno) const { return dir.filePath(jmeno); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+};
+
+TEST_F(KontejnerNaDisku, EveryFileSavedAgainUnchangedIsByteIdentical)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        dialogy.DotazyNaHeslo.clear();
+        QTemporaryDir d;
+        const fixtures::Test t = TestSKazdymDruhem(QStringLiteral("heslo"));
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("test"))
+                                           : fixtures::WriteTst(t, d.path(), QStringLiteral("test"), QStringLiteral("stranky"));
+        const auto puvodni = obsahSlozky(d.path());
+        dialogy.Hesla = {QStringLiteral("heslo")};
+        ASSERT_TRUE(kontejner.NahrajTest(soubor)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{QString()}); // pages share the test's text
+        EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+        ASSERT_NE(kontejner.Predloha(), nullptr);
+        EXPECT_EQ(editor.PrechodyStranek, t.Transitions);
+        EXPECT_EQ(PromenneTestu.Count(), 3);
+        EXPECT_EQ(model(0).children().size() >= 4, true);
+        EXPECT_FALSE(kontejner.TestJeZmenen());
+
+        ASSERT_TRUE(kontejner.UlozTest(false));
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        // Every page written anew gives the same bytes too.
+        for (int i = 0; i < kontejner.PocetStranek(); ++i)
+            model(i).Zmenena = true;
+        ASSERT_TRUE(kontejner.UlozTest(false));
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        EXPECT_TRUE(dialogy.Titulky.isEmpty());
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+TEST_F(KontejnerNaDisku, SavedInTheOtherFormOpensToTheSameRecords)
+{
+    const fixtures::Test t = TestSKazdymDruhem();
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
+    const QString tpt = fixtures::WriteTpt(t, dir.path(), QStringLiteral("vzor"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    dialogy.Soubory = {cesta(QStringLiteral("jiny.tpt"))};
+    dialogy.Typy = {tutDoJednohoSouboru};
+    ASSERT_TRUE(kontejner.UlozTestJako());
+    EXPECT_EQ(editor.JmenoSouboruTestu, cesta(QStringLiteral("jiny.tpt")));
+    EXPECT_EQ(obsah(cesta(QStringLiteral("jiny.tpt"))), obsah(tpt));
+
+    // And back: a one-file test saved page by page asks a page file for every page in order.
+    dialogy.Soubory = {cesta(QStringLiteral("zpet.tst")), cesta(QStringLiteral("a.str")), cesta(QStringLiteral("b.str")),
+                       cesta(QStringLiteral("c.str"))};
+    dialogy.Typy = {tutPoStrankach};
+    dialogy.Titulky.clear();
+    ASSERT_TRUE(kontejner.UlozTestJako());
+    EXPECT_EQ(dialogy.Titulky, (QStringList{"volba", Format(Texty::sUlozeniStrankyNaDisk, {"Uvod"}),
+                                             Format(Texty::sUlozeniStrankyNaDisk, {"Otazka"}),
+                                             Format(Texty::sUlozeniStrankyNaDisk, {"Konec"})}));
+    EXPECT_EQ(obsah(cesta(QStringLiteral("a.str"))), obsah(cesta(QStringLiteral("Uvod.str"))));
+    EXPECT_EQ(obsah(cesta(QStringLiteral("zpet.tst"))).size() > 0, true);
+    kontejner.ZavriTestBezDotazu();
+    ASSERT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("zpet.tst"))));
+    EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+    EXPECT_EQ(kontejner.Stranka(2).SouborStranky, QStringLiteral("c.str"));
+}
+
+TEST_F(KontejnerNaDisku, SaveAsIntoAnotherFolderKeepsEveryPageReachable)
+{
+    const fixtures::Test t = TestSKazdymDruhem();
+    const QString tst = fixtures::WriteTst(t, cesta(QStringLiteral("a")), QStringLiteral("test"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    const QByteArray staraHlavicka = obsah(tst);
+    model(1).Zmenena = true;
+    QDir().mkpath(cesta(QStringLiteral("b/c")));
+    dialogy.Soubory = {cesta(QStringLiteral("b/c/novy.tst"))};
+    dialogy.Typy = {tutPoStrankach};
+    ASSERT_TRUE(kontejner.UlozTestJako());
+    // Pages keep their files, now named from the new test file; nothing more was asked.
+    EXPECT_EQ(dialogy.Titulky, QStringList{"volba"});
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, WinPath::ToStored(cesta(QStringLiteral("a/Uvod.str"))));
+    EXPECT_EQ(obsah(tst), staraHlavicka); // the old test stays as it was
+    kontejner.ZavriTestBezDotazu();
+    ASSERT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("b/c/novy.tst")))) << dialogy.Zpravy.join('|').toStdString();
+    EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+}
+
+// ---------------------------------------------------------------- opening
+
+TEST_F(KontejnerNaDisku, PasswordPromptsAndTheirAnswers)
+{
+    const QString digest = VytvorOtiskHesla(QStringLiteral("Heslo"));
+    struct Pripad {
+        const char* nazev;
+        QString ulozene;
+        std::deque<QString> odpovedi;
+        bool otevreno;
+    } pripady[] = {
+        {"digest opens with its password", digest, {QStringLiteral("Heslo")}, true},
+        {"digest refuses another case", digest, {QStringLiteral("heslo")}, false},
+        {"plain text of an older editor", QStringLiteral("stare"), {QStringLiteral("stare")}, true},
+        {"Storno", digest, {}, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir d;
+        const QString soubor = fixtures::WriteTpt(TestSKazdymDruhem(p.ulozene), d.path(), QStringLiteral("t"));
+        dialogy.Hesla = p.odpovedi;
+        dialogy.Zpravy.clear();
+        EXPECT_EQ(kontejner.NahrajTest(soubor), p.otevreno);
+        EXPECT_EQ(editor.TestOtevren, p.otevreno);
+        if (p.otevreno) {
+            EXPECT_EQ(editor.HesloEditace, p.ulozene);
+            EXPECT_TRUE(editor.MaHesloEditace);
+        } else {
+            EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(Texty::sChybneHeslo)});
+            EXPECT_EQ(kontejner.PocetStranek(), 0);
+            EXPECT_EQ(kontejner.Predloha(), nullptr);
+            EXPECT_EQ(PromenneTestu.Count(), 0);
+            EXPECT_EQ(editor.JmenoSouboruTestu, soubor);
+        }
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+TEST_F(KontejnerNaDisku, PageWithItsOwnPasswordAsksForItInAPageByPageTest)
+{
+    fixtures::Test t = TestSKazdymDruhem();
+    t.Pages[1].HasPassword = true;
+    t.Pages[1].Password = VytvorOtiskHesla(QStringLiteral("p"));
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("t"));
+    dialogy.Hesla = {QStringLiteral("p")};
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{"Otazka"});
+    EXPECT_TRUE(kontejner.Stranka(1).MaHesloEditace);
+    // Saved page by page, the page takes the test's protection (none) and is written anew.
+    ASSERT_TRUE(kontejner.UlozTest(false));
+    kontejner.ZavriTestBezDotazu();
+    dialogy.DotazyNaHeslo.clear();
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_TRUE(dialogy.DotazyNaHeslo.isEmpty());
+}
+
+TEST_F(KontejnerNaDisku, PageNamedLikeAnEarlierOneIsReportedAndLeftOut)
+{
+    fixtures::Test t = TestSKazdymDruhem();
+    t.Pages[1].Name = QStringLiteral("UVOD");
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("t"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Format(Texty::sStrankaSeJmenemUzExistuje, {"UVOD"})});
+    EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Konec"}));
+}
+
+TEST_F(KontejnerNaDisku, DamagedFilesRollBackEverything)
+{
+    const fixtures::Test t = TestSKazdymDruhem();
+    const QString tpt = fixtures::WriteTpt(t, dir.path(), QStringLiteral("t"));
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("s"));
+    QByteArray bytes = obsah(tpt);
+    struct Pripad {
+        const char* nazev;
+        QString soubor;
+        QByteArray data;
+    } pripady[] = {
+        {"cut short", cesta("kratky.tpt"), bytes.left(bytes.size() / 2)},
+        {"header offset beyond the end", cesta("offset.tpt"), QByteArray("\x02\xff\xff\x00\x00", 5)},
+        {"empty", cesta("prazdny.tst"), QByteArray()},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QFile f(p.soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.data);
+        f.close();
+        dialogy.Zpravy.clear();
+        EXPECT_FALSE(kontejner.NahrajTest(p.soubor));
+        ASSERT_EQ(dialogy.Zpravy.size(), 1);
+        EXPECT_TRUE(dialogy.Zpravy[0].startsWith(QStringLiteral("Při nahrávání testu došlo k chybě!\r(")));
+        EXPECT_FALSE(editor.TestOtevren);
+        EXPECT_EQ(kontejner.PocetStranek(), 0);
+        EXPECT_EQ(kontejner.Predloha(), nullptr);
+        EXPECT_EQ(editor.JmenoSouboruTestu, p.soubor);
+    }
+    // A page file that is missing fails the whole open as well.
+    QFile::remove(cesta(QStringLiteral("Konec.str")));
+    dialogy.Zpravy.clear();
+    EXPECT_FALSE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(kontejner.PocetStranek(), 0);
+    // Another extension opens nothing and asks nothing.
+    EXPECT_FALSE(kontejner.NahrajTest(cesta(QStringLiteral("x.txt"))));
+}
+
+TEST_F(KontejnerNaDisku, OnePageOneFileTestReadsItsHeaderOffset)
+{
+    fixtures::Test t;
+    t.Pages.push_back({});
+    const QString tpt = fixtures::WriteTpt(t, dir.path(), QStringLiteral("t"));
+    ASSERT_TRUE(kontejner.NahrajTest(tpt));
+    EXPECT_EQ(jmenaStranek(), QStringList{"Stranka1"});
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("t.tpt"));
+}
+
+// ---------------------------------------------------------------- closing and new tests
+
+TEST_F(KontejnerNaDisku, CloseAsksAboutAChangedTestAndKeepsItUnlessSaved)
+{
+    kontejner.NovyTest(true);
+    EXPECT_FALSE(kontejner.TestJeZmenen());
+    EXPECT_TRUE(kontejner.ZavriTest()); // unchanged: no question
+    EXPECT_TRUE(dialogy.Zpravy.isEmpty());
+
+    kontejner.NovyTest(true);
+    model(0).Zmenena = true;
+    const QString otazka = QStringLiteral("Test '''' byl změněn, chcete ho uložit?");
+    dialogy.Odpovedi = {mrCancel};
+    EXPECT_FALSE(kontejner.ZavriTest());
+    EXPECT_EQ(dialogy.Zpravy, QStringList{otazka});
+    EXPECT_TRUE(editor.TestOtevren);
+    // "Ano" with the save dialog cancelled keeps the test open.
+    dialogy.Odpovedi = {mrYes};
+    EXPECT_FALSE(kontejner.ZavriTest());
+    EXPECT_TRUE(editor.TestOtevren);
+    EXPECT_EQ(kontejner.PocetStranek(), 1);
+    // "Ne" closes it.
+    dialogy.Odpovedi = {mrNo};
+    EXPECT_TRUE(kontejner.ZavriTest());
+    EXPECT_FALSE(editor.TestOtevren);
+    EXPECT_EQ(kontejner.PocetStranek(), 0);
+}
+
+TEST(KontejnerTestu, DefaultPageNamesAreUniqueIgnoringCase)
+{
+    KontejnerFixture f;
+    f.kontejner.NovyTest(false);
+    f.kontejner.PridejStranku(f.stranky.Vytvor(QStringLiteral("STRANKA1"), false));
+    f.kontejner.PridejStranku(f.stranky.Vytvor(QStringLiteral("stranka3"), false));
+    EXPECT_EQ(f.kontejner.PridejNovouStranku().Jmeno(), QStringLiteral("Stranka2"));
+    EXPECT_EQ(f.kontejner.PridejNovouStranku().Jmeno(), QStringLiteral("Stranka4"));
+    EXPECT_FALSE(f.kontejner.JmenoStrankyJeVolne(QStringLiteral("stranka4")));
+    EXPECT_FALSE(f.kontejner.JmenoStrankyJeVolne(QStringLiteral("_Predloha")));
+    EXPECT_FALSE(f.kontejner.JmenoStrankyJeVolne(QString(33, u'a')));
+}
+
+TEST(KontejnerTestu, ControlLevelAnalysis)
+{
+    struct Pripad {
+        const char* nazev;
+        std::uint8_t uroven;
+        QString soubor;
+        bool predloha;
+        QStringList tagyPredlohy;
+        QStringList prechody;
+        QStringList duvody;
+        std::uint8_t cil;
+    } pripady[] = {
+        {"plain one-file test", uoZacatecnik, "t.tpt", false, {}, {"0,0,S,a,-1,-1"}, {}, 0},
+        {"page by page", uoZacatecnik, "t.TST", false, {}, {}, {Texty::sDuvodPoStrankach}, 1},
+        {"master page and links", uoZacatecnik, "t.tpt", true, {"lbl"}, {"0,0,S,a,-1,-1", "1,0,P,x,-1,-1"},
+         {Texty::sDuvodPredloha, Texty::sDuvodPropojky}, 1},
+        {"button on the master page", uoZacatecnik, "t.tst", true, {"btn"}, {},
+         {Texty::sDuvodPredloha, Texty::sDuvodPoStrankach, Texty::sDuvodTlacitkoBudik}, 2},
+        {"countdown at standard level", uoStandard, "t.tst", true, {"bud"}, {}, {Texty::sDuvodTlacitkoBudik}, 2},
+        {"expert needs nothing", uoExpert, "t.tst", true, {"btn"}, {"1,0,P,x,-1,-1"}, {}, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        KontejnerFixture f;
+        f.editor.UrovenOvladani = p.uroven;
+        f.editor.JmenoSouboruTestu = p.soubor;
+        f.editor.PrechodyStranek = p.prechody;
+        if (p.predloha) {
+            TStrankaTestu& pr = f.kontejner.VytvorPredlohu();
+            for (const QString& tag : p.tagyPredlohy) {
+                QByteArray zaznam = tag == u"btn" ? fixtures::Write(testwriter::ButtonRecord({}))
+                                    : tag == u"bud" ? fixtures::Write(testwriter::CountdownRecord({}))
+                                                    : fixtures::Write(testwriter::LabelRecord({}));
+                fixtures::BytesReader in(zaznam);
+                VytvorModelKomponenty(in.reader, in.reader.ReadKomp(), pr.Stranka.get());
+            }
+        }
+        const TAnalyzaUrovne a = f.kontejner.AnalyzaUrovne();
+        EXPECT_EQ(a.Duvody, p.duvody);
+        EXPECT_EQ(a.CilovaUroven, p.cil);
+    }
+}
+
+// ---------------------------------------------------------------- saving rules
+
+TEST_F(KontejnerNaDisku, AtBeginnerLevelATstTestIsSavedUnderATptName)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    const QByteArray puvodni = obsah(tst);
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    editor.UrovenOvladani = uoZacatecnik;
+    dialogy.Soubory = {cesta(QStringLiteral("t.tpt"))};
+    ASSERT_TRUE(kontejner.UlozTest(false));
+    EXPECT_EQ(dialogy.Titulky, QStringList{Texty::sUlozeniTestu});
+    EXPECT_EQ(obsah(tst), puvodni);
+    EXPECT_EQ(editor.JmenoSouboruTestu, cesta(QStringLiteral("t.tpt")));
+    kontejner.ZavriTestBezDotazu();
+    EXPECT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("t.tpt"))));
+    EXPECT_EQ(kontejner.PocetStranek(), 3);
+}
+
+TEST_F(KontejnerNaDisku, TwoPagesAreNeverSavedIntoOneFile)
+{
+    kontejner.NovyTest(true);
+    kontejner.PridejNovouStranku();
+    // The second page names the first one's file in another letter case.
+    dialogy.Soubory = {cesta(QStringLiteral("t.tst")), cesta(QStringLiteral("p.str")), cesta(QStringLiteral("P.STR"))};
+    dialogy.Typy = {tutPoStrankach};
+    EXPECT_FALSE(kontejner.UlozTest(false));
+    EXPECT_EQ(dialogy.Zpravy, (QStringList{Format(Texty::sVSouboruUzJeJinaStranka, {"P.STR"}), Texty::sChybaPriUkladaniTestu}));
+    EXPECT_FALSE(QFile::exists(cesta(QStringLiteral("t.tst"))));
+    EXPECT_TRUE(kontejner.TestJeZmenen());
+    // Nor over the test's own file.
+    dialogy.Zpravy.clear();
+    editor.JmenoSouboruTestu = cesta(QStringLiteral("t.tst"));
+    dialogy.Soubory = {cesta(QStringLiteral("T.tst"))};
+    EXPECT_TRUE(kontejner.UlozStrankuDoSouboru(kontejner.Stranka(1)).isEmpty());
+    EXPECT_EQ(dialogy.Zpravy.size(), 1);
+}
+
+TEST_F(KontejnerNaDisku, PagesOfAOneFileTestAreNeverWrittenOverIt)
+{
+    const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    const QByteArray puvodni = obsah(tpt);
+    ASSERT_TRUE(kontejner.NahrajTest(tpt));
+    // Saving one page asks for its own file.
+    dialogy.Soubory = {QString()};
+    EXPECT_TRUE(kontejner.UlozStrankuDoSouboru(kontejner.Stranka(0)).isEmpty());
+    EXPECT_EQ(dialogy.Titulky, QStringList{Format(Texty::sUlozeniStrankyNaDisk, {"Uvod"})});
+    // Merging needs page files of their own.
+    kontejner.SehrajDohromady();
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Texty::sPredSehranimUlozit});
+    EXPECT_EQ(obsah(tpt), puvodni);
+}
+
+TEST_F(KontejnerNaDisku, SaveAsPageBringsBackEverythingWhenCancelled)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    dialogy.Soubory = {QString()};
+    EXPECT_TRUE(kontejner.UlozStrankuJako(kontejner.Stranka(0)).isEmpty());
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("Uvod.str"));
+    EXPECT_FALSE(kontejner.TestJeZmenen());
+    dialogy.Soubory = {cesta(QStringLiteral("nova.str"))};
+    EXPECT_EQ(kontejner.UlozStrankuJako(kontejner.Stranka(0)), cesta(QStringLiteral("nova.str")));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("nova.str"));
+    EXPECT_TRUE(editor.TestZmenen);
+}
+
+TEST_F(KontejnerNaDisku, MergeBringsEveryPageIntoTheTestsFolder)
+{
+    const fixtures::Test t = TestSKazdymDruhem();
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("t"), QStringLiteral("pod"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("pod\\Uvod.str"));
+    kontejner.SehrajDohromady();
+    EXPECT_TRUE(dialogy.Zpravy.isEmpty());
+    for (const char* jmeno : {"Uvod", "Otazka", "Konec"})
+        EXPECT_EQ(obsah(cesta(QString::fromLatin1(jmeno) + ".str")), obsah(cesta(QStringLiteral("pod/") + jmeno + ".str")));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("Uvod.str"));
+    kontejner.ZavriTestBezDotazu();
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(kontejner.Stranka(2).SouborStranky, QStringLiteral("Konec.str"));
+
+    // Two page files of one name (in any case) cannot be merged.
+    kontejner.Stranka(1).SouborStranky = QStringLiteral("pod\\konec.STR");
+    kontejner.SehrajDohromady();
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Format(Texty::sDveStrankyStejnehoJmena, {"Konec.str"})});
+    // A changed test is saved first.
+    dialogy.Zpravy.clear();
+    model(0).Zmenena = true;
+    kontejner.SehrajDohromady();
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Texty::sPredSehranimUlozit});
+}
+
+TEST_F(KontejnerNaDisku, SettingsSetProtectionAndEveryPageTakesIt)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    kontejner.NastavHesloTestu(true, QStringLiteral("nove"));
+    EXPECT_TRUE(JeOtiskHesla(editor.HesloEditace));
+    const QString prvni = editor.HesloEditace;
+    kontejner.NastavHesloTestu(true, QString()); // an empty entry keeps the stored text
+    EXPECT_EQ(editor.HesloEditace, prvni);
+    ASSERT_TRUE(kontejner.UlozTest(false));
+    kontejner.ZavriTestBezDotazu();
+    dialogy.Hesla = {QStringLiteral("nove")};
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{QString()});
+    for (int i = 0; i < kontejner.PocetStranek(); ++i)
+        EXPECT_EQ(kontejner.Stranka(i).HesloEditace, prvni);
+    kontejner.NastavHesloTestu(false, QStringLiteral("x"));
+    EXPECT_FALSE(editor.MaHesloEditace);
+    EXPECT_TRUE(editor.HesloEditace.isEmpty());
+}
+
+// ---------------------------------------------------------------- faults
+
+// Files may grow only to a few bytes while it lives: writes beyond fail as on a full disk.
+struct PlnyDisk {
+    rlimit puvodni{};
+    explicit PlnyDisk(rlim_t bajtu)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &puvodni);
+        rlimit r = puvodni;
+        r.rlim_cur = bajtu;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~PlnyDisk() { setrlimit(RLIMIT_FSIZE, &puvodni); }
+};
+
+TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        const fixtures::Test t = TestSKazdymDruhem();
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("t"))
+                                           : fixtures::WriteTst(t, d.path(), QStringLiteral("t"));
+        const auto puvodni = obsahSlozky(d.path());
+        ASSERT_TRUE(kontejner.NahrajTest(soubor));
+        for (int i = 0; i < kontejner.PocetStranek(); ++i)
+            model(i).Zmenena = true;
+        editor.PrechodyStranek << QStringLiteral("6,0,E,,-1,-1");
+        {
+            PlnyDisk plny(64);
+            EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
+        }
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        EXPECT_TRUE(editor.TestOtevren);
+        EXPECT_TRUE(kontejner.TestJeZmenen());
+        // The same save succeeds once there is room.
+        EXPECT_TRUE(kontejner.UlozTest(false));
+        EXPECT_FALSE(kontejner.TestJeZmenen());
+        EXPECT_NE(obsahSlozky(d.path()), puvodni);
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+TEST_F(KontejnerNaDisku, AHeaderThatCannotBeWrittenKeepsTheTestChanged)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    const QByteArray hlavicka = obsah(tst);
+    // Pages fit, the header does not: its temporary file cannot even be made (a folder of that
+    // name stands in the way of the rename).
+    QFile::remove(tst);
+    QDir().mkpath(tst + QStringLiteral("/x"));
+    EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
+    EXPECT_TRUE(kontejner.TestJeZmenen());
+    QDir(tst).removeRecursively();
+    EXPECT_TRUE(kontejner.UlozTest(false));
+    EXPECT_EQ(obsah(tst), hlavicka);
+}
+
+TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    const QByteArray puvodni = obsah(tpt);
+    ASSERT_TRUE(kontejner.NahrajTest(tpt));
+    model(0).Zmenena = true;
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(obsah(tpt), puvodni);
+    EXPECT_TRUE(kontejner.TestJeZmenen());
+}
+
+} // namespace
