@@ -5,6 +5,7 @@
 #include "WinPath.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
+#include "frmKontrolaTestuUnit.h"
 #include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
@@ -221,6 +222,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // The variables window takes its slot.
     if (!vyrobyOken()[noSeznamPromennych])
         NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain&) -> QWidget* { return new TfrmSeznamPromennych; });
+    // The test check takes its slot.
+    if (!vyrobyOken()[noKontrolaTestu])
+        NastavVyrobuOkna(noKontrolaTestu, [](TfrmMain&) -> QWidget* { return new TfrmKontrolaTestu; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -652,6 +656,8 @@ void TfrmMain::napojAkce()
     na("Action_ProvedKontroluTestu", [this] {
         if (!JeZobrazenaKontrolaTestu())
             ZobrazKontroluTestu(true);
+        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
+            kontrola->ZkontrolujTest();
     });
     na("Action_EditovatStrankyTestu", [this] { NastavRezim(reEditaceStranek); });
     na("Action_EditovatPredlohuStranek", [this] { NastavRezim(reEditacePredlohy); });
@@ -920,6 +926,9 @@ bool TfrmMain::ZavriTest()
 void TfrmMain::ZavriTestBezDotazu()
 {
     m_kontejner->ZavriTestBezDotazu();
+    if (NastrojoveOknoExistuje(noKontrolaTestu))
+        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
+            kontrola->VymazVysledky();
     NastavPredlohaExistuje(false);
     Predloha = nullptr;
     NastavTestOtevren(false);
@@ -1219,6 +1228,9 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
     VychoziPoziceNastrojovychList();
     if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
         promenne->NastavUrovenOvladani(uroven);
+    if (NastrojoveOknoExistuje(noKontrolaTestu))
+        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
+            kontrola->NastavUrovenOvladani(uroven);
     if (RezimEditoru != reZadny && RezimEditoru != reEditaceStranek)
         NastavRezim(reEditaceStranek);
     NakresliIkonuUrovne();
@@ -1409,6 +1421,8 @@ void TfrmMain::VychoziRozlozeniOken()
                                               p.width(), p.height());
     promenne->SetScreenBounds(promenneMisto);
     auto* kontrola = static_cast<TDockableForm*>(NastrojoveOkno(noKontrolaTestu));
+    if (auto* okno = qobject_cast<TfrmKontrolaTestu*>(kontrola))
+        okno->VychoziVzhled();
     const QSize k = TfrmNastrojoveOkno::VychoziVelikost(noKontrolaTestu, obrazovka.width());
     kontrola->SetScreenBounds(QRect(vedle ? promenneMisto.x() : obrazovka.width() - k.width(),
                                     promenneMisto.y() + promenneMisto.height() + 1, k.width(), k.height()));

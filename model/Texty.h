@@ -1195,4 +1195,112 @@ inline const QString sVyplnteDolniMez = QStringLiteral("Musí být vyplněna dol
 inline const QString sVyplnteHorniMez = QStringLiteral("Musí být vyplněna horní mez intervalu náhodných čísel!");
 inline const QString sDolniMezMensi = QStringLiteral("Dolní mez intervalu musí být menší než horní mez!");
 
+// ---- Test check ----
+inline const QString sKontrolaTestu = QStringLiteral("Kontrola testu");
+inline const QString sZkontrolovatTest = QStringLiteral("Zkontrolovat test");
+inline const QString sZkontrolovatTestHint = QStringLiteral("Provede kontrolu testu");
+inline const QString sFiltrInformace = QStringLiteral("Informace");
+inline const QString sFiltrInformaceHint = QStringLiteral("Zobrazování informačních hlášení");
+inline const QString sFiltrUpozorneni = QStringLiteral("Upozornění");
+inline const QString sFiltrUpozorneniHint = QStringLiteral("Zobrazování upozornění");
+inline const QString sFiltrChyby = QStringLiteral("Chyby");
+inline const QString sFiltrChybyHint = QStringLiteral("Zobrazování nalezených chyb");
+inline const QString sVysledekKontroly = QStringLiteral("Výsledek kontroly -");
+inline const QString sKontrolaNeprovedena = QStringLiteral("kontrola ještě nebyla provedena");
+inline const QString sChybyUpozorneni = QStringLiteral("chyby: %s, upozornění: %s");
+inline const QString sTestVPoradku = QStringLiteral("Test se zdá být v pořádku!");
+inline const QString sKontrolaNeniNahranTest = QStringLiteral("Není nahrán žádný test!");
+inline const QString sNelzePrejitNaChybu = QStringLiteral(
+    "V jiném režimu než je 'Editace stránek' nebo 'Editace předlohy' nelze na chybu přejít!.\rPřepněte se nejprve "
+    "do jednoho z uvedených režimů.");
+// The findings' texts by kind (0 to 12).
+inline const QString sNalezChyba = QStringLiteral("CHYBA: %s \r\t---->\tstránka: %s, komponenta: %s \r\t\t%s");
+inline const QString sNalezInformace = QStringLiteral("INFORMACE: %s\r\t---->\tstránka: %s, komponenta: %s\r\t\t%s");
+inline const QString sNalezUpozorneni = QStringLiteral("UPOZORNĚNÍ: %s\r\t---->\tstránka: %s, komponenta: %s\r\t\t%s");
+inline const QString sNalezChybnaAkce = QStringLiteral(
+    "CHYBA: Chybná akce - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\takce: %s, parametr: %s");
+inline const QString sNalezChybaTextu = QStringLiteral("CHYBA: %s \r\t---->\tstránka: %s, komponenta: %s \r\t\ttext: %s");
+inline const QString sNalezChybaOdpovedi =
+    QStringLiteral("CHYBA: %s \r\t---->\tstránka: %s, komponenta: %s \r\t\todpověď: %s");
+inline const QString sNalezChybaPodminky = QStringLiteral(
+    "CHYBA v porovnávací podmínce akcí - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\tpodmínka: %s");
+inline const QString sNalezChybaCykluSPodminkou = QStringLiteral(
+    "CHYBA v cyklu s podmínkou - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\tpodmínka cyklu: %s");
+inline const QString sNalezChybaCykluSPoctem = QStringLiteral(
+    "CHYBA v cyklu s pevným počtem opakování - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\tpodmínka cyklu: %s");
+inline const QString sNalezBudikBezBodyc = QStringLiteral(
+    "INFORMACE: Na stránce je umístěna komponenta 'Budík' ale nikde tam není akce 'Přičti body za stránku dle času', "
+    "tj. body nebudou modifikovány podle uplynulého času!");
+inline const QString sNalezPrechody = QStringLiteral("CHYBA v definici přechodů\r\t---->%s");
+inline const QString sNalezPrechodyNeaktualni =
+    QStringLiteral("CHYBA v definici přechodů - definice přechodů není aktuální\r\t---->%s");
+// Words of the details.
+inline const QString sDetailAkce = QStringLiteral("akce");
+inline const QString sDetailParametr = QStringLiteral("parametr");
+inline const QString sDetailPodminka = QStringLiteral("podmínka");
+inline const QString sDetailCyklus = QStringLiteral("cyklus");
+inline const QString sZapisVyrazuVTextu = QStringLiteral("Zápis výrazu v textu: %s");
+// What the check finds.
+inline const QString sTeloPodminkyPrazdne = QStringLiteral("Tělo podmínky neobsahuje žádné akce!");
+inline const QString sTeloCykluPrazdne = QStringLiteral("Tělo cyklu neobsahuje žádné akce!");
+inline const QString sChybnyNazevKonce = QStringLiteral("'%s' je chybná název konce stránky!");
+inline const QString sKonecPredlohyBezPodrzitka = QStringLiteral(
+    "Název konce stránky musí začínat podržítkem, je-li tento konec umístěn na předloze stránek!");
+inline const QString sKonecStrankySPodrzitkem = QStringLiteral(
+    "Název konce stránky nesmí začínat podržítkem (tyto názvy jsou určeny pro konce umístěné na předloze stránek)!");
+inline const QString sChybnyNazevVolani = QStringLiteral("'%s' je chybný název volání stránky!");
+inline const QString sVolaniPredlohyBezPodrzitka = QStringLiteral(
+    "Název volání stránky musí začínat podržítkem, je-li toto volání umístěno na předloze stránek!");
+inline const QString sVolaniStrankySPodrzitkem = QStringLiteral(
+    "Název volání stránky nesmí začínat podržítkem (tyto názvy jsou určeny pro volání umístěná na předloze stránek)!");
+inline const QString sNeniNazevSouboruZaznamu =
+    QStringLiteral("Není uveden název souboru, do které se má uložit záznam!");
+inline const QString sChybnyZapisVyrazuVTextu = QStringLiteral("Chybný zápis výrazu v textu - %s");
+inline const QString sChybnyPocetDesetinnychMist =
+    QStringLiteral("Za dvojtečkou je chybně uveden počet desetinných míst!");
+inline const QString sDesetinnaMistaIgnorovana =
+    QStringLiteral("Počet desetinných míst uvedený za dvojtečkou bude v případě textového výrazu ignorován!");
+inline const QString sVyrazVTextuZPredlohy =
+    QStringLiteral("Ve výraze zapsaném v textu je odkaz na komponentu umístěnou na předloze stránek!");
+inline const QString sPrirazeniLogickeVlastnosti =
+    QStringLiteral("Přiřadíte-li do vlastnosti '%s' jiný text než 'A' či 'N', bude považován za 'N'!");
+inline const QString sTextovaPromennaCiselnyVyraz = QStringLiteral(
+    "Na levé straně přiřazení je textová proměnná, na pravé straně číselný výraz. Hodnota číselného bude převedena "
+    "na text a přiřazena do proměnné na levé straně.");
+inline const QString sNekorektniVyrazVPrirazeni = QStringLiteral("Na pravé straně přiřazení není korektní výraz! ");
+inline const QString sCiselnaPromennaRetezcovyVyraz = QStringLiteral(
+    "Na levé straně přiřazení je číselná proměnná, na pravé straně řetězcový výraz. Hodnota řetězcového výrazu bude "
+    "převedena na číslo. Přitom může dojít k běhové chybě!");
+inline const QString sZaokrouhleniNaCeleCislo = QStringLiteral(
+    "Reálná hodnota výrazu na pravé straně přiřazení bude automaticky zaokrouhlena na celé číslo při přiřazení do "
+    "celočíselné proměnné na straně levé.");
+inline const QString sAkceZPredlohy = QStringLiteral("V akci je odkaz na komponentu umístěnou na předloze stránek!");
+inline const QString sBudikNeexistuje =
+    QStringLiteral("Budík '%s', který je uveden v parametru akce '%s', na stránce neexistuje!");
+inline const QString sCekejCeleCislo = QStringLiteral("Parametr akce 'Čekej' musí být celé číslo!");
+inline const QString sCekejKladneCislo = QStringLiteral("Parametr akce 'Čekej' musí být celé kladné číslo!");
+inline const QString sCekejNula = QStringLiteral("Parametr akce 'Čekej' je nula, nebude se tedy vůbec čekat!");
+inline const QString sChybiAdresaAdresata = QStringLiteral("Není zadána e-mailová adresa adresáta!");
+inline const QString sChybiAdresaOdesilatele = QStringLiteral("Není zadána e-mailová adresa odesílatele!");
+inline const QString sChybiSmtpServer = QStringLiteral("Není zadána adresa SMTP serveru!");
+inline const QString sChybnyZapisPodminkyCyklu = QStringLiteral("Chybný zápis podmínky cyklu!");
+inline const QString sPocetOpakovaniKladny = QStringLiteral("Počet opakování cyklu musí být celé kladné číslo!");
+inline const QString sPocetOpakovaniNulovy =
+    QStringLiteral("Počet opakování cyklu s pevným počtem opakování je nulový!");
+inline const QString sDotazNikdySplnen = QStringLiteral(
+    "V podmínce s dotazem jsou tlačítka nadefinována tak, že tato podmínka nebude nikdy splněna!");
+inline const QString sDotazVzdySplnen =
+    QStringLiteral("V podmínce s dotazem jsou tlačítka nadefinována tak, že tato podmínka bude vždy splněna!");
+inline const QString sEditBezOdpovediText =
+    QStringLiteral("V komponentě EDITAČNÍ ŘÁDEK není zadána správná odpověď (text)!");
+inline const QString sEditBezOdpovediCele =
+    QStringLiteral("V komponentě EDITAČNÍ ŘÁDEK není zadána správná odpověď (celé číslo)!");
+inline const QString sEditBezOdpovediRealne =
+    QStringLiteral("V komponentě EDITAČNÍ ŘÁDEK není zadána správná odpověď (reálné číslo)!");
+inline const QString sOdpovedCeleCisloNeboVyraz =
+    QStringLiteral("V definici správné odpovědi musí být zadáno celé číslo nebo korektní číselný výraz!");
+inline const QString sOdpovedRealneCisloNeboVyraz =
+    QStringLiteral("V definici správné odpovědi musí být zadáno reálné číslo nebo korektní číselný výraz!");
+inline const QString sNeniPocatecniStranka = QStringLiteral("V testu není definovaná počáteční stránka!");
+
 } // namespace Texty
