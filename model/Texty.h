@@ -322,6 +322,11 @@ inline const QString sRezim4 = QStringLiteral("Quilora - běžící test");
 inline const QString sRezim5 = QStringLiteral("Quilora - průvodce testem");
 inline const QString sNejprveUkonceteBehTestu = QStringLiteral("Nejprve ukončete běh testu!");
 inline const QString sNejprveUkoncetePruvodce = QStringLiteral("Nejprve ukončete průvodce tvorbou testu!");
+// Running a test from the editor
+inline const QString sPredSpustenimUlozit = QStringLiteral(
+    "Před spuštěním musí být všechny změny v testu uloženy! Stiskem ANO budou změny uloženy a test spuštěn, jinak "
+    "se test nespustí.");
+inline const QString sTestNelzeSpustit = QStringLiteral("Test není možno spustit, nebyl uložen na disk!");
 inline const QString sPosledneOtevrene = QStringLiteral("Posledně otevřené");
 inline const QString sOProgramu = QStringLiteral("O programu");
 inline const QString sPredlohaAno = QStringLiteral("ano");
@@ -791,6 +796,107 @@ inline const QString sVstupRetezce = QStringLiteral("Vstup řetězce");
 inline const QString sZadejteRetezec = QStringLiteral("Zadejte řetězec:");
 
 
+// Property dialogs of pages, buttons, images and rich texts
+inline const QString sZalozkaKomentare = QStringLiteral("Komentáře");
+inline const QString sZalozkaObrazek = QStringLiteral("Obrázek");
+inline const QString sZalozkaPrechod = QStringLiteral("Barevný přechod");
+inline const QString sZalozkaText = QStringLiteral("Text");
+inline const QString sViditelnaHint = QStringLiteral("Zda bude komponenta\r\npo spuštění viditelná");
+inline const QString sAkceNelzeUpravit = QStringLiteral("Seznam akcí zde nelze upravit.");
+// The page dialog
+inline const QString sStrankaTitulek = QStringLiteral("STRÁNKA");
+inline const QString sPredlohaTitulek = QStringLiteral("PŘEDLOHA STRÁNEK");
+inline const QString sZPredlohyPouzit = QStringLiteral("Z předlohy stránek použít");
+inline const QString sUmisteniStranky = QStringLiteral("Umístění stránky");
+inline const QString sUmisteniStrankyHint = QStringLiteral("Stránka bude automaticky umístěna\r\n");
+inline const QString sHintTopLeft = QStringLiteral("v levém horním rohu obrazovky");
+inline const QString sHintTop = QStringLiteral("uprostřed u horního okraje obrazovky");
+inline const QString sHintTopRight = QStringLiteral("v pravém horním rohu obrazovky");
+inline const QString sHintRight = QStringLiteral("uprostřed u pravého okraje obrazovky");
+inline const QString sHintBottomRight = QStringLiteral("v pravém dolním rohu obrazovky");
+inline const QString sHintBottom = QStringLiteral("uprostřed u dolního okraje obrazovky");
+inline const QString sHintBottomLeft = QStringLiteral("v levém dolním rohu obrazovky");
+inline const QString sHintLeft = QStringLiteral("uprostřed u levého okraje obrazovky");
+inline const QString sHintCenter = QStringLiteral("uprostřed obrazovky");
+inline const QString sPevneUmisteni = QStringLiteral("Pevné umístění");
+inline const QString sVelikostStranky = QStringLiteral("Velikost stránky");
+inline const QString sTitulkovyPruh = QStringLiteral("Zobrazovat titulkový pruh (nadpis stránky)");
+inline const QString sPozadiStranky = QStringLiteral("Pozadí stránky");
+inline const QString sUmisteniObrazku = QStringLiteral("Umístění obrázku");
+inline const QString sTvarStranky = QStringLiteral("Tvar stránky");
+inline const QString sKomentareKeStrance = QStringLiteral("Komentáře ke stránce:");
+inline const QString sHintObdelnik = QStringLiteral("Obdélník");
+inline const QString sHintZaobleny = QStringLiteral("Obdélník se\r\nzaoblenými rohy");
+inline const QString sHintZaoblenyTlacitko = QStringLiteral("Obdélník se \r\nzaoblenými rohy");
+inline const QString sHintZkoseny = QStringLiteral("Obdélník se\r\nzkosenými rohy");
+inline const QString sHintElipsa = QStringLiteral("Elipsa");
+inline const QString sZaobleniRohu = QStringLiteral("Zaoblení rohů:");
+inline const QString sZaobleniRohuHint = QStringLiteral("Velikost zaoblení rohů");
+inline const QString sZkoseniRohu = QStringLiteral("Zkosení rohů:");
+inline const QString sZkoseniRohuHint = QStringLiteral("Velikost zkosení rohů");
+// The button dialog
+inline const QString sTlacitkoTitulek = QStringLiteral("Komponenta TLAČÍTKO");
+inline const QString sTextNaTlacitku = QStringLiteral("Text na tlačítku");
+inline const QString sPismoTlacitkaHint = QStringLiteral("Písmo tlačítka");
+inline const QString sEfektyTlacitkaHint = QStringLiteral("Textové efekty\r\npísma tlačítka");
+inline const QString sBarvaTlacitka = QStringLiteral("Barva tlačítka");
+inline const QString sTvarTlacitka = QStringLiteral("Tvar tlačítka");
+inline const QString sVyhlazovaniHint =
+    QStringLiteral("Vyhlazování (antialiasing) hran pro lepší\r\nvzhled především zaoblených tvarů");
+inline const QString sObrazekNaTlacitkoHint = QStringLiteral("Výběr obrázku na tlačítko");
+inline const QString sPocetObrazku = QStringLiteral("Počet obrázků v souboru:");
+inline const QString sPocetObrazkuHint = QStringLiteral("Počet variant obrázku\r\nve zvoleném souboru");
+inline const QString sSipkaDoleva = QStringLiteral("Šipka doleva");
+inline const QString sSipkaDoprava = QStringLiteral("Šipka doprava");
+inline const QString sNaklonenyDoleva = QStringLiteral("Obdélník nakloněný\r\ndoleva");
+inline const QString sNaklonenyDoprava = QStringLiteral("Obdélník nakloněný\r\ndoprava");
+inline const QString sNastaveni = QStringLiteral("Nastavení:");
+inline const QString sOstrostSipky = QStringLiteral("Ostrost šipky:");
+inline const QString sNakloneni = QStringLiteral("Naklonění:");
+inline const QString sNakloneniHint = QStringLiteral("Velikost naklonění obdélníka");
+inline const QString sObrazekVlevo = QStringLiteral("Obrázek vlevo od textu");
+inline const QString sObrazekVpravo = QStringLiteral("Obrázek vpravo od textu");
+inline const QString sObrazekNad = QStringLiteral("Obrázek nad textem");
+inline const QString sObrazekPod = QStringLiteral("Obrázek pod textem");
+// The image dialog
+inline const QString sObrazekTitulek = QStringLiteral("Komponenta OBRÁZEK");
+inline const QString sAutoSize = QStringLiteral("Automatická změna velikosti");
+inline const QString sAutoSizeHint = QStringLiteral("Velikost komponenty se\r\npřizpůsobí velikosti obrázku");
+inline const QString sTypObrazku = QStringLiteral("Typ obrázku");
+inline const QString sStretch = QStringLiteral("Velikost obrázku podle komponenty");
+inline const QString sStretchHint = QStringLiteral("Velikost obrázku se přizpůsobí\r\nvelikosti komponenty");
+inline const QString sCenter = QStringLiteral("Obrázek ve středu");
+inline const QString sCenterHint = QStringLiteral("Obrázek bude umístěn\r\nve středu komponenty");
+inline const QString sTransparent = QStringLiteral("Průhledné pozadí");
+inline const QString sTransparentHint = QStringLiteral("Obrázek bude mít\r\nprůhledné pozadí");
+inline const QString sTiled = QStringLiteral("Obrázek jako dlaždice");
+inline const QString sTiledHint = QStringLiteral("Obrázek vyplní celou plochu\r\nkomponenty jako dlaždice");
+inline const QString sBarvaPozadiPrechoduHint = QStringLiteral("První barva přechodu\r\n(resp. barva pozadí)");
+inline const QString sBarvaPopredi = QStringLiteral("Barva popředí");
+inline const QString sBarvaPoprediHint = QStringLiteral("Druhá barva přechodu");
+inline const QString sPocetKroku = QStringLiteral("Počet kroků:");
+inline const QString sPocetKrokuHint = QStringLiteral("Počet barevných mezistupňů\r\nv přechodu");
+inline const QString sNahratZDiskuHint = QStringLiteral("Nahraje obrázek\r\nz disku");
+inline const QString sUlozitNaDiskHint = QStringLiteral("Uloží obrázek\r\nna disk");
+inline const QString sVyjmoutObrazekHint = QStringLiteral("Vyjme obrázek\r\ndo schránky");
+inline const QString sKopirovatObrazekHint = QStringLiteral("Zkopíruje obrázek\r\ndo schránky");
+inline const QString sVlozitObrazekHint = QStringLiteral("Vloží obrázek\r\nze schránky");
+inline const QString sVymazatObrazekHint = QStringLiteral("Vymaže obrázek");
+inline const QString sPruhlednaBarvaHint = QStringLiteral("Po kliknutí na obrázek\r\nnastaví průhlednou barvu");
+inline const QString sSchrankaBezObrazku = QStringLiteral("Schránka neobsahuje obrázek známého formátu!");
+inline const QString sObrazekNeni = QStringLiteral("(není)");
+inline const QString sVsechnyObrazkyFiltr = QStringLiteral(
+    "Všechny obrázky (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "Obrázky formátu CompuServe GIF Image (*.gif)|*.gif|Obrázky formátu JPEG (*.jpg;*jpeg)|*.jpg;*.jpeg|"
+    "Bitmapy (*.bmp)|*.bmp|Ikony (*.ico)|*.ico|Obrázky formátu Enhanced Metafile (*.emf)|*.emf|"
+    "Obrázky formátu Metafile (*.wmf)|*.wmf");
+// The rich-text dialog
+inline const QString sRtfTitulek = QStringLiteral("Komponenta TEXT");
+inline const QString sBarvaPozadiTextuHint = QStringLiteral("Barva pozadí textu");
+inline const QString sRtfFiltr = QStringLiteral("Soubory formátu RTF (*.RTF)|*.RTF|Textové soubory (*.TXT)|*.TXT");
+inline const QString sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
+
+
 // The test container and the editing password
 inline const QString sChybneHeslo = QStringLiteral("Chybné heslo!");
 inline const QString sChybaPriNahravaniTestu = QStringLiteral("Při nahrávání testu došlo k chybě!\r(%s)");
@@ -1093,6 +1199,114 @@ inline const QString sPocetDesetinnychMist = QStringLiteral("Počet desetinných
 inline const QString sVyplnteDolniMez = QStringLiteral("Musí být vyplněna dolní mez intervalu náhodných čísel!");
 inline const QString sVyplnteHorniMez = QStringLiteral("Musí být vyplněna horní mez intervalu náhodných čísel!");
 inline const QString sDolniMezMensi = QStringLiteral("Dolní mez intervalu musí být menší než horní mez!");
+
+// ---- Test check ----
+inline const QString sKontrolaTestu = QStringLiteral("Kontrola testu");
+inline const QString sZkontrolovatTest = QStringLiteral("Zkontrolovat test");
+inline const QString sZkontrolovatTestHint = QStringLiteral("Provede kontrolu testu");
+inline const QString sFiltrInformace = QStringLiteral("Informace");
+inline const QString sFiltrInformaceHint = QStringLiteral("Zobrazování informačních hlášení");
+inline const QString sFiltrUpozorneni = QStringLiteral("Upozornění");
+inline const QString sFiltrUpozorneniHint = QStringLiteral("Zobrazování upozornění");
+inline const QString sFiltrChyby = QStringLiteral("Chyby");
+inline const QString sFiltrChybyHint = QStringLiteral("Zobrazování nalezených chyb");
+inline const QString sVysledekKontroly = QStringLiteral("Výsledek kontroly -");
+inline const QString sKontrolaNeprovedena = QStringLiteral("kontrola ještě nebyla provedena");
+inline const QString sChybyUpozorneni = QStringLiteral("chyby: %s, upozornění: %s");
+inline const QString sTestVPoradku = QStringLiteral("Test se zdá být v pořádku!");
+inline const QString sKontrolaNeniNahranTest = QStringLiteral("Není nahrán žádný test!");
+inline const QString sNelzePrejitNaChybu = QStringLiteral(
+    "V jiném režimu než je 'Editace stránek' nebo 'Editace předlohy' nelze na chybu přejít!.\rPřepněte se nejprve "
+    "do jednoho z uvedených režimů.");
+// The findings' texts by kind (0 to 12).
+inline const QString sNalezChyba = QStringLiteral("CHYBA: %s \r\t---->\tstránka: %s, komponenta: %s \r\t\t%s");
+inline const QString sNalezInformace = QStringLiteral("INFORMACE: %s\r\t---->\tstránka: %s, komponenta: %s\r\t\t%s");
+inline const QString sNalezUpozorneni = QStringLiteral("UPOZORNĚNÍ: %s\r\t---->\tstránka: %s, komponenta: %s\r\t\t%s");
+inline const QString sNalezChybnaAkce = QStringLiteral(
+    "CHYBA: Chybná akce - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\takce: %s, parametr: %s");
+inline const QString sNalezChybaTextu = QStringLiteral("CHYBA: %s \r\t---->\tstránka: %s, komponenta: %s \r\t\ttext: %s");
+inline const QString sNalezChybaOdpovedi =
+    QStringLiteral("CHYBA: %s \r\t---->\tstránka: %s, komponenta: %s \r\t\todpověď: %s");
+inline const QString sNalezChybaPodminky = QStringLiteral(
+    "CHYBA v porovnávací podmínce akcí - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\tpodmínka: %s");
+inline const QString sNalezChybaCykluSPodminkou = QStringLiteral(
+    "CHYBA v cyklu s podmínkou - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\tpodmínka cyklu: %s");
+inline const QString sNalezChybaCykluSPoctem = QStringLiteral(
+    "CHYBA v cyklu s pevným počtem opakování - %s \r\t---->\tstránka: %s, komponenta: %s \r\t\tpodmínka cyklu: %s");
+inline const QString sNalezBudikBezBodyc = QStringLiteral(
+    "INFORMACE: Na stránce je umístěna komponenta 'Budík' ale nikde tam není akce 'Přičti body za stránku dle času', "
+    "tj. body nebudou modifikovány podle uplynulého času!");
+inline const QString sNalezPrechody = QStringLiteral("CHYBA v definici přechodů\r\t---->%s");
+inline const QString sNalezPrechodyNeaktualni =
+    QStringLiteral("CHYBA v definici přechodů - definice přechodů není aktuální\r\t---->%s");
+// Words of the details.
+inline const QString sDetailAkce = QStringLiteral("akce");
+inline const QString sDetailParametr = QStringLiteral("parametr");
+inline const QString sDetailPodminka = QStringLiteral("podmínka");
+inline const QString sDetailCyklus = QStringLiteral("cyklus");
+inline const QString sZapisVyrazuVTextu = QStringLiteral("Zápis výrazu v textu: %s");
+// What the check finds.
+inline const QString sTeloPodminkyPrazdne = QStringLiteral("Tělo podmínky neobsahuje žádné akce!");
+inline const QString sTeloCykluPrazdne = QStringLiteral("Tělo cyklu neobsahuje žádné akce!");
+inline const QString sChybnyNazevKonce = QStringLiteral("'%s' je chybná název konce stránky!");
+inline const QString sKonecPredlohyBezPodrzitka = QStringLiteral(
+    "Název konce stránky musí začínat podržítkem, je-li tento konec umístěn na předloze stránek!");
+inline const QString sKonecStrankySPodrzitkem = QStringLiteral(
+    "Název konce stránky nesmí začínat podržítkem (tyto názvy jsou určeny pro konce umístěné na předloze stránek)!");
+inline const QString sChybnyNazevVolani = QStringLiteral("'%s' je chybný název volání stránky!");
+inline const QString sVolaniPredlohyBezPodrzitka = QStringLiteral(
+    "Název volání stránky musí začínat podržítkem, je-li toto volání umístěno na předloze stránek!");
+inline const QString sVolaniStrankySPodrzitkem = QStringLiteral(
+    "Název volání stránky nesmí začínat podržítkem (tyto názvy jsou určeny pro volání umístěná na předloze stránek)!");
+inline const QString sNeniNazevSouboruZaznamu =
+    QStringLiteral("Není uveden název souboru, do které se má uložit záznam!");
+inline const QString sChybnyZapisVyrazuVTextu = QStringLiteral("Chybný zápis výrazu v textu - %s");
+inline const QString sChybnyPocetDesetinnychMist =
+    QStringLiteral("Za dvojtečkou je chybně uveden počet desetinných míst!");
+inline const QString sDesetinnaMistaIgnorovana =
+    QStringLiteral("Počet desetinných míst uvedený za dvojtečkou bude v případě textového výrazu ignorován!");
+inline const QString sVyrazVTextuZPredlohy =
+    QStringLiteral("Ve výraze zapsaném v textu je odkaz na komponentu umístěnou na předloze stránek!");
+inline const QString sPrirazeniLogickeVlastnosti =
+    QStringLiteral("Přiřadíte-li do vlastnosti '%s' jiný text než 'A' či 'N', bude považován za 'N'!");
+inline const QString sTextovaPromennaCiselnyVyraz = QStringLiteral(
+    "Na levé straně přiřazení je textová proměnná, na pravé straně číselný výraz. Hodnota číselného bude převedena "
+    "na text a přiřazena do proměnné na levé straně.");
+inline const QString sNekorektniVyrazVPrirazeni = QStringLiteral("Na pravé straně přiřazení není korektní výraz! ");
+inline const QString sCiselnaPromennaRetezcovyVyraz = QStringLiteral(
+    "Na levé straně přiřazení je číselná proměnná, na pravé straně řetězcový výraz. Hodnota řetězcového výrazu bude "
+    "převedena na číslo. Přitom může dojít k běhové chybě!");
+inline const QString sZaokrouhleniNaCeleCislo = QStringLiteral(
+    "Reálná hodnota výrazu na pravé straně přiřazení bude automaticky zaokrouhlena na celé číslo při přiřazení do "
+    "celočíselné proměnné na straně levé.");
+inline const QString sAkceZPredlohy = QStringLiteral("V akci je odkaz na komponentu umístěnou na předloze stránek!");
+inline const QString sBudikNeexistuje =
+    QStringLiteral("Budík '%s', který je uveden v parametru akce '%s', na stránce neexistuje!");
+inline const QString sCekejCeleCislo = QStringLiteral("Parametr akce 'Čekej' musí být celé číslo!");
+inline const QString sCekejKladneCislo = QStringLiteral("Parametr akce 'Čekej' musí být celé kladné číslo!");
+inline const QString sCekejNula = QStringLiteral("Parametr akce 'Čekej' je nula, nebude se tedy vůbec čekat!");
+inline const QString sChybiAdresaAdresata = QStringLiteral("Není zadána e-mailová adresa adresáta!");
+inline const QString sChybiAdresaOdesilatele = QStringLiteral("Není zadána e-mailová adresa odesílatele!");
+inline const QString sChybiSmtpServer = QStringLiteral("Není zadána adresa SMTP serveru!");
+inline const QString sChybnyZapisPodminkyCyklu = QStringLiteral("Chybný zápis podmínky cyklu!");
+inline const QString sPocetOpakovaniKladny = QStringLiteral("Počet opakování cyklu musí být celé kladné číslo!");
+inline const QString sPocetOpakovaniNulovy =
+    QStringLiteral("Počet opakování cyklu s pevným počtem opakování je nulový!");
+inline const QString sDotazNikdySplnen = QStringLiteral(
+    "V podmínce s dotazem jsou tlačítka nadefinována tak, že tato podmínka nebude nikdy splněna!");
+inline const QString sDotazVzdySplnen =
+    QStringLiteral("V podmínce s dotazem jsou tlačítka nadefinována tak, že tato podmínka bude vždy splněna!");
+inline const QString sEditBezOdpovediText =
+    QStringLiteral("V komponentě EDITAČNÍ ŘÁDEK není zadána správná odpověď (text)!");
+inline const QString sEditBezOdpovediCele =
+    QStringLiteral("V komponentě EDITAČNÍ ŘÁDEK není zadána správná odpověď (celé číslo)!");
+inline const QString sEditBezOdpovediRealne =
+    QStringLiteral("V komponentě EDITAČNÍ ŘÁDEK není zadána správná odpověď (reálné číslo)!");
+inline const QString sOdpovedCeleCisloNeboVyraz =
+    QStringLiteral("V definici správné odpovědi musí být zadáno celé číslo nebo korektní číselný výraz!");
+inline const QString sOdpovedRealneCisloNeboVyraz =
+    QStringLiteral("V definici správné odpovědi musí být zadáno reálné číslo nebo korektní číselný výraz!");
+inline const QString sNeniPocatecniStranka = QStringLiteral("V testu není definovaná počáteční stránka!");
 
 // Pages, the master page and the palette of the main window
 inline const QString sOpravduOdstranitStranku = QStringLiteral("Opravdu chcete odtranit stránku '%s'?");

@@ -210,8 +210,8 @@ TEST_F(Stranky, ATestOpenedFromAFileIsShownAsDesignPagesInTheList)
     EXPECT_FALSE(m.Predloha->isVisible());
     EXPECT_FALSE(m.Predloha->Zmenena);
     // The first page is the one shown and focused when page editing starts.
-    EXPECT_EQ(m.SeznamStranekTestu.Stranka(0)->Tag, 2);
     EXPECT_TRUE(m.SeznamStranekTestu.Stranka(0)->isVisible());
+    EXPECT_FALSE(m.SeznamStranekTestu.Stranka(1)->isVisible());
     EXPECT_FALSE(m.TestZmenen);
     EXPECT_TRUE(m.PredlohaMaTlacitkoNeboBudik() == false);
 
