@@ -1,6 +1,7 @@
 #include "frmInfoPanelUnit.h"
 
 #include "EditorContext.h"
+#include "Graphics.h"
 #include "Texty.h"
 
 #include <QLabel>
@@ -35,6 +36,8 @@ TfrmInfoPanel::TfrmInfoPanel(QWidget* parent) : TMagneticDockableForm(parent)
     m_scroll->setMinimumSize(1, 1);
     auto* obsah = new QWidget;
     obsah->setObjectName(QStringLiteral("Obsah"));
+    // The places below are measured for the form's own font.
+    obsah->setFont(TFont().ToQFont());
     const QString popisky[7] = {Texty::sInfoPozKurzoru, Texty::sInfoX,         Texty::sInfoY,
                                 Texty::sInfoStranka,     Texty::sInfoKomponenta, Texty::sInfoPredloha,
                                 Texty::sInfoStavStranky};
