@@ -2,6 +2,10 @@
 // the result is the dialog's modal result (1 after OK). Kinds without their dialog yet answer 0.
 #include "d_komponenty.h"
 #include "d_stranka.h"
+#include "v_image.h"
+#include "v_rtftext.h"
+#include "v_stranka.h"
+#include "v_tlacitko.h"
 #include "v_budik.h"
 #include "v_editradek.h"
 #include "v_kalkul.h"
@@ -10,7 +14,12 @@
 #include "v_nahcislo.h"
 #include "v_slovul.h"
 
-int TdesignButton::EditujVlastnosti() { return 0; }
+int TdesignButton::EditujVlastnosti()
+{
+    Tv_tlacitko_dlg dlg;
+    dlg.NactiVlastnosti(this);
+    return dlg.exec();
+}
 
 int TdesignLabel::EditujVlastnosti()
 {
@@ -19,9 +28,19 @@ int TdesignLabel::EditujVlastnosti()
     return dialog.exec();
 }
 
-int TdesignImage::EditujVlastnosti() { return 0; }
+int TdesignImage::EditujVlastnosti()
+{
+    Tv_image_dlg dlg;
+    dlg.NactiVlastnosti(this);
+    return dlg.exec();
+}
 
-int TdesignRTFText::EditujVlastnosti() { return 0; }
+int TdesignRTFText::EditujVlastnosti()
+{
+    Tv_rtftext_dlg dlg;
+    dlg.NactiVlastnosti(this);
+    return dlg.exec();
+}
 
 int TdesignKalkulacka::EditujVlastnosti()
 {
@@ -66,7 +85,12 @@ int TdesignSlovniUloha::EditujVlastnosti()
 }
 
 // The page property dialog.
-int TdesignStranka::SpustDialogStranky() { return 0; }
+int TdesignStranka::SpustDialogStranky()
+{
+    Tv_stranka_dlg dlg;
+    dlg.NactiVlastnosti(this);
+    return dlg.exec();
+}
 
 // The tab-order dialog of the page.
 void TdesignStranka::PoradiKomponent() {}

@@ -11,6 +11,7 @@
 #include "qxEdit.h"
 
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -398,4 +399,30 @@ bool Tv_dialog_komponenty::ZkontrolujZaklad(const QString& puvodniJmeno)
         }
     }
     return true;
+}
+
+// ---- Helpers of the page, button, image and rich-text dialogs ----
+
+QCheckBox* NovyCheckBox(QWidget* parent, const QString& jmeno, const QString& titulek, const QString& hint)
+{
+    auto* c = new QCheckBox(titulek, parent);
+    c->setObjectName(jmeno);
+    if (!hint.isEmpty())
+        c->setToolTip(hint);
+    return c;
+}
+
+QString Napoveda(const QString& hint)
+{
+    QString s = hint;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+void VylucujiSe(QObject* vlastnik, std::initializer_list<QAbstractButton*> tlacitka)
+{
+    auto* skupina = new QButtonGroup(vlastnik);
+    for (QAbstractButton* b : tlacitka)
+        skupina->addButton(b);
 }

@@ -14,10 +14,13 @@
 #include <QTabWidget>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
 class TAkceList;
+class TbaseStranka;
+class QAbstractButton;
 class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -128,6 +131,9 @@ public:
     virtual void NactiStromAkci(const TAkceList& seznam) = 0;
     virtual void UlozStromAkci(TAkceList& seznam) const = 0;
     virtual void ZobrazStromAkci() = 0;
+    // The page whose components and variables the action dialogs offer; without it they offer
+    // none of the page's components.
+    virtual void NastavStranku(const TbaseStranka& stranka) { (void)stranka; }
 };
 // `akceStranky`: the list is a page's own list.
 using TTvorbaEditoruAkci = std::function<std::unique_ptr<TEditorAkciDialogu>(QWidget* rodic, bool akceStranky)>;
@@ -170,3 +176,13 @@ protected:
 private:
     int m_napoveda;
 };
+
+// A hint as the tool tip shows it: "\r\n" and a lone "\r" break the line.
+QString Napoveda(const QString& hint);
+
+// Radio buttons that exclude only each other, wherever they sit: Qt's own exclusion would also
+// reach the radio buttons of a nested group box.
+void VylucujiSe(QObject* vlastnik, std::initializer_list<QAbstractButton*> tlacitka);
+
+// A check box with its name, caption and hint.
+QCheckBox* NovyCheckBox(QWidget* parent, const QString& jmeno, const QString& titulek, const QString& hint = {});

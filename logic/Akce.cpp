@@ -9,6 +9,7 @@
 #include "dlgEditacePodminkyUnit.h"
 #include "dlgMsgUnit.h"
 #include "dlgSmazatRidiciStrukturuUnit.h"
+#include "EditorAkciDialogu.h"
 #include "v_spolecne.h"
 
 #include <QAction>
@@ -608,9 +609,15 @@ public:
     void NactiStromAkci(const TAkceList& seznam) override { m_editor->NactiStromAkci(seznam); }
     void UlozStromAkci(TAkceList& seznam) const override { m_editor->UlozStromAkci(seznam); }
     void ZobrazStromAkci() override { m_editor->ZobrazStromAkci(); }
+    void NastavStranku(const TbaseStranka& stranka) override
+    {
+        m_stranka = PopisStrankyProAkce(stranka);
+        m_editor->Stranka = &m_stranka;
+    }
 
 private:
     TAkceEditor* m_editor; // owned by its parent
+    TPopisStranky m_stranka;
 };
 
 // Linked in with the tree editor, so every program that has the editor gives it to the dialogs.

@@ -322,6 +322,11 @@ inline const QString sRezim4 = QStringLiteral("Quilora - běžící test");
 inline const QString sRezim5 = QStringLiteral("Quilora - průvodce testem");
 inline const QString sNejprveUkonceteBehTestu = QStringLiteral("Nejprve ukončete běh testu!");
 inline const QString sNejprveUkoncetePruvodce = QStringLiteral("Nejprve ukončete průvodce tvorbou testu!");
+// Running a test from the editor
+inline const QString sPredSpustenimUlozit = QStringLiteral(
+    "Před spuštěním musí být všechny změny v testu uloženy! Stiskem ANO budou změny uloženy a test spuštěn, jinak "
+    "se test nespustí.");
+inline const QString sTestNelzeSpustit = QStringLiteral("Test není možno spustit, nebyl uložen na disk!");
 inline const QString sPosledneOtevrene = QStringLiteral("Posledně otevřené");
 inline const QString sOProgramu = QStringLiteral("O programu");
 inline const QString sPredlohaAno = QStringLiteral("ano");
@@ -789,6 +794,107 @@ inline const QString sVstupRealnehoCisla = QStringLiteral("Vstup reálného čí
 inline const QString sZadejteRealneCislo = QStringLiteral("Zadejte reálné číslo:");
 inline const QString sVstupRetezce = QStringLiteral("Vstup řetězce");
 inline const QString sZadejteRetezec = QStringLiteral("Zadejte řetězec:");
+
+
+// Property dialogs of pages, buttons, images and rich texts
+inline const QString sZalozkaKomentare = QStringLiteral("Komentáře");
+inline const QString sZalozkaObrazek = QStringLiteral("Obrázek");
+inline const QString sZalozkaPrechod = QStringLiteral("Barevný přechod");
+inline const QString sZalozkaText = QStringLiteral("Text");
+inline const QString sViditelnaHint = QStringLiteral("Zda bude komponenta\r\npo spuštění viditelná");
+inline const QString sAkceNelzeUpravit = QStringLiteral("Seznam akcí zde nelze upravit.");
+// The page dialog
+inline const QString sStrankaTitulek = QStringLiteral("STRÁNKA");
+inline const QString sPredlohaTitulek = QStringLiteral("PŘEDLOHA STRÁNEK");
+inline const QString sZPredlohyPouzit = QStringLiteral("Z předlohy stránek použít");
+inline const QString sUmisteniStranky = QStringLiteral("Umístění stránky");
+inline const QString sUmisteniStrankyHint = QStringLiteral("Stránka bude automaticky umístěna\r\n");
+inline const QString sHintTopLeft = QStringLiteral("v levém horním rohu obrazovky");
+inline const QString sHintTop = QStringLiteral("uprostřed u horního okraje obrazovky");
+inline const QString sHintTopRight = QStringLiteral("v pravém horním rohu obrazovky");
+inline const QString sHintRight = QStringLiteral("uprostřed u pravého okraje obrazovky");
+inline const QString sHintBottomRight = QStringLiteral("v pravém dolním rohu obrazovky");
+inline const QString sHintBottom = QStringLiteral("uprostřed u dolního okraje obrazovky");
+inline const QString sHintBottomLeft = QStringLiteral("v levém dolním rohu obrazovky");
+inline const QString sHintLeft = QStringLiteral("uprostřed u levého okraje obrazovky");
+inline const QString sHintCenter = QStringLiteral("uprostřed obrazovky");
+inline const QString sPevneUmisteni = QStringLiteral("Pevné umístění");
+inline const QString sVelikostStranky = QStringLiteral("Velikost stránky");
+inline const QString sTitulkovyPruh = QStringLiteral("Zobrazovat titulkový pruh (nadpis stránky)");
+inline const QString sPozadiStranky = QStringLiteral("Pozadí stránky");
+inline const QString sUmisteniObrazku = QStringLiteral("Umístění obrázku");
+inline const QString sTvarStranky = QStringLiteral("Tvar stránky");
+inline const QString sKomentareKeStrance = QStringLiteral("Komentáře ke stránce:");
+inline const QString sHintObdelnik = QStringLiteral("Obdélník");
+inline const QString sHintZaobleny = QStringLiteral("Obdélník se\r\nzaoblenými rohy");
+inline const QString sHintZaoblenyTlacitko = QStringLiteral("Obdélník se \r\nzaoblenými rohy");
+inline const QString sHintZkoseny = QStringLiteral("Obdélník se\r\nzkosenými rohy");
+inline const QString sHintElipsa = QStringLiteral("Elipsa");
+inline const QString sZaobleniRohu = QStringLiteral("Zaoblení rohů:");
+inline const QString sZaobleniRohuHint = QStringLiteral("Velikost zaoblení rohů");
+inline const QString sZkoseniRohu = QStringLiteral("Zkosení rohů:");
+inline const QString sZkoseniRohuHint = QStringLiteral("Velikost zkosení rohů");
+// The button dialog
+inline const QString sTlacitkoTitulek = QStringLiteral("Komponenta TLAČÍTKO");
+inline const QString sTextNaTlacitku = QStringLiteral("Text na tlačítku");
+inline const QString sPismoTlacitkaHint = QStringLiteral("Písmo tlačítka");
+inline const QString sEfektyTlacitkaHint = QStringLiteral("Textové efekty\r\npísma tlačítka");
+inline const QString sBarvaTlacitka = QStringLiteral("Barva tlačítka");
+inline const QString sTvarTlacitka = QStringLiteral("Tvar tlačítka");
+inline const QString sVyhlazovaniHint =
+    QStringLiteral("Vyhlazování (antialiasing) hran pro lepší\r\nvzhled především zaoblených tvarů");
+inline const QString sObrazekNaTlacitkoHint = QStringLiteral("Výběr obrázku na tlačítko");
+inline const QString sPocetObrazku = QStringLiteral("Počet obrázků v souboru:");
+inline const QString sPocetObrazkuHint = QStringLiteral("Počet variant obrázku\r\nve zvoleném souboru");
+inline const QString sSipkaDoleva = QStringLiteral("Šipka doleva");
+inline const QString sSipkaDoprava = QStringLiteral("Šipka doprava");
+inline const QString sNaklonenyDoleva = QStringLiteral("Obdélník nakloněný\r\ndoleva");
+inline const QString sNaklonenyDoprava = QStringLiteral("Obdélník nakloněný\r\ndoprava");
+inline const QString sNastaveni = QStringLiteral("Nastavení:");
+inline const QString sOstrostSipky = QStringLiteral("Ostrost šipky:");
+inline const QString sNakloneni = QStringLiteral("Naklonění:");
+inline const QString sNakloneniHint = QStringLiteral("Velikost naklonění obdélníka");
+inline const QString sObrazekVlevo = QStringLiteral("Obrázek vlevo od textu");
+inline const QString sObrazekVpravo = QStringLiteral("Obrázek vpravo od textu");
+inline const QString sObrazekNad = QStringLiteral("Obrázek nad textem");
+inline const QString sObrazekPod = QStringLiteral("Obrázek pod textem");
+// The image dialog
+inline const QString sObrazekTitulek = QStringLiteral("Komponenta OBRÁZEK");
+inline const QString sAutoSize = QStringLiteral("Automatická změna velikosti");
+inline const QString sAutoSizeHint = QStringLiteral("Velikost komponenty se\r\npřizpůsobí velikosti obrázku");
+inline const QString sTypObrazku = QStringLiteral("Typ obrázku");
+inline const QString sStretch = QStringLiteral("Velikost obrázku podle komponenty");
+inline const QString sStretchHint = QStringLiteral("Velikost obrázku se přizpůsobí\r\nvelikosti komponenty");
+inline const QString sCenter = QStringLiteral("Obrázek ve středu");
+inline const QString sCenterHint = QStringLiteral("Obrázek bude umístěn\r\nve středu komponenty");
+inline const QString sTransparent = QStringLiteral("Průhledné pozadí");
+inline const QString sTransparentHint = QStringLiteral("Obrázek bude mít\r\nprůhledné pozadí");
+inline const QString sTiled = QStringLiteral("Obrázek jako dlaždice");
+inline const QString sTiledHint = QStringLiteral("Obrázek vyplní celou plochu\r\nkomponenty jako dlaždice");
+inline const QString sBarvaPozadiPrechoduHint = QStringLiteral("První barva přechodu\r\n(resp. barva pozadí)");
+inline const QString sBarvaPopredi = QStringLiteral("Barva popředí");
+inline const QString sBarvaPoprediHint = QStringLiteral("Druhá barva přechodu");
+inline const QString sPocetKroku = QStringLiteral("Počet kroků:");
+inline const QString sPocetKrokuHint = QStringLiteral("Počet barevných mezistupňů\r\nv přechodu");
+inline const QString sNahratZDiskuHint = QStringLiteral("Nahraje obrázek\r\nz disku");
+inline const QString sUlozitNaDiskHint = QStringLiteral("Uloží obrázek\r\nna disk");
+inline const QString sVyjmoutObrazekHint = QStringLiteral("Vyjme obrázek\r\ndo schránky");
+inline const QString sKopirovatObrazekHint = QStringLiteral("Zkopíruje obrázek\r\ndo schránky");
+inline const QString sVlozitObrazekHint = QStringLiteral("Vloží obrázek\r\nze schránky");
+inline const QString sVymazatObrazekHint = QStringLiteral("Vymaže obrázek");
+inline const QString sPruhlednaBarvaHint = QStringLiteral("Po kliknutí na obrázek\r\nnastaví průhlednou barvu");
+inline const QString sSchrankaBezObrazku = QStringLiteral("Schránka neobsahuje obrázek známého formátu!");
+inline const QString sObrazekNeni = QStringLiteral("(není)");
+inline const QString sVsechnyObrazkyFiltr = QStringLiteral(
+    "Všechny obrázky (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "Obrázky formátu CompuServe GIF Image (*.gif)|*.gif|Obrázky formátu JPEG (*.jpg;*jpeg)|*.jpg;*.jpeg|"
+    "Bitmapy (*.bmp)|*.bmp|Ikony (*.ico)|*.ico|Obrázky formátu Enhanced Metafile (*.emf)|*.emf|"
+    "Obrázky formátu Metafile (*.wmf)|*.wmf");
+// The rich-text dialog
+inline const QString sRtfTitulek = QStringLiteral("Komponenta TEXT");
+inline const QString sBarvaPozadiTextuHint = QStringLiteral("Barva pozadí textu");
+inline const QString sRtfFiltr = QStringLiteral("Soubory formátu RTF (*.RTF)|*.RTF|Textové soubory (*.TXT)|*.TXT");
+inline const QString sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
 
 
 // The test container and the editing password

@@ -13,7 +13,10 @@
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QPushButton>
+#include <QTimer>
 #include <QContextMenuEvent>
 #include <QTest>
 
@@ -531,6 +534,12 @@ TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
     TdesignStranka page;
     designfix::Nacti(page, fixtures::PageRecord(p));
     const QByteArray pred = designfix::Zapis(page);
+    // The author presses Storno in the page dialog as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            if (auto* storno = dialog->findChild<QPushButton*>(QStringLiteral("StornoBtn")))
+                QTest::mouseClick(storno, Qt::LeftButton);
+    });
     EXPECT_NE(page.VlastnostiStranky(), mrOk);
     EXPECT_FALSE(page.OtevrenyDialog);
     EXPECT_FALSE(page.Zmenena);

@@ -1,0 +1,545 @@
+#include "v_stranka.h"
+
+#include "EditorContext.h"
+#include "Formatting.h"
+#include "b_utils.h"
+#include "d_utils.h"
+#include "SysUtils.h"
+#include "Texty.h"
+#include "dlgMsgUnit.h"
+#include "dlgSelectTextEffectsUnit.h"
+#include "qxBackgroundImage.h"
+#include "qxEdit.h"
+#include "qxSelectGradientDialog.h"
+#include "qxSelectPictureDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TPoziceTlacitka {
+    const char* jmeno;
+    const QString* hint;
+    int radek, sloupec; // laid out as on a screen
+};
+
+// In the order of TFormPosition from fpTopLeft to fpCenter.
+const std::array<TPoziceTlacitka, 9> kPozice = {{
+    {"btnUmisteniStrankyTopLeft", &Texty::sHintTopLeft, 0, 0},
+    {"btnUmisteniStrankyTop", &Texty::sHintTop, 0, 1},
+    {"btnUmisteniStrankyTopRight", &Texty::sHintTopRight, 0, 2},
+    {"btnUmisteniStrankyRight", &Texty::sHintRight, 1, 2},
+    {"btnUmisteniStrankyBottomRight", &Texty::sHintBottomRight, 2, 2},
+    {"btnUmisteniStrankyBottom", &Texty::sHintBottom, 2, 1},
+    {"btnUmisteniStrankyBottomLeft", &Texty::sHintBottomLeft, 2, 0},
+    {"btnUmisteniStrankyLeft", &Texty::sHintLeft, 1, 0},
+    {"btnUmisteniStrankyCenter", &Texty::sHintCenter, 1, 1},
+}};
+
+// The speed buttons' order and the shapes they stand for.
+constexpr std::array<TFormShape, 4> kTvary = {fshpRectangle, fshpRoundRect, fshpOctagon, fshpEllipse};
+
+QIcon ikonaTvaru(TFormShape tvar)
+{
+    QPixmap pixmap(24, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0, 0, 128));
+    const QRectF r(1.5, 1.5, 21, 13);
+    switch (tvar) {
+    case fshpRoundRect: p.drawRoundedRect(r, 5, 5); break;
+    case fshpEllipse: p.drawEllipse(r); break;
+    case fshpOctagon: {
+        const QPointF body[] = {{5.5, 1.5}, {18.5, 1.5}, {22.5, 5.5}, {22.5, 10.5},
+                                {18.5, 14.5}, {5.5, 14.5}, {1.5, 10.5}, {1.5, 5.5}};
+        p.drawPolygon(body, 8);
+        break;
+    }
+    default: p.drawRect(r); break;
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sStrankaTitulek, 127, parent)
+{
+    setObjectName(QStringLiteral("v_stranka_dlg"));
+    tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
+    auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
+    auto* vlevo = new QVBoxLayout;
+    auto* radek = new QHBoxLayout;
+    radek->addLayout(vlevo, 1);
+    zl->addLayout(radek);
+    PridejZakladniPole(vlevo, true, false);
+    QWidget* z = tabZakladni;
+
+    GroupBoxZPredlohyPouzit = new QGroupBox(Texty::sZPredlohyPouzit, z);
+    GroupBoxZPredlohyPouzit->setObjectName(QStringLiteral("GroupBoxZPredlohyPouzit"));
+    ckbPouzitVelikost = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitVelikost"),
+                                     QStringLiteral("velikost a umístění"));
+    ckbPouzitTvar = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitTvar"), QStringLiteral("tvar"));
+    ckbPouzitPismo = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitPismo"), QStringLiteral("písmo"));
+    ckbPouzitPozadi = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitPozadi"), QStringLiteral("pozadí"));
+    ckbPouzitKomponenty = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitKomponenty"),
+                                       QStringLiteral("komponenty"));
+    auto* pl = new QVBoxLayout(GroupBoxZPredlohyPouzit);
+    for (QCheckBox* c : {ckbPouzitVelikost, ckbPouzitTvar, ckbPouzitPismo, ckbPouzitPozadi, ckbPouzitKomponenty}) {
+        pl->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this] { predlohaClick(); });
+    }
+
+    GroupBoxUmisteni = new QGroupBox(Texty::sUmisteniStranky, z);
+    GroupBoxUmisteni->setObjectName(QStringLiteral("GroupBoxUmisteni"));
+    rdbUmisteniNastavene = new QRadioButton(QStringLiteral("nastavené"), GroupBoxUmisteni);
+    rdbUmisteniNastavene->setObjectName(QStringLiteral("rdbUmisteniNastavene"));
+    rdbUmisteniAutomaticke = new QRadioButton(QStringLiteral("automatické"), GroupBoxUmisteni);
+    rdbUmisteniAutomaticke->setObjectName(QStringLiteral("rdbUmisteniAutomaticke"));
+    auto* obrazovka = new QFrame(GroupBoxUmisteni);
+    obrazovka->setFrameShape(QFrame::Panel);
+    obrazovka->setFrameShadow(QFrame::Sunken);
+    obrazovka->setStyleSheet(QStringLiteral("QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                            "stop:0 #000080, stop:1 #1084d0); }"));
+    auto* mrizka = new QGridLayout(obrazovka);
+    mrizka->setSpacing(2);
+    m_umisteni = new QButtonGroup(this);
+    for (int i = 0; i < 9; ++i) {
+        const TPoziceTlacitka& t = kPozice[static_cast<size_t>(i)];
+        auto* b = new QToolButton(obrazovka);
+        b->setObjectName(QString::fromLatin1(t.jmeno));
+        b->setToolTip(Napoveda(Texty::sUmisteniStrankyHint + *t.hint));
+        b->setCheckable(true);
+        b->setFixedSize(18, 14);
+        m_umisteni->addButton(b, i + 1);
+        mrizka->addWidget(b, t.radek, t.sloupec);
+        btnUmisteni[static_cast<size_t>(i)] = b;
+    }
+    btnUmisteni[8]->setChecked(true);
+    auto* ul = new QGridLayout(GroupBoxUmisteni);
+    ul->addWidget(rdbUmisteniNastavene, 0, 0);
+    ul->addWidget(rdbUmisteniAutomaticke, 1, 0);
+    ul->addWidget(obrazovka, 0, 1, 2, 1);
+
+    ckbPevneUmisteni = NovyCheckBox(z, QStringLiteral("ckbPevneUmisteni"), Texty::sPevneUmisteni);
+    RadioGroupVelikost = new QGroupBox(Texty::sVelikostStranky, z);
+    RadioGroupVelikost->setObjectName(QStringLiteral("RadioGroupVelikost"));
+    rdbVelikostNastavena = new QRadioButton(QStringLiteral("nastavená"), RadioGroupVelikost);
+    rdbVelikostNastavena->setObjectName(QStringLiteral("rdbVelikostNastavena"));
+    rdbVelikostCelaObrazovka = new QRadioButton(QStringLiteral("přes celou obrazovku"), RadioGroupVelikost);
+    rdbVelikostCelaObrazovka->setObjectName(QStringLiteral("rdbVelikostCelaObrazovka"));
+    auto* vl = new QVBoxLayout(RadioGroupVelikost);
+    vl->addWidget(rdbVelikostNastavena);
+    vl->addWidget(rdbVelikostCelaObrazovka);
+
+    auto* skupiny = new QHBoxLayout;
+    skupiny->addWidget(GroupBoxUmisteni);
+    skupiny->addWidget(RadioGroupVelikost);
+    vlevo->addLayout(skupiny);
+    vlevo->addWidget(ckbPevneUmisteni);
+    vlevo->addStretch();
+    radek->addWidget(GroupBoxZPredlohyPouzit, 0, Qt::AlignTop);
+
+    // ---- Vzhled ----
+    tabVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("tabVzhled"));
+    ckbTitulkovyPruh = NovyCheckBox(tabVzhled, QStringLiteral("ckbTitulkovyPruh"), Texty::sTitulkovyPruh);
+    edtNadpis = new TqxEdit(tabVzhled);
+    edtNadpis->setObjectName(QStringLiteral("edtNadpis"));
+    FontBtn = new QPushButton(QStringLiteral("Písmo"), tabVzhled);
+    FontBtn->setObjectName(QStringLiteral("FontBtn"));
+
+    GroupBoxPozadi = new QGroupBox(Texty::sPozadiStranky, tabVzhled);
+    GroupBoxPozadi->setObjectName(QStringLiteral("GroupBoxPozadi"));
+    rdbPozadiJednobarevne = new QRadioButton(QStringLiteral("jednobarevné"), GroupBoxPozadi);
+    rdbPozadiJednobarevne->setObjectName(QStringLiteral("rdbPozadiJednobarevne"));
+    rdbPozadiPrechod = new QRadioButton(QStringLiteral("barevný přechod"), GroupBoxPozadi);
+    rdbPozadiPrechod->setObjectName(QStringLiteral("rdbPozadiPrechod"));
+    rdbPozadiObrazek = new QRadioButton(QStringLiteral("obrázek"), GroupBoxPozadi);
+    rdbPozadiObrazek->setObjectName(QStringLiteral("rdbPozadiObrazek"));
+    btnVyberBarvyPozadi = new QPushButton(QStringLiteral("Barva"), GroupBoxPozadi);
+    btnVyberBarvyPozadi->setObjectName(QStringLiteral("btnVyberBarvyPozadi"));
+    btnVyberBarvyPozadi->setIcon(PaletteGlyph());
+    PozadiColorSample = MakeColorSample(GroupBoxPozadi, QStringLiteral("PozadiColorSample"), QString(), QSize(45, 24),
+                                        [this] {
+                                            if (btnVyberBarvyPozadi->isEnabled())
+                                                BarvaClick();
+                                        });
+    btnVyberPrechoduPozadi = new QPushButton(QStringLiteral("Bar. přechod"), GroupBoxPozadi);
+    btnVyberPrechoduPozadi->setObjectName(QStringLiteral("btnVyberPrechoduPozadi"));
+    btnVyberObrazkuPozadi = new QPushButton(QStringLiteral("Obrázek"), GroupBoxPozadi);
+    btnVyberObrazkuPozadi->setObjectName(QStringLiteral("btnVyberObrazkuPozadi"));
+    RadioGroupUmisteniObrazku = new QGroupBox(Texty::sUmisteniObrazku, GroupBoxPozadi);
+    RadioGroupUmisteniObrazku->setObjectName(QStringLiteral("RadioGroupUmisteniObrazku"));
+    auto* uo = new QVBoxLayout(RadioGroupUmisteniObrazku);
+    const std::array<QString, 3> umisteni = {QStringLiteral("ve středu"), QStringLiteral("dlaždice"),
+                                             QStringLiteral("roztáhnout")};
+    for (size_t i = 0; i < 3; ++i) {
+        rdbUmisteniObrazku[i] = new QRadioButton(umisteni[i], RadioGroupUmisteniObrazku);
+        rdbUmisteniObrazku[i]->setObjectName(QStringLiteral("rdbUmisteniObrazku%1").arg(i));
+        uo->addWidget(rdbUmisteniObrazku[i]);
+    }
+    rdbUmisteniObrazku[0]->setChecked(true);
+    auto* bl = new QGridLayout(GroupBoxPozadi);
+    bl->addWidget(rdbPozadiJednobarevne, 0, 0);
+    bl->addWidget(btnVyberBarvyPozadi, 0, 1);
+    bl->addWidget(PozadiColorSample, 0, 2);
+    bl->addWidget(rdbPozadiPrechod, 1, 0);
+    bl->addWidget(btnVyberPrechoduPozadi, 1, 1);
+    bl->addWidget(rdbPozadiObrazek, 2, 0);
+    bl->addWidget(btnVyberObrazkuPozadi, 2, 1);
+    bl->addWidget(RadioGroupUmisteniObrazku, 0, 3, 3, 1);
+
+    GroupBoxTvarFormulare = new QGroupBox(Texty::sTvarStranky, tabVzhled);
+    GroupBoxTvarFormulare->setObjectName(QStringLiteral("GroupBoxTvarFormulare"));
+    GroupBoxTvarFormulare->setToolTip(Texty::sHintObdelnik);
+    m_tvary = new QButtonGroup(this);
+    static const char* const jmenaTvaru[4] = {"btnTvarObdelnik", "btnTvarZaobleny", "btnTvarZkoseny", "btnTvarElipsa"};
+    const std::array<const QString*, 4> hintyTvaru = {&Texty::sHintObdelnik, &Texty::sHintZaobleny,
+                                                      &Texty::sHintZkoseny, &Texty::sHintElipsa};
+    auto* tl = new QHBoxLayout(GroupBoxTvarFormulare);
+    for (size_t i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(GroupBoxTvarFormulare);
+        b->setObjectName(QString::fromLatin1(jmenaTvaru[i]));
+        b->setToolTip(Napoveda(*hintyTvaru[i]));
+        b->setCheckable(true);
+        b->setIcon(ikonaTvaru(kTvary[i]));
+        b->setIconSize(QSize(24, 16));
+        m_tvary->addButton(b, static_cast<int>(i));
+        tl->addWidget(b);
+        btnTvar[i] = b;
+    }
+    lblNastaveni = new QLabel(Texty::sZaobleniRohu, GroupBoxTvarFormulare);
+    lblNastaveni->setObjectName(QStringLiteral("lblNastaveni"));
+    edtNastaveni = new QSpinBox(GroupBoxTvarFormulare);
+    edtNastaveni->setObjectName(QStringLiteral("edtNastaveni"));
+    edtNastaveni->setRange(1, 255);
+    tl->addWidget(lblNastaveni);
+    tl->addWidget(edtNastaveni);
+    tl->addStretch();
+
+    auto* vz = new QGridLayout;
+    static_cast<QVBoxLayout*>(tabVzhled->layout())->addLayout(vz);
+    vz->addWidget(ckbTitulkovyPruh, 0, 0, 1, 2);
+    vz->addWidget(edtNadpis, 1, 0);
+    vz->addWidget(FontBtn, 1, 1);
+    vz->addWidget(GroupBoxPozadi, 2, 0, 1, 2);
+    vz->addWidget(GroupBoxTvarFormulare, 3, 0, 1, 2);
+    vz->setRowStretch(4, 1);
+
+    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
+    tabKomentare = PridejZalozku(Texty::sZalozkaKomentare, QStringLiteral("tabKomentare"));
+    MemoKomentare = new QPlainTextEdit(tabKomentare);
+    MemoKomentare->setObjectName(QStringLiteral("MemoKomentare"));
+    auto* kl = static_cast<QVBoxLayout*>(tabKomentare->layout());
+    kl->addWidget(new QLabel(Texty::sKomentareKeStrance, tabKomentare));
+    kl->addWidget(MemoKomentare, 1);
+
+    VylucujiSe(this, {rdbUmisteniNastavene, rdbUmisteniAutomaticke});
+    VylucujiSe(this, {rdbVelikostNastavena, rdbVelikostCelaObrazovka});
+    VylucujiSe(this, {rdbPozadiJednobarevne, rdbPozadiPrechod, rdbPozadiObrazek});
+    VylucujiSe(this, {rdbUmisteniObrazku[0], rdbUmisteniObrazku[1], rdbUmisteniObrazku[2]});
+    auto zmena = [this] { obnov(); };
+    connect(rdbUmisteniNastavene, &QRadioButton::toggled, this, zmena);
+    connect(rdbVelikostNastavena, &QRadioButton::toggled, this, zmena);
+    connect(rdbPozadiJednobarevne, &QRadioButton::toggled, this, zmena);
+    connect(rdbPozadiPrechod, &QRadioButton::toggled, this, zmena);
+    connect(ckbTitulkovyPruh, &QCheckBox::toggled, this, zmena);
+    connect(m_tvary, &QButtonGroup::idClicked, this, [this](int id) {
+        nastavTvar(kTvary[static_cast<size_t>(id)]);
+        // Only the rectangle has a title bar.
+        if (id != 0)
+            ckbTitulkovyPruh->setChecked(false);
+        obnov();
+    });
+    connect(FontBtn, &QPushButton::clicked, this, [this] { FontBtnClick(); });
+    connect(btnVyberBarvyPozadi, &QPushButton::clicked, this, [this] { BarvaClick(); });
+    connect(btnVyberPrechoduPozadi, &QPushButton::clicked, this, [this] { PrechodClick(); });
+    connect(btnVyberObrazkuPozadi, &QPushButton::clicked, this, [this] { ObrazekClick(); });
+
+    // A new dialog: set placement, a single colour, the rectangle.
+    nastavUmisteni(fpCustom);
+    nastavVelikost(fsCustom);
+    nastavPozadi(fbSingleColor);
+    nastavTvar(fshpRectangle);
+    GroupBoxZPredlohyPouzit->setVisible(!frmMain || frmMain->UrovenOvladani > uoZacatecnik);
+    PageControl1->setCurrentWidget(tabVzhled);
+    obnov();
+}
+
+Tv_stranka_dlg::~Tv_stranka_dlg() = default;
+
+void Tv_stranka_dlg::nastavTvar(TFormShape t)
+{
+    for (size_t i = 0; i < 4; ++i)
+        if (kTvary[i] == t)
+            btnTvar[i]->setChecked(true);
+}
+
+TFormShape Tv_stranka_dlg::tvar() const
+{
+    const int id = m_tvary->checkedId();
+    return id < 0 ? fshpRectangle : kTvary[static_cast<size_t>(id)];
+}
+
+void Tv_stranka_dlg::nastavPozadi(TFormBackground pozadi)
+{
+    switch (pozadi) {
+    case fbGradient: rdbPozadiPrechod->setChecked(true); break;
+    case fbCenterBitmap: rdbPozadiObrazek->setChecked(true); rdbUmisteniObrazku[0]->setChecked(true); break;
+    case fbTiledBitmap: rdbPozadiObrazek->setChecked(true); rdbUmisteniObrazku[1]->setChecked(true); break;
+    case fbStretchBitmap: rdbPozadiObrazek->setChecked(true); rdbUmisteniObrazku[2]->setChecked(true); break;
+    default: rdbPozadiJednobarevne->setChecked(true); break;
+    }
+}
+
+void Tv_stranka_dlg::nastavUmisteni(TFormPosition pozice)
+{
+    if (pozice == fpCustom || pozice > fpCenter) {
+        rdbUmisteniNastavene->setChecked(true);
+    } else {
+        rdbUmisteniAutomaticke->setChecked(true);
+        btnUmisteni[static_cast<size_t>(pozice) - 1]->setChecked(true);
+    }
+}
+
+void Tv_stranka_dlg::nastavVelikost(TFormSize velikost)
+{
+    (velikost == fsFullScreen ? rdbVelikostCelaObrazovka : rdbVelikostNastavena)->setChecked(true);
+}
+
+void Tv_stranka_dlg::obnov()
+{
+    // Placement and size, unless the master page decides them.
+    const bool velikostZPredlohy = ckbPouzitVelikost->isChecked();
+    const bool automaticke = rdbUmisteniAutomaticke->isChecked();
+    const bool celaObrazovka = rdbVelikostCelaObrazovka->isChecked();
+    auto editovatelne = [](TqxEdit* e, bool ano) { ano ? ZrusJenProCteni(e) : NastavJenProCteni(e); };
+    editovatelne(edtX, !velikostZPredlohy && !automaticke);
+    editovatelne(edtY, !velikostZPredlohy && !automaticke);
+    editovatelne(edtSirka, !velikostZPredlohy && !celaObrazovka);
+    editovatelne(edtVyska, !velikostZPredlohy && !celaObrazovka);
+    for (QWidget* w : {static_cast<QWidget*>(rdbUmisteniNastavene), static_cast<QWidget*>(rdbUmisteniAutomaticke),
+                       static_cast<QWidget*>(RadioGroupVelikost), static_cast<QWidget*>(ckbPevneUmisteni)})
+        w->setEnabled(!velikostZPredlohy);
+    for (QToolButton* b : btnUmisteni)
+        b->setEnabled(!velikostZPredlohy && automaticke);
+
+    // Shape and title.
+    const bool tvarZPredlohy = ckbPouzitTvar->isChecked();
+    const TFormShape t = tvar();
+    for (QToolButton* b : btnTvar)
+        b->setEnabled(!tvarZPredlohy);
+    const bool rohy = t == fshpRoundRect || t == fshpOctagon;
+    lblNastaveni->setVisible(rohy);
+    edtNastaveni->setVisible(rohy);
+    lblNastaveni->setText(t == fshpOctagon ? Texty::sZkoseniRohu : Texty::sZaobleniRohu);
+    edtNastaveni->setToolTip(t == fshpOctagon ? Texty::sZkoseniRohuHint : Texty::sZaobleniRohuHint);
+    edtNastaveni->setReadOnly(tvarZPredlohy);
+    ckbTitulkovyPruh->setEnabled(!tvarZPredlohy && t == fshpRectangle);
+    editovatelne(edtNadpis, ckbTitulkovyPruh->isChecked());
+
+    FontBtn->setEnabled(!ckbPouzitPismo->isChecked());
+
+    // Background: only the chosen kind's own button works.
+    const bool pozadiZPredlohy = ckbPouzitPozadi->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(rdbPozadiJednobarevne), static_cast<QWidget*>(rdbPozadiPrechod),
+                       static_cast<QWidget*>(rdbPozadiObrazek), static_cast<QWidget*>(btnVyberBarvyPozadi)})
+        w->setEnabled(!pozadiZPredlohy);
+    btnVyberPrechoduPozadi->setEnabled(!pozadiZPredlohy && rdbPozadiPrechod->isChecked());
+    btnVyberObrazkuPozadi->setEnabled(!pozadiZPredlohy && rdbPozadiObrazek->isChecked());
+    RadioGroupUmisteniObrazku->setEnabled(!pozadiZPredlohy && rdbPozadiObrazek->isChecked());
+}
+
+void Tv_stranka_dlg::predlohaClick()
+{
+    const TVlastniVzhled& v = m_data.Vlastni;
+    if (!ckbPouzitVelikost->isChecked() && v.DrziGeometrii) {
+        edtX->setText(QString::number(v.Left));
+        edtY->setText(QString::number(v.Top));
+        edtSirka->setText(QString::number(v.Width));
+        edtVyska->setText(QString::number(v.Height));
+        nastavUmisteni(v.FormPosition);
+        nastavVelikost(v.FormSize);
+        ckbPevneUmisteni->setChecked(!v.Moveable);
+    }
+    if (!ckbPouzitTvar->isChecked() && v.DrziTvar) {
+        nastavTvar(v.FormShape);
+        edtNastaveni->setValue(v.Slope);
+        ckbTitulkovyPruh->setChecked(v.ShowTitle);
+    }
+    if (!ckbPouzitPismo->isChecked() && v.DrziFont)
+        m_data.Font = v.Font;
+    if (!ckbPouzitPozadi->isChecked() && v.DrziPozadi) {
+        nastavPozadi(v.FormBackground);
+        m_data.Color = v.Color;
+        PozadiColorSample->SetBackgroundColor(v.Color);
+        m_data.BackgroundGradient = v.Gradient;
+        m_data.BackgroundBitmap = v.Picture;
+    }
+    obnov();
+}
+
+void Tv_stranka_dlg::NactiVlastnosti(TbaseStranka* stranka)
+{
+    m_stranka = stranka;
+    StrankaProAkce = stranka;
+    m_data = stranka->DataStranky();
+    NactiZaklad(*stranka, true);
+    edtJmeno->setText(stranka->Name());
+    edtX->setText(QString::number(m_data.Left));
+    edtY->setText(QString::number(m_data.Top));
+    edtSirka->setText(QString::number(m_data.Width));
+    edtVyska->setText(QString::number(m_data.Height));
+    nastavUmisteni(m_data.FormPosition);
+    ckbPevneUmisteni->setChecked(!m_data.Moveable);
+    nastavVelikost(m_data.FormSize);
+    edtNadpis->setText(m_data.Caption);
+    nastavPozadi(m_data.FormBackground);
+    PozadiColorSample->SetBackgroundColor(m_data.Color);
+    edtNastaveni->setValue(m_data.Slope);
+    m_nactenySklon = edtNastaveni->value();
+    ckbTitulkovyPruh->setChecked(m_data.ShowTitle);
+    nastavTvar(m_data.FormShape);
+    ckbPouzitVelikost->setChecked(m_data.PouzitZPredlohy & 1);
+    ckbPouzitTvar->setChecked(m_data.PouzitZPredlohy & 2);
+    ckbPouzitPismo->setChecked(m_data.PouzitZPredlohy & 4);
+    ckbPouzitPozadi->setChecked(m_data.PouzitZPredlohy & 8);
+    ckbPouzitKomponenty->setChecked(m_data.PouzitZPredlohy & 16);
+    MemoKomentare->setPlainText(m_data.Komentare.join(u'\n'));
+    m_nacteneKomentare = MemoKomentare->toPlainText();
+
+    if (stranka->JePredloha()) {
+        GroupBoxZPredlohyPouzit->hide();
+        NastavJenProCteni(edtJmeno);
+        edtNadpis->hide();
+        PageControl1->removeTab(PageControl1->indexOf(tabAkce));
+        tabAkce->hide();
+        setWindowTitle(Texty::sPredlohaTitulek);
+    } else if (TvorbaEditoruAkci()) {
+        m_akce = TvorbaEditoruAkci()(tabAkce, true);
+        m_akce->NastavStranku(*stranka);
+        tabAkce->layout()->addWidget(m_akce->Okno());
+        try {
+            m_akce->NactiStromAkci(m_data.Akce);
+            m_akceNacteny = true;
+        } catch (const Exception& e) {
+            // A damaged list is shown as far as it reads, and never written back.
+            ShowDlgMsg(e.Message(), dmkError, dmbOK);
+            m_akce->Okno()->setEnabled(false);
+        }
+    } else {
+        tabAkce->layout()->addWidget(new QLabel(Texty::sAkceNelzeUpravit, tabAkce));
+    }
+    obnov();
+}
+
+void Tv_stranka_dlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_akce && m_akceNacteny)
+        m_akce->ZobrazStromAkci();
+}
+
+void Tv_stranka_dlg::BarvaClick()
+{
+    TColor barva = PozadiColorSample->BackgroundColor();
+    if (ChooseColor(barva, this))
+        PozadiColorSample->SetBackgroundColor(barva);
+}
+
+void Tv_stranka_dlg::PrechodClick()
+{
+    TqxSelectGradientDialog dialog;
+    dialog.SetGradient(m_data.BackgroundGradient);
+    if (dialog.Execute())
+        m_data.BackgroundGradient = dialog.Gradient();
+}
+
+void Tv_stranka_dlg::ObrazekClick()
+{
+    TqxSelectPictureDialog dialog;
+    dialog.PictureDialogKind = tpBackground;
+    dialog.Picture = m_data.BackgroundBitmap;
+    if (dialog.Execute())
+        m_data.BackgroundBitmap = dialog.Picture;
+}
+
+void Tv_stranka_dlg::FontBtnClick()
+{
+    TFont font = m_data.Font;
+    if (VyberPismo(font, this))
+        m_data.Font = font;
+}
+
+void Tv_stranka_dlg::OKBtnClick()
+{
+    const QString jmeno = edtJmeno->text();
+    if (!m_stranka->JePredloha() && jmeno.toUpper() != m_stranka->Name().toUpper() && frmMain) {
+        QString zprava;
+        if (!frmMain->JePlatneJmenoStranky(jmeno, zprava)) {
+            Odmitni(tabZakladni, edtJmeno, zprava, dmkError);
+            return;
+        }
+    }
+    for (TqxEdit* pole : {edtX, edtY, edtSirka, edtVyska}) {
+        if (!TryStrToInt(pole->text().trimmed())) {
+            Odmitni(tabZakladni, pole, Format(Texty::sNeniCeleCislo, {pole->text()}), dmkError);
+            return;
+        }
+    }
+    TStrankaData d = m_data;
+    d.Left = Cislo(edtX);
+    d.Top = Cislo(edtY);
+    d.Height = Cislo(edtVyska);
+    d.Width = Cislo(edtSirka);
+    if (rdbUmisteniNastavene->isChecked())
+        d.FormPosition = fpCustom;
+    else
+        d.FormPosition = static_cast<TFormPosition>(std::max(1, m_umisteni->checkedId()));
+    d.Moveable = !ckbPevneUmisteni->isChecked();
+    d.FormSize = rdbVelikostCelaObrazovka->isChecked() ? fsFullScreen : fsCustom;
+    if (!m_stranka->JePredloha())
+        d.Caption = edtNadpis->text();
+    if (rdbPozadiPrechod->isChecked())
+        d.FormBackground = fbGradient;
+    else if (!rdbPozadiObrazek->isChecked())
+        d.FormBackground = fbSingleColor;
+    else if (rdbUmisteniObrazku[1]->isChecked())
+        d.FormBackground = fbTiledBitmap;
+    else if (rdbUmisteniObrazku[2]->isChecked())
+        d.FormBackground = fbStretchBitmap;
+    else
+        d.FormBackground = fbCenterBitmap;
+    d.Color = PozadiColorSample->BackgroundColor();
+    if (edtNastaveni->value() != m_nactenySklon)
+        d.Slope = static_cast<std::uint16_t>(edtNastaveni->value());
+    d.FormShape = tvar();
+    d.ShowTitle = ckbTitulkovyPruh->isChecked();
+    d.PouzitZPredlohy = static_cast<std::uint8_t>(
+        (ckbPouzitVelikost->isChecked() ? 1 : 0) | (ckbPouzitTvar->isChecked() ? 2 : 0) |
+        (ckbPouzitPismo->isChecked() ? 4 : 0) | (ckbPouzitPozadi->isChecked() ? 8 : 0) |
+        (ckbPouzitKomponenty->isChecked() ? 16 : 0));
+    // Lines the author did not touch stay as they were, even those the memo would split.
+    if (MemoKomentare->toPlainText() != m_nacteneKomentare)
+        d.Komentare = MemoKomentare->toPlainText().isEmpty() ? QStringList() : MemoKomentare->toPlainText().split(u'\n');
+    if (m_akce && m_akceNacteny)
+        m_akce->UlozStromAkci(d.Akce);
+    m_stranka->NastavDataStranky(std::move(d));
+    if (!m_stranka->JePredloha())
+        m_stranka->SetName(jmeno);
+    done(1);
+}

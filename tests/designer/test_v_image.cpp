@@ -1,0 +1,250 @@
+#include "VlastnostiFixtures.h"
+
+#include "FakeEditorContext.h"
+
+#include "b_obrazek.h"
+#include "b_stranka.h"
+#include "d_stranka.h"
+#include "qxBackgroundImage.h"
+#include "qxEdit.h"
+#include "v_image.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+QByteArray zaznam(const TbaseImage& im)
+{
+    return fixtures::Write([&](TqxWriter& w) { im.UlozKomponentu(w); });
+}
+
+TPicture obrazek(TGraphicKind druh = TGraphicKind::Bitmap)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(qRgb(200, 0, 0));
+    image.setPixel(5, 5, qRgb(0, 0, 255));
+    TPicture p;
+    if (druh == TGraphicKind::Icon) {
+        QByteArray bajty;
+        QBuffer buffer(&bajty);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "ICO");
+        p.LoadFromBytes(druh, bajty);
+    } else {
+        p.AssignImage(image, druh);
+    }
+    return p;
+}
+
+class VlastnostiObrazku : public ::testing::Test, public VlastnostiFixture {
+protected:
+    void SetUp() override { editor.AktivniStranka = &stranka; }
+
+    TbaseImage* novy(const QString& jmeno)
+    {
+        auto* im = new TbaseImage(&stranka);
+        im->setObjectName(jmeno);
+        im->setGeometry(10, 20, 100, 50);
+        return im;
+    }
+
+    bool otevriAOK(TbaseImage& im, const std::function<void(Tv_image_dlg&)>& uprav = {})
+    {
+        return OtevriAOK<Tv_image_dlg>(im, uprav);
+    }
+
+    // The active page checks the names the dialog is given.
+    FakeEditorContext editor;
+    TdesignStranka stranka;
+};
+
+TEST_F(VlastnostiObrazku, UnchangedOkKeepsTheRecordByteIdentical)
+{
+    std::vector<TbaseImage*> obrazky;
+    obrazky.push_back(novy(QStringLiteral("Prazdny")));
+    TbaseImage* roztazeny = novy(QStringLiteral("Roztazeny"));
+    roztazeny->SetPicture(obrazek());
+    roztazeny->SetStretch(true);
+    roztazeny->SetTransparent(true);
+    obrazky.push_back(roztazeny);
+    // The dialog shows a JPEG as opaque, a tiled picture without placement, a fill without
+    // automatic size: none of that reaches a record the author did not touch.
+    TbaseImage* jpeg = novy(QStringLiteral("Jpeg"));
+    jpeg->SetPicture(obrazek(TGraphicKind::Jpeg));
+    jpeg->SetTransparent(true);
+    obrazky.push_back(jpeg);
+    TbaseImage* dlazdice = novy(QStringLiteral("Dlazdice"));
+    dlazdice->SetPicture(obrazek());
+    dlazdice->SetBackgroundStyle(TiledImage);
+    dlazdice->SetCenter(true);
+    obrazky.push_back(dlazdice);
+    TbaseImage* prechod = novy(QStringLiteral("Prechod"));
+    prechod->SetPicture(obrazek());
+    prechod->SetAutoSize(true);
+    prechod->SetBackgroundStyle(DiagonalSpread);
+    prechod->SetGradientSteps(5000);
+    obrazky.push_back(prechod);
+    for (TbaseImage* im : obrazky) {
+        const QByteArray pred = zaznam(*im);
+        ASSERT_TRUE(otevriAOK(*im)) << im->objectName().toStdString();
+        EXPECT_EQ(zaznam(*im), pred) << im->objectName().toStdString();
+    }
+    EXPECT_TRUE(Zpravy.Messages.isEmpty());
+}
+
+TEST_F(VlastnostiObrazku, GradientChoiceBecomesTheStyle)
+{
+    TbaseImage* im = novy(QStringLiteral("Obrazek1"));
+    im->SetPicture(obrazek());
+    im->SetAutoSize(true);
+    Barva = RGB(1, 2, 3);
+    ASSERT_TRUE(otevriAOK(*im, [](Tv_image_dlg& d) {
+        NaZalozku(d, "tabZakladni");
+        QTest::mouseClick(d.rdbTypPrechod, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(Dite<QRadioButton>(d, "SingleColorRadioButton")->isChecked());
+        EXPECT_FALSE(d.CheckBoxAutoSize->isChecked());
+        EXPECT_FALSE(d.CheckBoxAutoSize->isEnabled());
+        NaZalozku(d, "tabPrechod");
+        // A click on a sample chooses its fill.
+        QTest::mouseClick(Dite<TqxBackgroundImage>(d, "Vzorek5"), Qt::LeftButton);
+        EXPECT_TRUE(Dite<QRadioButton>(d, "HorizontalSpreadRadioButton")->isChecked());
+        EXPECT_FALSE(Dite<QRadioButton>(d, "SingleColorRadioButton")->isChecked());
+        QTest::mouseClick(d.SpreadColorBitBtn, Qt::LeftButton);
+        d.GradientStepsEdit->setValue(33);
+    }));
+    EXPECT_EQ(im->BackgroundStyle(), HorizontalSpread);
+    EXPECT_EQ(im->SpreadColor(), RGB(1, 2, 3));
+    EXPECT_EQ(im->GradientSteps(), 33);
+    EXPECT_FALSE(im->AutoSize());
+}
+
+TEST_F(VlastnostiObrazku, PlacementBoxesExcludeEachOther)
+{
+    TbaseImage* im = novy(QStringLiteral("Obrazek1"));
+    im->SetPicture(obrazek());
+    Tv_image_dlg dlg;
+    dlg.NactiVlastnosti(im);
+    dlg.show();
+    NaZalozku(dlg, "tabObrazek");
+    QTest::mouseClick(dlg.CheckBoxCenter, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dlg.CheckBoxStretch, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(dlg.CheckBoxCenter->isChecked());
+    NaZalozku(dlg, "tabZakladni");
+    QTest::mouseClick(dlg.CheckBoxAutoSize, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(dlg.CheckBoxStretch->isChecked());
+    EXPECT_TRUE(dlg.edtSirka->ReadOnly());
+    NaZalozku(dlg, "tabObrazek");
+    QTest::mouseClick(dlg.CheckBoxTiledImage, Qt::LeftButton, {}, QPoint(5, 5));
+    for (QCheckBox* b : {dlg.CheckBoxAutoSize, dlg.CheckBoxCenter, dlg.CheckBoxStretch}) {
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    EXPECT_EQ(im->BackgroundStyle(), TiledImage);
+    EXPECT_FALSE(im->AutoSize());
+}
+
+TEST_F(VlastnostiObrazku, PictureCommandsFollowThePicture)
+{
+    TbaseImage* im = novy(QStringLiteral("Obrazek1"));
+    im->SetPicture(obrazek());
+    im->SetAutoSize(true);
+    Tv_image_dlg dlg;
+    dlg.NactiVlastnosti(im);
+    dlg.show();
+    EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
+    EXPECT_TRUE(dlg.Action_PruhlednaBarva->isEnabled());
+    EXPECT_TRUE(dlg.Action_Copy->isEnabled());
+
+    // Copy and paste go through the system clipboard.
+    dlg.Action_Copy->trigger();
+    dlg.Action_VymazatObrazek->trigger();
+    EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("0 x 0"));
+    EXPECT_FALSE(dlg.Action_Copy->isEnabled());
+    EXPECT_FALSE(dlg.Action_PruhlednaBarva->isEnabled());
+    EXPECT_FALSE(dlg.CheckBoxTransparent->isChecked());
+    dlg.Action_Paste->trigger();
+    EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
+
+    // Paste without a picture warns and keeps the picture.
+    QApplication::clipboard()->setText(QStringLiteral("text"));
+    dlg.Action_Paste->trigger();
+    EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("Schránka neobsahuje obrázek známého formátu!")});
+    EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
+
+    // OK with an empty picture keeps the image's automatic size.
+    dlg.Action_Cut->trigger();
+    NaZalozku(dlg, "tabZakladni");
+    QTest::mouseClick(dlg.CheckBoxAutoSize, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(im->Picture().IsEmpty());
+    EXPECT_TRUE(im->AutoSize());
+}
+
+TEST_F(VlastnostiObrazku, IconsAreTransparentAndStayOffTheClipboard)
+{
+    TbaseImage* im = novy(QStringLiteral("Ikona"));
+    im->SetPicture(obrazek(TGraphicKind::Icon));
+    ASSERT_EQ(im->Picture().Kind(), TGraphicKind::Icon);
+    Tv_image_dlg dlg;
+    dlg.NactiVlastnosti(im);
+    dlg.show();
+    EXPECT_TRUE(dlg.CheckBoxTransparent->isChecked());
+    EXPECT_FALSE(dlg.CheckBoxTransparent->isEnabled());
+    for (QAction* a : {dlg.Action_Copy, dlg.Action_Cut, dlg.Action_Paste, dlg.Action_PruhlednaBarva})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+TEST_F(VlastnostiObrazku, EyedropperPutsThePickedColourIntoTheCorner)
+{
+    TbaseImage* im = novy(QStringLiteral("Obrazek1"));
+    im->SetPicture(obrazek());
+    Tv_image_dlg dlg;
+    dlg.NactiVlastnosti(im);
+    dlg.show();
+    NaZalozku(dlg, "tabObrazek");
+    dlg.Action_PruhlednaBarva->trigger();
+    ASSERT_TRUE(dlg.VyberPruhledneBarvy());
+    // The picture is drawn at its own size in the middle of the box: its blue pixel at 5,5.
+    const QPoint modry = QPoint((141 - 20) / 2 + 5, (141 - 10) / 2 + 5);
+    QTest::mousePress(dlg.ObrazekPaintBox, Qt::LeftButton, {}, modry);
+    EXPECT_FALSE(dlg.VyberPruhledneBarvy());
+    EXPECT_FALSE(dlg.Action_PruhlednaBarva->isChecked());
+    EXPECT_TRUE(dlg.CheckBoxTransparent->isChecked());
+    EXPECT_EQ(dlg.Obrazek().Image().pixel(0, 9), qRgb(0, 0, 255));
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(im->Transparent());
+    EXPECT_EQ(im->Picture().Image().pixel(0, 9), qRgb(0, 0, 255));
+}
+
+TEST_F(VlastnostiObrazku, RefusedNameAndStorno)
+{
+    TbaseImage* im = novy(QStringLiteral("Obrazek1"));
+    novy(QStringLiteral("Obrazek2"));
+    const QByteArray pred = zaznam(*im);
+    Tv_image_dlg dlg;
+    dlg.NactiVlastnosti(im);
+    dlg.show();
+    NaZalozku(dlg, "tabZakladni");
+    Napis(dlg.edtJmeno, QStringLiteral("obrazek2"));
+    NaZalozku(dlg, "tabObrazek");
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("Komponenta jménem 'obrazek2' už na stránce existuje!")});
+    EXPECT_EQ(AktualniZalozka(dlg), QStringLiteral("tabZakladni"));
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtJmeno);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
+    EXPECT_EQ(zaznam(*im), pred);
+}
+
+} // namespace
