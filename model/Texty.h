@@ -1308,4 +1308,27 @@ inline const QString sOdpovedRealneCisloNeboVyraz =
     QStringLiteral("V definici správné odpovědi musí být zadáno reálné číslo nebo korektní číselný výraz!");
 inline const QString sNeniPocatecniStranka = QStringLiteral("V testu není definovaná počáteční stránka!");
 
+// ---- Page list and info panel ----
+inline const QString sSeznamStranek = QStringLiteral("Seznam stránek");
+inline const QString sSloupecStranka = QStringLiteral("Stránka");
+inline const QString sSloupecSoubor = QStringLiteral("Soubor");
+inline const QString sSeznamJinyRezim =
+    QStringLiteral("V jiném režimu než je \"Editace stránek\" nelze mezi stránkami přepínat.");
+inline const QString sMenuZobrazitStranku = QStringLiteral("Zobrazit stránku");
+inline const QString sMenuSchovatStranku = QStringLiteral("Schovat stránku");
+inline const QString sMenuUkazatNahled = QStringLiteral("Ukázat náhled");
+inline const QString sMenuOdstranitStranku = QStringLiteral("Odtranit stránku z testu");
+inline const QString sMenuFormatZobrazeni = QStringLiteral("Formát zobrazení");
+inline const QString sMenuDetaily = QStringLiteral("Detaily");
+inline const QString sMenuStrucne = QStringLiteral("Stručně");
+inline const QString sStrankaNeniVSeznamu = QStringLiteral("Stránka '%s' v seznamu stránek neexistuje!");
+inline const QString sInfoPanel = QStringLiteral("Informace");
+inline const QString sInfoPozKurzoru = QStringLiteral("Poz.kurzoru");
+inline const QString sInfoX = QStringLiteral("X:");
+inline const QString sInfoY = QStringLiteral("Y:");
+inline const QString sInfoStranka = QStringLiteral("Stránka:");
+inline const QString sInfoKomponenta = QStringLiteral("Komponenta:");
+inline const QString sInfoPredloha = QStringLiteral("Předloha:");
+inline const QString sInfoStavStranky = QStringLiteral("Stav stránky:");
+
 } // namespace Texty
