@@ -245,7 +245,8 @@ void TfrmMain::ZapniRezimEditacePredlohy()
     if (NastrojoveOknoExistuje(noSeznamStranek))
         predej(m_okna[noSeznamStranek], "NastavRezim", reEditacePredlohy);
     if (!PredlohaExistuje && TestOtevren) {
-        m_kontejner->VytvorPredlohu();
+        // The design master page, where the container keeps design pages, is the editor's.
+        Predloha = qobject_cast<TdesignStranka*>(m_kontejner->VytvorPredlohu().Stranka.get());
         NastavPredlohaExistuje(true);
         TestZmenen = true;
     }
