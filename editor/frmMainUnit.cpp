@@ -5,7 +5,9 @@
 #include "WinPath.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
+#include "frmInfoPanelUnit.h"
 #include "frmKontrolaTestuUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
@@ -225,6 +227,18 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // The test check takes its slot.
     if (!vyrobyOken()[noKontrolaTestu])
         NastavVyrobuOkna(noKontrolaTestu, [](TfrmMain&) -> QWidget* { return new TfrmKontrolaTestu; });
+    // The page list and the info panel take theirs.
+    if (!vyrobyOken()[noSeznamStranek])
+        NastavVyrobuOkna(noSeznamStranek, [](TfrmMain& m) -> QWidget* {
+            auto* seznam = new TfrmSeznamStranek;
+            seznam->NastavAkceVsechStranek({m.Akce(QStringLiteral("Action_ZobrazitVsechnyStranky")),
+                                            m.Akce(QStringLiteral("Action_SchovatVsechnyStranky")),
+                                            m.Akce(QStringLiteral("Action_UsporadatViditelneStranky"))});
+            seznam->NastavRezim(m.RezimEditoru);
+            return seznam;
+        });
+    if (!vyrobyOken()[noInfoPanel])
+        NastavVyrobuOkna(noInfoPanel, [](TfrmMain&) -> QWidget* { return new TfrmInfoPanel; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -248,11 +262,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_launcher = std::make_unique<TTestLauncher>(this);
     TestLauncher = m_launcher.get();
     m_launcher->StopOnError = true;
-    connect(m_launcher.get(), &TTestLauncher::OnVariablesChanged, this, [this] { UpdateSeznamPromennych(); });
-    connect(m_launcher.get(), &TTestLauncher::OnFinished, this, [this](TTestLauncher* launcher) {
-        launcher->Reset();
-        NastavRezim(reEditaceStranek);
-    });
+    connect(m_launcher.get(), &TTestLauncher::OnVariablesChanged, this, &TfrmMain::ZmenaPromennych, Qt::UniqueConnection);
+    connect(m_launcher.get(), &TTestLauncher::OnPositionChanged, this, &TfrmMain::ZmenaPozice, Qt::UniqueConnection);
+    connect(m_launcher.get(), &TTestLauncher::OnFinished, this, &TfrmMain::KonecBehuTestu, Qt::UniqueConnection);
     CurrentTestLauncher = m_launcher.get();
     // 5. The transition editor's place and size, the update dialog's place.
     EditacePrechoduX = EditacePrechoduY = -1;
@@ -659,8 +671,6 @@ void TfrmMain::napojAkce()
         if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
             kontrola->ZkontrolujTest();
     });
-    na("Action_EditovatStrankyTestu", [this] { NastavRezim(reEditaceStranek); });
-    na("Action_EditovatPredlohuStranek", [this] { NastavRezim(reEditacePredlohy); });
     na("Action_UkazInfoPanel", [this] { ZobrazNastrojoveOkno(noInfoPanel, !JeZobrazenoNastrojoveOkno(noInfoPanel)); });
     na("Action_UkazSeznamStranek",
        [this] { ZobrazNastrojoveOkno(noSeznamStranek, !JeZobrazenoNastrojoveOkno(noSeznamStranek)); });
@@ -670,9 +680,6 @@ void TfrmMain::napojAkce()
                             "Action_UkazToolBarPaletaKomponent"};
     for (int i = 0; i < 4; ++i)
         na(listy[i], [this, i] { ZobrazNastrojovouListu(i, m_listy[static_cast<size_t>(i)]->isHidden()); });
-    na("Action_UrovenOvladaniZacatecnik", [this] { NastavUrovenOvladani(uoZacatecnik); });
-    na("Action_UrovenOvladaniStandard", [this] { NastavUrovenOvladani(uoStandard); });
-    na("Action_UrovenOvladaniExpert", [this] { NastavUrovenOvladani(uoExpert); });
     na("Action_HlOkno_vodorovne", [this] {
         NastavOrientaciOkna(0);
         UmistiHlavniOknoVlevoNahoru();
@@ -696,6 +703,7 @@ void TfrmMain::napojAkce()
         TdlgAbout about(this);
         about.exec();
     });
+    napojAkceRezimu();
 }
 
 // ---------------------------------------------------------------- paths
@@ -1062,179 +1070,7 @@ void TfrmMain::NastavPredlohaExistuje(bool existuje)
     NastavInformaci(5, existuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
 }
 
-// ---------------------------------------------------------------- modes and levels
-
-QString TfrmMain::TitulekRezimu(std::uint8_t rezim)
-{
-    switch (rezim) {
-    case reEditaceStranek:
-        return Texty::sRezim1;
-    case reEditacePredlohy:
-        return Texty::sRezim2;
-    case reEditaceSablony:
-        return Texty::sRezim3;
-    case reBehTestu:
-        return Texty::sRezim4;
-    case rePruvodce:
-        return Texty::sRezim5;
-    default:
-        return Texty::sRezim0;
-    }
-}
-
-void TfrmMain::NastavRezim(std::uint8_t rezim)
-{
-    // Leaving the current mode (which also runs when the new mode is the same).
-    switch (RezimEditoru) {
-    case reEditaceStranek:
-        RezimEditoru = reZadny;
-        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
-        Akce(QStringLiteral("Action_EditovatStrankyTestu"))->setChecked(false);
-        ZakazVsechnyKomponenty();
-        KontrolaTestuZobrazena = JeZobrazenaKontrolaTestu();
-        SeznamStranekZobrazen = JeZobrazenoNastrojoveOkno(noSeznamStranek);
-        InfoPanelZobrazen = JeZobrazenoNastrojoveOkno(noInfoPanel);
-        SeznamPromennychZobrazen = JeZobrazenSeznamPromennych();
-        break;
-    case reEditacePredlohy:
-        RezimEditoru = reZadny;
-        ZakazVsechnyKomponenty();
-        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
-        break;
-    case reEditaceSablony:
-        RezimEditoru = reZadny;
-        ZakazVsechnyKomponenty();
-        EditovanaSablona.clear();
-        break;
-    case reBehTestu:
-        RezimEditoru = reZadny;
-        Akce(QStringLiteral("Action_Delete"))->setShortcut(ZkratkaSmazat);
-        Akce(QStringLiteral("Action_Paste"))->setShortcut(ZkratkaVlozit);
-        Akce(QStringLiteral("Action_Cut"))->setShortcut(ZkratkaVyjmout);
-        Akce(QStringLiteral("Action_Copy"))->setShortcut(ZkratkaKopirovat);
-        UvolniNastrojoveOkno(noEditacePrechodu);
-        ZakazVsechnyKomponenty();
-        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
-            promenne->NastavRezim(rpEditace);
-        break;
-    case rePruvodce:
-        RezimEditoru = reZadny;
-        ZakazVsechnyKomponenty();
-        break;
-    default:
-        break;
-    }
-    setWindowTitle(TitulekRezimu(RezimEditoru));
-
-    // Entering the new one.
-    switch (rezim) {
-    case reEditaceStranek:
-        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
-        Akce(QStringLiteral("Action_EditovatStrankyTestu"))->setChecked(true);
-        PovolVsechnyKomponenty();
-        ZobrazNastrojoveOkno(noSeznamStranek, SeznamStranekZobrazen);
-        ZobrazKontroluTestu(KontrolaTestuZobrazena);
-        if (InfoPanelPlovouci)
-            ZobrazNastrojoveOkno(noInfoPanel, InfoPanelZobrazen);
-        NastavInformaci(5, PredlohaExistuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
-        break;
-    case reEditacePredlohy:
-        Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(true);
-        break;
-    case reEditaceSablony:
-        ZobrazNastrojoveOkno(noSeznamStranek, false);
-        ZobrazKontroluTestu(false);
-        PovolVsechnyKomponenty();
-        break;
-    case reBehTestu:
-        ZkratkaSmazat = Akce(QStringLiteral("Action_Delete"))->shortcut();
-        ZkratkaVlozit = Akce(QStringLiteral("Action_Paste"))->shortcut();
-        ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
-        ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
-        for (const char* a : {"Action_Delete", "Action_Paste", "Action_Cut", "Action_Copy"})
-            Akce(QString::fromLatin1(a))->setShortcut(QKeySequence());
-        ZakazVsechnyKomponenty();
-        ZobrazNastrojoveOkno(noSeznamStranek, false);
-        ZobrazKontroluTestu(false);
-        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
-            promenne->NastavRezim(rpAktualniHodnoty);
-        break;
-    case rePruvodce:
-        ZobrazNastrojoveOkno(noSeznamStranek, false);
-        ZobrazKontroluTestu(false);
-        ZobrazSeznamPromennych(false);
-        PovolVsechnyKomponenty();
-        break;
-    default:
-        break;
-    }
-    if (rezim <= rePruvodce)
-        RezimEditoru = rezim;
-    setWindowTitle(TitulekRezimu(RezimEditoru));
-    UpdateAkciPodleRezimu();
-    UpdateSeznamPromennych();
-}
-
-void TfrmMain::UpdateAkciPodleRezimu()
-{
-    const auto& popisy = PopisyAkciEditoru();
-    const bool maStranku = AktivniStranka != nullptr;
-    for (size_t i = 0; i < popisy.size() && i < static_cast<size_t>(m_akce.size()); ++i) {
-        const bool povolena = AkceJePovolena(popisy[i], RezimEditoru, TestOtevren, maStranku);
-        if (m_akce[static_cast<int>(i)]->isEnabled() != povolena)
-            m_akce[static_cast<int>(i)]->setEnabled(povolena);
-    }
-    const bool recent = RezimEditoru <= reEditacePredlohy;
-    for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
-        for (auto* sub : bar->findChildren<TqxPopupMenu*>())
-            if (sub->objectName().startsWith(QLatin1String("PosledneOtevreneSouborySubMenu")))
-                sub->menuAction()->setEnabled(recent);
-    const std::array<const char*, 4> akce{"Action_DefinicePrechodu", "Action_Promenne", "Action_UkazKontrolaTestu",
-                                          "Action_UkazSeznamStranek"};
-    for (size_t i = 0; i < 4; ++i)
-        m_tlacitkaOken[i]->setEnabled(Akce(QString::fromLatin1(akce[i]))->isEnabled());
-}
-
-void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
-{
-    if (uroven == UrovenOvladani || uroven > uoExpert)
-        return;
-    UrovenOvladani = uroven;
-    auto ukaz = [this](std::initializer_list<const char*> jmena, bool on) {
-        for (const char* j : jmena)
-            Akce(QString::fromLatin1(j))->setVisible(on);
-    };
-    ukaz({"Action_UkazInfoPanel"}, uroven >= uoStandard);
-    ukaz({"Action_SablonyStranek", "Action_UlozitStrankuJakoSablonu"}, uroven == uoExpert);
-    ukaz({"Action_Prostredi_Nacti", "Action_Prostredi_Uloz", "Action_HlOkno_VzdyNavrchu",
-          "Action_OddelovacVSubMenuHlOkno", "Action_OddelovacVSubMenuProstredi", "Action_SubMenuInformacniPanel",
-          "Action_SehratDohromady", "Action_NastrojoveListySubMenu", "Action_EditovatPredlohuStranek",
-          "Action_EditovatStrankyTestu", "Action_OdstranitPredlohuStranek", "Action_NahratStranku",
-          "Action_UlozitStranku", "Action_UlozitStrankuJako"},
-         uroven >= uoStandard);
-    if (uroven == uoZacatecnik) {
-        NastavChovaniOken(0);
-        OznacovatKomponentyPredlohy = true;
-        ZnazorneniRidicichStruktur = 0;
-        VzhledPrazdnehoPolickaDefPrechodu = 2;
-        PrechodyNoveUmisteneStrankyRozvijetINahoru = false;
-        PrechodyKreslitHraniciDvouSloupcu = false;
-        NastavUmisteniInfoPanelu(false);
-        ZobrazNastrojoveOkno(noInfoPanel, true);
-    }
-    const char* zaskrtnuta[3] = {"Action_UrovenOvladaniZacatecnik", "Action_UrovenOvladaniStandard",
-                                 "Action_UrovenOvladaniExpert"};
-    Akce(QString::fromLatin1(zaskrtnuta[uroven]))->setChecked(true);
-    VychoziPoziceNastrojovychList();
-    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
-        promenne->NastavUrovenOvladani(uroven);
-    if (NastrojoveOknoExistuje(noKontrolaTestu))
-        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
-            kontrola->NastavUrovenOvladani(uroven);
-    if (RezimEditoru != reZadny && RezimEditoru != reEditaceStranek)
-        NastavRezim(reEditaceStranek);
-    NakresliIkonuUrovne();
-}
+// ---------------------------------------------------------------- settings with side effects
 
 void TfrmMain::NastavOznacovatSchovaneKomponenty(bool on)
 {
@@ -1782,7 +1618,9 @@ void TfrmMain::UpdateSeznamPromennych()
 
 void TfrmMain::NastavInformaci(int pole, const QString& text)
 {
-    if (auto* panel = qobject_cast<TfrmNastrojoveOkno*>(InfoPanel()))
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(InfoPanel()))
+        info->NastavInformaci(pole, text);
+    else if (auto* panel = qobject_cast<TfrmNastrojoveOkno*>(InfoPanel()))
         panel->NastavInformaci(pole, text);
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -148,12 +149,34 @@ public:
     // After an open: the dialog that offers the control level the test needs.
     void AnalyzujUrovenOvladani();
 
-    // ---- modes and levels ----
+    // ==== modes, control levels and running from the editor (frmMainRezimy.cpp) ====
+    // Leaves the current mode (also when it is the new one), tells the page list, enters the new.
     void NastavRezim(std::uint8_t rezim) override;
+    static QString TitulekRezimu(std::uint8_t rezim);
+    // The enter and leave routines of modes 1-5; each leave routine sets mode 0 first.
+    void ZapniRezimEditaceStranek();
+    void VypniRezimEditaceStranek();
+    void ZapniRezimEditacePredlohy();
+    void VypniRezimEditacePredlohy();
+    void ZapniRezimEditaceSablony();
+    void VypniRezimEditaceSablony();
+    void ZapniRezimBehuTestu();
+    void VypniRezimBehuTestu();
+    void ZapniRezimPruvodce();
+    void VypniRezimPruvodce();
     void UpdateAkciPodleRezimu();
     void NastavUrovenOvladani(std::uint8_t uroven) override;
+    // Runs the open test from its saved file inside the editor; returns when the run has ended.
+    void SpustTest();
+    // The save gate before a run: true when the file on disk is current (saved now if needed).
+    bool UlozTestPredSpustenim(const QString& otazka);
+    void ZastavTest();
+    // The launcher's notifications during a run.
+    void ZmenaPromennych();
+    void ZmenaPozice();
+    void KonecBehuTestu();
+    // ==== end of modes ====
     void NastavOznacovatSchovaneKomponenty(bool on) override;
-    static QString TitulekRezimu(std::uint8_t rezim);
 
     // ---- layout and behaviour ----
     void NastavOrientaciOkna(std::uint8_t orientace);
@@ -250,6 +273,11 @@ private:
     void vytvorListy();
     void vytvorObrazky();
     void napojAkce();
+    // ==== modes (frmMainRezimy.cpp) ====
+    void napojAkceRezimu();
+    void vratStrankyNaObrazovku();
+    void vymazInformace();
+    // ==== end of modes ====
     void rozlozeni(std::uint8_t orientace);
     void zmenaStayOnTop();
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);

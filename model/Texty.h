@@ -322,6 +322,11 @@ inline const QString sRezim4 = QStringLiteral("Quilora - běžící test");
 inline const QString sRezim5 = QStringLiteral("Quilora - průvodce testem");
 inline const QString sNejprveUkonceteBehTestu = QStringLiteral("Nejprve ukončete běh testu!");
 inline const QString sNejprveUkoncetePruvodce = QStringLiteral("Nejprve ukončete průvodce tvorbou testu!");
+// Running a test from the editor
+inline const QString sPredSpustenimUlozit = QStringLiteral(
+    "Před spuštěním musí být všechny změny v testu uloženy! Stiskem ANO budou změny uloženy a test spuštěn, jinak "
+    "se test nespustí.");
+inline const QString sTestNelzeSpustit = QStringLiteral("Test není možno spustit, nebyl uložen na disk!");
 inline const QString sPosledneOtevrene = QStringLiteral("Posledně otevřené");
 inline const QString sOProgramu = QStringLiteral("O programu");
 inline const QString sPredlohaAno = QStringLiteral("ano");
@@ -1305,5 +1310,28 @@ inline const QString sOdpovedCeleCisloNeboVyraz =
 inline const QString sOdpovedRealneCisloNeboVyraz =
     QStringLiteral("V definici správné odpovědi musí být zadáno reálné číslo nebo korektní číselný výraz!");
 inline const QString sNeniPocatecniStranka = QStringLiteral("V testu není definovaná počáteční stránka!");
+
+// ---- Page list and info panel ----
+inline const QString sSeznamStranek = QStringLiteral("Seznam stránek");
+inline const QString sSloupecStranka = QStringLiteral("Stránka");
+inline const QString sSloupecSoubor = QStringLiteral("Soubor");
+inline const QString sSeznamJinyRezim =
+    QStringLiteral("V jiném režimu než je \"Editace stránek\" nelze mezi stránkami přepínat.");
+inline const QString sMenuZobrazitStranku = QStringLiteral("Zobrazit stránku");
+inline const QString sMenuSchovatStranku = QStringLiteral("Schovat stránku");
+inline const QString sMenuUkazatNahled = QStringLiteral("Ukázat náhled");
+inline const QString sMenuOdstranitStranku = QStringLiteral("Odtranit stránku z testu");
+inline const QString sMenuFormatZobrazeni = QStringLiteral("Formát zobrazení");
+inline const QString sMenuDetaily = QStringLiteral("Detaily");
+inline const QString sMenuStrucne = QStringLiteral("Stručně");
+inline const QString sStrankaNeniVSeznamu = QStringLiteral("Stránka '%s' v seznamu stránek neexistuje!");
+inline const QString sInfoPanel = QStringLiteral("Informace");
+inline const QString sInfoPozKurzoru = QStringLiteral("Poz.kurzoru");
+inline const QString sInfoX = QStringLiteral("X:");
+inline const QString sInfoY = QStringLiteral("Y:");
+inline const QString sInfoStranka = QStringLiteral("Stránka:");
+inline const QString sInfoKomponenta = QStringLiteral("Komponenta:");
+inline const QString sInfoPredloha = QStringLiteral("Předloha:");
+inline const QString sInfoStavStranky = QStringLiteral("Stav stránky:");
 
 } // namespace Texty

@@ -1,0 +1,611 @@
+// The editor's modes, control levels and the run of a test inside the editor, driven through the
+// main window's actions and keys as the author uses them.
+#include "KontejnerTestu.h"
+#include "MessageCatcher.h"
+#include "NastrojovaOkna.h"
+#include "TestFixtures.h"
+#include "TestLauncherUnit.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "d_selector.h"
+#include "d_stranka.h"
+#include "d_utils.h"
+#include "dlgPromenneUnit.h"
+#include "frmEditacePrechoduUnit.h"
+#include "frmMainUnit.h"
+#include "frmSeznamPromennychUnit.h"
+#include "qxDock.h"
+#include "qxMainMenu.h"
+#include "qxTestSaveDialog.h"
+#include "qxToolButtonEx.h"
+#include "r_edit.h"
+#include "r_stranka.h"
+#include "r_tlacitko.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QFile>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Two pages: "Uvod" counts a click of its button and ends towards "Druha", whose button ends
+// the test; its other button adds 10 to the count. "Uvod" also holds an edit line for the pupil.
+fixtures::Test DveStranky()
+{
+    fixtures::Test t;
+    fixtures::Page uvod;
+    uvod.Name = QStringLiteral("Uvod");
+    testwriter::Button dalsi;
+    dalsi.Name = QStringLiteral("Dalsi");
+    dalsi.Actions.Add(QStringLiteral("prir"), QStringLiteral("pocet:=pocet+1"), 0);
+    dalsi.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+    uvod.Components.push_back(testwriter::ButtonRecord(dalsi));
+    testwriter::Edit odpoved;
+    odpoved.Name = QStringLiteral("Odpoved");
+    odpoved.Top = 60;
+    uvod.Components.push_back(testwriter::EditRecord(odpoved));
+    fixtures::Page druha;
+    druha.Name = QStringLiteral("Druha");
+    testwriter::Button pridej;
+    pridej.Name = QStringLiteral("Pridej");
+    pridej.Actions.Add(QStringLiteral("prir"), QStringLiteral("pocet:=pocet+10"), 0);
+    druha.Components.push_back(testwriter::ButtonRecord(pridej));
+    testwriter::Button konec;
+    konec.Name = QStringLiteral("Konec");
+    konec.Top = 60;
+    konec.Actions.Add(QStringLiteral("kon"), QStringLiteral("konec"), 0);
+    druha.Components.push_back(testwriter::ButtonRecord(konec));
+    t.Pages = {uvod, druha};
+    t.Variables = {fixtures::Variable::Cislo(QStringLiteral("BODY"), 0),
+                   fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)};
+    t.Transitions = {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("1,0,K,dalsi,0,0"),
+                     QStringLiteral("2,0,S,Druha,-1,-1"), QStringLiteral("3,0,K,konec,2,0"),
+                     QStringLiteral("4,0,E,,-1,-1")};
+    return t;
+}
+
+// Steps done from inside a run's own loop, each once the run shows a page whose lists are idle
+// (the steps before and what they caused have been handled). A run still going after 15 s is
+// stopped and fails the test.
+class KrokyBehu {
+public:
+    KrokyBehu(TTestLauncher* launcher, std::vector<std::function<void()>> kroky)
+        : m_launcher(launcher), m_kroky(std::move(kroky))
+    {
+        QObject::connect(&m_casovac, &QTimer::timeout, [this] { krok(); });
+        m_casovac.start(5);
+        m_limit.setSingleShot(true);
+        QObject::connect(&m_limit, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the run did not end in time";
+            m_launcher->StopTest();
+        });
+        m_limit.start(15000);
+    }
+    size_t Hotovo = 0;
+
+private:
+    void krok()
+    {
+        TrtStranka* stranka = m_launcher->AktualniStranka();
+        if (m_busy || !m_launcher->Running() || !stranka || stranka->HloubkaAkci > 0 || Hotovo >= m_kroky.size())
+            return;
+        m_busy = true;
+        m_kroky[Hotovo++]();
+        m_busy = false;
+    }
+    TTestLauncher* m_launcher;
+    std::vector<std::function<void()>> m_kroky;
+    QTimer m_casovac;
+    QTimer m_limit;
+    bool m_busy = false;
+};
+
+class Rezimy : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (okno) {
+            okno->SeznamStranekTestu.Clear();
+            okno->AktivniStranka = nullptr;
+            okno->ZavriTestBezDotazu();
+            okno.reset();
+        }
+        TqxTestSaveDialog::ExecuteHook = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TfrmMain& Spust(const QStringList& argumenty = {})
+    {
+        okno = std::make_unique<TfrmMain>(slozka.path(), argumenty);
+        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
+        okno->show();
+        EXPECT_TRUE(nacteno.wait(5000));
+        return *okno;
+    }
+    // The editor with the two-page test open from a packed file.
+    TfrmMain& SpustSTestem()
+    {
+        soubor = fixtures::WriteTpt(DveStranky(), slozka.path(), QStringLiteral("dve"));
+        return Spust({soubor});
+    }
+    QAction* A(const char* jmeno) const { return okno->Akce(QString::fromLatin1(jmeno)); }
+    // F9 in the editor's window, as the author starts a run; returns when the run (if any) has
+    // ended. (A message box closed before leaves no window active, so the editor is activated.)
+    void F9()
+    {
+        okno->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        QTest::keyClick(okno.get(), Qt::Key_F9);
+    }
+    TrtButton* Tlacitko(const QString& jmeno) const
+    {
+        TrtStranka* s = okno->TestLauncher->AktualniStranka();
+        return s ? s->findChild<TrtButton*>(jmeno) : nullptr;
+    }
+
+    QTemporaryDir slozka;
+    QString soubor;
+    std::unique_ptr<TfrmMain> okno;
+};
+
+// ---------------------------------------------------------------- modes
+
+TEST_F(Rezimy, EachModeHasItsCaptionActionsPaletteAndToolWindows)
+{
+    TfrmMain& m = SpustSTestem();
+    ASSERT_TRUE(m.TestOtevren);
+    struct Rezim {
+        std::uint8_t rezim;
+        const char* titulek;
+    };
+    const Rezim rezimy[] = {
+        {reZadny, "Quilora"},
+        {reEditaceStranek, "Quilora - editace stránek"},
+        {reEditacePredlohy, "Quilora - editace předlohy stránek"},
+        {reEditaceSablony, "Quilora - editace šablony stránek"},
+        {reBehTestu, "Quilora - běžící test"},
+        {rePruvodce, "Quilora - průvodce testem"},
+    };
+    // Which modes enable each action (bit n = mode n).
+    struct Povoleni {
+        const char* jmeno;
+        unsigned rezimy;
+    };
+    const Povoleni akce[] = {
+        {"Action_DefinicePrechodu", 0b010110}, {"Action_UkazKontrolaTestu", 0b000111},
+        {"Action_UkazSeznamStranek", 0b000111}, {"Action_UkazSeznamPromennych", 0b010111},
+        {"Action_RunTest", 0b000110},          {"Action_StopTest", 0b010000},
+    };
+    // The window buttons follow their windows' actions; the variables button needs no test.
+    const Povoleni tlacitka[] = {
+        {"tbtnDefinicePrechodu", 0b010110}, {"tbtnPromenne", 0b010111},
+        {"tbtnKontrolaTestu", 0b000111},     {"tbtnSeznamStranek", 0b000111},
+    };
+    // Palette: every kind while pages, templates or the wizard are edited; on the master page
+    // (standard level) only images, labels and texts.
+    const Povoleni paleta[] = {
+        {"tbtnNapis", 0b101110}, {"tbtnObrazek", 0b101110}, {"tbtnText", 0b101110},
+        {"tbtnTlacitko", 0b101010}, {"tbtnOmezovacCasu", 0b101010}, {"tbtnKalkulacka", 0b101010},
+        {"tbtnMoznosti", 0b101010},
+    };
+    for (const Rezim& r : rezimy) {
+        SCOPED_TRACE(r.titulek);
+        m.NastavRezim(reEditaceStranek);
+        m.NastavRezim(r.rezim);
+        EXPECT_EQ(m.RezimEditoru, r.rezim);
+        EXPECT_EQ(m.windowTitle(), QString::fromUtf8(r.titulek));
+        for (const Povoleni& p : akce)
+            EXPECT_EQ(A(p.jmeno)->isEnabled(), ((p.rezimy >> r.rezim) & 1u) != 0) << p.jmeno;
+        for (const Povoleni& p : tlacitka) {
+            auto* b = m.findChild<TqxToolButtonEx*>(QString::fromLatin1(p.jmeno));
+            ASSERT_NE(b, nullptr) << p.jmeno;
+            EXPECT_EQ(b->isEnabled(), ((p.rezimy >> r.rezim) & 1u) != 0) << p.jmeno;
+        }
+        for (const Povoleni& p : paleta) {
+            auto* b = m.findChild<TqxToolButtonEx*>(QString::fromLatin1(p.jmeno));
+            ASSERT_NE(b, nullptr) << p.jmeno;
+            EXPECT_EQ(b->isEnabled(), ((p.rezimy >> r.rezim) & 1u) != 0) << p.jmeno;
+        }
+        for (auto* sub : m.MainMenu_vodorovne()->findChildren<TqxPopupMenu*>()) {
+            if (sub->objectName().startsWith(QLatin1String("PosledneOtevreneSouborySubMenu"))) {
+                EXPECT_EQ(sub->menuAction()->isEnabled(), r.rezim <= reEditacePredlohy);
+            }
+        }
+        // The page list stays only where pages are edited; the variables window goes for the wizard.
+        EXPECT_EQ(m.JeZobrazenoNastrojoveOkno(noSeznamStranek), r.rezim <= reEditacePredlohy);
+        if (r.rezim >= reEditaceSablony) {
+            EXPECT_FALSE(m.JeZobrazenaKontrolaTestu());
+        }
+        if (r.rezim == rePruvodce) {
+            EXPECT_FALSE(m.JeZobrazenSeznamPromennych());
+        }
+    }
+    // Leaving a mode for good puts the page list back as the author had it.
+    m.NastavRezim(reEditaceStranek);
+    EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+    EXPECT_TRUE(m.PaletaTlacitko(4)->isEnabled());
+}
+
+TEST_F(Rezimy, TheEditingActionsSwitchBetweenPagesAndTheMasterPageWhichIsMadeWhenMissing)
+{
+    TfrmMain& m = Spust();
+    ASSERT_FALSE(m.PredlohaExistuje);
+    ASSERT_FALSE(m.TestZmenen);
+    EXPECT_TRUE(A("Action_EditovatStrankyTestu")->isChecked());
+    A("Action_EditovatPredlohuStranek")->trigger();
+    EXPECT_EQ(m.RezimEditoru, reEditacePredlohy);
+    EXPECT_TRUE(A("Action_EditovatPredlohuStranek")->isChecked());
+    EXPECT_FALSE(A("Action_EditovatStrankyTestu")->isChecked());
+    EXPECT_TRUE(m.PredlohaExistuje);
+    EXPECT_TRUE(m.TestZmenen);
+    ASSERT_NE(m.Kontejner().Predloha(), nullptr);
+    QWidget* predloha = m.Kontejner().Predloha()->Stranka.get();
+    EXPECT_TRUE(predloha->isVisible());
+    // Buttons and countdowns go on the master page only at the expert level.
+    EXPECT_FALSE(m.PaletaTlacitko(5)->isEnabled());
+    A("Action_EditovatStrankyTestu")->trigger();
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_FALSE(predloha->isVisible());
+    EXPECT_FALSE(A("Action_EditovatPredlohuStranek")->isChecked());
+    EXPECT_TRUE(A("Action_EditovatStrankyTestu")->isChecked());
+    m.NastavUrovenOvladani(uoExpert);
+    A("Action_EditovatPredlohuStranek")->trigger();
+    EXPECT_TRUE(m.PaletaTlacitko(5)->isEnabled());
+    EXPECT_TRUE(m.PaletaTlacitko(10)->isEnabled());
+    EXPECT_FALSE(m.PaletaTlacitko(9)->isEnabled()) << "no edit line on the master page";
+    EXPECT_EQ(m.Kontejner().Predloha()->Stranka.get(), predloha) << "the master page is made once";
+}
+
+TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
+{
+    TfrmMain& m = Spust();
+    std::vector<std::unique_ptr<TdesignStranka>> stranky;
+    for (const char* jmeno : {"A", "B", "C"}) {
+        stranky.push_back(std::make_unique<TdesignStranka>());
+        stranky.back()->setObjectName(QString::fromLatin1(jmeno));
+        m.SeznamStranekTestu.Add(QString::fromLatin1(jmeno), stranky.back().get());
+    }
+    TdesignStranka* a = stranky[0].get();
+    TdesignStranka* b = stranky[1].get();
+    TdesignStranka* c = stranky[2].get();
+    a->show();
+    b->show();
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.AktivniStranka == b; }, 2000));
+
+    // Leaving page editing hides every page and remembers which were shown and which was active.
+    m.NastavRezim(reEditaceSablony);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(a->Tag, 1);
+    EXPECT_EQ(b->Tag, 2);
+    EXPECT_EQ(c->Tag, 0);
+
+    // Meanwhile another page takes the focus; back in page editing the remembered one has it.
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.AktivniStranka == a; }, 2000));
+    a->hide();
+    m.NastavRezim(reEditaceStranek);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(c->isVisible());
+    for (TdesignStranka* s : {a, b, c})
+        EXPECT_EQ(s->Tag, 0) << s->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.AktivniStranka == b; }, 2000));
+
+    // Entering the mode in force runs its leave routine first: the pages come back as they were.
+    m.NastavRezim(reEditaceStranek);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(c->isVisible());
+    m.SeznamStranekTestu.Clear();
+    m.AktivniStranka = nullptr;
+}
+
+// ---------------------------------------------------------------- control levels
+
+TEST_F(Rezimy, EachLevelHidesItsActionsAndTheBeginnerForcesTheSimpleSettings)
+{
+    TfrmMain& m = Spust();
+    struct Viditelnost {
+        const char* jmeno;
+        bool uroven[3];
+    };
+    const Viditelnost tabulka[] = {
+        {"Action_UkazInfoPanel", {false, true, true}},
+        {"Action_SablonyStranek", {false, false, true}},
+        {"Action_UlozitStrankuJakoSablonu", {false, false, true}},
+        {"Action_Prostredi_Nacti", {false, true, true}},
+        {"Action_Prostredi_Uloz", {false, true, true}},
+        {"Action_HlOkno_VzdyNavrchu", {false, true, true}},
+        {"Action_OddelovacVSubMenuHlOkno", {false, true, true}},
+        {"Action_OddelovacVSubMenuProstredi", {false, true, true}},
+        {"Action_SubMenuInformacniPanel", {false, true, true}},
+        {"Action_SehratDohromady", {false, true, true}},
+        {"Action_NastrojoveListySubMenu", {false, true, true}},
+        {"Action_EditovatPredlohuStranek", {false, true, true}},
+        {"Action_EditovatStrankyTestu", {false, true, true}},
+        {"Action_OdstranitPredlohuStranek", {false, true, true}},
+        {"Action_NahratStranku", {false, true, true}},
+        {"Action_UlozitStranku", {false, true, true}},
+        {"Action_UlozitStrankuJako", {false, true, true}},
+        {"Action_RunTest", {true, true, true}},
+        {"Action_UkazSeznamPromennych", {true, true, true}},
+    };
+    const char* urovne[3] = {"Action_UrovenOvladaniZacatecnik", "Action_UrovenOvladaniStandard",
+                             "Action_UrovenOvladaniExpert"};
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
+    ASSERT_NE(promenne, nullptr);
+    // Settings the beginner level will force back.
+    auto nastavNeobvykle = [&m] {
+        m.NastavChovaniOken(fbhMagnetic);
+        m.NastavUmisteniInfoPanelu(true);
+        m.ZobrazNastrojoveOkno(noInfoPanel, false);
+        m.OznacovatKomponentyPredlohy = false;
+        m.ZnazorneniRidicichStruktur = 1;
+        m.VzhledPrazdnehoPolickaDefPrechodu = 0;
+        m.PrechodyNoveUmisteneStrankyRozvijetINahoru = true;
+        m.PrechodyKreslitHraniciDvouSloupcu = true;
+    };
+    for (int uroven : {2, 0, 1, 2}) {
+        SCOPED_TRACE(uroven);
+        nastavNeobvykle();
+        m.NastavRezim(reEditacePredlohy);
+        A(urovne[uroven])->trigger();
+        EXPECT_EQ(m.UrovenOvladani, uroven);
+        EXPECT_TRUE(A(urovne[uroven])->isChecked());
+        EXPECT_EQ(promenne->UrovenOvladani(), uroven);
+        EXPECT_EQ(m.RezimEditoru, reEditaceStranek) << "a new level returns to page editing";
+        for (const Viditelnost& v : tabulka) {
+            EXPECT_EQ(A(v.jmeno)->isVisible(), v.uroven[uroven]) << v.jmeno;
+            EXPECT_EQ(A(v.jmeno)->property("Tag").toInt(), v.uroven[uroven] ? 0 : 2) << v.jmeno;
+        }
+        const bool zacatecnik = uroven == uoZacatecnik;
+        EXPECT_EQ(m.ChovaniOken, zacatecnik ? fbhStandard : fbhMagnetic);
+        EXPECT_EQ(m.InfoPanelPlovouci, !zacatecnik);
+        EXPECT_EQ(m.JeZobrazenoNastrojoveOkno(noInfoPanel), zacatecnik);
+        if (zacatecnik) {
+            EXPECT_EQ(m.InfoPanel()->parentWidget(), m.pnlBottom());
+        }
+        EXPECT_EQ(m.OznacovatKomponentyPredlohy, zacatecnik);
+        EXPECT_EQ(m.ZnazorneniRidicichStruktur, zacatecnik ? 0 : 1);
+        EXPECT_EQ(m.VzhledPrazdnehoPolickaDefPrechodu, zacatecnik ? 2 : 0);
+        EXPECT_EQ(m.PrechodyNoveUmisteneStrankyRozvijetINahoru, !zacatecnik);
+        EXPECT_EQ(m.PrechodyKreslitHraniciDvouSloupcu, !zacatecnik);
+    }
+
+    // An element hidden for good stays hidden whatever level shows its fellows.
+    m.NastavUrovenOvladani(uoStandard);
+    SkryjPrvekNavzdy(A("Action_SablonyStranek"));
+    m.NastavUrovenOvladani(uoExpert);
+    EXPECT_FALSE(A("Action_SablonyStranek")->isVisible());
+    EXPECT_TRUE(A("Action_UlozitStrankuJakoSablonu")->isVisible());
+
+    // The level in force again changes nothing, not even the mode.
+    m.NastavRezim(reEditacePredlohy);
+    A("Action_UrovenOvladaniExpert")->trigger();
+    EXPECT_EQ(m.RezimEditoru, reEditacePredlohy);
+}
+
+// ---------------------------------------------------------------- the run
+
+TEST_F(Rezimy, TheSaveQuestionGatesTheRunWhichTakesTheEditKeysUntilItEnds)
+{
+    TfrmMain& m = SpustSTestem();
+    ASSERT_EQ(m.RezimEditoru, reEditaceStranek);
+    QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
+    m.PredPustenimUlozitTest = false;
+    m.TestZmenen = true;
+    {
+        // "Ne": nothing is saved and nothing runs.
+        MessageCatcher zpravy(mrNo);
+        F9();
+        EXPECT_EQ(zpravy.Messages, (QStringList{Texty::sPredSpustenimUlozit, Texty::sTestNelzeSpustit}));
+        EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+        EXPECT_EQ(konec.count(), 0);
+        EXPECT_TRUE(m.TestZmenen);
+    }
+    QFile::remove(soubor);
+    MessageCatcher zpravy(mrYes);
+    QString textOdpovedi;
+    KrokyBehu kroky(m.TestLauncher, {
+        [&] {
+            EXPECT_EQ(m.RezimEditoru, reBehTestu);
+            EXPECT_EQ(m.windowTitle(), QStringLiteral("Quilora - běžící test"));
+            for (const char* a : {"Action_Delete", "Action_Paste", "Action_Cut", "Action_Copy"})
+                EXPECT_TRUE(A(a)->shortcut().isEmpty()) << a;
+            EXPECT_FALSE(m.PaletaTlacitko(3)->isEnabled());
+            EXPECT_TRUE(A("Action_StopTest")->isEnabled());
+            EXPECT_FALSE(A("Action_RunTest")->isEnabled());
+            // The Delete key in the pupil's edit line is the pupil's.
+            auto* edit = m.TestLauncher->AktualniStranka()->findChild<TrtEdit*>(QStringLiteral("Odpoved"));
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, QStringLiteral("abc"));
+            QTest::keyClick(edit, Qt::Key_Home);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            textOdpovedi = edit->text();
+            // Closing the editor is refused while the test runs.
+            EXPECT_FALSE(m.close());
+            EXPECT_TRUE(m.isVisible());
+        },
+        [&] {
+            ASSERT_NE(Tlacitko(QStringLiteral("Dalsi")), nullptr);
+            Tlacitko(QStringLiteral("Dalsi"))->click();
+        },
+        [&] {
+            EXPECT_EQ(m.TestLauncher->AktualniStranka()->objectName(), QStringLiteral("Druha"));
+            ASSERT_NE(Tlacitko(QStringLiteral("Konec")), nullptr);
+            Tlacitko(QStringLiteral("Konec"))->click();
+        },
+    });
+    F9();
+    EXPECT_EQ(kroky.Hotovo, 3u);
+    EXPECT_EQ(textOdpovedi, QStringLiteral("bc"));
+    EXPECT_EQ(zpravy.Messages, (QStringList{Texty::sPredSpustenimUlozit, Texty::sNejprveUkonceteBehTestu}));
+    // The save went to the test's own file before the run read it.
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_FALSE(m.TestZmenen);
+    // The end of the run: page editing again, the edit keys back, the launcher emptied.
+    EXPECT_EQ(konec.count(), 1);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Quilora - editace stránek"));
+    EXPECT_EQ(A("Action_Delete")->shortcut(), QKeySequence(QStringLiteral("Del")));
+    EXPECT_EQ(A("Action_Paste")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    EXPECT_EQ(A("Action_Cut")->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    EXPECT_EQ(A("Action_Copy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_TRUE(m.PaletaTlacitko(3)->isEnabled());
+    EXPECT_FALSE(m.TestLauncher->TestNahran());
+    EXPECT_TRUE(m.close());
+}
+
+TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
+{
+    TfrmMain& m = Spust();
+    ASSERT_TRUE(m.PredPustenimUlozitTest);
+    ASSERT_TRUE(m.JmenoSouboruTestu.isEmpty());
+    QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
+    int dotazu = 0;
+    TqxTestSaveDialog::ExecuteHook = [&dotazu](QFileDialog& d) {
+        ++dotazu;
+        QTimer::singleShot(0, &d, &QFileDialog::reject);
+    };
+    MessageCatcher zpravy;
+    F9();
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(zpravy.Messages, QStringList{Texty::sTestNelzeSpustit});
+    EXPECT_EQ(konec.count(), 0);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+
+    // Named now: it is saved and runs, and a new test without a first page ends at once with
+    // the launcher's report, back in page editing.
+    const QString novy = slozka.filePath(QStringLiteral("novy.tst"));
+    TqxTestSaveDialog::ExecuteHook = [&dotazu, novy](QFileDialog& d) {
+        ++dotazu;
+        QTimer::singleShot(0, &d, [&d, novy] {
+            d.selectFile(novy);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    zpravy.Messages.clear();
+    F9();
+    EXPECT_EQ(dotazu, 2);
+    // The form chosen in the dialog gives the extension.
+    EXPECT_TRUE(m.JmenoSouboruTestu.startsWith(slozka.filePath(QStringLiteral("novy.")))) << m.JmenoSouboruTestu.toStdString();
+    EXPECT_TRUE(QFile::exists(m.JmenoSouboruTestu));
+    EXPECT_EQ(konec.count(), 1);
+    ASSERT_EQ(zpravy.Messages.size(), 1);
+    EXPECT_TRUE(zpravy.Messages[0].endsWith(Texty::sNeniPrvniStranka)) << zpravy.Messages[0].toStdString();
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_EQ(A("Action_Delete")->shortcut(), QKeySequence(QStringLiteral("Del")));
+}
+
+TEST_F(Rezimy, ASavedFileThatFailsToLoadLeavesTheEditorInPageEditingAndClosable)
+{
+    TfrmMain& m = SpustSTestem();
+    ASSERT_FALSE(m.TestZmenen);
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a test");
+    }
+    QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
+    MessageCatcher zpravy;
+    F9();
+    ASSERT_EQ(zpravy.Messages.size(), 1);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_EQ(A("Action_Delete")->shortcut(), QKeySequence(QStringLiteral("Del")));
+    EXPECT_FALSE(m.TestLauncher->TestNahran());
+    EXPECT_EQ(konec.count(), 0);
+    EXPECT_TRUE(m.close());
+}
+
+// Runs `act` on the dialog of that class once it shows (looked for every 10 ms, 5 s at most).
+template <typename Dialog>
+void KdyzSeUkaze(std::function<void(Dialog&)> act, int pokusu = 500)
+{
+    QTimer::singleShot(10, [act, pokusu] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
+                act(*d);
+                return;
+            }
+        if (pokusu > 0)
+            KdyzSeUkaze<Dialog>(act, pokusu - 1);
+    });
+}
+
+TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
+{
+    TfrmMain& m = SpustSTestem();
+    // The expert may change a value while the test runs.
+    m.NastavUrovenOvladani(uoExpert);
+    A("Action_UkazSeznamPromennych")->trigger();
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
+    ASSERT_NE(promenne, nullptr);
+    ASSERT_TRUE(m.JeZobrazenSeznamPromennych());
+    auto hodnota = [promenne](const char* jmeno) {
+        const int i = promenne->Model()->IndexJmena(QString::fromLatin1(jmeno));
+        return i < 0 ? QStringLiteral("<none>") : promenne->Model()->Radek(i).Hodnota;
+    };
+    QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
+    MessageCatcher zpravy;
+    int sloupecVPrechodech = -1;
+    KrokyBehu kroky(m.TestLauncher, {
+        [&] {
+            EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
+            EXPECT_EQ(promenne->Rezim(), rpAktualniHodnoty);
+            EXPECT_FALSE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+            Tlacitko(QStringLiteral("Dalsi"))->click();
+        },
+        [&] {
+            // The window follows the run's assignments.
+            EXPECT_EQ(hodnota("POCET"), QStringLiteral("1"));
+            // The transitions open as the viewer, marking where the run is.
+            A("Action_DefinicePrechodu")->trigger();
+            ASSERT_TRUE(m.JeZobrazenaEditacePrechodu());
+            auto* prechody = qobject_cast<TfrmEditacePrechodu*>(m.EditacePrechodu());
+            ASSERT_NE(prechody, nullptr);
+            EXPECT_EQ(prechody->Rezim(), 0);
+            sloupecVPrechodech = prechody->Definice().AktualniSloupec;
+            // The author sets the count to 5 in the window; the test goes on with it.
+            promenne->VyberRadek(promenne->Model()->IndexJmena(QStringLiteral("POCET")));
+            KdyzSeUkaze<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne& d) {
+                d.edtHodnotaR()->setText(QStringLiteral("5"));
+                QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+            });
+            promenne->Action_ZmenHodnotuPromenne()->trigger();
+            Tlacitko(QStringLiteral("Pridej"))->click();
+        },
+        [&] {
+            EXPECT_EQ(hodnota("POCET"), QStringLiteral("15"));
+            A("Action_StopTest")->trigger();
+        },
+    });
+    F9();
+    EXPECT_EQ(kroky.Hotovo, 3u);
+    EXPECT_EQ(sloupecVPrechodech, 2) << "the viewer marks the page the run shows";
+    EXPECT_EQ(konec.count(), 1);
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    // After the run: the variables window edits the initial values, which the run left as they
+    // were; the viewer is gone; the page list is back.
+    EXPECT_EQ(promenne->Rezim(), rpEditace);
+    EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
+    EXPECT_EQ(hodnota("POCET"), QStringLiteral("0"));
+    EXPECT_FALSE(m.EditacePrechoduExistuje);
+    EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+}
+
+} // namespace
