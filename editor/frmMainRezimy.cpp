@@ -164,7 +164,7 @@ void TfrmMain::ZapniRezimEditaceStranek()
             ZobrazSeznamPromennych(true);
         }
     NastavInformaci(5, PredlohaExistuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
-    obnovStranky();
+    vratStrankyNaObrazovku();
     UpdateSeznamStranek();
 }
 
@@ -195,7 +195,7 @@ void TfrmMain::VypniRezimEditaceStranek()
     }
 }
 
-void TfrmMain::obnovStranky()
+void TfrmMain::vratStrankyNaObrazovku()
 {
     TdesignStranka* aktivni = nullptr;
     const bool aktualizace = AktualizaceSeznamuStranek;
