@@ -895,6 +895,9 @@ inline const QString sRtfTitulek = QStringLiteral("Komponenta TEXT");
 inline const QString sBarvaPozadiTextuHint = QStringLiteral("Barva pozadí textu");
 inline const QString sRtfFiltr = QStringLiteral("Soubory formátu RTF (*.RTF)|*.RTF|Textové soubory (*.TXT)|*.TXT");
 inline const QString sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
+// The component clipboard and paste
+inline const QString sChybaPriVkladaniKomponenty = QStringLiteral("Chyba při vkládání komponenty ze schránky!");
+inline const QString sKomponentuNelzeVlozitNaPredlohu = QStringLiteral("Komponentu '%s' nelze vložit na předlohu stránek.");
 
 
 // The test container and the editing password
