@@ -5,6 +5,7 @@
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "d_nastaveni.h"
+#include "d_schranka.h"
 #include "d_selector.h"
 #include "dlgMsgUnit.h"
 #include "qxPopupMenu.h"
@@ -387,6 +388,10 @@ void TdesignStranka::SmazKomponentu()
     }
     NastavZmenena(true);
 }
+
+void TdesignStranka::VyjmiKomponentu() { ::VyjmiKomponentu(*this); }
+void TdesignStranka::KopirujKomponentu() { ::KopirujKomponentu(*this); }
+void TdesignStranka::VlozKomponentu() { ::VlozKomponentu(*this); }
 
 void TdesignStranka::VlastnostiKomponenty()
 {

@@ -85,6 +85,10 @@ public:
 
     // The selected component is removed and freed; the next one in child order is selected.
     void SmazKomponentu();
+    // Cut, copy and paste of the selected component through the component clipboard (d_schranka.h).
+    void VyjmiKomponentu();
+    void KopirujKomponentu();
+    void VlozKomponentu();
     // Opens the selected component's property dialog; after OK the page counts as changed.
     void VlastnostiKomponenty();
     // Opens the page property dialog; its modal result (0 while the page has no dialog).

@@ -158,7 +158,7 @@ void TfrmMain::ZapniRezimEditaceStranek()
             ZobrazSeznamPromennych(true);
         }
     NastavInformaci(5, PredlohaExistuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
-    obnovStranky();
+    vratStrankyNaObrazovku();
     UpdateSeznamStranek();
 }
 
@@ -189,7 +189,7 @@ void TfrmMain::VypniRezimEditaceStranek()
     }
 }
 
-void TfrmMain::obnovStranky()
+void TfrmMain::vratStrankyNaObrazovku()
 {
     TdesignStranka* aktivni = nullptr;
     const bool aktualizace = AktualizaceSeznamuStranek;

@@ -247,7 +247,7 @@ void TfrmMain::OdstranStrankuZTestu(const QString& jmeno)
     TdesignStranka* stranka = SeznamStranekTestu.Najdi(jmeno);
     TStrankaTestu* zaznam = stranka ? m_kontejner->NajdiStranku(stranka) : nullptr;
     if (!zaznam) {
-        ErrorLog(QStringLiteral("TfrmMain.OdstranStrankuZTestu"), Format(Texty::sStrankaVSeznamuNeexistuje, {jmeno}));
+        ErrorLog(QStringLiteral("TfrmMain.OdstranStrankuZTestu"), Format(Texty::sStrankaNeniVSeznamu, {jmeno}));
         return;
     }
     if (AktivniStranka == stranka) {
@@ -376,7 +376,7 @@ void TfrmMain::ZobrazNahledStranky(const QString& jmeno, int x, int y)
     TdesignStranka* s = NajdiStranku(jmeno);
     if (!s) {
         ErrorLog(QStringLiteral("procedure TfrmMain.ZobrazNahledStranky(AJmenoStranky: string; AKde: TRect)"),
-                 Format(Texty::sStrankaVSeznamuNeexistuje, {jmeno}));
+                 Format(Texty::sStrankaNeniVSeznamu, {jmeno}));
         return;
     }
     TfrmNahledStranky* nahled = PripravNahled();

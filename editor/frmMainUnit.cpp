@@ -5,7 +5,9 @@
 #include "WinPath.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
+#include "frmInfoPanelUnit.h"
 #include "frmKontrolaTestuUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "frmSeznamPromennychUnit.h"
 
 #include "ErrorLogUnit.h"
@@ -227,6 +229,18 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // The test check takes its slot.
     if (!vyrobyOken()[noKontrolaTestu])
         NastavVyrobuOkna(noKontrolaTestu, [](TfrmMain&) -> QWidget* { return new TfrmKontrolaTestu; });
+    // The page list and the info panel take theirs.
+    if (!vyrobyOken()[noSeznamStranek])
+        NastavVyrobuOkna(noSeznamStranek, [](TfrmMain& m) -> QWidget* {
+            auto* seznam = new TfrmSeznamStranek;
+            seznam->NastavAkceVsechStranek({m.Akce(QStringLiteral("Action_ZobrazitVsechnyStranky")),
+                                            m.Akce(QStringLiteral("Action_SchovatVsechnyStranky")),
+                                            m.Akce(QStringLiteral("Action_UsporadatViditelneStranky"))});
+            seznam->NastavRezim(m.RezimEditoru);
+            return seznam;
+        });
+    if (!vyrobyOken()[noInfoPanel])
+        NastavVyrobuOkna(noInfoPanel, [](TfrmMain&) -> QWidget* { return new TfrmInfoPanel; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -1466,7 +1480,9 @@ void TfrmMain::UpdateSeznamPromennych()
 
 void TfrmMain::NastavInformaci(int pole, const QString& text)
 {
-    if (auto* panel = qobject_cast<TfrmNastrojoveOkno*>(InfoPanel()))
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(InfoPanel()))
+        info->NastavInformaci(pole, text);
+    else if (auto* panel = qobject_cast<TfrmNastrojoveOkno*>(InfoPanel()))
         panel->NastavInformaci(pole, text);
 }
 

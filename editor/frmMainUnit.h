@@ -299,7 +299,7 @@ private:
     void napojAkce();
     // ==== modes (frmMainRezimy.cpp) ====
     void napojAkceRezimu();
-    void obnovStranky();
+    void vratStrankyNaObrazovku();
     void vymazInformace();
     // ==== end of modes ====
     void rozlozeni(std::uint8_t orientace);

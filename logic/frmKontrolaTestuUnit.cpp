@@ -282,6 +282,9 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(QWidget* parent) : TMagneticDockableForm(pa
 
 TfrmKontrolaTestu::~TfrmKontrolaTestu()
 {
+    // The list reads the findings and icons, which go before the window's children do.
+    delete m_seznam;
+    delete m_model;
     if (frmMain)
         frmMain->KontrolaTestuExistuje = false;
 }

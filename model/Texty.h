@@ -895,6 +895,9 @@ inline const QString sRtfTitulek = QStringLiteral("Komponenta TEXT");
 inline const QString sBarvaPozadiTextuHint = QStringLiteral("Barva pozadí textu");
 inline const QString sRtfFiltr = QStringLiteral("Soubory formátu RTF (*.RTF)|*.RTF|Textové soubory (*.TXT)|*.TXT");
 inline const QString sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
+// The component clipboard and paste
+inline const QString sChybaPriVkladaniKomponenty = QStringLiteral("Chyba při vkládání komponenty ze schránky!");
+inline const QString sKomponentuNelzeVlozitNaPredlohu = QStringLiteral("Komponentu '%s' nelze vložit na předlohu stránek.");
 
 
 // The test container and the editing password
@@ -1308,6 +1311,29 @@ inline const QString sOdpovedRealneCisloNeboVyraz =
     QStringLiteral("V definici správné odpovědi musí být zadáno reálné číslo nebo korektní číselný výraz!");
 inline const QString sNeniPocatecniStranka = QStringLiteral("V testu není definovaná počáteční stránka!");
 
+// ---- Page list and info panel ----
+inline const QString sSeznamStranek = QStringLiteral("Seznam stránek");
+inline const QString sSloupecStranka = QStringLiteral("Stránka");
+inline const QString sSloupecSoubor = QStringLiteral("Soubor");
+inline const QString sSeznamJinyRezim =
+    QStringLiteral("V jiném režimu než je \"Editace stránek\" nelze mezi stránkami přepínat.");
+inline const QString sMenuZobrazitStranku = QStringLiteral("Zobrazit stránku");
+inline const QString sMenuSchovatStranku = QStringLiteral("Schovat stránku");
+inline const QString sMenuUkazatNahled = QStringLiteral("Ukázat náhled");
+inline const QString sMenuOdstranitStranku = QStringLiteral("Odtranit stránku z testu");
+inline const QString sMenuFormatZobrazeni = QStringLiteral("Formát zobrazení");
+inline const QString sMenuDetaily = QStringLiteral("Detaily");
+inline const QString sMenuStrucne = QStringLiteral("Stručně");
+inline const QString sStrankaNeniVSeznamu = QStringLiteral("Stránka '%s' v seznamu stránek neexistuje!");
+inline const QString sInfoPanel = QStringLiteral("Informace");
+inline const QString sInfoPozKurzoru = QStringLiteral("Poz.kurzoru");
+inline const QString sInfoX = QStringLiteral("X:");
+inline const QString sInfoY = QStringLiteral("Y:");
+inline const QString sInfoStranka = QStringLiteral("Stránka:");
+inline const QString sInfoKomponenta = QStringLiteral("Komponenta:");
+inline const QString sInfoPredloha = QStringLiteral("Předloha:");
+inline const QString sInfoStavStranky = QStringLiteral("Stav stránky:");
+
 // Pages, the master page and the palette of the main window
 inline const QString sOpravduOdstranitStranku = QStringLiteral("Opravdu chcete odtranit stránku '%s'?");
 inline const QString sStrankaNebylaUlozena = QStringLiteral("Stránka '%s' nebyla uložena, chcete ji uložit?");
@@ -1318,6 +1344,5 @@ inline const QString sChybaPriPrepinaniNaStranku = QStringLiteral(
     "smazána.");
 inline const QString sTestNeobsahujeStranku =
     QStringLiteral("Test neobsahuje ani jednu stránku, nelze nastavovat přechody mezi stránkami!");
-inline const QString sStrankaVSeznamuNeexistuje = QStringLiteral("Stránka '%s' v seznamu stránek neexistuje!");
 
 } // namespace Texty

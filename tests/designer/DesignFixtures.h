@@ -1,9 +1,14 @@
 #pragma once
 // Design pages read from and written to record bytes, as the editor's loaders and savers do.
+#include "KindFixtures.h"
 #include "RecordFixtures.h"
 #include "d_stranka.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <vector>
 
 namespace designfix {
 
@@ -24,6 +29,99 @@ inline void Nacti(TdesignStranka& page, const QByteArray& bytes)
 inline QByteArray Zapis(TdesignStranka& page)
 {
     return fixtures::Write([&page](TqxWriter& w) { page.UlozStranku(w); });
+}
+
+// A small picture of one colour, stored as the kind says.
+inline TPicture Obrazek(TGraphicKind kind, QRgb barva)
+{
+    QImage image(5, 3, QImage::Format_RGB32);
+    image.fill(barva);
+    TPicture p;
+    p.AssignImage(image, kind);
+    return p;
+}
+
+// One component of every kind, each with values other than its defaults.
+inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
+{
+    using namespace fixtures;
+    std::vector<std::function<void(TqxWriter&)>> k;
+
+    Button b;
+    b.Name = QStringLiteral("Dalsi");
+    b.Text = QStringLiteral("Další [BODY] »");
+    b.Visible = false;
+    b.TabOrder = 3;
+    b.Shape = btsEllipse;
+    b.Antialiasing = true;
+    b.Actions.Add(QStringLiteral("podmp"), QStringLiteral("BODY>2"), 0);
+    b.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 1);
+    b.Actions.Add(QStringLiteral("kpodm"), QString(), 0);
+    b.Effects.SetShadowDepth(3);
+    k.push_back(ButtonRecord(b));
+
+    Label l;
+    l.Text = QStringLiteral("Máte [BODY] bodů");
+    l.AutoSize = false;
+    l.Angle = 45;
+    l.Font.Style = fsBold | fsItalic | fsUnderline | fsStrikeOut;
+    k.push_back(LabelRecord(l));
+
+    Image i;
+    i.Picture = Obrazek(TGraphicKind::Bitmap, qRgb(1, 2, 3));
+    i.Style = TiledImage;
+    i.Visible = false;
+    k.push_back(ImageRecord(i));
+    Image j;
+    j.Name = QStringLiteral("Obrazek2");
+    j.Picture = Obrazek(TGraphicKind::Jpeg, qRgb(200, 100, 0));
+    k.push_back(ImageRecord(j));
+
+    RichText r;
+    r.Rtf = RtfLines(QStringLiteral("Příliš {\\b žluťoučký} kůň \\'e8 [BODY]"));
+    k.push_back(RichTextRecord(r));
+
+    Calculator c;
+    c.DecimalPlaces = 4;
+    c.FlatButtons = true;
+    c.TabOrder = 2;
+    k.push_back(CalculatorRecord(c));
+
+    Edit e;
+    e.Type = etReal;
+    e.TabOrder = 1;
+    e.Settings.SpravnaOdpovedCisloRealne = QStringLiteral("3,14");
+    k.push_back(EditRecord(e));
+
+    Options o;
+    o.Radio = true;
+    o.Columns = 2;
+    o.Items = {OptionItem(QStringLiteral("ano"), QStringLiteral("1"), Obrazek(TGraphicKind::Bitmap, qRgb(9, 9, 9))),
+               OptionItem(QStringLiteral("ne"))};
+    o.TabOrder = 4;
+    k.push_back(OptionsRecord(o));
+
+    Countdown d;
+    d.Limit = 0.1L; // a real that no double holds exactly
+    d.Running = true;
+    d.Actions.Add(QStringLiteral("kon"), QStringLiteral("konec"), 0);
+    d.Table = {TZaznamModifikace{5, 50}, TZaznamModifikace{-1, 10}};
+    k.push_back(CountdownRecord(d));
+
+    WordProblem w;
+    w.TabOrder = 5;
+    w.RightProcedures = QStringList{QStringLiteral("a+b")};
+    w.OwnTexts = true;
+    w.OwnTextRight = QStringLiteral("Správně");
+    k.push_back(WordProblemRecord(w));
+
+    RandomNumber n;
+    n.Type = tntReal;
+    n.Min = -1.5L;
+    n.Max = 1e300L;
+    n.DecimalPlaces = -2;
+    k.push_back(RandomNumberRecord(n));
+    return k;
 }
 
 } // namespace designfix

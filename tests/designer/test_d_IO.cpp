@@ -16,15 +16,6 @@
 
 namespace {
 
-TPicture obrazek(TGraphicKind kind, QRgb barva)
-{
-    QImage image(5, 3, QImage::Format_RGB32);
-    image.fill(barva);
-    TPicture p;
-    p.AssignImage(image, kind);
-    return p;
-}
-
 TPicture gif()
 {
     static const unsigned char bytes[] = {
@@ -35,88 +26,6 @@ TPicture gif()
     return p;
 }
 
-// One component of every kind, each with values other than its defaults.
-std::vector<std::function<void(TqxWriter&)>> everyKind()
-{
-    using namespace fixtures;
-    std::vector<std::function<void(TqxWriter&)>> k;
-
-    Button b;
-    b.Name = QStringLiteral("Dalsi");
-    b.Text = QStringLiteral("Další [BODY] »");
-    b.Visible = false;
-    b.TabOrder = 3;
-    b.Shape = btsEllipse;
-    b.Antialiasing = true;
-    b.Actions.Add(QStringLiteral("podmp"), QStringLiteral("BODY>2"), 0);
-    b.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 1);
-    b.Actions.Add(QStringLiteral("kpodm"), QString(), 0);
-    b.Effects.SetShadowDepth(3);
-    k.push_back(ButtonRecord(b));
-
-    Label l;
-    l.Text = QStringLiteral("Máte [BODY] bodů");
-    l.AutoSize = false;
-    l.Angle = 45;
-    l.Font.Style = fsBold | fsItalic | fsUnderline | fsStrikeOut;
-    k.push_back(LabelRecord(l));
-
-    Image i;
-    i.Picture = obrazek(TGraphicKind::Bitmap, qRgb(1, 2, 3));
-    i.Style = TiledImage;
-    i.Visible = false;
-    k.push_back(ImageRecord(i));
-    Image j;
-    j.Name = QStringLiteral("Obrazek2");
-    j.Picture = obrazek(TGraphicKind::Jpeg, qRgb(200, 100, 0));
-    k.push_back(ImageRecord(j));
-
-    RichText r;
-    r.Rtf = RtfLines(QStringLiteral("Příliš {\\b žluťoučký} kůň \\'e8 [BODY]"));
-    k.push_back(RichTextRecord(r));
-
-    Calculator c;
-    c.DecimalPlaces = 4;
-    c.FlatButtons = true;
-    c.TabOrder = 2;
-    k.push_back(CalculatorRecord(c));
-
-    Edit e;
-    e.Type = etReal;
-    e.TabOrder = 1;
-    e.Settings.SpravnaOdpovedCisloRealne = QStringLiteral("3,14");
-    k.push_back(EditRecord(e));
-
-    Options o;
-    o.Radio = true;
-    o.Columns = 2;
-    o.Items = {OptionItem(QStringLiteral("ano"), QStringLiteral("1"), obrazek(TGraphicKind::Bitmap, qRgb(9, 9, 9))),
-               OptionItem(QStringLiteral("ne"))};
-    o.TabOrder = 4;
-    k.push_back(OptionsRecord(o));
-
-    Countdown d;
-    d.Limit = 0.1L; // a real that no double holds exactly
-    d.Running = true;
-    d.Actions.Add(QStringLiteral("kon"), QStringLiteral("konec"), 0);
-    d.Table = {TZaznamModifikace{5, 50}, TZaznamModifikace{-1, 10}};
-    k.push_back(CountdownRecord(d));
-
-    WordProblem w;
-    w.TabOrder = 5;
-    w.RightProcedures = QStringList{QStringLiteral("a+b")};
-    w.OwnTexts = true;
-    w.OwnTextRight = QStringLiteral("Správně");
-    k.push_back(WordProblemRecord(w));
-
-    RandomNumber n;
-    n.Type = tntReal;
-    n.Min = -1.5L;
-    n.Max = 1e300L;
-    n.DecimalPlaces = -2;
-    k.push_back(RandomNumberRecord(n));
-    return k;
-}
 
 struct RoundTrip {
     const char* name;
@@ -132,10 +41,10 @@ std::vector<RoundTrip> roundTrips()
     t.push_back({"new page", [] { return fixtures::Page(); }});
     t.push_back({"every kind", [] {
                      fixtures::Page p;
-                     p.Components = everyKind();
+                     p.Components = designfix::KazdyDruh();
                      return p;
                  }});
-    for (const auto& one : everyKind())
+    for (const auto& one : designfix::KazdyDruh())
         t.push_back({"one kind", [one] {
                          fixtures::Page p;
                          p.Name = QStringLiteral("Jedna");
@@ -159,14 +68,14 @@ std::vector<RoundTrip> roundTrips()
                      d.FormShape = fshpRoundRect;
                      d.Slope = 40;
                      d.Vlastni.DrziPozadi = true;
-                     d.Vlastni.Picture = obrazek(TGraphicKind::Jpeg, qRgb(0, 0, 255));
+                     d.Vlastni.Picture = designfix::Obrazek(TGraphicKind::Jpeg, qRgb(0, 0, 255));
                      d.Vlastni.DrziGeometrii = true;
                      d.Vlastni.Width = 420;
                      d.Komentare = {QStringLiteral("Stránka vytvořena 1.2.2024 10:00:00."), QString()};
                      d.Akce.Add(QStringLiteral("cyklf"), QStringLiteral("3"), 0);
                      d.Akce.Add(QStringLiteral("body"), QStringLiteral("1"), 1);
                      d.Akce.Add(QStringLiteral("kcykl"), QString(), 0);
-                     p.Components = everyKind();
+                     p.Components = designfix::KazdyDruh();
                      return p;
                  }});
     t.push_back({"stored numbers beyond the known ones", [] {
@@ -218,7 +127,7 @@ TEST(DesignRecords, ReadAndWrittenBackByteForByte)
 TEST(DesignRecords, ComponentsComeBackAsTheirDesignClasses)
 {
     fixtures::Page p;
-    p.Components = everyKind();
+    p.Components = designfix::KazdyDruh();
     TdesignStranka page;
     designfix::Nacti(page, fixtures::PageRecord(p));
 
@@ -243,7 +152,7 @@ TEST(DesignRecords, ComponentsComeBackAsTheirDesignClasses)
 TEST(DesignRecords, PageWritesOneRecordPerComponentAndNoneForTheSelector)
 {
     fixtures::Page p;
-    p.Components = everyKind();
+    p.Components = designfix::KazdyDruh();
     TdesignStranka page;
     designfix::Nacti(page, fixtures::PageRecord(p));
     QWidget plain(&page); // a child that is no component writes nothing either

@@ -9,6 +9,7 @@
 #include "b_stranka.h"
 #include "frmMainAkce.h"
 #include "KontejnerTestu.h"
+#include "frmInfoPanelUnit.h"
 #include "frmMainUnit.h"
 #include "qxDock.h"
 #include "TestLauncherUnit.h"
@@ -83,7 +84,8 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     QWidget* info = m.InfoPanel();
     EXPECT_EQ(info->parentWidget(), m.pnlBottom());
     EXPECT_TRUE(m.pnlBottom()->isVisible());
-    EXPECT_EQ(static_cast<TfrmNastrojoveOkno*>(info)->Informace(5), QStringLiteral("ne"));
+    ASSERT_NE(qobject_cast<TfrmInfoPanel*>(info), nullptr);
+    EXPECT_EQ(qobject_cast<TfrmInfoPanel*>(info)->Informace(5), QStringLiteral("ne"));
     // The variables window exists (its editing mode was set on the first showing), hidden.
     EXPECT_TRUE(m.SeznamPromennychExistuje);
     EXPECT_FALSE(m.JeZobrazenSeznamPromennych());

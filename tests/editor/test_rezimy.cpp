@@ -10,6 +10,7 @@
 #include "d_selector.h"
 #include "d_stranka.h"
 #include "d_utils.h"
+#include "dlgPromenneUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "frmMainUnit.h"
 #include "frmSeznamPromennychUnit.h"
@@ -22,6 +23,8 @@
 #include "r_tlacitko.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QSignalSpy>
@@ -38,7 +41,7 @@
 namespace {
 
 // Two pages: "Uvod" counts a click of its button and ends towards "Druha", whose button ends
-// the test. "Uvod" also holds an edit line for the pupil.
+// the test; its other button adds 10 to the count. "Uvod" also holds an edit line for the pupil.
 fixtures::Test DveStranky()
 {
     fixtures::Test t;
@@ -55,8 +58,13 @@ fixtures::Test DveStranky()
     uvod.Components.push_back(testwriter::EditRecord(odpoved));
     fixtures::Page druha;
     druha.Name = QStringLiteral("Druha");
+    testwriter::Button pridej;
+    pridej.Name = QStringLiteral("Pridej");
+    pridej.Actions.Add(QStringLiteral("prir"), QStringLiteral("pocet:=pocet+10"), 0);
+    druha.Components.push_back(testwriter::ButtonRecord(pridej));
     testwriter::Button konec;
     konec.Name = QStringLiteral("Konec");
+    konec.Top = 60;
     konec.Actions.Add(QStringLiteral("kon"), QStringLiteral("konec"), 0);
     druha.Components.push_back(testwriter::ButtonRecord(konec));
     t.Pages = {uvod, druha};
@@ -523,9 +531,26 @@ TEST_F(Rezimy, ASavedFileThatFailsToLoadLeavesTheEditorInPageEditingAndClosable)
     EXPECT_TRUE(m.close());
 }
 
+// Runs `act` on the dialog of that class once it shows (looked for every 10 ms, 5 s at most).
+template <typename Dialog>
+void KdyzSeUkaze(std::function<void(Dialog&)> act, int pokusu = 500)
+{
+    QTimer::singleShot(10, [act, pokusu] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
+                act(*d);
+                return;
+            }
+        if (pokusu > 0)
+            KdyzSeUkaze<Dialog>(act, pokusu - 1);
+    });
+}
+
 TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
 {
     TfrmMain& m = SpustSTestem();
+    // The expert may change a value while the test runs.
+    m.NastavUrovenOvladani(uoExpert);
     A("Action_UkazSeznamPromennych")->trigger();
     auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
     ASSERT_NE(promenne, nullptr);
@@ -554,11 +579,22 @@ TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
             ASSERT_NE(prechody, nullptr);
             EXPECT_EQ(prechody->Rezim(), 0);
             sloupecVPrechodech = prechody->Definice().AktualniSloupec;
+            // The author sets the count to 5 in the window; the test goes on with it.
+            promenne->VyberRadek(promenne->Model()->IndexJmena(QStringLiteral("POCET")));
+            KdyzSeUkaze<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne& d) {
+                d.edtHodnotaR()->setText(QStringLiteral("5"));
+                QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+            });
+            promenne->Action_ZmenHodnotuPromenne()->trigger();
+            Tlacitko(QStringLiteral("Pridej"))->click();
+        },
+        [&] {
+            EXPECT_EQ(hodnota("POCET"), QStringLiteral("15"));
             A("Action_StopTest")->trigger();
         },
     });
     F9();
-    EXPECT_EQ(kroky.Hotovo, 2u);
+    EXPECT_EQ(kroky.Hotovo, 3u);
     EXPECT_EQ(sloupecVPrechodech, 2) << "the viewer marks the page the run shows";
     EXPECT_EQ(konec.count(), 1);
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();

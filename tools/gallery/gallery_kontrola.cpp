@@ -1,15 +1,23 @@
 // The test check window after a check of a faulty test: findings of every severity (an empty
 // condition, a doubtful assignment, a broken expression, a countdown that never counts, a grid
 // without a start page), one of them selected; and the same window at the beginner's level.
+// Beside it the editor's other small tool windows: the page list with shown, hidden and active
+// pages in both formats and in master-page editing, and the info panel in both layouts.
 #include "../../tests/fixtures/FakeEditorContext.h"
 #include "Gallery.h"
 #include "Vlastnosti.h"
 #include "b_promenne.h"
 #include "d_komponenty.h"
 #include "d_stranka.h"
+#include "frmInfoPanelUnit.h"
 #include "frmKontrolaTestuUnit.h"
+#include "frmSeznamStranekUnit.h"
 
 #include <QListView>
+#include <QTreeView>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,3 +70,48 @@ GALLERY_RENDER("kontrola_testu_neprovedena", [] {
     TfrmKontrolaTestu w;
     return GrabWidget(w);
 });
+
+namespace {
+
+QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
+{
+    FakeEditorContext editor;
+    editor.TestOtevren = true;
+    editor.RezimEditoru = rezim;
+    std::vector<std::unique_ptr<TdesignStranka>> stranky;
+    const char* jmena[] = {"Uvod", "Otazka1", "Otazka2", "Vysledky", "Napoveda"};
+    for (const char* jmeno : jmena) {
+        stranky.push_back(std::make_unique<TdesignStranka>());
+        stranky.back()->SetName(QString::fromLatin1(jmeno));
+        stranky.back()->SouborStranky = QStringLiteral("str\\") + QString::fromLatin1(jmeno) + QStringLiteral(".str");
+        editor.SeznamStranekTestu.Add(QString::fromLatin1(jmeno), stranky.back().get());
+    }
+    editor.AktivniStranka = stranky[1].get();
+    for (int i : {0, 1, 3})
+        stranky[static_cast<size_t>(i)]->show();
+    TfrmSeznamStranek w;
+    w.NactiSeznamStranek();
+    w.NastavFormatZobrazeni(format);
+    w.NastavRezim(rezim);
+    w.ListView1()->setCurrentIndex(w.Model()->index(3, 0));
+    return GrabWidget(w);
+}
+
+QImage infoPanel(std::uint8_t orientace)
+{
+    FakeEditorContext editor;
+    TfrmInfoPanel w;
+    w.NastavOrientaci(orientace);
+    const char* hodnoty[] = {"Otazka1", "Tlacitko1", "212", "87", "změněná", "ano"};
+    for (int i = 0; i < 6; ++i)
+        w.NastavInformaci(i, QString::fromUtf8(hodnoty[i]));
+    return GrabWidget(w);
+}
+
+} // namespace
+
+GALLERY_RENDER("seznam_stranek_detaily", [] { return seznamStranek(3, reEditaceStranek); });
+GALLERY_RENDER("seznam_stranek_strucne", [] { return seznamStranek(1, reEditaceStranek); });
+GALLERY_RENDER("seznam_stranek_predloha", [] { return seznamStranek(3, reEditacePredlohy); });
+GALLERY_RENDER("info_panel_vodorovne", [] { return infoPanel(0); });
+GALLERY_RENDER("info_panel_svisle", [] { return infoPanel(1); });

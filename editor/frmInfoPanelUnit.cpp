@@ -1,0 +1,141 @@
+#include "frmInfoPanelUnit.h"
+
+#include "EditorContext.h"
+#include "Graphics.h"
+#include "Texty.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Places of the elements (left, top): the captions in their order, then the fields by index.
+struct Misto {
+    int x, y;
+};
+constexpr std::array<Misto, 7> popiskyVodorovne{{{0, 0}, {80, 0}, {80, 13}, {128, 0}, {128, 13}, {296, 0}, {296, 13}}};
+constexpr std::array<Misto, 7> popiskySvisle{{{0, 0}, {8, 13}, {8, 26}, {0, 39}, {0, 65}, {0, 91}, {0, 117}}};
+// Fields: active page, component, mouse X, mouse Y, page state, master page.
+constexpr std::array<Misto, 6> poleVodorovne{{{170, 0}, {194, 13}, {96, 0}, {96, 13}, {362, 13}, {346, 0}}};
+constexpr std::array<Misto, 6> poleSvisle{{{8, 52}, {8, 78}, {24, 13}, {24, 26}, {8, 130}, {8, 104}}};
+
+} // namespace
+
+TfrmInfoPanel::TfrmInfoPanel(QWidget* parent) : TMagneticDockableForm(parent)
+{
+    setObjectName(QStringLiteral("frmInfoPanel"));
+    setWindowTitle(Texty::sInfoPanel);
+    setProperty("HelpContext", 124);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    // The panel is smaller than a scroll area would ask for; the bars come only when needed.
+    m_scroll->setMinimumSize(1, 1);
+    auto* obsah = new QWidget;
+    obsah->setObjectName(QStringLiteral("Obsah"));
+    // The places below are measured for the form's own font.
+    obsah->setFont(TFont().ToQFont());
+    const QString popisky[7] = {Texty::sInfoPozKurzoru, Texty::sInfoX,         Texty::sInfoY,
+                                Texty::sInfoStranka,     Texty::sInfoKomponenta, Texty::sInfoPredloha,
+                                Texty::sInfoStavStranky};
+    for (size_t i = 0; i < m_popisky.size(); ++i) {
+        m_popisky[i] = new QLabel(popisky[i], obsah);
+        m_popisky[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    }
+    for (size_t i = 0; i < m_pole.size(); ++i) {
+        m_pole[i] = new QLabel(obsah);
+        m_pole[i]->setObjectName(QStringLiteral("Pole%1").arg(i));
+        if (i < 2) {
+            QFont f = m_pole[i]->font();
+            f.setBold(true);
+            m_pole[i]->setFont(f);
+        }
+    }
+    // The mouse position keeps its width whatever number it shows.
+    for (int i : {2, 3})
+        m_pole[static_cast<size_t>(i)]->setFixedWidth(32);
+    m_scroll->setWidget(obsah);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    if (frmMain) {
+        frmMain->InfoPanelExistuje = true;
+        m_uroven = frmMain->UrovenOvladani;
+    }
+    RozlozVodorovne();
+}
+
+TfrmInfoPanel::~TfrmInfoPanel()
+{
+    if (frmMain)
+        frmMain->InfoPanelExistuje = false;
+}
+
+QLabel* TfrmInfoPanel::Pole(int pole) const
+{
+    return pole >= 0 && pole < static_cast<int>(m_pole.size()) ? m_pole[static_cast<size_t>(pole)] : nullptr;
+}
+
+void TfrmInfoPanel::NastavInformaci(int pole, const QString& text)
+{
+    if (QLabel* l = Pole(pole)) {
+        l->setText(text);
+        l->adjustSize();
+        if (pole == 2 || pole == 3)
+            l->setFixedWidth(32);
+    }
+}
+
+QString TfrmInfoPanel::Informace(int pole) const
+{
+    const QLabel* l = Pole(pole);
+    return l ? l->text() : QString();
+}
+
+void TfrmInfoPanel::VymazInformace()
+{
+    for (int i = 0; i < static_cast<int>(m_pole.size()); ++i)
+        NastavInformaci(i, QString());
+}
+
+void TfrmInfoPanel::NastavOrientaci(std::uint8_t orientace)
+{
+    if (orientace != m_orientace)
+        orientace == 0 ? RozlozVodorovne() : RozlozSvisle();
+}
+
+void TfrmInfoPanel::PouzijOrientaci() { m_orientace == 0 ? RozlozVodorovne() : RozlozSvisle(); }
+
+void TfrmInfoPanel::RozlozVodorovne() { rozloz(true); }
+
+void TfrmInfoPanel::RozlozSvisle() { rozloz(false); }
+
+void TfrmInfoPanel::rozloz(bool vodorovne)
+{
+    m_orientace = vodorovne ? 0 : 1;
+    const auto& popisky = vodorovne ? popiskyVodorovne : popiskySvisle;
+    const auto& pole = vodorovne ? poleVodorovne : poleSvisle;
+    for (size_t i = 0; i < m_popisky.size(); ++i) {
+        m_popisky[i]->adjustSize();
+        m_popisky[i]->move(popisky[i].x, popisky[i].y);
+    }
+    for (size_t i = 0; i < m_pole.size(); ++i)
+        m_pole[i]->move(pole[i].x, pole[i].y);
+    m_scroll->widget()->resize(vodorovne ? QSize(444, 26) : QSize(76, 143));
+    resize(vodorovne ? QSize(450, 50) : QSize(79, 165));
+}
+
+void TfrmInfoPanel::UmistiPodHlavniOkno()
+{
+    if (parentWidget())
+        return;
+    const auto* hlavni = dynamic_cast<const QWidget*>(frmMain);
+    if (!hlavni)
+        return;
+    const QRect okno = hlavni->frameGeometry();
+    move(okno.x(), okno.y() + okno.height());
+}

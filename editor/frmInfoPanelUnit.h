@@ -1,0 +1,51 @@
+#pragma once
+// The info panel: a small status window with six fields (active page, selected component, mouse
+// X and Y, page state, master page), laid out in a row or in a column. It floats as a tool window
+// or sits in the main window's bottom panel.
+#include "MagneticDockableFormUnit.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QScrollArea;
+
+class TfrmInfoPanel : public TMagneticDockableForm {
+    Q_OBJECT
+public:
+    explicit TfrmInfoPanel(QWidget* parent = nullptr);
+    ~TfrmInfoPanel() override;
+
+    // 0 active page, 1 component, 2 mouse X, 3 mouse Y, 4 page state, 5 master page; other
+    // indexes do nothing.
+    void NastavInformaci(int pole, const QString& text);
+    QString Informace(int pole) const;
+    void VymazInformace();
+
+    std::uint8_t Orientace() const { return m_orientace; }
+    // 0 horizontal, 1 vertical; applied only when it differs from the current one.
+    void NastavOrientaci(std::uint8_t orientace);
+    void PouzijOrientaci();
+    void RozlozVodorovne();
+    void RozlozSvisle();
+    // A floating panel goes right under the main window, at its left edge.
+    void UmistiPodHlavniOkno();
+    void NastavUrovenOvladani(std::uint8_t uroven) { m_uroven = uroven; }
+    std::uint8_t UrovenOvladani() const { return m_uroven; }
+
+    // The captions in the order of the layout table: "Poz.kurzoru", "X:", "Y:", "Stránka:",
+    // "Komponenta:", "Předloha:", "Stav stránky:".
+    const std::array<QLabel*, 7>& Popisky() const { return m_popisky; }
+    QLabel* Pole(int pole) const;
+
+private:
+    void rozloz(bool vodorovne);
+
+    QScrollArea* m_scroll;
+    std::array<QLabel*, 7> m_popisky{};
+    std::array<QLabel*, 6> m_pole{};
+    std::uint8_t m_orientace = 0;
+    std::uint8_t m_uroven = 1;
+};

@@ -1,0 +1,328 @@
+// Cut, copy and paste of design components through the editor's private clipboard format.
+#include "DesignFixtures.h"
+#include "FakeEditorContext.h"
+#include "KindFixtures.h"
+#include "MessageCatcher.h"
+#include "d_IO.h"
+#include "d_komponenty.h"
+#include "d_schranka.h"
+#include "d_selector.h"
+#include "dlgNoveJmenoKomponentyUnit.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+QByteArray zaznam(const QWidget* komponenta)
+{
+    return fixtures::Write([&](TqxWriter& w) { WriteDesignComponent(w, komponenta); });
+}
+
+// The page's design components in child order.
+QList<QWidget*> komponenty(const TdesignStranka& stranka)
+{
+    QList<QWidget*> v;
+    for (QObject* o : stranka.children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && DruhKomponenty(w) != TDruhKomponenty::Zadny)
+            v << w;
+    return v;
+}
+
+// The records of the page's design components in child order: what a paste may change.
+QByteArray zaznamyKomponent(const TdesignStranka& stranka)
+{
+    QByteArray v;
+    for (QWidget* k : komponenty(stranka))
+        v += zaznam(k);
+    return v;
+}
+
+// Puts bytes on the system clipboard under a format, as another program would.
+void naSchranku(const QString& format, const QByteArray& data)
+{
+    auto* m = new QMimeData;
+    m->setData(format, data);
+    QGuiApplication::clipboard()->setMimeData(m);
+}
+
+// Answers the new-name dialog, one answer per showing: a name typed and OK, a null string for OK
+// on what the dialog proposes, none for Storno. Records what every showing said and proposed.
+struct Prejmenovani {
+    explicit Prejmenovani(std::vector<std::optional<QString>> odpovedi) : m_odpovedi(std::move(odpovedi))
+    {
+        NoveJmenoKomponentyHook = [this](TdlgNoveJmenoKomponenty& dialog) {
+            Hlasky << dialog.lblHlaska()->text();
+            Navrhy << dialog.edtJmeno()->text();
+            const std::optional<QString> odpoved =
+                m_dalsi < m_odpovedi.size() ? m_odpovedi[m_dalsi++] : std::optional<QString>();
+            QTimer::singleShot(0, &dialog, [&dialog, odpoved] {
+                if (!odpoved) {
+                    dialog.done(2);
+                    return;
+                }
+                if (!odpoved->isNull())
+                    dialog.edtJmeno()->setText(*odpoved);
+                dialog.done(1);
+            });
+        };
+    }
+    ~Prejmenovani() { NoveJmenoKomponentyHook = nullptr; }
+    Prejmenovani(const Prejmenovani&) = delete;
+    Prejmenovani& operator=(const Prejmenovani&) = delete;
+
+    QStringList Hlasky;
+    QStringList Navrhy;
+
+private:
+    std::vector<std::optional<QString>> m_odpovedi;
+    size_t m_dalsi = 0;
+};
+
+class Schranka : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::clipboard()->clear();
+        fixtures::Page p;
+        p.Components = designfix::KazdyDruh();
+        designfix::Nacti(zdroj, fixtures::PageRecord(p));
+        cil.SetName(QStringLiteral("Cil"));
+    }
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    FakeEditorContext editor;
+    TdesignStranka zdroj;
+    TdesignStranka cil;
+    MessageCatcher zpravy;
+};
+
+// Every kind copied from one page and pasted on another comes back with its record byte for
+// byte, where it was, selected; pasted again on its own page it only takes a new name.
+TEST_F(Schranka, EveryKindPastesAsItWasCopied)
+{
+    const QList<QWidget*> puvodni = komponenty(zdroj);
+    ASSERT_EQ(puvodni.size(), 11);
+    for (QWidget* k : puvodni) {
+        const std::string druh = TagDruhu(DruhKomponenty(k)).toStdString();
+        const QByteArray pred = zaznam(k);
+        zdroj.Selector->SelectControl(k);
+        zdroj.KopirujKomponentu();
+        ASSERT_TRUE(TqxClipboard::MaKomponentu()) << druh;
+
+        cil.NastavZmenena(false);
+        cil.VlozKomponentu();
+        QWidget* vlozena = cil.Selector->SelectedControl;
+        ASSERT_NE(vlozena, nullptr) << druh;
+        EXPECT_EQ(vlozena->parentWidget(), &cil);
+        EXPECT_EQ(DruhKomponenty(vlozena), DruhKomponenty(k)) << druh;
+        EXPECT_EQ(zaznam(vlozena), pred) << druh;
+        EXPECT_EQ(vlozena->geometry(), k->geometry()) << druh;
+        EXPECT_FALSE(vlozena->isHidden()) << druh;
+        EXPECT_EQ(cil.children().last(), cil.Selector) << "the selector stays on top";
+        EXPECT_TRUE(cil.Zmenena);
+
+        // Its own page already has the name: the dialog proposes the kind's first free name.
+        const QString navrh = zdroj.UnikatniJmenoKomponenty(ZakladniJmenoDruhu(DruhKomponenty(k)));
+        Prejmenovani odpovedi({QString()});
+        zdroj.VlozKomponentu();
+        QWidget* kopie = zdroj.Selector->SelectedControl;
+        ASSERT_NE(kopie, k) << druh;
+        EXPECT_EQ(odpovedi.Hlasky,
+                  QStringList{QStringLiteral("Komponenta jménem '%1' už na stránce existuje!").arg(k->objectName())});
+        EXPECT_EQ(odpovedi.Navrhy, QStringList{navrh});
+        EXPECT_EQ(kopie->objectName(), navrh);
+        kopie->setObjectName(k->objectName());
+        EXPECT_EQ(zaznam(kopie), pred) << druh << ": only the name differs";
+        delete kopie;
+    }
+}
+
+// The rename dialog comes back until the page accepts a name (the refusal's own message shown);
+// Storno drops the pasted component and leaves the page as it was.
+TEST_F(Schranka, ClashingNameIsAskedForUntilAcceptedOrGivenUp)
+{
+    auto* tlacitko = zdroj.findChild<QWidget*>(QStringLiteral("Dalsi"));
+    ASSERT_NE(tlacitko, nullptr);
+    zdroj.Selector->SelectControl(tlacitko);
+    zdroj.KopirujKomponentu();
+    const QByteArray strankaPred = zaznamyKomponent(zdroj);
+
+    struct Pripad {
+        const char* nazev;
+        std::vector<std::optional<QString>> odpovedi;
+        QStringList zpravy;
+        QString jmeno; // empty: nothing pasted
+    };
+    const Pripad pripady[] = {
+        {"storno at once", {std::nullopt}, {}, QString()},
+        {"typed name", {QStringLiteral("Zpet")}, {}, QStringLiteral("Zpet")},
+        {"taken, then bad, then free",
+         {QStringLiteral("DALSI"), QStringLiteral("2x"), QStringLiteral("Zpet")},
+         {QStringLiteral("Komponenta jménem 'DALSI' už na stránce existuje!"),
+          QStringLiteral("'2x' není platné jméno komponenty!")},
+         QStringLiteral("Zpet")},
+        {"refused, then storno",
+         {QStringLiteral("_Dalsi"), std::nullopt},
+         {QStringLiteral("'_Dalsi' není platné jméno komponenty!\rJména začínající '_' jsou vyhrazena pro "
+                         "komponenty předlohy stránek.")},
+         QString()},
+    };
+    for (const Pripad& p : pripady) {
+        TdesignStranka stranka;
+        fixtures::Page s;
+        s.Components = designfix::KazdyDruh();
+        designfix::Nacti(stranka, fixtures::PageRecord(s));
+        const QByteArray pred = zaznamyKomponent(stranka);
+        const auto pocet = komponenty(stranka).size();
+        zpravy.Messages.clear();
+        Prejmenovani odpovedi(p.odpovedi);
+        stranka.VlozKomponentu();
+        EXPECT_EQ(zpravy.Messages, p.zpravy) << p.nazev;
+        EXPECT_EQ(odpovedi.Navrhy.size(), static_cast<qsizetype>(p.odpovedi.size())) << p.nazev;
+        EXPECT_EQ(odpovedi.Hlasky.value(0), QStringLiteral("Komponenta jménem 'Dalsi' už na stránce existuje!"));
+        // Shown again, the dialog holds the name typed last.
+        for (qsizetype i = 1; i < odpovedi.Navrhy.size(); ++i)
+            EXPECT_EQ(odpovedi.Navrhy[i], *p.odpovedi[static_cast<size_t>(i - 1)]) << p.nazev;
+        if (p.jmeno.isEmpty()) {
+            EXPECT_EQ(komponenty(stranka).size(), pocet) << p.nazev;
+            EXPECT_EQ(zaznamyKomponent(stranka), pred) << p.nazev;
+        } else {
+            ASSERT_EQ(komponenty(stranka).size(), pocet + 1) << p.nazev;
+            EXPECT_EQ(stranka.Selector->SelectedControl->objectName(), p.jmeno);
+        }
+    }
+    EXPECT_EQ(zaznamyKomponent(zdroj), strankaPred) << "copying changes nothing";
+}
+
+// What the clipboard holds when it holds no component of this editor: nothing is pasted and
+// nothing said; a damaged record is refused with its message. The page stays as it was.
+TEST_F(Schranka, DamagedOrForeignClipboardPastesNothing)
+{
+    cil.Selector->SelectControl(nullptr);
+    const QByteArray zaznamTlacitka = zaznam(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi")));
+    const QString chyba = QStringLiteral("Chyba při vkládání komponenty ze schránky!");
+    struct Pripad {
+        const char* nazev;
+        std::function<void()> naplnit;
+        QStringList zpravy;
+    };
+    const Pripad pripady[] = {
+        {"empty clipboard", [] { QGuiApplication::clipboard()->clear(); }, {}},
+        {"text only", [] { QGuiApplication::clipboard()->setText(QStringLiteral("Dalsi")); }, {}},
+        {"empty block", [] { naSchranku(CF_QXCOMPONENT, QByteArray()); }, {}},
+        {"first value no component",
+         [] { naSchranku(CF_QXCOMPONENT, fixtures::Write([](TqxWriter& w) { w.WriteString(QStringLiteral("btn")); })); },
+         {}},
+        {"kind of no component",
+         [] {
+             naSchranku(CF_QXCOMPONENT, fixtures::Write([](TqxWriter& w) {
+                 w.WriteKomp(QStringLiteral("xyz"));
+                 w.WriteListEnd();
+             }));
+         },
+         {}},
+        {"record cut short", [&] { naSchranku(CF_QXCOMPONENT, zaznamTlacitka.left(zaznamTlacitka.size() / 2)); },
+         {chyba}},
+        {"length beyond the block",
+         [&] {
+             QByteArray b = zaznamTlacitka;
+             b.truncate(6);
+             b.append(char(vaLString)).append(QByteArray("\xff\xff\xff\x7f", 4));
+             naSchranku(CF_QXCOMPONENT, b);
+         },
+         {chyba}},
+    };
+    const QByteArray pred = zaznamyKomponent(cil);
+    for (const Pripad& p : pripady) {
+        p.naplnit();
+        zpravy.Messages.clear();
+        cil.NastavZmenena(false);
+        cil.VlozKomponentu();
+        EXPECT_EQ(zpravy.Messages, p.zpravy) << p.nazev;
+        EXPECT_TRUE(komponenty(cil).isEmpty()) << p.nazev;
+        EXPECT_EQ(cil.Selector->SelectedControl, nullptr) << p.nazev;
+        EXPECT_FALSE(cil.Zmenena) << p.nazev;
+        EXPECT_EQ(zaznamyKomponent(cil), pred) << p.nazev;
+    }
+}
+
+// Cut takes the component off its page onto the clipboard; a second copy replaces the first.
+TEST_F(Schranka, CutMovesAndTheLastCopyWins)
+{
+    auto* tlacitko = zdroj.findChild<QWidget*>(QStringLiteral("Dalsi"));
+    auto* napis = zdroj.findChild<QWidget*>(QStringLiteral("Napis1"));
+    ASSERT_TRUE(tlacitko && napis);
+    const QByteArray zaznamNapisu = zaznam(napis);
+
+    zdroj.Selector->SelectControl(tlacitko);
+    zdroj.KopirujKomponentu();
+    zdroj.Selector->SelectControl(napis);
+    zdroj.VyjmiKomponentu();
+    EXPECT_EQ(zdroj.findChild<QWidget*>(QStringLiteral("Napis1")), nullptr);
+    EXPECT_TRUE(zdroj.Zmenena);
+
+    cil.VlozKomponentu();
+    ASSERT_EQ(komponenty(cil).size(), 1);
+    EXPECT_EQ(zaznam(komponenty(cil).front()), zaznamNapisu);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{CF_QXCOMPONENT})
+        << "only the private format is placed";
+
+    // Nothing selected: copy and cut leave the clipboard as it is.
+    zdroj.Selector->SelectControl(nullptr);
+    zdroj.KopirujKomponentu();
+    zdroj.VyjmiKomponentu();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(CF_QXCOMPONENT), zaznamNapisu);
+    EXPECT_NE(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi")), nullptr);
+}
+
+// The master page takes only label, rich text, countdown, button and image, each named with '_';
+// a pasted button loses its smoothing there.
+TEST_F(Schranka, MasterPageRefusesKindsItCannotHoldAndWantsItsOwnNames)
+{
+    TdesignStranka predloha;
+    predloha.NastavPredlohu(true);
+    // Whether the master page takes the kind, by its record tag.
+    const QHash<QString, bool> prijata = {
+        {"btn", true}, {"lbl", true}, {"img", true}, {"rtt", true}, {"bud", true},
+        {"klk", false}, {"edt", false}, {"moz", false}, {"slv", false}, {"nhc", false},
+    };
+    for (QWidget* k : komponenty(zdroj)) {
+        const QString tag = TagDruhu(DruhKomponenty(k));
+        ASSERT_TRUE(prijata.contains(tag));
+        const QString jmeno = k->objectName();
+        zdroj.Selector->SelectControl(k);
+        zdroj.KopirujKomponentu();
+        zpravy.Messages.clear();
+        Prejmenovani odpovedi({QString()});
+        const auto pocet = komponenty(predloha).size();
+        predloha.VlozKomponentu();
+        if (!prijata[tag]) {
+            EXPECT_EQ(zpravy.Messages,
+                      QStringList{QStringLiteral("Komponentu '%1' nelze vložit na předlohu stránek.").arg(jmeno)});
+            EXPECT_TRUE(odpovedi.Hlasky.isEmpty()) << tag.toStdString();
+            EXPECT_EQ(komponenty(predloha).size(), pocet) << tag.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(zpravy.Messages.isEmpty()) << tag.toStdString();
+        EXPECT_EQ(odpovedi.Hlasky,
+                  QStringList{QStringLiteral("'%1' není platné jméno komponenty!\rJména komponent na předloze stránek "
+                                             "musí začínat '_'.")
+                                  .arg(jmeno)});
+        ASSERT_EQ(komponenty(predloha).size(), pocet + 1) << tag.toStdString();
+        EXPECT_TRUE(predloha.Selector->SelectedControl->objectName().startsWith(u'_')) << tag.toStdString();
+        if (auto* b = qobject_cast<TbaseButton*>(predloha.Selector->SelectedControl.data()))
+            EXPECT_FALSE(b->Antialiasing());
+    }
+}
+
+} // namespace

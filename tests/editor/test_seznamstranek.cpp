@@ -1,0 +1,302 @@
+// The page list (rows over the test's pages, visibility and active page, commands, reordering by
+// dragging, modes and levels) and the info panel (fields and both layouts).
+#include "FakeEditorContext.h"
+#include "MessageCatcher.h"
+#include "QtPrinters.h"
+
+#include "d_stranka.h"
+#include "frmInfoPanelUnit.h"
+#include "frmSeznamStranekUnit.h"
+#include "qxPopupMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// An open test of the pages A to E in a fake main window, and the page list over it.
+struct SeznamStranek {
+    FakeEditorContext Editor;
+    std::vector<std::unique_ptr<TdesignStranka>> Stranky;
+    std::unique_ptr<TfrmSeznamStranek> Okno;
+
+    explicit SeznamStranek(int pocet = 5)
+    {
+        Editor.TestOtevren = true;
+        Editor.RezimEditoru = reEditaceStranek;
+        for (int i = 0; i < pocet; ++i) {
+            Stranky.push_back(std::make_unique<TdesignStranka>());
+            const QString jmeno(QChar(u'A' + i));
+            Stranky.back()->SetName(jmeno);
+            Stranky.back()->SouborStranky = QStringLiteral("str\\") + jmeno + QStringLiteral(".str");
+            Editor.SeznamStranekTestu.Add(jmeno, Stranky.back().get());
+        }
+        Editor.TestZmenen = false;
+        Okno = std::make_unique<TfrmSeznamStranek>();
+        Okno->show();
+        Okno->NactiSeznamStranek();
+    }
+    QStringList Poradi() const
+    {
+        QStringList p;
+        for (int i = 0; i < Editor.SeznamStranekTestu.Count(); ++i)
+            p << Editor.SeznamStranekTestu.Jmeno(i);
+        return p;
+    }
+    QStringList Radky() const
+    {
+        QStringList r;
+        for (int i = 0; i < Okno->Model()->rowCount(); ++i)
+            r << Okno->Model()->Jmeno(i);
+        return r;
+    }
+    QTreeView* Seznam() const { return Okno->ListView1(); }
+    QPoint StredRadku(int radek) const
+    {
+        return Seznam()->visualRect(Okno->Model()->index(radek, 0)).center();
+    }
+    void Vyber(int radek) const { QTest::mouseClick(Seznam()->viewport(), Qt::LeftButton, {}, StredRadku(radek)); }
+    // A drop of the row onto a point of the list, as the view receives it.
+    void Pust(int radek, const QPoint& bod) const
+    {
+        std::unique_ptr<QMimeData> data(Okno->Model()->mimeData({Okno->Model()->index(radek, 0)}));
+        QDragEnterEvent vstup(bod, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(Seznam()->viewport(), &vstup);
+        QDragMoveEvent pohyb(bod, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(Seznam()->viewport(), &pohyb);
+        QDropEvent pusteni(bod, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(Seznam()->viewport(), &pusteni);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(SeznamStranek, RowsFollowThePagesTheirVisibilityAndTheActivePage)
+{
+    SeznamStranek s(3);
+    s.Editor.AktivniStranka = s.Stranky[1].get();
+    s.Stranky[2]->show();
+    s.Okno->NactiSeznamStranek();
+    const TSeznamStranekModel& m = *s.Okno->Model();
+    ASSERT_EQ(s.Radky(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(m.index(2, 1).data().toString(), QStringLiteral("str\\C.str"));
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), U("Stránka"));
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), U("Soubor"));
+    EXPECT_FALSE(m.Viditelna(0));
+    EXPECT_TRUE(m.Viditelna(2));
+    EXPECT_EQ(s.Okno->AktivniRadek(), 1);
+    EXPECT_EQ(m.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+    EXPECT_FALSE(m.index(0, 0).data(Qt::BackgroundRole).isValid());
+
+    s.Okno->UpdateViditelnostStranky(QStringLiteral("a"), true);
+    EXPECT_TRUE(m.Viditelna(0));
+    s.Editor.AktivniStranka = s.Stranky[2].get();
+    s.Okno->UpdateVybranouSeznamStranek();
+    EXPECT_EQ(s.Okno->AktivniRadek(), 2);
+
+    // A name the list does not hold is an internal error and changes nothing.
+    MessageCatcher zpravy;
+    s.Okno->UpdateViditelnostStranky(QStringLiteral("Z"), false);
+    ASSERT_EQ(zpravy.Messages.size(), 1);
+    EXPECT_TRUE(zpravy.Messages[0].contains(U("Stránka 'Z' v seznamu stránek neexistuje!"))) << zpravy.Messages[0].toStdString();
+    s.Stranky.push_back(std::make_unique<TdesignStranka>());
+    s.Stranky.back()->SetName(QStringLiteral("Nova"));
+    s.Editor.AktivniStranka = s.Stranky.back().get();
+    s.Okno->UpdateVybranouSeznamStranek();
+    EXPECT_EQ(zpravy.Messages.size(), 2);
+    EXPECT_EQ(s.Okno->AktivniRadek(), 2);
+}
+
+TEST(SeznamStranek, DraggingARowReordersTheTestsPages)
+{
+    const struct {
+        const char* nazev;
+        int radek;
+        int naRadek; // -1: the empty area below the rows
+        const char* poradi;
+        bool zmena;
+    } pripady[] = {
+        {"third onto the first", 2, 0, "CABDE", true},
+        {"third below the rows", 2, -1, "ABDEC", true},
+        {"third onto itself", 2, 2, "ABCDE", false},
+        {"first onto the last", 0, 4, "BCDEA", true},
+        {"last onto the second", 4, 1, "AEBCD", true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SeznamStranek s;
+        s.Okno->resize(260, 300);
+        s.Vyber(p.radek);
+        const QPoint cil = p.naRadek >= 0 ? s.StredRadku(p.naRadek)
+                                          : QPoint(20, s.Seznam()->viewport()->height() - 5);
+        s.Pust(p.radek, cil);
+        EXPECT_EQ(s.Poradi().join(QString()), QString::fromLatin1(p.poradi));
+        EXPECT_EQ(s.Radky().join(QString()), QString::fromLatin1(p.poradi));
+        EXPECT_EQ(s.Editor.TestZmenen, p.zmena) << "a new order is a change to save";
+        EXPECT_EQ(s.Okno->VybranaStranka(), QString(QChar(u'A' + p.radek))) << "the moved page stays selected";
+    }
+    // Only the list's own rows are taken.
+    SeznamStranek s;
+    QMimeData ciziData;
+    ciziData.setText(QStringLiteral("C"));
+    EXPECT_FALSE(s.Okno->Model()->canDropMimeData(&ciziData, Qt::MoveAction, -1, -1, {}));
+}
+
+TEST(SeznamStranek, CommandsOnTheSelectedRow)
+{
+    SeznamStranek s;
+    QString odstranena;
+    s.Okno->OdstranStrankuZTestu = [&odstranena](const QString& jmeno) { odstranena = jmeno; };
+    // Without a selection the four commands are off and do nothing.
+    for (QAction* a : {s.Okno->Action_ZobrazitStranku(), s.Okno->Action_SchovatStranku(),
+                       s.Okno->Action_UkazatNahled(), s.Okno->Action_OdstranitStranku()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    s.Okno->ZobrazitStranku();
+    EXPECT_EQ(s.Editor.Volani, QStringList());
+
+    s.Vyber(1);
+    for (QAction* a : {s.Okno->Action_ZobrazitStranku(), s.Okno->Action_SchovatStranku(),
+                       s.Okno->Action_UkazatNahled(), s.Okno->Action_OdstranitStranku()})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    s.Editor.Volani.clear();
+    QTest::mouseDClick(s.Seznam()->viewport(), Qt::LeftButton, {}, s.StredRadku(1));
+    QTest::keyClick(s.Seznam(), Qt::Key_Return);
+    s.Okno->Action_SchovatStranku()->trigger();
+    s.Okno->Action_OdstranitStranku()->trigger();
+    const QPoint levyHorni = s.Okno->mapToGlobal(QPoint(0, 0));
+    s.Okno->Action_UkazatNahled()->trigger();
+    EXPECT_EQ(s.Editor.Volani,
+              (QStringList{QStringLiteral("ZobrazStranku B"), QStringLiteral("ZobrazStranku B"),
+                           QStringLiteral("SchovejStranku B"),
+                           QStringLiteral("ZobrazNahledStranky B %1 %2")
+                               .arg(levyHorni.x() + s.Okno->width() / 2)
+                               .arg(levyHorni.y() + s.Okno->height() / 2)}));
+    EXPECT_EQ(odstranena, QStringLiteral("B"));
+
+    // Ctrl with the left button on the selected row: the preview at the pointer.
+    s.Editor.Volani.clear();
+    const QPoint bod = s.StredRadku(1);
+    QTest::mousePress(s.Seznam()->viewport(), Qt::LeftButton, Qt::ControlModifier, bod);
+    QTest::mouseRelease(s.Seznam()->viewport(), Qt::LeftButton, Qt::ControlModifier, bod);
+    const QPoint globalni = s.Seznam()->viewport()->mapToGlobal(bod);
+    EXPECT_EQ(s.Editor.Volani,
+              QStringList{QStringLiteral("ZobrazNahledStranky B %1 %2").arg(globalni.x()).arg(globalni.y())});
+    EXPECT_EQ(s.Okno->VybranaStranka(), QStringLiteral("B"));
+
+    // In the wizard removing keeps the state it had.
+    s.Editor.RezimEditoru = rePruvodce;
+    s.Okno->Action_OdstranitStranku()->setEnabled(false);
+    s.Vyber(2);
+    EXPECT_FALSE(s.Okno->Action_OdstranitStranku()->isEnabled());
+    EXPECT_TRUE(s.Okno->Action_ZobrazitStranku()->isEnabled());
+}
+
+TEST(SeznamStranek, ModesLevelsAndFormat)
+{
+    SeznamStranek s;
+    const struct {
+        std::uint8_t rezim;
+        bool seznam; // the list shows (else the text panel)
+    } kroky[] = {{reEditacePredlohy, false}, {reEditaceSablony, false}, {reEditaceStranek, true},
+                 {reEditaceSablony, true},   {reBehTestu, false},       {rePruvodce, false},
+                 {reZadny, true}};
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.rezim);
+        s.Okno->NastavRezim(k.rezim);
+        EXPECT_EQ(s.Okno->Rezim(), k.rezim);
+        EXPECT_EQ(s.Seznam()->isVisible(), k.seznam);
+        EXPECT_EQ(s.Okno->Panel1()->isVisible(), !k.seznam);
+    }
+    EXPECT_EQ(s.Okno->Panel1()->text(), U("V jiném režimu než je \"Editace stránek\" nelze mezi stránkami přepínat."));
+
+    s.Okno->Action_Strucne()->trigger();
+    EXPECT_EQ(s.Okno->FormatZobrazeni(), 1);
+    EXPECT_TRUE(s.Seznam()->isColumnHidden(1));
+    EXPECT_TRUE(s.Okno->Action_Strucne()->isChecked());
+    s.Okno->NastavUrovenOvladani(uoZacatecnik);
+    EXPECT_EQ(s.Okno->FormatZobrazeni(), 3);
+    EXPECT_FALSE(s.Seznam()->isColumnHidden(1));
+    EXPECT_TRUE(s.Okno->Action_Detaily()->isChecked());
+    EXPECT_FALSE(s.Okno->FormatZobrazeniMenu()->menuAction()->isVisible());
+    s.Okno->NastavUrovenOvladani(uoExpert);
+    EXPECT_TRUE(s.Okno->FormatZobrazeniMenu()->menuAction()->isVisible());
+
+    QAction vsechny(QStringLiteral("Zobrazit všechny stránky"));
+    s.Okno->NastavAkceVsechStranek({&vsechny});
+    const QList<QAction*> polozky = s.Okno->PopupMenu1()->actions();
+    const qsizetype i = polozky.indexOf(&vsechny);
+    ASSERT_GE(i, 0);
+    EXPECT_LT(i, polozky.indexOf(s.Okno->FormatZobrazeniMenu()->menuAction()));
+    EXPECT_GT(i, polozky.indexOf(s.Okno->Action_OdstranitStranku()));
+}
+
+TEST(SeznamStranek, TheWindowsFlagsFollowTheirLives)
+{
+    FakeEditorContext editor;
+    {
+        TfrmSeznamStranek seznam;
+        TfrmInfoPanel info;
+        EXPECT_TRUE(editor.SeznamStranekExistuje);
+        EXPECT_TRUE(editor.InfoPanelExistuje);
+    }
+    EXPECT_FALSE(editor.SeznamStranekExistuje);
+    EXPECT_FALSE(editor.InfoPanelExistuje);
+}
+
+TEST(InfoPanel, FieldsAndBothLayouts)
+{
+    FakeEditorContext editor;
+    TfrmInfoPanel info;
+    info.show();
+    for (int i = 0; i < 6; ++i)
+        info.NastavInformaci(i, QString::number(i * 11));
+    info.NastavInformaci(6, QStringLiteral("x"));
+    info.NastavInformaci(-1, QStringLiteral("x"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(info.Informace(i), QString::number(i * 11)) << i;
+    EXPECT_TRUE(info.Pole(0)->font().bold());
+    EXPECT_TRUE(info.Pole(1)->font().bold());
+    EXPECT_EQ(info.Pole(2)->width(), 32);
+
+    // (left, top) of the captions, then of the fields: X, Y, page, component, master, state.
+    const auto mista = [&info] {
+        std::vector<std::pair<int, int>> m;
+        for (QLabel* l : info.Popisky())
+            m.emplace_back(l->x(), l->y());
+        for (int pole : {2, 3, 0, 1, 5, 4})
+            m.emplace_back(info.Pole(pole)->x(), info.Pole(pole)->y());
+        return m;
+    };
+    const std::vector<std::pair<int, int>> vodorovne{{0, 0},   {80, 0},   {80, 13}, {128, 0},  {128, 13},
+                                                     {296, 0}, {296, 13}, {96, 0},  {96, 13},  {170, 0},
+                                                     {194, 13}, {346, 0}, {362, 13}};
+    const std::vector<std::pair<int, int>> svisle{{0, 0},  {8, 13},  {8, 26}, {0, 39},  {0, 65}, {0, 91}, {0, 117},
+                                                  {24, 13}, {24, 26}, {8, 52}, {8, 78}, {8, 104}, {8, 130}};
+    EXPECT_EQ(info.Orientace(), 0);
+    EXPECT_EQ(info.size(), QSize(450, 50));
+    EXPECT_EQ(mista(), vodorovne);
+    EXPECT_EQ(info.Popisky()[0]->text(), QStringLiteral("Poz.kurzoru"));
+
+    info.NastavOrientaci(1);
+    EXPECT_EQ(info.Orientace(), 1);
+    EXPECT_EQ(info.size(), QSize(79, 165));
+    EXPECT_EQ(mista(), svisle);
+    info.NastavOrientaci(0);
+    EXPECT_EQ(mista(), vodorovne);
+    EXPECT_EQ(info.size(), QSize(450, 50));
+
+    info.VymazInformace();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(info.Informace(i), QString()) << i;
+}
