@@ -63,7 +63,9 @@ void TfrmNahledStranky::zobrazObrazek()
         m_picture->clear();
         return;
     }
-    const QSize misto = m_picture->contentsRect().size();
+    // The panel's bevel and margin take two pixels on each side; the label's own size may not
+    // have followed the window yet while it is hidden.
+    const QSize misto = (size() - QSize(4, 4)).expandedTo(QSize(1, 1));
     if (m_obrazek.width() > misto.width() || m_obrazek.height() > misto.height())
         m_picture->setPixmap(m_obrazek.scaled(misto, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else

@@ -27,6 +27,7 @@ std::unique_ptr<TfrmMain> editorSeDvemaStrankami(const QString& slozka)
     okno->show();
     loop.exec();
     okno->NastavUrovenOvladani(uoExpert);
+    okno->StrankyNaJednomMiste = false;
     okno->PocatekNovychStranekX = okno->DalsiStrankaX = 0;
     okno->PocatekNovychStranekY = okno->DalsiStrankaY = okno->frameGeometry().bottom() + 8;
     // The first page goes back to the origin so the two cascade from there.
@@ -57,6 +58,8 @@ std::unique_ptr<TfrmMain> editorSeDvemaStrankami(const QString& slozka)
     place(druha, TDruhKomponenty::Tlacitko, QStringLiteral("Tlacitko1"), {160, 200});
     place(druha, TDruhKomponenty::Budik, QStringLiteral("Budik1"), {20, 20});
     druha->Selector->raise();
+    // After the new page's activation, which puts the palette back on the arrow.
+    QApplication::processEvents();
     okno->VyberZPalety(3);
     QApplication::processEvents();
     return okno;
@@ -68,6 +71,8 @@ GALLERY_RENDER("editor_paleta_komponent", [] {
     QToolBar* paleta = okno->NastrojovaLista(3);
     const QImage obraz = paleta->grab().toImage();
     okno->ZavriTestBezDotazu();
+    // Nothing is left to save: closing asks no question.
+    okno->TestZmenen = false;
     okno->close();
     return obraz;
 });
@@ -97,6 +102,8 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
     }
     ZavriNahled(true);
     okno->ZavriTestBezDotazu();
+    // Nothing is left to save: closing asks no question.
+    okno->TestZmenen = false;
     okno->close();
     return obraz;
 });
