@@ -11,6 +11,7 @@
 #include "TestLauncherUnit.h"
 #include "Texty.h"
 #include "WinPath.h"
+#include "d_schranka.h"
 #include "d_selector.h"
 #include "d_stranka.h"
 #include "d_utils.h"
@@ -343,6 +344,14 @@ void TfrmMain::UpdateAkciPodleRezimu()
         if (m_akce[static_cast<int>(i)]->isEnabled() != povolena)
             m_akce[static_cast<int>(i)]->setEnabled(povolena);
     }
+    // The edit commands need more than a page: a selected component to cut, copy or delete, a
+    // component of this system on the clipboard to paste.
+    const bool vybrana = maStranku && AktivniStranka->Selector && AktivniStranka->Selector->SelectedControl;
+    for (const char* jmeno : {"Action_Cut", "Action_Copy", "Action_Delete"})
+        if (QAction* a = Akce(QString::fromLatin1(jmeno)); a->isEnabled() && !vybrana)
+            a->setEnabled(false);
+    if (QAction* a = Akce(QStringLiteral("Action_Paste")); a->isEnabled() && !TqxClipboard::MaKomponentu())
+        a->setEnabled(false);
     const bool recent = RezimEditoru <= reEditacePredlohy;
     for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
         for (auto* sub : bar->findChildren<TqxPopupMenu*>())
@@ -367,6 +376,20 @@ void TfrmMain::napojAkceRezimu()
     na("Action_UrovenOvladaniStandard", [this] { NastavUrovenOvladani(uoStandard); });
     na("Action_UrovenOvladaniExpert", [this] { NastavUrovenOvladani(uoExpert); });
     na("Action_RunTest", [this] { SpustTest(); });
+    // The edit commands go to the active page, as the window messages of cut, copy and paste
+    // would (delete is the page services'); the page ignores them without a selected component.
+    na("Action_Cut", [this] {
+        if (AktivniStranka)
+            AktivniStranka->VyjmiKomponentu();
+    });
+    na("Action_Copy", [this] {
+        if (AktivniStranka)
+            AktivniStranka->KopirujKomponentu();
+    });
+    na("Action_Paste", [this] {
+        if (AktivniStranka)
+            AktivniStranka->VlozKomponentu();
+    });
     na("Action_StopTest", [this] { ZastavTest(); });
 }
 

@@ -2,6 +2,7 @@
 // removing, showing and hiding pages, where new pages stand, jumping to a page and component,
 // the transition names of a page, the master page, the component palette and the quick preview.
 #include "frmMainUnit.h"
+#include "frmSeznamStranekUnit.h"
 
 #include "DesignoveStranky.h"
 #include "ErrorLogUnit.h"
@@ -553,8 +554,45 @@ void TfrmMain::PovolKomponentyPredlohy()
 
 // ---------------------------------------------------------------- the page-list window
 
-void TfrmMain::UpdateSeznamStranek() {}
+// The page list follows the pages only while the author edits pages or the wizard leads; the
+// other modes set it up again when they end.
+static bool seznamSleduje(std::uint8_t rezim)
+{
+    return rezim == reZadny || rezim == reEditaceStranek || rezim == rePruvodce;
+}
 
-void TfrmMain::UpdateVybranouStrankuVSeznamu() {}
+TfrmSeznamStranek* TfrmMain::existujiciSeznamStranek() const
+{
+    return NastrojoveOknoExistuje(noSeznamStranek) ? qobject_cast<TfrmSeznamStranek*>(m_okna[noSeznamStranek])
+                                                   : nullptr;
+}
 
-void TfrmMain::UpdateViditelnostStranky(TdesignStranka*, bool) {}
+void TfrmMain::UpdateSeznamStranek()
+{
+    if (!AktualizaceSeznamuStranek || !seznamSleduje(RezimEditoru))
+        return;
+    if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
+        seznam->NactiSeznamStranek();
+}
+
+void TfrmMain::UpdateVybranouStrankuVSeznamu()
+{
+    if (!seznamSleduje(RezimEditoru))
+        return;
+    // The master page and a page being closed have no row to mark; nor has a page the list does
+    // not show yet (a test being opened): the refill that follows marks it.
+    if (!AktivniStranka || SeznamStranekTestu.IndexOf(AktivniStranka->Name()) < 0)
+        return;
+    TfrmSeznamStranek* seznam = existujiciSeznamStranek();
+    if (seznam && seznam->Model()->Radek(AktivniStranka->Name()) >= 0)
+        seznam->UpdateVybranouSeznamStranek();
+}
+
+void TfrmMain::UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena)
+{
+    if (!stranka || SeznamStranekTestu.IndexOf(stranka->Name()) < 0)
+        return;
+    TfrmSeznamStranek* seznam = existujiciSeznamStranek();
+    if (seznam && seznam->Model()->Radek(stranka->Name()) >= 0)
+        seznam->UpdateViditelnostStranky(stranka->Name(), zobrazena);
+}

@@ -237,6 +237,7 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
                                             m.Akce(QStringLiteral("Action_SchovatVsechnyStranky")),
                                             m.Akce(QStringLiteral("Action_UsporadatViditelneStranky"))});
             seznam->NastavRezim(m.RezimEditoru);
+            seznam->OdstranStrankuZTestu = [&m](const QString& jmeno) { m.OdstranStrankuZTestu(jmeno); };
             return seznam;
         });
     if (!vyrobyOken()[noInfoPanel])

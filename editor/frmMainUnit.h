@@ -26,6 +26,7 @@ class TbaseStranka;
 class TDialogyEditoru;
 class TImageList;
 class TKontejnerTestu;
+class TfrmSeznamStranek;
 struct TStrankaTestu;
 class TStrankyKontejneru;
 class TIniFile;
@@ -253,6 +254,8 @@ public:
     void UpdateSeznamStranek() override;
     void UpdateVybranouStrankuVSeznamu() override;
     void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) override;
+    // The page-list window when it exists; none is made for a refresh.
+    TfrmSeznamStranek* existujiciSeznamStranek() const;
     // ==== end of pages ====
     void UpdateSeznamPromennych() override;
     void NastavInformaci(int pole, const QString& text) override;

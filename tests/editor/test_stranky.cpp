@@ -9,17 +9,22 @@
 #include "b_napis.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
+#include "d_schranka.h"
 #include "d_selector.h"
+#include "dlgNoveJmenoKomponentyUnit.h"
 #include "d_stranka.h"
 #include "frmMainUnit.h"
 #include "frmNahledStrankyUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "qxToolButtonEx.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -674,3 +679,92 @@ TEST_F(Stranky, ThePreviewIsAThirdOfThePageCentredOnThePoint)
 }
 
 } // namespace
+
+// The main window's edit commands act on the active page's selected component through the
+// component clipboard, and are enabled only when they have something to act on.
+TEST_F(Stranky, EditCommandsCutCopyPasteAndDeleteTheSelectedComponent)
+{
+    TfrmMain& m = Spust();
+    MessageCatcher zpravy;
+    QApplication::clipboard()->setText(QStringLiteral("jen text"));
+    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    Aktivuj(s);
+    auto povolene = [&m] {
+        m.UpdateAkciPodleRezimu();
+        QString p;
+        for (const char* a : {"Action_Cut", "Action_Copy", "Action_Paste", "Action_Delete"})
+            p += m.Akce(QString::fromLatin1(a))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return p;
+    };
+    EXPECT_EQ(povolene(), QStringLiteral("0000")) << "nothing selected, text on the clipboard";
+    auto tlacitka = [s] {
+        QStringList t;
+        for (auto* b : s->findChildren<TdesignButton*>(Qt::FindDirectChildrenOnly))
+            t << b->objectName();
+        return t;
+    };
+
+    QTest::mouseClick(m.PaletaTlacitko(5), Qt::LeftButton);
+    KlikniNaStranku(s, QPoint(30, 40));
+    ASSERT_EQ(tlacitka(), QStringList{"Tlacitko1"});
+    EXPECT_EQ(povolene(), QStringLiteral("1101"));
+
+    m.Akce(QStringLiteral("Action_Copy"))->trigger();
+    EXPECT_EQ(povolene(), QStringLiteral("1111"));
+    // Pasted onto its own page the copy's name clashes: the author takes the proposed free one.
+    int prejmenovani = 0;
+    NoveJmenoKomponentyHook = [&prejmenovani](TdlgNoveJmenoKomponenty& d) {
+        ++prejmenovani;
+        QTimer::singleShot(0, &d, [&d] { d.done(1); });
+    };
+    struct Obnov {
+        ~Obnov() { NoveJmenoKomponentyHook = nullptr; }
+    } obnov;
+    m.Akce(QStringLiteral("Action_Paste"))->trigger();
+    EXPECT_EQ(prejmenovani, 1);
+    EXPECT_EQ(tlacitka(), (QStringList{"Tlacitko1", "Tlacitko2"}));
+    EXPECT_EQ(s->Selector->SelectedControl, s->findChild<QWidget*>(QStringLiteral("Tlacitko2")));
+
+    m.Akce(QStringLiteral("Action_Delete"))->trigger();
+    EXPECT_EQ(tlacitka(), QStringList{"Tlacitko1"});
+    m.Akce(QStringLiteral("Action_Cut"))->trigger();
+    EXPECT_EQ(tlacitka(), QStringList());
+    EXPECT_EQ(povolene(), QStringLiteral("0010"));
+    m.Akce(QStringLiteral("Action_Paste"))->trigger();
+    EXPECT_EQ(tlacitka(), QStringList{"Tlacitko1"});
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+}
+
+// The page list, once made, follows pages added and removed in page editing and marks the
+// active page; it is not made just to be refreshed.
+TEST_F(Stranky, ThePageListFollowsPagesAddedRemovedAndActivated)
+{
+    TfrmMain& m = Spust();
+    MessageCatcher zpravy(mrYes);
+    m.ZobrazNastrojoveOkno(noSeznamStranek, false);
+    m.UvolniNastrojoveOkno(noSeznamStranek);
+    m.Akce(QStringLiteral("Action_NovaStranka"))->trigger();
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noSeznamStranek));
+
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.NastrojoveOkno(noSeznamStranek));
+    ASSERT_NE(seznam, nullptr);
+    m.ZobrazNastrojoveOkno(noSeznamStranek, true);
+    auto radky = [seznam] {
+        QStringList r;
+        for (int i = 0; i < seznam->Model()->rowCount(); ++i)
+            r << seznam->Model()->index(i, 0).data().toString();
+        return r;
+    };
+    EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka2"}));
+    m.Akce(QStringLiteral("Action_NovaStranka"))->trigger();
+    EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka2", "Stranka3"}));
+    Aktivuj(m.SeznamStranekTestu.Stranka(1));
+    EXPECT_EQ(seznam->AktivniRadek(), 1);
+
+    // The list's own remove command asks and removes through the main window.
+    m.SeznamStranekTestu.Stranka(1)->NastavZmenena(false);
+    seznam->OdstranStrankuZTestu(QStringLiteral("Stranka2"));
+    EXPECT_EQ(zpravy.Messages, QStringList{"Opravdu chcete odtranit stránku 'Stranka2'?"});
+    EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka3"}));
+    EXPECT_EQ(m.SeznamStranekTestu.Count(), 2);
+}
