@@ -221,7 +221,7 @@ void TStromAkci::keyPressEvent(QKeyEvent* event)
 
 // ---- The editor ----
 
-int ZnazorneniRidicichStruktur() { return frmMain ? frmMain->ZnazorneniRidicichStruktur : zrsCary; }
+int ZnazorneniRidicichStruktur() { return frmMain ? frmMain->ZnazorneniRidicichStruktur : static_cast<std::uint8_t>(zrsCary); }
 
 TAkceEditor::TAkceEditor(QWidget* parent) : QWidget(parent), m_model(ZnazorneniRidicichStruktur())
 {

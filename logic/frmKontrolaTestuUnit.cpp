@@ -274,7 +274,7 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(QWidget* parent) : TMagneticDockableForm(pa
 
     if (frmMain)
         frmMain->KontrolaTestuExistuje = true;
-    NastavUrovenOvladani(frmMain ? frmMain->UrovenOvladani : uoStandard);
+    NastavUrovenOvladani(frmMain ? frmMain->UrovenOvladani : static_cast<std::uint8_t>(uoStandard));
     VymazVysledky();
     resize(QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->geometry().width() < 1024 ? 420 : 543,
            260);

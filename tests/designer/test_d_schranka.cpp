@@ -320,8 +320,9 @@ TEST_F(Schranka, MasterPageRefusesKindsItCannotHoldAndWantsItsOwnNames)
                                   .arg(jmeno)});
         ASSERT_EQ(komponenty(predloha).size(), pocet + 1) << tag.toStdString();
         EXPECT_TRUE(predloha.Selector->SelectedControl->objectName().startsWith(u'_')) << tag.toStdString();
-        if (auto* b = qobject_cast<TbaseButton*>(predloha.Selector->SelectedControl.data()))
+        if (auto* b = qobject_cast<TbaseButton*>(predloha.Selector->SelectedControl.data())) {
             EXPECT_FALSE(b->Antialiasing());
+        }
     }
 }
 

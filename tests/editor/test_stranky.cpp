@@ -442,8 +442,9 @@ TEST_F(Stranky, RemovingAPageAsksAndOffersToSaveItWhereItHasAPageFile)
         m.Akce(QStringLiteral("Action_OdstranitAktivniStranku"))->trigger();
         ASSERT_EQ(odpovedi.Zpravy.size(), p.otazek);
         EXPECT_EQ(odpovedi.Zpravy[0], QStringLiteral("Opravdu chcete odtranit stránku 'Stranka2'?"));
-        if (p.otazek > 1)
+        if (p.otazek > 1) {
             EXPECT_EQ(odpovedi.Zpravy[1], QStringLiteral("Stránka 'Stranka2' nebyla uložena, chcete ji uložit?"));
+        }
         EXPECT_EQ(jmenaVSeznamu(m), p.odstranena ? QStringList{"Stranka1"} : (QStringList{"Stranka1", "Stranka2"}));
         EXPECT_EQ(m.Kontejner().PocetStranek(), p.odstranena ? 1 : 2);
         EXPECT_EQ(m.TestZmenen, p.odstranena);
