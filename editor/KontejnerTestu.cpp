@@ -257,25 +257,16 @@ bool TKontejnerTestu::NahrajTest(const QString& soubor)
     return false;
 }
 
-bool TKontejnerTestu::NahrajTestPoStrankach(const QString& soubor)
-{
-    if (!ZavriTest())
-        return false;
-    try {
-        nactiHlavickuAStranky(soubor, false);
-    } catch (const Exception& e) {
-        hlaseniChybyNahravani(e.Message());
-        return false;
-    }
-    return true;
-}
+bool TKontejnerTestu::NahrajTestPoStrankach(const QString& soubor) { return nahrajTest(soubor, false); }
 
-bool TKontejnerTestu::NahrajZabalenyTest(const QString& soubor)
+bool TKontejnerTestu::NahrajZabalenyTest(const QString& soubor) { return nahrajTest(soubor, true); }
+
+bool TKontejnerTestu::nahrajTest(const QString& soubor, bool jedenSoubor)
 {
     if (!ZavriTest())
         return false;
     try {
-        nactiHlavickuAStranky(soubor, true);
+        nactiHlavickuAStranky(soubor, jedenSoubor);
     } catch (const Exception& e) {
         hlaseniChybyNahravani(e.Message());
         return false;

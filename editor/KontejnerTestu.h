@@ -162,6 +162,8 @@ public:
 private:
     void rollback();
     void nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor);
+    // Closes the test, then opens the file in either form; a failure is reported and rolled back.
+    bool nahrajTest(const QString& soubor, bool jedenSoubor);
     QString absolutniSouborStranky(const TStrankaTestu& stranka) const;
     bool maVlastniSoubor(const TStrankaTestu& stranka) const;
     QString pocatecniAdresar() const;

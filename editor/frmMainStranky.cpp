@@ -404,19 +404,23 @@ void TfrmMain::ZobrazNahledStranky(const QString& jmeno, int x, int y)
 
 // ---------------------------------------------------------------- transition names
 
+// The page a transition context names ("_Predloha" the master page); a missing one is logged
+// under the asking routine's name.
+static TdesignStranka* strankaPrechodu(const EditorContext& e, const QString& jmeno, const char* rutina)
+{
+    if (jePredloha(jmeno))
+        return e.Predloha;
+    TdesignStranka* s = e.SeznamStranekTestu.Najdi(jmeno);
+    if (!s)
+        ErrorLog(QString::fromLatin1(rutina), QStringLiteral("Stranka ") + jmeno + QStringLiteral(" neni v seznamu"));
+    return s;
+}
+
 void TfrmMain::SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const
 {
     konce.clear();
     volani.clear();
-    TdesignStranka* s = nullptr;
-    if (jePredloha(jmenoStranky)) {
-        s = Predloha;
-    } else {
-        s = SeznamStranekTestu.Najdi(jmenoStranky);
-        if (!s)
-            ErrorLog(QStringLiteral("TfrmMain.SeznamKoncuAVolaniStranky"),
-                     QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
-    }
+    TdesignStranka* s = strankaPrechodu(*this, jmenoStranky, "TfrmMain.SeznamKoncuAVolaniStranky");
     if (!s)
         return;
     s->SeznamKoncuStranky(konce);
@@ -425,15 +429,7 @@ void TfrmMain::SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringLis
 
 int TfrmMain::PocetKoncuAVolaniStranky(const QString& jmenoStranky) const
 {
-    TdesignStranka* s = nullptr;
-    if (jePredloha(jmenoStranky)) {
-        s = Predloha;
-    } else {
-        s = SeznamStranekTestu.Najdi(jmenoStranky);
-        if (!s)
-            ErrorLog(QStringLiteral("TfrmMain.PocetKoncuAVolaniStranky"),
-                     QStringLiteral("Stranka ") + jmenoStranky + QStringLiteral(" neni v seznamu"));
-    }
+    TdesignStranka* s = strankaPrechodu(*this, jmenoStranky, "TfrmMain.PocetKoncuAVolaniStranky");
     return s ? s->PocetKoncuStranky() + s->PocetVolaniStranky() : 0;
 }
 
