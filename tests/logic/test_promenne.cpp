@@ -303,7 +303,7 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
     KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
         EXPECT_TRUE(d->EditJmeno()->isReadOnly());
         EXPECT_FALSE(d->ComboBoxTyp()->isEnabled());
-        EXPECT_TRUE(d->EditPocReal()->hasFocus());
+        EXPECT_EQ(d->focusWidget(), d->EditPocReal()) << "the dialog opens on the value, whether or not its window is active yet";
         d->EditPocReal()->setText(QStringLiteral("10"));
         QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
     });
