@@ -603,9 +603,11 @@ void TfrmMain::vytvorListy()
             b->setChecked(!b->isChecked());
             a->trigger();
         });
-        m_listy[0]->addWidget(b);
         m_tlacitkaOken[i] = b;
     }
+    // On the bar: transitions, page list, variables, test check.
+    for (size_t i : {0u, 3u, 1u, 2u})
+        m_listy[0]->addWidget(m_tlacitkaOken[i]);
     m_listy[1] = lista("ToolBar_Stranka", QStringLiteral("Stránka"));
     for (const char* a : {"Action_NahratStranku", "Action_UlozitStranku", "Action_NovaStranka"})
         tlacitko(m_listy[1], Akce(QString::fromLatin1(a)));

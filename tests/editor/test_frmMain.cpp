@@ -273,10 +273,11 @@ TEST(AkceJePovolena, WithNoTestOpenOnlyTheUnruledAndTheModes0To2ActionsWithoutAT
 {
     QStringList povolene;
     for (const TPopisAkceEditoru& p : PopisyAkciEditoru())
-        if (p.Pravidlo && AkceJePovolena(p, reZadny, false, false))
+        if (p.Pravidlo && AkceJePovolena(p, {reZadny, false, false, false}))
             povolene << QString::fromLatin1(p.Jmeno);
+    // Paste asks the clipboard besides (the updater does).
     EXPECT_EQ(povolene, (QStringList{"Action_NovyTest", "Action_NovyTestSPruvodcem", "Action_NahratTest",
-                                     "Action_UkazSeznamStranek", "Action_UkazKontrolaTestu",
+                                     "Action_Paste", "Action_UkazSeznamStranek", "Action_UkazKontrolaTestu",
                                      "Action_UkazSeznamPromennych", "Action_Nastaveni", "Action_ProstrediSubMenu",
                                      "Action_RozlozeniOken_VratPuvodniStav", "Action_SablonyStranek",
                                      "Action_UrovenOvladaniSubMenu", "Action_UrovenOvladaniZacatecnik",
