@@ -206,6 +206,36 @@ TEST_F(MenuPictures, AnOpenMenuHighlightsItsActiveItem)
     menu.close();
 }
 
+TEST_F(MenuPictures, AnItemThatOpensASubmenuShowsItsArrowInTheItemsTextColour)
+{
+    TqxPopupMenu menu;
+    menu.SetImages(&images);
+    QAction* plain = menu.addAction(QStringLiteral("Načíst"));
+    TqxPopupMenu* sub = menu.AddSubMenu(QStringLiteral("Hlavní okno"));
+    sub->addAction(QStringLiteral("Vodorovně"));
+    TqxPopupMenu* off = menu.AddSubMenu(QStringLiteral("Informační panel"));
+    off->addAction(QStringLiteral("Plovoucí"));
+    off->menuAction()->setEnabled(false);
+    menu.popup(QPoint(10, 10));
+    // The tip column of the arrow, 15 pixels in from the end; the base column 12 in.
+    auto sipka = [&menu](QAction* a, int odKonce) {
+        const QImage shot = menu.grab().toImage();
+        const QRect r = menu.actionGeometry(a);
+        return shot.pixelColor(r.right() - odKonce, r.center().y());
+    };
+    EXPECT_EQ(sipka(plain, 12), ToQColor(clMenu));
+    EXPECT_EQ(sipka(sub->menuAction(), 12), ToQColor(clMenuText));
+    EXPECT_EQ(sipka(sub->menuAction(), 9), ToQColor(clMenuText));
+    EXPECT_EQ(sipka(sub->menuAction(), 8), ToQColor(clMenu));
+    EXPECT_EQ(sipka(off->menuAction(), 12), ToQColor(clGrayText));
+    menu.setActiveAction(sub->menuAction());
+    EXPECT_EQ(sipka(sub->menuAction(), 12), ToQColor(clHighlightText));
+    EXPECT_EQ(sipka(sub->menuAction(), 8), ToQColor(clHighlight));
+    // The item is wider than its caption needs by the arrow's room.
+    EXPECT_GE(menu.actionGeometry(sub->menuAction()).width() - menu.fontMetrics().horizontalAdvance(sub->title()), 30);
+    menu.close();
+}
+
 // ---- tool button and grids ----
 
 TEST(TqxToolButtonEx, AHiddenCaptionIsGoneForGoodAfterTheFirstPainting)
