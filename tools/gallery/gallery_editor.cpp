@@ -115,3 +115,13 @@ GALLERY_RENDER("editor_menu_soubor", [] {
 });
 
 } // namespace
+
+// The editor's "about" box.
+#include "frmSplashUnit.h"
+
+namespace {
+GALLERY_RENDER("editor_o_programu", [] {
+    TdlgAbout dlg;
+    return GrabWidget(dlg);
+});
+} // namespace
