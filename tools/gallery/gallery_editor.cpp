@@ -176,3 +176,13 @@ GALLERY_RENDER("editor_menu_svisle", [] {
 });
 
 } // namespace
+
+// The editor's "about" box.
+#include "frmSplashUnit.h"
+
+namespace {
+GALLERY_RENDER("editor_o_programu", [] {
+    TdlgAbout dlg;
+    return GrabWidget(dlg);
+});
+} // namespace
