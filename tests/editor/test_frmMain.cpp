@@ -160,6 +160,30 @@ TEST_F(MainWindowTest, SettingsComeFromQuiloraIniWithDefaultsForWhatIsMissingOrB
     EXPECT_EQ(m.FormBehaviour(), fbhMagnetic);
 }
 
+TEST_F(MainWindowTest, ADamagedIniGivesDefaultsForWhatItCannotReadAndClosingKeepsTheRest)
+{
+    // Bytes of no text encoding, a cut-off line and a value of control bytes among good lines.
+    static const char obsah[] = "\xff\xfe\x00\x01garbage\r\n[Parametry]\r\nUrovenOvladani=2\r\nVelikostMrizky=\x01\x02\r\n"
+                                "BarvaMrizky=16711680\r\n[Uzivatel]\r\nPoznamka=zůstane\r\n[Nedokonceny\r\nbez rovnitka\r\n";
+    ZapisIni(QByteArray(obsah, sizeof(obsah) - 1));
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("quilora.ini"));
+    TfrmMain& m = Spust();
+    EXPECT_EQ(m.UrovenOvladani, uoExpert);
+    EXPECT_EQ(m.VelikostMrizky, 10);
+    EXPECT_EQ(m.BarvaMrizky, 16711680);
+    m.VelikostMrizky = 12;
+    ASSERT_TRUE(m.close());
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray zapsano = f.readAll();
+    EXPECT_TRUE(zapsano.contains("VelikostMrizky=12")) << zapsano.toStdString();
+    EXPECT_TRUE(zapsano.contains("bez rovnitka")) << zapsano.toStdString();
+    const TIniFile ini(cesta);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Uzivatel"), QStringLiteral("Poznamka"), QString()), QStringLiteral("zůstane"));
+    // The rewrite left no temporary file beside the program.
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), (QStringList{"quilora.ini"}));
+}
+
 TEST(TParametry, ReadingKeepsEveryValueInItsRange)
 {
     QTemporaryDir slozka;
