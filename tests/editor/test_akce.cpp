@@ -3,6 +3,7 @@
 // active page, master page), as the idle-time updater leaves them; the two main menus and the
 // dock's pop-up menu item by item; the toolbars; and the keys reaching their actions.
 #include "MessageCatcher.h"
+#include "Napoveda.h"
 #include "d_schranka.h"
 #include "d_selector.h"
 #include "d_stranka.h"
@@ -14,6 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QTextBrowser>
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -410,6 +415,65 @@ TEST_F(Akce, TheToolbarsHoldTheirButtonsWithTheWindowButtonsHintedAndInStepWithT
     EXPECT_FALSE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
     EXPECT_FALSE(seznam->isChecked());
     EXPECT_FALSE(A("Action_UkazSeznamStranek")->isChecked());
+
+    // A right click on the toolbars opens the dock's menu of the four toolbars.
+    auto* popup = m.findChild<TqxPopupMenu*>(QStringLiteral("PopupMenu_ToolBary"));
+    ASSERT_NE(popup, nullptr);
+    QWidget* lista = m.NastrojovaLista(2);
+    QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(2, 2), lista->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(lista, &klik);
+    EXPECT_TRUE(popup->isVisible());
+    popup->close();
+}
+
+// ---------------------------------------------------------------- help
+
+TEST_F(Akce, F1OpensTheHelpOfTheHighlightedMenuCommandOrOfTheMainWindow)
+{
+    QFile f(QDir(slozka.path()).filePath(QStringLiteral("Quilora.html")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><a name=\"kontext4\"></a><a name=\"kontext43\"></a><a name=\"kontext125\"></a></body></html>");
+    f.close();
+    TfrmMain& m = Spust();
+    TqxMainMenu* bar = m.MainMenu_vodorovne();
+    auto menu = [bar](const QString& titulek) -> QMenu* {
+        for (QAction* a : bar->actions())
+            if (a->menu() && a->menu()->title() == titulek)
+                return a->menu();
+        return nullptr;
+    };
+    auto kontext = [&m] { return m.Napoveda().Okno() ? m.Napoveda().Okno()->source().fragment() : QString(); };
+    const struct {
+        const char* menu;
+        const char* polozka; // the highlighted item's action, or a submenu's title
+        const char* stranka;
+    } pripady[] = {
+        {"Soubor", "Action_UlozitTest", "kontext43"},
+        {"Soubor", "Posledně otevřené", "kontext43"},
+        {"&Ostatní", "Úroveň ovládání", "kontext4"},
+        {"Nápověda", "Action_Obsah", "kontext125"}, // no context of its own: the main window's
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.polozka);
+        QMenu* otevrene = menu(QString::fromUtf8(p.menu));
+        ASSERT_NE(otevrene, nullptr);
+        otevrene->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        QAction* polozka = m.Akce(QString::fromLatin1(p.polozka));
+        for (QAction* a : otevrene->actions())
+            if (a->menu() && a->menu()->title() == QString::fromUtf8(p.polozka))
+                polozka = a;
+        ASSERT_NE(polozka, nullptr);
+        otevrene->setActiveAction(polozka);
+        QTest::keyClick(otevrene, Qt::Key_F1);
+        EXPECT_FALSE(otevrene->isVisible());
+        EXPECT_EQ(kontext(), QString::fromLatin1(p.stranka));
+        m.Napoveda().Okno()->setSource(QUrl());
+    }
+    // F1 in the window itself.
+    AktivujOkno(&m);
+    QTest::keyClick(&m, Qt::Key_F1);
+    EXPECT_EQ(kontext(), QStringLiteral("kontext125"));
+    m.Napoveda().Okno()->close();
 }
 
 // ---------------------------------------------------------------- keys
