@@ -48,10 +48,25 @@ TMenuItemVstup Bar(bool selected, bool hot)
     return in;
 }
 
+TMenuItemVstup Mirrored(TMenuItemVstup in)
+{
+    in.Mirrored = true;
+    return in;
+}
+
 TEST(TMenuItemLayout, MeasuresOfItems)
 {
     const QRect none;
     const LayoutCase cases[] = {
+        // Right to left: the glyph at the right end, the caption keeps the whole width left of
+        // it, the shortcut 10 pixels from the left.
+        {"mirrored item with a picture", Mirrored(Popup(false, false, true)), QRect(0, 0, 200, 24), none, none,
+         QRect(178, 0, 23, 23), none, QRect(2, 5, 174, 13), QRect(10, 5, 30, 13), edNone, edNone},
+        {"mirrored selected item", Mirrored(Popup(true, false, true)), none, QRect(0, 0, 177, 24), none,
+         QRect(178, 0, 23, 23), none, QRect(2, 5, 174, 13), QRect(10, 5, 30, 13), edRaisedInner, edNone},
+        {"mirrored checked item", Mirrored(Popup(false, true, true)), QRect(0, 0, 200, 24), none,
+         QRect(178, 1, 21, 21), QRect(177, 1, 22, 22), none, QRect(2, 5, 173, 13), QRect(10, 5, 30, 13),
+         edSunkenOuter, edNone},
         {"item with a picture", Popup(false, false, true), QRect(0, 0, 200, 24), none, none, QRect(0, 0, 23, 23),
          none, QRect(26, 5, 50, 13), QRect(76, 5, 113, 13), edNone, edNone},
         {"selected item with a picture", Popup(true, false, true), none, QRect(24, 0, 176, 24), none,
