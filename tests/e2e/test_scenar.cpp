@@ -3,6 +3,7 @@
 // files played by the real player, answered by a pupil's clicks and keys, and the results file
 // it writes compared line by line.
 #include "EditorDriver.h"
+#include "KrokyBehu.h"
 
 #include "DefinicePrechodu.h"
 #include "Texty.h"
@@ -14,6 +15,11 @@
 #include "frmEditacePrechoduUnit.h"
 #include "frmKontrolaTestuUnit.h"
 #include "frmSeznamPromennychUnit.h"
+#include "r_edit.h"
+#include "r_moznosti.h"
+#include "r_napis.h"
+#include "r_tlacitko.h"
+#include "CodePage.h"
 #include "MenuSestaveniAkce.h"
 #include "v_budik.h"
 #include "v_editradek.h"
@@ -31,6 +37,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -113,6 +120,76 @@ private:
     QString m_slozka;
     std::shared_ptr<bool> m_zruseno;
 };
+
+// The results file the run saves: the pupil answered "Praha" on the first page, chose the right
+// colour on the second, read the help page and left the word problem unsolved. Its first line
+// carries the date and time of the run and is compared apart.
+const QStringList kVysledky = {
+    "--------------------------------",
+    "Stránka: Úvod",
+    "Celkový zisk bodů na stránce: 1 bod",
+    "",
+    "Editační řádek 'Mesto'",
+    "   Zadaná odpověď: Praha",
+    "",
+    "   SPRÁVNÁ ODPOVĚĎ!",
+    "   ZISK: 1 bod",
+    "",
+    "--------------------------------",
+    "Nápověda přečtena",
+    "Výborně!",
+    "Stránka: Otázky",
+    "Celkový zisk bodů na stránce: 1 bod (podle času 100%, tj. 1 bod)",
+    "",
+    "Možnosti 'Barva'",
+    "   Zadaná odpověď - byly označeny tyto položky:",
+    "        č.2 - Modrou",
+    "",
+    "   SPRÁVNÁ ODPOVĚĎ!",
+    "   ZISK: 1 bod (podle času 100%, tj. 1 bod)",
+    "",
+    "Budík 'Budik'",
+    "   Uplynulo 0 sekund z časového limitu 300 sekund.",
+    "   Zisk 100% bodů.",
+    "",
+    "Slovní úloha 'Uloha'",
+    "   Zadaná odpověď - postup výpočtu: ",
+    "",
+    "   ŠPATNÁ ODPOVĚĎ!",
+    "   ZISK: 0 bodů (podle času 100%, tj. 0 bodů)",
+    "   ",
+    "   Správný postup je '3*12'.",
+    "",
+    "--------------------------------",
+    "Body: 2, pokusů: 4",
+    "",
+};
+
+// The lines of a results file after its first one, which goes to `prvni`. The countdown's line
+// says how many seconds the pupil took; any time within the table's first row (120 s, full
+// points) reads as no time at all.
+QStringList RadkyVysledku(const QString& soubor, QString& prvni)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no file %1>").arg(soubor)};
+    QStringList radky = Cp1250ToString(f.readAll()).split(QStringLiteral("\r\n"));
+    prvni = radky.isEmpty() ? QString() : radky.takeFirst();
+    static const QRegularExpression cas(QStringLiteral("^   Uplynul[aoy]? (\\d+) sekund[ay]? z časového limitu 300 sekund\\.$"));
+    for (QString& r : radky)
+        if (const auto shoda = cas.match(r); shoda.hasMatch() && shoda.captured(1).toInt() < 120)
+            r = QStringLiteral("   Uplynulo 0 sekund z časového limitu 300 sekund.");
+    return radky;
+}
+
+template <class T>
+T* NaStrance(TTestLauncher* launcher, const QString& jmeno)
+{
+    TrtStranka* s = launcher->AktualniStranka();
+    T* k = s ? s->findChild<T*>(jmeno) : nullptr;
+    EXPECT_NE(k, nullptr) << jmeno.toStdString() << " on " << (s ? s->objectName().toStdString() : "no page");
+    return k;
+}
 
 } // namespace
 
@@ -362,4 +439,53 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     QStringList soubory = QDir(slozkaTestu).entryList(QDir::Files);
     soubory.sort();
     EXPECT_EQ(soubory, (QStringList{"Napoveda.str", "Otazky.str", "Uvod.str", "scitani.tpt", "scitani.tst"}));
+
+    // ---- run inside the editor (F9): the pupil answers, reads the help page and finishes
+    TTestLauncher* beh = m.TestLauncher;
+    QStringList videno;
+    KrokyBehu kroky(beh, {
+        [&] {
+            EXPECT_EQ(m.RezimEditoru, reBehTestu);
+            videno << beh->AktualniStranka()->objectName();
+            // The page's own list has counted the attempt, and the label shows it.
+            if (auto* l = NaStrance<TrtLabel>(beh, QStringLiteral("Pozdrav")))
+                videno << l->Caption();
+            if (auto* edit = NaStrance<TrtEdit>(beh, QStringLiteral("Mesto"))) {
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClicks(edit, QStringLiteral("Praha"));
+            }
+            if (auto* b = NaStrance<TrtButton>(beh, QStringLiteral("Dalsi")))
+                QTest::mouseClick(b, Qt::LeftButton);
+        },
+        [&] {
+            videno << beh->AktualniStranka()->objectName();
+            if (auto* g = NaStrance<TrtMoznosti>(beh, QStringLiteral("Barva")))
+                QTest::mouseClick(g->ItemButtons()[1], Qt::LeftButton);
+            // The master page's button, lent to the page.
+            if (auto* b = NaStrance<TrtButton>(beh, QStringLiteral("_Napoveda")))
+                QTest::mouseClick(b, Qt::LeftButton);
+        },
+        [&] {
+            videno << beh->AktualniStranka()->objectName();
+            if (auto* l = NaStrance<TrtLabel>(beh, QStringLiteral("Rada")))
+                videno << l->Caption();
+            if (auto* b = NaStrance<TrtButton>(beh, QStringLiteral("Zpet")))
+                QTest::mouseClick(b, Qt::LeftButton);
+        },
+        [&] {
+            videno << beh->AktualniStranka()->objectName();
+            if (auto* b = NaStrance<TrtButton>(beh, QStringLiteral("Hotovo")))
+                QTest::mouseClick(b, Qt::LeftButton);
+        },
+    });
+    QSignalSpy konec(beh, &TTestLauncher::OnFinished);
+    e.Klavesa(QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(kroky.Hotovo, 4u);
+    EXPECT_EQ(konec.count(), 1);
+    EXPECT_EQ(videno, (QStringList{"Uvod", "Pokus č. 1", "Otazky", "Napoveda", "Zatím máte 1 b.", "Otazky"}));
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    QString prvni;
+    EXPECT_EQ(RadkyVysledku(QDir(slozkaTestu).filePath(QStringLiteral("vysledky_001.txt")), prvni), kVysledky);
+    EXPECT_TRUE(prvni.startsWith(QStringLiteral("Záznam ze dne "))) << prvni.toStdString();
 }
