@@ -19,7 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSet>
+#include <bit>
+#include <deque>
 
 // How a run moves through Qt's event loop
 // ---------------------------------------
@@ -87,6 +88,66 @@ QString chybaSouboruStranky(const QString& stranka, const QString& soubor, const
     return Format(Texty::sChybaNahravaniStranky, {stranka}) + u'\r' + Format(Texty::sSouborADuvod, {soubor, duvod});
 }
 
+// A set of names compared by their upper-cased forms, made without a string per name: an ASCII
+// name is upper-cased as it is compared, any other once. The names must outlive the set.
+class TJmenaVelkymi {
+public:
+    explicit TJmenaVelkymi(size_t pocet) : m_sloty(std::bit_ceil(2 * pocet + 2), -1) {}
+
+    // False when an equal name is there already.
+    bool Pridej(const QString& jmeno)
+    {
+        TKlic k{jmeno, true};
+        for (QChar c : jmeno)
+            if (c.unicode() >= 0x80) {
+                m_velke.push_back(jmeno.toUpper());
+                k = {m_velke.back(), false};
+                break;
+            }
+        const size_t maska = m_sloty.size() - 1;
+        for (size_t i = hash(k) & maska;; i = (i + 1) & maska) {
+            if (m_sloty[i] < 0) {
+                m_sloty[i] = static_cast<int>(m_klice.size());
+                m_klice.push_back(k);
+                return true;
+            }
+            if (stejne(m_klice[static_cast<size_t>(m_sloty[i])], k))
+                return false;
+        }
+    }
+
+private:
+    struct TKlic {
+        QStringView text;
+        bool ascii; // upper-cased while read; otherwise upper-cased already
+    };
+    static char16_t znak(const TKlic& k, qsizetype i)
+    {
+        const char16_t c = k.text[i].unicode();
+        return k.ascii && c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    }
+    static size_t hash(const TKlic& k)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (qsizetype i = 0; i < k.text.size(); ++i)
+            h = (h ^ znak(k, i)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+    static bool stejne(const TKlic& a, const TKlic& b)
+    {
+        if (a.text.size() != b.text.size())
+            return false;
+        for (qsizetype i = 0; i < a.text.size(); ++i)
+            if (znak(a, i) != znak(b, i))
+                return false;
+        return true;
+    }
+
+    std::vector<int> m_sloty;
+    std::vector<TKlic> m_klice;
+    std::deque<QString> m_velke; // keeps the upper-cased names that keys point into
+};
+
 QFile& openRead(QFile& f, const QString& name)
 {
     f.setFileName(WinPath::Resolve(name));
@@ -151,13 +212,10 @@ void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru form
             NastavPocatecniCisloPromenne(PromenneZaBehu, p.Jmeno, p.Cislo);
         }
     }
-    QSet<QString> known; // upper-cased names: the first entry of a name wins
-    known.reserve(static_cast<qsizetype>(h.Stranky.size()));
+    TJmenaVelkymi known(h.Stranky.size()); // the first entry of a name wins
     m_stranky.reserve(h.Stranky.size());
     for (const TStrankaHlavicky& s : h.Stranky) {
-        const qsizetype pred = known.size();
-        known.insert(s.Jmeno.toUpper());
-        if (known.size() == pred)
+        if (!known.Pridej(s.Jmeno))
             continue;
         TStrankaZaznam z;
         z.Jmeno = s.Jmeno;

@@ -58,21 +58,42 @@ namespace {
 // ignored, missing fields are empty.
 void sestPoli(QStringView line, QStringView (&pole)[6])
 {
+    // Fields are short: a plain scan beats a search call per comma.
+    const QChar* p = line.data();
+    const QChar* const end = p + line.size();
     for (int i = 0; i < 6; ++i) {
-        if (i == 5) {
-            const qsizetype carka = line.indexOf(u',');
-            pole[i] = carka < 0 ? line : line.left(carka);
-            break;
+        const QChar* start = p;
+        while (p != end && *p != u',')
+            ++p;
+        pole[i] = QStringView(start, p);
+        if (p == end) {
+            for (int j = i + 1; j < 6; ++j)
+                pole[j] = QStringView();
+            return;
         }
-        const qsizetype carka = line.indexOf(u',');
-        if (carka < 0) {
-            pole[i] = line;
-            line = QStringView();
-        } else {
-            pole[i] = line.left(carka);
-            line = line.mid(carka + 1);
-        }
+        ++p; // past the comma
     }
+}
+
+// A grid coordinate: plain decimal digits (with a minus) are read here, anything else as the
+// program reads integers everywhere, with its error.
+int cislo(QStringView pole)
+{
+    const qsizetype n = pole.size();
+    const bool zaporne = n > 0 && pole[0] == u'-';
+    if (n > (zaporne ? 1 : 0) && n <= (zaporne ? 10 : 9)) {
+        int v = 0;
+        qsizetype i = zaporne ? 1 : 0;
+        for (; i < n; ++i) {
+            const char16_t c = pole[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            v = v * 10 + (c - u'0');
+        }
+        if (i == n)
+            return zaporne ? -v : v;
+    }
+    return StrToInt(pole);
 }
 
 } // namespace
@@ -81,59 +102,77 @@ void TTransitionGrid::Build(const QStringList& lines)
 {
     // Every step is linear in the number of lines: link starts are found by name through a hash
     // (the first of a name in line order wins), and cells that a later line replaces stay
-    // allocated until the end, so the lists below never point at freed cells.
+    // allocated until the end, so the lists below never point at freed cells. Each new cell's
+    // kind is known where it is made, and a transition's owner is asked only whether it is a
+    // page: no cell's kind is searched for on the common way.
     std::vector<TZacatekPropojeni*> links;
     std::vector<TKonecPropojeni*> jumps;
     std::vector<std::unique_ptr<TPozice>> replaced;
     QSet<const TPozice*> gone;
+    // Transitions of many pages share a name ("dalsi"): an equal name shares its string.
+    QString lastName;
+    auto name = [&lastName](QStringView text) {
+        if (text != lastName)
+            lastName = text.toString();
+        return lastName;
+    };
     for (const QString& line : lines) {
         QStringView f[6];
         sestPoli(line, f);
-        const int column = StrToInt(f[0]);
-        const int row = StrToInt(f[1]);
+        const int column = cislo(f[0]);
+        const int row = cislo(f[1]);
         const QStringView kind = f[2];
         if (kind.isEmpty())
             continue;
         if (!Contains(column, row))
             throw EqxReadError(Texty::sQxReadError);
-        const QString name = f[3].toString();
+        const size_t index = static_cast<size_t>(column) * m_rows + row;
         std::unique_ptr<TPozice> cell;
+        TPrechod* transition = nullptr;
         switch (kind[0].unicode()) {
         case u'S':
         case u'M':
         case u'P': {
             std::unique_ptr<TStranka> s;
-            if (kind[0] == u'S')
+            if (kind[0] == u'S') {
                 s = std::make_unique<TStranka>();
-            else if (kind[0] == u'M')
+            } else if (kind[0] == u'M') {
                 s = std::make_unique<TPredloha>();
-            else
-                s = std::make_unique<TZacatekPropojeni>();
-            s->Jmeno = name;
+            } else {
+                auto link = std::make_unique<TZacatekPropojeni>();
+                links.push_back(link.get());
+                s = std::move(link);
+            }
+            s->Jmeno = f[3].toString(); // page names differ
             cell = std::move(s);
             break;
         }
         case u'K':
         case u'V': {
-            auto* owner = dynamic_cast<TStranka*>(Cell(StrToInt(f[4]), StrToInt(f[5])));
+            const int ownerColumn = cislo(f[4]);
+            const int ownerRow = cislo(f[5]);
+            TPozice* ownerCell = Cell(ownerColumn, ownerRow);
+            TStranka* owner = ownerCell ? ownerCell->JakoStranka() : nullptr;
             if (!owner || owner == Cell(column, row))
                 throw EqxReadError(Texty::sQxReadError);
             auto t = std::make_unique<TPrechod>();
-            t->Jmeno = name;
+            t->Jmeno = name(f[3]);
             t->Typ = kind[0] == u'K' ? 0 : 1;
             t->Stranka = owner;
+            transition = t.get();
             cell = std::move(t);
             break;
         }
         case u'O': {
             auto o = std::make_unique<TKonecPropojeni>();
-            o->Jmeno = name;
+            o->Jmeno = name(f[3]);
+            jumps.push_back(o.get());
             cell = std::move(o);
             break;
         }
         case u'N': {
             auto n = std::make_unique<TNavratNaStranku>();
-            n->Jmeno = name;
+            n->Jmeno = name(f[3]);
             cell = std::move(n);
             break;
         }
@@ -142,31 +181,27 @@ void TTransitionGrid::Build(const QStringList& lines)
         default: continue;
         }
         // A line naming a cell twice replaces the first; nothing may keep pointing at the old one.
-        if (TPozice* old = Cell(column, row)) {
+        if (TPozice* old = m_cells[index].get()) {
             if (auto* t = dynamic_cast<TPrechod*>(old); t && t->Stranka)
                 std::erase(t->Stranka->Prechody, t);
-            if (auto* page = dynamic_cast<TStranka*>(old)) {
-                for (TPrechod* t : page->Prechody) {
+            if (auto* oldPage = dynamic_cast<TStranka*>(old)) {
+                for (TPrechod* t : oldPage->Prechody) {
                     gone.insert(t);
                     replaced.push_back(std::move(m_cells[static_cast<size_t>(t->Sloupec) * m_rows + t->Radek]));
                 }
-                page->Prechody.clear();
+                oldPage->Prechody.clear();
             }
-            if (Cell(column, row) == old) {
+            if (m_cells[index].get() == old) {
                 gone.insert(old);
-                replaced.push_back(std::move(m_cells[static_cast<size_t>(column) * m_rows + row]));
+                replaced.push_back(std::move(m_cells[index]));
             }
         }
-        TPozice* placed = cell.get();
-        if (auto* t = dynamic_cast<TPrechod*>(placed))
-            t->Stranka->Prechody.push_back(t);
-        if (auto* link = dynamic_cast<TZacatekPropojeni*>(placed))
-            links.push_back(link);
-        if (auto* jump = dynamic_cast<TKonecPropojeni*>(placed))
-            jumps.push_back(jump);
+        if (transition)
+            transition->Stranka->Prechody.push_back(transition);
         Set(column, row, std::move(cell));
     }
     QHash<QString, TZacatekPropojeni*> byName;
+    byName.reserve(static_cast<qsizetype>(links.size()));
     for (TZacatekPropojeni* link : links)
         if (!gone.contains(link)) {
             const QString key = link->Jmeno.toCaseFolded();

@@ -9,10 +9,13 @@
 #include <vector>
 
 class TPrechod;
+class TStranka;
 
 class TPozice {
 public:
     virtual ~TPozice() = default;
+    // The page marker this cell is (a page, a link start or the master-page marker), or none.
+    virtual TStranka* JakoStranka() { return nullptr; }
     std::int32_t Sloupec = 0;
     std::int32_t Radek = 0;
 };
@@ -20,6 +23,7 @@ public:
 // A page marker; also the base of the link start and the master-page marker.
 class TStranka : public TPozice {
 public:
+    TStranka* JakoStranka() override { return this; }
     QString Jmeno;
     // The page's exits in the order they were created; the grid owns them.
     std::vector<TPrechod*> Prechody;

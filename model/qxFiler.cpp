@@ -293,8 +293,16 @@ void TqxReader::readStringSlow(QString& into)
 
 QString TqxReader::ReadString()
 {
+    // A new string is made at its size at once, not grown from empty.
+    if (m_end - m_cur >= 2 && m_cur[0] == vaString && m_cur[1] <= m_end - m_cur - 2) {
+        const int len = m_cur[1];
+        QString s(len, Qt::Uninitialized);
+        odsifruj(m_cur + 2, len, m_end - m_cur - 2, s.data());
+        m_cur += 2 + len;
+        return s;
+    }
     QString s;
-    ReadString(s);
+    readStringSlow(s);
     return s;
 }
 

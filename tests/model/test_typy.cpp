@@ -81,3 +81,43 @@ TEST(TTransitionGrid, ARepeatedCellReplacesTheFirstCleanly)
     EXPECT_EQ(g.Cell(1, 0), nullptr) << "the replaced page's transitions go with it";
     EXPECT_EQ(dynamic_cast<TKonecPropojeni*>(g.Cell(3, 0))->Propojka, nullptr);
 }
+
+// Coordinates are read as integers are read everywhere, however they are written; a transition
+// may belong to any page marker; equal names of many transitions stay separate values.
+TEST(TTransitionGrid, FieldsOwnersAndNamesAsEveryLineWritesThem)
+{
+    TTransitionGrid g;
+    g.Reset(12, 3);
+    g.Build({
+        QStringLiteral("007,0,S,a,-1,-1"),
+        QStringLiteral("8,00,K,dalsi,7,0"),
+        QStringLiteral("$9,0,P,spoj,-1,-1"),
+        QStringLiteral("10,0,K,dalsi,9,-0"),
+        QStringLiteral("0,2,M,_Predloha,-1,-1"),
+        QStringLiteral("1,2,V,dalsi,0,2"),
+        QStringLiteral("11,0,E"),
+    });
+    const struct {
+        int c, r, kind;
+        const char* name;
+    } cells[] = {{7, 0, 1, "a"}, {8, 0, 4, "dalsi"}, {9, 0, 6, "spoj"}, {10, 0, 4, "dalsi"}, {0, 2, 8, "_Predloha"},
+                 {1, 2, 4, "dalsi"}, {11, 0, 5, nullptr}};
+    for (const auto& e : cells) {
+        SCOPED_TRACE(testing::Message() << e.c << "," << e.r);
+        EXPECT_EQ(GetCellKind(g.Cell(e.c, e.r)), e.kind);
+        if (auto* s = dynamic_cast<TStranka*>(g.Cell(e.c, e.r))) {
+            EXPECT_EQ(s->Jmeno, QString::fromUtf8(e.name));
+        }
+        if (auto* t = dynamic_cast<TPrechod*>(g.Cell(e.c, e.r))) {
+            EXPECT_EQ(t->Jmeno, QString::fromUtf8(e.name));
+        }
+    }
+    EXPECT_EQ(dynamic_cast<TPrechod*>(g.Cell(10, 0))->Stranka, g.Cell(9, 0));
+    EXPECT_EQ(dynamic_cast<TPrechod*>(g.Cell(1, 2))->Stranka, g.Cell(0, 2));
+    dynamic_cast<TPrechod*>(g.Cell(8, 0))->Jmeno = QStringLiteral("zpet");
+    EXPECT_EQ(dynamic_cast<TPrechod*>(g.Cell(10, 0))->Jmeno, QStringLiteral("dalsi"));
+    // A field that is no number is the integer error it always was.
+    TTransitionGrid h;
+    h.Reset(4, 2);
+    EXPECT_THROW(h.Build({QStringLiteral("0,0,S,a,-1,-1"), QStringLiteral("1,0,K,x,0,1x")}), EConvertError);
+}
