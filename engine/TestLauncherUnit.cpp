@@ -1,6 +1,7 @@
 #include "TestLauncherUnit.h"
 
 #include "Formatting.h"
+#include "OdeslaniPosty.h"
 #include "SmtpClient.h"
 #include "Texty.h"
 #include "b_IO.h"
@@ -806,7 +807,7 @@ void TTestLauncher::SendRecord(const QString& prijemce, const QString& odesilate
         smtp.Recipient = prijemce;
         smtp.Subject = predmet;
         smtp.Body = m_zaznam;
-        smtp.SendMail();
+        OdesliPostu(smtp);
     } catch (const std::exception& e) {
         throw EqxProvadeniTestuError(Texty::sChybaOdesilaniZaznamu + QStringLiteral(" (") + ZpravaChyby(e) + u')');
     }

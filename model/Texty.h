@@ -122,6 +122,8 @@ inline const QString sZaznamPodleCasu = QStringLiteral("podle času");
 inline const QString sZaznamMax999 = QStringLiteral("Ve složce '%s' může být maximálně 999 souborů uložených záznamů!");
 inline const QString sChybaUkladaniZaznamu = QStringLiteral("Při ukládání záznamu na disk došlo k chybě!");
 inline const QString sChybaOdesilaniZaznamu = QStringLiteral("Při odesílání záznamu e-mailem došlo k chybě!");
+// The e-mail module beside the program is missing or damaged.
+inline const QString sModulPostyNelzeNacist = QStringLiteral("Modul pro odesílání e-mailu (%s) nelze načíst.");
 // Action catalogue: names
 inline const QString sAkcePrirNazev = QStringLiteral("Přiřazení");
 inline const QString sAkceBodyNazev = QStringLiteral("Přičti body za stránku");

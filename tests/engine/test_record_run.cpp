@@ -2,6 +2,8 @@
 #include "DotazTlacitka.h"
 #include "CodePage.h"
 #include "MessageCatcher.h"
+#include "OdeslaniPosty.h"
+#include "SmtpClient.h"
 #include "SmtpTestServer.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
@@ -220,4 +222,20 @@ TEST(RecordActions, PageBlockWithAnswersAndNegativePoints)
     l.StartRecord();
     page.ZapisVysledkyDoZaznamu(QString());
     EXPECT_EQ(l.Zaznam()[3], QStringLiteral("Celkový zisk bodů na stránce: (-2) body (podle času 50%, tj. (-1) bod)"));
+}
+
+// The e-mail module is looked for in the folder given (then among the system's libraries); a
+// folder without it is the send's own error, in Czech and naming the file.
+TEST(RecordActions, AMissingMailModuleIsNamedInTheError)
+{
+    QTemporaryDir prazdna;
+    TSmtpClient klient;
+    klient.Host = QStringLiteral("127.0.0.1:1");
+    try {
+        OdesliPostuModulemZ(prazdna.path(), klient);
+        ADD_FAILURE() << "no error";
+    } catch (const ESmtpError& e) {
+        EXPECT_EQ(e.Message(), Format(Texty::sModulPostyNelzeNacist,
+                                      {QDir::toNativeSeparators(QDir(prazdna.path()).filePath(QStringLiteral("quilmail")))}));
+    }
 }

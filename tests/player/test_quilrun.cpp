@@ -3,6 +3,8 @@
 #include "KindFixtures.h"
 #include "PlayerFixtures.h"
 #include "QtPrinters.h"
+#include "SmtpTestServer.h"
+#include "CodePage.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -23,7 +25,8 @@ struct Program {
 };
 
 // Copies the player into the folder, starts it there offscreen and waits for it to end.
-Program RunPlayer(const QString& folder, const QString& name = QStringLiteral("quilrun"))
+Program RunPlayer(const QString& folder, const QString& name = QStringLiteral("quilrun"),
+                  const QStringList& extraEnvironment = {})
 {
     Program result;
     const QString copy = QDir(folder).filePath(name);
@@ -33,6 +36,8 @@ Program RunPlayer(const QString& folder, const QString& name = QStringLiteral("q
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& entry : extraEnvironment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(QDir::tempPath()); // the ini file is found beside the program, not here
@@ -230,5 +235,46 @@ TEST(Quilrun, PlaysAPageHoldingEveryKind)
         EXPECT_TRUE(record.contains(QStringLiteral("Body 0 0 0, kostka 3"))) << record.toStdString();
         EXPECT_TRUE(record.contains(QStringLiteral("Kalkulačka 5, budík 100 %"))) << record.toStdString();
         EXPECT_TRUE(record.contains(QStringLiteral("Konec"))) << record.toStdString();
+    }
+}
+
+// The network library is loaded by the e-mail module, and the module only when a test sends its
+// record: a test that does not send never loads either. The loader's own trace of the files it
+// maps tells which were loaded, and in which order.
+TEST(Quilrun, TheNetworkIsLoadedWithTheFirstMailOnly)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
+    const QString module = QStringLiteral(QUILORA_BINARY_DIR "/bin/libquilmail.so");
+    ASSERT_TRUE(QFileInfo::exists(module)) << module.toStdString();
+    for (const bool sends : {false, true}) {
+        SCOPED_TRACE(sends ? "a test that sends its record" : "a test that does not");
+        SmtpTestServer server(QStringLiteral("accept"));
+        ASSERT_GT(server.Port(), 0);
+        QTemporaryDir dir;
+        fixtures::Test test = SelfEndingTest();
+        TAkceList& akce = test.Pages[0].Data.Akce;
+        akce.Clear();
+        akce.Add(QStringLiteral("zapz"), QStringLiteral("Žák dokončil test"), 0);
+        if (sends)
+            akce.Add(QStringLiteral("zazm"), QStringLiteral("ucitel@skola.cz*zak@skola.cz*Záznam*") + server.HostField(), 0);
+        akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+        fixtures::WriteTst(test, dir.path(), QStringLiteral("ukazka"));
+        WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QStringLiteral("ukazka.tst=Ukázkový test")});
+        ASSERT_TRUE(QFile::copy(module, dir.filePath(QStringLiteral("libquilmail.so"))));
+
+        const Program run = RunPlayer(dir.path(), QStringLiteral("quilrun"), {QStringLiteral("LD_DEBUG=files")});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_TRUE(run.output.contains("file=libQt6Widgets.so")) << "the loader's trace is there";
+        const qsizetype modul = run.output.indexOf("libquilmail.so");
+        const qsizetype network = run.output.indexOf("libQt6Network.so");
+        if (!sends) {
+            EXPECT_EQ(modul, -1);
+            EXPECT_EQ(network, -1);
+            continue;
+        }
+        ASSERT_GE(modul, 0);
+        EXPECT_GT(network, modul) << "the network comes with the module, after the start";
+        EXPECT_TRUE(server.Message(1).contains(StringToIso88592(QStringLiteral("Žák dokončil test"))));
     }
 }
