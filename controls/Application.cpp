@@ -4,6 +4,8 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 
+#include <QWidget>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     InstallCzechTranslations(*this);
@@ -11,6 +13,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && m_hintHidePause >= 0)
+        if (auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->toolTipDuration() < 0)
+            widget->setToolTipDuration(m_hintHidePause);
     return DeliverSafely([&] { return QApplication::notify(receiver, event); });
 }
 

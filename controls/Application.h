@@ -9,6 +9,13 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+    // How long a hint stays up, in milliseconds, on every widget that sets no time of its own;
+    // -1 keeps Qt's rule (the longer the text, the longer it stays).
+    void SetHintHidePause(int ms) { m_hintHidePause = ms; }
+    int HintHidePause() const { return m_hintHidePause; }
+
+private:
+    int m_hintHidePause = -1;
 };
 
 // Runs one delivery of an event; an error it raises is shown instead of passed on.

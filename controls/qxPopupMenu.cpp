@@ -41,7 +41,11 @@ public:
             in.HasGlyph = true;
             in.GlyphSize = QSize(16, 16);
         }
-        return MenuItemSize(in);
+        QSize velikost = MenuItemSize(in);
+        // Room for the arrow of an item that opens a submenu.
+        if (item->menuItemType == QStyleOptionMenuItem::SubMenu && type == CT_MenuItem)
+            velikost.rwidth() += 12;
+        return velikost;
     }
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -61,6 +65,18 @@ public:
         }
     }
 };
+
+// The arrow the system itself puts at the outer end of an item that opens a submenu: owner
+// drawing leaves it to the system, so every owner-drawn menu still shows it. A solid triangle
+// 4 pixels deep and 7 high, its base 12 pixels in from the end.
+void SipkaPodmenu(QPainter& p, const QRect& r, bool selected, bool enabled, bool rtl)
+{
+    const QColor barva = ToQColor(!enabled ? clGrayText : selected ? clHighlightText : clMenuText);
+    const int zaklad = rtl ? r.left() + 12 : r.right() - 12;
+    const int stred = r.center().y();
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRect(rtl ? zaklad - i : zaklad + i, stred - 3 + i, 1, 7 - 2 * i), barva);
+}
 
 } // namespace
 
@@ -144,6 +160,8 @@ void TqxPopupMenu::paintEvent(QPaintEvent* event)
         if (a == activeAction() && !a->isSeparator())
             state |= odSelected;
         AdvancedDrawMenuItem(a, p, geometry, state, Pictures(), false, layoutDirection() == Qt::RightToLeft);
+        if (a->menu())
+            SipkaPodmenu(p, geometry, state & odSelected, a->isEnabled(), layoutDirection() == Qt::RightToLeft);
     }
 }
 

@@ -41,7 +41,7 @@ const std::vector<TPopisAkceEditoru>& PopisyAkciEditoru()
         {"Action_StopTest", "Zastavit běh testu", "", 75, "Test", obZastavit, R, M({4}), true, false, false},
         {"Action_EditovatStrankyTestu", "Editovat stránky testu", "", 127, "Test", -1, R, M({2}), true, false, true},
         {"Action_EditovatPredlohuStranek", "Editovat předlohu stránek", "", 103, "Test", -1, R, M({1}), true, false, true},
-        {"Action_OdstranitPredlohuStranek", "Odstranit předlohu stránek", "", 103, "Test", -1, R, M({1, 2, 5}), false, false, false},
+        {"Action_OdstranitPredlohuStranek", "Odstranit předlohu stránek", "", 103, "Test", -1, R, M({1, 2, 5}), false, false, false, true},
 
         {"Action_NovaStranka", "Nová prázdná stránka", "", 21, "Stránka", obNovaStranka, R, M({1}), true, false, false},
         {"Action_NovaStrankaPodleSablony", "Nová stránka podle šablony", "", 22, "Stránka", obSablona, R, M({1}), true, false, false},
@@ -56,11 +56,11 @@ const std::vector<TPopisAkceEditoru>& PopisyAkciEditoru()
         {"Action_SchovatVsechnyStranky", "Schovat všechny stránky", "", 19, "Stránka", -1, R, M({1}), true, false, false},
         {"Action_UsporadatViditelneStranky", "Uspořádat viditelné stránky", "", 19, "Stránka", -1, R, M({1}), true, false, false},
 
-        // The edit actions also need a selected component (or, to paste, a component on the
-        // clipboard); the design page answers that, and without one they stay disabled.
+        // Cut, copy and delete also need a selected component on the active page, paste a component
+        // on the clipboard (wherever the page to take it); the updater asks for those.
         {"Action_Cut", "Vyjmout", "Ctrl+X", 13, "Úpravy", obVyjmout, R, Mimo({4}), false, true, false},
         {"Action_Copy", "Kopírovat", "Ctrl+C", 13, "Úpravy", obKopirovat, R, Mimo({4}), false, true, false},
-        {"Action_Paste", "Vložit", "Ctrl+V", 13, "Úpravy", obVlozit, R, Mimo({4}), false, true, false},
+        {"Action_Paste", "Vložit", "Ctrl+V", 13, "Úpravy", obVlozit, R, Mimo({4}), false, false, false},
         {"Action_Delete", "Smazat", "Del", 7, "Úpravy", obSmazat, R, Mimo({4}), false, true, false},
 
         {"Action_UkazInfoPanel", "Informační panel", "", 124, "Okna", obInfoPanel, V, X, false, false, true},
@@ -99,15 +99,17 @@ const std::vector<TPopisAkceEditoru>& PopisyAkciEditoru()
     return akce;
 }
 
-bool AkceJePovolena(const TPopisAkceEditoru& popis, std::uint8_t rezim, bool testOtevren, bool maStranku)
+bool AkceJePovolena(const TPopisAkceEditoru& popis, const TStavAkci& stav)
 {
     if (!popis.Pravidlo)
         return true;
-    if (rezim > 5 || !(popis.Rezimy & ModeBit(rezim)))
+    if (stav.Rezim > 5 || !(popis.Rezimy & ModeBit(stav.Rezim)))
         return false;
-    if (popis.Otevreny && !testOtevren)
+    if (popis.Otevreny && !stav.TestOtevren)
         return false;
-    if (popis.Stranka && !maStranku)
+    if (popis.Stranka && !stav.MaStranku)
+        return false;
+    if (popis.Predloha && !stav.MaPredlohu)
         return false;
     return true;
 }

@@ -22,12 +22,21 @@ struct TPopisAkceEditoru {
     bool Otevreny;         // needs an open test
     bool Stranka;          // needs an active page
     bool Zaskrtavaci;      // carries a tick
+    bool Predloha = false; // needs a master page
 };
 
 const std::vector<TPopisAkceEditoru>& PopisyAkciEditoru();
 
+// The state of the editor that the actions' rules read.
+struct TStavAkci {
+    std::uint8_t Rezim = 0;
+    bool TestOtevren = false;
+    bool MaStranku = false;  // there is an active page
+    bool MaPredlohu = false; // the test has a master page
+};
+
 // Whether an action is enabled by its rule in a state of the editor.
-bool AkceJePovolena(const TPopisAkceEditoru& popis, std::uint8_t rezim, bool testOtevren, bool maStranku);
+bool AkceJePovolena(const TPopisAkceEditoru& popis, const TStavAkci& stav);
 
 // Pictures of ImageList_main (20 x 20), drawn by the program itself.
 enum TObrazekAkce : int {

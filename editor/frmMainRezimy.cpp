@@ -342,7 +342,7 @@ void TfrmMain::UpdateAkciPodleRezimu()
     const auto& popisy = PopisyAkciEditoru();
     const bool maStranku = AktivniStranka != nullptr;
     for (size_t i = 0; i < popisy.size() && i < static_cast<size_t>(m_akce.size()); ++i) {
-        const bool povolena = AkceJePovolena(popisy[i], RezimEditoru, TestOtevren, maStranku);
+        const bool povolena = AkceJePovolena(popisy[i], {RezimEditoru, TestOtevren, maStranku, PredlohaExistuje});
         if (m_akce[static_cast<int>(i)]->isEnabled() != povolena)
             m_akce[static_cast<int>(i)]->setEnabled(povolena);
     }

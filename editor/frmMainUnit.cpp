@@ -39,6 +39,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -423,6 +425,7 @@ TqxPopupMenu* podmenuAkce(TqxPopupMenu* rodic, QAction* akce)
     TqxPopupMenu* sub = rodic->AddSubMenu(akce->text());
     QAction* polozka = sub->menuAction();
     polozka->setObjectName(akce->objectName() + QStringLiteral("_Menu"));
+    polozka->setProperty("HelpContext", akce->property("HelpContext"));
     auto sleduj = [polozka, akce] {
         polozka->setText(akce->text());
         polozka->setVisible(akce->isVisible());
@@ -432,6 +435,36 @@ TqxPopupMenu* podmenuAkce(TqxPopupMenu* rodic, QAction* akce)
     sleduj();
     return sub;
 }
+
+// F1 on a highlighted item of an open menu: the menus close and the help of the item's command
+// opens (of the main window when the item has none of its own).
+class TNapovedaPolozkyMenu : public QObject {
+public:
+    TNapovedaPolozkyMenu(QObject* parent, std::function<void(int)> zobraz)
+        : QObject(parent), m_zobraz(std::move(zobraz))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu)
+            return false;
+        const QAction* polozka = menu->activeAction();
+        int kontext = polozka ? polozka->property("HelpContext").toInt() : 0;
+        if (kontext <= 0)
+            kontext = KontextHlavnihoOkna;
+        while (QWidget* otevrene = QApplication::activePopupWidget())
+            otevrene->close();
+        m_zobraz(kontext);
+        return true;
+    }
+    static constexpr int KontextHlavnihoOkna = 125;
+
+private:
+    std::function<void(int)> m_zobraz;
+};
 
 } // namespace
 
@@ -550,6 +583,15 @@ void TfrmMain::vytvorMenu()
                 prazdna->setEnabled(false);
             }
 
+    // F1: in an open menu the help of its highlighted command, elsewhere in the window its own.
+    auto* napovedaMenu = new TNapovedaPolozkyMenu(this, [this](int kontext) { ZobrazNapovedu(kontext); });
+    for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
+        for (QMenu* menu : bar->findChildren<QMenu*>())
+            menu->installEventFilter(napovedaMenu);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("NapovedaOkna"));
+    connect(f1, &QShortcut::activated, this, [this] { ZobrazNapovedu(TNapovedaPolozkyMenu::KontextHlavnihoOkna); });
+
     m_popupToolBary = new TqxPopupMenu(this);
     m_popupToolBary->setObjectName(QStringLiteral("PopupMenu_ToolBary"));
     m_popupToolBary->SetImages(m_imagesMain);
@@ -604,9 +646,11 @@ void TfrmMain::vytvorListy()
             b->setChecked(!b->isChecked());
             a->trigger();
         });
-        m_listy[0]->addWidget(b);
         m_tlacitkaOken[i] = b;
     }
+    // On the bar: transitions, page list, variables, test check.
+    for (size_t i : {0u, 3u, 1u, 2u})
+        m_listy[0]->addWidget(m_tlacitkaOken[i]);
     m_listy[1] = lista("ToolBar_Stranka", QStringLiteral("Stránka"));
     for (const char* a : {"Action_NahratStranku", "Action_UlozitStranku", "Action_NovaStranka"})
         tlacitko(m_listy[1], Akce(QString::fromLatin1(a)));

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     // The main window decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(Texty::sTitulekAplikace);
+    app.SetHintHidePause(5000);
 
     auto* splash = new TfrmSplash;
     splash->show();

@@ -1393,4 +1393,53 @@ inline const QString sNeniPlatneJmenoSouboruSablony = QStringLiteral("'%s' není
 inline const QString sNeniVybranNahledSablony = QStringLiteral("Není vybrán náhled šablony!");
 inline const QString sSablonaUzExistuje = QStringLiteral("Šablona jménem '%s' už existuje!");
 
+// ---- The test wizard ----
+inline const QString sPruvodceTestem = QStringLiteral("Průvodce testem");
+inline const QString sPruvodceKrok = QStringLiteral(" - %s/4");
+inline const QString sVyberUvodniStranky = QStringLiteral("Výběr úvodní stránky testu");
+inline const QString sUvodniStranky = QStringLiteral("Úvodní stránky");
+inline const QString sVyberStrankySUlohou = QStringLiteral("Výběr stránky s úlohou");
+inline const QString sStrankySUlohou = QStringLiteral("Stránky s úlohou");
+inline const QString sVyberZaverecneStranky = QStringLiteral("Výběr závěrečné stránky testu");
+inline const QString sZaverecneStranky = QStringLiteral("Závěrečné stránky");
+inline const QString sTitulekUvod = QStringLiteral("Úvod");
+inline const QString sTitulekOtazka = QStringLiteral("Otázka č. %s");
+inline const QString sTitulekZaver = QStringLiteral("Závěr");
+inline const QString sJmenoZaka = QStringLiteral("Jméno žáka");
+inline const QString sCelkovyZiskBodu = QStringLiteral("Celkový zisk bodů");
+inline const QString sGratuluji = QStringLiteral("GRATULUJI!!!");
+inline const QString sMohloToBytLepsi = QStringLiteral("Mohlo to být lepší...");
+inline const QString sOpravduUkoncitPruvodce = QStringLiteral("Opravdu chcete ukončit průvodce tvorbou testu?");
+inline const QString sPruvodceUvodniStranka = QStringLiteral("Úvodní stránka");
+inline const QString sPruvodceStrankySUlohami = QStringLiteral("Stránky s úlohami");
+inline const QString sPruvodceZaverecnaStranka = QStringLiteral("Závěrečná stránka");
+inline const QString sPruvodceUlozeniTestu = QStringLiteral("Uložení vytvořeného testu");
+inline const QString sZaznamenavatOdpovedi = QStringLiteral("Zaznamenávat odpovědi");
+inline const QString sUchovavatJmenoZaka = QStringLiteral("Uchovávat jméno žáka");
+inline const QString sProzrazovatOdpovedi = QStringLiteral("Prozrazovat správné odpovědi");
+inline const QString sPridatNovouStranku = QStringLiteral("Přidat novou stránku");
+inline const QString sPochvalitPriZisku = QStringLiteral("Pochválit při zisku více jak");
+inline const QString sBodu = QStringLiteral("bodů");
+inline const QString sTextPochvalyAPokarani = QStringLiteral("Text pochvaly a pokárání");
+inline const QString sZeZaverecneVratit = QStringLiteral("Ze závěrečné stránky se vrátit");
+inline const QString sZpetNaUvodni = QStringLiteral("zpět na úvodní");
+inline const QString sZaznamOdpovedi = QStringLiteral("Záznam odpovědí");
+inline const QString sUlozitNaDisk = QStringLiteral("Uložit na disk");
+inline const QString sOdeslatEmailem = QStringLiteral("Odeslat e-mailem");
+inline const QString sNastaveniTlacitko = QStringLiteral("Nastavení");
+inline const QString sVychoziDenik = QStringLiteral("denik");
+inline const QString sUlozitTestNaDisk = QStringLiteral("Uložit test na disk");
+inline const QString sDalsiKrok = QStringLiteral("Další krok");
+inline const QString sKonecPruvodce = QStringLiteral("Konec");
+inline const QString sTextyPochvalyAPokarani = QStringLiteral("Texty pochvaly a pokárání");
+inline const QString sPochvala = QStringLiteral("Pochvala:");
+inline const QString sPokarani = QStringLiteral("Pokárání:");
+inline const QString sTextPochvalyHint = QStringLiteral("Text pochvaly");
+inline const QString sTextPokaraniHint = QStringLiteral("Text pokárání");
+inline const QString sParametryOdeslaniZaznamu = QStringLiteral("Parametry pro odeslání záznamu");
+inline const QString sVlastniSmtpServer = QStringLiteral(
+    "Nechcete-li pro odeslání mailu\r\npoužívat vlastní SMTP server,\r\nponechte pole \"SMTP server\" a \"Jméno "
+    "uživatele\" beze změny!");
+// ---- end of the test wizard ----
+
 } // namespace Texty

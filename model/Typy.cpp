@@ -190,6 +190,17 @@ TAkce& TAkceList::Add(const QString& kod, const QString& parametr, std::int32_t 
 
 void TAkceList::Add(std::unique_ptr<TAkce> akce) { m_items.push_back(std::move(akce)); }
 
+TAkce& TAkceList::Insert(int index, const QString& kod, const QString& parametr, std::int32_t uroven)
+{
+    if (index < 0 || index >= Count())
+        return Add(kod, parametr, uroven);
+    auto akce = std::make_unique<TAkce>();
+    akce->Kod = kod;
+    akce->Parametr = parametr;
+    akce->Uroven = uroven;
+    return **m_items.insert(m_items.begin() + index, std::move(akce));
+}
+
 void TAkceList::Assign(const TAkceList& source)
 {
     std::vector<std::unique_ptr<TAkce>> copy;

@@ -150,6 +150,8 @@ public:
 
     TAkce& Add(const QString& kod, const QString& parametr, std::int32_t uroven);
     void Add(std::unique_ptr<TAkce> akce);
+    // Inserts before the entry at the index; an index outside the list appends.
+    TAkce& Insert(int index, const QString& kod, const QString& parametr, std::int32_t uroven);
     void Clear() { m_items.clear(); }
     void Assign(const TAkceList& source);
 

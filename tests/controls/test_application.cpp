@@ -3,7 +3,10 @@
 #include "SysUtils.h"
 
 #include "QtPrinters.h"
+#include <QHelpEvent>
 #include <QMessageBox>
+#include <QToolTip>
+#include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -22,4 +25,31 @@ TEST(TApplication, AnUncaughtErrorIsShownAndDoesNotCrossTheEventHandler)
     ShowMessageHook = nullptr;
     EXPECT_EQ(shown, QStringList({QStringLiteral("Chyba při běhu"), QStringLiteral("out of range"),
                                   QStringLiteral("Neznámá chyba!")}));
+}
+
+TEST(TApplication, TheHintHidePauseHoldsForEveryWidgetWithoutATimeOfItsOwn)
+{
+    auto* app = static_cast<TApplication*>(QCoreApplication::instance());
+    ASSERT_EQ(app->HintHidePause(), -1);
+    QWidget plain, own;
+    for (QWidget* w : {&plain, &own}) {
+        w->setToolTip(QStringLiteral("Přechody mezi stránkami"));
+        w->resize(40, 20);
+        w->show();
+    }
+    own.setToolTipDuration(800);
+    auto hint = [](QWidget& w) {
+        QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w, &e);
+    };
+    hint(plain);
+    EXPECT_EQ(plain.toolTipDuration(), -1) << "without a pause set Qt's own rule holds";
+    app->SetHintHidePause(5000);
+    hint(plain);
+    hint(own);
+    app->SetHintHidePause(-1);
+    EXPECT_EQ(plain.toolTipDuration(), 5000);
+    EXPECT_EQ(own.toolTipDuration(), 800);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Přechody mezi stránkami"));
+    QToolTip::hideText();
 }

@@ -48,10 +48,25 @@ TMenuItemVstup Bar(bool selected, bool hot)
     return in;
 }
 
+TMenuItemVstup Mirrored(TMenuItemVstup in)
+{
+    in.Mirrored = true;
+    return in;
+}
+
 TEST(TMenuItemLayout, MeasuresOfItems)
 {
     const QRect none;
     const LayoutCase cases[] = {
+        // Right to left: the glyph at the right end, the caption keeps the whole width left of
+        // it, the shortcut 10 pixels from the left.
+        {"mirrored item with a picture", Mirrored(Popup(false, false, true)), QRect(0, 0, 200, 24), none, none,
+         QRect(178, 0, 23, 23), none, QRect(2, 5, 174, 13), QRect(10, 5, 30, 13), edNone, edNone},
+        {"mirrored selected item", Mirrored(Popup(true, false, true)), none, QRect(0, 0, 177, 24), none,
+         QRect(178, 0, 23, 23), none, QRect(2, 5, 174, 13), QRect(10, 5, 30, 13), edRaisedInner, edNone},
+        {"mirrored checked item", Mirrored(Popup(false, true, true)), QRect(0, 0, 200, 24), none,
+         QRect(178, 1, 21, 21), QRect(177, 1, 22, 22), none, QRect(2, 5, 173, 13), QRect(10, 5, 30, 13),
+         edSunkenOuter, edNone},
         {"item with a picture", Popup(false, false, true), QRect(0, 0, 200, 24), none, none, QRect(0, 0, 23, 23),
          none, QRect(26, 5, 50, 13), QRect(76, 5, 113, 13), edNone, edNone},
         {"selected item with a picture", Popup(true, false, true), none, QRect(24, 0, 176, 24), none,
@@ -203,6 +218,36 @@ TEST_F(MenuPictures, AnOpenMenuHighlightsItsActiveItem)
     const QRect r1 = menu.actionGeometry(first);
     EXPECT_EQ(shot.pixelColor(r1.right() - 5, r1.center().y()), ToQColor(clMenu));
     EXPECT_EQ(shot.pixelColor(r1.x() + 11, r1.y() + 11), QColor(Qt::red));
+    menu.close();
+}
+
+TEST_F(MenuPictures, AnItemThatOpensASubmenuShowsItsArrowInTheItemsTextColour)
+{
+    TqxPopupMenu menu;
+    menu.SetImages(&images);
+    QAction* plain = menu.addAction(QStringLiteral("Načíst"));
+    TqxPopupMenu* sub = menu.AddSubMenu(QStringLiteral("Hlavní okno"));
+    sub->addAction(QStringLiteral("Vodorovně"));
+    TqxPopupMenu* off = menu.AddSubMenu(QStringLiteral("Informační panel"));
+    off->addAction(QStringLiteral("Plovoucí"));
+    off->menuAction()->setEnabled(false);
+    menu.popup(QPoint(10, 10));
+    // The tip column of the arrow, 15 pixels in from the end; the base column 12 in.
+    auto sipka = [&menu](QAction* a, int odKonce) {
+        const QImage shot = menu.grab().toImage();
+        const QRect r = menu.actionGeometry(a);
+        return shot.pixelColor(r.right() - odKonce, r.center().y());
+    };
+    EXPECT_EQ(sipka(plain, 12), ToQColor(clMenu));
+    EXPECT_EQ(sipka(sub->menuAction(), 12), ToQColor(clMenuText));
+    EXPECT_EQ(sipka(sub->menuAction(), 9), ToQColor(clMenuText));
+    EXPECT_EQ(sipka(sub->menuAction(), 8), ToQColor(clMenu));
+    EXPECT_EQ(sipka(off->menuAction(), 12), ToQColor(clGrayText));
+    menu.setActiveAction(sub->menuAction());
+    EXPECT_EQ(sipka(sub->menuAction(), 12), ToQColor(clHighlightText));
+    EXPECT_EQ(sipka(sub->menuAction(), 8), ToQColor(clHighlight));
+    // The item is wider than its caption needs by the arrow's room.
+    EXPECT_GE(menu.actionGeometry(sub->menuAction()).width() - menu.fontMetrics().horizontalAdvance(sub->title()), 30);
     menu.close();
 }
 

@@ -15,8 +15,16 @@
 #include "TestLauncherUnit.h"
 #include "qxMainMenu.h"
 #include "qxToolButtonEx.h"
+#include "TestFixtures.h"
+#include "dlgProstrediUnit.h"
+#include "qxPopupMenu.h"
+
+#include "../logic/test_akce_fixtures.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -152,6 +160,30 @@ TEST_F(MainWindowTest, SettingsComeFromQuiloraIniWithDefaultsForWhatIsMissingOrB
     EXPECT_EQ(m.FormBehaviour(), fbhMagnetic);
 }
 
+TEST_F(MainWindowTest, ADamagedIniGivesDefaultsForWhatItCannotReadAndClosingKeepsTheRest)
+{
+    // Bytes of no text encoding, a cut-off line and a value of control bytes among good lines.
+    static const char obsah[] = "\xff\xfe\x00\x01garbage\r\n[Parametry]\r\nUrovenOvladani=2\r\nVelikostMrizky=\x01\x02\r\n"
+                                "BarvaMrizky=16711680\r\n[Uzivatel]\r\nPoznamka=zůstane\r\n[Nedokonceny\r\nbez rovnitka\r\n";
+    ZapisIni(QByteArray(obsah, sizeof(obsah) - 1));
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("quilora.ini"));
+    TfrmMain& m = Spust();
+    EXPECT_EQ(m.UrovenOvladani, uoExpert);
+    EXPECT_EQ(m.VelikostMrizky, 10);
+    EXPECT_EQ(m.BarvaMrizky, 16711680);
+    m.VelikostMrizky = 12;
+    ASSERT_TRUE(m.close());
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray zapsano = f.readAll();
+    EXPECT_TRUE(zapsano.contains("VelikostMrizky=12")) << zapsano.toStdString();
+    EXPECT_TRUE(zapsano.contains("bez rovnitka")) << zapsano.toStdString();
+    const TIniFile ini(cesta);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Uzivatel"), QStringLiteral("Poznamka"), QString()), QStringLiteral("zůstane"));
+    // The rewrite left no temporary file beside the program.
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), (QStringList{"quilora.ini"}));
+}
+
 TEST(TParametry, ReadingKeepsEveryValueInItsRange)
 {
     QTemporaryDir slozka;
@@ -273,10 +305,11 @@ TEST(AkceJePovolena, WithNoTestOpenOnlyTheUnruledAndTheModes0To2ActionsWithoutAT
 {
     QStringList povolene;
     for (const TPopisAkceEditoru& p : PopisyAkciEditoru())
-        if (p.Pravidlo && AkceJePovolena(p, reZadny, false, false))
+        if (p.Pravidlo && AkceJePovolena(p, {reZadny, false, false, false}))
             povolene << QString::fromLatin1(p.Jmeno);
+    // Paste asks the clipboard besides (the updater does).
     EXPECT_EQ(povolene, (QStringList{"Action_NovyTest", "Action_NovyTestSPruvodcem", "Action_NahratTest",
-                                     "Action_UkazSeznamStranek", "Action_UkazKontrolaTestu",
+                                     "Action_Paste", "Action_UkazSeznamStranek", "Action_UkazKontrolaTestu",
                                      "Action_UkazSeznamPromennych", "Action_Nastaveni", "Action_ProstrediSubMenu",
                                      "Action_RozlozeniOken_VratPuvodniStav", "Action_SablonyStranek",
                                      "Action_UrovenOvladaniSubMenu", "Action_UrovenOvladaniZacatecnik",
@@ -514,6 +547,91 @@ TEST(Quilora, StartsOffscreenWithANewTestAndEndsCleanly)
     // Closing wrote the settings beside the program.
     const TIniFile ini(QDir(slozka.path()).filePath(QStringLiteral("quilora.ini")));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("UrovenOvladani"), -1), 1);
+}
+
+// Runs the copy of quilora in `slozka` the ordinary way: it starts, opens `test` when given, and
+// closes as the author would.
+void SpustQuiloru(const QString& program, const QString& test)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILORA_EXIT_AFTER_START"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(program, test.isEmpty() ? QStringList() : QStringList{test});
+    ASSERT_TRUE(p.waitForFinished(60000)) << test.toStdString();
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+TEST(QuiloraRestarts, ALayoutSavedUnderANameTheSettingsAndTheRecentTestsOutliveTwoRunsOfTheProgram)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString program = QDir(slozka.path()).filePath(QStringLiteral("quilora"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora"), program));
+    fixtures::Test t;
+    fixtures::Page uvod;
+    uvod.Name = QStringLiteral("Uvod");
+    t.Pages = {uvod};
+    t.Transitions = {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("1,0,E,,-1,-1")};
+    const QString prvni = fixtures::WriteTpt(t, slozka.path(), QStringLiteral("prvni"));
+    const QString druhy = fixtures::WriteTst(t, slozka.path(), QStringLiteral("druhy"));
+
+    // The author lays the windows out, saves the layout under a name, sets the grid and ends.
+    auto spust = [&slozka] {
+        auto okno = std::make_unique<TfrmMain>(slozka.path());
+        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
+        okno->show();
+        EXPECT_TRUE(nacteno.wait(5000));
+        return okno;
+    };
+    {
+        auto m = spust();
+        m->ZobrazNastrojovouListu(1, false);
+        m->ZobrazSeznamPromennych(true);
+        m->NastavOrientaciOkna(1);
+        KdyzSeOtevre<TdlgUlozeniProstredi>([](TdlgUlozeniProstredi* d) {
+            d->ComboBoxJmeno()->setEditText(QStringLiteral("Moje"));
+            QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+        });
+        m->Akce(QStringLiteral("Action_Prostredi_Uloz"))->trigger();
+        m->VelikostMrizky = 24;
+        EXPECT_TRUE(m->close());
+    }
+    // The program runs twice, each time with a test of its own.
+    SpustQuiloru(program, prvni);
+    SpustQuiloru(program, druhy);
+
+    // Started again, the editor has the grid, lists the two tests newest first and brings the
+    // named layout back.
+    auto m = spust();
+    EXPECT_EQ(m->VelikostMrizky, 24);
+    EXPECT_EQ(m->HlavOknoOrientaceOkna, 0) << "the current layout is not kept unless the setting says so";
+    auto* sub = m->findChild<TqxPopupMenu*>(QStringLiteral("PosledneOtevreneSouborySubMenu_vodorovne"));
+    ASSERT_NE(sub, nullptr);
+    QStringList polozky;
+    for (QAction* a : sub->actions())
+        polozky << a->iconText();
+    EXPECT_EQ(polozky, (QStringList{druhy.toUpper(), prvni.toUpper()}));
+    KdyzSeOtevre<TdlgNacteniProstredi>([](TdlgNacteniProstredi* d) {
+        ASSERT_EQ(d->ListBoxProstredi()->count(), 1);
+        d->ListBoxProstredi()->setCurrentRow(0);
+        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    });
+    m->Akce(QStringLiteral("Action_Prostredi_Nacti"))->trigger();
+    EXPECT_EQ(m->HlavOknoOrientaceOkna, 1);
+    EXPECT_TRUE(m->NastrojovaLista(1)->isHidden());
+    EXPECT_TRUE(m->JeZobrazenSeznamPromennych());
+    // The older test opens from the menu by its upper-cased path.
+    {
+        MessageCatcher zpravy;
+        sub->actions()[1]->trigger();
+        EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(m->TestOtevren);
+    EXPECT_EQ(m->Kontejner().PocetStranek(), 1);
+    m->ZavriTestBezDotazu();
 }
 
 } // namespace

@@ -114,4 +114,75 @@ GALLERY_RENDER("editor_menu_soubor", [] {
     return obraz;
 });
 
+// The main window with a chain of its menus open: the top item, then each named submenu to the
+// right of its item; the last one shows `aktivni` highlighted.
+QImage OtevreneMenu(std::uint8_t orientace, const QStringList& cesta, const QString& aktivni)
+{
+    QTemporaryDir slozka;
+    auto okno = SpustEditor(slozka.path());
+    okno->NastavOrientaciOkna(orientace);
+    QApplication::processEvents();
+    TqxMainMenu* bar = okno->AktivniMenu();
+    QList<QPair<QPoint, QImage>> obrazy;
+    QList<QMenu*> otevrena;
+    QAction* polozka = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->menu() && a->menu()->title() == cesta.first())
+            polozka = a;
+    if (!polozka)
+        return {};
+    bar->setActiveAction(polozka);
+    QMenu* menu = polozka->menu();
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(polozka).bottomLeft()));
+    QApplication::processEvents();
+    otevrena << menu;
+    for (int i = 1; i < cesta.size(); ++i) {
+        QAction* dalsi = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->menu()->title() == cesta[i])
+                dalsi = a;
+        if (!dalsi)
+            break;
+        menu->setActiveAction(dalsi);
+        QMenu* sub = dalsi->menu();
+        sub->popup(menu->mapToGlobal(menu->actionGeometry(dalsi).topRight()));
+        QApplication::processEvents();
+        menu = sub;
+        otevrena << menu;
+    }
+    if (QAction* a = okno->Akce(aktivni))
+        menu->setActiveAction(a);
+    QApplication::processEvents();
+    for (QMenu* m : otevrena)
+        obrazy << qMakePair(m->pos(), m->grab().toImage());
+    const QImage obraz = Obrazovka({okno.get()}, obrazy);
+    for (auto it = otevrena.rbegin(); it != otevrena.rend(); ++it)
+        (*it)->close();
+    okno->close();
+    return obraz;
+}
+
+GALLERY_RENDER("editor_menu_vodorovne_ostatni", [] {
+    return OtevreneMenu(0, {QStringLiteral("&Ostatní"), QStringLiteral("Prostředí"), QStringLiteral("Hlavní okno")},
+                        QStringLiteral("Action_HlOkno_svisle"));
+});
+
+GALLERY_RENDER("editor_menu_vodorovne_test", [] {
+    return OtevreneMenu(0, {QStringLiteral("Test")}, QStringLiteral("Action_RunTest"));
+});
+
+GALLERY_RENDER("editor_menu_svisle", [] {
+    return OtevreneMenu(1, {QStringLiteral("Menu"), QStringLiteral("Soubor")}, QStringLiteral("Action_NahratTest"));
+});
+
+} // namespace
+
+// The editor's "about" box.
+#include "frmSplashUnit.h"
+
+namespace {
+GALLERY_RENDER("editor_o_programu", [] {
+    TdlgAbout dlg;
+    return GrabWidget(dlg);
+});
 } // namespace

@@ -42,3 +42,19 @@ GALLERY_RENDER("player_nahrani_testu", [] { return PlayerPage({}, false); });
 GALLERY_RENDER("player_spoustim_test", [] { return PlayerPage({}, true); });
 
 } // namespace
+
+// The question a question condition asks the pupil: "Ano"/"Ne", and the author's own buttons.
+#include "dlgPodminkaDotazUnit.h"
+
+namespace {
+QImage Dotaz(const QString& parametr)
+{
+    TdlgPodminkaDotaz dlg;
+    dlg.Setup(parametr);
+    return GrabWidget(dlg);
+}
+GALLERY_RENDER("player_dotaz_ano_ne", [] { return Dotaz(QStringLiteral("Chceš si test zopakovat?\\D\\Ano;Ne\\1;0")); });
+GALLERY_RENDER("player_dotaz_vlastni", [] {
+    return Dotaz(QStringLiteral("Které město je hlavním městem Slovenska?\\U\\Praha;Bratislava;Vídeň\\0;1;0"));
+});
+} // namespace
