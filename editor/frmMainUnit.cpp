@@ -694,6 +694,7 @@ void TfrmMain::napojAkce()
     };
     na("Action_Konec", [this] { close(); });
     na("Action_NovyTest", [this] { NovyTest(true); });
+    na("Action_NovyTestSPruvodcem", [this] { SpustPruvodce(); });
     na("Action_ZavritTest", [this] { ZavriTest(); });
     na("Action_NahratTest", [this] { OtevriTest(); });
     na("Action_UlozitTest", [this] { UlozTest(false); });
@@ -927,10 +928,10 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the test
 
-void TfrmMain::NovyTest(bool sStrankou)
+bool TfrmMain::NovyTest(bool sStrankou)
 {
     if (!ZavriTest())
-        return;
+        return false;
     const QRect okno = frameGeometry();
     const QSize obrazovka = velikostObrazovky();
     if (HlavOknoOrientaceOkna == 0) {
@@ -952,6 +953,7 @@ void TfrmMain::NovyTest(bool sStrankou)
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
     UpdateSeznamPromennych();
+    return true;
 }
 
 bool TfrmMain::ZavriTest()

@@ -27,6 +27,7 @@ class TDialogyEditoru;
 class TImageList;
 class TKontejnerTestu;
 class TfrmSeznamStranek;
+class TfrmPruvodceTestem;
 struct TStrankaTestu;
 class TStrankyKontejneru;
 class TIniFile;
@@ -130,7 +131,8 @@ public:
     void NastaveniProstredi();
 
     // ---- the test ----
-    void NovyTest(bool sStrankou);
+    // False when the author kept the open test ("Storno" at its save question).
+    bool NovyTest(bool sStrankou);
     // False when the author chose "Storno" at the save question or the save did not succeed:
     // the test then stays open and the command that closed it ends.
     bool ZavriTest();
@@ -274,6 +276,22 @@ public:
     TdesignStranka* StrankaSablony() const;
     QTimer* Timer_PrepniZEditaceSablon() const { return m_timerPrepniZEditaceSablon; }
     // ==== end of page templates ====
+    // ==== the test wizard (frmMainPruvodce.cpp) ====
+    // The open wizard window, or none.
+    QPointer<TfrmPruvodceTestem> Pruvodce;
+    // "Nový test s průvodcem": a new test without pages and the wizard beside the editor (mode 5).
+    void SpustPruvodce();
+    // The wizard's "Konec" buttons.
+    void UkonciPruvodce();
+    // Keeps the wizard's place, releases it and returns to page editing; what it built stays.
+    void ZavriPruvodce();
+    // A page of a wizard group: chosen in the template browser and made from its template;
+    // none when the author cancelled or the template could not be read (the error was shown).
+    TdesignStranka* VyberStrankuPruvodce(const QString& sekce, const QString& titulek, const QString& nadpis);
+    // The SMTP server the wizard proposes: "SmtpServer" of "Parametry" in "quilora.ini", else
+    // the program's default.
+    QString SmtpServerPruvodce() const;
+    // ==== end of the test wizard ====
     void UpdateSeznamPromennych() override;
     void NastavInformaci(int pole, const QString& text) override;
     void EditujPrechody() override;
