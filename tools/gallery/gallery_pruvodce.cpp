@@ -54,7 +54,9 @@ QImage Krok(int kliknuti)
         obraz = pruvodce->grab().toImage();
         okno.ZavriPruvodce();
     }
+    // What the wizard built is dropped without the save question.
     okno.ZavriTestBezDotazu();
+    okno.TestZmenen = false;
     okno.close();
     return obraz;
 }
