@@ -2,6 +2,7 @@
 // steps on the starter templates with the real template browser, the test it builds checked,
 // saved and then played by the engine to its results file; its start, end and place.
 #include "../engine/BehTestu.h"
+#include "IniFile.h"
 #include "KontrolaTestu.h"
 #include "MessageCatcher.h"
 #include "QtPrinters.h"
@@ -295,4 +296,44 @@ TEST_F(PruvodceEditor, KonecAsksThenKeepsWhatWasBuiltAndTheNextWizardOpensWhereT
     ASSERT_NE(okno->Pruvodce, nullptr);
     EXPECT_EQ(okno->Pruvodce->pos(), QPoint(40, 60));
     EXPECT_EQ(okno->Pruvodce->Krok(), 1);
+}
+
+TEST_F(PruvodceEditor, ADamagedTemplateIsReportedAndTheWizardStaysOnItsStep)
+{
+    {
+        QFile sbl(slozka.filePath(QStringLiteral("sablony/UvodSeJmenem.sbl")));
+        ASSERT_TRUE(sbl.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sbl.write("neni to stranka");
+    }
+    Spust();
+    MessageCatcher zpravy;
+    Klikni("btnDalsi");
+    EXPECT_EQ(zpravy.Messages.size(), 1);
+    EXPECT_EQ(okno->Pruvodce->Krok(), 1);
+    EXPECT_EQ(okno->SeznamStranekTestu.Count(), 0);
+    EXPECT_TRUE(okno->PrechodyStranek.isEmpty());
+}
+
+TEST_F(PruvodceEditor, TheProposedSmtpServerIsASettingOfTheEditor)
+{
+    struct Case {
+        const char* hodnota; // nullptr: no key
+        const char* server;
+    };
+    const Case cases[] = {{nullptr, "smtp.seznam.cz"}, {"", "smtp.seznam.cz"}, {"smtp.skola.cz", "smtp.skola.cz"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hodnota ? c.hodnota : "(none)");
+        TIniFile ini(okno->JmenoIniSouboru());
+        if (c.hodnota)
+            ini.WriteString(QStringLiteral("Parametry"), QStringLiteral("SmtpServer"), QString::fromUtf8(c.hodnota));
+        else
+            ini.DeleteKey(QStringLiteral("Parametry"), QStringLiteral("SmtpServer"));
+        EXPECT_EQ(okno->SmtpServerPruvodce(), QString::fromUtf8(c.server));
+    }
+    // Step 3 proposes it.
+    Spust();
+    Klikni("btnDalsi");
+    Klikni("btnDalsi");
+    ASSERT_EQ(okno->Pruvodce->Krok(), 3);
+    EXPECT_EQ(okno->Pruvodce->Pravidla().Mail.SmtpServer, QStringLiteral("smtp.skola.cz"));
 }
