@@ -1,5 +1,7 @@
 #include "KontejnerTestu.h"
 
+#include <algorithm>
+
 #include "EditorContext.h"
 #include "HesloEditace.h"
 #include "Texty.h"
@@ -157,6 +159,21 @@ std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka*
             return odebrana;
         }
     return nullptr;
+}
+
+void TKontejnerTestu::SeradStranky(const QStringList& jmena)
+{
+    auto poradi = [&jmena](const std::unique_ptr<TStrankaTestu>& s) {
+        const qsizetype i = jmena.indexOf(s->Jmeno(), 0);
+        if (i >= 0)
+            return i;
+        for (qsizetype j = 0; j < jmena.size(); ++j)
+            if (jmena[j].compare(s->Jmeno(), Qt::CaseInsensitive) == 0)
+                return j;
+        return jmena.size();
+    };
+    std::stable_sort(m_stranky.begin(), m_stranky.end(),
+                     [&poradi](const auto& a, const auto& b) { return poradi(a) < poradi(b); });
 }
 
 TStrankaTestu& TKontejnerTestu::VytvorPredlohu()

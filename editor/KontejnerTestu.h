@@ -108,6 +108,9 @@ public:
     TStrankaTestu& PridejStranku(std::unique_ptr<TbaseStranka> stranka);
     // Takes a page out of the test; the caller frees it. None when the page is not the test's.
     std::unique_ptr<TbaseStranka> OdeberStranku(const TbaseStranka* stranka);
+    // Puts the pages into the order of the names given (compared without regard to case), as
+    // the author arranged them in the page list; a page not named keeps its place after them.
+    void SeradStranky(const QStringList& jmena);
     // Makes or removes the master page.
     TStrankaTestu& VytvorPredlohu();
     void ZrusPredlohu();

@@ -1,6 +1,6 @@
 #include "dlgSablonyStranekUnit.h"
 
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "d_utils.h"

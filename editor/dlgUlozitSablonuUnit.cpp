@@ -1,7 +1,7 @@
 #include "dlgUlozitSablonuUnit.h"
 
 #include "Formatting.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"

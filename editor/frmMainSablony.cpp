@@ -8,7 +8,7 @@
 #include "Formatting.h"
 #include "b_utils.h"
 #include "KontejnerTestu.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "d_stranka.h"

@@ -241,6 +241,12 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
                                             m.Akce(QStringLiteral("Action_UsporadatViditelneStranky"))});
             seznam->NastavRezim(m.RezimEditoru);
             seznam->OdstranStrankuZTestu = [&m](const QString& jmeno) { m.OdstranStrankuZTestu(jmeno); };
+            seznam->PoPresunuStranky = [&m] {
+                QStringList jmena;
+                for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
+                    jmena << m.SeznamStranekTestu.Jmeno(i);
+                m.Kontejner().SeradStranky(jmena);
+            };
             return seznam;
         });
     if (!vyrobyOken()[noInfoPanel])

@@ -481,6 +481,8 @@ void TfrmSeznamStranek::presun(int odkud, int kam)
         return;
     // The new order is the test's: saving it must not be forgotten.
     frmMain->TestZmenen = true;
+    if (PoPresunuStranky)
+        PoPresunuStranky();
     const int radek = m_model->Radek(jmeno);
     m_seznam->selectionModel()->select(m_model->index(radek, 0),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -97,6 +97,8 @@ public:
     void NastavAkceVsechStranek(const QList<QAction*>& akce);
     // Removes a page from the test (asks and refreshes the list itself); the main window's own.
     std::function<void(const QString& jmeno)> OdstranStrankuZTestu;
+    // Run after the author moved a page in the list: the test's own page order follows.
+    std::function<void()> PoPresunuStranky;
 
     // The selected row's page; empty without a selection.
     QString VybranaStranka() const;

@@ -10,6 +10,7 @@
 #include "frmMainAkce.h"
 #include "KontejnerTestu.h"
 #include "frmInfoPanelUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "frmMainUnit.h"
 #include "qxDock.h"
 #include "TestLauncherUnit.h"
@@ -182,6 +183,38 @@ TEST_F(MainWindowTest, ADamagedIniGivesDefaultsForWhatItCannotReadAndClosingKeep
     EXPECT_EQ(ini.ReadString(QStringLiteral("Uzivatel"), QStringLiteral("Poznamka"), QString()), QStringLiteral("zůstane"));
     // The rewrite left no temporary file beside the program.
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), (QStringList{"quilora.ini"}));
+}
+
+TEST_F(MainWindowTest, APageOrderMadeInThePageListIsTheOrderTheTestIsSavedIn)
+{
+    TfrmMain& m = Spust();
+    m.NovaPrazdnaStranka();
+    m.NovaPrazdnaStranka();
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(seznam, nullptr);
+    // The author drags the third page onto the first row.
+    emit seznam->Model()->PresunutiPozadovano(2, 0);
+    QCoreApplication::processEvents();
+    auto poradi = [&m] {
+        QStringList jmena;
+        for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
+            jmena << m.SeznamStranekTestu.Jmeno(i);
+        return jmena;
+    };
+    ASSERT_EQ(poradi(), (QStringList{"Stranka3", "Stranka1", "Stranka2"}));
+    EXPECT_TRUE(m.TestZmenen);
+    // The test holds its pages in that order, and that is the order saved and read back.
+    QStringList vTestu;
+    for (int i = 0; i < m.Kontejner().PocetStranek(); ++i)
+        vTestu << m.Kontejner().Stranka(i).Jmeno();
+    EXPECT_EQ(vTestu, poradi());
+    const QString soubor = QDir(slozka.path()).filePath(QStringLiteral("poradi.tpt"));
+    ASSERT_TRUE(m.Kontejner().UlozZabalenyTest(soubor));
+    m.ZavriTestBezDotazu();
+    MessageCatcher zpravy;
+    m.NahrajTest(soubor);
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_EQ(poradi(), (QStringList{"Stranka3", "Stranka1", "Stranka2"}));
 }
 
 TEST(TParametry, ReadingKeepsEveryValueInItsRange)

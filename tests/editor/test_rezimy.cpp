@@ -1,6 +1,7 @@
 // The editor's modes, control levels and the run of a test inside the editor, driven through the
 // main window's actions and keys as the author uses them.
 #include "KontejnerTestu.h"
+#include "KrokyBehu.h"
 #include "MessageCatcher.h"
 #include "NastrojovaOkna.h"
 #include "TestFixtures.h"
@@ -75,42 +76,6 @@ fixtures::Test DveStranky()
                      QStringLiteral("4,0,E,,-1,-1")};
     return t;
 }
-
-// Steps done from inside a run's own loop, each once the run shows a page whose lists are idle
-// (the steps before and what they caused have been handled). A run still going after 15 s is
-// stopped and fails the test.
-class KrokyBehu {
-public:
-    KrokyBehu(TTestLauncher* launcher, std::vector<std::function<void()>> kroky)
-        : m_launcher(launcher), m_kroky(std::move(kroky))
-    {
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] { krok(); });
-        m_casovac.start(5);
-        m_limit.setSingleShot(true);
-        QObject::connect(&m_limit, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the run did not end in time";
-            m_launcher->StopTest();
-        });
-        m_limit.start(15000);
-    }
-    size_t Hotovo = 0;
-
-private:
-    void krok()
-    {
-        TrtStranka* stranka = m_launcher->AktualniStranka();
-        if (m_busy || !m_launcher->Running() || !stranka || stranka->HloubkaAkci > 0 || Hotovo >= m_kroky.size())
-            return;
-        m_busy = true;
-        m_kroky[Hotovo++]();
-        m_busy = false;
-    }
-    TTestLauncher* m_launcher;
-    std::vector<std::function<void()>> m_kroky;
-    QTimer m_casovac;
-    QTimer m_limit;
-    bool m_busy = false;
-};
 
 class Rezimy : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 
 #include "MessageCatcher.h"
 #include "EditorContext.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "Texty.h"
 #include "d_utils.h"
 #include "dlgMsgUnit.h"
@@ -31,8 +31,8 @@
 
 namespace {
 
-using sablony::zapisBajty;
-using sablony::zapisSablonu;
+using vzory::zapisBajty;
+using vzory::zapisSablonu;
 
 // ---------------------------------------------------------------- description files
 
@@ -206,7 +206,7 @@ TEST(SablonyModel, DeletingRemovesTheThreeFilesAndCategoriesAreOfferedOnce)
 {
     Slozka s;
     s.naplnSmisene();
-    zapisSablonu(s.cesta(), QStringLiteral("smazat"), QStringLiteral("S;;;"), sablony::stranka(), {40, 30});
+    zapisSablonu(s.cesta(), QStringLiteral("smazat"), QStringLiteral("S;;;"), vzory::stranka(), {40, 30});
     EXPECT_TRUE(SmazSablonu(s.cesta() + QStringLiteral("//"), QStringLiteral("smazat")));
     for (const char* p : {".sbl", ".txt", ".bmp"})
         EXPECT_FALSE(QFile::exists(QDir(s.cesta()).filePath(QStringLiteral("smazat") + QString::fromLatin1(p))));
@@ -265,7 +265,7 @@ TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
     Slozka s;
     s.naplnSmisene();
     zapisSablonu(s.cesta(), QStringLiteral("snahledem"), QStringLiteral("A s náhledem;;;\r\nŘádek 1\r\nŘádek 2"),
-                 sablony::stranka(), {60, 40});
+                 vzory::stranka(), {60, 40});
     TdlgSablonyStranek dlg;
     dlg.NastavUrovenOvladani(uoStandard);
     QStringList zobrazeno;
@@ -375,7 +375,7 @@ TEST(SablonyProhlizec, AWizardGroupOfOneTemplateIsChosenWithoutTheDialog)
 TEST(SablonyProhlizec, ManagingDeletesATemplateAfterItsQuestion)
 {
     Slozka s;
-    zapisSablonu(s.cesta(), QStringLiteral("a"), QStringLiteral("A;;;"), sablony::stranka(), {20, 20});
+    zapisSablonu(s.cesta(), QStringLiteral("a"), QStringLiteral("A;;;"), vzory::stranka(), {20, 20});
     zapisSablonu(s.cesta(), QStringLiteral("b"), QStringLiteral("B;;;"));
     TdlgSablonyStranek dlg;
     MessageCatcher odpovedNe(mrNo);

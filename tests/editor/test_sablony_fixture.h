@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QString>
 
-namespace sablony {
+namespace vzory {
 
 inline void zapisBajty(const QString& soubor, const QByteArray& bajty)
 {
@@ -58,4 +58,4 @@ inline void zapisSablonu(const QString& slozka, const QString& zaklad, const QSt
     }
 }
 
-} // namespace sablony
+} // namespace vzory

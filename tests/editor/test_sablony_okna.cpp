@@ -5,7 +5,7 @@
 
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "Texty.h"
 #include "d_stranka.h"
 #include "dlgSablonyStranekUnit.h"
@@ -28,8 +28,8 @@
 
 namespace {
 
-using sablony::zapisBajty;
-using sablony::zapisSablonu;
+using vzory::zapisBajty;
+using vzory::zapisSablonu;
 
 template <typename T>
 T* prvek(QWidget& w, const char* jmeno)
@@ -208,11 +208,11 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
 TEST_F(SablonyOkna, ATemplateFileThatCannotBeReadAddsNoPage)
 {
     QDir().mkpath(sablony());
-    fixtures::Page chranena = sablony::stranka();
+    fixtures::Page chranena = vzory::stranka();
     chranena.HasPassword = true;
     chranena.Password = QStringLiteral("tajne");
-    fixtures::Page tlacitko = sablony::stranka();
-    const QByteArray zaznam = fixtures::PageRecord(sablony::stranka());
+    fixtures::Page tlacitko = vzory::stranka();
+    const QByteArray zaznam = fixtures::PageRecord(vzory::stranka());
     struct Pripad {
         const char* nazev;
         QByteArray obsah;

@@ -1,7 +1,7 @@
 // The template browser in its three modes and the save-as-template dialog, filled from real
 // template files written by the program's own writers into a temporary templates folder.
 #include "Gallery.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "TestWriter.h"
 #include "dlgSablonyStranekUnit.h"
 #include "dlgUlozitSablonuUnit.h"

@@ -1,4 +1,4 @@
-#include "Sablony.h"
+#include "SablonyStranek.h"
 
 #include "CodePage.h"
 #include "IniFile.h"
