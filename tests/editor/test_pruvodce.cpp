@@ -3,7 +3,7 @@
 #include "FakeEditorContext.h"
 #include "IniFile.h"
 #include "KontrolaTestu.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "QtPrinters.h"
 #include "PruvodceTestem.h"
 #include "RecordFixtures.h"

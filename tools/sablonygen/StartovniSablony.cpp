@@ -1,7 +1,7 @@
 #include "StartovniSablony.h"
 
 #include "IniFile.h"
-#include "Sablony.h"
+#include "SablonyStranek.h"
 #include "SysUtils.h"
 #include "d_stranka.h"
 #include "qxFiler.h"
