@@ -735,20 +735,28 @@ void TfrmMain::napojAkce()
                             "Action_UkazToolBarPaletaKomponent"};
     for (int i = 0; i < 4; ++i)
         na(listy[i], [this, i] { ZobrazNastrojovouListu(i, m_listy[static_cast<size_t>(i)]->isHidden()); });
-    na("Action_HlOkno_vodorovne", [this] {
+    // A floating info panel goes below the main window wherever the window went.
+    auto infoPodOkno = [this] {
+        if (auto* info = qobject_cast<TfrmInfoPanel*>(m_okna[noInfoPanel].data()))
+            info->UmistiPodHlavniOkno();
+    };
+    na("Action_HlOkno_vodorovne", [this, infoPodOkno] {
         NastavOrientaciOkna(0);
         UmistiHlavniOknoVlevoNahoru();
+        infoPodOkno();
     });
-    na("Action_HlOkno_svisle", [this] {
+    na("Action_HlOkno_svisle", [this, infoPodOkno] {
         NastavOrientaciOkna(1);
         UmistiHlavniOknoVlevoNahoru();
+        infoPodOkno();
     });
     na("Action_HlOkno_VzdyNavrchu", [this] { NastavHlavOknoNaVrchu(!HlavOknoNaVrchu); });
     na("Action_InfoPanel_vHlavnimOkne", [this] { NastavUmisteniInfoPanelu(false); });
     na("Action_InfoPanel_plovouci", [this] { NastavUmisteniInfoPanelu(true); });
-    na("Action_RozlozeniOken_VratPuvodniStav", [this] {
+    na("Action_RozlozeniOken_VratPuvodniStav", [this, infoPodOkno] {
         VychoziNastaveniInfoPanelu();
         UmistiHlavniOknoVlevoNahoru();
+        infoPodOkno();
     });
     na("Action_Obsah", [this] { ZobrazNapovedu(0); });
     na("Action_Nastaveni", [this] { NastaveniProstredi(); });

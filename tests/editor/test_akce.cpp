@@ -3,6 +3,8 @@
 // active page, master page), as the idle-time updater leaves them; the two main menus and the
 // dock's pop-up menu item by item; the toolbars; and the keys reaching their actions.
 #include "MessageCatcher.h"
+#include "MagneticDockableFormUnit.h"
+#include "NastrojovaOkna.h"
 #include "Napoveda.h"
 #include "d_schranka.h"
 #include "d_selector.h"
@@ -424,6 +426,30 @@ TEST_F(Akce, TheToolbarsHoldTheirButtonsWithTheWindowButtonsHintedAndInStepWithT
     QApplication::sendEvent(lista, &klik);
     EXPECT_TRUE(popup->isVisible());
     popup->close();
+}
+
+// ---------------------------------------------------------------- the main window's place
+
+TEST_F(Akce, TheLayoutCommandsPutTheMainWindowTopLeftAndAFloatingInfoPanelBelowIt)
+{
+    TfrmMain& m = Spust();
+    auto* panel = static_cast<TDockableForm*>(m.InfoPanel());
+    for (const char* akce : {"Action_HlOkno_svisle", "Action_HlOkno_vodorovne", "Action_RozlozeniOken_VratPuvodniStav"}) {
+        SCOPED_TRACE(akce);
+        m.NastavUmisteniInfoPanelu(true);
+        m.ZobrazNastrojoveOkno(noInfoPanel, true);
+        m.SetScreenBounds(QRect(QPoint(300, 200), m.frameGeometry().size()));
+        panel->SetScreenBounds(QRect(QPoint(700, 600), panel->frameGeometry().size()));
+        A(akce)->trigger();
+        EXPECT_EQ(m.frameGeometry().topLeft(), QPoint(0, 0));
+        if (m.InfoPanelPlovouci) {
+            EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(0, m.frameGeometry().height()));
+        } else {
+            // The original state puts the panel back into the main window.
+            EXPECT_EQ(panel->parentWidget(), m.pnlBottom());
+        }
+    }
+    EXPECT_EQ(m.HlavOknoOrientaceOkna, 0);
 }
 
 // ---------------------------------------------------------------- help
