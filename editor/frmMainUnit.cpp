@@ -185,6 +185,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Texty::sSystemProTvorbuTestu);
+    // Its size follows the toolbars: a system menu and minimising, no maximising.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frmMain = this;
 
     vytvorObrazky();

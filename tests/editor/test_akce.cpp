@@ -450,6 +450,16 @@ TEST_F(Akce, TheLayoutCommandsPutTheMainWindowTopLeftAndAFloatingInfoPanelBelowI
         }
     }
     EXPECT_EQ(m.HlavOknoOrientaceOkna, 0);
+    // The window sizes itself: it can be minimised and closed, never maximised, and staying on
+    // top keeps that.
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    A("Action_HlOkno_VzdyNavrchu")->trigger();
+    QTest::qWait(20);
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(m.isVisible());
 }
 
 // ---------------------------------------------------------------- help
