@@ -118,6 +118,33 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("Prostredi")));
 }
 
+TEST_F(MainWindowTest, ClosingInMasterPageEditingReturnsToThePagesAndStornoKeepsEverything)
+{
+    TfrmMain& m = Spust();
+    m.NastavRezim(reEditacePredlohy);
+    ASSERT_NE(m.Predloha, nullptr);
+    m.TestZmenen = true;
+    QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
+    {
+        MessageCatcher storno(mrCancel);
+        EXPECT_FALSE(m.close());
+        ASSERT_EQ(storno.Messages.size(), 1);
+        EXPECT_TRUE(storno.Messages[0].contains(QStringLiteral("uložit"))) << storno.Messages[0].toStdString();
+    }
+    EXPECT_EQ(zavreno.count(), 0);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_TRUE(m.TestOtevren);
+    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_FALSE(QFile::exists(m.JmenoIniSouboru())) << "Storno writes nothing";
+    // "Ne" closes without saving; then the settings are written.
+    {
+        MessageCatcher ne(mrNo);
+        EXPECT_TRUE(m.close());
+    }
+    EXPECT_EQ(zavreno.count(), 1);
+    EXPECT_TRUE(QFile::exists(m.JmenoIniSouboru()));
+}
+
 TEST_F(MainWindowTest, ClosingIsRefusedWhileATestRunsOrTheWizardIsOpen)
 {
     TfrmMain& m = Spust();
