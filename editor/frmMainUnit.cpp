@@ -1149,6 +1149,11 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
         m_dock->Umisti(l, 0, 0);
     if (auto* info = qobject_cast<TfrmNastrojoveOkno*>(m_okna[noInfoPanel].data()))
         info->resize(TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width()));
+    // The info panel is laid out the window's way, at the size of that layout.
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(m_okna[noInfoPanel].data())) {
+        orientace == 0 ? info->RozlozVodorovne() : info->RozlozSvisle();
+        InfoPanelOrientace = orientace;
+    }
     VychoziPoziceNastrojovychList();
     if (ChovaniOken != fbhDocking && ChovaniOken <= fbhMagnetic)
         SetFormBehaviour(static_cast<TFormBehaviour>(ChovaniOken));
