@@ -333,6 +333,25 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     TestZmenen = false;
     PruvodceX = PruvodceY = -1;
 
+    // The main window's keys work from every window of the program, but a tool window's own
+    // keys (Del in the variables window) go to its own commands first.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* fokus) {
+        if (m_zavira)
+            return;
+        QWidget* okno = fokus ? fokus->window() : nullptr;
+        QList<QKeySequence> obsazene;
+        if (okno && okno != this && !qobject_cast<TbaseStranka*>(okno)) {
+            QList<QAction*> vlastni = okno->actions();
+            vlastni += okno->findChildren<QAction*>();
+            for (const QAction* a : vlastni)
+                if (a->shortcutContext() != Qt::ApplicationShortcut)
+                    obsazene += a->shortcuts();
+        }
+        for (QAction* a : std::as_const(m_akce))
+            if (!a->shortcut().isEmpty())
+                a->setShortcutContext(obsazene.contains(a->shortcut()) ? Qt::WindowShortcut : Qt::ApplicationShortcut);
+    });
+
     // The idle-time updater: the actions' enabled state follows the editor's state whenever
     // the event queue empties.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())

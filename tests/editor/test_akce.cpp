@@ -5,6 +5,8 @@
 #include "MessageCatcher.h"
 #include "MagneticDockableFormUnit.h"
 #include "NastrojovaOkna.h"
+#include "b_promenne.h"
+#include "frmSeznamPromennychUnit.h"
 #include "Napoveda.h"
 #include "d_schranka.h"
 #include "d_selector.h"
@@ -20,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -580,6 +583,47 @@ TEST_F(Akce, EveryShortcutReachesItsActionAndTheEditKeysDoNothingDuringARun)
         if (k.upravy) {
             EXPECT_EQ(spy[k.akce]->count(), 1) << k.akce;
         }
+}
+
+TEST_F(Akce, AToolWindowsOwnKeysGoToItsOwnCommandsBeforeTheMainWindows)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    ASSERT_NE(stranka, nullptr);
+    PolozNapis(stranka);
+    QWidget* napis = stranka->Selector->SelectedControl;
+    PockejNaNecinnost();
+    ASSERT_TRUE(A("Action_Delete")->isEnabled());
+    m.ZobrazSeznamPromennych(true);
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
+    ASSERT_NE(promenne, nullptr);
+    auto pocet = std::make_unique<TPromenna>();
+    pocet->Typ = 2;
+    PromenneTestu.Pridej(u"POCET", std::move(pocet));
+    promenne->ObnovSeznam();
+    QTableView* grid = promenne->StringGridPromenne();
+    AktivujOkno(promenne);
+    grid->setFocus();
+    const int radek = PromenneTestu.IndexOf(u"POCET");
+    ASSERT_GE(radek, 0);
+    grid->selectRow(radek);
+    {
+        // Del in the variables window is its own "remove the variable", not the page's delete.
+        MessageCatcher zpravy(mrNo);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Opravdu chcete zrušit proměnnou 'POCET'?")});
+    }
+    EXPECT_EQ(stranka->Selector->SelectedControl, napis);
+    // Keys the window has no use for still reach the main window's commands.
+    QSignalSpy kontrola(A("Action_ProvedKontroluTestu"), &QAction::triggered);
+    AktivujOkno(promenne);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kontrola.count(), 1);
+    // Back on the page, Del deletes the component again.
+    AktivujOkno(stranka);
+    QTest::keyClick(stranka, Qt::Key_Delete);
+    EXPECT_EQ(stranka->Selector->SelectedControl, nullptr);
 }
 
 } // namespace
