@@ -227,6 +227,7 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_timerPrepniZEditaceSablon->setObjectName(QStringLiteral("Timer_PrepniZEditaceSablon"));
     m_timerPrepniZEditaceSablon->setSingleShot(true);
     m_timerPrepniZEditaceSablon->setInterval(1);
+    napojSablony();
 
     // The variables window takes its slot.
     if (!vyrobyOken()[noSeznamPromennych])

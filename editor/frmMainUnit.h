@@ -257,6 +257,23 @@ public:
     // The page-list window when it exists; none is made for a refresh.
     TfrmSeznamStranek* existujiciSeznamStranek() const;
     // ==== end of pages ====
+    // ==== page templates (frmMainSablony.cpp) ====
+    // A new page from a template chosen in the browser.
+    void NovaStrankaPodleSablony();
+    // A page made from a ".sbl" file: named as a new page, placed, added to the test, shown and
+    // made the active page. None when the file could not be read (the error is shown).
+    TdesignStranka* VytvorStrankuPodleSablony(const QString& souborSbl);
+    // Saves the active page (the template under edit in mode 3) as a template; during template
+    // editing the page is then given up and the managing browser comes back.
+    void UlozStrankuJakoSablonu();
+    // The managing browser; its "Uprav šablonu" starts template editing.
+    void SpravaSablon();
+    // Template editing (mode 3) of the template of that base name.
+    void EditujSablonu(const QString& zaklad);
+    // The page of the template under edit; none outside template editing.
+    TdesignStranka* StrankaSablony() const;
+    QTimer* Timer_PrepniZEditaceSablon() const { return m_timerPrepniZEditaceSablon; }
+    // ==== end of page templates ====
     void UpdateSeznamPromennych() override;
     void NastavInformaci(int pole, const QString& text) override;
     void EditujPrechody() override;
@@ -305,6 +322,10 @@ private:
     void vratStrankyNaObrazovku();
     void vymazInformace();
     // ==== end of modes ====
+    // ==== page templates (frmMainSablony.cpp) ====
+    void napojSablony();
+    void prepniZEditaceSablon();
+    // ==== end of page templates ====
     void rozlozeni(std::uint8_t orientace);
     void zmenaStayOnTop();
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
@@ -313,6 +334,8 @@ private:
     // Pages: the list follows the container; the page actions are wired.
     void pripojStranky();
     void obnovSeznamStranekZKontejneru();
+    // Places a new page at the next new-page place and moves that place on.
+    void umistiNovouStranku(TdesignStranka& stranka);
     // After an open: the first page is the one shown; the master page lays itself out once.
     void poOtevreniTestu();
     // The page of the test whose window is active; none when no page window is.
@@ -348,4 +371,6 @@ private:
     std::array<QPointer<QWidget>, PocetNastrojovychOken> m_okna{};
     QRect m_mistoIkony;
     bool m_zavira = false;
+    // ==== page templates: the page under template editing, not part of the test (freed first) ====
+    std::unique_ptr<TbaseStranka> m_strankaSablony;
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include <cstdint>
 #include <cstdlib>
@@ -60,7 +61,14 @@ bool zavorkySedi(const QString& vyraz)
 // order the text names them, each operator after its operands. A text that breaks the grammar
 // gets its refusal as an instruction at the place where reading stopped, so the names before it
 // are looked up (and refused) first, exactly as a single reading pass would do it.
-enum class TOp : std::uint8_t { Cislo, Jmeno, Neguj, Plus, Minus, Krat, Deleno, Faktor, Chyba, Hloubka };
+// The form run outside check mode drops the factor marks (they only act in a check), computes
+// what stands on numbers alone in advance, and gives an operator whose right operand is a number
+// or a name that operand itself (the ...C and ...J instructions), so that a usual expression runs
+// in a few steps.
+enum class TOp : std::uint8_t {
+    Cislo, Jmeno, Neguj, Plus, Minus, Krat, Deleno, Faktor, Chyba, Hloubka,
+    PlusC, MinusC, KratC, DelenoC, PlusJ, MinusJ, KratJ, DelenoJ,
+};
 
 struct TInstrukce {
     TOp op;
@@ -80,7 +88,8 @@ struct TJmenoVProgramu {
 
 struct TProgram {
     bool zavorkySedi = true;
-    std::vector<TInstrukce> kod;
+    std::vector<TInstrukce> kod; // as read, for checks
+    std::vector<TInstrukce> rychly; // the same reduced, for runs
     std::vector<TJmenoVProgramu> jmena;
     QString chyba; // the message of a Chyba or Hloubka instruction
     int zasobnik = 0; // the most values the program holds at once
@@ -114,6 +123,7 @@ public:
             }
             m_p.zasobnik = std::max(m_p.zasobnik, hloubka);
         }
+        zredukuj();
     }
 
 private:
@@ -127,6 +137,52 @@ private:
     }
 
     void vloz(TOp op) { m_p.kod.push_back({op}); }
+
+    // Builds the run form from the code as read. Numbers are combined with the same Extended
+    // arithmetic a run uses, in the same order, so the values are the same to the last bit; a
+    // division by a zero number stays, so that the run raises it.
+    void zredukuj()
+    {
+        std::vector<TInstrukce>& r = m_p.rychly;
+        r.reserve(m_p.kod.size());
+        for (const TInstrukce& i : m_p.kod) {
+            if (i.op == TOp::Faktor)
+                continue;
+            const bool binarni = i.op == TOp::Plus || i.op == TOp::Minus || i.op == TOp::Krat || i.op == TOp::Deleno;
+            if (i.op == TOp::Neguj && !r.empty() && r.back().op == TOp::Cislo) {
+                r.back().hodnota = -r.back().hodnota;
+                continue;
+            }
+            if (!binarni || r.empty()) {
+                r.push_back(i);
+                continue;
+            }
+            TInstrukce& prava = r.back();
+            if (prava.op == TOp::Cislo && !(i.op == TOp::Deleno && prava.hodnota == 0)) {
+                if (r.size() >= 2 && r[r.size() - 2].op == TOp::Cislo) {
+                    TInstrukce& leva = r[r.size() - 2];
+                    switch (i.op) {
+                    case TOp::Plus: leva.hodnota += prava.hodnota; break;
+                    case TOp::Minus: leva.hodnota -= prava.hodnota; break;
+                    case TOp::Krat: leva.hodnota *= prava.hodnota; break;
+                    default: leva.hodnota /= prava.hodnota; break;
+                    }
+                    leva.realny = leva.realny || prava.realny || i.op == TOp::Deleno;
+                    r.pop_back();
+                    continue;
+                }
+                prava.op = i.op == TOp::Plus ? TOp::PlusC : i.op == TOp::Minus ? TOp::MinusC
+                         : i.op == TOp::Krat ? TOp::KratC : TOp::DelenoC;
+                continue;
+            }
+            if (prava.op == TOp::Jmeno) {
+                prava.op = i.op == TOp::Plus ? TOp::PlusJ : i.op == TOp::Minus ? TOp::MinusJ
+                         : i.op == TOp::Krat ? TOp::KratJ : TOp::DelenoJ;
+                continue;
+            }
+            r.push_back(i);
+        }
+    }
 
     void mezery()
     {
@@ -256,37 +312,70 @@ private:
     TProgram& m_p;
 };
 
-using TProgramPtr = std::shared_ptr<const TProgram>;
+// Programs are freed only when no evaluation runs, so a nested one (a property read that
+// evaluates) never frees the program of the one around it.
+int g_vyhodnoceni = 0;
 
-TProgramPtr prelozeny(const QString& vyraz)
-{
+struct TBehVyhodnoceni {
+    TBehVyhodnoceni() { ++g_vyhodnoceni; }
+    ~TBehVyhodnoceni() { --g_vyhodnoceni; }
+    TBehVyhodnoceni(const TBehVyhodnoceni&) = delete;
+    TBehVyhodnoceni& operator=(const TBehVyhodnoceni&) = delete;
+};
+
+// The programs of the texts evaluated so far.
+class TPreklady {
+public:
     // The last texts by the address of their characters: the same text object asked again is
     // found without reading it. Each slot keeps a reference to the text, so its characters can
     // neither change nor be given to another text while they are the key here.
+    const TProgram& Program(const QString& vyraz)
+    {
+        // Texts made one after another lie close together: by the address bits just above the
+        // allocation grain, texts within 16 kB of each other never share a slot.
+        const auto adresa = reinterpret_cast<std::uintptr_t>(vyraz.constData());
+        TSlot& slot = m_posledni[(adresa >> 4) % m_posledni.size()];
+        if (slot.program && slot.klic.data_ptr().isSharedWith(vyraz.data_ptr()) &&
+            slot.klic.constData() == vyraz.constData() && slot.klic.size() == vyraz.size()) [[likely]]
+            return *slot.program;
+        return najdiNeboPreloz(vyraz, slot);
+    }
+
+private:
     struct TSlot {
         QString klic;
-        TProgramPtr program;
+        const TProgram* program = nullptr;
     };
-    static std::array<TSlot, 64> posledni;
-    static QHash<QString, TProgramPtr> vsechny;
-    TSlot& slot = posledni[(reinterpret_cast<std::uintptr_t>(vyraz.constData()) >> 4) & 63];
-    if (slot.klic.data_ptr().isSharedWith(vyraz.data_ptr()) && slot.klic.constData() == vyraz.constData() &&
-        slot.klic.size() == vyraz.size())
-        return slot.program;
-    TProgramPtr p = vsechny.value(vyraz);
-    if (!p) {
-        auto novy = std::make_shared<TProgram>();
-        novy->zavorkySedi = zavorkySedi(vyraz);
-        if (novy->zavorkySedi)
-            TPrekladac(vyraz, *novy).Preloz();
-        if (vsechny.size() >= 8192) // texts typed in the editor one by one must not pile up
-            vsechny.clear();
-        p = std::move(novy);
-        vsechny.insert(vyraz, p);
+
+    const TProgram& najdiNeboPreloz(const QString& vyraz, TSlot& slot)
+    {
+        auto it = m_vsechny.find(vyraz);
+        if (it == m_vsechny.end()) {
+            auto novy = std::make_unique<TProgram>();
+            novy->zavorkySedi = zavorkySedi(vyraz);
+            if (novy->zavorkySedi)
+                TPrekladac(vyraz, *novy).Preloz();
+            // Texts typed in the editor one by one must not pile up.
+            if (m_vsechny.size() >= 8192 && g_vyhodnoceni == 0) {
+                for (TSlot& s : m_posledni)
+                    s = TSlot();
+                m_vsechny.clear();
+            }
+            it = m_vsechny.emplace(vyraz, std::move(novy)).first;
+        }
+        slot.klic = vyraz;
+        slot.program = it->second.get();
+        return *slot.program;
     }
-    slot.klic = vyraz;
-    slot.program = p;
-    return p;
+
+    std::array<TSlot, 1024> m_posledni;
+    std::unordered_map<QString, std::unique_ptr<TProgram>> m_vsechny;
+};
+
+const TProgram& prelozeny(const QString& vyraz)
+{
+    static TPreklady preklady;
+    return preklady.Program(vyraz);
 }
 
 // Runs a program. The checker runs the same program: every refusal raises, and the checker
@@ -300,62 +389,107 @@ public:
     {
     }
 
-    Extended Spocti(const TProgram& p)
+    // The top of the stack is kept apart in `v`, so that the usual step (an operator with its
+    // right operand in the instruction) touches no memory.
+    Extended Spocti(const TProgram& p, const std::vector<TInstrukce>& kod)
     {
-        Extended malyZasobnik[32];
-        std::vector<Extended> velkyZasobnik;
+        Extended malyZasobnik[16];
+        std::unique_ptr<Extended[]> velkyZasobnik;
         Extended* z = malyZasobnik;
-        if (p.zasobnik > 32) {
-            velkyZasobnik.resize(static_cast<size_t>(p.zasobnik));
-            z = velkyZasobnik.data();
+        if (p.zasobnik > 16) [[unlikely]] {
+            velkyZasobnik = std::make_unique<Extended[]>(static_cast<size_t>(p.zasobnik));
+            z = velkyZasobnik.get();
         }
-        int n = 0;
-        for (const TInstrukce& i : p.kod) {
+        int n = 0; // values below the top
+        Extended v = 0;
+        bool realny = false;
+        for (const TInstrukce& i : kod) {
             switch (i.op) {
             case TOp::Cislo:
-                if (i.realny)
-                    m_realny = true;
-                z[n++] = i.hodnota;
+                realny |= i.realny;
+                z[n++] = v; // the first push stores the initial 0, which nothing reads
+                v = i.hodnota;
                 break;
             case TOp::Jmeno:
-                z[n++] = jmeno(p.jmena[i.jmeno]);
+                z[n++] = v;
+                if (const TPromenna* c = cislo(p.jmena[i.jmeno])) {
+                    realny = true;
+                    v = c->Cislo;
+                } else {
+                    v = jmenoPomalu(p.jmena[i.jmeno], realny);
+                }
                 break;
             case TOp::Neguj:
-                z[n - 1] = -z[n - 1];
+                v = -v;
                 break;
             case TOp::Plus:
-                --n;
-                z[n - 1] += z[n];
+                v = z[--n] + v;
                 break;
             case TOp::Minus:
-                --n;
-                z[n - 1] -= z[n];
+                v = z[--n] - v;
                 break;
             case TOp::Krat:
-                --n;
-                z[n - 1] *= z[n];
+                v = z[--n] * v;
                 break;
             case TOp::Deleno:
-                --n;
-                m_realny = true;
-                if (z[n] == 0 && !m_jeKontrolor)
-                    throw EqxVyrazError(Texty::sDeleniNulou);
-                if (z[n] != 0)
-                    z[n - 1] /= z[n];
+                realny = true;
+                if (v != 0)
+                    v = z[--n] / v;
+                else
+                    v = deleniNulou(z[--n]);
+                break;
+            case TOp::PlusC:
+                realny |= i.realny;
+                v += i.hodnota;
+                break;
+            case TOp::MinusC:
+                realny |= i.realny;
+                v -= i.hodnota;
+                break;
+            case TOp::KratC:
+                realny |= i.realny;
+                v *= i.hodnota;
+                break;
+            case TOp::DelenoC: // never by zero: that stays a plain division
+                realny = true;
+                v /= i.hodnota;
+                break;
+            case TOp::PlusJ:
+            case TOp::MinusJ:
+            case TOp::KratJ:
+            case TOp::DelenoJ:
+                if (const TPromenna* c = cislo(p.jmena[i.jmeno])) {
+                    realny = true;
+                    if (i.op == TOp::PlusJ)
+                        v += c->Cislo;
+                    else if (i.op == TOp::MinusJ)
+                        v -= c->Cislo;
+                    else if (i.op == TOp::KratJ)
+                        v *= c->Cislo;
+                    else if (c->Cislo != 0)
+                        v /= c->Cislo;
+                    else
+                        v = deleniNulou(v);
+                } else {
+                    v = operaceSeJmenemPomalu(v, i.op, p.jmena[i.jmeno], realny);
+                }
                 break;
             case TOp::Faktor:
                 // A check never divides by zero: whatever a name holds now may differ when the
                 // test runs.
-                if (m_jenKontrola && z[n - 1] == 0)
-                    z[n - 1] = 1;
+                if (m_jenKontrola && v == 0)
+                    v = 1;
                 break;
             case TOp::Chyba:
+                m_realny |= realny;
                 throw EqxVyrazError(p.chyba);
             case TOp::Hloubka:
+                m_realny |= realny;
                 throw EqxVyrazPrilisVnorenyError(p.chyba);
             }
         }
-        return z[0];
+        m_realny |= realny;
+        return v;
     }
 
 private:
@@ -369,8 +503,43 @@ private:
         return j.promenna;
     }
 
-    Extended jmeno(const TJmenoVProgramu& j)
+    // The slow ways are calls that take the top of the stack and give it back, so that it is
+    // never alive across a call and the usual steps keep it in a register.
+    [[gnu::noinline]] Extended deleniNulou(Extended a)
     {
+        if (!m_jeKontrolor) {
+            m_realny = true;
+            throw EqxVyrazError(Texty::sDeleniNulou);
+        }
+        return a;
+    }
+
+    // The number variable of a name found before, or none.
+    const TPromenna* cislo(const TJmenoVProgramu& j) const
+    {
+        if (j.seznam == &m_seznam && j.generace == m_seznam.Generace() && j.promenna && j.promenna->Typ == TypCislo)
+            return j.promenna;
+        return nullptr;
+    }
+
+    [[gnu::noinline]] Extended operaceSeJmenemPomalu(Extended v, TOp op, const TJmenoVProgramu& j, bool& realny)
+    {
+        const Extended x = jmenoPomalu(j, realny);
+        switch (op) {
+        case TOp::PlusJ: return v + x;
+        case TOp::MinusJ: return v - x;
+        case TOp::KratJ: return v * x;
+        default:
+            realny = true;
+            return x != 0 ? v / x : deleniNulou(v);
+        }
+    }
+
+    // Any name: a variable of any type, or a property.
+    [[gnu::noinline]] Extended jmenoPomalu(const TJmenoVProgramu& j, bool& realny)
+    {
+        // The flag gathered so far goes where this way (and any error it raises) sets it.
+        m_realny |= realny;
         const QStringView nazev(j.text);
         int typ;
         Extended cislo = 0;
@@ -448,22 +617,30 @@ Extended VyhodnotCiselnyVyraz(const TSeznamPromennych& seznam, const QString& vy
     CiselnyVyrazJeRealny = false;
     if (JenKontrola)
         ChybyCiselnehoVyrazu.clear();
-    const TProgramPtr program = prelozeny(vyraz);
-    if (!program->zavorkySedi)
+    const TProgram& program = prelozeny(vyraz);
+    if (!program.zavorkySedi)
         throw EqxKontrolaVyrazuError(Texty::sChybneZavorky);
+    // A text of numbers alone was computed when it was read.
+    if (!JenKontrola && program.rychly.size() == 1 && program.rychly[0].op == TOp::Cislo) {
+        CiselnyVyrazJeRealny = program.rychly[0].realny;
+        return program.rychly[0].hodnota;
+    }
+    const TBehVyhodnoceni beh;
+    // Only a check needs the factor marks that the run form leaves out.
     return TVykonavac(seznam, stranka, predloha, PovolitPrevod, JenKontrola, false, CiselnyVyrazJeRealny)
-        .Spocti(*program);
+        .Spocti(program, JenKontrola ? program.kod : program.rychly);
 }
 
 bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
                              TSkriptovaStranka* predloha)
 {
-    const TProgramPtr program = prelozeny(vyraz);
-    if (!program->zavorkySedi)
+    const TProgram& program = prelozeny(vyraz);
+    if (!program.zavorkySedi)
         return false;
     bool realny = false;
+    const TBehVyhodnoceni beh;
     try {
-        TVykonavac(seznam, stranka, predloha, false, false, true, realny).Spocti(*program);
+        TVykonavac(seznam, stranka, predloha, false, false, true, realny).Spocti(program, program.rychly);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -472,8 +649,8 @@ bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyr
 
 bool JeVyrazPrilisVnoreny(const QString& vyraz)
 {
-    const TProgramPtr program = prelozeny(vyraz);
-    return !program->kod.empty() && program->kod.back().op == TOp::Hloubka;
+    const TProgram& program = prelozeny(vyraz);
+    return !program.kod.empty() && program.kod.back().op == TOp::Hloubka;
 }
 
 bool VyhodnotPodminku(const TSeznamPromennych& seznam, const QString& podminka, TSkriptovaStranka* stranka,

@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QtEndian>
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <limits>
 
@@ -28,25 +31,72 @@ std::int64_t TqxFiler::GetPosition() const { return m_stream->pos() + m_bufPos; 
 namespace {
 
 // Code page 1250 with the scramble folded in: one lookup per byte of a stored text.
-const std::array<char16_t, 256>& odsifrovani()
+struct TOdsifrovani {
+    std::array<char16_t, 256> znak{};
+    // Every byte that unscrambles to ASCII stands for itself, so a block of those is widened
+    // without lookups.
+    bool asciiSamo = true;
+};
+
+const TOdsifrovani& odsifrovani()
 {
-    static const std::array<char16_t, 256> tabulka = [] {
+    static const TOdsifrovani tabulka = [] {
         QByteArray vse(256, Qt::Uninitialized);
         for (int i = 0; i < 256; ++i)
             vse[i] = static_cast<char>(i ^ QxScramble);
         const QString text = Cp1250ToString(vse);
-        std::array<char16_t, 256> t{};
-        for (int i = 0; i < 256; ++i)
-            t[static_cast<size_t>(i)] = text[i].unicode();
+        TOdsifrovani t;
+        for (int i = 0; i < 256; ++i) {
+            t.znak[static_cast<size_t>(i)] = text[i].unicode();
+            if ((i ^ QxScramble) < 0x80 && text[i].unicode() != (i ^ QxScramble))
+                t.asciiSamo = false;
+        }
         return t;
     }();
     return tabulka;
 }
 
-void odsifruj(const std::uint8_t* bytes, qsizetype n, QChar* out)
+#if defined(__SSE2__)
+// Sixteen bytes from `bytes` into d[0..15]: all widened at once, then the few that are not
+// ASCII (those of `ktere`) looked up.
+inline void odsifrujBlok(const std::uint8_t* bytes, char16_t* d, unsigned ktere, const char16_t* t)
 {
-    const char16_t* t = odsifrovani().data();
+    const __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)),
+                                    _mm_set1_epi8(static_cast<char>(QxScramble)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(x, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(x, _mm_setzero_si128()));
+    for (unsigned mimo = static_cast<unsigned>(_mm_movemask_epi8(x)) & ktere; mimo; mimo &= mimo - 1) {
+        const int j = __builtin_ctz(mimo);
+        d[j] = t[bytes[j]];
+    }
+}
+#endif
+
+void odsifruj(const std::uint8_t* bytes, qsizetype n, qsizetype citelnych, QChar* out)
+{
+    const TOdsifrovani& tab = odsifrovani();
+    const char16_t* t = tab.znak.data();
     auto* d = reinterpret_cast<char16_t*>(out);
+#if defined(__SSE2__)
+    if (tab.asciiSamo) {
+        if (n >= 16) {
+            qsizetype i = 0;
+            for (; i + 16 <= n; i += 16)
+                odsifrujBlok(bytes + i, d + i, 0xFFFF, t);
+            if (i < n) // the last block overlaps the one before; it writes the same characters
+                odsifrujBlok(bytes + n - 16, d + n - 16, 0xFFFF, t);
+            return;
+        }
+        if (n > 0 && citelnych >= 16) {
+            char16_t blok[16];
+            odsifrujBlok(bytes, blok, (1u << n) - 1, t);
+            std::memcpy(d, blok, static_cast<size_t>(n) * sizeof(char16_t));
+            return;
+        }
+    }
+#else
+    (void)citelnych;
+#endif
     for (qsizetype i = 0; i < n; ++i)
         d[i] = t[bytes[i]];
 }
@@ -56,7 +106,7 @@ void odsifruj(const std::uint8_t* bytes, qsizetype n, QChar* out)
 QString TqxName::ToString() const
 {
     QString s(m_size, Qt::Uninitialized);
-    odsifruj(m_bytes, m_size, s.data());
+    odsifruj(m_bytes, m_size, m_size, s.data());
     return s;
 }
 
@@ -193,7 +243,7 @@ std::int64_t TqxReader::readIntegerSlow()
     }
 }
 
-Extended TqxReader::ReadFloat()
+Extended TqxReader::readFloatSlow()
 {
     ReadOptionalValue(vaExtended);
     if (m_end - m_cur >= 10) {
@@ -221,18 +271,24 @@ std::int64_t TqxReader::stringLength()
     }
 }
 
-void TqxReader::ReadString(QString& into)
+void QxDecodeText(const std::uint8_t* bytes, qsizetype n, qsizetype readable, QString& into)
+{
+    // resize() is not called for the same size: the storage is kept unless shared.
+    if (into.size() != n)
+        into.resize(n);
+    odsifruj(bytes, n, readable, into.data());
+}
+
+void TqxReader::readStringSlow(QString& into)
 {
     const std::int64_t len = stringLength();
-    if (len <= m_end - m_cur) { // the usual case: decode straight from the data at hand
-        into.resize(static_cast<qsizetype>(len));
-        odsifruj(m_cur, len, into.data());
+    if (len <= m_end - m_cur) {
+        QxDecodeText(m_cur, static_cast<qsizetype>(len), m_end - m_cur, into);
         m_cur += len;
         return;
     }
     const QByteArray bytes = readBytes(len);
-    into.resize(bytes.size());
-    odsifruj(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size(), into.data());
+    QxDecodeText(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size(), bytes.size(), into);
 }
 
 QString TqxReader::ReadString()
@@ -242,10 +298,10 @@ QString TqxReader::ReadString()
     return s;
 }
 
-TqxName TqxReader::readName(std::uint8_t tag, const QString& error)
+TqxName TqxReader::readNameSlow(std::uint8_t tag)
 {
     if (ReadValue() != tag)
-        throw EqxReadError(error);
+        throw EqxReadError(tag == vaIdent ? Texty::sQxReadIdentError : Texty::sQxReadKompError);
     const int len = readByte();
     if (len <= m_end - m_cur) {
         const TqxName name(m_cur, len);
@@ -256,8 +312,6 @@ TqxName TqxReader::readName(std::uint8_t tag, const QString& error)
     return TqxName(m_name, len);
 }
 
-TqxName TqxReader::ReadIdentName() { return readName(vaIdent, Texty::sQxReadIdentError); }
-TqxName TqxReader::ReadKompName() { return readName(vaKomp, Texty::sQxReadKompError); }
 QString TqxReader::ReadIdent() { return ReadIdentName().ToString(); }
 QString TqxReader::ReadKomp() { return ReadKompName().ToString(); }
 

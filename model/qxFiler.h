@@ -43,6 +43,11 @@ inline constexpr std::uint8_t QxScramble = 0xB3;
 inline constexpr int QxFileBufferSize = 1024;
 inline constexpr int QxClipboardBufferSize = 256;
 
+// Decodes n stored (scrambled, code page 1250) bytes into a string, reusing its storage where it
+// can. `readable` is how many bytes may be read from `bytes` on, at least n: with more at hand
+// the decoding goes by whole blocks.
+void QxDecodeText(const std::uint8_t* bytes, qsizetype n, qsizetype readable, QString& into);
+
 class EqxFilerError : public EStreamError {
 public:
     using EStreamError::EStreamError;
@@ -137,15 +142,34 @@ public:
         }
         return readIntegerSlow();
     }
-    Extended ReadFloat();
+    Extended ReadFloat()
+    {
+        if (m_end - m_cur >= 11 && m_cur[0] == vaExtended) {
+            const Extended v = extendedAt(m_cur + 1);
+            m_cur += 11;
+            return v;
+        }
+        return readFloatSlow();
+    }
     bool ReadBoolean() { return ReadValue() == vaTrue; }
     QString ReadString();
     // The same into a string the caller reuses: its storage is kept when it is large enough.
-    void ReadString(QString& into);
+    void ReadString(QString& into)
+    {
+        // A short string wholly at hand is decoded where it lies.
+        if (m_end - m_cur >= 2 && m_cur[0] == vaString && m_cur[1] <= m_end - m_cur - 2) {
+            const int len = m_cur[1];
+            m_cur += 2;
+            QxDecodeText(m_cur, len, m_end - m_cur, into);
+            m_cur += len;
+            return;
+        }
+        readStringSlow(into);
+    }
     QString ReadIdent();
     QString ReadKomp();
-    TqxName ReadIdentName();
-    TqxName ReadKompName();
+    TqxName ReadIdentName() { return readName(vaIdent); }
+    TqxName ReadKompName() { return readName(vaKomp); }
 
     // The blob readers: optional tag, a byte count, the bytes; the picture decodes them.
     void ReadBitmap(TPicture& picture);
@@ -166,11 +190,35 @@ private:
         return *m_cur++;
     }
     std::int64_t readIntegerSlow();
+    Extended readFloatSlow();
+    void readStringSlow(QString& into);
+    // The stored real at p: the native long double where that is the x87 format.
+    static Extended extendedAt(const std::uint8_t* p)
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        // Loaded straight from the data: going through a copy stalls on store forwarding.
+        struct __attribute__((packed, may_alias)) Ulozene {
+            long double v;
+        };
+        return reinterpret_cast<const Ulozene*>(p)->v;
+#else
+        return ExtendedFromBytes(p);
+#endif
+    }
+    TqxName readName(std::uint8_t tag)
+    {
+        if (m_end - m_cur >= 2 && m_cur[0] == tag && m_cur[1] <= m_end - m_cur - 2) {
+            const TqxName name(m_cur + 2, m_cur[1]);
+            m_cur += 2 + m_cur[1];
+            return name;
+        }
+        return readNameSlow(tag);
+    }
+    TqxName readNameSlow(std::uint8_t tag);
     // Bytes the stream still holds, counting the buffered ones; -1 when the stream cannot say.
     std::int64_t remaining() const;
     QByteArray readBytes(std::int64_t count);
     std::int64_t stringLength();
-    TqxName readName(std::uint8_t tag, const QString& error);
     QByteArray readBlob(std::uint8_t tag);
 
     // The unread part of the data at hand: in the buffer, or in a QBuffer's own bytes.

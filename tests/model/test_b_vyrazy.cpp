@@ -107,6 +107,16 @@ TEST_F(Vyrazy, NumericValuesAndTheRealFlag)
         {"Kalkulacka1.vysledek * 4", 1, true},
         {"Stranka1.body - 1", 3, false},
         {"_Logo.x / 4", 25, true},
+        // Numbers computed in advance keep the flag of what they were made of.
+        {"2*3/3", 2, true},
+        {"2 * 1,5", 3, true},
+        {"-1,5 + 2", 0.5L, true},
+        {"-(2 - 5) * 2", 6, false},
+        // Operators whose right operand is a property, not a variable.
+        {"Tlacitko1.x * 2 - 1", 13, false},
+        {"2 - Tlacitko1.x", -5, false},
+        {"14 / Tlacitko1.x", 2, true},
+        {"pocet - Kalkulacka1.vysledek", 2.25L, true},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vyraz);
@@ -115,6 +125,14 @@ TEST_F(Vyrazy, NumericValuesAndTheRealFlag)
         EXPECT_EQ(CiselnyVyrazJeRealny, p.realny);
     }
     EXPECT_TRUE(PouzitaPredloha);
+
+    // A stack deeper than the evaluator keeps at hand, in a run and in a check.
+    QString hluboky;
+    for (int i = 0; i < 40; ++i)
+        hluboky += QStringLiteral("pocet2 + (");
+    hluboky += u'1' + QString(40, u')');
+    EXPECT_EQ(cislo(hluboky), 101);
+    EXPECT_EQ(cislo(hluboky, false, true), 101);
 }
 
 TEST_F(Vyrazy, NumericErrorsCarryExactMessages)
@@ -146,10 +164,15 @@ TEST_F(Vyrazy, NumericErrorsCarryExactMessages)
         {"Tlacitko1.text", "vyraz: Proměnná 'Tlacitko1.text' musí být typu číslo!"},
         {"Tlacitko1.viditelne", "vyraz: Proměnná 'Tlacitko1.viditelne' musí být typu číslo!"},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.vyraz);
-        EXPECT_EQ(chyba([&] { cislo(QString::fromUtf8(p.vyraz)); }), p.zprava);
-    }
+    // Each text twice: a text read before gives the same error again.
+    std::vector<QString> texty;
+    for (const Pripad& p : pripady)
+        texty.push_back(QString::fromUtf8(p.vyraz));
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (size_t i = 0; i < std::size(pripady); ++i) {
+            SCOPED_TRACE(pripady[i].vyraz);
+            EXPECT_EQ(chyba([&] { cislo(texty[i]); }), pripady[i].zprava);
+        }
     // Nesting deep enough to run out the stack is refused with the same message.
     const QString hluboko = QString(100000, u'(') + u'1' + QString(100000, u')');
     EXPECT_TRUE(chyba([&] { cislo(hluboko); }).startsWith("vyraz: Chybný tvar výrazu"));
@@ -175,6 +198,10 @@ TEST_F(Vyrazy, TextVariablesInNumericExpressions)
     cislo("1 + 1"); // a run-time evaluation keeps the notices
     EXPECT_EQ(ChybyCiselnehoVyrazu.size(), 2);
     EXPECT_EQ(cislo("8 / nula", false, true), 8);
+    EXPECT_EQ(cislo("5 - 0", false, true), 4) << "a zero number is a factor too";
+    EXPECT_EQ(cislo("5 - 0"), 5);
+    EXPECT_EQ(cislo("pocet/0", false, true), 2.5L);
+    EXPECT_EQ(chyba([&] { cislo("pocet/0"); }), "vyraz: Dělení nulou!");
     EXPECT_TRUE(ChybyCiselnehoVyrazu.isEmpty());
     EXPECT_EQ(chyba([&] { cislo("jmeno", false, true); }), "vyraz: Proměnná 'jmeno' musí být typu číslo!");
 }
@@ -190,6 +217,8 @@ TEST_F(Vyrazy, NumericChecker)
         {"jmeno", false},      {"cislotext", false}, {"Tlacitko1.viditelne", false},
         {"Tlacitko1.uhel", false}, {"(1", false},   {"2x", false},            {"--2", false},
         {"1.", false},         {"neni", false},      {"", false},
+        // A division by zero is no fault of the text, whichever way the zero comes.
+        {"1/nula", true},      {"pocet/(1-1)", true}, {"pocet/0", true},
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(KontrolaCiselnehoVyrazu(seznam, QString::fromUtf8(p.vyraz), &stranka, &predloha), p.ok) << p.vyraz;
@@ -327,6 +356,15 @@ TEST_F(Vyrazy, AnExpressionReadOnceFollowsItsVariablesAndLists)
     EXPECT_EQ(chyba([&] { cislo(v); }), QStringLiteral("vyraz: Proměnná 'novy' neexistuje!"));
     pridejText("novy", "7");
     EXPECT_EQ(cislo(v, true), 27) << "a text variable of the same name now";
+    seznam.Najdi(QStringLiteral("novy"))->Typ = TypCislo;
+    seznam.Najdi(QStringLiteral("novy"))->Cislo = 1;
+    EXPECT_EQ(cislo(v), 21) << "its type changed where it stands";
+    seznam.Najdi(QStringLiteral("pocet"))->Typ = TypText;
+    seznam.Najdi(QStringLiteral("pocet"))->Text = QStringLiteral("2");
+    EXPECT_EQ(chyba([&] { cislo(v); }), QStringLiteral("vyraz: Proměnná 'pocet' musí být typu číslo!"));
+    EXPECT_EQ(cislo(v, true), 5);
+    seznam.Najdi(QStringLiteral("pocet"))->Typ = TypCislo;
+    seznam.Najdi(QStringLiteral("novy"))->Typ = TypText;
 
     // Another list with the same names gives its own values; so does a list made where a freed
     // one stood.

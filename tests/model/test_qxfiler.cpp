@@ -2,6 +2,8 @@
 #include "Texty.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
+#include "CodePage.h"
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
@@ -149,6 +151,56 @@ TEST(TqxReader, MixedValuesReadBackWithAnyBufferSize)
             r.ReadListEnd();
             EXPECT_EQ(readError(QByteArray(), [](TqxReader&) {}), QString());
         }
+}
+
+// Texts are decoded by blocks where enough bytes lie at hand and one by one elsewhere; every
+// length, every place of a non-ASCII letter and every code page character must come out the
+// same either way, and a reused string must not change a copy that shares it.
+TEST(TqxReader, TextsDecodeAlikeWhereverTheyLie)
+{
+    QStringList texts;
+    for (int len = 0; len <= 40; ++len) {
+        QString t;
+        for (int i = 0; i < len; ++i)
+            t += (i * 7 + len) % 5 == 0 ? QChar(u"ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮ"[i % 25]) : QChar(u'a' + i % 26);
+        texts << t;
+    }
+    QByteArray kodovane;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0x81 && b != 0x83 && b != 0x88 && b != 0x90 && b != 0x98) // not in the code page
+            kodovane += char(b);
+    texts << Cp1250ToString(kodovane) << QString(300, u'ř') + QStringLiteral("konec");
+    auto fill = [&](TqxWriter& w) {
+        for (const QString& t : texts) {
+            w.WriteString(t);
+            w.WriteIdent(QStringLiteral("x"));
+        }
+    };
+    const QByteArray bytes = written(fill);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(bytes);
+    for (int readBuf : {0, 3, 17, QxFileBufferSize}) { // 0: read in place from a QBuffer
+        SCOPED_TRACE(readBuf);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        file.seek(0);
+        QIODevice* device = readBuf == 0 ? static_cast<QIODevice*>(&buffer) : &file;
+        TqxReader r(device, readBuf == 0 ? QxFileBufferSize : readBuf);
+        QString reused = QStringLiteral("předchozí");
+        for (const QString& t : texts) {
+            const QString copy = reused;
+            const QString before(reused.constData(), reused.size());
+            if (t.size() % 2)
+                r.ReadString(reused);
+            else
+                reused = r.ReadString();
+            EXPECT_EQ(reused, t);
+            EXPECT_EQ(copy, before);
+            EXPECT_EQ(r.ReadIdentName().ToString(), QStringLiteral("x"));
+        }
+    }
 }
 
 TEST(TqxReader, OptionalTagsAndBooleans)
