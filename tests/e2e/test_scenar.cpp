@@ -240,7 +240,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         Pis(d.EditPocReal(), QStringLiteral("0"));
         Klikni(d.OKBtn());
     });
-    promenne->Action_NovaPromenna()->trigger();
+    KlikniNaAkci(promenne->Action_NovaPromenna());
     ASSERT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("pokus")), 0);
 
     // ---- the master page: a shared button that calls the help page (names there begin with "_")
@@ -538,18 +538,18 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         // Page windows are found by the ends of their titles.
         const QString okUvod = displej.Okno(QStringLiteral("vod$"));
         ASSERT_FALSE(okUvod.isEmpty()) << hrac.readAll().constData();
-        QThread::msleep(300);
+        QThread::msleep(700);
         displej.Klikni(okUvod, mesto);
         displej.Pis(QStringLiteral("Praha"));
         displej.Klikni(okUvod, dalsi);
         const QString okOtazky = displej.Okno(QStringLiteral("zky$"));
         ASSERT_FALSE(okOtazky.isEmpty()) << hrac.readAll().constData();
-        QThread::msleep(300);
+        QThread::msleep(700);
         displej.Klikni(okOtazky, modrou);
         displej.Klikni(okOtazky, pomoc);
         const QString okNapoveda = displej.Okno(QStringLiteral("pov"));
         ASSERT_FALSE(okNapoveda.isEmpty()) << hrac.readAll().constData();
-        QThread::msleep(300);
+        QThread::msleep(700);
         displej.Klikni(okNapoveda, zpet);
         // Back on the calling page once the called one is gone.
         ASSERT_TRUE(displej.CekejNaZavreni(QStringLiteral("pov")));

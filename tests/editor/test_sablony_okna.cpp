@@ -334,4 +334,58 @@ TEST_F(SablonyOkna, SavingWithoutAnActivePageIsRefused)
     EXPECT_FALSE(QDir(sablony()).exists());
 }
 
+TEST_F(SablonyOkna, ATemplateThatCannotBeEditedLeadsBackToTheBrowser)
+{
+    fixtures::Page chranena = vzory::stranka();
+    chranena.HasPassword = true;
+    chranena.Password = QStringLiteral("tajne");
+    zapisSablonu(sablony(), QStringLiteral("chranena"), QStringLiteral("Chráněná;;;"), chranena);
+    TfrmMain& m = Spust();
+    Ridic ridic;
+    ridic.Prohlizec = {[](TdlgSablonyStranek& d) {
+                           vyber(d, QStringLiteral("chranena"));
+                           d.findChild<QAction*>(QStringLiteral("Action_EditujSablonu"))->trigger();
+                       },
+                       {}};
+    MessageCatcher zpravy;
+    spust(m, "Action_SablonyStranek");
+    EXPECT_EQ(zpravy.Messages, QStringList{Texty::sSablonaChranenaHeslem});
+    EXPECT_EQ(m.StrankaSablony(), nullptr);
+    QTRY_COMPARE(ridic.Prohlizecu, 2);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_TRUE(m.EditovanaSablona.isEmpty());
+    EXPECT_TRUE(m.SeznamStranekTestu.Stranka(0)->isVisible());
+}
+
+TEST_F(SablonyOkna, AFailedSaveDuringTemplateEditingKeepsThePage)
+{
+    zapisSablonu(sablony(), QStringLiteral("otazka"), QStringLiteral("Otázka;;;"));
+    // The description of the new name cannot be written: a folder stands in its place.
+    QDir(sablony()).mkdir(QStringLiteral("jina.txt"));
+    TfrmMain& m = Spust();
+    Ridic ridic;
+    ridic.Prohlizec = {[](TdlgSablonyStranek& d) {
+                           vyber(d, QStringLiteral("otazka"));
+                           d.findChild<QAction*>(QStringLiteral("Action_EditujSablonu"))->trigger();
+                       },
+                       {}};
+    spust(m, "Action_SablonyStranek");
+    ASSERT_NE(m.StrankaSablony(), nullptr);
+    ridic.Ulozeni = {[](TdlgUlozitSablonu& d) {
+        prvek<QLineEdit>(d, "EditSoubor")->setText(QStringLiteral("jina"));
+        QTest::mouseClick(prvek<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+    }};
+    MessageCatcher zpravy;
+    spust(m, "Action_UlozitStrankuJakoSablonu");
+    EXPECT_EQ(zpravy.Messages.size(), 1);
+    // The page written before the error stays; the editing goes on with the page as it was.
+    EXPECT_TRUE(QFile::exists(sablona(QStringLiteral("jina"), ".sbl")));
+    EXPECT_FALSE(QFile::exists(sablona(QStringLiteral("jina"), ".bmp")));
+    EXPECT_EQ(m.RezimEditoru, reEditaceSablony);
+    EXPECT_NE(m.StrankaSablony(), nullptr);
+    EXPECT_EQ(m.EditovanaSablona, QStringLiteral("otazka"));
+    EXPECT_FALSE(m.Timer_PrepniZEditaceSablon()->isActive());
+    EXPECT_EQ(ridic.Prohlizecu, 1);
+}
+
 } // namespace
