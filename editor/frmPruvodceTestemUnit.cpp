@@ -1,5 +1,6 @@
 #include "frmPruvodceTestemUnit.h"
 
+#include "EditorContext.h"
 #include "Graphics.h"
 #include "Texty.h"
 #include "b_utils.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -62,6 +64,11 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     tucne.setBold(true);
     setFont(tucne);
     setProperty("HelpContext", 5);
+    auto* napoveda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(napoveda, &QShortcut::activated, this, [] {
+        if (frmMain)
+            frmMain->ZobrazNapovedu(5);
+    });
     setFixedSize(202, 287);
 
     auto* hlavni = new QVBoxLayout(this);

@@ -109,6 +109,11 @@ TEST_F(PruvodceOkno, ANewWizardStandsOnStepOneWithItsControlsSet)
     EXPECT_TRUE(W<QLineEdit>("edtBodu")->isReadOnly());
     EXPECT_TRUE(W<QCheckBox>("ckbNavrat")->isChecked());
     EXPECT_TRUE(okno->Pravidla().TextPochvaly.isEmpty());
+    // F1 opens the wizard's help page.
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    EXPECT_TRUE(editor.Volani.contains(QStringLiteral("ZobrazNapovedu 5"))) << editor.Volani.join(u'|').toStdString();
     EXPECT_TRUE(W<QPushButton>("btnDalsi")->isVisible());
     EXPECT_TRUE(W<QPushButton>("btnKonec")->isVisible());
     EXPECT_FALSE(W<QPushButton>("btnHotovo")->isVisible());
