@@ -11,6 +11,8 @@
 #include "dlgProstrediUnit.h"
 #include "KontejnerTestu.h"
 #include "frmMainUnit.h"
+#include "frmSeznamStranekUnit.h"
+#include "frmInfoPanelUnit.h"
 #include "qxDock.h"
 #include "qxMainMenu.h"
 #include "qxPopupMenu.h"
@@ -67,6 +69,10 @@ TProstredi TfrmMain::StavProstredi()
     okno(noInfoPanel, e.InfoPanel);
     okno(noKontrolaTestu, e.KontrolaTestu);
     okno(noSeznamPromennych, e.SezPromennych);
+    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(NastrojoveOkno(noSeznamStranek)))
+        SezStranekFormatZobrazeni = seznam->FormatZobrazeni();
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(NastrojoveOkno(noInfoPanel)))
+        InfoPanelOrientace = info->Orientace();
     e.SezStranekFormatZobrazeni = SezStranekFormatZobrazeni;
     e.InfoPanelOrientace = InfoPanelOrientace;
     e.InfoPanelPlovouci = InfoPanelPlovouci;
@@ -108,6 +114,8 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
             panel->FloatAt(QRect(QPoint(-500, -500), panel->size()));
     // 4. Layouts and stay-on-top.
     InfoPanelOrientace = e.InfoPanelOrientace;
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(InfoPanel()))
+        info->NastavOrientaci(static_cast<std::uint8_t>(e.InfoPanelOrientace));
     NastavOrientaciOkna(static_cast<std::uint8_t>(e.HlavOknoOrientaceOkna));
     NastavHlavOknoNaVrchu(e.HlavOknoNaVrchu);
     // 5. The main window's place; its size follows its toolbars.
@@ -121,6 +129,8 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
     UpravVelikostOkna();
     // 7.
     SezStranekFormatZobrazeni = e.SezStranekFormatZobrazeni;
+    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(SeznamStranek()))
+        seznam->NastavFormatZobrazeni(static_cast<std::uint8_t>(e.SezStranekFormatZobrazeni));
     EditacePrechoduX = e.EditacePrechoduX;
     EditacePrechoduY = e.EditacePrechoduY;
     EditacePrechoduS = e.EditacePrechoduS;

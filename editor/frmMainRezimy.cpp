@@ -263,6 +263,8 @@ void TfrmMain::VypniRezimEditaceSablony()
     setWindowTitle(TitulekRezimu(RezimEditoru));
     ZakazVsechnyKomponenty();
     EditovanaSablona.clear();
+    // The page of a template under edit belongs to no test: it goes with the mode.
+    m_strankaSablony.reset();
 }
 
 // ---------------------------------------------------------------- 4 a test runs

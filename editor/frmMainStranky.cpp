@@ -215,19 +215,24 @@ TdesignStranka* TfrmMain::VytvorNovouStranku()
     std::unique_ptr<TbaseStranka> nova = m_strankyKontejneru->Vytvor(jmeno, false);
     TdesignStranka* stranka = DesignovaStranka(nova.get());
     stranka->SetCaption(jmeno);
-    if (StrankyNaJednomMiste || vyskaObrazovky() < DalsiStrankaY + stranka->height()) {
+    umistiNovouStranku(*stranka);
+    m_kontejner->PridejStranku(std::move(nova));
+    TestZmenen = true;
+    return stranka;
+}
+
+void TfrmMain::umistiNovouStranku(TdesignStranka& stranka)
+{
+    if (StrankyNaJednomMiste || vyskaObrazovky() < DalsiStrankaY + stranka.height()) {
         DalsiStrankaX = PocatekNovychStranekX;
         DalsiStrankaY = PocatekNovychStranekY;
     }
     {
-        TFormUpdateGuard guard(*stranka);
-        stranka->move(DalsiStrankaX, DalsiStrankaY);
+        TFormUpdateGuard guard(stranka);
+        stranka.move(DalsiStrankaX, DalsiStrankaY);
     }
     DalsiStrankaX += PosunNoveStranky;
     DalsiStrankaY += PosunNoveStranky;
-    m_kontejner->PridejStranku(std::move(nova));
-    TestZmenen = true;
-    return stranka;
 }
 
 TdesignStranka* TfrmMain::NovaPrazdnaStranka()

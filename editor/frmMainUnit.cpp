@@ -185,6 +185,9 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Texty::sSystemProTvorbuTestu);
+    // Its size follows the toolbars: a system menu and minimising, no maximising.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frmMain = this;
 
     vytvorObrazky();
@@ -224,6 +227,7 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_timerPrepniZEditaceSablon->setObjectName(QStringLiteral("Timer_PrepniZEditaceSablon"));
     m_timerPrepniZEditaceSablon->setSingleShot(true);
     m_timerPrepniZEditaceSablon->setInterval(1);
+    napojSablony();
 
     // The variables window takes its slot.
     if (!vyrobyOken()[noSeznamPromennych])
@@ -329,6 +333,25 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     NastavTestOtevren(false);
     TestZmenen = false;
     PruvodceX = PruvodceY = -1;
+
+    // The main window's keys work from every window of the program, but a tool window's own
+    // keys (Del in the variables window) go to its own commands first.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* fokus) {
+        if (m_zavira)
+            return;
+        QWidget* okno = fokus ? fokus->window() : nullptr;
+        QList<QKeySequence> obsazene;
+        if (okno && okno != this && !qobject_cast<TbaseStranka*>(okno)) {
+            QList<QAction*> vlastni = okno->actions();
+            vlastni += okno->findChildren<QAction*>();
+            for (const QAction* a : vlastni)
+                if (a->shortcutContext() != Qt::ApplicationShortcut)
+                    obsazene += a->shortcuts();
+        }
+        for (QAction* a : std::as_const(m_akce))
+            if (!a->shortcut().isEmpty())
+                a->setShortcutContext(obsazene.contains(a->shortcut()) ? Qt::WindowShortcut : Qt::ApplicationShortcut);
+    });
 
     // The idle-time updater: the actions' enabled state follows the editor's state whenever
     // the event queue empties.
@@ -699,6 +722,7 @@ void TfrmMain::napojAkce()
     };
     na("Action_Konec", [this] { close(); });
     na("Action_NovyTest", [this] { NovyTest(true); });
+    na("Action_NovyTestSPruvodcem", [this] { SpustPruvodce(); });
     na("Action_ZavritTest", [this] { ZavriTest(); });
     na("Action_NahratTest", [this] { OtevriTest(); });
     na("Action_UlozitTest", [this] { UlozTest(false); });
@@ -735,20 +759,28 @@ void TfrmMain::napojAkce()
                             "Action_UkazToolBarPaletaKomponent"};
     for (int i = 0; i < 4; ++i)
         na(listy[i], [this, i] { ZobrazNastrojovouListu(i, m_listy[static_cast<size_t>(i)]->isHidden()); });
-    na("Action_HlOkno_vodorovne", [this] {
+    // A floating info panel goes below the main window wherever the window went.
+    auto infoPodOkno = [this] {
+        if (auto* info = qobject_cast<TfrmInfoPanel*>(m_okna[noInfoPanel].data()))
+            info->UmistiPodHlavniOkno();
+    };
+    na("Action_HlOkno_vodorovne", [this, infoPodOkno] {
         NastavOrientaciOkna(0);
         UmistiHlavniOknoVlevoNahoru();
+        infoPodOkno();
     });
-    na("Action_HlOkno_svisle", [this] {
+    na("Action_HlOkno_svisle", [this, infoPodOkno] {
         NastavOrientaciOkna(1);
         UmistiHlavniOknoVlevoNahoru();
+        infoPodOkno();
     });
     na("Action_HlOkno_VzdyNavrchu", [this] { NastavHlavOknoNaVrchu(!HlavOknoNaVrchu); });
     na("Action_InfoPanel_vHlavnimOkne", [this] { NastavUmisteniInfoPanelu(false); });
     na("Action_InfoPanel_plovouci", [this] { NastavUmisteniInfoPanelu(true); });
-    na("Action_RozlozeniOken_VratPuvodniStav", [this] {
+    na("Action_RozlozeniOken_VratPuvodniStav", [this, infoPodOkno] {
         VychoziNastaveniInfoPanelu();
         UmistiHlavniOknoVlevoNahoru();
+        infoPodOkno();
     });
     na("Action_Obsah", [this] { ZobrazNapovedu(0); });
     na("Action_Nastaveni", [this] { NastaveniProstredi(); });
@@ -932,10 +964,10 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the test
 
-void TfrmMain::NovyTest(bool sStrankou)
+bool TfrmMain::NovyTest(bool sStrankou)
 {
     if (!ZavriTest())
-        return;
+        return false;
     const QRect okno = frameGeometry();
     const QSize obrazovka = velikostObrazovky();
     if (HlavOknoOrientaceOkna == 0) {
@@ -957,6 +989,7 @@ void TfrmMain::NovyTest(bool sStrankou)
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
     UpdateSeznamPromennych();
+    return true;
 }
 
 bool TfrmMain::ZavriTest()
@@ -1138,6 +1171,11 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
         m_dock->Umisti(l, 0, 0);
     if (auto* info = qobject_cast<TfrmNastrojoveOkno*>(m_okna[noInfoPanel].data()))
         info->resize(TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width()));
+    // The info panel is laid out the window's way, at the size of that layout.
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(m_okna[noInfoPanel].data())) {
+        orientace == 0 ? info->RozlozVodorovne() : info->RozlozSvisle();
+        InfoPanelOrientace = orientace;
+    }
     VychoziPoziceNastrojovychList();
     if (ChovaniOken != fbhDocking && ChovaniOken <= fbhMagnetic)
         SetFormBehaviour(static_cast<TFormBehaviour>(ChovaniOken));

@@ -27,6 +27,7 @@ class TDialogyEditoru;
 class TImageList;
 class TKontejnerTestu;
 class TfrmSeznamStranek;
+class TfrmPruvodceTestem;
 struct TStrankaTestu;
 class TStrankyKontejneru;
 class TIniFile;
@@ -130,7 +131,8 @@ public:
     void NastaveniProstredi();
 
     // ---- the test ----
-    void NovyTest(bool sStrankou);
+    // False when the author kept the open test ("Storno" at its save question).
+    bool NovyTest(bool sStrankou);
     // False when the author chose "Storno" at the save question or the save did not succeed:
     // the test then stays open and the command that closed it ends.
     bool ZavriTest();
@@ -257,6 +259,39 @@ public:
     // The page-list window when it exists; none is made for a refresh.
     TfrmSeznamStranek* existujiciSeznamStranek() const;
     // ==== end of pages ====
+    // ==== page templates (frmMainSablony.cpp) ====
+    // A new page from a template chosen in the browser.
+    void NovaStrankaPodleSablony();
+    // A page made from a ".sbl" file: named as a new page, placed, added to the test, shown and
+    // made the active page. None when the file could not be read (the error is shown).
+    TdesignStranka* VytvorStrankuPodleSablony(const QString& souborSbl);
+    // Saves the active page (the template under edit in mode 3) as a template; during template
+    // editing the page is then given up and the managing browser comes back.
+    void UlozStrankuJakoSablonu();
+    // The managing browser; its "Uprav šablonu" starts template editing.
+    void SpravaSablon();
+    // Template editing (mode 3) of the template of that base name.
+    void EditujSablonu(const QString& zaklad);
+    // The page of the template under edit; none outside template editing.
+    TdesignStranka* StrankaSablony() const;
+    QTimer* Timer_PrepniZEditaceSablon() const { return m_timerPrepniZEditaceSablon; }
+    // ==== end of page templates ====
+    // ==== the test wizard (frmMainPruvodce.cpp) ====
+    // The open wizard window, or none.
+    QPointer<TfrmPruvodceTestem> Pruvodce;
+    // "Nový test s průvodcem": a new test without pages and the wizard beside the editor (mode 5).
+    void SpustPruvodce();
+    // The wizard's "Konec" buttons.
+    void UkonciPruvodce();
+    // Keeps the wizard's place, releases it and returns to page editing; what it built stays.
+    void ZavriPruvodce();
+    // A page of a wizard group: chosen in the template browser and made from its template;
+    // none when the author cancelled or the template could not be read (the error was shown).
+    TdesignStranka* VyberStrankuPruvodce(const QString& sekce, const QString& titulek, const QString& nadpis);
+    // The SMTP server the wizard proposes: "SmtpServer" of "Parametry" in "quilora.ini", else
+    // the program's default.
+    QString SmtpServerPruvodce() const;
+    // ==== end of the test wizard ====
     void UpdateSeznamPromennych() override;
     void NastavInformaci(int pole, const QString& text) override;
     void EditujPrechody() override;
@@ -305,6 +340,10 @@ private:
     void vratStrankyNaObrazovku();
     void vymazInformace();
     // ==== end of modes ====
+    // ==== page templates (frmMainSablony.cpp) ====
+    void napojSablony();
+    void prepniZEditaceSablon();
+    // ==== end of page templates ====
     void rozlozeni(std::uint8_t orientace);
     void zmenaStayOnTop();
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
@@ -313,6 +352,8 @@ private:
     // Pages: the list follows the container; the page actions are wired.
     void pripojStranky();
     void obnovSeznamStranekZKontejneru();
+    // Places a new page at the next new-page place and moves that place on.
+    void umistiNovouStranku(TdesignStranka& stranka);
     // After an open: the first page is the one shown; the master page lays itself out once.
     void poOtevreniTestu();
     // The page of the test whose window is active; none when no page window is.
@@ -348,4 +389,6 @@ private:
     std::array<QPointer<QWidget>, PocetNastrojovychOken> m_okna{};
     QRect m_mistoIkony;
     bool m_zavira = false;
+    // ==== page templates: the page under template editing, not part of the test (freed first) ====
+    std::unique_ptr<TbaseStranka> m_strankaSablony;
 };

@@ -1,5 +1,6 @@
 #include "frmPruvodceTestemUnit.h"
 
+#include "EditorContext.h"
 #include "Graphics.h"
 #include "Texty.h"
 #include "b_utils.h"
@@ -10,6 +11,7 @@
 #include "dlgTextPochvalyApokaraniUnit.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -55,14 +58,21 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     SetSlope(10);
     SetUserMoveFormStyle(umfAnywhere);
     SetColor(16776176);
-    QFont tucne = font();
+    // The small bold face of the program's dialogs, so the step texts fit the narrow window.
+    QFont tucne(QStringLiteral("Liberation Sans"));
+    tucne.setPixelSize(11);
     tucne.setBold(true);
     setFont(tucne);
     setProperty("HelpContext", 5);
+    auto* napoveda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(napoveda, &QShortcut::activated, this, [] {
+        if (frmMain)
+            frmMain->ZobrazNapovedu(5);
+    });
     setFixedSize(202, 287);
 
     auto* hlavni = new QVBoxLayout(this);
-    hlavni->setContentsMargins(8, VyskaTitulku + 4, 8, 8);
+    hlavni->setContentsMargins(5, VyskaTitulku + 4, 5, 6);
     m_notebook = pojmenuj(new QStackedWidget(this), "Notebook");
     hlavni->addWidget(m_notebook, 1);
 
@@ -93,6 +103,7 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     // 3: the final page
     auto* zaver = pojmenuj(new QWidget(m_notebook), "Zaver");
     auto* l3 = new QVBoxLayout(zaver);
+    l3->setContentsMargins(0, 0, 0, 0);
     l3->setSpacing(3);
     l3->addWidget(nadpis(Texty::sPruvodceZaverecnaStranka, zaver));
     m_ckbPochvalit = pojmenuj(new QCheckBox(Texty::sPochvalitPriZisku, zaver), "ckbPochvalit");
@@ -113,14 +124,20 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     zpet->setIndent(20);
     l3->addWidget(zpet);
     m_groupZaznam = pojmenuj(new QGroupBox(Texty::sZaznamOdpovedi, zaver), "GroupBoxZaznamCoUdelat");
-    auto* lz = new QVBoxLayout(m_groupZaznam);
-    lz->setSpacing(2);
+    auto* lz = new QGridLayout(m_groupZaznam);
+    lz->setContentsMargins(4, 3, 4, 3);
+    lz->setSpacing(3);
+    lz->setColumnStretch(0, 1);
     m_rdbUlozitNaDisk = pojmenuj(new QRadioButton(Texty::sUlozitNaDisk, m_groupZaznam), "rdbZaznamUlozitNaDisk");
     m_edtSoubor = pojmenuj(new QLineEdit(Texty::sVychoziDenik, m_groupZaznam), "edtZaznamUlozitNaDisk");
     m_rdbOdeslatMailem = pojmenuj(new QRadioButton(Texty::sOdeslatEmailem, m_groupZaznam), "rdbZaznamOdeslatMailem");
     m_btnNastaveni = pojmenuj(new QPushButton(Texty::sNastaveniTlacitko, m_groupZaznam), "btnOdeslatNastaveni");
-    for (QWidget* w : std::initializer_list<QWidget*>{m_rdbUlozitNaDisk, m_edtSoubor, m_rdbOdeslatMailem, m_btnNastaveni})
-        lz->addWidget(w);
+    m_edtSoubor->setFixedWidth(52);
+    m_btnNastaveni->setFixedWidth(60);
+    lz->addWidget(m_rdbUlozitNaDisk, 0, 0);
+    lz->addWidget(m_edtSoubor, 0, 1);
+    lz->addWidget(m_rdbOdeslatMailem, 1, 0);
+    lz->addWidget(m_btnNastaveni, 1, 1);
     l3->addWidget(m_groupZaznam);
     l3->addStretch();
     m_notebook->addWidget(zaver);

@@ -740,8 +740,10 @@ void TfrmEditacePrechodu::NastavRezim(int rezim)
     m_def.Rezim = rezim;
     const bool editace = rezim == 1;
     setWindowTitle(editace ? Texty::sEditacePrechoduCaption : Texty::sZobrazeniPrechoduCaption);
+    // The window type as a whole: clearing the tool flag alone would clear the dialog's window
+    // bits with it and leave the editor a plain child of the main window, modal to nothing.
     if (!isVisible())
-        setWindowFlag(Qt::Tool, !editace);
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (editace ? Qt::Dialog : Qt::Tool));
     m_panelPalety->setVisible(editace);
     m_btnOK->setVisible(editace);
     m_btnStorno->setVisible(editace);

@@ -1347,6 +1347,54 @@ inline const QString sChybaPriPrepinaniNaStranku = QStringLiteral(
 inline const QString sTestNeobsahujeStranku =
     QStringLiteral("Test neobsahuje ani jednu stránku, nelze nastavovat přechody mezi stránkami!");
 
+// ---- Page templates ----
+inline const QString sSablonaChranenaHeslem = QStringLiteral(
+    "Šablona je chráněna heslem, nelze ji načíst (pravděpodobně vznikla přejmenováním zaheslované stránky)!");
+inline const QString sStrankaVytvorenaPodleSablony = QStringLiteral("Stránka vytvořena %s podle šablony %s.");
+inline const QString sZadnaStrankaNeniAktivni = QStringLiteral("Žádná stránka není aktivní!");
+inline const QString sOpravduSmazatSablonu = QStringLiteral("Opravdu chcete smazat šablonu '%s'?");
+inline const QString sSablonaNejdeSmazat = QStringLiteral("Šablonu '%s' nelze smazat!");
+inline const QString sSablonyStranek = QStringLiteral("Šablony stránek");
+inline const QString sNeniVybranaSablona = QStringLiteral("(není vybraná žádná šablona)");
+inline const QString sUpravSablonu = QStringLiteral("Uprav šablonu");
+inline const QString sUpravSablonuHint = QStringLiteral("Upraví vybranou šablonu");
+inline const QString sSmazSablonu = QStringLiteral("Smaž šablonu");
+inline const QString sSmazSablonuHint = QStringLiteral("Smaže vybranou šablonu");
+inline const QString sSouborSablony = QStringLiteral("Soubor:");
+inline const QString sKategorie1 = QStringLiteral("Kategorie 1");
+inline const QString sKategorie2 = QStringLiteral("Kategorie 2");
+inline const QString sKategorie3 = QStringLiteral("Kategorie 3");
+inline const QString sKategorie1Hint = QStringLiteral("Seskupí šablony v seznamu\r\npodle první kategorie");
+inline const QString sKategorie2Hint = QStringLiteral("Seskupí šablony v seznamu\r\npodle druhé kategorie");
+inline const QString sKategorie3Hint = QStringLiteral("Seskupí šablony v seznamu\r\npodle třetí kategorie");
+inline const QString sZavrit = QStringLiteral("Zavřít");
+inline const QString sUlozeniStrankyJakoSablony = QStringLiteral("Uložení stránky jako šablony");
+inline const QString sNazevAPopisSablony = QStringLiteral("Název a popis šablony");
+inline const QString sNazevSablony = QStringLiteral("Název šablony:");
+inline const QString sNazevSablonyHint =
+    QStringLiteral("Název ukládané šablony (lze\r\npoužívat libovolné znaky i mezery)");
+inline const QString sSouborSablonyHint = QStringLiteral("Soubor, do kterého bude\r\nšablona uložena");
+inline const QString sPopisSablony = QStringLiteral("Popis:");
+inline const QString sZarazeniSablony = QStringLiteral("Zařazení šablony do kategorií");
+inline const QString sKategorie1Pole = QStringLiteral("Kategorie 1:");
+inline const QString sKategorie2Pole = QStringLiteral("Kategorie 2:");
+inline const QString sKategorie3Pole = QStringLiteral("Kategorie 3:");
+inline const QString sNahledSablony = QStringLiteral("Náhled šablony");
+inline const QString sBezNahledu = QStringLiteral("bez náhledu");
+inline const QString sBezNahleduHint = QStringLiteral("Náhled šablony\r\nnebude uložen");
+inline const QString sNahledAutomaticky = QStringLiteral("vytvořit automaticky");
+inline const QString sNahledAutomatickyHint =
+    QStringLiteral("Náhled šablony bude vytvořen automaticky\r\npodle skutečného vzhledu stránky");
+inline const QString sVlastniNahled = QStringLiteral("vlastní obrázek");
+inline const QString sVlastniNahledHint =
+    QStringLiteral("Umožní vybrat a použít libovolný\r\nobrázek jako náhled šablony");
+inline const QString sObrazekNahledu = QStringLiteral("Obrázek");
+inline const QString sObrazekNahleduHint = QStringLiteral("Výběr obrázku -\r\nnáhledu šablony");
+inline const QString sMusiteZadatNazevSablony = QStringLiteral("Musíte zadat název šablony!");
+inline const QString sNeniPlatneJmenoSouboruSablony = QStringLiteral("'%s' není platné jméno souboru šablony!");
+inline const QString sNeniVybranNahledSablony = QStringLiteral("Není vybrán náhled šablony!");
+inline const QString sSablonaUzExistuje = QStringLiteral("Šablona jménem '%s' už existuje!");
+
 // ---- The test wizard ----
 inline const QString sPruvodceTestem = QStringLiteral("Průvodce testem");
 inline const QString sPruvodceKrok = QStringLiteral(" - %s/4");

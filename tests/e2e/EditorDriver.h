@@ -57,11 +57,6 @@ std::shared_ptr<bool> KdyzSeOtevre(std::function<void(T&)> krok, const char* pop
             return;
         }
         auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        // A dialog docked into a host is no window of its own, and no modal one.
-        if (!d)
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && !t->isWindow())
-                    d = t;
         if (d && !d->windowTitle().startsWith(titulek))
             d = nullptr;
         if (!d || !d->isVisible()) {

@@ -4,10 +4,12 @@
 // it writes compared line by line.
 #include "EditorDriver.h"
 #include "KrokyBehu.h"
+#include "../player/PlayerFixtures.h"
 
 #include "DefinicePrechodu.h"
 #include "Texty.h"
 #include "b_promenne.h"
+#include "b_moznosti.h"
 #include "d_komponenty.h"
 #include "dlgEditaceCykluUnit.h"
 #include "dlgEditacePodminkyUnit.h"
@@ -38,7 +40,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 using namespace e2e;
@@ -182,6 +186,23 @@ QStringList RadkyVysledku(const QString& soubor, QString& prvni)
     return radky;
 }
 
+// Where the pupil clicks, in the coordinates of the page window that shows it.
+QPoint Stred(const QWidget* stranka, const QString& jmeno)
+{
+    const QWidget* k = stranka ? stranka->findChild<QWidget*>(jmeno) : nullptr;
+    EXPECT_NE(k, nullptr) << jmeno.toStdString();
+    return k ? k->geometry().center() : QPoint();
+}
+QPoint ZnackaPolozky(const QWidget* stranka, const QString& jmeno, int polozka)
+{
+    const auto* g = stranka ? stranka->findChild<const TbaseMoznosti*>(jmeno) : nullptr;
+    EXPECT_NE(g, nullptr) << jmeno.toStdString();
+    if (!g)
+        return {};
+    const QRect r = g->ItemButtons()[static_cast<size_t>(polozka)]->geometry();
+    return g->pos() + r.topLeft() + QPoint(g->CheckSize() / 2 + 1, r.height() / 2);
+}
+
 template <class T>
 T* NaStrance(TTestLauncher* launcher, const QString& jmeno)
 {
@@ -219,7 +240,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         Pis(d.EditPocReal(), QStringLiteral("0"));
         Klikni(d.OKBtn());
     });
-    promenne->Action_NovaPromenna()->trigger();
+    KlikniNaAkci(promenne->Action_NovaPromenna());
     ASSERT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("pokus")), 0);
 
     // ---- the master page: a shared button that calls the help page (names there begin with "_")
@@ -227,8 +248,8 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     ASSERT_EQ(m.RezimEditoru, reEditacePredlohy);
     TdesignStranka* predloha = m.Predloha;
     ASSERT_NE(predloha, nullptr);
-    ASSERT_NE(e.Umisti(predloha, "tbtnTlacitko", QPoint(320, 250)), nullptr);
-    e.Vlastnosti<Tv_tlacitko_dlg>(predloha, QPoint(325, 255), [](Tv_tlacitko_dlg& d) {
+    ASSERT_NE(e.Umisti(predloha, "tbtnTlacitko", QPoint(330, 60)), nullptr);
+    e.Vlastnosti<Tv_tlacitko_dlg>(predloha, QPoint(335, 65), [](Tv_tlacitko_dlg& d) {
         NaZalozku(d, QStringLiteral("tabZakladni"));
         Napis(d, QStringLiteral("edtJmeno"), QStringLiteral("_Napoveda"));
         Napis(d, QStringLiteral("edtText"), QStringLiteral("Nápověda"));
@@ -488,4 +509,64 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     QString prvni;
     EXPECT_EQ(RadkyVysledku(QDir(slozkaTestu).filePath(QStringLiteral("vysledky_001.txt")), prvni), kVysledky);
     EXPECT_TRUE(prvni.startsWith(QStringLiteral("Záznam ze dne "))) << prvni.toStdString();
+
+    // ---- both saved forms played by the real player on a display of its own, the pupil working
+    // it with the mouse and the keyboard as in the editor's run
+    const QString quilrun = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun");
+    ASSERT_TRUE(QFileInfo::exists(quilrun)) << quilrun.toStdString();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) << "tools/setup installs xvfb";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "tools/setup installs xdotool";
+    const QPoint mesto = Stred(uvod, QStringLiteral("Mesto")), dalsi = Stred(uvod, QStringLiteral("Dalsi"));
+    const QPoint modrou = ZnackaPolozky(otazky, QStringLiteral("Barva"), 1);
+    const QPoint pomoc = Stred(predloha, QStringLiteral("_Napoveda")), hotovo = Stred(otazky, QStringLiteral("Hotovo"));
+    const QPoint zpet = Stred(napoveda, QStringLiteral("Zpet"));
+    const QString program = e.Slozka.filePath(QStringLiteral("quilrun"));
+    ASSERT_TRUE(QFile::copy(quilrun, program));
+    QFile(program).setPermissions(QFile::permissions(quilrun));
+    playerfix::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    int cislo = 1;
+    for (const QString& forma : {QStringLiteral("tst"), QStringLiteral("tpt")}) {
+        SCOPED_TRACE(forma.toStdString());
+        playerfix::WriteIni(e.Slozka.filePath(QStringLiteral("quilrun.ini")),
+                            {QStringLiteral("testy\\scitani.") + forma + QStringLiteral("=Sčítání")});
+        QProcess hrac;
+        hrac.setProcessEnvironment(displej.Prostredi());
+        hrac.setProcessChannelMode(QProcess::MergedChannels);
+        hrac.start(program, {});
+        ASSERT_TRUE(hrac.waitForStarted(10000));
+        // Page windows are found by the ends of their titles.
+        const QString okUvod = displej.Okno(QStringLiteral("vod$"));
+        ASSERT_FALSE(okUvod.isEmpty()) << hrac.readAll().constData();
+        QThread::msleep(700);
+        displej.Klikni(okUvod, mesto);
+        displej.Pis(QStringLiteral("Praha"));
+        displej.Klikni(okUvod, dalsi);
+        const QString okOtazky = displej.Okno(QStringLiteral("zky$"));
+        ASSERT_FALSE(okOtazky.isEmpty()) << hrac.readAll().constData();
+        QThread::msleep(700);
+        displej.Klikni(okOtazky, modrou);
+        displej.Klikni(okOtazky, pomoc);
+        const QString okNapoveda = displej.Okno(QStringLiteral("pov"));
+        ASSERT_FALSE(okNapoveda.isEmpty()) << hrac.readAll().constData();
+        QThread::msleep(700);
+        displej.Klikni(okNapoveda, zpet);
+        // Back on the calling page once the called one is gone.
+        ASSERT_TRUE(displej.CekejNaZavreni(QStringLiteral("pov")));
+        QThread::msleep(300);
+        displej.Klikni(okOtazky, hotovo);
+
+        const bool skoncil = hrac.waitForFinished(30000);
+        const QByteArray vystup = hrac.readAll();
+        if (!skoncil) {
+            hrac.kill();
+            hrac.waitForFinished();
+        }
+        ASSERT_TRUE(skoncil) << "the player did not end: " << vystup.constData();
+        EXPECT_EQ(hrac.exitCode(), 0) << vystup.constData();
+        ++cislo;
+        const QString vysledky = QDir(slozkaTestu).filePath(QStringLiteral("vysledky_%1.txt").arg(cislo, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(RadkyVysledku(vysledky, prvni), kVysledky) << vystup.constData();
+        EXPECT_TRUE(prvni.startsWith(QStringLiteral("Záznam ze dne "))) << prvni.toStdString();
+    }
 }

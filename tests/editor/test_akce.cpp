@@ -3,6 +3,10 @@
 // active page, master page), as the idle-time updater leaves them; the two main menus and the
 // dock's pop-up menu item by item; the toolbars; and the keys reaching their actions.
 #include "MessageCatcher.h"
+#include "MagneticDockableFormUnit.h"
+#include "NastrojovaOkna.h"
+#include "b_promenne.h"
+#include "frmSeznamPromennychUnit.h"
 #include "Napoveda.h"
 #include "d_schranka.h"
 #include "d_selector.h"
@@ -18,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -426,6 +431,40 @@ TEST_F(Akce, TheToolbarsHoldTheirButtonsWithTheWindowButtonsHintedAndInStepWithT
     popup->close();
 }
 
+// ---------------------------------------------------------------- the main window's place
+
+TEST_F(Akce, TheLayoutCommandsPutTheMainWindowTopLeftAndAFloatingInfoPanelBelowIt)
+{
+    TfrmMain& m = Spust();
+    auto* panel = static_cast<TDockableForm*>(m.InfoPanel());
+    for (const char* akce : {"Action_HlOkno_svisle", "Action_HlOkno_vodorovne", "Action_RozlozeniOken_VratPuvodniStav"}) {
+        SCOPED_TRACE(akce);
+        m.NastavUmisteniInfoPanelu(true);
+        m.ZobrazNastrojoveOkno(noInfoPanel, true);
+        m.SetScreenBounds(QRect(QPoint(300, 200), m.frameGeometry().size()));
+        panel->SetScreenBounds(QRect(QPoint(700, 600), panel->frameGeometry().size()));
+        A(akce)->trigger();
+        EXPECT_EQ(m.frameGeometry().topLeft(), QPoint(0, 0));
+        if (m.InfoPanelPlovouci) {
+            EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(0, m.frameGeometry().height()));
+        } else {
+            // The original state puts the panel back into the main window.
+            EXPECT_EQ(panel->parentWidget(), m.pnlBottom());
+        }
+    }
+    EXPECT_EQ(m.HlavOknoOrientaceOkna, 0);
+    // The window sizes itself: it can be minimised and closed, never maximised, and staying on
+    // top keeps that.
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    A("Action_HlOkno_VzdyNavrchu")->trigger();
+    QTest::qWait(20);
+    EXPECT_TRUE(m.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(m.isVisible());
+}
+
 // ---------------------------------------------------------------- help
 
 TEST_F(Akce, F1OpensTheHelpOfTheHighlightedMenuCommandOrOfTheMainWindow)
@@ -544,6 +583,47 @@ TEST_F(Akce, EveryShortcutReachesItsActionAndTheEditKeysDoNothingDuringARun)
         if (k.upravy) {
             EXPECT_EQ(spy[k.akce]->count(), 1) << k.akce;
         }
+}
+
+TEST_F(Akce, AToolWindowsOwnKeysGoToItsOwnCommandsBeforeTheMainWindows)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    ASSERT_NE(stranka, nullptr);
+    PolozNapis(stranka);
+    QWidget* napis = stranka->Selector->SelectedControl;
+    PockejNaNecinnost();
+    ASSERT_TRUE(A("Action_Delete")->isEnabled());
+    m.ZobrazSeznamPromennych(true);
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
+    ASSERT_NE(promenne, nullptr);
+    auto pocet = std::make_unique<TPromenna>();
+    pocet->Typ = 2;
+    PromenneTestu.Pridej(u"POCET", std::move(pocet));
+    promenne->ObnovSeznam();
+    QTableView* grid = promenne->StringGridPromenne();
+    AktivujOkno(promenne);
+    grid->setFocus();
+    const int radek = PromenneTestu.IndexOf(u"POCET");
+    ASSERT_GE(radek, 0);
+    grid->selectRow(radek);
+    {
+        // Del in the variables window is its own "remove the variable", not the page's delete.
+        MessageCatcher zpravy(mrNo);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Opravdu chcete zrušit proměnnou 'POCET'?")});
+    }
+    EXPECT_EQ(stranka->Selector->SelectedControl, napis);
+    // Keys the window has no use for still reach the main window's commands.
+    QSignalSpy kontrola(A("Action_ProvedKontroluTestu"), &QAction::triggered);
+    AktivujOkno(promenne);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kontrola.count(), 1);
+    // Back on the page, Del deletes the component again.
+    AktivujOkno(stranka);
+    QTest::keyClick(stranka, Qt::Key_Delete);
+    EXPECT_EQ(stranka->Selector->SelectedControl, nullptr);
 }
 
 } // namespace

@@ -118,6 +118,33 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("Prostredi")));
 }
 
+TEST_F(MainWindowTest, ClosingInMasterPageEditingReturnsToThePagesAndStornoKeepsEverything)
+{
+    TfrmMain& m = Spust();
+    m.NastavRezim(reEditacePredlohy);
+    ASSERT_NE(m.Predloha, nullptr);
+    m.TestZmenen = true;
+    QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
+    {
+        MessageCatcher storno(mrCancel);
+        EXPECT_FALSE(m.close());
+        ASSERT_EQ(storno.Messages.size(), 1);
+        EXPECT_TRUE(storno.Messages[0].contains(QStringLiteral("uložit"))) << storno.Messages[0].toStdString();
+    }
+    EXPECT_EQ(zavreno.count(), 0);
+    EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_TRUE(m.TestOtevren);
+    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_FALSE(QFile::exists(m.JmenoIniSouboru())) << "Storno writes nothing";
+    // "Ne" closes without saving; then the settings are written.
+    {
+        MessageCatcher ne(mrNo);
+        EXPECT_TRUE(m.close());
+    }
+    EXPECT_EQ(zavreno.count(), 1);
+    EXPECT_TRUE(QFile::exists(m.JmenoIniSouboru()));
+}
+
 TEST_F(MainWindowTest, ClosingIsRefusedWhileATestRunsOrTheWizardIsOpen)
 {
     TfrmMain& m = Spust();
@@ -215,6 +242,36 @@ TEST_F(MainWindowTest, APageOrderMadeInThePageListIsTheOrderTheTestIsSavedIn)
     m.NahrajTest(soubor);
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
     EXPECT_EQ(poradi(), (QStringList{"Stranka3", "Stranka1", "Stranka2"}));
+}
+
+TEST_F(MainWindowTest, TheInfoPanelTakesTheWindowsLayoutAndTheEnvironmentKeepsItAndThePageListsFormat)
+{
+    TfrmMain& m = Spust();
+    auto* info = qobject_cast<TfrmInfoPanel*>(m.InfoPanel());
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(seznam, nullptr);
+    // The vertical window lays the panel out vertically and makes room for all of it below
+    // the palette; the horizontal one back.
+    for (std::uint8_t orientace : {1, 0}) {
+        SCOPED_TRACE(orientace);
+        m.NastavOrientaciOkna(orientace);
+        EXPECT_EQ(info->Orientace(), orientace);
+        EXPECT_EQ(info->height(), orientace == 1 ? 165 : 50);
+        EXPECT_EQ(info->parentWidget(), m.pnlBottom());
+        EXPECT_GE(m.pnlBottom()->height(), info->height());
+    }
+    // The panel's own layout and the page list's format go with the environment.
+    info->NastavOrientaci(1);
+    seznam->NastavFormatZobrazeni(1);
+    const TProstredi ulozene = m.StavProstredi();
+    EXPECT_EQ(ulozene.InfoPanelOrientace, 1);
+    EXPECT_EQ(ulozene.SezStranekFormatZobrazeni, 1);
+    info->NastavOrientaci(0);
+    seznam->NastavFormatZobrazeni(3);
+    m.PouzijProstredi(ulozene);
+    EXPECT_EQ(info->Orientace(), 1);
+    EXPECT_EQ(seznam->FormatZobrazeni(), 1);
 }
 
 TEST(TParametry, ReadingKeepsEveryValueInItsRange)

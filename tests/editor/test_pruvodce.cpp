@@ -3,10 +3,11 @@
 #include "FakeEditorContext.h"
 #include "IniFile.h"
 #include "KontrolaTestu.h"
+#include "SablonyStranek.h"
 #include "QtPrinters.h"
 #include "PruvodceTestem.h"
 #include "RecordFixtures.h"
-#include "Sablony.h"
+#include "StartovniSablony.h"
 #include "Texty.h"
 #include "Vlastnosti.h"
 #include "b_promenne.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 namespace {
-
-// A design page read from a template's record, as the main window creates it.
-std::unique_ptr<TdesignStranka> StrankaZeSablony(const QByteArray& zaznam, const QString& jmeno)
-{
-    auto stranka = std::make_unique<TdesignStranka>();
-    fixtures::BytesReader in{zaznam};
-    EXPECT_EQ(in.reader.ReadKomp(), QStringLiteral("str"));
-    EXPECT_EQ(in.reader.ReadIdent(), QStringLiteral("jmn"));
-    in.reader.ReadString();
-    stranka->SetName(jmeno);
-    stranka->NactiStranku(in.reader);
-    return stranka;
-}
 
 const sablony::Sablona& Sablona(const QString& soubor)
 {
@@ -85,7 +73,7 @@ protected:
                 if (s == sekce)
                     soubor = klice.first();
         const QString jmeno = QStringLiteral("Stranka%1").arg(stranky.size() + 1);
-        stranky.push_back(StrankaZeSablony(fixtures::PageRecord(Sablona(soubor).Stranka), jmeno));
+        stranky.push_back(sablony::NactiStranku(Sablona(soubor), jmeno));
         editor.SeznamStranekTestu.Add(jmeno, stranky.back().get());
         return stranky.back().get();
     }
@@ -500,9 +488,11 @@ TEST(StartovniSablony, EveryGroupNamesTemplatesWrittenWithThePagesTheWizardNeeds
         for (const QString& k : klice) {
             SCOPED_TRACE(k.toStdString());
             const QString zaklad = QDir(dir.path()).filePath(QStringLiteral("sablony/") + k);
-            QFile sbl(zaklad + QStringLiteral(".sbl"));
-            ASSERT_TRUE(sbl.open(QIODevice::ReadOnly));
-            auto stranka = StrankaZeSablony(sbl.readAll(), QStringLiteral("Stranka1"));
+            // Read back as the editor reads a template.
+            const std::unique_ptr<TbaseStranka> zakladni = NactiStrankuSablony(
+                zaklad + QStringLiteral(".sbl"), [] { return std::make_unique<TdesignStranka>(); });
+            auto* stranka = qobject_cast<TdesignStranka*>(zakladni.get());
+            ASSERT_NE(stranka, nullptr);
             // The description: title and three categories, then the text.
             QFile txt(zaklad + QStringLiteral(".txt"));
             ASSERT_TRUE(txt.open(QIODevice::ReadOnly));

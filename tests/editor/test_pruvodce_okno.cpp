@@ -4,7 +4,7 @@
 #include "MessageCatcher.h"
 #include "QtPrinters.h"
 #include "RecordFixtures.h"
-#include "Sablony.h"
+#include "StartovniSablony.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "d_promenne.h"
@@ -57,13 +57,7 @@ protected:
                     if (s == sekce)
                         for (const sablony::Sablona& t : sablony::StartovniSablony())
                             if (t.Soubor == klice.first()) {
-                                auto p = std::make_unique<TdesignStranka>();
-                                fixtures::BytesReader in{fixtures::PageRecord(t.Stranka)};
-                                in.reader.ReadKomp();
-                                in.reader.ReadIdent();
-                                in.reader.ReadString();
-                                p->SetName(QStringLiteral("Stranka%1").arg(stranky.size() + 1));
-                                p->NactiStranku(in.reader);
+                                auto p = sablony::NactiStranku(t, QStringLiteral("Stranka%1").arg(stranky.size() + 1));
                                 editor.SeznamStranekTestu.Add(p->Name(), p.get());
                                 stranky.push_back(std::move(p));
                                 return stranky.back().get();
@@ -115,6 +109,11 @@ TEST_F(PruvodceOkno, ANewWizardStandsOnStepOneWithItsControlsSet)
     EXPECT_TRUE(W<QLineEdit>("edtBodu")->isReadOnly());
     EXPECT_TRUE(W<QCheckBox>("ckbNavrat")->isChecked());
     EXPECT_TRUE(okno->Pravidla().TextPochvaly.isEmpty());
+    // F1 opens the wizard's help page.
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    EXPECT_TRUE(editor.Volani.contains(QStringLiteral("ZobrazNapovedu 5"))) << editor.Volani.join(u'|').toStdString();
     EXPECT_TRUE(W<QPushButton>("btnDalsi")->isVisible());
     EXPECT_TRUE(W<QPushButton>("btnKonec")->isVisible());
     EXPECT_FALSE(W<QPushButton>("btnHotovo")->isVisible());

@@ -202,6 +202,31 @@ TEST(EditacePrechodu, DragWithinTheGridMovesMarkersAndTransitions)
     }
 }
 
+// Under a main window the editor is a dialog window of its own, modal while it runs, and the
+// viewer a tool window; switching between the two keeps it a window.
+TEST(EditacePrechodu, EachModeIsAWindowOfItsOwnAboveTheMainWindow)
+{
+    QWidget hlavni;
+    TfrmEditacePrechodu okno(&hlavni);
+    const struct {
+        int rezim;
+        Qt::WindowType typ;
+    } pripady[] = {{1, Qt::Dialog}, {0, Qt::Tool}, {1, Qt::Dialog}};
+    for (const auto& p : pripady) {
+        okno.NastavRezim(p.rezim);
+        EXPECT_TRUE(okno.isWindow()) << p.rezim;
+        EXPECT_EQ(okno.windowType(), p.typ) << p.rezim;
+        EXPECT_EQ(okno.parentWidget(), &hlavni);
+    }
+    bool modalni = false;
+    QTimer::singleShot(0, &okno, [&] {
+        modalni = QApplication::activeModalWidget() == &okno;
+        okno.reject();
+    });
+    okno.exec();
+    EXPECT_TRUE(modalni);
+}
+
 // Del removes the current marker; the cell menu shows the delete item of the marker's kind
 // and the preview item only on a page; Ctrl with the left button previews a page.
 TEST(EditacePrechodu, CellCommandsAndThePreview)

@@ -1,14 +1,18 @@
 #pragma once
 // What the player's tests share: a folder standing in for the program's folder, its ini file,
-// tests that end by themselves, and catching the message boxes.
+// tests that end by themselves, catching the message boxes, and a real display to play on.
 #include "CodePage.h"
 #include "TestFixtures.h"
 #include "MessageCatcher.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 namespace playerfix {
@@ -47,5 +51,91 @@ inline QByteArray ReadAll(const QString& path)
 
 // Catches every message box: keeps its text and closes it with "OK".
 using CaughtMessages = MessageCatcher;
+
+// An X server of its own for a test (Xvfb), with the pupil's mouse and keyboard on it (xdotool).
+class Displej {
+public:
+    Displej()
+    {
+        m_xvfb.setProgram(QStringLiteral("Xvfb"));
+        m_xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        m_xvfb.start();
+        if (!m_xvfb.waitForStarted(10000))
+            return;
+        QByteArray out;
+        for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
+            m_xvfb.waitForReadyRead(100);
+            out += m_xvfb.readAllStandardOutput();
+        }
+        bool ok = false;
+        const int n = out.trimmed().toInt(&ok);
+        if (ok)
+            Jmeno = QStringLiteral(":%1").arg(n);
+    }
+    ~Displej()
+    {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000))
+            m_xvfb.kill();
+    }
+    Displej(const Displej&) = delete;
+    Displej& operator=(const Displej&) = delete;
+
+    // The environment of a program shown on this display.
+    QProcessEnvironment Prostredi() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), Jmeno);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("XAUTHORITY"));
+        return env;
+    }
+    QString Xdotool(const QStringList& args) const
+    {
+        QProcess x;
+        x.setProcessEnvironment(Prostredi());
+        x.start(QStringLiteral("xdotool"), args);
+        x.waitForFinished(20000);
+        return QString::fromLocal8Bit(x.readAllStandardOutput()).trimmed();
+    }
+    // The first shown window whose title matches, once it shows (empty when none does).
+    QString Okno(const QString& titulek) const
+    {
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), titulek})
+            .section(u'\n', 0, 0);
+    }
+    // Waits until no shown window's title matches (20 s at most); true when none does.
+    bool CekejNaZavreni(const QString& titulek) const
+    {
+        for (int i = 0; i < 100; ++i) {
+            if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titulek})
+                    .isEmpty())
+                return true;
+            QThread::msleep(200);
+        }
+        return false;
+    }
+    // A click at a point of a window, in the window's own coordinates.
+    void Klikni(const QString& okno, QPoint p) const
+    {
+        Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), okno, QString::number(p.x()),
+                 QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(150);
+    }
+    // Keys typed into whatever has the keyboard.
+    void Pis(const QString& text) const
+    {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        QThread::msleep(150);
+    }
+
+    QString Jmeno;
+
+private:
+    QProcess m_xvfb;
+};
 
 } // namespace playerfix

@@ -101,40 +101,6 @@ QPoint znacka(const fixtures::Options& o, int polozka)
 
 QPoint stred(int left, int top, int width, int height) { return QPoint(left + width / 2, top + height / 2); }
 
-// An X server of its own for the test.
-class Displej {
-public:
-    Displej()
-    {
-        m_xvfb.setProgram(QStringLiteral("Xvfb"));
-        m_xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
-        m_xvfb.start();
-        if (!m_xvfb.waitForStarted(10000))
-            return;
-        QByteArray out;
-        for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
-            m_xvfb.waitForReadyRead(100);
-            out += m_xvfb.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int n = out.trimmed().toInt(&ok);
-        if (ok)
-            Jmeno = QStringLiteral(":%1").arg(n);
-    }
-    ~Displej()
-    {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000))
-            m_xvfb.kill();
-    }
-    QString Jmeno;
-
-private:
-    QProcess m_xvfb;
-};
-
 } // namespace
 
 TEST(QuilrunOdpovedi, APupilAnswersOnARealDisplayAndTheResultsFileHasEveryLine)
@@ -153,36 +119,15 @@ TEST(QuilrunOdpovedi, APupilAnswersOnARealDisplayAndTheResultsFileHasEveryLine)
     ASSERT_TRUE(QFile::copy(kQuilrun, program));
     QFile(program).setPermissions(QFile::permissions(kQuilrun));
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), displej.Jmeno);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("XAUTHORITY"));
     QProcess hrac;
-    hrac.setProcessEnvironment(env);
+    hrac.setProcessEnvironment(displej.Prostredi());
     hrac.setProcessChannelMode(QProcess::MergedChannels);
     hrac.start(program, {});
     ASSERT_TRUE(hrac.waitForStarted(10000));
 
-    QString okno;
-    auto xdotool = [&](const QStringList& args) {
-        QProcess x;
-        x.setProcessEnvironment(env);
-        x.start(QStringLiteral("xdotool"), args);
-        x.waitForFinished(20000);
-        return QString::fromLocal8Bit(x.readAllStandardOutput()).trimmed();
-    };
-    auto klikni = [&](QPoint p) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), okno, QString::number(p.x()),
-                 QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(150);
-    };
-    auto pis = [&](const QString& text) {
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-        QThread::msleep(150);
-    };
-    okno = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), kTitulek})
-               .section(u'\n', 0, 0);
+    const QString okno = displej.Okno(kTitulek);
+    auto klikni = [&](QPoint p) { displej.Klikni(okno, p); };
+    auto pis = [&](const QString& text) { displej.Pis(text); };
     ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().constData();
     QThread::msleep(500);
 

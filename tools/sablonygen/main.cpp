@@ -1,6 +1,6 @@
 // sablonygen <folder>: writes the starter set of page templates into <folder>/sablony and the
 // wizard's groups into <folder>/pruvodce.ini.
-#include "Sablony.h"
+#include "StartovniSablony.h"
 
 #include "SysUtils.h"
 

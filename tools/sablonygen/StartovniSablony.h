@@ -13,8 +13,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class TdesignStranka;
 
 namespace sablony {
 
@@ -30,6 +33,9 @@ struct Sablona {
 std::vector<Sablona> StartovniSablony();
 // The sections of "pruvodce.ini" in file order, each with its template base names.
 std::vector<std::pair<QString, QStringList>> SkupinyPruvodce();
+
+// The template's page as the editor reads it from the template, under the given name.
+std::unique_ptr<TdesignStranka> NactiStranku(const Sablona& sablona, const QString& jmeno);
 
 // Writes <slozkaProgramu>/sablony/<base>.sbl and .txt for every template, and
 // <slozkaProgramu>/pruvodce.ini. Raises the stream's error when a file cannot be written.

@@ -1,10 +1,13 @@
-#include "Sablony.h"
+#include "StartovniSablony.h"
 
-#include "CodePage.h"
+#include "IniFile.h"
+#include "SablonyStranek.h"
 #include "SysUtils.h"
+#include "d_stranka.h"
+#include "qxFiler.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 using namespace testwriter;
 
@@ -228,13 +231,6 @@ Sablona zaver(bool seJmenem)
     return s;
 }
 
-void zapisAtomicky(const QString& soubor, const QByteArray& obsah)
-{
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.commit())
-        throw EStreamError(QStringLiteral("%1: %2").arg(soubor, f.errorString()));
-}
-
 } // namespace
 
 std::vector<Sablona> StartovniSablony()
@@ -267,6 +263,19 @@ std::vector<std::pair<QString, QStringList>> SkupinyPruvodce()
     };
 }
 
+std::unique_ptr<TdesignStranka> NactiStranku(const Sablona& sablona, const QString& jmeno)
+{
+    QByteArray zaznam = PageRecord(sablona.Stranka);
+    QBuffer buffer(&zaznam);
+    buffer.open(QIODevice::ReadOnly);
+    TqxReader reader(&buffer, QxFileBufferSize);
+    CtiHlavickuSablony(reader);
+    auto stranka = std::make_unique<TdesignStranka>();
+    stranka->SetName(jmeno);
+    stranka->NactiStranku(reader);
+    return stranka;
+}
+
 void ZapisStartovniSadu(const QString& slozkaProgramu)
 {
     const QDir program(slozkaProgramu);
@@ -274,20 +283,21 @@ void ZapisStartovniSadu(const QString& slozkaProgramu)
     if (!QDir().mkpath(slozka))
         throw EStreamError(slozka);
     for (const Sablona& s : StartovniSablony()) {
-        const QString zaklad = QDir(slozka).filePath(s.Soubor);
-        zapisAtomicky(zaklad + QStringLiteral(".sbl"), PageRecord(s.Stranka));
-        const QString popis = QStringList{s.Titulek, s.Kategorie1, s.Kategorie2, s.Kategorie3}.join(QLatin1Char(';')) +
-                              QStringLiteral("\r\n") + s.Popis + QStringLiteral("\r\n");
-        zapisAtomicky(zaklad + QStringLiteral(".txt"), StringToCp1250(popis));
+        // Written as the editor saves a page as a template: the page read from its record, then
+        // the editor's own template writers.
+        const std::unique_ptr<TdesignStranka> stranka = NactiStranku(s, s.Stranka.Name);
+        UlozSablonuStranky(CestaSablony(slozka, s.Soubor, PriponaSablony), *stranka);
+        ZapisPopisSablony(CestaSablony(slozka, s.Soubor, PriponaPopisuSablony), s.Titulek, s.Kategorie1, s.Kategorie2,
+                          s.Kategorie3, s.Popis);
     }
-    QString ini;
+    TIniFile ini(program.filePath(QStringLiteral("pruvodce.ini")));
+    ini.BeginUpdate();
     for (const auto& [sekce, klice] : SkupinyPruvodce()) {
-        ini += QLatin1Char('[') + sekce + QStringLiteral("]\r\n");
+        ini.EraseSection(sekce);
         for (const QString& k : klice)
-            ini += k + QStringLiteral("=\r\n");
-        ini += QStringLiteral("\r\n");
+            ini.WriteString(sekce, k, QString());
     }
-    zapisAtomicky(program.filePath(QStringLiteral("pruvodce.ini")), StringToCp1250(ini));
+    ini.EndUpdate();
 }
 
 } // namespace sablony

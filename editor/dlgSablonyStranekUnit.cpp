@@ -1,0 +1,343 @@
+#include "dlgSablonyStranekUnit.h"
+
+#include "SablonyStranek.h"
+#include "Texty.h"
+#include "WinPath.h"
+#include "d_utils.h"
+#include "dlgMsgUnit.h"
+#include "frmMainUnit.h"
+#include "b_utils.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T* pojmenuj(T* w, const char* jmeno)
+{
+    w->setObjectName(QString::fromLatin1(jmeno));
+    return w;
+}
+
+// Upper frame heights: over the whole right side at level 0, above the details otherwise.
+constexpr int VyskaNahleduBezPodrobnosti = 338;
+constexpr int VyskaNahleduSPodrobnostmi = 171;
+
+} // namespace
+
+TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgSablonyStranek"));
+    setWindowTitle(Texty::sSablonyStranek);
+    setProperty("HelpContext", 22);
+    m_model = new TModelSablon(this);
+
+    // ---- left: heading, tree, toolbar
+    m_nadpis = pojmenuj(new QLabel(Texty::sSablonyStranek, this), "lblNadpisSeznamu");
+    QFont tucne = m_nadpis->font();
+    tucne.setBold(true);
+    m_nadpis->setFont(tucne);
+    m_strom = pojmenuj(new QTreeView(this), "TreeViewSablony");
+    m_strom->setModel(m_model);
+    m_strom->setHeaderHidden(true);
+    m_strom->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_strom->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_strom->setFixedWidth(220);
+    m_lista = pojmenuj(new QToolBar(this), "ToolBar1");
+    m_lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_uprav = pojmenuj(new QAction(Texty::sUpravSablonu, this), "Action_EditujSablonu");
+    m_uprav->setToolTip(Texty::sUpravSablonuHint);
+    m_smaz = pojmenuj(new QAction(Texty::sSmazSablonu, this), "Action_SmazSablonu");
+    m_smaz->setToolTip(Texty::sSmazSablonuHint);
+    m_lista->addAction(m_uprav);
+    m_lista->addAction(m_smaz);
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(m_nadpis);
+    vlevo->addWidget(m_strom, 1);
+    vlevo->addWidget(m_lista);
+
+    // ---- right: preview above, details below
+    m_horniRam = pojmenuj(new QFrame(this), "PanelNahled");
+    m_horniRam->setFrameShape(QFrame::StyledPanel);
+    m_horniRam->setFixedWidth(216);
+    m_nahled = pojmenuj(new QLabel(m_horniRam), "ImageNahled");
+    m_nahled->setFixedSize(SirkaNahleduSablony, VyskaNahleduSablony);
+    m_nahled->setAlignment(Qt::AlignCenter);
+    m_neniSablona = pojmenuj(new QLabel(Texty::sNeniVybranaSablona, m_horniRam), "LabelNeniSablona");
+    m_neniSablona->setAlignment(Qt::AlignCenter);
+    auto* horni = new QVBoxLayout(m_horniRam);
+    horni->addStretch(1);
+    horni->addWidget(m_nahled, 0, Qt::AlignCenter);
+    horni->addWidget(m_neniSablona, 0, Qt::AlignCenter);
+    horni->addStretch(1);
+
+    m_dolniRam = pojmenuj(new QFrame(this), "PanelPodrobnosti");
+    m_dolniRam->setFrameShape(QFrame::StyledPanel);
+    m_dolniRam->setFixedWidth(216);
+    m_souborPopisek = pojmenuj(new QLabel(Texty::sSouborSablony, m_dolniRam), "lblSouborPopisek");
+    m_soubor = pojmenuj(new QLabel(m_dolniRam), "lblSoubor");
+    auto* dolni = new QVBoxLayout(m_dolniRam);
+    auto* radekSoubor = new QHBoxLayout;
+    radekSoubor->addWidget(m_souborPopisek);
+    radekSoubor->addWidget(m_soubor, 1);
+    dolni->addLayout(radekSoubor);
+    const QString katText[3] = {Texty::sKategorie1, Texty::sKategorie2, Texty::sKategorie3};
+    const QString katHint[3] = {Texty::sKategorie1Hint, Texty::sKategorie2Hint, Texty::sKategorie3Hint};
+    const char* katJmeno[3] = {"rdbKat1", "rdbKat2", "rdbKat3"};
+    const char* katPopis[3] = {"lblKat1", "lblKat2", "lblKat3"};
+    for (int i = 0; i < 3; ++i) {
+        m_kat[i] = pojmenuj(new QRadioButton(katText[i], m_dolniRam), katJmeno[i]);
+        m_kat[i]->setToolTip(katHint[i]);
+        m_katPopis[i] = pojmenuj(new QLabel(m_dolniRam), katPopis[i]);
+        m_katPopis[i]->setIndent(18);
+        dolni->addWidget(m_kat[i]);
+        dolni->addWidget(m_katPopis[i]);
+        connect(m_kat[i], &QRadioButton::clicked, this, [this] { NactiSablony(); });
+    }
+    dolni->addStretch(1);
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addWidget(m_horniRam);
+    vpravo->addWidget(m_dolniRam);
+    vpravo->addStretch(1);
+
+    // ---- bottom: description and buttons
+    m_ikona = pojmenuj(new QLabel(this), "Image1");
+    m_ikona->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    m_ikona->setAlignment(Qt::AlignTop);
+    m_popis = pojmenuj(new QLabel(this), "lblPopis");
+    m_popis->setWordWrap(true);
+    m_popis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_popis->setMinimumHeight(48);
+    m_ok = pojmenuj(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
+    m_ok->setDefault(true);
+    m_storno = pojmenuj(new QPushButton(QStringLiteral("Storno"), this), "CancelBtn");
+    m_zavrit = pojmenuj(new QPushButton(Texty::sZavrit, this), "btnZavrit");
+    auto* radekPopis = new QHBoxLayout;
+    radekPopis->addWidget(m_ikona);
+    radekPopis->addWidget(m_popis, 1);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(m_ok);
+    tlacitka->addWidget(m_storno);
+    tlacitka->addWidget(m_zavrit);
+
+    auto* nahore = new QHBoxLayout;
+    nahore->addLayout(vlevo);
+    nahore->addLayout(vpravo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nahore);
+    layout->addLayout(radekPopis);
+    layout->addLayout(tlacitka);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_ok, &QPushButton::clicked, this, &TdlgSablonyStranek::Potvrd);
+    connect(m_storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_zavrit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_uprav, &QAction::triggered, this, &TdlgSablonyStranek::UpravSablonu);
+    connect(m_smaz, &QAction::triggered, this, &TdlgSablonyStranek::SmazSablonu);
+    connect(m_strom, &QTreeView::doubleClicked, this, &TdlgSablonyStranek::dvojklik);
+    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TdlgSablonyStranek::zmenaVyberu);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TdlgSablonyStranek::zmenaVyberu);
+
+    if (auto* hlavni = dynamic_cast<TfrmMain*>(frmMain)) {
+        SouborPruvodce = hlavni->JmenoIniSouboruPruvodce();
+        NastavUrovenOvladani(hlavni->UrovenOvladani);
+    } else {
+        NastavUrovenOvladani(uoStandard);
+    }
+    vymazZobrazeni();
+    aktualizujTlacitka();
+}
+
+TdlgSablonyStranek::~TdlgSablonyStranek() = default;
+
+std::function<void(TdlgSablonyStranek&)> TdlgSablonyStranek::SpustHook;
+
+int TdlgSablonyStranek::spust()
+{
+    if (SpustHook)
+        SpustHook(*this);
+    return exec();
+}
+
+void TdlgSablonyStranek::NastavUrovenOvladani(int uroven)
+{
+    const bool podrobnosti = uroven != uoZacatecnik;
+    for (int i = 0; i < 3; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(m_kat[i]), static_cast<QWidget*>(m_katPopis[i])}) {
+            if (podrobnosti)
+                ZobrazPrvekUrovne(w);
+            else
+                SkryjPrvekUrovne(w);
+        }
+    m_horniRam->setFixedHeight(podrobnosti ? VyskaNahleduSPodrobnostmi : VyskaNahleduBezPodrobnosti);
+    m_dolniRam->setVisible(podrobnosti);
+    m_kat[0]->setChecked(true);
+}
+
+void TdlgSablonyStranek::pripravRezim(int rezim, int napoveda)
+{
+    Rezim = rezim;
+    setProperty("HelpContext", napoveda);
+    const bool sprava = rezim == rzSprava;
+    m_ok->setVisible(!sprava);
+    m_storno->setVisible(!sprava);
+    m_zavrit->setVisible(sprava);
+    m_lista->setVisible(sprava);
+    if (rezim == rzPruvodce)
+        for (int i = 0; i < 3; ++i) {
+            SkryjPrvekNavzdy(m_kat[i]);
+            SkryjPrvekNavzdy(m_katPopis[i]);
+        }
+}
+
+int TdlgSablonyStranek::VyberSablonu(const QString& slozka)
+{
+    AdresarSablon = slozka;
+    pripravRezim(rzVyber, 22);
+    NactiSablony();
+    return spust();
+}
+
+int TdlgSablonyStranek::VyberSablonuPruvodce(const QString& slozka, const QString& sekce, const QString& titulek,
+                                             const QString& nadpis)
+{
+    AdresarSablon = slozka;
+    pripravRezim(rzPruvodce, 5);
+    setWindowTitle(titulek);
+    m_nadpis->setText(nadpis);
+    if (NactiSablonyPruvodce(sekce) == 1) {
+        VybranaSablona = CestaSablony(AdresarSablon, m_model->Soubor(m_model->index(0, 0)), PriponaSablony);
+        return 1;
+    }
+    return spust();
+}
+
+int TdlgSablonyStranek::SpravujSablony(const QString& slozka)
+{
+    AdresarSablon = slozka;
+    pripravRezim(rzSprava, 122);
+    NactiSablony();
+    return spust();
+}
+
+void TdlgSablonyStranek::NactiSablony()
+{
+    int kategorie = 1;
+    for (int i = 0; i < 3; ++i)
+        if (m_kat[i]->isChecked())
+            kategorie = i + 1;
+    m_model->NactiSablony(AdresarSablon, kategorie);
+    m_strom->expandAll();
+    if (m_model->rowCount() > 0)
+        m_strom->setCurrentIndex(m_model->index(0, 0));
+    aktualizujTlacitka();
+}
+
+int TdlgSablonyStranek::NactiSablonyPruvodce(const QString& sekce)
+{
+    const int pocet = m_model->NactiSablonyPruvodce(AdresarSablon, SouborPruvodce, sekce);
+    m_strom->setCurrentIndex(QModelIndex());
+    aktualizujTlacitka();
+    return pocet;
+}
+
+QString TdlgSablonyStranek::VybranySoubor() const
+{
+    return m_model->Soubor(m_strom->currentIndex());
+}
+
+void TdlgSablonyStranek::vymazZobrazeni()
+{
+    m_nahled->clear();
+    m_soubor->clear();
+    m_popis->clear();
+    m_ikona->setVisible(false);
+    for (QLabel* l : m_katPopis)
+        l->clear();
+}
+
+void TdlgSablonyStranek::aktualizujTlacitka()
+{
+    const bool sablona = !VybranySoubor().isEmpty();
+    m_ok->setEnabled(sablona);
+    m_uprav->setEnabled(sablona);
+    m_smaz->setEnabled(sablona);
+    m_neniSablona->setVisible(!sablona);
+    m_nahled->setVisible(sablona);
+    m_souborPopisek->setVisible(sablona);
+    m_soubor->setVisible(sablona);
+}
+
+void TdlgSablonyStranek::zmenaVyberu()
+{
+    vymazZobrazeni();
+    aktualizujTlacitka();
+    const QString zaklad = VybranySoubor();
+    if (zaklad.isEmpty())
+        return;
+    QString titulek, popis, k1, k2, k3;
+    NactiPopisSablony(AdresarSablon, zaklad, titulek, popis, k1, k2, k3);
+    m_popis->setText(popis);
+    m_ikona->setVisible(!popis.isEmpty());
+    m_katPopis[0]->setText(k1);
+    m_katPopis[1]->setText(k2);
+    m_katPopis[2]->setText(k3);
+    m_soubor->setText(zaklad);
+    const QString bmp = WinPath::Resolve(CestaSablony(AdresarSablon, zaklad, PriponaNahleduSablony));
+    QPixmap obrazek;
+    if (QFileInfo::exists(bmp) && obrazek.load(bmp))
+        m_nahled->setPixmap(obrazek);
+}
+
+void TdlgSablonyStranek::Potvrd()
+{
+    if (Rezim == rzSprava)
+        return;
+    const QString zaklad = VybranySoubor();
+    if (zaklad.isEmpty())
+        return;
+    VybranaSablona = CestaSablony(AdresarSablon, zaklad, PriponaSablony);
+    done(1);
+}
+
+void TdlgSablonyStranek::SmazSablonu()
+{
+    const QString zaklad = VybranySoubor();
+    if (Rezim != rzSprava || zaklad.isEmpty())
+        return;
+    if (ShowDlgMsg(Format(Texty::sOpravduSmazatSablonu, {zaklad}), dmkConfirmation, dmbAnoNe) != mrYes)
+        return;
+    if (!::SmazSablonu(AdresarSablon, zaklad))
+        ShowDlgMsg(Format(Texty::sSablonaNejdeSmazat, {zaklad}), dmkError, dmbOK);
+    NactiSablony();
+}
+
+void TdlgSablonyStranek::UpravSablonu()
+{
+    const QString zaklad = VybranySoubor();
+    if (Rezim != rzSprava || zaklad.isEmpty())
+        return;
+    SablonaKUprave = zaklad;
+    done(1);
+}
+
+void TdlgSablonyStranek::dvojklik()
+{
+    if (Rezim == rzSprava)
+        UpravSablonu();
+    else
+        Potvrd();
+}
