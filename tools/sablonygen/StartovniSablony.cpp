@@ -1,5 +1,7 @@
 #include "StartovniSablony.h"
 
+#include "Skladba.h"
+
 #include "IniFile.h"
 #include "SablonyStranek.h"
 #include "SysUtils.h"
@@ -14,29 +16,6 @@ using namespace testwriter;
 namespace sablony {
 
 namespace {
-
-struct Akce {
-    const char* kod;
-    const char* parametr;
-};
-
-TAkceList seznam(std::initializer_list<Akce> polozky)
-{
-    TAkceList list;
-    for (const Akce& a : polozky)
-        list.Add(QString::fromUtf8(a.kod), QString::fromUtf8(a.parametr), 0);
-    return list;
-}
-
-TFont pismo(int velikost, bool tucne = false, TColor barva = clWindowText)
-{
-    TFont f = TStrankaData().Font;
-    f.Size = velikost;
-    f.Color = barva;
-    f.Charset = 238; // central European
-    f.Style = tucne ? fsBold : 0;
-    return f;
-}
 
 Page stranka(const char* jmeno, const char* titulek, TColor barva)
 {
