@@ -81,8 +81,10 @@ GALLERY_RENDER("vlastnosti2_moznosti", [] {
     moz.SetDrawCaption(true);
     moz.SetItems({QStringLiteral("Brno"), QStringLiteral("Kolín"), QStringLiteral("Ostrava")});
     moz.BodyZaOdpovedi = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")};
+    // A bitmap's bottom-left colour is its transparent one: a white ground around a cyan block.
     QImage img(16, 12, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
+    img.fill(Qt::white);
+    QPainter(&img).fillRect(2, 2, 12, 8, Qt::darkCyan);
     TPicture obrazek;
     obrazek.AssignImage(img);
     moz.NastavObrazekPolozky(0, obrazek);
