@@ -16,6 +16,7 @@
 #include "v_nahcislo.h"
 #include "v_slovul.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -24,6 +25,9 @@ namespace {
 // Every tab the dialog shows, drawn one after the other into one strip.
 QImage zalozky(Tv_dialog_komponenty& dlg)
 {
+    // Shown first: a dialog that picks its own tab when it shows must not pick it over ours.
+    dlg.show();
+    QApplication::processEvents();
     std::vector<QImage> obrazky;
     for (int i = 0; i < dlg.PageControl1->count(); ++i) {
         if (!dlg.PageControl1->isTabVisible(i))
@@ -54,7 +58,7 @@ GALLERY_RENDER("vlastnosti2_budik", [] {
     budik.SetTimeLimit(90500);
     budik.SetCountdownType(cntdHorizontalGaugeDigital);
     budik.SetPlynulyTeplomer(true);
-    budik.Akce.Add(QStringLiteral("prir"), QStringLiteral("BODY=BODY-1"), 0);
+    budik.Akce.Add(QStringLiteral("prir"), QStringLiteral("BODY:=BODY-1"), 0);
     budik.ModifikaceBodu.Pridej(10, 100);
     budik.ModifikaceBodu.Pridej(30, 50);
     budik.ModifikaceBodu.Pridej(-1, 20);
