@@ -76,9 +76,8 @@ TEST(Quilrun, PlaysARepeatingCountdownAndAWordProblem)
     QTemporaryDir dir;
     fixtures::WriteTst(casovanyTest(), dir.path(), QStringLiteral("casovany"));
     WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QStringLiteral("casovany.tst=Časovaný test")});
-    const QString copy = dir.filePath(QStringLiteral("quilrun"));
-    ASSERT_TRUE(QFile::copy(kQuilrun, copy));
-    QFile(copy).setPermissions(QFile::permissions(kQuilrun));
+    const QString copy = CopyOfPlayer(kQuilrun, dir.path());
+    ASSERT_FALSE(copy.isEmpty());
 
     QProcess player;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -218,9 +217,8 @@ TEST(Quilrun, APupilBuildsAWordProblemOnARealDisplayWhileACountdownRuns)
     const ResenaUloha r = resenaUloha();
     fixtures::WriteTst(r.test, dir.path(), QStringLiteral("uloha"));
     WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QStringLiteral("uloha.tst=Slovní úloha")});
-    const QString program = dir.filePath(QStringLiteral("quilrun"));
-    ASSERT_TRUE(QFile::copy(kQuilrun, program));
-    QFile(program).setPermissions(QFile::permissions(kQuilrun));
+    const QString program = CopyOfPlayer(kQuilrun, dir.path());
+    ASSERT_FALSE(program.isEmpty());
 
     QProcess hrac;
     hrac.setProcessEnvironment(displej.Prostredi());
@@ -252,12 +250,8 @@ TEST(Quilrun, APupilBuildsAWordProblemOnARealDisplayWhileACountdownRuns)
     klikni(m.hotovo);
     klikni(QPoint(300 + 55, 225 + 14)); // "Vyhodnotit"
 
-    const bool skoncil = hrac.waitForFinished(30000);
-    const QByteArray vystup = hrac.readAll();
-    if (!skoncil) {
-        hrac.kill();
-        hrac.waitForFinished();
-    }
+    QByteArray vystup;
+    const bool skoncil = WaitForEnd(hrac, vystup);
     ASSERT_TRUE(skoncil) << "the player did not end: " << vystup.constData();
     EXPECT_EQ(hrac.exitCode(), 0) << vystup.constData();
 
