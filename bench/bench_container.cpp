@@ -1,5 +1,7 @@
 // The editor opening and saving a test of 200 pages, against the player loading the same
-// test's pages in the same run (aim: within 3x).
+// test's pages in the same run (aim: within 3x). The container is measured with the plain page
+// models and with the design pages the editor itself keeps (a window with its overlay each).
+#include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "KontejnerTestu.h"
 #include "ModeloveStranky.h"
@@ -10,6 +12,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -75,11 +80,17 @@ struct Dialogy : TDialogyKontejneru {
     bool UlozSoubor(const QString&, const QString&, const QString&, QString&, const QString&) override { return false; }
 };
 
+template <typename Stranky>
 void EditorOpensAndSaves(benchmark::State& state, const QString& soubor)
 {
     FakeEditorContext editor;
     editor.UrovenOvladani = uoStandard;
-    TModeloveStranky stranky;
+    std::unique_ptr<Stranky> strankyKontejneru;
+    if constexpr (std::is_constructible_v<Stranky, EditorContext&>)
+        strankyKontejneru = std::make_unique<Stranky>(editor);
+    else
+        strankyKontejneru = std::make_unique<Stranky>();
+    Stranky& stranky = *strankyKontejneru;
     Dialogy dialogy;
     TKontejnerTestu kontejner(editor, stranky, dialogy);
     for (auto _ : state) {
@@ -96,15 +107,19 @@ void EditorOpensAndSaves(benchmark::State& state, const QString& soubor)
 
 void BM_PlayerLoadsPages_tpt_baseline(benchmark::State& s) { PlayerLoadsPages(s, fixture().tpt); }
 void BM_PlayerLoadsPages_tst_baseline(benchmark::State& s) { PlayerLoadsPages(s, fixture().tst); }
-void BM_EditorOpensAndSaves_tpt(benchmark::State& s) { EditorOpensAndSaves(s, fixture().tpt); }
-void BM_EditorOpensAndSaves_tst(benchmark::State& s) { EditorOpensAndSaves(s, fixture().tst); }
+void BM_EditorOpensAndSaves_tpt(benchmark::State& s) { EditorOpensAndSaves<TModeloveStranky>(s, fixture().tpt); }
+void BM_EditorOpensAndSaves_tst(benchmark::State& s) { EditorOpensAndSaves<TModeloveStranky>(s, fixture().tst); }
+void BM_EditorDesignPagesOpenAndSave_tpt(benchmark::State& s) { EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tpt); }
+void BM_EditorDesignPagesOpenAndSave_tst(benchmark::State& s) { EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tst); }
 
 } // namespace
 
 BENCHMARK(BM_PlayerLoadsPages_tpt_baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorOpensAndSaves_tpt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorDesignPagesOpenAndSave_tpt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerLoadsPages_tst_baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorOpensAndSaves_tst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorDesignPagesOpenAndSave_tst)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 #include "d_nastaveni.h"
 #include "d_schranka.h"
 #include "d_selector.h"
+#include "d_utils.h"
 #include "dlgMsgUnit.h"
 #include "qxPopupMenu.h"
 
@@ -584,7 +585,6 @@ void TdesignStranka::Paint(QPainter& painter)
     if (!predloha || predloha == this || !(PouzitZPredlohy & mpKomponenty))
         return;
     // Pictures only: the master page's components stay on the master page.
-    const QBrush zavoj(Qt::white, Qt::Dense4Pattern);
     for (QWidget* w : detiStranky(predloha)) {
         const TDruhKomponenty druh = DruhKomponenty(w);
         const bool kresleny = druh == TDruhKomponenty::Napis || druh == TDruhKomponenty::Obrazek ||
@@ -596,7 +596,7 @@ void TdesignStranka::Paint(QPainter& painter)
         w->render(&painter, w->pos(), QRegion(), QWidget::DrawChildren);
         painter.restore();
         if (n.OznacovatKomponentyPredlohy)
-            painter.fillRect(w->geometry(), zavoj);
+            VykresliSachovnici(painter, w->geometry());
     }
     for (QWidget* w : detiStranky(predloha)) {
         auto* tlacitko = qobject_cast<TdesignButton*>(w);
@@ -606,7 +606,7 @@ void TdesignStranka::Paint(QPainter& painter)
         tlacitko->DrawOnCanvas(painter, w->geometry());
         painter.restore();
         if (n.OznacovatKomponentyPredlohy)
-            painter.fillRect(w->geometry(), zavoj);
+            VykresliSachovnici(painter, w->geometry());
     }
 }
 

@@ -1127,7 +1127,9 @@ void TfrmMain::UlozStrankuJako()
 
 TStrankaTestu* TfrmMain::aktivniStrankaTestu()
 {
-    return m_kontejner->NajdiStranku(qobject_cast<TbaseStranka*>(QApplication::activeWindow()));
+    // The page the author last worked on: while the menu or a toolbar button runs, the main
+    // window is the active window, not the page.
+    return m_kontejner->NajdiStranku(AktivniStranka);
 }
 
 void TfrmMain::NastaveniTestu()

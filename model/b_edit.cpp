@@ -4,6 +4,7 @@
 #include "b_stranka.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
+#include "qxVstup.h"
 
 using namespace zaznam;
 
@@ -44,6 +45,12 @@ TbaseEdit::~TbaseEdit() = default;
 bool TbaseEdit::GetViditelne() const { return m_viditelne; }
 
 void TbaseEdit::SetViditelne(bool viditelne) { m_viditelne = viditelne; }
+
+void TbaseEdit::NastavPoradi(std::int16_t poradi)
+{
+    Poradi = poradi;
+    SetTabOrderOf(this, poradi);
+}
 
 void TbaseEdit::SetProzrazeno(bool prozrazeno) { m_prozrazeno = prozrazeno; }
 

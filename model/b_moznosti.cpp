@@ -4,6 +4,7 @@
 #include "b_stranka.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
+#include "qxVstup.h"
 
 using namespace zaznam;
 
@@ -29,6 +30,12 @@ void TbaseMoznosti::SetProzrazeno(bool prozrazeno) { m_prozrazeno = prozrazeno; 
 bool TbaseMoznosti::GetViditelne() const { return m_viditelne; }
 
 void TbaseMoznosti::SetViditelne(bool viditelne) { m_viditelne = viditelne; }
+
+void TbaseMoznosti::NastavPoradi(std::int16_t poradi)
+{
+    Poradi = poradi;
+    SetTabOrderOf(this, poradi);
+}
 
 QString TbaseMoznosti::GetItemsTextNoSubst() const
 {

@@ -63,7 +63,8 @@ public:
 
     // Writes the whole record: kind tag, entries, the items and the end of list.
     void UlozKomponentu(TqxWriter& writer) const;
-    void NastavPoradi(std::int16_t poradi) { Poradi = poradi; }
+    // Stores the number and applies it as the tab order among the siblings.
+    void NastavPoradi(std::int16_t poradi);
 
     QString JmenoObjektu() const override { return objectName(); }
     const TTabulkaVlastnosti& TabulkaVlastnosti() const override;

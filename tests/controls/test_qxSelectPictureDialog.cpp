@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -318,6 +319,76 @@ TEST(SelectPictureDialog, LoadingAFileTakesItsBytesAndNameAndABadFileKeepsThePic
     EXPECT_EQ(previewLabel, QStringLiteral("Obrázek"));
     EXPECT_FALSE(previewEnabled);
     EXPECT_EQ(d.Picture, gif) << "a file that does not load leaves the picture as it was";
+}
+
+
+// A small metafile of each form, as their headers give their size.
+QByteArray Emf()
+{
+    QByteArray b(40, '\0');
+    qToLittleEndian<quint32>(1, b.data()); // EMR_HEADER
+    qToLittleEndian<qint32>(31, b.data() + 16); // bounds 0,0 .. 31,23
+    qToLittleEndian<qint32>(23, b.data() + 20);
+    return b;
+}
+QByteArray Wmf()
+{
+    QByteArray b(40, '\0');
+    qToLittleEndian<quint32>(0x9AC6CDD7u, b.data()); // placeable metafile
+    qToLittleEndian<qint16>(1440, b.data() + 10); // one inch by half an inch
+    qToLittleEndian<qint16>(720, b.data() + 12);
+    qToLittleEndian<quint16>(1440, b.data() + 14);
+    return b;
+}
+
+TEST(SelectPictureDialog, EachKindLoadedAndSavedThroughTheDialogKeepsItsBytes)
+{
+    const struct {
+        const char* file;
+        TGraphicKind kind;
+        QByteArray bytes;
+        const char* savedAs; // the default extension the save dialog adds
+    } cases[] = {
+        {"obrazek.bmp", TGraphicKind::Bitmap, Obrazek(TGraphicKind::Bitmap).Bytes(), "kopie.bmp"},
+        {"ikona.ico", TGraphicKind::Icon, Obrazek(TGraphicKind::Icon).Bytes(), "kopie.ico"},
+        {"foto.jpeg", TGraphicKind::Jpeg, Obrazek(TGraphicKind::Jpeg).Bytes(), "kopie.jpg"},
+        {"kocka.gif", TGraphicKind::Gif, kGif, "kopie.gif"},
+        {"kresba.emf", TGraphicKind::Metafile, Emf(), "kopie.emf"},
+        {"kresba.wmf", TGraphicKind::Metafile, Wmf(), "kopie.emf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        TqxPictureFileDialog::ExecuteHook = [&](QFileDialog& dialog) {
+            const QString file = dialog.acceptMode() == QFileDialog::AcceptOpen ? f.fileName()
+                                                                                 : dir.filePath(QStringLiteral("kopie"));
+            QTimer::singleShot(0, &dialog, [d = &dialog, file] {
+                d->selectFile(file);
+                static_cast<QDialog&>(*d).accept();
+            });
+        };
+        TqxSelectPictureDialog d;
+        d.PictureDialogKind = tpPicture;
+        bool saveEnabled = false;
+        ASSERT_TRUE(Spust(d, [&](TdlgSelectPicture& form) {
+            Klikni(form, "btnNahrat");
+            saveEnabled = Povoleno(form, "btnUlozit");
+            Klikni(form, "btnUlozit");
+            form.accept();
+        }));
+        TqxPictureFileDialog::ExecuteHook = nullptr;
+        EXPECT_TRUE(saveEnabled);
+        EXPECT_EQ(d.Picture.Kind(), c.kind);
+        EXPECT_EQ(d.Picture.Bytes(), c.bytes) << "the dialog hands back the file's own bytes";
+        EXPECT_EQ(d.FileName, QString::fromLatin1(c.file));
+        QFile saved(dir.filePath(QString::fromLatin1(c.savedAs)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), c.bytes) << "saved back unchanged";
+    }
 }
 
 } // namespace

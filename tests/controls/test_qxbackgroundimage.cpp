@@ -179,6 +179,54 @@ TEST(BackgroundImage, PictureStyles)
     EXPECT_EQ(img.size(), QSize(10, 10));
 }
 
+// A metafile is kept, not drawn: a framed placeholder crossed corner to corner stands at the
+// picture's own size, centred and stretched like a picture, and in tiles.
+TEST(BackgroundImage, MetafileShowsAFramedPlaceholder)
+{
+    // A placeable metafile of 100 x 100 units at 96 units per inch: 100 x 100 pixels.
+    TPicture meta;
+    meta.LoadFromBytes(TGraphicKind::Metafile,
+                       QByteArray::fromHex("d7cdc69a0000000000006400640060000000000000") + QByteArray(40, '\x03'));
+    ASSERT_EQ(QSize(meta.Width(), meta.Height()), QSize(100, 100));
+    TqxBackgroundImage img;
+    img.resize(140, 140);
+    img.SetPicture(meta);
+    // The lines are dashed: a point counts as on a line when a pixel next to it is drawn.
+    auto marked = [](const QImage& shot, QPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (shot.rect().contains(p + QPoint(dx, dy)) && shot.pixelColor(p + QPoint(dx, dy)) != Backdrop)
+                    return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        TBackgroundStyle style;
+        bool center, stretch;
+        std::vector<QPoint> lines, clear;
+    } cases[] = {
+        {"at its own size", BackgroundImage, false, false,
+         {{0, 0}, {99, 50}, {50, 99}, {50, 50}, {25, 25}, {75, 24}},
+         {{120, 120}, {50, 20}, {101, 50}, {50, 101}}},
+        {"centred", BackgroundImage, true, false, {{20, 20}, {119, 70}, {70, 70}}, {{10, 10}, {130, 130}, {70, 40}}},
+        {"stretched", BackgroundImage, false, true, {{0, 0}, {139, 70}, {70, 139}, {70, 70}}, {{70, 30}, {30, 70}}},
+        {"tiled", TiledImage, false, false, {{0, 0}, {100, 100}, {120, 100}, {120, 120}}, {{50, 20}, {120, 110}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.SetBackgroundStyle(c.style);
+        img.SetCenter(c.center);
+        img.SetStretch(c.stretch);
+        const QImage shot = Painted(img);
+        for (QPoint p : c.lines)
+            EXPECT_TRUE(marked(shot, p)) << p.x() << "," << p.y();
+        for (QPoint p : c.clear)
+            EXPECT_FALSE(marked(shot, p)) << p.x() << "," << p.y();
+    }
+    // The bytes stay as they were read, whatever was drawn.
+    EXPECT_EQ(img.Picture().Kind(), TGraphicKind::Metafile);
+}
+
 TEST(BackgroundImage, SwatchShowsSystemColour)
 {
     TqxBackgroundImage swatch;

@@ -13,11 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTextStream>
 #include <QTimer>
 #include <optional>
 
@@ -324,6 +329,116 @@ TEST_F(Schranka, MasterPageRefusesKindsItCannotHoldAndWantsItsOwnNames)
             EXPECT_FALSE(b->Antialiasing());
         }
     }
+}
+
+// ---------------------------------------------------------------- between two running editors
+
+// One side of the test below, run in a process of its own on a shared X display: "kopie" copies
+// the button of the every-kind page and serves the clipboard until its input closes; "vlozeni"
+// pastes onto a page that already has a component of that name and says on its output what it
+// got.
+TEST(SchrankaMeziProcesy, DISABLED_JednaStrana)
+{
+    const QByteArray role = qgetenv("QUILORA_SCHRANKA_ROLE");
+    if (role.isEmpty())
+        GTEST_SKIP() << "run by the test in another process";
+    FakeEditorContext editor;
+    QTextStream out(stdout);
+    if (role == "kopie") {
+        fixtures::Page p;
+        p.Components = designfix::KazdyDruh();
+        TdesignStranka zdroj;
+        designfix::Nacti(zdroj, fixtures::PageRecord(p));
+        zdroj.Selector->SelectControl(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi")));
+        zdroj.KopirujKomponentu();
+        out << "zkopirovano\n";
+        out.flush();
+        QEventLoop smycka;
+        QSocketNotifier vstup(0, QSocketNotifier::Read);
+        QObject::connect(&vstup, &QSocketNotifier::activated, &smycka, &QEventLoop::quit);
+        QTimer::singleShot(60000, &smycka, &QEventLoop::quit);
+        smycka.exec();
+        return;
+    }
+    TdesignStranka cil;
+    cil.SetName(QStringLiteral("Cil"));
+    auto* stejne = VytvorDesignKomponentu(TDruhKomponenty::Napis, &cil);
+    stejne->setObjectName(QStringLiteral("Dalsi"));
+    Prejmenovani odpovedi({QString()});
+    cil.VlozKomponentu();
+    QWidget* vlozena = cil.Selector->SelectedControl;
+    out << "hlaska " << odpovedi.Hlasky.join(u'|') << "\n";
+    out << "jmeno " << (vlozena ? vlozena->objectName() : QStringLiteral("-")) << "\n";
+    if (vlozena && vlozena != stejne) {
+        vlozena->setObjectName(QStringLiteral("Dalsi"));
+        out << "zaznam " << QString::fromLatin1(zaznam(vlozena).toHex()) << "\n";
+    }
+    out.flush();
+}
+
+// Copied in one running editor, a component pastes in another through the system clipboard:
+// the same record, renamed there because the name is taken.
+TEST(SchrankaMeziProcesy, AComponentCopiedInOneEditorPastesInAnotherUnderANewName)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "no X server to share a clipboard on";
+    QProcess displej;
+    displej.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("800x600x24")});
+    ASSERT_TRUE(displej.waitForStarted(10000));
+    QString cislo;
+    for (int i = 0; i < 100 && !cislo.endsWith(u'\n'); ++i)
+        if (displej.waitForReadyRead(100))
+            cislo += QString::fromLatin1(displej.readAllStandardOutput());
+    ASSERT_FALSE(cislo.trimmed().isEmpty()) << "the X server gave no display";
+
+    auto strana = [&](QProcess& p, const char* role) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), u':' + cislo.trimmed());
+        env.insert(QStringLiteral("QUILORA_SCHRANKA_ROLE"), QString::fromLatin1(role));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SchrankaMeziProcesy.DISABLED_JednaStrana"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+        return p.waitForStarted(10000);
+    };
+    QProcess kopie;
+    ASSERT_TRUE(strana(kopie, "kopie"));
+    QByteArray vystupKopie;
+    for (int i = 0; i < 300 && !vystupKopie.contains("zkopirovano"); ++i)
+        if (kopie.waitForReadyRead(100))
+            vystupKopie += kopie.readAllStandardOutput();
+    ASSERT_TRUE(vystupKopie.contains("zkopirovano")) << vystupKopie.toStdString() << kopie.readAllStandardError().toStdString();
+
+    QProcess vlozeni;
+    ASSERT_TRUE(strana(vlozeni, "vlozeni"));
+    ASSERT_TRUE(vlozeni.waitForFinished(60000));
+    const QStringList radky = QString::fromUtf8(vlozeni.readAllStandardOutput()).split(u'\n');
+    kopie.closeWriteChannel();
+    EXPECT_TRUE(kopie.waitForFinished(10000));
+    displej.terminate();
+    displej.waitForFinished(5000);
+
+    auto hodnota = [&radky](const QString& klic) {
+        for (const QString& r : radky)
+            if (r.startsWith(klic + u' '))
+                return r.mid(klic.size() + 1);
+        return QStringLiteral("(none)");
+    };
+    // What the other editor copied: the button of the every-kind page.
+    fixtures::Page p;
+    p.Components = designfix::KazdyDruh();
+    TdesignStranka zdroj;
+    designfix::Nacti(zdroj, fixtures::PageRecord(p));
+    const QByteArray puvodni = zaznam(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi")));
+
+    EXPECT_EQ(hodnota(QStringLiteral("hlaska")), QStringLiteral("Komponenta jménem 'Dalsi' už na stránce existuje!"))
+        << radky.join(u'\n').toStdString();
+    EXPECT_EQ(hodnota(QStringLiteral("jmeno")), QStringLiteral("Tlacitko1"));
+    EXPECT_EQ(hodnota(QStringLiteral("zaznam")), QString::fromLatin1(puvodni.toHex())) << "only the name differs";
 }
 
 } // namespace

@@ -369,12 +369,16 @@ TEST(Selector, SnapRounding)
     for (const auto& [v, r] : cases)
         EXPECT_EQ(TSelector::Nearest(v), r) << v;
 
-    // A grid of no size snaps nothing.
+    // A grid of no size snaps, aligns and draws nothing, and is never divided by.
     Navrh n;
     n.editor.VelikostMrizky = 0;
+    n.editor.MrizkaZobrazena = true;
     QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
     n.tahni(QPoint(20, 20), QPoint(33, 21));
     EXPECT_EQ(b->pos(), QPoint(23, 11));
+    n.page.Selector->AlignSelectedToGrid();
+    EXPECT_EQ(b->pos(), QPoint(23, 11));
+    EXPECT_NE(n.page.grab().toImage().pixelColor(0, 0), ToQColor(n.editor.BarvaMrizky)) << "no grid dots";
 }
 
 TEST(Selector, AComponentFreedElsewhereIsNoLongerSelected)

@@ -57,7 +57,13 @@ TEST(Tv_editradek_dlg, UntouchedDialogWritesTheRecordBackByteForByte)
     text.Settings.SpravnaOdpovedRetezec = {QStringLiteral("Praha"), QStringLiteral("  praha ")};
     text.Settings.BodyZaSpravnou = 300; // beyond the spin, kept while untouched
     text.HighlightFocus = true;
-    const fixtures::Edit pripady[] = {fixtures::Edit{}, cela, tolerance, interval, klicova, text};
+    std::vector<fixtures::Edit> pripady = {fixtures::Edit{}, cela, tolerance, interval, klicova, text};
+    // Every frame style comes back as it was stored.
+    for (const qxEdit::TEditStyle styl : {edsLowered, edsRaised, edsLoweredFrame, edsNoFrame}) {
+        fixtures::Edit e;
+        e.Style = styl;
+        pripady.push_back(e);
+    }
     int i = 0;
     for (const fixtures::Edit& e : pripady) {
         Edit k(e);

@@ -7,6 +7,7 @@
 #include "d_stranka.h"
 #include "qxBackgroundImage.h"
 #include "qxEdit.h"
+#include "qxPictureDialogs.h"
 #include "v_image.h"
 
 #include "QtPrinters.h"
@@ -15,11 +16,15 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -203,6 +208,77 @@ TEST_F(VlastnostiObrazku, IconsAreTransparentAndStayOffTheClipboard)
     EXPECT_FALSE(dlg.CheckBoxTransparent->isEnabled());
     for (QAction* a : {dlg.Action_Copy, dlg.Action_Cut, dlg.Action_Paste, dlg.Action_PruhlednaBarva})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+// Each kind of picture loaded from its file through the dialog: the transparency box and the
+// commands follow the kind, saving writes the file's own bytes, and OK puts those same bytes
+// into the record, from which the component reads them back unchanged.
+TEST_F(VlastnostiObrazku, EachKindLoadedSavedAndStoredKeepsItsBytes)
+{
+    QByteArray emf(40, '\0');
+    emf[0] = 1; // EMR_HEADER, bounds 0,0 .. 31,23
+    emf[16] = 31;
+    emf[20] = 23;
+    const struct {
+        const char* soubor;
+        TGraphicKind druh;
+        QByteArray bajty;
+        bool pruhledne, pruhlednePovoleno, kopirovat, kapatko;
+        const char* ulozeno;
+    } pripady[] = {
+        {"obrazek.bmp", TGraphicKind::Bitmap, obrazek().Bytes(), true, true, true, true, "kopie.bmp"},
+        {"ikona.ico", TGraphicKind::Icon, obrazek(TGraphicKind::Icon).Bytes(), true, false, false, false, "kopie.ico"},
+        {"foto.jpg", TGraphicKind::Jpeg, obrazek(TGraphicKind::Jpeg).Bytes(), false, false, true, false, "kopie.jpg"},
+        {"kocka.gif", TGraphicKind::Gif, QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAP///ywAAAAAAQABAAACAkQBADs="),
+         true, true, true, false, "kopie.gif"},
+        {"kresba.emf", TGraphicKind::Metafile, emf, false, false, true, false, "kopie.emf"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        QTemporaryDir slozka;
+        QFile f(slozka.filePath(QString::fromLatin1(p.soubor)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.bajty);
+        f.close();
+        TqxPictureFileDialog::ExecuteHook = [&](QFileDialog& dialog) {
+            const QString soubor = dialog.acceptMode() == QFileDialog::AcceptOpen
+                                       ? f.fileName()
+                                       : slozka.filePath(QStringLiteral("kopie"));
+            QTimer::singleShot(0, &dialog, [d = &dialog, soubor] {
+                d->selectFile(soubor);
+                static_cast<QDialog&>(*d).accept();
+            });
+        };
+        TbaseImage* im = novy(QStringLiteral("Obrazek_%1").arg(static_cast<int>(p.druh)));
+        im->SetTransparent(true); // what a JPEG or a metafile turns off
+        ASSERT_TRUE(otevriAOK(*im, [&](Tv_image_dlg& d) {
+            NaZalozku(d, "tabObrazek");
+            d.Action_NahratZDisku->trigger();
+            EXPECT_EQ(d.Obrazek().Kind(), p.druh);
+            EXPECT_EQ(d.CheckBoxTransparent->isChecked(), p.pruhledne);
+            EXPECT_EQ(d.CheckBoxTransparent->isEnabled(), p.pruhlednePovoleno);
+            EXPECT_EQ(d.Action_Copy->isEnabled(), p.kopirovat);
+            EXPECT_EQ(d.Action_Cut->isEnabled(), p.kopirovat);
+            EXPECT_EQ(d.Action_PruhlednaBarva->isEnabled(), p.kapatko);
+            EXPECT_TRUE(d.Action_UlozitNaDisk->isEnabled());
+            d.Action_UlozitNaDisk->trigger();
+        }));
+        TqxPictureFileDialog::ExecuteHook = nullptr;
+        QFile ulozeny(slozka.filePath(QString::fromLatin1(p.ulozeno)));
+        ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ulozeny.readAll(), p.bajty) << "saved back unchanged";
+        EXPECT_EQ(im->Picture().Kind(), p.druh);
+        EXPECT_EQ(im->Picture().Bytes(), p.bajty);
+        EXPECT_EQ(im->Transparent(), p.pruhledne);
+
+        fixtures::BytesReader in(zaznam(*im));
+        in.reader.ReadKomp();
+        TbaseImage precteny(&stranka);
+        precteny.NactiKomponentu(in.reader);
+        EXPECT_EQ(precteny.Picture().Kind(), p.druh);
+        EXPECT_EQ(precteny.Picture().Bytes(), p.bajty) << "the record keeps the file's bytes";
+    }
+    EXPECT_TRUE(Zpravy.Messages.isEmpty()) << Zpravy.Messages.join('|').toStdString();
 }
 
 TEST_F(VlastnostiObrazku, EyedropperPutsThePickedColourIntoTheCorner)

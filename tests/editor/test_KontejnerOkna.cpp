@@ -7,6 +7,7 @@
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgNastaveniTestuUnit.h"
+#include "d_stranka.h"
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
 #include "frmMainUnit.h"
 
@@ -202,6 +203,83 @@ TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything
     EXPECT_FALSE(m.TestOtevren);
     EXPECT_EQ(m.Kontejner().PocetStranek(), 0);
     EXPECT_EQ(m.RezimEditoru, reZadny);
+}
+
+// The page commands of the menus act on the active design page, although the main window holds
+// the focus while its menu or toolbar runs; a page loaded from its file joins the test, and a
+// damaged one is reported and adds nothing.
+TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+    TfrmMain& m = Spust({tst});
+    ASSERT_EQ(m.Kontejner().PocetStranek(), 3);
+    auto* otazka = qobject_cast<TdesignStranka*>(m.Kontejner().Stranka(1).Stranka.get());
+    ASSERT_NE(otazka, nullptr);
+    const QString souborOtazky = slozka.filePath(QStringLiteral("Otazka.str"));
+    const QByteArray zaznamOtazky = obsah(souborOtazky);
+    ASSERT_TRUE(QFile::remove(souborOtazky));
+    // The author works on the page, then goes to the main window's menu.
+    otazka->show();
+    QApplication::setActiveWindow(otazka);
+    ASSERT_EQ(m.AktivniStranka, otazka);
+    QApplication::setActiveWindow(&m);
+    {
+        // The idle-time updater enables the page commands once the event queue is empty.
+        QEventLoop necinnost;
+        QTimer::singleShot(50, &necinnost, &QEventLoop::quit);
+        necinnost.exec();
+    }
+    ASSERT_TRUE(m.Akce(QStringLiteral("Action_UlozitStranku"))->isEnabled());
+    MessageCatcher zpravy;
+    m.Akce(QStringLiteral("Action_UlozitStranku"))->trigger();
+    EXPECT_EQ(obsah(souborOtazky), zaznamOtazky);
+
+    // Save as: the page goes into the file chosen and the test must name it.
+    TDialogyEditoru::ExecuteHook = [this](QFileDialog& d) {
+        QTimer::singleShot(0, &d, [&d, this] {
+            d.selectFile(slozka.filePath(QStringLiteral("jina.str")));
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    m.Akce(QStringLiteral("Action_UlozitStrankuJako"))->trigger();
+    EXPECT_EQ(obsah(slozka.filePath(QStringLiteral("jina.str"))), zaznamOtazky);
+    EXPECT_EQ(m.Kontejner().Stranka(1).SouborStranky, QStringLiteral("jina.str"));
+    EXPECT_TRUE(m.TestZmenen);
+
+    // Loading a page file.
+    fixtures::Page navic;
+    navic.Name = QStringLiteral("Navic");
+    QFile f(slozka.filePath(QStringLiteral("navic.str")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(fixtures::PageRecord(navic));
+    f.close();
+    QFile poskozeny(slozka.filePath(QStringLiteral("poskozeny.str")));
+    ASSERT_TRUE(poskozeny.open(QIODevice::WriteOnly));
+    poskozeny.write(fixtures::PageRecord(navic).left(9));
+    poskozeny.close();
+    auto nahraj = [&](const QString& jmeno) {
+        TDialogyEditoru::ExecuteHook = [this, jmeno](QFileDialog& d) {
+            EXPECT_EQ(d.windowTitle(), Texty::sNahraniStrankyZDisku);
+            QTimer::singleShot(0, &d, [&d, this, jmeno] {
+                d.selectFile(slozka.filePath(jmeno));
+                static_cast<QDialog&>(d).accept();
+            });
+        };
+        m.Akce(QStringLiteral("Action_NahratStranku"))->trigger();
+    };
+    m.TestZmenen = false;
+    nahraj(QStringLiteral("navic.str"));
+    ASSERT_EQ(m.Kontejner().PocetStranek(), 4);
+    EXPECT_EQ(m.Kontejner().Stranka(3).Jmeno(), QStringLiteral("Navic"));
+    EXPECT_EQ(m.Kontejner().Stranka(3).SouborStranky, QStringLiteral("navic.str"));
+    EXPECT_TRUE(m.Kontejner().Stranka(3).Stranka->isVisible());
+    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+
+    nahraj(QStringLiteral("poskozeny.str"));
+    EXPECT_EQ(m.Kontejner().PocetStranek(), 4);
+    ASSERT_EQ(zpravy.Messages.size(), 1);
+    EXPECT_TRUE(zpravy.Messages[0].startsWith(Texty::sChybaPriNahravaniStranky + u'\r')) << zpravy.Messages[0].toStdString();
 }
 
 } // namespace

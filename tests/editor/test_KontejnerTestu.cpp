@@ -502,6 +502,13 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
         {
             PlnyDisk plny(64);
             EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
+            // Closing with "Ano" meets the same fault: it is reported and nothing is closed.
+            dialogy.Odpovedi = {mrYes};
+            dialogy.Zpravy.clear();
+            EXPECT_FALSE(kontejner.ZavriTest());
+            ASSERT_EQ(dialogy.Zpravy.size(), 2);
+            EXPECT_EQ(dialogy.Zpravy[0], Format(Texty::sTestBylZmenen, {QStringLiteral("t.") + (jedenSoubor ? "tpt" : "tst")}));
+            EXPECT_EQ(kontejner.PocetStranek(), 3);
         }
         EXPECT_EQ(obsahSlozky(d.path()), puvodni);
         EXPECT_TRUE(editor.TestOtevren);

@@ -3,16 +3,20 @@
 #include "BehTestu.h"
 #include "KindFixtures.h"
 #include "QtPrinters.h"
+#include "Formatting.h"
 #include "TestFixtures.h"
 #include "Texty.h"
+#include "b_IO.h"
 #include "b_utils.h"
 #include "kalk_bez.h"
 #include "r_budik.h"
 #include "r_slovniuloha.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -148,6 +152,49 @@ TEST(BudikZaBehu, ExpiryWhileThePageIsBusyIsRefused)
               }});
     ASSERT_EQ(beh.Zpravy.size(), 1);
     EXPECT_EQ(beh.Zpravy[0], Format(Texty::sSeznamAkciBezi, {QStringLiteral("uvod")}));
+}
+
+// A countdown of the master page lent to the page: the master label that shows its time
+// follows every step, and when the time is up its list runs on the page that shows it.
+TEST(BudikZaBehu, AMasterCountdownKeepsTheMasterDisplaysCurrent)
+{
+    fixtures::Page predloha;
+    fixtures::Countdown c = budik(1, {{"prir", "pocet:=pocet+1"}});
+    c.Name = QStringLiteral("_Budik");
+    c.Smooth = true; // steps of 100 ms: several refreshes before it runs out
+    predloha.Components.push_back(fixtures::CountdownRecord(c));
+    fixtures::Label cas;
+    cas.Name = QStringLiteral("_Cas");
+    cas.Top = 60;
+    cas.Text = QStringLiteral("[_Budik.cas]");
+    predloha.Components.push_back(fixtures::LabelRecord(cas));
+    fixtures::Test t = jednaStranka({}, {}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
+    t.Pages[0].Data.PouzitZPredlohy = mpKomponenty;
+    t.Master = predloha;
+
+    QTemporaryDir dir;
+    BehTestu beh;
+    auto ukazuje = [&] { return beh.Text(QStringLiteral("_Cas")); };
+    beh.Spust(ulozTest(dir, t),
+              {[&] {
+                   TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("_Budik"));
+                   ASSERT_NE(b, nullptr) << "lent to the page";
+                   // Time moves only in the countdown's steps, so between two events the label
+                   // shows exactly the time the countdown holds.
+                   std::set<QString> shown;
+                   QElapsedTimer clock;
+                   clock.start();
+                   while (BehTestu::Cislo(QStringLiteral("pocet")) < 1 && clock.elapsed() < 10000) {
+                       EXPECT_EQ(ukazuje(), FloatToStr(b->Cas()));
+                       shown.insert(ukazuje());
+                       QTest::qWait(30);
+                   }
+                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 1) << "the list ran on the page";
+                   EXPECT_GE(shown.size(), 2u) << "the label followed the steps";
+                   EXPECT_EQ(ukazuje(), QStringLiteral("0"));
+                   EXPECT_EQ(b->Time(), 0);
+               }});
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
 }
 
 TEST(BudikZaBehu, PercentageFollowsTheTimeTable)

@@ -3,9 +3,11 @@
 #include "BehTestu.h"
 #include "KindFixtures.h"
 #include "TestFixtures.h"
+#include "qxVstup.h"
 #include "r_IO.h"
 #include "r_edit.h"
 #include "r_moznosti.h"
+#include "r_stranka.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -285,4 +287,33 @@ TEST(TrtMoznosti, RandomSelectionKeepsEachItemsTextPictureAndPointsTogether)
                       EXPECT_EQ(spravnych, 2);
                   }});
     }
+}
+
+// Options groups and edit lines take their place in the tab order by their records' numbers as
+// buttons do: "tob" v becomes place v - 1 once the page is read.
+TEST(TrtMoznosti, GroupsAndLinesTakeTheirTabOrderFromTheRecords)
+{
+    fixtures::Options m = mesta();
+    m.TabOrder = 3;
+    fixtures::Edit hlavni = edit("Hlavni", etString, 120);
+    hlavni.TabOrder = 1;
+    fixtures::Edit cislo = edit("Cislo", etInteger, 150);
+    cislo.TabOrder = 0;
+    fixtures::Button b = tlacitko("Hotovo", TAkceList(), 10);
+    b.TabOrder = 2;
+    fixtures::Page p;
+    p.Name = QStringLiteral("uvod");
+    p.Components = {fixtures::OptionsRecord(m), fixtures::EditRecord(hlavni), fixtures::EditRecord(cislo),
+                    fixtures::ButtonRecord(b)};
+    fixtures::BytesReader in(fixtures::PageRecord(p));
+    ASSERT_EQ(in.reader.ReadKomp(), QStringLiteral("str"));
+    ASSERT_EQ(in.reader.ReadIdent(), QStringLiteral("jmn"));
+    TrtStranka page;
+    page.SetName(in.reader.ReadString());
+    page.NactiStranku(in.reader);
+    auto misto = [&](const char* jmeno) { return TabOrderOf(page.findChild<QWidget*>(QString::fromUtf8(jmeno))); };
+    EXPECT_EQ(misto("Hlavni"), 0);
+    EXPECT_EQ(misto("Hotovo"), 1);
+    EXPECT_EQ(misto("Mesta"), 2);
+    EXPECT_GE(misto("Cislo"), 0) << "a line without a number stays in the tab order";
 }

@@ -5,11 +5,13 @@
 #include "b_edit.h"
 #include "b_moznosti.h"
 #include "b_stranka.h"
+#include "qxVstup.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 using fixtures::BytesReader;
 
@@ -390,4 +392,38 @@ TEST(TbaseEdit, ScriptPropertiesInTheirOrder)
     EXPECT_EQ(e->x(), 40);
     EXPECT_EQ(VlastnostJakoCeleCislo(*e, u"body"), 0);
     EXPECT_THROW(NastavVlastnost(*e, u"nadpis", QStringLiteral("x")), EqxPropertyError);
+}
+
+// The tab-order number of an options group or an edit line takes effect among its siblings at
+// once, as a button's does: the designer's tab-order dialog sets it this way.
+TEST(FocusableKinds, NastavPoradiAppliesTheTabOrder)
+{
+    const struct {
+        const char* druh;
+        std::function<QWidget*(QWidget*)> vytvor;
+        std::function<void(QWidget*, std::int16_t)> nastav;
+    } druhy[] = {
+        {"options", [](QWidget* p) { return new TbaseMoznosti(p); },
+         [](QWidget* w, std::int16_t n) { static_cast<TbaseMoznosti*>(w)->NastavPoradi(n); }},
+        {"edit line", [](QWidget* p) { return new TbaseEdit(p); },
+         [](QWidget* w, std::int16_t n) { static_cast<TbaseEdit*>(w)->NastavPoradi(n); }},
+    };
+    for (const auto& d : druhy) {
+        SCOPED_TRACE(d.druh);
+        QWidget parent;
+        QWidget* a = new TbaseEdit(&parent);
+        QWidget* b = new TbaseEdit(&parent);
+        QWidget* c = d.vytvor(&parent);
+        ASSERT_EQ(TabOrderOf(c), 2);
+        d.nastav(c, 0);
+        EXPECT_EQ(TabOrderOf(c), 0);
+        EXPECT_EQ(TabOrderOf(a), 1);
+        EXPECT_EQ(TabOrderOf(b), 2);
+        d.nastav(c, 1);
+        EXPECT_EQ(TabOrderOf(a), 0);
+        EXPECT_EQ(TabOrderOf(c), 1);
+        EXPECT_EQ(static_cast<TbaseEdit*>(b)->Poradi, 0) << "the siblings' own numbers stay";
+        d.nastav(c, 7);
+        EXPECT_EQ(TabOrderOf(c), 2) << "a number beyond the last puts it last";
+    }
 }

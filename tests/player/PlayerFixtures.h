@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -47,6 +48,30 @@ inline QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A copy of the player in the folder, where it reads the ini file named like itself; empty when
+// it cannot be copied.
+inline QString CopyOfPlayer(const QString& player, const QString& folder)
+{
+    const QString copy = QDir(folder).filePath(QFileInfo(player).fileName());
+    if (!QFile::copy(player, copy))
+        return QString();
+    QFile(copy).setPermissions(QFile::permissions(player));
+    return copy;
+}
+
+// Waits for a started player to end by itself; one still running after the time is killed.
+// True when it ended; its output either way.
+inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 30000)
+{
+    const bool ended = player.waitForFinished(ms);
+    output = player.readAll();
+    if (!ended) {
+        player.kill();
+        player.waitForFinished();
+    }
+    return ended;
 }
 
 // Catches every message box: keeps its text and closes it with "OK".

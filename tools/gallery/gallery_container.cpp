@@ -6,6 +6,7 @@
 #include "b_edit.h"
 #include "b_kalkulacka.h"
 #include "b_tlacitko.h"
+#include "b_utils.h"
 #include "d_utils.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgNastaveniTestuUnit.h"
@@ -54,7 +55,8 @@ GALLERY_RENDER("dialog_vyssi_uroven", [] {
 
 GALLERY_RENDER("dialog_nove_jmeno_komponenty", [] {
     TdlgNoveJmenoKomponenty d;
-    d.lblHlaska()->setText(QStringLiteral("Na stránce už je komponenta jménem 'Tlacitko1'."));
+    // As a paste meets a name the page already has.
+    d.lblHlaska()->setText(Format(Texty::sKomponentaUzNaStranceExistuje, {QStringLiteral("Tlacitko1")}));
     d.edtJmeno()->setText(QStringLiteral("Tlacitko2"));
     return GrabWidget(d);
 });

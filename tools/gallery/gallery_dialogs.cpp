@@ -18,8 +18,9 @@ namespace {
 GALLERY_RENDER("dialog_test_save", [] {
     QImage image;
     TqxTestSaveDialog d;
-    d.InitialDir = QDir::tempPath();
-    d.FileName = QStringLiteral("zlomky.tst");
+    // The folder of the sample test, in both of its forms.
+    d.InitialDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sample"));
+    d.FileName = QStringLiteral("ukazka.tst");
     TqxTestSaveDialog::ExecuteHook = [&image](QFileDialog& dialog) {
         dialog.resize(760, 420);
         QTimer::singleShot(0, &dialog, [&image, &dialog] {
