@@ -222,3 +222,55 @@ TEST(TrtImageTextKinds, DamagedRichTextFailsThePageLoad)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("qxRead rtf error!"))) << e.Message().toStdString();
     }
 }
+
+// A calculator showing "Chyba" has no result: a script that reads it fails that one action with
+// the conversion's message, and the run goes on; a text that shows it reports the bad expression.
+TEST(TrtImageTextKinds, ACalculatorInErrorFailsTheActionThatReadsIt)
+{
+    fixtures::Page uvod;
+    fixtures::Calculator kalk;
+    kalk.Name = QStringLiteral("Kalk");
+    uvod.Components.push_back(fixtures::CalculatorRecord(kalk));
+    fixtures::Button cti;
+    cti.Name = QStringLiteral("Cti");
+    cti.Top = 200;
+    cti.Actions = fixtures::Actions({{"prir", "x:=Kalk.vysledek"}, {"prir", "y:=1"}});
+    uvod.Components.push_back(fixtures::ButtonRecord(cti));
+    fixtures::Label napis;
+    napis.Name = QStringLiteral("Vysledek");
+    napis.Left = 150;
+    napis.Text = QStringLiteral("Výsledek: [Kalk.vysledek]");
+    uvod.Components.push_back(fixtures::LabelRecord(napis));
+    fixtures::Test t = jednaStranka(uvod);
+    t.Variables = {fixtures::Variable::Cislo(QStringLiteral("x"), 5), fixtures::Variable::Cislo(QStringLiteral("y"), 0)};
+
+    QTemporaryDir dir;
+    BehTestu beh;
+    beh.Launcher.StopOnError = false;
+    beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")),
+              {[&] {
+                   EXPECT_EQ(beh.Text(QStringLiteral("Vysledek")), QStringLiteral("Výsledek: 0"));
+                   auto* k = beh.Komponenta<TrtKalkulacka>(QStringLiteral("Kalk"));
+                   ASSERT_NE(k, nullptr);
+                   for (char16_t c : std::u16string_view(u"8/0=")) {
+                       QChar key(c);
+                       k->KeyPress(key);
+                   }
+                   ASSERT_EQ(k->DisplayText(), QStringLiteral("Chyba"));
+               },
+               [&] { beh.Klikni(QStringLiteral("Cti")); },
+               [&] {
+                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("x")), 5) << "the failed read writes nothing";
+                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("y")), 1) << "the next action runs";
+               }});
+    // The action's error, then the label's report at each refresh of the page's texts.
+    ASSERT_GE(beh.Zpravy.size(), 2) << beh.Zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(beh.Zpravy[0].startsWith(QStringLiteral("Chyba v akcích komponenty"))) << beh.Zpravy[0].toStdString();
+    for (const QString& zprava : beh.Zpravy) {
+        EXPECT_TRUE(zprava.contains(QStringLiteral("'Chyba' není platné reálné číslo."))) << zprava.toStdString();
+        if (&zprava != &beh.Zpravy[0]) {
+            EXPECT_TRUE(zprava.startsWith(QStringLiteral("V textu komponenty 'Vysledek' je nekorektní zápis výrazu!")))
+                << zprava.toStdString();
+        }
+    }
+}

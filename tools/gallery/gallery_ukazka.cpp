@@ -33,3 +33,6 @@ GALLERY_RENDER("ukazka_uvod", [] { return SamplePage(QStringLiteral("Uvod")); })
 GALLERY_RENDER("ukazka_otazka1", [] { return SamplePage(QStringLiteral("Otazka1")); });
 GALLERY_RENDER("ukazka_poznavani", [] { return SamplePage(QStringLiteral("Poznavani")); });
 GALLERY_RENDER("ukazka_vysledek", [] { return SamplePage(QStringLiteral("Vysledek")); });
+GALLERY_RENDER("ukazka_napoveda", [] { return SamplePage(QStringLiteral("Napoveda")); });
+GALLERY_RENDER("ukazka_casovana", [] { return SamplePage(QStringLiteral("Casovana")); });
+GALLERY_RENDER("ukazka_uloha", [] { return SamplePage(QStringLiteral("Uloha")); });
