@@ -262,6 +262,15 @@ TEST_F(VlastnostiObrazku, EachKindLoadedSavedAndStoredKeepsItsBytes)
             EXPECT_EQ(d.Action_PruhlednaBarva->isEnabled(), p.kapatko);
             EXPECT_TRUE(d.Action_UlozitNaDisk->isEnabled());
             d.Action_UlozitNaDisk->trigger();
+            if (p.kopirovat && p.druh != TGraphicKind::Bitmap) {
+                // Cut and pasted back, a picture keeps its kind and bytes (a bitmap comes back as
+                // the clipboard's image).
+                d.Action_Cut->trigger();
+                EXPECT_TRUE(d.Obrazek().IsEmpty());
+                d.Action_Paste->trigger();
+                EXPECT_EQ(d.Obrazek().Kind(), p.druh);
+                EXPECT_EQ(d.Obrazek().Bytes(), p.bajty);
+            }
         }));
         TqxPictureFileDialog::ExecuteHook = nullptr;
         QFile ulozeny(slozka.filePath(QString::fromLatin1(p.ulozeno)));
