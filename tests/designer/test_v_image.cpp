@@ -181,10 +181,14 @@ TEST_F(VlastnostiObrazku, PictureCommandsFollowThePicture)
     dlg.Action_Paste->trigger();
     EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
 
-    // Paste without a picture warns and keeps the picture.
+    // Paste without a picture, or with one whose bytes do not decode, warns and keeps the picture.
     QApplication::clipboard()->setText(QStringLiteral("text"));
     dlg.Action_Paste->trigger();
-    EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("Schránka neobsahuje obrázek známého formátu!")});
+    auto* poskozeny = new QMimeData;
+    poskozeny->setData(QStringLiteral("image/gif"), QByteArray("GIF89a nothing more"));
+    QApplication::clipboard()->setMimeData(poskozeny);
+    dlg.Action_Paste->trigger();
+    EXPECT_EQ(Zpravy.Messages, QStringList(2, QStringLiteral("Schránka neobsahuje obrázek známého formátu!")));
     EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
 
     // OK with an empty picture keeps the image's automatic size.
