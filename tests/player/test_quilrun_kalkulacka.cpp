@@ -7,9 +7,6 @@
 #include "b_kalkulacka.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -48,12 +45,6 @@ QPoint tlacitko(const fixtures::Calculator& k, int index)
 
 TEST(QuilrunKalkulacka, APupilComputesWithClicksAndKeysOnARealDisplay)
 {
-    ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) << "tools/setup installs xvfb";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "tools/setup installs xdotool";
-    Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-
     const fixtures::Calculator k = kalkulacka();
     fixtures::Button zapsat;
     zapsat.Name = QStringLiteral("Zapsat");
@@ -79,32 +70,21 @@ TEST(QuilrunKalkulacka, APupilComputesWithClicksAndKeysOnARealDisplay)
                      QStringLiteral("2,0,E,,-1,-1")};
 
     QTemporaryDir dir;
-    fixtures::WriteTst(t, dir.path(), QStringLiteral("kalkulacka"));
-    WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QStringLiteral("kalkulacka.tst=Kalkulačka")});
-    const QString program = CopyOfPlayer(kQuilrun, dir.path());
-    ASSERT_FALSE(program.isEmpty());
-
-    QProcess hrac;
-    hrac.setProcessEnvironment(displej.Prostredi());
-    hrac.setProcessChannelMode(QProcess::MergedChannels);
-    hrac.start(program, {});
-    ASSERT_TRUE(hrac.waitForStarted(10000));
-    const QString okno = displej.Okno(kTitulek);
-    ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().constData();
-    QThread::msleep(500);
+    HracNaDispleji h;
+    ASSERT_EQ(h.Spust(kQuilrun, dir.path(), t, QStringLiteral("kalkulacka"), kTitulek), QString());
 
     // 7 * 6 = with the mouse (42); the click gives the calculator the keyboard, so the keys
     // * 2 - 8 / 4 and Enter go on from there: products and quotients first, 84 - 2.
     for (int index : {6, int(TqxKalkulacka::bTimes), 5, int(TqxKalkulacka::bEquals)})
-        displej.Klikni(okno, tlacitko(k, index));
-    displej.Pis(QStringLiteral("*2-8/4"));
-    displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        h.displej.Klikni(h.okno, tlacitko(k, index));
+    h.displej.Pis(QStringLiteral("*2-8/4"));
+    h.displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QThread::msleep(150);
-    displej.Klikni(okno, QPoint(zapsat.Left + zapsat.Width / 2, zapsat.Top + zapsat.Height / 2));
+    h.displej.Klikni(h.okno, QPoint(zapsat.Left + zapsat.Width / 2, zapsat.Top + zapsat.Height / 2));
 
     QByteArray vystup;
-    ASSERT_TRUE(WaitForEnd(hrac, vystup)) << "the player did not end: " << vystup.constData();
-    EXPECT_EQ(hrac.exitCode(), 0) << vystup.constData();
+    ASSERT_TRUE(h.Konec(vystup)) << "the player did not end: " << vystup.constData();
+    EXPECT_EQ(h.hrac.exitCode(), 0) << vystup.constData();
     QStringList radky = Cp1250ToString(ReadAll(dir.filePath(QStringLiteral("vysledky_001.txt")))).split(QStringLiteral("\r\n"));
     ASSERT_GT(radky.size(), 1) << vystup.constData();
     radky.removeFirst(); // the date and time of the run
