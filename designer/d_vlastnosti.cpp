@@ -2,6 +2,7 @@
 // the result is the dialog's modal result (1 after OK). Kinds without their dialog yet answer 0.
 #include "d_komponenty.h"
 #include "d_stranka.h"
+#include "dlgPoradiKomponentUnit.h"
 #include "v_image.h"
 #include "v_rtftext.h"
 #include "v_stranka.h"
@@ -92,5 +93,9 @@ int TdesignStranka::SpustDialogStranky()
     return dlg.exec();
 }
 
-// The tab-order dialog of the page.
-void TdesignStranka::PoradiKomponent() {}
+// The tab-order dialog of the page; after OK the page counts as changed.
+void TdesignStranka::PoradiKomponent()
+{
+    TdlgPoradiKomponent dlg;
+    dlg.Zobraz(this, [this] { NastavZmenena(true); });
+}

@@ -3,6 +3,7 @@
 #include "Formatting.h"
 #include "Texty.h"
 #include "b_budik.h"
+#include "b_stranka.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
@@ -279,8 +280,12 @@ void Tv_budik_dlg::NactiVlastnosti(TbaseBudik* komponenta)
     ckbRamecek->setChecked(komponenta->Frame());
     Pismo = komponenta->Font();
     Efekty.Assign(komponenta->TextEffects());
-    if (m_akce)
+    if (m_akce) {
+        // The action dialogs offer the components of the countdown's own page.
+        if (const auto* stranka = qobject_cast<const TbaseStranka*>(komponenta->parentWidget()))
+            m_akce->NastavStranku(*stranka);
         m_akce->NactiStromAkci(komponenta->Akce);
+    }
     StringGridPosledni->item(0, 1)->setText(QStringLiteral("0"));
     const auto& radky = komponenta->ModifikaceBodu.Radky();
     if (radky.size() > 1) {

@@ -43,6 +43,15 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // The view paints every cell with one painter: the mark's font and pens stay in this cell.
+        p->save();
+        paintCell(p, option, index);
+        p->restore();
+    }
+
+private:
+    void paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
         const bool aktualni = index.row() == m_mrizka->currentRow();
         p->fillRect(option.rect, ToQColor(ColorToRGB(aktualni ? clInfoBk : clWhite)));
         const QRect r = option.rect.adjusted(0, 0, -1, -1);
@@ -69,7 +78,6 @@ public:
         }
     }
 
-private:
     Tv_moznosti_dlg* m_dialog;
     QTableWidget* m_mrizka;
 };

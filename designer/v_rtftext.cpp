@@ -94,6 +94,8 @@ void TRtfRuler::paintEvent(QPaintEvent*)
 Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sRtfTitulek, 80, parent)
 {
     setObjectName(QStringLiteral("v_rtftext_dlg"));
+    // A small word processor: wide enough for its file and edit commands in one row.
+    resize(520, 420);
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
     PridejZakladniPole(zl, true, true);
@@ -119,7 +121,13 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     tabText = PridejZalozku(Texty::sZalozkaText, QStringLiteral("tabText"));
     StandardToolBar = new QToolBar(tabText);
     StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
-    auto akce = [this](const char* jmeno, const QString& text, const QString& hint, const QKeySequence& klavesa) {
+    // The formats get a row of their own: in one row the dialog's width would hide them behind
+    // the toolbar's overflow button.
+    auto* formatToolBar = new QToolBar(tabText);
+    formatToolBar->setObjectName(QStringLiteral("FormatToolBar"));
+    QToolBar* lista = StandardToolBar;
+    auto akce = [this, &lista](const char* jmeno, const QString& text, const QString& hint,
+                                const QKeySequence& klavesa) {
         auto* a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(jmeno));
         a->setToolTip(Napoveda(hint).trimmed());
@@ -128,7 +136,7 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
         addAction(a);
-        StandardToolBar->addAction(a);
+        lista->addAction(a);
         return a;
     };
     Action_FileNew = akce("Action_FileNew", QStringLiteral("Nový"), QStringLiteral("Vytvoří nový text\r\n"),
@@ -146,12 +154,12 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
                         QKeySequence(Qt::CTRL | Qt::Key_V));
     Action_Undo = akce("Action_Undo", QStringLiteral("Zpět"), QStringLiteral("Odvolá poslední provedenou\r\nzměnu"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    StandardToolBar->addSeparator();
+    lista = formatToolBar;
     Action_Font = akce("Action_Font", QStringLiteral("Písmo"), QStringLiteral("Nastaví formát písma"), {});
     Action_FontBold = akce("Action_FontBold", QStringLiteral("B"), QStringLiteral("Tučné písmo"), {});
     Action_FontItalic = akce("Action_FontItalic", QStringLiteral("I"), QStringLiteral("Kurzíva (skloněné písmo)"), {});
     Action_FontUnderlined = akce("Action_FontUnderlined", QStringLiteral("U"), QStringLiteral("Podtržené písmo"), {});
-    StandardToolBar->addSeparator();
+    formatToolBar->addSeparator();
     Action_ParagraphAlignLeft = akce("Action_ParagraphAlignLeft", QStringLiteral("Vlevo"),
                                      QStringLiteral("Zarovná odstavec doleva"), {});
     Action_ParagraphAlignCenter = akce("Action_ParagraphAlignCenter", QStringLiteral("Na střed"),
@@ -186,6 +194,7 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     Editor->document()->setDocumentMargin(kGutter);
     auto* tl = static_cast<QVBoxLayout*>(tabText->layout());
     tl->addWidget(StandardToolBar);
+    tl->addWidget(formatToolBar);
     tl->addWidget(Ruler);
     tl->addWidget(Editor, 1);
 

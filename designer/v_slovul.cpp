@@ -95,7 +95,10 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     StringGridZadani->setHorizontalHeaderLabels({Texty::sCislo, Texty::sPopisHodnoty, Texty::sHodnota});
     StringGridZadani->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGridZadani->verticalHeader()->hide();
-    StringGridZadani->setColumnWidth(0, 45);
+    // The description takes what the number and the value leave: the overview needs no scrolling sideways.
+    StringGridZadani->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    StringGridZadani->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    StringGridZadani->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     horni->addWidget(StringGridZadani, 1);
     auto* body = new QGroupBox(Texty::sSkupinaBody, TabSheetBody);
     auto* bfl = new QFormLayout(body);
@@ -108,6 +111,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     edtBodyZaSpravnou->setValue(1);
     bfl->addRow(Texty::sZaSpravnouOdpoved, edtBodyZaSpravnou);
     bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
+    body->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     horni->addWidget(body);
     bl->addLayout(horni, 1);
     auto* postupy = new QGroupBox(Texty::sSpravnePostupy, TabSheetBody);

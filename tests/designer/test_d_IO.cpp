@@ -8,6 +8,10 @@
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "d_selector.h"
+#include "Akce.h"
+#include "PopisStranky.h"
+#include "v_budik.h"
+#include "v_tlacitko.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -292,4 +296,40 @@ TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
     });
     page.VlastnostiKomponenty();
     EXPECT_FALSE(page.Zmenena) << "a dialog that did not end with OK leaves the page unchanged";
+}
+
+// The button's and the countdown's action lists are edited with the page they lie on: the
+// action dialogs offer that page's components.
+TEST(DesignClasses, ButtonAndCountdownDialogsEditTheirActionsWithTheirPage)
+{
+    TdesignStranka page;
+    page.SetName(QStringLiteral("Otazka"));
+    auto* tlacitko = new TdesignButton(&page);
+    tlacitko->setObjectName(QStringLiteral("Dalsi"));
+    auto* budik = new TdesignBudik(&page);
+    budik->setObjectName(QStringLiteral("Budik1"));
+    auto* napis = new TdesignLabel(&page);
+    napis->setObjectName(QStringLiteral("Napis1"));
+
+    auto strankaEditoru = [](QDialog& dlg) -> const TPopisStranky* {
+        auto* editor = dlg.findChild<TAkceEditor*>(QStringLiteral("AkceEditor"));
+        return editor ? editor->Stranka : nullptr;
+    };
+    auto jmena = [](const TPopisStranky& s) {
+        QStringList j;
+        for (const TPopisKomponenty& k : s.Komponenty)
+            j << k.Jmeno;
+        return j;
+    };
+    Tv_tlacitko_dlg dlgTlacitka;
+    dlgTlacitka.NactiVlastnosti(tlacitko);
+    Tv_budik_dlg dlgBudiku;
+    dlgBudiku.NactiVlastnosti(budik);
+    for (QDialog* dlg : {static_cast<QDialog*>(&dlgTlacitka), static_cast<QDialog*>(&dlgBudiku)}) {
+        SCOPED_TRACE(dlg->metaObject()->className());
+        const TPopisStranky* s = strankaEditoru(*dlg);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Jmeno, QStringLiteral("Otazka"));
+        EXPECT_TRUE(jmena(*s).contains(QStringLiteral("Napis1"))) << jmena(*s).join(u' ').toStdString();
+    }
 }

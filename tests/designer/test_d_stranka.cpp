@@ -8,6 +8,8 @@
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "d_selector.h"
+#include "d_utils.h"
+#include "dlgPoradiKomponentUnit.h"
 #include "qxPopupMenu.h"
 
 #include "QtPrinters.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QListWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
 #include <QContextMenuEvent>
@@ -546,4 +550,59 @@ TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
     EXPECT_EQ(page.Vlastni.Left, 5);
     EXPECT_EQ(designfix::Zapis(page), pred);
     EXPECT_FALSE(editor.Volani.contains(QStringLiteral("UpdateSeznamStranek")));
+}
+
+// The page's "Pořadí komponent" (pop-up menu and main menu alike) shows the focusable components
+// in their tab order; OK numbers them from 1 in the order the author set and marks the page
+// changed, Storno changes nothing.
+TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
+{
+    // The author brings the button up to the top and the edit line down below the calculator.
+    struct Pripad {
+        const char* tlacitko; // the button that ends the dialog
+        int tlacitkoPoradi, editPoradi, kalkulackaPoradi;
+        bool zmenena;
+    } pripady[] = {
+        {"OKBtn", 1, 3, 2, true},
+        {"CancelBtn", 3, 1, 2, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.tlacitko);
+        FakeEditorContext editor;
+        TdesignStranka page;
+        auto* tlacitko = pridej<TdesignButton>(page, QStringLiteral("Tlacitko"));
+        auto* edit = pridej<TdesignEdit>(page, QStringLiteral("Edit"));
+        auto* kalkulacka = pridej<TdesignKalkulacka>(page, QStringLiteral("Kalkulacka"));
+        pridej<TdesignLabel>(page, QStringLiteral("Napis")); // no part of the tab order
+        NastavPoradiKomponenty(tlacitko, 3);
+        NastavPoradiKomponenty(edit, 1);
+        NastavPoradiKomponenty(kalkulacka, 2);
+        page.NastavZmenena(false);
+
+        QStringList ukazano;
+        bool videno = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TdlgPoradiKomponent*>(w); d && d->isVisible()) {
+                    videno = true;
+                    for (int i = 0; i < d->ListBoxPoradi()->count(); ++i)
+                        ukazano << d->ListBoxPoradi()->item(i)->text();
+                    d->ListBoxPoradi()->setCurrentRow(2);
+                    QTest::mouseClick(d->UpBtn(), Qt::LeftButton);
+                    QTest::mouseClick(d->UpBtn(), Qt::LeftButton);
+                    d->ListBoxPoradi()->setCurrentRow(1);
+                    QTest::mouseClick(d->DownBtn(), Qt::LeftButton);
+                    QTest::mouseClick(d->DownBtn(), Qt::LeftButton); // already last: nothing
+                    QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(p.tlacitko)), Qt::LeftButton);
+                    return;
+                }
+        });
+        page.Action_PoradiKomponent->trigger();
+        ASSERT_TRUE(videno) << "the dialog was shown";
+        EXPECT_EQ(ukazano, QStringList({"Edit", "Kalkulacka", "Tlacitko"})) << "in the current tab order";
+        EXPECT_EQ(PoradiKomponenty(tlacitko), p.tlacitkoPoradi);
+        EXPECT_EQ(PoradiKomponenty(edit), p.editPoradi);
+        EXPECT_EQ(PoradiKomponenty(kalkulacka), p.kalkulackaPoradi);
+        EXPECT_EQ(page.Zmenena, p.zmenena);
+    }
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QTableWidget>
 
 using namespace vtest;
 
@@ -94,6 +95,34 @@ TEST(Tv_moznosti_dlg, NoItemsShowTheEmptyPanel)
     ASSERT_EQ(Potvrd(dlg), 1);
     EXPECT_TRUE(k.moz.Items().isEmpty());
     EXPECT_TRUE(k.moz.BodyZaOdpovedi.isEmpty());
+}
+
+// Every row's text is drawn alike, whatever mark the rows above it drew.
+TEST(Tv_moznosti_dlg, ItemTextsLookAlikeInEveryRow)
+{
+    fixtures::Options o;
+    for (const char* mark : {"1", "0", "1"})
+        o.Items.emplace_back(QStringLiteral("Praha"), QString::fromLatin1(mark));
+    Moznosti k(o);
+    Tv_moznosti_dlg dlg;
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    QTableWidget* grid = dlg.qxStringGridPolozky;
+    grid->setCurrentCell(-1, -1);
+    const QImage obraz = grid->viewport()->grab().toImage();
+    auto textRadku = [&](int r) {
+        return obraz.copy(grid->visualRect(grid->model()->index(r, Tv_moznosti_dlg::colText)))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage prvni = textRadku(0);
+    ASSERT_FALSE(prvni.isNull());
+    int tmavych = 0;
+    for (int y = 0; y < prvni.height(); ++y)
+        for (int x = 0; x < prvni.width(); ++x)
+            tmavych += qGray(prvni.pixel(x, y)) < 128;
+    EXPECT_GT(tmavych, 0) << "the text is drawn";
+    for (int r = 1; r < 3; ++r)
+        EXPECT_EQ(textRadku(r), prvni) << "row " << r;
 }
 
 TEST(Tv_moznosti_dlg, ScoringAndChoiceRewriteTheMarks)

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -90,6 +91,27 @@ TEST_F(VlastnostiTextu, ToolButtonsFollowTheCaret)
     EXPECT_FALSE(dlg.Action_FontBold->isChecked());
     EXPECT_TRUE(dlg.Action_ParagraphAlignCenter->isChecked());
     EXPECT_FALSE(dlg.Action_ParagraphAlignLeft->isChecked());
+}
+
+// No command hides behind a toolbar's overflow button.
+TEST_F(VlastnostiTextu, EveryCommandShowsOnTheToolBars)
+{
+    Tv_rtftext_dlg dlg;
+    dlg.NactiVlastnosti(text);
+    dlg.show();
+    QCoreApplication::processEvents();
+    int akci = 0;
+    for (QToolBar* lista : dlg.findChildren<QToolBar*>())
+        for (QAction* a : lista->actions()) {
+            if (a->isSeparator())
+                continue;
+            ++akci;
+            QWidget* tlacitko = lista->widgetForAction(a);
+            ASSERT_NE(tlacitko, nullptr) << a->objectName().toStdString();
+            EXPECT_TRUE(tlacitko->isVisible()) << a->objectName().toStdString();
+            EXPECT_TRUE(lista->rect().contains(tlacitko->geometry())) << a->objectName().toStdString();
+        }
+    EXPECT_EQ(akci, 15);
 }
 
 TEST_F(VlastnostiTextu, EditsBecomeTheStoredText)

@@ -25,7 +25,7 @@ struct TUkazkovaStranka {
         d.PouzitZPredlohy = 16;
         d.FormPosition = fpCenter;
         d.Komentare = {QStringLiteral("Úvodní otázka testu."), QStringLiteral("Body se počítají tlačítkem.")};
-        d.Akce.Add(QStringLiteral("prir"), QStringLiteral("POKUS=0"), 0);
+        d.Akce.Add(QStringLiteral("prir"), QStringLiteral("POKUS:=0"), 0);
         d.Akce.Add(QStringLiteral("zakaz"), QStringLiteral("Dalsi"), 0);
         stranka.NastavDataStranky(d);
         stranka.SetName(QStringLiteral("Otazka1"));

@@ -16,6 +16,7 @@
 #include "v_nahcislo.h"
 #include "v_slovul.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -24,6 +25,9 @@ namespace {
 // Every tab the dialog shows, drawn one after the other into one strip.
 QImage zalozky(Tv_dialog_komponenty& dlg)
 {
+    // Shown first: a dialog that picks its own tab when it shows must not pick it over ours.
+    dlg.show();
+    QApplication::processEvents();
     std::vector<QImage> obrazky;
     for (int i = 0; i < dlg.PageControl1->count(); ++i) {
         if (!dlg.PageControl1->isTabVisible(i))
@@ -54,7 +58,7 @@ GALLERY_RENDER("vlastnosti2_budik", [] {
     budik.SetTimeLimit(90500);
     budik.SetCountdownType(cntdHorizontalGaugeDigital);
     budik.SetPlynulyTeplomer(true);
-    budik.Akce.Add(QStringLiteral("prir"), QStringLiteral("BODY=BODY-1"), 0);
+    budik.Akce.Add(QStringLiteral("prir"), QStringLiteral("BODY:=BODY-1"), 0);
     budik.ModifikaceBodu.Pridej(10, 100);
     budik.ModifikaceBodu.Pridej(30, 50);
     budik.ModifikaceBodu.Pridej(-1, 20);
@@ -81,8 +85,10 @@ GALLERY_RENDER("vlastnosti2_moznosti", [] {
     moz.SetDrawCaption(true);
     moz.SetItems({QStringLiteral("Brno"), QStringLiteral("Kolín"), QStringLiteral("Ostrava")});
     moz.BodyZaOdpovedi = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")};
+    // A bitmap's bottom-left colour is its transparent one: a white ground around a cyan block.
     QImage img(16, 12, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
+    img.fill(Qt::white);
+    QPainter(&img).fillRect(2, 2, 12, 8, Qt::darkCyan);
     TPicture obrazek;
     obrazek.AssignImage(img);
     moz.NastavObrazekPolozky(0, obrazek);
