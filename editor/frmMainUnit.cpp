@@ -938,6 +938,15 @@ bool TfrmMain::LzeUkoncit()
         ShowDlgMsg(Texty::sNejprveUkoncetePruvodce, dmkWarning, dmbOK);
         return false;
     }
+    if (RezimEditoru == reEditaceSablony && StrankaSablony()) {
+        // A template under edit ends as it always does, through its save: OK writes it, Storno
+        // gives it up. A failed write keeps it open, and the editor with it. The way back to the
+        // template browser is not taken: the editor is closing.
+        UlozStrankuJakoSablonu();
+        m_timerPrepniZEditaceSablon->stop();
+        if (StrankaSablony())
+            return false;
+    }
     if (RezimEditoru != reEditaceStranek)
         NastavRezim(reEditaceStranek);
     if (!ZavriTest())

@@ -662,7 +662,7 @@ void TKontrolaTestu::ZkontrolujPrechody(const TSeznamStranekTestu& stranky, cons
             int zavaznost = zpInformace;
             QString text;
             if (!definice.ZkontrolujPolicko(c, r, zavaznost, text))
-                PridejZaznamChyby(zavaznost == zpChyba ? 10 : 12, {}, c, r, text);
+                PridejZaznamChyby(ZavaznostNalezu(zavaznost) == zcChyba ? 10 : 12, {}, c, r, text);
             QStringList problemy;
             if (!definice.ZjistiZmenyPolicka(c, r, 1, problemy))
                 for (const QString& problem : problemy)

@@ -22,7 +22,7 @@ bool odmitni(TOdmitnuti& o, int pole, const QString& zprava)
 bool jePismeno(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 bool zkontrolujNazevPrechodu(const QString& nazev, bool predloha, const QString& mezery, const QString& podtrzitko,
-                             const QString& naPredloze, TOdmitnuti& o)
+                             const QString& naPredloze, const QString& carka, TOdmitnuti& o)
 {
     if (prazdneNeboMezera(nazev))
         return odmitni(o, 0, mezery);
@@ -30,6 +30,10 @@ bool zkontrolujNazevPrechodu(const QString& nazev, bool predloha, const QString&
         return odmitni(o, 0, podtrzitko);
     if (predloha && nazev.front() != u'_')
         return odmitni(o, 0, naPredloze);
+    // The name goes into a transition line, whose fields are split at commas without an escape:
+    // a comma would shift the owner's column and row and the test could not be opened again.
+    if (nazev.contains(u','))
+        return odmitni(o, 0, carka);
     return true;
 }
 
@@ -114,10 +118,10 @@ bool ZkontrolujPoleAkce(const QString& kod, const QStringList& pole, bool predlo
     auto p = [&pole](int i) { return i < pole.size() ? pole[i] : QString(); };
     if (kod == u"kon")
         return zkontrolujNazevPrechodu(p(0), predloha, Texty::sKonecMezery, Texty::sKonecPodtrzitko,
-                                       Texty::sKonecPredloha, o);
+                                       Texty::sKonecPredloha, Texty::sCarkaVNazvuKonce, o);
     if (kod == u"vol")
         return zkontrolujNazevPrechodu(p(0), predloha, Texty::sVolaniMezery, Texty::sVolaniPodtrzitko,
-                                       Texty::sVolaniPredloha, o);
+                                       Texty::sVolaniPredloha, Texty::sCarkaVNazvuVolani, o);
     if (kod == u"prir") {
         if (prazdneNeboMezera(p(0)))
             return odmitni(o, 0, Texty::sPrirazeniLeva);

@@ -671,6 +671,10 @@ inline const QString sLomitkoVDotazu =
     QStringLiteral("Text dotazu nesmí obsahovat znak '\\', ten odděluje části podmínky!");
 inline const QString sZnakyVTlacitku =
     QStringLiteral("Text tlačítka nesmí obsahovat znaky '\\' a ';', ty oddělují části podmínky!");
+inline const QString sCarkaVNazvuKonce =
+    QStringLiteral("Název konce stránky nesmí obsahovat čárku, ta odděluje údaje v definici přechodů!");
+inline const QString sCarkaVNazvuVolani =
+    QStringLiteral("Název volání stránky nesmí obsahovat čárku, ta odděluje údaje v definici přechodů!");
 // The condition and loop dialogs
 inline const QString sSestaveniPodminky = QStringLiteral("Sestavení podmínky akce");
 inline const QString sTypPodminky = QStringLiteral("Typ podmínky");

@@ -357,6 +357,65 @@ TEST_F(SablonyOkna, ATemplateThatCannotBeEditedLeadsBackToTheBrowser)
     EXPECT_TRUE(m.SeznamStranekTestu.Stranka(0)->isVisible());
 }
 
+// Closing the editor while a template is edited offers the template's save first: OK writes
+// it, Storno gives it up, a failed write keeps it and the editor open. The browser does not
+// open again.
+TEST_F(SablonyOkna, ClosingTheEditorDuringTemplateEditingOffersTheTemplatesSave)
+{
+    zapisSablonu(sablony(), QStringLiteral("otazka"), QStringLiteral("Otázka;;;\r\nPopis"));
+    // A folder stands where the description of "jina" would go.
+    QDir(sablony()).mkdir(QStringLiteral("jina.txt"));
+    const QByteArray puvodni = obsah(sablona(QStringLiteral("otazka"), ".sbl"));
+    const struct {
+        const char* nazev;
+        const char* soubor; // the name typed into the save dialog; nullptr: Storno
+        bool zavreno;
+        bool zmenena;       // the template's page on disk carries the new caption
+    } pripady[] = {{"a failed write", "jina", false, false},
+                   {"Storno", nullptr, true, false},
+                   {"OK", "otazka", true, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TfrmMain& m = Spust();
+        Ridic ridic;
+        ridic.Prohlizec = {[](TdlgSablonyStranek& d) {
+                               vyber(d, QStringLiteral("otazka"));
+                               d.findChild<QAction*>(QStringLiteral("Action_EditujSablonu"))->trigger();
+                           },
+                           {}};
+        spust(m, "Action_SablonyStranek");
+        ASSERT_NE(m.StrankaSablony(), nullptr);
+        m.StrankaSablony()->SetCaption(QStringLiteral("Změněná"));
+        const char* soubor = p.soubor;
+        ridic.Ulozeni = {[soubor](TdlgUlozitSablonu& d) {
+            EXPECT_EQ(prvek<QLineEdit>(d, "EditSoubor")->text(), QStringLiteral("otazka"));
+            if (soubor) {
+                prvek<QLineEdit>(d, "EditSoubor")->setText(QString::fromLatin1(soubor));
+                QTest::mouseClick(prvek<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+            }
+        }};
+        QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
+        MessageCatcher zpravy;
+        EXPECT_EQ(m.close(), p.zavreno);
+        EXPECT_EQ(ridic.Ulozenich, 1);
+        EXPECT_EQ(zavreno.count(), p.zavreno ? 1 : 0);
+        EXPECT_EQ(zpravy.Messages.size(), p.zavreno ? 0 : 1) << zpravy.Messages.join('|').toStdString();
+        EXPECT_EQ(obsah(sablona(QStringLiteral("otazka"), ".sbl")) != puvodni, p.zmenena);
+        if (p.zavreno) {
+            EXPECT_EQ(m.StrankaSablony(), nullptr);
+            EXPECT_NE(m.RezimEditoru, reEditaceSablony);
+            EXPECT_FALSE(m.TestOtevren);
+        } else {
+            EXPECT_EQ(m.RezimEditoru, reEditaceSablony);
+            EXPECT_NE(m.StrankaSablony(), nullptr);
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(ridic.Prohlizecu, 1) << "the browser stays closed";
+        okno->ZavriTestBezDotazu();
+        okno.reset();
+    }
+}
+
 TEST_F(SablonyOkna, AFailedSaveDuringTemplateEditingKeepsThePage)
 {
     zapisSablonu(sablony(), QStringLiteral("otazka"), QStringLiteral("Otázka;;;"));

@@ -119,6 +119,10 @@ TEST(AkceParametry, RefusedFields)
         {"vol", L({" x"}), false, 0, Texty::sVolaniMezery},
         {"vol", L({"_x"}), false, 0, Texty::sVolaniPodtrzitko},
         {"vol", L({"x"}), true, 0, Texty::sVolaniPredloha},
+        // The name becomes a field of a transition line, which splits at commas.
+        {"kon", L({"dalsi,0,0"}), false, 0, Texty::sCarkaVNazvuKonce},
+        {"kon", L({"_a,b"}), true, 0, Texty::sCarkaVNazvuKonce},
+        {"vol", L({"pomoc,x"}), false, 0, Texty::sCarkaVNazvuVolani},
         {"prir", L({"", "1"}), false, 0, Texty::sPrirazeniLeva},
         {"prir", L({" A", "1"}), false, 0, Texty::sPrirazeniLeva},
         {"prir", L({"A=B", "1"}), false, 0, Texty::sLevaStranaZnaky},

@@ -347,6 +347,62 @@ TEST(EditacePrechodu, UpdateShowsEachOutOfDateCellAndRepairsOnlyAccepted)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// What the grid draws: in the editor a cell whose check fails is outlined in red, in the viewer
+// the same cell in black; the connector of a link to its jump is drawn never, only while the
+// link or the jump is the current cell, or always, as the three buttons say.
+TEST(EditacePrechodu, ProblemCellsAreRedInTheEditorAndConnectorsFollowTheirSetting)
+{
+    // otazka in row 5 has nothing leading to it; the jump in row 0 leads to the link in row 3.
+    const QStringList radky = L({"0,0,S,uvod,-1,-1", "1,0,K,dalsi,0,0", "2,0,O,Cesta,-1,-1", "2,3,P,Cesta,-1,-1",
+                                 "3,3,K,,2,3", "4,3,E,,-1,-1", "2,5,S,otazka,-1,-1", "3,5,K,hotovo,2,5",
+                                 "4,5,E,,-1,-1"});
+    const QColor cervena(255, 0, 0);
+    for (int rezim : {1, 0}) {
+        SCOPED_TRACE(rezim);
+        OknoPrechodu o(radky, 8, 10, rezim);
+        auto pixely = [&](int sloupec, int radek, const QColor& barva) {
+            const QImage img = o.Viewport()->grab(o.okno->GridPrechody->visualRect(
+                                                       o.okno->GridPrechody->model()->index(radek, sloupec)))
+                                   .toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    n += std::abs(c.red() - barva.red()) + std::abs(c.green() - barva.green()) +
+                             std::abs(c.blue() - barva.blue()) <
+                         24;
+                }
+            return n;
+        };
+        o.okno->VyberPolicko(6, 8);
+        EXPECT_EQ(pixely(2, 5, cervena) > 20, rezim == 1) << "the page nothing leads to";
+        for (const auto& [c, r] : {std::pair{0, 0}, {1, 0}, {2, 0}, {2, 3}, {3, 3}, {4, 3}, {3, 5}})
+            EXPECT_EQ(pixely(c, r, cervena), 0) << c << "," << r;
+
+        // The connector crosses the empty cells between the jump and its link.
+        const QColor barvaPropojky = o.okno->Definice().BarvaPropojky(QStringLiteral("Cesta"));
+        const struct {
+            QToolButton* tlacitko;
+            int sloupec, radek; // the current cell
+            bool spojnice;
+        } pripady[] = {
+            {o.okno->btnSpojniceNekreslit, 2, 3, false},          {o.okno->btnSpojniceKreslitVzdy, 0, 0, true},
+            {o.okno->btnSpojniceKreslitProVybranePole, 0, 0, false}, {o.okno->btnSpojniceKreslitProVybranePole, 2, 3, true},
+            {o.okno->btnSpojniceKreslitProVybranePole, 2, 0, true},  {o.okno->btnSpojniceKreslitProVybranePole, 2, 5, false},
+        };
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(testing::Message() << p.tlacitko->objectName().toStdString() << " at " << p.sloupec << ","
+                                            << p.radek);
+            p.tlacitko->click();
+            o.okno->VyberPolicko(p.sloupec, p.radek);
+            EXPECT_EQ(pixely(2, 1, barvaPropojky) > 10, p.spojnice);
+            EXPECT_EQ(pixely(2, 2, barvaPropojky) > 10, p.spojnice);
+            EXPECT_EQ(pixely(4, 1, barvaPropojky), 0);
+        }
+        EXPECT_EQ(o.editor.PrechodyKdyKreslitSipkyMeziPropojkami, 1) << "the setting is the main window's";
+    }
+}
+
 // The viewer follows a run: the calling page and the called one are both on the run path while
 // the call lasts, and the current cell follows the run's position back after the return.
 TEST(ZobrazeniPrechodu, FollowsARunThatCallsAndReturns)
