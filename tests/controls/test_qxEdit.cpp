@@ -1,24 +1,23 @@
 // The typed edit line as a user types into it: refused keys, separator conversion, the check on
 // leaving that keeps the focus, the focus colour and Enter as Tab.
-#include "Dialogs.h"
+#include "MessageCatcher.h"
 #include "qxEdit.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
-// Two edits in a shown, active window; sounds and plain message boxes are caught.
+// Two edits in a shown, active window; sounds and message boxes are caught.
 struct Okno {
     QWidget okno;
     TqxEdit* edit;
     TqxEdit* dalsi;
-    QStringList zpravy;
+    MessageCatcher zachytac;
+    QStringList& zpravy = zachytac.Messages;
     int pipnuti = 0;
     int hvezdicky = 0;
 
@@ -32,10 +31,6 @@ struct Okno {
         dalsi->setObjectName(QStringLiteral("dalsi"));
         dalsi->setGeometry(5, 40, 150, 22);
         EditSoundHook = [this](TEditSound s) { (s == TEditSound::Exclamation ? pipnuti : hvezdicky)++; };
-        ShowMessageHook = [this](QMessageBox& box) {
-            zpravy.append(box.text());
-            QTimer::singleShot(0, &box, [&box] { box.accept(); });
-        };
         okno.show();
         okno.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
@@ -45,7 +40,6 @@ struct Okno {
     ~Okno()
     {
         EditSoundHook = nullptr;
-        ShowMessageHook = nullptr;
     }
 };
 

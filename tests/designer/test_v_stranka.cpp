@@ -204,6 +204,27 @@ TEST_F(VlastnostiStranky, RefusedNameKeepsTheDialogOpenAndThePageUntouched)
     EXPECT_EQ(dlg.focusWidget(), dlg.edtJmeno);
     EXPECT_EQ(zaznam(stranka), pred);
 
+    // A size that is no whole number is refused on its own field; the page stays as it was.
+    {
+        Zpravy.Messages.clear();
+        TbaseStranka nova;
+        nova.SetName(QStringLiteral("Nova"));
+        const QByteArray predNova = zaznam(nova);
+        Tv_stranka_dlg d2;
+        d2.NactiVlastnosti(&nova);
+        d2.show();
+        NaZalozku(d2, "tabZakladni");
+        ASSERT_FALSE(d2.edtSirka->ReadOnly());
+        Napis(d2.edtSirka, QString());
+        NaZalozku(d2, "tabKomentare");
+        QTest::mouseClick(d2.OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(d2.isVisible());
+        EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("'' není celé číslo!")});
+        EXPECT_EQ(AktualniZalozka(d2), QStringLiteral("tabZakladni"));
+        EXPECT_EQ(d2.focusWidget(), d2.edtSirka);
+        EXPECT_EQ(zaznam(nova), predNova);
+    }
+
     // Its own name in other letters is not checked at all.
     Zpravy.Messages.clear();
     ASSERT_TRUE(otevriAOK(stranka, [](Tv_stranka_dlg& d) { Napis(d.edtJmeno, QStringLiteral("UVOD")); }));

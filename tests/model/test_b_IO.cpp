@@ -1,10 +1,7 @@
 #include "b_IO.h"
 #include "RecordFixtures.h"
 #include "Texty.h"
-#include "Dialogs.h"
-
-#include <QMessageBox>
-#include <QTimer>
+#include "MessageCatcher.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -159,11 +156,7 @@ TEST(GradientGroup, RoundTrips)
 TEST(GradientGroup, StepsOutsideTheSettersRangeAreRefusedAsTheSetterDoes)
 {
     // The record may hold 0-65535; the gradient itself takes 1-4096 and says so for the rest.
-    QStringList shown;
-    ShowMessageHook = [&shown](QMessageBox& box) {
-        shown << box.text();
-        QTimer::singleShot(0, &box, &QMessageBox::accept);
-    };
+    MessageCatcher messages;
     for (int steps : {0, 4097, 65535}) {
         TGradient g;
         g.SetGradientSteps(77);
@@ -172,8 +165,7 @@ TEST(GradientGroup, StepsOutsideTheSettersRangeAreRefusedAsTheSetterDoes)
         EXPECT_EQ(g.GradientSteps(), 77) << steps;
         EXPECT_TRUE(in.AtEnd());
     }
-    ShowMessageHook = nullptr;
-    EXPECT_EQ(shown, QStringList(3, QStringLiteral("Value must be between 1 and 4096!")));
+    EXPECT_EQ(messages.Messages, QStringList(3, QStringLiteral("Value must be between 1 and 4096!")));
 }
 
 TEST(GroupReaders, LeaveForeignIdentsUnread)
