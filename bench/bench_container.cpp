@@ -80,8 +80,10 @@ struct Dialogy : TDialogyKontejneru {
     bool UlozSoubor(const QString&, const QString&, const QString&, QString&, const QString&) override { return false; }
 };
 
+// `zmenenych`: how many pages count as edited before the save (page by page, only those and the
+// header are written).
 template <typename Stranky>
-void EditorOpensAndSaves(benchmark::State& state, const QString& soubor)
+void EditorOpensAndSaves(benchmark::State& state, const QString& soubor, int zmenenych = PocetStranek)
 {
     FakeEditorContext editor;
     editor.UrovenOvladani = uoStandard;
@@ -96,8 +98,8 @@ void EditorOpensAndSaves(benchmark::State& state, const QString& soubor)
     for (auto _ : state) {
         if (!kontejner.NahrajTest(soubor))
             state.SkipWithError("the test did not open");
-        // Every page written anew, as after editing each of them.
-        for (int i = 0; i < kontejner.PocetStranek(); ++i)
+        // The pages the author edited are written anew.
+        for (int i = 0; i < zmenenych && i < kontejner.PocetStranek(); ++i)
             stranky.NastavZmenena(*kontejner.Stranka(i).Stranka, true);
         kontejner.UlozTest(false);
         kontejner.ZavriTestBezDotazu();
@@ -111,6 +113,10 @@ void BM_EditorOpensAndSaves_tpt(benchmark::State& s) { EditorOpensAndSaves<TMode
 void BM_EditorOpensAndSaves_tst(benchmark::State& s) { EditorOpensAndSaves<TModeloveStranky>(s, fixture().tst); }
 void BM_EditorDesignPagesOpenAndSave_tpt(benchmark::State& s) { EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tpt); }
 void BM_EditorDesignPagesOpenAndSave_tst(benchmark::State& s) { EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tst); }
+void BM_EditorDesignPagesOpenAndSaveOneEdited_tst(benchmark::State& s)
+{
+    EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tst, 1);
+}
 
 } // namespace
 
@@ -120,6 +126,7 @@ BENCHMARK(BM_EditorDesignPagesOpenAndSave_tpt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerLoadsPages_tst_baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorOpensAndSaves_tst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDesignPagesOpenAndSave_tst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorDesignPagesOpenAndSaveOneEdited_tst)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -352,6 +352,29 @@ TEST(SlovniUlohaVyhodnoceni, Texts)
         EXPECT_EQ(TextVyhodnoceniUlohy(c.v), QString::fromUtf8(c.text)) << c.name;
 }
 
+// The author's own reveal texts show the values of their expressions when the answer is revealed.
+TEST(SlovniUlohaZaBehu, OwnRevealTextsAreSubstituted)
+{
+    QTemporaryDir dir;
+    fixtures::WordProblem u = uloha();
+    u.OwnTexts = true;
+    u.OwnTextRight = QStringLiteral("Výborně, [jmeno]!");
+    u.OwnTextWrong = QStringLiteral("[jmeno], zkus to znovu: [Uloha.body] b.");
+    const auto t = jednaStranka({fixtures::WordProblemRecord(u),
+                                 fixtures::ButtonRecord(tlacitko(QStringLiteral("Prozrad"), {{"prozr", ""}}))},
+                                {}, {fixtures::Variable::Textova(QStringLiteral("jmeno"), QStringLiteral("Eva"))});
+    BehTestu beh;
+    beh.Spust(ulozTest(dir, t), {[&] { beh.Klikni(QStringLiteral("Prozrad")); },
+                                 [&] {
+                                     auto* w = beh.Komponenta<TrtSlovniUloha>(QStringLiteral("Uloha"));
+                                     ASSERT_NE(w, nullptr);
+                                     ASSERT_NE(w->OknoProzrazeni().Okno(), nullptr);
+                                     EXPECT_EQ(w->OknoProzrazeni().Okno()->Text(),
+                                               QStringLiteral("ŠPATNÁ ODPOVĚĎ!\nZISK: (-1) bod\n\nEva, zkus to znovu: -1 b."));
+                                 }});
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}
+
 // A pupil drags the values in the running page, presses the operators and "Hotovo"; the page's
 // points follow the procedure; a reveal colours, locks and explains; taking it back restores.
 TEST(SlovniUlohaZaBehu, DragScoreAndReveal)

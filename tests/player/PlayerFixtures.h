@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -161,6 +162,48 @@ public:
 
 private:
     QProcess m_xvfb;
+};
+
+// The real player playing one test on a display of its own: the test and the ini file listing
+// it are written into a folder beside a copy of the player, which is started there.
+//
+//   HracNaDispleji h;
+//   ASSERT_EQ(h.Spust(quilrun, dir.path(), test, "uloha", "Page title"), QString());
+//   h.displej.Klikni(h.okno, QPoint(10, 10));
+//   QByteArray output;
+//   ASSERT_TRUE(h.Konec(output));
+struct HracNaDispleji {
+    // What is missing or failed; empty once the page titled so shows.
+    QString Spust(const QString& quilrun, const QString& folder, const fixtures::Test& test, const QString& base,
+                  const QString& titulek)
+    {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                return QStringLiteral("%1 is missing (tools/setup installs it)").arg(QLatin1String(tool));
+        if (displej.Jmeno.isEmpty())
+            return QStringLiteral("Xvfb did not start");
+        fixtures::WriteTst(test, folder, base);
+        WriteIni(QDir(folder).filePath(QStringLiteral("quilrun.ini")), {base + QStringLiteral(".tst=") + titulek});
+        const QString program = CopyOfPlayer(quilrun, folder);
+        if (program.isEmpty())
+            return QStringLiteral("the player could not be copied from ") + quilrun;
+        hrac.setProcessEnvironment(displej.Prostredi());
+        hrac.setProcessChannelMode(QProcess::MergedChannels);
+        hrac.start(program, {});
+        if (!hrac.waitForStarted(10000))
+            return QStringLiteral("the player did not start");
+        okno = displej.Okno(titulek);
+        if (okno.isEmpty())
+            return QStringLiteral("no window titled ") + titulek + QStringLiteral(": ") + QString::fromLocal8Bit(hrac.readAll());
+        QThread::msleep(500);
+        return QString();
+    }
+    // Waits for the player to end by itself; its output either way.
+    bool Konec(QByteArray& vystup) { return WaitForEnd(hrac, vystup); }
+
+    Displej displej;
+    QProcess hrac;
+    QString okno;
 };
 
 } // namespace playerfix

@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -207,27 +206,12 @@ Mista mista(const fixtures::WordProblem& u)
 
 TEST(Quilrun, APupilBuildsAWordProblemOnARealDisplayWhileACountdownRuns)
 {
-    ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) << "tools/setup installs xvfb";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "tools/setup installs xdotool";
-    Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-
     QTemporaryDir dir;
     const ResenaUloha r = resenaUloha();
-    fixtures::WriteTst(r.test, dir.path(), QStringLiteral("uloha"));
-    WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QStringLiteral("uloha.tst=Slovní úloha")});
-    const QString program = CopyOfPlayer(kQuilrun, dir.path());
-    ASSERT_FALSE(program.isEmpty());
-
-    QProcess hrac;
-    hrac.setProcessEnvironment(displej.Prostredi());
-    hrac.setProcessChannelMode(QProcess::MergedChannels);
-    hrac.start(program, {});
-    ASSERT_TRUE(hrac.waitForStarted(10000));
-    const QString okno = displej.Okno(kTitulekUlohy);
-    ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().constData();
-    QThread::msleep(500);
+    HracNaDispleji h;
+    ASSERT_EQ(h.Spust(kQuilrun, dir.path(), r.test, QStringLiteral("uloha"), kTitulekUlohy), QString());
+    Displej& displej = h.displej;
+    const QString& okno = h.okno;
 
     const Mista m = mista(r.uloha);
     ASSERT_EQ(m.radky.size(), 2u);
@@ -251,9 +235,8 @@ TEST(Quilrun, APupilBuildsAWordProblemOnARealDisplayWhileACountdownRuns)
     klikni(QPoint(300 + 55, 225 + 14)); // "Vyhodnotit"
 
     QByteArray vystup;
-    const bool skoncil = WaitForEnd(hrac, vystup);
-    ASSERT_TRUE(skoncil) << "the player did not end: " << vystup.constData();
-    EXPECT_EQ(hrac.exitCode(), 0) << vystup.constData();
+    ASSERT_TRUE(h.Konec(vystup)) << "the player did not end: " << vystup.constData();
+    EXPECT_EQ(h.hrac.exitCode(), 0) << vystup.constData();
 
     const QByteArray bytes = ReadAll(dir.filePath(QStringLiteral("vysledky_001.txt")));
     ASSERT_FALSE(bytes.isEmpty()) << vystup.constData();
