@@ -28,6 +28,15 @@ namespace {
 
 const char* const kGifMime = "image/gif";
 const char* const kJpegMime = "image/jpeg";
+// A metafile travels as its own bytes: nothing here turns it into a bitmap, so without them a cut
+// metafile would be gone.
+const char* const kEmfMime = "image/x-emf";
+const char* const kWmfMime = "image/x-wmf";
+
+const char* metafileMime(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray("\x01\x00\x00\x00", 4)) ? kEmfMime : kWmfMime;
+}
 
 // The multi-entry filter of the picture kinds, with or without icons, after its first name.
 QString FiltrObrazku(const QString& prvni, bool sIkonami)
@@ -203,7 +212,8 @@ bool ClipboardHasPicture()
     if (!data)
         return false;
     return ClipboardHasBitmap() || data->hasFormat(QLatin1String(kGifMime)) ||
-           data->hasFormat(QLatin1String(kJpegMime));
+           data->hasFormat(QLatin1String(kJpegMime)) || data->hasFormat(QLatin1String(kEmfMime)) ||
+           data->hasFormat(QLatin1String(kWmfMime));
 }
 
 TPicture PictureFromClipboard(bool bitmapOnly)
@@ -214,7 +224,9 @@ TPicture PictureFromClipboard(bool bitmapOnly)
     if (!data)
         return picture;
     if (!bitmapOnly) {
-        for (auto [mime, kind] : {std::pair{kGifMime, TGraphicKind::Gif}, std::pair{kJpegMime, TGraphicKind::Jpeg}}) {
+        for (auto [mime, kind] : {std::pair{kGifMime, TGraphicKind::Gif}, std::pair{kJpegMime, TGraphicKind::Jpeg},
+                                  std::pair{kEmfMime, TGraphicKind::Metafile},
+                                  std::pair{kWmfMime, TGraphicKind::Metafile}}) {
             if (!data->hasFormat(QLatin1String(mime)))
                 continue;
             try {
@@ -233,11 +245,14 @@ TPicture PictureFromClipboard(bool bitmapOnly)
 void PictureToClipboard(const TPicture& picture)
 {
     auto* data = new QMimeData;
-    data->setImageData(picture.Image());
+    if (!picture.Image().isNull())
+        data->setImageData(picture.Image());
     if (picture.Kind() == TGraphicKind::Gif)
         data->setData(QLatin1String(kGifMime), picture.Bytes());
     else if (picture.Kind() == TGraphicKind::Jpeg)
         data->setData(QLatin1String(kJpegMime), picture.Bytes());
+    else if (picture.Kind() == TGraphicKind::Metafile)
+        data->setData(QLatin1String(metafileMime(picture.Bytes())), picture.Bytes());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

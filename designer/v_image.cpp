@@ -482,11 +482,13 @@ void Tv_image_dlg::Vyjmout()
 
 void Tv_image_dlg::Vlozit()
 {
-    if (!ClipboardHasPicture()) {
+    // A picture format whose bytes do not decode is no picture either: the picture stays.
+    const TPicture vlozeny = ClipboardHasPicture() ? PictureFromClipboard(false) : TPicture();
+    if (vlozeny.IsEmpty()) {
         ShowDlgMsg(Texty::sSchrankaBezObrazku, dmkWarning, dmbOK);
         return;
     }
-    m_obrazek = PictureFromClipboard(false);
+    m_obrazek = vlozeny;
     m_obrazekZmenen = true;
     AktualizujAkceObrazku();
 }

@@ -2,6 +2,7 @@
 
 #include "EditorContext.h"
 #include "Formatting.h"
+#include "b_IO.h"
 #include "b_utils.h"
 #include "d_utils.h"
 #include "SysUtils.h"
@@ -414,11 +415,11 @@ void Tv_stranka_dlg::NactiVlastnosti(TbaseStranka* stranka)
     m_nactenySklon = edtNastaveni->value();
     ckbTitulkovyPruh->setChecked(m_data.ShowTitle);
     nastavTvar(m_data.FormShape);
-    ckbPouzitVelikost->setChecked(m_data.PouzitZPredlohy & 1);
-    ckbPouzitTvar->setChecked(m_data.PouzitZPredlohy & 2);
-    ckbPouzitPismo->setChecked(m_data.PouzitZPredlohy & 4);
-    ckbPouzitPozadi->setChecked(m_data.PouzitZPredlohy & 8);
-    ckbPouzitKomponenty->setChecked(m_data.PouzitZPredlohy & 16);
+    ckbPouzitVelikost->setChecked(PouzivaPredlohu(m_data.PouzitZPredlohy, TPouzitiPredlohy::PoziceAVelikost));
+    ckbPouzitTvar->setChecked(PouzivaPredlohu(m_data.PouzitZPredlohy, TPouzitiPredlohy::Tvar));
+    ckbPouzitPismo->setChecked(PouzivaPredlohu(m_data.PouzitZPredlohy, TPouzitiPredlohy::Font));
+    ckbPouzitPozadi->setChecked(PouzivaPredlohu(m_data.PouzitZPredlohy, TPouzitiPredlohy::Pozadi));
+    ckbPouzitKomponenty->setChecked(PouzivaPredlohu(m_data.PouzitZPredlohy, TPouzitiPredlohy::Komponenty));
     MemoKomentare->setPlainText(m_data.Komentare.join(u'\n'));
     m_nacteneKomentare = MemoKomentare->toPlainText();
 
@@ -530,9 +531,9 @@ void Tv_stranka_dlg::OKBtnClick()
     d.FormShape = tvar();
     d.ShowTitle = ckbTitulkovyPruh->isChecked();
     d.PouzitZPredlohy = static_cast<std::uint8_t>(
-        (ckbPouzitVelikost->isChecked() ? 1 : 0) | (ckbPouzitTvar->isChecked() ? 2 : 0) |
-        (ckbPouzitPismo->isChecked() ? 4 : 0) | (ckbPouzitPozadi->isChecked() ? 8 : 0) |
-        (ckbPouzitKomponenty->isChecked() ? 16 : 0));
+        (ckbPouzitVelikost->isChecked() ? mpPoziceAVelikost : 0) | (ckbPouzitTvar->isChecked() ? mpTvar : 0) |
+        (ckbPouzitPismo->isChecked() ? mpFont : 0) | (ckbPouzitPozadi->isChecked() ? mpPozadi : 0) |
+        (ckbPouzitKomponenty->isChecked() ? mpKomponenty : 0));
     // Lines the author did not touch stay as they were, even those the memo would split.
     if (MemoKomentare->toPlainText() != m_nacteneKomentare)
         d.Komentare = MemoKomentare->toPlainText().isEmpty() ? QStringList() : MemoKomentare->toPlainText().split(u'\n');

@@ -43,6 +43,25 @@ QByteArray Encode(const QImage& img, const char* format)
 
 const QByteArray kGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAP///ywAAAAAAQABAAACAkQBADs=");
 
+// A small metafile of each form, as their headers give their size.
+QByteArray Emf()
+{
+    QByteArray b(40, '\0');
+    qToLittleEndian<quint32>(1, b.data()); // EMR_HEADER
+    qToLittleEndian<qint32>(31, b.data() + 16); // bounds 0,0 .. 31,23
+    qToLittleEndian<qint32>(23, b.data() + 20);
+    return b;
+}
+QByteArray Wmf()
+{
+    QByteArray b(40, '\0');
+    qToLittleEndian<quint32>(0x9AC6CDD7u, b.data()); // placeable metafile
+    qToLittleEndian<qint16>(1440, b.data() + 10); // one inch by half an inch
+    qToLittleEndian<qint16>(720, b.data() + 12);
+    qToLittleEndian<quint16>(1440, b.data() + 14);
+    return b;
+}
+
 TPicture Obrazek(TGraphicKind kind)
 {
     TPicture p;
@@ -58,6 +77,9 @@ TPicture Obrazek(TGraphicKind kind)
         break;
     case TGraphicKind::Gif:
         p.LoadFromBytes(kind, kGif);
+        break;
+    case TGraphicKind::Metafile:
+        p.LoadFromBytes(kind, Emf());
         break;
     default:
         break;
@@ -170,7 +192,7 @@ TEST(SelectPictureDialog, CancelReturnsFalseAndEmptiesThePicture)
 
 TEST(SelectPictureDialog, CopyAndPasteKeepEachKindsBytes)
 {
-    for (TGraphicKind kind : {TGraphicKind::Bitmap, TGraphicKind::Jpeg, TGraphicKind::Gif}) {
+    for (TGraphicKind kind : {TGraphicKind::Bitmap, TGraphicKind::Jpeg, TGraphicKind::Gif, TGraphicKind::Metafile}) {
         const TPicture original = Obrazek(kind);
         TqxSelectPictureDialog copy;
         copy.Picture = original;
@@ -196,6 +218,21 @@ TEST(SelectPictureDialog, CopyAndPasteKeepEachKindsBytes)
         } else {
             EXPECT_EQ(paste.Picture, original) << "the pasted " << int(kind) << " keeps its own bytes";
         }
+
+        // Cut and pasted back: the picture is not lost on the way.
+        TqxSelectPictureDialog cut;
+        cut.Picture = original;
+        bool emptied = false;
+        ASSERT_TRUE(Spust(cut, [&](TdlgSelectPicture& form) {
+            Klikni(form, "btnVyjmout");
+            emptied = form.Picture.IsEmpty();
+            Klikni(form, "btnVlozit");
+            form.accept();
+        }));
+        EXPECT_TRUE(emptied);
+        EXPECT_EQ(cut.Picture.Kind(), original.Kind());
+        if (kind != TGraphicKind::Bitmap)
+            EXPECT_EQ(cut.Picture, original);
     }
 }
 
@@ -321,25 +358,6 @@ TEST(SelectPictureDialog, LoadingAFileTakesItsBytesAndNameAndABadFileKeepsThePic
     EXPECT_EQ(d.Picture, gif) << "a file that does not load leaves the picture as it was";
 }
 
-
-// A small metafile of each form, as their headers give their size.
-QByteArray Emf()
-{
-    QByteArray b(40, '\0');
-    qToLittleEndian<quint32>(1, b.data()); // EMR_HEADER
-    qToLittleEndian<qint32>(31, b.data() + 16); // bounds 0,0 .. 31,23
-    qToLittleEndian<qint32>(23, b.data() + 20);
-    return b;
-}
-QByteArray Wmf()
-{
-    QByteArray b(40, '\0');
-    qToLittleEndian<quint32>(0x9AC6CDD7u, b.data()); // placeable metafile
-    qToLittleEndian<qint16>(1440, b.data() + 10); // one inch by half an inch
-    qToLittleEndian<qint16>(720, b.data() + 12);
-    qToLittleEndian<quint16>(1440, b.data() + 14);
-    return b;
-}
 
 TEST(SelectPictureDialog, EachKindLoadedAndSavedThroughTheDialogKeepsItsBytes)
 {

@@ -399,6 +399,9 @@ TEST(SchrankaMeziProcesy, AComponentCopiedInOneEditorPastesInAnotherUnderANewNam
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), u':' + cislo.trimmed());
         env.insert(QStringLiteral("QUILORA_SCHRANKA_ROLE"), QString::fromLatin1(role));
+        // Run whole, not as a shard of the run around it: a shard may hold no test at all.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=SchrankaMeziProcesy.DISABLED_JednaStrana"),

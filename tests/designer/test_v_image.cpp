@@ -181,10 +181,14 @@ TEST_F(VlastnostiObrazku, PictureCommandsFollowThePicture)
     dlg.Action_Paste->trigger();
     EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
 
-    // Paste without a picture warns and keeps the picture.
+    // Paste without a picture, or with one whose bytes do not decode, warns and keeps the picture.
     QApplication::clipboard()->setText(QStringLiteral("text"));
     dlg.Action_Paste->trigger();
-    EXPECT_EQ(Zpravy.Messages, QStringList{QStringLiteral("Schránka neobsahuje obrázek známého formátu!")});
+    auto* poskozeny = new QMimeData;
+    poskozeny->setData(QStringLiteral("image/gif"), QByteArray("GIF89a nothing more"));
+    QApplication::clipboard()->setMimeData(poskozeny);
+    dlg.Action_Paste->trigger();
+    EXPECT_EQ(Zpravy.Messages, QStringList(2, QStringLiteral("Schránka neobsahuje obrázek známého formátu!")));
     EXPECT_EQ(dlg.SizeLabel->text(), QStringLiteral("20 x 10"));
 
     // OK with an empty picture keeps the image's automatic size.
@@ -262,6 +266,15 @@ TEST_F(VlastnostiObrazku, EachKindLoadedSavedAndStoredKeepsItsBytes)
             EXPECT_EQ(d.Action_PruhlednaBarva->isEnabled(), p.kapatko);
             EXPECT_TRUE(d.Action_UlozitNaDisk->isEnabled());
             d.Action_UlozitNaDisk->trigger();
+            if (p.kopirovat && p.druh != TGraphicKind::Bitmap) {
+                // Cut and pasted back, a picture keeps its kind and bytes (a bitmap comes back as
+                // the clipboard's image).
+                d.Action_Cut->trigger();
+                EXPECT_TRUE(d.Obrazek().IsEmpty());
+                d.Action_Paste->trigger();
+                EXPECT_EQ(d.Obrazek().Kind(), p.druh);
+                EXPECT_EQ(d.Obrazek().Bytes(), p.bajty);
+            }
         }));
         TqxPictureFileDialog::ExecuteHook = nullptr;
         QFile ulozeny(slozka.filePath(QString::fromLatin1(p.ulozeno)));

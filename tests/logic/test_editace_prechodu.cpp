@@ -264,6 +264,33 @@ TEST(EditacePrechodu, CellCommandsAndThePreview)
     EXPECT_EQ(o.okno->GridPrechody->rowCount(), 11);
 }
 
+// A press of the left button with Ctrl previews a page and goes on to drag it; on any other
+// cell it does nothing at all, while without Ctrl every marker and transition drags.
+TEST(EditacePrechodu, CtrlPressPreviewsAndDragsOnlyAPage)
+{
+    const QStringList radky = L({"0,0,S,uvod,-1,-1", "1,0,K,dalsi,0,0", "1,1,V,pomoc,0,0", "2,0,P,Cesta,-1,-1",
+                                 "3,0,K,,2,0", "4,0,E,,-1,-1"});
+    const struct {
+        int sloupec, radek;
+        bool ctrl;
+        bool nahled, tazeni;
+    } pripady[] = {{0, 0, true, true, true},   {2, 0, true, false, false}, {4, 0, true, false, false},
+                   {1, 0, true, false, false}, {5, 5, true, false, false}, {4, 0, false, false, true},
+                   {1, 0, false, false, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.sloupec << "," << p.radek << (p.ctrl ? " with Ctrl" : ""));
+        OknoPrechodu o(radky);
+        const QPoint bod = o.Stred(p.sloupec, p.radek);
+        QTest::mousePress(o.Viewport(), Qt::LeftButton, p.ctrl ? Qt::ControlModifier : Qt::NoModifier, bod);
+        QTest::mouseMove(o.Viewport(), bod + QPoint(QApplication::startDragDistance() + 3, 0));
+        EXPECT_EQ(o.editor.Volani.filter(QStringLiteral("ZobrazNahledStranky")).size(), p.nahled ? 1 : 0);
+        EXPECT_EQ(o.okno->Tahne(), p.tazeni);
+        QTest::mouseRelease(o.Viewport(), Qt::LeftButton, {}, bod);
+        EXPECT_FALSE(o.okno->Tahne());
+        EXPECT_EQ(o.Radky(), radky) << "a drop on its own cell moves nothing";
+    }
+}
+
 TEST(EditacePrechodu, ZoomScalesCellsAndFont)
 {
     OknoPrechodu o;
