@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -537,18 +538,40 @@ TEST_F(KontejnerNaDisku, AHeaderThatCannotBeWrittenKeepsTheTestChanged)
     EXPECT_EQ(obsah(tst), hlavicka);
 }
 
+// A folder that takes no new file while it lives: read-only for an ordinary user; for the
+// superuser, who writes into read-only folders, immutable.
+struct SlozkaBezZapisu {
+    QString slozka;
+    bool superuzivatel = geteuid() == 0;
+    bool platna = false;
+    explicit SlozkaBezZapisu(const QString& s) : slozka(s)
+    {
+        platna = superuzivatel ? QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), s}) == 0
+                               : QFile::setPermissions(s, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~SlozkaBezZapisu()
+    {
+        if (superuzivatel && platna)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), slozka});
+        else if (!superuzivatel)
+            QFile::setPermissions(slozka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
 TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
     const QByteArray puvodni = obsah(tpt);
     ASSERT_TRUE(kontejner.NahrajTest(tpt));
     model(0).Zmenena = true;
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        SlozkaBezZapisu bezZapisu(dir.path());
+        if (!bezZapisu.platna)
+            GTEST_SKIP() << "the folder cannot be made to refuse new files here";
+        EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
+    }
     EXPECT_EQ(obsah(tpt), puvodni);
+    EXPECT_TRUE(editor.TestOtevren);
     EXPECT_TRUE(kontejner.TestJeZmenen());
 }
 
