@@ -5,6 +5,7 @@
 #include "b_stranka.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
+#include "qxVstup.h"
 
 using namespace zaznam;
 
@@ -65,6 +66,12 @@ void TbaseSlovniUloha::NaplnTabulkuZadani()
     grid->setEnabled(n > 0);
     UpravVyskuZadani();
     RozmistiPrvky();
+}
+
+void TbaseSlovniUloha::NastavPoradi(std::int16_t poradi)
+{
+    Poradi = poradi;
+    SetTabOrderOf(this, poradi);
 }
 
 QString TbaseSlovniUloha::DosadHodnotyZadani(const QString& text) const

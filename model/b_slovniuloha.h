@@ -63,7 +63,7 @@ public:
     void NaplnTabulkuZadani();
     // "[n]" replaced by the text of the grid's row n value cell.
     QString DosadHodnotyZadani(const QString& text) const;
-    void NastavPoradi(std::int16_t poradi) { Poradi = poradi; }
+    void NastavPoradi(std::int16_t poradi);
 
     void UlozKomponentu(TqxWriter& writer) const;
 

@@ -4,6 +4,7 @@
 #include "Texty.h"
 #include "b_edit.h"
 #include "b_moznosti.h"
+#include "b_slovniuloha.h"
 #include "b_stranka.h"
 #include "qxVstup.h"
 
@@ -394,7 +395,7 @@ TEST(TbaseEdit, ScriptPropertiesInTheirOrder)
     EXPECT_THROW(NastavVlastnost(*e, u"nadpis", QStringLiteral("x")), EqxPropertyError);
 }
 
-// The tab-order number of an options group or an edit line takes effect among its siblings at
+// The tab-order number of an options group, an edit line or a word problem takes effect among its siblings at
 // once, as a button's does: the designer's tab-order dialog sets it this way.
 TEST(FocusableKinds, NastavPoradiAppliesTheTabOrder)
 {
@@ -407,6 +408,8 @@ TEST(FocusableKinds, NastavPoradiAppliesTheTabOrder)
          [](QWidget* w, std::int16_t n) { static_cast<TbaseMoznosti*>(w)->NastavPoradi(n); }},
         {"edit line", [](QWidget* p) { return new TbaseEdit(p); },
          [](QWidget* w, std::int16_t n) { static_cast<TbaseEdit*>(w)->NastavPoradi(n); }},
+        {"word problem", [](QWidget* p) { return new TbaseSlovniUloha(p); },
+         [](QWidget* w, std::int16_t n) { static_cast<TbaseSlovniUloha*>(w)->NastavPoradi(n); }},
     };
     for (const auto& d : druhy) {
         SCOPED_TRACE(d.druh);
