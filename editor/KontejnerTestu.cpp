@@ -312,17 +312,14 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     m_editor.JmenoSouboruTestu = soubor;
     QFile f;
     otevriKeCteni(f, soubor);
-    TqxReader reader(&f, QxFileBufferSize);
 
     THlavickaTestu hlavicka;
     auto ctiPredlohu = [this](TqxReader& r) {
         TStrankaTestu& predloha = VytvorPredlohu();
         predloha.Stranka->NactiStranku(r);
     };
-    if (jedenSoubor)
-        CtiJedenSoubor(reader, hlavicka, ctiPredlohu);
-    else
-        CtiHlavickuTestu(reader, TFormaSouboru::PoStrankach, hlavicka, ctiPredlohu);
+    CtiHlavickuSouboru(f, jedenSoubor ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach, hlavicka,
+                       ctiPredlohu);
 
     if (hlavicka.MaHeslo) {
         QString zadane;
@@ -345,6 +342,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     m_editor.PocetRadkuPrechodu = hlavicka.PocetRadku;
 
     const QString jmenoJednohoSouboru = WinPath::ExtractFileName(soubor);
+    TqxReader reader(&f, QxFileBufferSize);
     for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
         if (jedenSoubor) {
             reader.SetPosition(sh.Pozice);

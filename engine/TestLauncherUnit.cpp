@@ -167,9 +167,8 @@ void TTestLauncher::ReadTestFile(const QString& fileName)
     m_fileName = fileName;
     QFile f;
     openRead(f, fileName);
-    TqxReader reader(&f, QxFileBufferSize);
     THlavickaTestu hlavicka;
-    CtiHlavickuTestu(reader, TFormaSouboru::PoStrankach, hlavicka, [this](TqxReader& r) { ctiPredlohu(r); });
+    CtiHlavickuSouboru(f, TFormaSouboru::PoStrankach, hlavicka, [this](TqxReader& r) { ctiPredlohu(r); });
     prevezmiHlavicku(hlavicka, TFormaSouboru::PoStrankach);
 }
 
@@ -179,9 +178,8 @@ void TTestLauncher::ReadPackedTest(const QString& fileName)
     m_fileName = fileName;
     QFile f;
     openRead(f, fileName);
-    TqxReader reader(&f, QxFileBufferSize);
     THlavickaTestu hlavicka;
-    CtiJedenSoubor(reader, hlavicka, [this](TqxReader& r) { ctiPredlohu(r); });
+    CtiHlavickuSouboru(f, TFormaSouboru::JedenSoubor, hlavicka, [this](TqxReader& r) { ctiPredlohu(r); });
     prevezmiHlavicku(hlavicka, TFormaSouboru::JedenSoubor);
 }
 

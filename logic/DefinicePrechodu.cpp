@@ -93,10 +93,10 @@ void TDefinicePrechodu::uvolni(int sloupec, int radek)
     TZmena z(*this);
     if (auto* t = dynamic_cast<TPrechod*>(bunka)) {
         if (t->Stranka)
-            std::erase(t->Stranka->Prechody, t);
+            t->Stranka->Prechody.removeAll(t);
     } else if (auto* s = dynamic_cast<TStranka*>(bunka)) {
         ZrusObsazeniPolicekMeziPrechodyStranky(sloupec, radek);
-        const std::vector<TPrechod*> prechody = std::move(s->Prechody);
+        const auto prechody = s->Prechody;
         s->Prechody.clear();
         for (TPrechod* t : prechody) {
             t->Stranka = nullptr;

@@ -449,7 +449,7 @@ bool TDefinicePrechodu::Presun(int zs, int zr, int sloupec, int radek, QString& 
         if (sloupec != zs) {
             TStranka* link = vlastnik(zs, zr);
             ZrusObsazeniPolicekMeziPrechodyStranky(zs, zr);
-            for (TPrechod* t : std::vector<TPrechod*>(link->Prechody))
+            for (TPrechod* t : std::vector<TPrechod*>(link->Prechody.begin(), link->Prechody.end()))
                 uvolni(t->Sloupec, t->Radek);
             presunBunku(zs, zr, sloupec, radek);
             rustGridu(sloupec, radek);
@@ -617,7 +617,7 @@ void TDefinicePrechodu::RozvinPrechodyStranky(int sloupec, int radek)
     QStringList konce, volani;
     if (m_stranky)
         m_stranky->SeznamKoncuAVolaniStranky(s->Jmeno, konce, volani);
-    for (TPrechod* t : std::vector<TPrechod*>(s->Prechody))
+    for (TPrechod* t : std::vector<TPrechod*>(s->Prechody.begin(), s->Prechody.end()))
         uvolni(t->Sloupec, t->Radek);
     const int pocetKoncu = static_cast<int>(konce.size());
     const int prvni = UmisteniPrvnihoPrechoduPriRozvinutiPrechodu(sloupec, radek, pocetKoncu + int(volani.size()));

@@ -25,12 +25,23 @@ TDruhPole DruhPole(const TPozice* cell)
 
 int GetCellKind(const TPozice* cell) { return static_cast<int>(DruhPole(cell)); }
 
+void TTransitionGrid::uvolni()
+{
+    for (TPozice* cell : m_vytvorene)
+        if (cell)
+            cell->~TPozice();
+    m_vytvorene.clear();
+    m_predane.clear();
+    m_pamet.release();
+}
+
 void TTransitionGrid::Reset(int columns, int rows)
 {
     if (columns < 0 || rows < 0 || columns > MaxColumns || rows > MaxRows ||
         static_cast<std::int64_t>(columns) * rows > MaxCells)
         throw EqxReadError(Texty::sQxReadError);
     m_cells.clear();
+    uvolni();
     m_columns = columns;
     m_rows = rows;
     m_cells.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
@@ -38,18 +49,26 @@ void TTransitionGrid::Reset(int columns, int rows)
 
 TPozice* TTransitionGrid::Cell(int column, int row) const
 {
-    return Contains(column, row) ? m_cells[static_cast<size_t>(column) * m_rows + row].get() : nullptr;
+    return Contains(column, row) ? m_cells[static_cast<size_t>(column) * m_rows + row] : nullptr;
+}
+
+void TTransitionGrid::umisti(int column, int row, TPozice* cell)
+{
+    cell->Sloupec = column;
+    cell->Radek = row;
+    m_cells[static_cast<size_t>(column) * m_rows + row] = cell;
 }
 
 void TTransitionGrid::Set(int column, int row, std::unique_ptr<TPozice> cell)
 {
     if (!Contains(column, row))
         throw EqxReadError(Texty::sQxReadError);
-    if (cell) {
-        cell->Sloupec = column;
-        cell->Radek = row;
+    if (!cell) {
+        m_cells[static_cast<size_t>(column) * m_rows + row] = nullptr;
+        return;
     }
-    m_cells[static_cast<size_t>(column) * m_rows + row] = std::move(cell);
+    umisti(column, row, cell.get());
+    m_predane.push_back(std::move(cell));
 }
 
 namespace {
@@ -101,13 +120,12 @@ int cislo(QStringView pole)
 void TTransitionGrid::Build(const QStringList& lines)
 {
     // Every step is linear in the number of lines: link starts are found by name through a hash
-    // (the first of a name in line order wins), and cells that a later line replaces stay
-    // allocated until the end, so the lists below never point at freed cells. Each new cell's
-    // kind is known where it is made, and a transition's owner is asked only whether it is a
-    // page: no cell's kind is searched for on the common way.
+    // (the first of a name in line order wins), and cells that a later line replaces stay in the
+    // arena until the grid is reset, so the lists below never point at freed cells. Each new
+    // cell's kind is known where it is made, and a transition's owner is asked only whether it
+    // is a page: no cell's kind is searched for on the common way.
     std::vector<TZacatekPropojeni*> links;
     std::vector<TKonecPropojeni*> jumps;
-    std::vector<std::unique_ptr<TPozice>> replaced;
     QSet<const TPozice*> gone;
     // Transitions of many pages share a name ("dalsi"): an equal name shares its string.
     QString lastName;
@@ -127,24 +145,24 @@ void TTransitionGrid::Build(const QStringList& lines)
         if (!Contains(column, row))
             throw EqxReadError(Texty::sQxReadError);
         const size_t index = static_cast<size_t>(column) * m_rows + row;
-        std::unique_ptr<TPozice> cell;
+        TPozice* cell = nullptr;
         TPrechod* transition = nullptr;
         switch (kind[0].unicode()) {
         case u'S':
         case u'M':
         case u'P': {
-            std::unique_ptr<TStranka> s;
+            TStranka* s = nullptr;
             if (kind[0] == u'S') {
-                s = std::make_unique<TStranka>();
+                s = vytvor<TStranka>();
             } else if (kind[0] == u'M') {
-                s = std::make_unique<TPredloha>();
+                s = vytvor<TPredloha>();
             } else {
-                auto link = std::make_unique<TZacatekPropojeni>();
-                links.push_back(link.get());
-                s = std::move(link);
+                auto* link = vytvor<TZacatekPropojeni>();
+                links.push_back(link);
+                s = link;
             }
             s->Jmeno = f[3].toString(); // page names differ
-            cell = std::move(s);
+            cell = s;
             break;
         }
         case u'K':
@@ -155,50 +173,47 @@ void TTransitionGrid::Build(const QStringList& lines)
             TStranka* owner = ownerCell ? ownerCell->JakoStranka() : nullptr;
             if (!owner || owner == Cell(column, row))
                 throw EqxReadError(Texty::sQxReadError);
-            auto t = std::make_unique<TPrechod>();
+            auto* t = vytvor<TPrechod>();
             t->Jmeno = name(f[3]);
             t->Typ = kind[0] == u'K' ? 0 : 1;
             t->Stranka = owner;
-            transition = t.get();
-            cell = std::move(t);
+            transition = t;
+            cell = t;
             break;
         }
         case u'O': {
-            auto o = std::make_unique<TKonecPropojeni>();
+            auto* o = vytvor<TKonecPropojeni>();
             o->Jmeno = name(f[3]);
-            jumps.push_back(o.get());
-            cell = std::move(o);
+            jumps.push_back(o);
+            cell = o;
             break;
         }
         case u'N': {
-            auto n = std::make_unique<TNavratNaStranku>();
+            auto* n = vytvor<TNavratNaStranku>();
             n->Jmeno = name(f[3]);
-            cell = std::move(n);
+            cell = n;
             break;
         }
-        case u'Z': cell = std::make_unique<TNavratZVolani>(); break;
-        case u'E': cell = std::make_unique<TKonecTestu>(); break;
+        case u'Z': cell = vytvor<TNavratZVolani>(); break;
+        case u'E': cell = vytvor<TKonecTestu>(); break;
         default: continue;
         }
         // A line naming a cell twice replaces the first; nothing may keep pointing at the old one.
-        if (TPozice* old = m_cells[index].get()) {
+        if (TPozice* old = m_cells[index]) {
             if (auto* t = dynamic_cast<TPrechod*>(old); t && t->Stranka)
-                std::erase(t->Stranka->Prechody, t);
+                t->Stranka->Prechody.removeAll(t);
             if (auto* oldPage = dynamic_cast<TStranka*>(old)) {
                 for (TPrechod* t : oldPage->Prechody) {
                     gone.insert(t);
-                    replaced.push_back(std::move(m_cells[static_cast<size_t>(t->Sloupec) * m_rows + t->Radek]));
+                    m_cells[static_cast<size_t>(t->Sloupec) * m_rows + t->Radek] = nullptr;
                 }
                 oldPage->Prechody.clear();
             }
-            if (m_cells[index].get() == old) {
-                gone.insert(old);
-                replaced.push_back(std::move(m_cells[index]));
-            }
+            gone.insert(old);
         }
         if (transition)
             transition->Stranka->Prechody.push_back(transition);
-        Set(column, row, std::move(cell));
+        umisti(column, row, cell);
     }
     QHash<QString, TZacatekPropojeni*> byName;
     byName.reserve(static_cast<qsizetype>(links.size()));

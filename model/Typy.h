@@ -3,9 +3,11 @@
 // lists, the cells of the transition grid and the entries of a loaded test's page list.
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 class TPrechod;
@@ -25,8 +27,9 @@ class TStranka : public TPozice {
 public:
     TStranka* JakoStranka() override { return this; }
     QString Jmeno;
-    // The page's exits in the order they were created; the grid owns them.
-    std::vector<TPrechod*> Prechody;
+    // The page's exits in the order they were created; the grid owns them. A page has few, so
+    // they are held in place.
+    QVarLengthArray<TPrechod*, 3> Prechody;
     int PocetPrechodu() const { return static_cast<int>(Prechody.size()); }
 };
 
@@ -96,6 +99,11 @@ public:
     static constexpr int MaxRows = 10000;
     static constexpr std::int64_t MaxCells = 1000000;
 
+    TTransitionGrid() = default;
+    ~TTransitionGrid() { uvolni(); }
+    TTransitionGrid(const TTransitionGrid&) = delete;
+    TTransitionGrid& operator=(const TTransitionGrid&) = delete;
+
     int Columns() const { return m_columns; }
     int Rows() const { return m_rows; }
     // Frees every cell and makes an empty grid; raises the read error for a size beyond the limits.
@@ -106,7 +114,8 @@ public:
     {
         return column >= 0 && row >= 0 && column < m_columns && row < m_rows;
     }
-    // Puts a cell (taking ownership) in its place, freeing what stood there.
+    // Puts a cell (taking ownership) in its place. What stood there stays allocated until the
+    // grid is reset, so nothing that still points at it dangles.
     void Set(int column, int row, std::unique_ptr<TPozice> cell);
 
     // Builds the cells from transition lines; a line outside the grid, a bad number or a
@@ -114,9 +123,26 @@ public:
     void Build(const QStringList& lines);
 
 private:
+    // Cells are made in one arena: a test of many pages would otherwise pay an allocation and a
+    // free for each of them on every load.
+    template <class T>
+    T* vytvor()
+    {
+        m_vytvorene.push_back(nullptr); // room first: a failure here leaves nothing unowned
+        T* cell = new (m_pamet.allocate(sizeof(T), alignof(T))) T();
+        m_vytvorene.back() = cell;
+        return cell;
+    }
+    void umisti(int column, int row, TPozice* cell);
+    void uvolni();
+
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<std::unique_ptr<TPozice>> m_cells;
+    std::vector<TPozice*> m_cells;
+    // Every cell made in the arena, destroyed when the grid is reset.
+    std::vector<TPozice*> m_vytvorene;
+    std::vector<std::unique_ptr<TPozice>> m_predane;
+    std::pmr::monotonic_buffer_resource m_pamet;
 };
 
 // One entry of an action list: the code (at most 5 characters), its parameter text and the

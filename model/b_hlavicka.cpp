@@ -4,6 +4,7 @@
 #include "Typy.h"
 #include "b_stranka.h"
 
+#include <QBuffer>
 #include <QIODevice>
 
 namespace {
@@ -154,6 +155,25 @@ void CtiJedenSoubor(TqxReader& r, THlavickaTestu& h, const TCteniPredlohy& predl
 {
     r.SetPosition(CtiPoziciHlavicky(r));
     CtiHlavickuTestu(r, TFormaSouboru::JedenSoubor, h, predloha);
+}
+
+void CtiHlavickuSouboru(QIODevice& soubor, TFormaSouboru forma, THlavickaTestu& h, const TCteniPredlohy& predloha)
+{
+    // A header of many pages is read value by value; from memory no value waits on the device.
+    if (forma == TFormaSouboru::JedenSoubor) {
+        std::int64_t pozice = 0;
+        {
+            TqxReader r(&soubor, 16);
+            pozice = CtiPoziciHlavicky(r);
+        }
+        if (!soubor.seek(pozice))
+            throw EqxReadError(Texty::sQxReadError);
+    }
+    QByteArray bajty = soubor.readAll();
+    QBuffer pamet(&bajty);
+    pamet.open(QIODevice::ReadOnly);
+    TqxReader r(&pamet, QxFileBufferSize);
+    CtiHlavickuTestu(r, forma, h, predloha);
 }
 
 void ZapisJedenSoubor(TqxWriter& w, THlavickaTestu& h, const std::vector<TZapisStranky>& stranky,

@@ -92,6 +92,11 @@ void ZapisHlavickuTestu(TqxWriter& writer, TFormaSouboru forma, const THlavickaT
 std::int64_t CtiPoziciHlavicky(TqxReader& reader);
 // Moves the reader to the header of a ".tpt" file and reads it.
 void CtiJedenSoubor(TqxReader& reader, THlavickaTestu& hlavicka, const TCteniPredlohy& predloha = {});
+// Reads the header of an open test file of the given form (".tst" from its start, ".tpt" from the
+// offset its first value gives). The header's bytes are read from the file in one go and read
+// where they lie; the errors are those of the two readers above.
+void CtiHlavickuSouboru(QIODevice& soubor, TFormaSouboru forma, THlavickaTestu& hlavicka,
+                        const TCteniPredlohy& predloha = {});
 // Writes a whole ".tpt" file through a writer at position 0 of a seekable device: the reserved
 // header offset, each page record (noting its offset in hlavicka.Stranky[i].Pozice; the page
 // list is cut or padded to one entry per page record), the header, and finally the header's

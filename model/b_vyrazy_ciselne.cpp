@@ -93,6 +93,11 @@ struct TProgram {
     std::vector<TJmenoVProgramu> jmena;
     QString chyba; // the message of a Chyba or Hloubka instruction
     int zasobnik = 0; // the most values the program holds at once
+    // For each name, its variable in the list of generation `generace`, or none: a run checks
+    // one number for all names instead of the list and generation at each. Written in place,
+    // so a run that a nested evaluation refreshes keeps reading valid pointers.
+    mutable std::uint64_t generace = 0;
+    mutable std::vector<const TPromenna*> promenne;
 };
 
 class TPrekladac {
@@ -329,7 +334,7 @@ public:
     // The last texts by the address of their characters: the same text object asked again is
     // found without reading it. Each slot keeps a reference to the text, so its characters can
     // neither change nor be given to another text while they are the key here.
-    const TProgram& Program(const QString& vyraz)
+    [[gnu::always_inline]] const TProgram& Program(const QString& vyraz)
     {
         // Texts made one after another lie close together: by the address bits just above the
         // allocation grain, texts within 16 kB of each other never share a slot.
@@ -347,7 +352,7 @@ private:
         const TProgram* program = nullptr;
     };
 
-    const TProgram& najdiNeboPreloz(const QString& vyraz, TSlot& slot)
+    [[gnu::noinline]] const TProgram& najdiNeboPreloz(const QString& vyraz, TSlot& slot)
     {
         auto it = m_vsechny.find(vyraz);
         if (it == m_vsechny.end()) {
@@ -355,6 +360,7 @@ private:
             novy->zavorkySedi = zavorkySedi(vyraz);
             if (novy->zavorkySedi)
                 TPrekladac(vyraz, *novy).Preloz();
+            novy->promenne.assign(novy->jmena.size(), nullptr);
             // Texts typed in the editor one by one must not pile up.
             if (m_vsechny.size() >= 8192 && g_vyhodnoceni == 0) {
                 for (TSlot& s : m_posledni)
@@ -372,7 +378,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<TProgram>> m_vsechny;
 };
 
-const TProgram& prelozeny(const QString& vyraz)
+[[gnu::always_inline]] inline const TProgram& prelozeny(const QString& vyraz)
 {
     static TPreklady preklady;
     return preklady.Program(vyraz);
@@ -391,7 +397,7 @@ public:
 
     // The top of the stack is kept apart in `v`, so that the usual step (an operator with its
     // right operand in the instruction) touches no memory.
-    Extended Spocti(const TProgram& p, const std::vector<TInstrukce>& kod)
+    [[gnu::always_inline]] Extended Spocti(const TProgram& p, const std::vector<TInstrukce>& kod)
     {
         Extended malyZasobnik[16];
         std::unique_ptr<Extended[]> velkyZasobnik;
@@ -403,20 +409,41 @@ public:
         int n = 0; // values below the top
         Extended v = 0;
         bool realny = false;
-        for (const TInstrukce& i : kod) {
+        if (p.generace != m_seznam.Generace()) [[unlikely]]
+            najdiCisla(p);
+        const TPromenna* const* const promenne = p.promenne.data();
+        const TInstrukce* k = kod.data();
+        const TInstrukce* const konec = k + kod.size();
+        // A program starts with an operand: it becomes the top without storing the empty one
+        // below it.
+        if (k != konec && k->op == TOp::Cislo) {
+            realny = k->realny;
+            v = k->hodnota;
+            ++k;
+        } else if (k != konec && k->op == TOp::Jmeno) {
+            if (const TPromenna* c = promenne[k->jmeno]; c && c->Typ == TypCislo) {
+                realny = true;
+                v = c->Cislo;
+            } else {
+                v = jmenoPomalu(p, p.jmena[k->jmeno], realny);
+            }
+            ++k;
+        }
+        for (; k != konec; ++k) {
+            const TInstrukce& i = *k;
             switch (i.op) {
             case TOp::Cislo:
                 realny |= i.realny;
-                z[n++] = v; // the first push stores the initial 0, which nothing reads
+                z[n++] = v;
                 v = i.hodnota;
                 break;
             case TOp::Jmeno:
                 z[n++] = v;
-                if (const TPromenna* c = cislo(p.jmena[i.jmeno])) {
+                if (const TPromenna* c = promenne[i.jmeno]; c && c->Typ == TypCislo) {
                     realny = true;
                     v = c->Cislo;
                 } else {
-                    v = jmenoPomalu(p.jmena[i.jmeno], realny);
+                    v = jmenoPomalu(p, p.jmena[i.jmeno], realny);
                 }
                 break;
             case TOp::Neguj:
@@ -458,7 +485,7 @@ public:
             case TOp::MinusJ:
             case TOp::KratJ:
             case TOp::DelenoJ:
-                if (const TPromenna* c = cislo(p.jmena[i.jmeno])) {
+                if (const TPromenna* c = promenne[i.jmeno]; c && c->Typ == TypCislo) {
                     realny = true;
                     if (i.op == TOp::PlusJ)
                         v += c->Cislo;
@@ -471,7 +498,7 @@ public:
                     else
                         v = deleniNulou(v);
                 } else {
-                    v = operaceSeJmenemPomalu(v, i.op, p.jmena[i.jmeno], realny);
+                    v = operaceSeJmenemPomalu(v, i.op, p, p.jmena[i.jmeno], realny);
                 }
                 break;
             case TOp::Faktor:
@@ -514,17 +541,18 @@ private:
         return a;
     }
 
-    // The number variable of a name found before, or none.
-    const TPromenna* cislo(const TJmenoVProgramu& j) const
+    // Finds the variables of the program's names in this list.
+    [[gnu::noinline]] void najdiCisla(const TProgram& p) const
     {
-        if (j.seznam == &m_seznam && j.generace == m_seznam.Generace() && j.promenna && j.promenna->Typ == TypCislo)
-            return j.promenna;
-        return nullptr;
+        for (size_t k = 0; k < p.jmena.size(); ++k)
+            p.promenne[k] = promenna(p.jmena[k]);
+        p.generace = m_seznam.Generace();
     }
 
-    [[gnu::noinline]] Extended operaceSeJmenemPomalu(Extended v, TOp op, const TJmenoVProgramu& j, bool& realny)
+    [[gnu::noinline]] Extended operaceSeJmenemPomalu(Extended v, TOp op, const TProgram& p, const TJmenoVProgramu& j,
+                                                     bool& realny)
     {
-        const Extended x = jmenoPomalu(j, realny);
+        const Extended x = jmenoPomalu(p, j, realny);
         switch (op) {
         case TOp::PlusJ: return v + x;
         case TOp::MinusJ: return v - x;
@@ -536,8 +564,19 @@ private:
     }
 
     // Any name: a variable of any type, or a property.
-    [[gnu::noinline]] Extended jmenoPomalu(const TJmenoVProgramu& j, bool& realny)
+    [[gnu::noinline]] Extended jmenoPomalu(const TProgram& p, const TJmenoVProgramu& j, bool& realny)
     {
+        // A property read may evaluate, and so add or remove variables: what the run holds is
+        // found again afterwards.
+        struct TPoCteni {
+            const TProgram& p;
+            const TVykonavac& v;
+            ~TPoCteni()
+            {
+                if (p.generace != v.m_seznam.Generace())
+                    v.najdiCisla(p);
+            }
+        } poCteni{p, *this};
         // The flag gathered so far goes where this way (and any error it raises) sets it.
         m_realny |= realny;
         const QStringView nazev(j.text);
