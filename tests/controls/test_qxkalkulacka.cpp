@@ -22,16 +22,20 @@ void Keys(TqxKalkulacka& k, std::u16string_view keys)
     }
 }
 
+// Gives the hook back as it found it, so a message nobody expects still fails the test after it.
 struct Messages {
-    Messages()
+    Messages() : m_predtim(ShowMessageHook)
     {
         ShowMessageHook = [this](QMessageBox& box) {
             Texts.append(box.text());
             QTimer::singleShot(0, &box, [&box] { box.accept(); });
         };
     }
-    ~Messages() { ShowMessageHook = nullptr; }
+    ~Messages() { ShowMessageHook = m_predtim; }
     QStringList Texts;
+
+private:
+    std::function<void(QMessageBox&)> m_predtim;
 };
 
 } // namespace

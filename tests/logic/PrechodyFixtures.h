@@ -35,16 +35,22 @@ struct FakeStranky : TStrankyProPrechody {
 };
 
 // Catches the plain message boxes (the internal errors) as MessageCatcher catches the program's own.
+// It gives the hook back as it found it, so a message nobody expects still fails the test after it.
 struct ErrorLogCatcher {
-    ErrorLogCatcher()
+    ErrorLogCatcher() : m_predtim(ShowMessageHook)
     {
         ShowMessageHook = [this](QMessageBox& box) {
             Messages.append(box.text());
             QTimer::singleShot(0, &box, &QMessageBox::accept);
         };
     }
-    ~ErrorLogCatcher() { ShowMessageHook = nullptr; }
+    ~ErrorLogCatcher() { ShowMessageHook = m_predtim; }
+    ErrorLogCatcher(const ErrorLogCatcher&) = delete;
+    ErrorLogCatcher& operator=(const ErrorLogCatcher&) = delete;
     QStringList Messages;
+
+private:
+    std::function<void(QMessageBox&)> m_predtim;
 };
 
 struct Mrizka {
