@@ -144,7 +144,9 @@ public:
     }
     Extended ReadFloat()
     {
-        if (m_end - m_cur >= 11 && m_cur[0] == vaExtended) {
+        // The inline load reads a whole long double, which is wider than the ten stored bytes:
+        // near the end of the data the value is read byte by byte.
+        if (m_end - m_cur >= 1 + static_cast<std::ptrdiff_t>(sizeof(long double)) && m_cur[0] == vaExtended) {
             const Extended v = extendedAt(m_cur + 1);
             m_cur += 11;
             return v;
