@@ -3,6 +3,7 @@
 // active page, master page), as the idle-time updater leaves them; the two main menus and the
 // dock's pop-up menu item by item; the toolbars; and the keys reaching their actions.
 #include "MessageCatcher.h"
+#include "OknoEditoru.h"
 #include "MagneticDockableFormUnit.h"
 #include "NastrojovaOkna.h"
 #include "b_promenne.h"
@@ -170,25 +171,13 @@ QString Obsah(const QList<QAction*>& polozky)
     return casti.join(QLatin1Char(','));
 }
 
-class Akce : public ::testing::Test {
+class Akce : public OknoEditoru {
 protected:
-    void SetUp() override { ASSERT_TRUE(slozka.isValid()); }
     void TearDown() override
     {
-        if (okno) {
+        if (okno)
             okno->AktivniStranka = nullptr;
-            okno->ZavriTestBezDotazu();
-            okno.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TfrmMain& Spust()
-    {
-        okno = std::make_unique<TfrmMain>(slozka.path());
-        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
-        okno->show();
-        EXPECT_TRUE(nacteno.wait(5000));
-        return *okno;
+        OknoEditoru::TearDown();
     }
     QAction* A(const char* jmeno) const { return okno->Akce(QString::fromLatin1(jmeno)); }
     // A label placed on the page by the palette: it is the page's selected component.
@@ -207,9 +196,6 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
-
-    QTemporaryDir slozka;
-    std::unique_ptr<TfrmMain> okno;
 };
 
 // ---------------------------------------------------------------- the table of actions

@@ -5,6 +5,7 @@
 
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
+#include "OknoEditoru.h"
 #include "SablonyStranek.h"
 #include "Texty.h"
 #include "d_stranka.h"
@@ -93,24 +94,11 @@ private:
     }
 };
 
-class SablonyOkna : public ::testing::Test {
+class SablonyOkna : public OknoEditoru {
 protected:
-    void SetUp() override { ASSERT_TRUE(slozka.isValid()); }
-    void TearDown() override
-    {
-        ZavriNahled(true);
-        if (okno) {
-            okno->ZavriTestBezDotazu();
-            okno.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     TfrmMain& Spust()
     {
-        okno = std::make_unique<TfrmMain>(slozka.path());
-        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
-        okno->show();
-        EXPECT_TRUE(nacteno.wait(5000));
+        OknoEditoru::Spust();
         okno->NastavUrovenOvladani(uoExpert);
         return *okno;
     }
@@ -119,16 +107,6 @@ protected:
     {
         return QDir(sablony()).filePath(zaklad + QString::fromLatin1(pripona));
     }
-    static void Aktivuj(TdesignStranka* s)
-    {
-        s->show();
-        s->activateWindow();
-        QApplication::setActiveWindow(s);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(frmMain->AktivniStranka, s);
-    }
-    QTemporaryDir slozka;
-    std::unique_ptr<TfrmMain> okno;
 };
 
 TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)

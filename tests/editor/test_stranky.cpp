@@ -5,6 +5,7 @@
 #include "DesignoveStranky.h"
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
+#include "OknoEditoru.h"
 #include "Texty.h"
 #include "b_napis.h"
 #include "d_IO.h"
@@ -157,42 +158,18 @@ TEST(DesignoveStranky, TheActivePageFreedElsewhereIsNoLongerActive)
 
 // ---------------------------------------------------------------- the main window
 
-class Stranky : public ::testing::Test {
+class Stranky : public OknoEditoru {
 protected:
-    void SetUp() override { ASSERT_TRUE(slozka.isValid()); }
-    void TearDown() override
-    {
-        ZavriNahled(true);
-        if (okno) {
-            okno->ZavriTestBezDotazu();
-            okno.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     TfrmMain& Spust(const QStringList& argumenty = {})
     {
-        okno = std::make_unique<TfrmMain>(slozka.path(), argumenty);
-        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
-        okno->show();
-        EXPECT_TRUE(nacteno.wait(5000));
+        OknoEditoru::Spust(argumenty);
         okno->PosunNoveStranky = 20;
         return *okno;
-    }
-    // The page becomes the active one as when the author clicks into its window.
-    static void Aktivuj(TdesignStranka* s)
-    {
-        s->show();
-        s->activateWindow();
-        QApplication::setActiveWindow(s);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(frmMain->AktivniStranka, s);
     }
     static void KlikniNaStranku(TdesignStranka* s, QPoint bod)
     {
         QTest::mouseClick(s->Selector, Qt::LeftButton, Qt::NoModifier, bod);
     }
-    QTemporaryDir slozka;
-    std::unique_ptr<TfrmMain> okno;
 };
 
 TEST_F(Stranky, ATestOpenedFromAFileIsShownAsDesignPagesInTheList)

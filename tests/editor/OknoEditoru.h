@@ -1,0 +1,49 @@
+#pragma once
+// The editor's main window started in a folder of its own, as the tests of its windows drive it,
+// and closed without questions after each test.
+#include "d_stranka.h"
+#include "frmMainUnit.h"
+#include "frmNahledStrankyUnit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class OknoEditoru : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(slozka.isValid()); }
+    void TearDown() override
+    {
+        ZavriNahled(true);
+        if (okno) {
+            okno->ZavriTestBezDotazu();
+            okno.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Returns once the editor has read its environment.
+    TfrmMain& Spust(const QStringList& argumenty = {})
+    {
+        okno = std::make_unique<TfrmMain>(slozka.path(), argumenty);
+        QSignalSpy nacteno(okno.get(), &TfrmMain::ProstrediNacteno);
+        okno->show();
+        EXPECT_TRUE(nacteno.wait(5000));
+        return *okno;
+    }
+    // The page becomes the active one as when the author clicks into its window.
+    static void Aktivuj(TdesignStranka* s)
+    {
+        s->show();
+        s->activateWindow();
+        QApplication::setActiveWindow(s);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frmMain->AktivniStranka, s);
+    }
+
+    QTemporaryDir slozka;
+    std::unique_ptr<TfrmMain> okno;
+};
