@@ -1,5 +1,6 @@
 #include "qxButton.h"
 
+#include "OpakovaniKlaves.h"
 #include "Utils_komp.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -376,6 +378,7 @@ TqxButton::TqxButton(QWidget* parent) : QPushButton(parent)
     setFont(m_font.ToQFont());
     SetSlope(m_slope);
     ListenToFocus();
+    SledujOpakovaniKlaves();
     connect(this, &QAbstractButton::clicked, this, [this] {
         // A button with a modal result closes the dialog it sits in with that result.
         if (m_modalResult != 0)
@@ -636,15 +639,46 @@ void TqxButton::Click()
 
 void TqxButton::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() &&
-        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const bool bezModifikatoru = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // A held key fires the button once: its repeats never click again, or a held key would walk
+    // a page call and its return round and round.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && bezModifikatoru) {
         // Enter on the focused button clicks it, as Space does.
-        if (isEnabled())
+        if (isEnabled() && !JeOpakovaniKlavesy(e))
             Click();
         e->accept();
         return;
     }
+    if (e->key() == Qt::Key_Space && bezModifikatoru && JeOpakovaniKlavesy(e)) {
+        // The release just before this press was the repeat's, not the finger's.
+        m_uvolneniMezerniku = 0;
+        e->accept();
+        return;
+    }
     QPushButton::keyPressEvent(e);
+}
+
+void TqxButton::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat() || e->timestamp() == 0 || !isDown()) {
+        QPushButton::keyReleaseEvent(e);
+        return;
+    }
+    // X sends a held Space as releases and presses; a release is the finger's only when no
+    // press of the repeat follows it, so the click waits a moment for that press.
+    e->accept();
+    const unsigned long t = e->timestamp();
+    m_uvolneniMezerniku = t;
+    QTimer::singleShot(50, this, [this, t] {
+        if (m_uvolneniMezerniku != t)
+            return;
+        m_uvolneniMezerniku = 0;
+        if (!isDown())
+            return;
+        setDown(false);
+        if (isEnabled())
+            Click();
+    });
 }
 
 void TqxButton::focusInEvent(QFocusEvent* e)

@@ -5,9 +5,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 std::function<void(QFileDialog&)> TqxTestSaveDialog::ExecuteHook;
 
@@ -39,16 +44,61 @@ QPixmap ObrazekFormy(bool poStrankach)
     return pix;
 }
 
+// A toggle button with its caption above its picture: the toolkit's tool buttons put a picture
+// only beside or above the caption.
+class TTlacitkoFormy : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override
+    {
+        const QSize t = fontMetrics().size(0, text());
+        return {std::max(t.width(), iconSize().width()) + 2 * okraj,
+                t.height() + mezera + iconSize().height() + 2 * okraj};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        // The frame and face only; caption and picture go where this button wants them.
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+        const auto [text, obrazek] = rozlozeni();
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, this->text());
+        p.drawPixmap(obrazek.topLeft(), icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    }
+
+private:
+    static constexpr int okraj = 4;
+    static constexpr int mezera = 4;
+
+    std::pair<QRect, QRect> rozlozeni() const
+    {
+        const QRect r = rect().adjusted(okraj, okraj, -okraj, -okraj);
+        const int vyskaTextu = fontMetrics().size(0, text()).height();
+        const int y = r.top() + std::max(0, (r.height() - vyskaTextu - mezera - iconSize().height()) / 2);
+        const QRect text(r.left(), y, r.width(), vyskaTextu);
+        const QRect obrazek(QPoint(r.left() + (r.width() - iconSize().width()) / 2, text.bottom() + 1 + mezera),
+                            iconSize());
+        return {text, obrazek};
+    }
+};
+
 QToolButton* PrepinaciTlacitko(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                                bool poStrankach)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new TTlacitkoFormy(parent);
     b->setObjectName(name);
     b->setText(caption);
     b->setToolTip(hint);
     b->setIcon(ObrazekFormy(poStrankach));
     b->setIconSize(QSize(64, 33));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setCheckable(true);
     b->setAutoRaise(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

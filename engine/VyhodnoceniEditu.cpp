@@ -153,7 +153,9 @@ int TVyhodnoceniEditu::Body(const QString& odpoved) const
             break;
         case soTolerance: {
             const Extended e = StrToFloat(dosad(m_n.SpravnaOdpovedCisloRealne));
-            const Extended d = m_n.Tolerance * e / 100;
+            // The width comes from |e|: with e itself a negative expected value would swap the bounds and
+            // refuse every answer, the expected value included.
+            const Extended d = m_n.Tolerance * (e < 0 ? -e : e) / 100;
             spravne = e - d <= *x && *x <= e + d;
             break;
         }

@@ -1,13 +1,15 @@
 #include "dlgVstupUnit.h"
 
 #include "Texty.h"
+#include "qxEdit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
 {
@@ -24,8 +26,10 @@ TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
                           ramecek);
     m_otazka->setObjectName(QStringLiteral("lblOtazka"));
     m_otazka->setWordWrap(druh == Druh::CeleCislo2);
-    m_edit = new QLineEdit(ramecek);
+    m_edit = new TqxEdit(ramecek);
     m_edit->setObjectName(QStringLiteral("edtVstup"));
+    m_edit->SetEditType(cele ? etInteger : druh == Druh::RealneCislo ? etReal : etString);
+    m_edit->SetShowWarning(true);
     m_edit->setFixedWidth(druh == Druh::Retezec ? 249 : 97);
     auto* vnitrni = new QVBoxLayout(ramecek);
     vnitrni->addWidget(m_otazka);
@@ -44,18 +48,33 @@ TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
     l->addWidget(ramecek);
     l->addLayout(tlacitka);
 
+    // The buttons never take the focus from the line: a text that is no number is refused once,
+    // by the command after OK, and not a second time by the line's own check on leaving.
+    ok->setFocusPolicy(Qt::NoFocus);
+    storno->setFocusPolicy(Qt::NoFocus);
     connect(ok, &QPushButton::clicked, this, [this] { done(1); });
     connect(storno, &QPushButton::clicked, this, [this] { done(2); });
     // Enter in the line closes the prompt with OK.
     connect(m_edit, &QLineEdit::returnPressed, this, [this] { done(1); });
 
-    setFixedSize(QSize(279, druh == Druh::CeleCislo2 ? 111 : 97).expandedTo(sizeHint()));
+    prizpusobVelikost();
+}
+
+void TdlgVstup::prizpusobVelikost()
+{
+    // A wrapped question needs the height for the prompt's own width, which the plain size hint
+    // (taken at another width) does not give: the second line was cut off.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int sirka = std::max(279, layout()->minimumSize().width());
+    const int vyska = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(sirka) : sizeHint().height();
+    setFixedSize(sirka, std::max(m_druh == Druh::CeleCislo2 ? 111 : 97, vyska));
 }
 
 void TdlgVstup::NastavOtazku(const QString& otazka)
 {
     m_otazka->setText(otazka);
-    setFixedSize(QSize(279, m_druh == Druh::CeleCislo2 ? 111 : 97).expandedTo(sizeHint()));
+    prizpusobVelikost();
 }
 
 QString TdlgVstup::Otazka() const { return m_otazka->text(); }

@@ -1,12 +1,13 @@
 #pragma once
 // The four small prompts of the action-building menu: a whole number, a whole number under a
-// two-line question, a real number and a text. The caller sets the question, shows the prompt
-// modally and reads the typed text after OK (result 1); "Storno" gives 2.
+// two-line question, a real number and a text, each in a typed edit line that refuses what its
+// kind cannot hold while it is typed. The caller sets the question, shows the prompt modally and
+// reads the typed text after OK (result 1); "Storno" gives 2.
 #include <QDialog>
 #include <QString>
 
 class QLabel;
-class QLineEdit;
+class TqxEdit;
 
 class TdlgVstup : public QDialog {
     Q_OBJECT
@@ -18,12 +19,15 @@ public:
     void NastavOtazku(const QString& otazka);
     QString Otazka() const;
     QString Text() const;
-    QLineEdit* Edit() const { return m_edit; }
+    TqxEdit* Edit() const { return m_edit; }
 
 private:
+    // The prompt's own size, grown to show the whole question.
+    void prizpusobVelikost();
+
     Druh m_druh;
     QLabel* m_otazka;
-    QLineEdit* m_edit;
+    TqxEdit* m_edit;
 };
 
 class TdlgVstupInteger : public TdlgVstup {

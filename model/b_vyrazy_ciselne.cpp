@@ -673,13 +673,29 @@ Extended VyhodnotCiselnyVyraz(const TSeznamPromennych& seznam, const QString& vy
 bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
                              TSkriptovaStranka* predloha)
 {
+    // The check looks at names and their kinds only and never reads a value: a property read may
+    // act (a random number draws anew at every read), and the text it checks is evaluated right
+    // after, so a read here would act twice for one bracket.
     const TProgram& program = prelozeny(vyraz);
     if (!program.zavorkySedi)
         return false;
-    bool realny = false;
-    const TBehVyhodnoceni beh;
     try {
-        TVykonavac(seznam, stranka, predloha, false, false, true, realny).Spocti(program, program.rychly);
+        for (const TInstrukce& i : program.kod) {
+            if (i.op == TOp::Chyba || i.op == TOp::Hloubka)
+                return false;
+            if (i.op != TOp::Jmeno)
+                continue;
+            const TJmenoVProgramu& j = program.jmena[i.jmeno];
+            int typ;
+            if (const TPromenna* p = seznam.Najdi(j.velkymi))
+                typ = p->Typ;
+            else if (JePromennaNeboVlastnost(seznam, j.text, stranka, predloha))
+                typ = TypVlastnostiKomponenty(j.text, stranka, predloha);
+            else
+                return false;
+            if (typ != TypCislo && typ != TypCeleCislo)
+                return false;
+        }
         return true;
     } catch (const std::exception&) {
         return false;

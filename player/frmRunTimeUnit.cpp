@@ -6,6 +6,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "IniFile.h"
+#include "OpakovaniKlaves.h"
 #include "qxButton.h"
 
 #include <QAction>
@@ -110,8 +111,8 @@ void TfrmRunTime::vytvorOkno()
     m_seznam = new QListWidget(m_vyberTestu);
     m_seznam->setObjectName(QStringLiteral("SeznamTestu"));
     m_seznam->setGeometry(8, 24, 242, 90);
-    m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     m_seznam->installEventFilter(this);
+    SledujOpakovaniKlaves();
     connect(m_seznam, &QListWidget::itemDoubleClicked, this, [this] { m_actSpustitVybrany->trigger(); });
     plocheTlacitko(m_vyberTestu, m_actSpustitVybrany, QRect(8, 118, 100, 22));
     m_notebook->addWidget(m_vyberTestu);
@@ -367,9 +368,11 @@ void TfrmRunTime::closeEvent(QCloseEvent* event)
 bool TfrmRunTime::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_seznam && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_actSpustitVybrany->trigger();
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // The Enter held since it started a test that has ended must not start it again.
+            if (!JeOpakovaniKlavesy(k))
+                m_actSpustitVybrany->trigger();
             return true;
         }
     }

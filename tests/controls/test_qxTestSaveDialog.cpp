@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct JmenoCase {
@@ -167,3 +169,48 @@ TEST(TestSaveDialog, CancelGivesFalseAndKeepsTheName)
 }
 
 } // namespace
+
+// Each form button shows its caption above its picture: the caption's dark pixels lie above the
+// picture's own colours, and nothing is drawn below the picture.
+TEST(TestSaveDialog, TheFormButtonsShowTheirPictureBelowTheCaption)
+{
+    QTemporaryDir dir;
+    TqxTestSaveDialog d;
+    d.InitialDir = dir.path();
+    QImage obrazky[2];
+    Spust(d, [&](QFileDialog& dialog) {
+        const char* jmena[] = {"PoStrankachBtn", "DoJednohoSouboruBtn"};
+        for (int i = 0; i < 2; ++i) {
+            auto* b = dialog.findChild<QToolButton*>(QString::fromLatin1(jmena[i]));
+            ASSERT_NE(b, nullptr);
+            obrazky[i] = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+    });
+    // The fills of the pictures' sheets: a yellowish main sheet, a bluish packed file.
+    const QRgb vyplne[] = {qRgb(255, 255, 210), qRgb(220, 235, 255)};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QImage& img = obrazky[i];
+        ASSERT_FALSE(img.isNull());
+        int obrazekNahore = img.height(), obrazekDole = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == vyplne[i]) {
+                    obrazekNahore = std::min(obrazekNahore, y);
+                    obrazekDole = std::max(obrazekDole, y);
+                }
+        ASSERT_GE(obrazekDole, 0) << "no picture";
+        int tmaveNad = 0, tmavePod = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 90) {
+                    // The sheets' outlines lie within a few pixels of their fills.
+                    if (y < obrazekNahore - 6)
+                        ++tmaveNad;
+                    else if (y > obrazekDole + 6)
+                        ++tmavePod;
+                }
+        EXPECT_GT(tmaveNad, 20) << "no caption above the picture";
+        EXPECT_EQ(tmavePod, 0) << "something is drawn below the picture";
+    }
+}

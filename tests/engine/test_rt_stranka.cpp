@@ -147,3 +147,32 @@ TEST(TrtStranka, AnyErrorOfAnActionIsTheActionsError)
                                                                       QStringLiteral(" : "),
                                                                   QStringLiteral("index mimo rozsah")}));
 }
+
+// A random number drawn after every read hands out one number per bracket: checking a bracket
+// before evaluating it reads no value. The draws come from a known sequence, so a second read of
+// the first bracket would show as a skipped number.
+TEST(TrtStranka, OneBracketWithARandomNumberDrawsOnce)
+{
+    const std::function<Extended()> saved = TqxRandomNumber::Source;
+    int draws = 0;
+    TqxRandomNumber::Source = [&draws] { return (static_cast<Extended>(++draws) + 0.5L) / 100; };
+    fixtures::RandomNumber kostka;
+    kostka.Min = 0;
+    kostka.Max = 100;
+    kostka.When = gwAfterAccess;
+    fixtures::Page uvod;
+    uvod.Components = {fixtures::RandomNumberRecord(kostka),
+                       fixtures::LabelRecord(label("Napis1", "[NahodneCislo1.cislo] a [NahodneCislo1.cislo]", 40))};
+    QTemporaryDir dir;
+    BehTestu beh;
+    beh.Launcher.StopOnError = false;
+    beh.Spust(fixtures::WriteTst(onePage(uvod), dir.path(), QStringLiteral("test")),
+              {[&] {
+                  // The first read draws the number it shows and the next one: 1 and 2 of the sequence,
+                  // then the second bracket shows 2 and draws 3.
+                  EXPECT_EQ(beh.Napis("Napis1")->Caption(), QStringLiteral("1 a 2"));
+                  EXPECT_EQ(draws, 3);
+              }});
+    TqxRandomNumber::Source = saved;
+    EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}

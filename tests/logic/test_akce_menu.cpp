@@ -9,14 +9,19 @@
 #include "b_tlacitko.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgVstupUnit.h"
+#include "qxEdit.h"
 #include "test_akce_fixtures.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -194,10 +199,11 @@ TEST(AkceMenu, ACommandFillsTheActionDialogThroughItsPrompt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(MenuSestaveniAkce(), nullptr);
 
-    // A width that is no whole number: the message, and the dialog stays as it was.
+    // A width that is no whole number (pasted: typing refuses the letter): the message, and the
+    // dialog stays as it was.
     ZobrazMenuSestaveniAkce(QPoint(0, 0), &s, false, &dlg);
     KdyzSeOtevre<TdlgVstup>([](TdlgVstup* v) {
-        QTest::keyClicks(v->Edit(), QStringLiteral("12a"));
+        v->Edit()->insert(QStringLiteral("12a"));
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
     });
     NajdiPolozkuMenu(MenuSestaveniAkce(), QStringLiteral("nastkompsirka_Tlacitko1_SIRKA_I"))->trigger();
@@ -257,4 +263,74 @@ TEST(AkceMenu, TheInsertNameMenuPutsTheNameAtTheCaret)
     EXPECT_EQ(Titulky(MenuSeznamuKomponent()), QStringList{"Budik1"});
     NajdiPolozkuMenu(MenuSeznamuKomponent(), QStringLiteral("Budik1"))->trigger();
     EXPECT_EQ(budik->text(), QStringLiteral("Budik1"));
+}
+
+// Each prompt's line is typed as the prompt's kind: a number prompt refuses a letter as it is
+// typed, not after OK. A pasted text that is no number is refused by OK, whether OK is clicked
+// (the line's own check) or Enter is pressed (the command's check), with one message either way.
+TEST(AkceMenu, ThePromptsTakeOnlyWhatTheirKindHolds)
+{
+    struct Pripad {
+        const char* popis;
+        std::function<TdlgVstup*()> vytvor;
+        const char* napsat;
+        const char* text;
+    } pripady[] = {
+        {"whole number", [] { return new TdlgVstupInteger; }, "-1a2.5", "-125"},
+        {"whole number, two-line question", [] { return new TdlgVstupInteger2; }, "3x0,", "30"},
+        {"real number", [] { return new TdlgVstupReal; }, "2,5kg", "2,5"},
+        {"text", [] { return new TdlgVstupString; }, "a1,.x", "a1,.x"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        std::unique_ptr<TdlgVstup> v(p.vytvor());
+        v->show();
+        v->Edit()->setFocus();
+        QTest::keyClicks(v->Edit(), QString::fromUtf8(p.napsat));
+        EXPECT_EQ(v->Text(), QString::fromUtf8(p.text));
+    }
+
+    MessageCatcher zpravy;
+    const TPopisStranky s = Stranka();
+    TdlgEditaceAkce dlg;
+    dlg.Stranka = &s;
+    dlg.show();
+    for (bool mysi : {true, false}) {
+        SCOPED_TRACE(mysi ? "OK clicked" : "Enter");
+        zpravy.Messages.clear();
+        ZobrazMenuSestaveniAkce(QPoint(0, 0), &s, false, &dlg);
+        KdyzSeOtevre<TdlgVstup>([mysi](TdlgVstup* v) {
+            v->Edit()->setFocus();
+            v->Edit()->insert(QStringLiteral("7b"));
+            if (mysi)
+                QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            else
+                QTest::keyClick(v->Edit(), Qt::Key_Return);
+        });
+        NajdiPolozkuMenu(MenuSestaveniAkce(), QStringLiteral("nastkompvyska_Tlacitko1_VYSKA_I"))->trigger();
+        EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("'7b' není celé číslo!")});
+        EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("edtVyraz"))->text(), QString());
+    }
+}
+
+// The two-line question of the six position and move commands is shown whole: both lines, the
+// accents of the first included, inside the prompt.
+TEST(AkceMenu, TheTwoLineQuestionIsShownWhole)
+{
+    for (const QString* otazka : {&Texty::sQLevyOkraj, &Texty::sQHorniOkraj, &Texty::sQDoleva, &Texty::sQDoprava,
+                                  &Texty::sQNahoru, &Texty::sQDolu}) {
+        const QString text = QString(*otazka).replace(QStringLiteral("%s"), QStringLiteral("EditacniRadek12"));
+        SCOPED_TRACE(text.toStdString());
+        TdlgVstupInteger2 v;
+        v.NastavOtazku(text);
+        v.show();
+        QCoreApplication::processEvents();
+        auto* lbl = v.findChild<QLabel*>(QStringLiteral("lblOtazka"));
+        ASSERT_NE(lbl, nullptr);
+        EXPECT_GE(lbl->height(), lbl->heightForWidth(lbl->width())) << "the question is cut";
+        const QRect vDialogu(lbl->mapTo(&v, QPoint(0, 0)), lbl->size());
+        EXPECT_TRUE(v.rect().contains(vDialogu)) << "the question lies outside the prompt";
+        EXPECT_GE(v.width(), 279);
+        EXPECT_GE(v.height(), 111);
+    }
 }
