@@ -334,8 +334,13 @@ void TfrmMain::ZobrazStranku(const QString& jmeno)
                  Texty::sStrankaNeexistuje.arg(jmeno));
         return;
     }
-    TFormUpdateGuard guard(*s);
-    s->show();
+    {
+        TFormUpdateGuard guard(*s);
+        s->show();
+    }
+    // Shown again, a page comes to the front and takes the keyboard, also from under others.
+    s->raise();
+    s->activateWindow();
 }
 
 void TfrmMain::SchovejStranku(const QString& jmeno)
@@ -574,6 +579,15 @@ void TfrmMain::UpdateSeznamStranek()
         return;
     if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
         seznam->NactiSeznamStranek();
+}
+
+void TfrmMain::ObnovSouboryStranek()
+{
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TStrankaTestu& z = m_kontejner->Stranka(i);
+        if (TdesignStranka* s = DesignovaStranka(z.Stranka.get()))
+            s->SouborStranky = z.SouborStranky;
+    }
 }
 
 void TfrmMain::UpdateVybranouStrankuVSeznamu()

@@ -254,6 +254,9 @@ public:
     // Master-page editing: only the kinds the master page takes (button and countdown at level 2).
     void PovolKomponentyPredlohy();
     void UpdateSeznamStranek() override;
+    // Gives each design page the page file the container keeps for it (the container writes it
+    // when it reads and saves), so that the page list shows it.
+    void ObnovSouboryStranek();
     void UpdateVybranouStrankuVSeznamu() override;
     void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) override;
     // The page-list window when it exists; none is made for a refresh.

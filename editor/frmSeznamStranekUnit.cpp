@@ -343,6 +343,7 @@ void TfrmSeznamStranek::NaplnSeznam()
     if (!frmMain)
         return;
     const QString aktivni = frmMain->AktivniStranka ? frmMain->AktivniStranka->Name() : QString();
+    frmMain->ObnovSouboryStranek();
     m_model->Napln(frmMain->SeznamStranekTestu, aktivni);
 }
 

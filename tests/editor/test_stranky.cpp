@@ -204,6 +204,42 @@ TEST_F(Stranky, ATestOpenedFromAFileIsShownAsDesignPagesInTheList)
     EXPECT_FALSE(m.PredlohaExistuje);
 }
 
+// The page list's "Soubor" column shows each page's file as the test stores it, for a test opened
+// from disk in either form.
+TEST_F(Stranky, ThePageListShowsThePageFilesOfATestOpenedFromDisk)
+{
+    struct Pripad {
+        const char* popis;
+        bool jedenSoubor;
+        QStringList soubory;
+    } pripady[] = {
+        {"page by page", false, {"Uvod.str", "Otazka.str", "Konec.str"}},
+        {"one file", true, {"t.tpt", "t.tpt", "t.tpt"}},
+    };
+    TfrmMain& m = Spust();
+    m.NastavUrovenOvladani(uoExpert);
+    MessageCatcher zpravy;
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(seznam, nullptr);
+    seznam->show();
+    auto sloupecSoubor = [&] {
+        QStringList s;
+        for (int r = 0; r < seznam->Model()->rowCount(); ++r)
+            s << seznam->Model()->index(r, 1).data().toString();
+        return s;
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const QString soubor = p.jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"))
+                                             : fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+        emit m.OtevritTest(soubor);
+        ASSERT_EQ(m.JmenoSouboruTestu, soubor) << zpravy.Messages.join('|').toStdString();
+        EXPECT_EQ(sloupecSoubor(), p.soubory);
+        m.ZavriTestBezDotazu();
+    }
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+}
+
 TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqual)
 {
     TfrmMain& m = Spust();

@@ -102,6 +102,11 @@ public:
     }
     ~Displej()
     {
+        if (m_wm.state() != QProcess::NotRunning) {
+            m_wm.terminate();
+            if (!m_wm.waitForFinished(5000))
+                m_wm.kill();
+        }
         m_xvfb.terminate();
         if (!m_xvfb.waitForFinished(5000))
             m_xvfb.kill();
@@ -151,6 +156,36 @@ public:
                  QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(150);
     }
+    // Starts a window manager (openbox) on the display, as a real desktop has one: it places,
+    // frames and activates the windows and sends them the events a bare X server does not.
+    // Empty once it runs; else what is missing.
+    QString SpustSpravceOken()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            return QStringLiteral("openbox is missing (tools/setup installs it)");
+        if (Jmeno.isEmpty())
+            return QStringLiteral("Xvfb did not start");
+        m_wm.setProcessEnvironment(Prostredi());
+        m_wm.setProcessChannelMode(QProcess::MergedChannels);
+        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_wm.waitForStarted(10000))
+            return QStringLiteral("openbox did not start");
+        // The manager announces its desktops once it manages the screen.
+        for (int i = 0; i < 100; ++i) {
+            if (!Xdotool({QStringLiteral("get_num_desktops")}).isEmpty())
+                return QString();
+            QThread::msleep(100);
+        }
+        return QStringLiteral("openbox does not manage the display: ") + QString::fromLocal8Bit(m_wm.readAll());
+    }
+    // A key held down for the time, as a finger holds it: the X server repeats it meanwhile.
+    void Drz(const QString& klavesa, int ms) const
+    {
+        Xdotool({QStringLiteral("keydown"), klavesa});
+        QThread::msleep(static_cast<unsigned long>(ms));
+        Xdotool({QStringLiteral("keyup"), klavesa});
+        QThread::msleep(300);
+    }
     // Keys typed into whatever has the keyboard.
     void Pis(const QString& text) const
     {
@@ -162,6 +197,7 @@ public:
 
 private:
     QProcess m_xvfb;
+    QProcess m_wm;
 };
 
 // The real player playing one test on a display of its own: the test and the ini file listing

@@ -1,0 +1,156 @@
+// The real editor on a display with a window manager, driven by the mouse and keys: what only
+// shows there (the window manager places, frames, moves and activates the windows).
+#include "../player/PlayerFixtures.h"
+#include "QtPrinters.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace playerfix;
+
+namespace {
+
+const QString kQuilora = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora");
+const QString kUkazka = QStringLiteral(QUILORA_BINARY_DIR "/bin/sample");
+
+// Every file below the folder but the editor's own (the program and its environment file), with
+// a digest of its bytes.
+QStringList otiskSlozky(const QString& slozka)
+{
+    QStringList otisk;
+    QDirIterator it(slozka, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString jmeno = QDir(slozka).relativeFilePath(f);
+        if (jmeno == u"quilora" || jmeno == u"quilora.ini")
+            continue;
+        otisk << jmeno + u' ' +
+                     QString::fromLatin1(QCryptographicHash::hash(ReadAll(f), QCryptographicHash::Sha256).toHex());
+    }
+    otisk.sort();
+    return otisk;
+}
+
+bool kopirujSlozku(const QString& odkud, const QString& kam)
+{
+    QDirIterator it(odkud, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString cil = QDir(kam).filePath(QDir(odkud).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(cil).absolutePath());
+        if (!QFile::copy(f, cil))
+            return false;
+    }
+    return true;
+}
+
+// The editor, copied into a folder of its own (its environment file is written beside it), shown
+// on a display of its own with a window manager.
+struct EditorNaDispleji {
+    // What is missing or failed; empty once the window titled so shows.
+    QString Spust(const QString& slozka, const QStringList& argumenty, const QString& titulek)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            return QStringLiteral("xdotool is missing (tools/setup installs it)");
+        if (const QString chyba = displej.SpustSpravceOken(); !chyba.isEmpty())
+            return chyba;
+        const QString program = CopyOfPlayer(kQuilora, slozka);
+        if (program.isEmpty())
+            return QStringLiteral("the editor could not be copied from ") + kQuilora;
+        editor.setProcessEnvironment(displej.Prostredi());
+        editor.setProcessChannelMode(QProcess::MergedChannels);
+        editor.setWorkingDirectory(slozka);
+        editor.start(program, argumenty);
+        if (!editor.waitForStarted(10000))
+            return QStringLiteral("the editor did not start");
+        const QString okno = displej.Okno(titulek);
+        if (okno.isEmpty())
+            return QStringLiteral("no window titled ") + titulek + QStringLiteral(": ") + QString::fromLocal8Bit(editor.readAll());
+        // The window manager's placing and the first events of the shown windows are over.
+        QThread::msleep(1500);
+        return QString();
+    }
+    // A shown window whose title matches, waiting at most the time; empty when none shows.
+    QString OknoDo(const QString& titulek, int ms) const
+    {
+        for (int i = 0; i < ms / 100; ++i) {
+            const QString id = displej.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), titulek})
+                                   .section(u'\n', 0, 0);
+            if (!id.isEmpty())
+                return id;
+            QThread::msleep(100);
+        }
+        return QString();
+    }
+    // Closes the main window as the author does (the window manager's Alt+F4).
+    void ZavriHlavniOkno() const
+    {
+        const QString hlavni = displej.Okno(QStringLiteral("^Quilora - "));
+        displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hlavni});
+        QThread::msleep(300);
+        displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+    }
+    ~EditorNaDispleji()
+    {
+        if (editor.state() != QProcess::NotRunning) {
+            editor.kill();
+            editor.waitForFinished();
+        }
+    }
+
+    Displej displej;
+    QProcess editor;
+};
+
+} // namespace
+
+// A test just opened is unchanged: the window manager placing and sizing its pages is no edit,
+// so closing asks nothing and rewrites nothing. One label moved is an edit: closing asks whether
+// to save, and "Ne" leaves the files as they were.
+TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    for (const bool upravit : {false, true}) {
+        SCOPED_TRACE(upravit ? "one label moved" : "only opened");
+        QTemporaryDir dir;
+        ASSERT_TRUE(kopirujSlozku(kUkazka, dir.path()));
+        const auto puvodni = otiskSlozky(dir.path());
+        EditorNaDispleji e;
+        ASSERT_EQ(e.Spust(dir.path(), {dir.filePath(QStringLiteral("ukazka.tst"))}, QStringLiteral("Ukázkový test")),
+                  QString());
+        if (upravit) {
+            // The heading "Nadpis" at 30, 25 of the first page, dragged by the mouse.
+            const QString stranka = e.displej.Okno(QStringLiteral("Ukázkový test"));
+            e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), stranka});
+            e.displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), stranka, QStringLiteral("50"),
+                               QStringLiteral("38"), QStringLiteral("mousedown"), QStringLiteral("1")});
+            for (int krok = 1; krok <= 4; ++krok) {
+                e.displej.Xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("5"), QStringLiteral("3")});
+                QThread::msleep(50);
+            }
+            e.displej.Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            QThread::msleep(500);
+        }
+        e.ZavriHlavniOkno();
+        const QString otazka = e.OknoDo(QStringLiteral("^Potvrzení$"), upravit ? 10000 : 4000);
+        if (upravit) {
+            ASSERT_FALSE(otazka.isEmpty()) << "closing an edited test asks nothing";
+            e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otazka});
+            e.displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
+        } else {
+            EXPECT_TRUE(otazka.isEmpty()) << "closing a test only opened asks whether to save it";
+            if (!otazka.isEmpty()) {
+                e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otazka});
+                e.displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
+            }
+        }
+        QByteArray vystup;
+        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+        EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
+    }
+}
