@@ -612,6 +612,16 @@ void TdesignStranka::Paint(QPainter& painter)
 
 bool TdesignStranka::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint && m_cekaNaVykresleni) {
+        // The window manager's events of the placing come before the first painting; a moment
+        // later nothing of it is left to come.
+        m_cekaNaVykresleni = false;
+        const int umisteni = m_umisteni;
+        QTimer::singleShot(300, this, [this, umisteni] {
+            if (umisteni == m_umisteni)
+                m_umistovaniOknem = false;
+        });
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (KlavesaDialogu(k->key(), k->modifiers()))
@@ -623,6 +633,13 @@ bool TdesignStranka::event(QEvent* event)
 void TdesignStranka::resizeEvent(QResizeEvent* event)
 {
     TbaseStranka::resizeEvent(event);
+    if (event->spontaneous() && m_umistovaniOknem) {
+        // The window manager fitting the window it has just shown: no question, no change.
+        prizpusobSelektor();
+        PosledniKlientskaOblast = rect();
+        PosledniRozmery = geometry();
+        return;
+    }
     // The author's own resize may be refused; its bounds come back right after.
     if (event->spontaneous() && !MuzeZmenitVelikost()) {
         QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
@@ -642,7 +659,7 @@ void TdesignStranka::moveEvent(QMoveEvent* event)
 {
     // Only the window system reports the author's moves; a move the program made (placing a
     // page, the pending move of a window being shown) is no question for the author.
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() || m_umistovaniOknem) {
         TFormUpdateGuard guard(*this);
         TbaseStranka::moveEvent(event);
         return;
@@ -652,6 +669,11 @@ void TdesignStranka::moveEvent(QMoveEvent* event)
 
 void TdesignStranka::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous()) {
+        m_umistovaniOknem = true;
+        m_cekaNaVykresleni = true;
+        ++m_umisteni;
+    }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();
     // A page the program shows with its notifications suppressed (UpdateCount raised) is not
@@ -662,6 +684,11 @@ void TdesignStranka::showEvent(QShowEvent* event)
 
 void TdesignStranka::hideEvent(QHideEvent* event)
 {
+    if (!event->spontaneous()) {
+        m_umistovaniOknem = false;
+        m_cekaNaVykresleni = false;
+        ++m_umisteni;
+    }
     TbaseStranka::hideEvent(event);
     if (frmMain && UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
         frmMain->UpdateViditelnostStranky(this, false);

@@ -146,4 +146,11 @@ private:
     void aktivace();
     void prizpusobSelektor();
     void vytvorMenu();
+
+    // From the showing of the window until a moment after it is first painted, the window
+    // manager places and frames it: the moves and resizes it reports meanwhile are the system's,
+    // neither the author's nor a change of the page.
+    bool m_umistovaniOknem = false;
+    bool m_cekaNaVykresleni = false;
+    int m_umisteni = 0; // the placing a pending end belongs to
 };

@@ -575,6 +575,8 @@ TfrmSeznamStranek* TfrmMain::existujiciSeznamStranek() const
 
 void TfrmMain::UpdateSeznamStranek()
 {
+    // The design pages hold what the list shows, the page files too, even while it is hidden.
+    ObnovSouboryStranek();
     if (!AktualizaceSeznamuStranek || !seznamSleduje(RezimEditoru))
         return;
     if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())

@@ -254,9 +254,6 @@ public:
     // Master-page editing: only the kinds the master page takes (button and countdown at level 2).
     void PovolKomponentyPredlohy();
     void UpdateSeznamStranek() override;
-    // Gives each design page the page file the container keeps for it (the container writes it
-    // when it reads and saves), so that the page list shows it.
-    void ObnovSouboryStranek();
     void UpdateVybranouStrankuVSeznamu() override;
     void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) override;
     // The page-list window when it exists; none is made for a refresh.
@@ -355,6 +352,9 @@ private:
     // Pages: the list follows the container; the page actions are wired.
     void pripojStranky();
     void obnovSeznamStranekZKontejneru();
+    // Gives each design page the page file the container keeps for it (the container writes it
+    // when it reads and saves), so that the page list shows it.
+    void ObnovSouboryStranek();
     // Places a new page at the next new-page place and moves that place on.
     void umistiNovouStranku(TdesignStranka& stranka);
     // After an open: the first page is the one shown; the master page lays itself out once.

@@ -343,7 +343,6 @@ void TfrmSeznamStranek::NaplnSeznam()
     if (!frmMain)
         return;
     const QString aktivni = frmMain->AktivniStranka ? frmMain->AktivniStranka->Name() : QString();
-    frmMain->ObnovSouboryStranek();
     m_model->Napln(frmMain->SeznamStranekTestu, aktivni);
 }
 

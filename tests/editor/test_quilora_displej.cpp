@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -152,5 +153,49 @@ TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
         QByteArray vystup;
         EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
         EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
+    }
+}
+
+// A double click on a page in the page list brings that page's window to the front and gives it
+// the keyboard, also when another page covers it (the sample's pages all stand in the screen's
+// centre).
+TEST(QuiloraNaDispleji, ADoubleClickInThePageListBringsThePageToTheFront)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(kopirujSlozku(kUkazka, dir.path()));
+    EditorNaDispleji e;
+    ASSERT_EQ(e.Spust(dir.path(), {dir.filePath(QStringLiteral("ukazka.tst"))}, QStringLiteral("Ukázkový test")),
+              QString());
+    const QString seznam = e.displej.Okno(QStringLiteral("^Seznam stránek$"));
+    ASSERT_FALSE(seznam.isEmpty());
+    const QString uvod = e.displej.Okno(QStringLiteral("^Ukázkový test$"));
+    auto dvojklik = [&](int y) {
+        e.displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), seznam, QStringLiteral("30"),
+                           QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                           QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        QThread::msleep(1000);
+        return e.displej.Xdotool({QStringLiteral("getactivewindow")});
+    };
+    // A page further down the list (below the header and the first row) shows over the first.
+    const QString jina = dvojklik(62);
+    ASSERT_FALSE(jina.isEmpty());
+    ASSERT_NE(jina, uvod);
+    ASSERT_NE(jina, seznam);
+    // The first row: the first page, shown all along but covered, comes up.
+    EXPECT_EQ(dvojklik(29), uvod) << "the active window is not the first page";
+    // In the window manager's stacking order (bottom to top) no page stands above the first.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+        QProcess xprop;
+        xprop.setProcessEnvironment(e.displej.Prostredi());
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        xprop.waitForFinished(10000);
+        const QStringList okna = QString::fromLatin1(xprop.readAll()).section(u'#', 1).split(u',', Qt::SkipEmptyParts);
+        QStringList poradi;
+        for (const QString& o : okna)
+            poradi << QString::number(o.trimmed().toULongLong(nullptr, 16));
+        const qsizetype iUvod = poradi.indexOf(uvod), iJina = poradi.indexOf(jina);
+        ASSERT_GE(iUvod, 0) << poradi.join(u' ').toStdString();
+        EXPECT_GT(iUvod, iJina) << "the first page stays under the other";
     }
 }
