@@ -883,7 +883,7 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringLis
 {
     QStringList zmenene;
     for (int i = 0; i < soubory.size(); ++i) {
-        const FileStamp* o = otisk(soubory[i]);
+        FileStamp* o = otisk(soubory[i]);
         const QString mistni = WinPath::Resolve(soubory[i]);
         if (o && CompareWithDisk(mistni, *o) == FileOnDisk::Changed) {
             zmenene << QDir::toNativeSeparators(mistni);

@@ -37,21 +37,30 @@ QByteArray ContentDigest(const QByteArray& content)
     return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }
 
-FileStamp StampOfOpenFile(int fd, const QByteArray& content)
+static FileStamp stampOf(const struct stat& st, std::int64_t taken, const QByteArray& content)
 {
     FileStamp s;
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        return s;
     s.Known = true;
     s.Size = st.st_size;
     s.MtimeNs = nanoseconds(st.st_mtim);
-    s.TakenNs = now();
+    s.Device = st.st_dev;
+    s.Inode = st.st_ino;
+    s.TakenNs = taken;
     s.Digest = ContentDigest(content);
     return s;
 }
 
-FileOnDisk CompareWithDisk(const QString& localPath, const FileStamp& stamp)
+FileStamp StampOfOpenFile(int fd, const QByteArray& content)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return FileStamp();
+    FileStamp s = stampOf(st, now(), content);
+    s.WrittenHere = true;
+    return s;
+}
+
+FileOnDisk CompareWithDisk(const QString& localPath, FileStamp& stamp)
 {
     if (!stamp.Known)
         return FileOnDisk::Same;
@@ -63,15 +72,21 @@ FileOnDisk CompareWithDisk(const QString& localPath, const FileStamp& stamp)
         return FileOnDisk::Missing;
     if (st.st_size != stamp.Size)
         return FileOnDisk::Changed;
-    // A write after the stamp leaves a later time, unless it fell into the tick of the last one.
-    const bool racy = stamp.TakenNs - stamp.MtimeNs < tick(stamp.MtimeNs);
-    if (nanoseconds(st.st_mtim) == stamp.MtimeNs && !racy)
+    // A write after the stamp leaves another file or a later time, unless it wrote in place
+    // within the tick of the last write.
+    const bool racy = !stamp.WrittenHere && stamp.TakenNs - stamp.MtimeNs < tick(stamp.MtimeNs);
+    const bool sameFile = std::uint64_t(st.st_dev) == stamp.Device && std::uint64_t(st.st_ino) == stamp.Inode;
+    if (sameFile && nanoseconds(st.st_mtim) == stamp.MtimeNs && !racy)
         return FileOnDisk::Same;
     QByteArray content;
-    FileStamp now;
-    if (!ReadWholeFile(localPath, content, now, nullptr))
+    FileStamp onDisk;
+    if (!ReadWholeFile(localPath, content, onDisk, nullptr))
         return FileOnDisk::Changed;
-    return now.Digest == stamp.Digest ? FileOnDisk::Same : FileOnDisk::Changed;
+    if (onDisk.Digest != stamp.Digest)
+        return FileOnDisk::Changed;
+    // The same bytes: from now on the file as it is now is compared by its stat alone.
+    stamp = onDisk;
+    return FileOnDisk::Same;
 }
 
 bool ReadWholeFile(const QString& localPath, QByteArray& content, FileStamp& stamp, QString* reason)
@@ -91,14 +106,7 @@ bool ReadWholeFile(const QString& localPath, QByteArray& content, FileStamp& sta
             *reason = SysErrorMessage(errno ? errno : EIO);
         return false;
     }
-    stamp = FileStamp();
-    if (known) {
-        stamp.Known = true;
-        stamp.Size = st.st_size;
-        stamp.MtimeNs = nanoseconds(st.st_mtim);
-        stamp.TakenNs = taken;
-        stamp.Digest = ContentDigest(content);
-    }
+    stamp = known ? stampOf(st, taken, content) : FileStamp();
     return true;
 }
 

@@ -17,8 +17,14 @@ struct FileStamp {
     bool Known = false;
     std::int64_t Size = -1;
     std::int64_t MtimeNs = 0;
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
     // When the stamp was taken, on the wall clock the file system stamps times with.
     std::int64_t TakenNs = 0;
+    // Of a file this program has just put in place whole (a new file renamed over the old one):
+    // another program's atomic save puts another file in its place, which the inode tells at
+    // once, so its time needs no tick to pass.
+    bool WrittenHere = false;
     QByteArray Digest;
 };
 
@@ -31,13 +37,14 @@ enum class FileOnDisk {
 // The digest kept in a stamp.
 QByteArray ContentDigest(const QByteArray& content);
 
-// The stamp of an open file descriptor whose whole content is `content`; an unknown stamp when
-// the descriptor cannot be looked at.
+// The stamp of a file this program wrote whole through the open descriptor, before it is renamed
+// into place; an unknown stamp when the descriptor cannot be looked at.
 FileStamp StampOfOpenFile(int fd, const QByteArray& content);
 
 // Whether the file at the local path still holds what the stamp was taken of. An unknown stamp
-// says Same: there is nothing to compare with.
-FileOnDisk CompareWithDisk(const QString& localPath, const FileStamp& stamp);
+// says Same: there is nothing to compare with. A file whose bytes had to be read and are the
+// same gives the stamp its present size and time.
+FileOnDisk CompareWithDisk(const QString& localPath, FileStamp& stamp);
 
 // Reads a whole regular file (see OpenRegularFile) and stamps it. False with the reason in
 // Czech when it cannot be opened or read.
