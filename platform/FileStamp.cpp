@@ -112,7 +112,7 @@ bool ReadWholeFile(const QString& localPath, QByteArray& content, FileStamp& sta
 
 QString FileStampKey(const QString& localPath)
 {
-    const QFileInfo info(localPath);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    // No look at the disk: one key per path as the program names it, for each of thousands of
+    // page files of an open.
+    return QDir::cleanPath(QFileInfo(localPath).absoluteFilePath());
 }

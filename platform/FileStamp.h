@@ -50,6 +50,5 @@ FileOnDisk CompareWithDisk(const QString& localPath, FileStamp& stamp);
 // Czech when it cannot be opened or read.
 bool ReadWholeFile(const QString& localPath, QByteArray& content, FileStamp& stamp, QString* reason);
 
-// A key under which a file's stamp is kept: its canonical path when it exists, else its clean
-// absolute path.
+// A key under which a file's stamp is kept: its clean absolute path.
 QString FileStampKey(const QString& localPath);

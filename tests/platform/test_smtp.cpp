@@ -98,8 +98,8 @@ TEST(TSmtpClient, AControlCharacterInAnyFieldIsRefusedBeforeTheServerHearsAnythi
 {
     SmtpTestServer server(QStringLiteral("accept"));
     ASSERT_GT(server.Port(), 0) << "aiosmtpd did not start";
-    // NUL ends a command line for a lenient server: "zak@skola.cz\0>\r\nRCPT TO:<x@y" would
-    // be a second recipient there. C1 controls and the Unicode line ends count as well.
+    // NUL ends a command line for a lenient server, which then takes what follows as a command
+    // of its own (a second recipient). C1 controls and the Unicode line ends count as well.
     const QChar znaky[] = {QChar(0x00), QChar(0x01), QChar(u'\t'), QChar(u'\r'), QChar(u'\n'), QChar(0x0B),
                            QChar(0x1B), QChar(0x7F), QChar(0x85), QChar(0x9F), QChar(0x2028), QChar(0x2029)};
     QString TSmtpClient::*pole[] = {&TSmtpClient::Host, &TSmtpClient::UserID, &TSmtpClient::FromAddress,
@@ -108,7 +108,7 @@ TEST(TSmtpClient, AControlCharacterInAnyFieldIsRefusedBeforeTheServerHearsAnythi
         for (QChar z : znaky) {
             TSmtpClient c = client(server.HostField());
             c.*p += z;
-            c.*p += QStringLiteral(">\r\nRCPT TO:<x@y");
+            c.*p += QStringLiteral("x");
             try {
                 c.SendMail();
                 ADD_FAILURE() << "sent with U+" << int(z.unicode()) << " in " << (c.*p).toStdString();
