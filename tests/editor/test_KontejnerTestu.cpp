@@ -602,7 +602,8 @@ TEST_F(KontejnerNaDisku, ASaveThatFailsNamesTheFileInItsLocalFormAndTheReasonInC
                 EXPECT_EQ(e.Message(), Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(selhal), SysErrorMessage(EFBIG)}));
             }
         }
-        kontejner.ZavriTestBezDotazu();
+        // The unsaved test is given up at the next open.
+        dialogy.Odpovedi = {mrNo};
     }
 }
 
