@@ -12,6 +12,7 @@
 #include "b_utils.h"
 #include "qxFiler.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,12 +38,16 @@ QString filtr(const QStringList& pripony)
     return Texty::sQuiloraTest + QStringLiteral(" (") + spojene + QStringLiteral(")|") + spojene;
 }
 
-QFile* otevriKeCteni(QFile& f, const QString& soubor)
+// The whole file in memory, read once: its stamp and digest come from that one read.
+QBuffer* otevriKeCteni(QBuffer& f, const QString& soubor, FileStamp& otisk)
 {
-    f.setFileName(WinPath::Resolve(soubor));
+    const QString mistni = WinPath::Resolve(soubor);
     QString duvod;
-    if (!OpenRegularFile(f, &duvod))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(soubor, duvod));
+    QByteArray obsah;
+    if (!ReadWholeFile(mistni, obsah, otisk, &duvod))
+        throw EStreamError(Format(Texty::sSouborNelzeOtevrit, {QDir::toNativeSeparators(mistni), duvod}));
+    f.setData(obsah);
+    f.open(QIODevice::ReadOnly);
     return &f;
 }
 
@@ -50,30 +55,39 @@ QFile* otevriKeCteni(QFile& f, const QString& soubor)
 
 QString TStrankaTestu::Jmeno() const { return Stranka ? Stranka->Name() : QString(); }
 
-void ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
+FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
     const QString mistni = WinPath::Resolve(soubor);
+    // Made in memory first: the disk sees one write, whose failure is the disk's with its
+    // reason, and the stamp's digest is of exactly what went to disk.
+    QByteArray obsah;
+    {
+        QBuffer pamet(&obsah);
+        pamet.open(QIODevice::WriteOnly);
+        zapis(pamet);
+    }
     QSaveFile f(mistni);
     // Never written in place: a folder that takes no new file refuses the save.
     f.setDirectWriteFallback(false);
     auto chyba = [&](int kod) {
-        return EStreamError(Format(Texty::sNelzeVytvoritSoubor, {soubor, kod ? SysErrorMessage(kod) : f.errorString()}));
+        return EStreamError(Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(mistni), SysErrorMessage(kod ? kod : EIO)}));
     };
     errno = 0;
     if (!f.open(QIODevice::WriteOnly))
         throw chyba(errno);
-    zapis(f);
     // The buffered rest is written here and checked: a commit would not see a failed flush and
     // would rename a cut file over the old one.
     errno = 0;
-    if (!f.flush() || f.error() != QFileDevice::NoError) {
+    if (f.write(obsah) != obsah.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         const int kod = errno;
         f.cancelWriting();
         throw chyba(kod);
     }
+    const FileStamp otisk = StampOfOpenFile(f.handle(), obsah);
     errno = 0;
     if (!f.commit())
         throw chyba(errno);
+    return otisk;
 }
 
 TKontejnerTestu::TKontejnerTestu(EditorContext& editor, TStrankyKontejneru& stranky, TDialogyKontejneru& dialogy)
@@ -241,6 +255,7 @@ void TKontejnerTestu::ZavriTestBezDotazu()
     m_editor.PrechodyStranek.clear();
     m_editor.MaHesloEditace = false;
     m_editor.HesloEditace.clear();
+    m_otisky.clear();
     if (PoZmeneSeznamuStranek)
         PoZmeneSeznamuStranek();
 }
@@ -282,13 +297,33 @@ bool TKontejnerTestu::nahrajTest(const QString& soubor, bool jedenSoubor)
 {
     if (!ZavriTest())
         return false;
+    // A damaged test may name one page thousands of times: one message for all of them.
+    QStringList vynechane;
+    m_vynechaneStranky = &vynechane;
+    struct Sber {
+        QStringList*& cil;
+        ~Sber() { cil = nullptr; }
+    } konecSberu{m_vynechaneStranky};
     try {
         nactiHlavickuAStranky(soubor, jedenSoubor);
     } catch (const Exception& e) {
         hlaseniChybyNahravani(e.Message());
         return false;
     }
+    if (!vynechane.isEmpty())
+        m_dialogy.Zprava(zpravaOVynechanychStrankach(vynechane), dmkError, dmbOK);
     return true;
+}
+
+QString TKontejnerTestu::zpravaOVynechanychStrankach(const QStringList& jmena) const
+{
+    constexpr int Radku = 10;
+    QStringList radky;
+    for (int i = 0; i < std::min<int>(Radku, jmena.size()); ++i)
+        radky << Format(Texty::sStrankaSeJmenemUzExistuje, {jmena[i]});
+    if (jmena.size() > Radku)
+        radky << Format(Texty::sCelkemVynechanychStranek, {QString::number(jmena.size())});
+    return radky.join(u'\r');
 }
 
 void TKontejnerTestu::hlaseniChybyNahravani(const QString& zprava)
@@ -310,8 +345,10 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
 {
     ZrusPredlohu();
     m_editor.JmenoSouboruTestu = soubor;
-    QFile f;
-    otevriKeCteni(f, soubor);
+    QBuffer f;
+    FileStamp precteny;
+    otevriKeCteni(f, soubor, precteny);
+    zapamatujOtisk(soubor, precteny);
 
     THlavickaTestu hlavicka;
     auto ctiPredlohu = [this](TqxReader& r) {
@@ -373,7 +410,10 @@ TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJedno
         throw EqxReadError(Texty::sChybnyTvarSouboru);
     const QString jmeno = reader.ReadString();
     if (!JmenoStrankyJeVolne(jmeno)) {
-        m_dialogy.Zprava(Format(Texty::sStrankaSeJmenemUzExistuje, {jmeno}), dmkError, dmbOK);
+        if (m_vynechaneStranky)
+            m_vynechaneStranky->append(jmeno);
+        else
+            m_dialogy.Zprava(Format(Texty::sStrankaSeJmenemUzExistuje, {jmeno}), dmkError, dmbOK);
         return nullptr;
     }
     // The page reads its marker itself; it is looked at here first for the prompt.
@@ -396,11 +436,13 @@ TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJedno
 
 TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
 {
-    QFile f;
-    otevriKeCteni(f, soubor);
+    QBuffer f;
+    FileStamp precteny;
+    otevriKeCteni(f, soubor, precteny);
     TqxReader reader(&f, QxFileBufferSize);
     TStrankaTestu* s = NactiStrankuTestu(reader, false);
     if (s) {
+        zapamatujOtisk(soubor, precteny);
         MakeRelativePath(m_editor.JmenoSouboruTestu, soubor, s->SouborStranky);
         m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
     }
@@ -503,6 +545,29 @@ void TKontejnerTestu::zapisStranku(const TStrankaTestu& stranka, TqxWriter& writ
 
 bool TKontejnerTestu::UlozTest(bool jako)
 {
+    m_poKontrole = TPoKontrole::Zapsat;
+    m_strankyZmeneneJinde.clear();
+    bool vysledek = ulozTest(jako);
+    if (m_poKontrole != TPoKontrole::JinymJmenem)
+        return vysledek;
+    // "Ne" at the question about files changed elsewhere: the test goes under a name the author
+    // picks, and a page whose own file changed elsewhere gets a new file, so that what the other
+    // editor saved stays. A cancelled save gives the pages their files back.
+    std::vector<std::pair<TStrankaTestu*, QString>> puvodni;
+    for (TStrankaTestu* s : m_strankyZmeneneJinde) {
+        puvodni.emplace_back(s, absolutniSouborStranky(*s));
+        s->SouborStranky.clear();
+    }
+    vysledek = UlozTest(true);
+    if (!vysledek)
+        for (auto& [s, absolutni] : puvodni)
+            if (s->SouborStranky.isEmpty() && NajdiStranku(s->Stranka.get()) == s)
+                MakeRelativePath(m_editor.JmenoSouboruTestu, absolutni, s->SouborStranky);
+    return vysledek;
+}
+
+bool TKontejnerTestu::ulozTest(bool jako)
+{
     bool vysledek = false;
     if (m_editor.UrovenOvladani == uoZacatecnik) {
         vysledek = UlozTestDoJednohoSouboru(m_editor.JmenoSouboruTestu, jako);
@@ -526,7 +591,8 @@ bool TKontejnerTestu::UlozTest(bool jako)
         } else {
             vysledek = UlozZabalenyTest(soubor);
         }
-        m_editor.JmenoSouboruTestu = soubor;
+        if (m_poKontrole == TPoKontrole::Zapsat)
+            m_editor.JmenoSouboruTestu = soubor;
     }
     return vysledek;
 }
@@ -542,7 +608,8 @@ bool TKontejnerTestu::UlozTestDoJednohoSouboru(const QString& soubor, bool jako)
                               pocatecniAdresar()))
         return false;
     const bool ok = UlozZabalenyTest(zvoleny);
-    m_editor.JmenoSouboruTestu = zvoleny;
+    if (m_poKontrole == TPoKontrole::Zapsat)
+        m_editor.JmenoSouboruTestu = zvoleny;
     return ok;
 }
 
@@ -558,9 +625,14 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
         stary = m_editor.JmenoSouboruTestu;
         novy = zvoleny;
     }
+    if (zkontrolujPredUlozenimPoStrankach(novy, stary) != TPoKontrole::Zapsat)
+        return false;
     // Until the header is written the test counts as changed, whatever fails on the way.
     m_editor.TestZmenen = true;
-    if (!UlozZmeneneStranky(novy, stary)) {
+    m_souboryZkontrolovany = true;
+    const bool ulozeny = UlozZmeneneStranky(novy, stary);
+    m_souboryZkontrolovany = false;
+    if (!ulozeny) {
         m_dialogy.Zprava(Texty::sChybaPriUkladaniTestu, dmkError, dmbOK);
         return false;
     }
@@ -616,7 +688,7 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
     h.PocetRadku = m_editor.PocetRadkuPrechodu;
     h.Prechody = m_editor.PrechodyStranek;
     TStrankaTestu* predloha = m_predloha.get();
-    ZapisSouborAtomicky(soubor, [&](QIODevice& f) {
+    zapisSoubor(soubor, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
         ZapisHlavickuTestu(writer, TFormaSouboru::PoStrankach, h, [&](TqxWriter& w) {
             m_strankyRozhrani.Zapis(*predloha->Stranka, w, false, QString());
@@ -650,8 +722,11 @@ bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
     h.PocetRadku = m_editor.PocetRadkuPrechodu;
     h.Prechody = m_editor.PrechodyStranek;
     TStrankaTestu* predloha = m_predloha.get();
+    m_poKontrole = zkontrolujSoubory({soubor});
+    if (m_poKontrole != TPoKontrole::Zapsat)
+        return false;
     m_editor.TestZmenen = true;
-    ZapisSouborAtomicky(soubor, [&](QIODevice& f) {
+    zapisSoubor(soubor, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
         ZapisJedenSoubor(writer, h, zapisy, [&](TqxWriter& w) {
             m_strankyRozhrani.Zapis(*predloha->Stranka, w, false, QString());
@@ -675,7 +750,14 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         return QString();
     if (maVlastniSoubor(stranka)) {
         const QString absolutni = absolutniSouborStranky(stranka);
-        ZapisSouborAtomicky(absolutni, [&](QIODevice& f) {
+        if (!m_souboryZkontrolovany) {
+            m_poKontrole = zkontrolujSoubory({absolutni});
+            if (m_poKontrole == TPoKontrole::Storno)
+                return QString();
+            if (m_poKontrole == TPoKontrole::JinymJmenem)
+                return UlozStrankuJako(stranka);
+        }
+        zapisSoubor(absolutni, [&](QIODevice& f) {
             TqxWriter writer(&f, QxFileBufferSize);
             zapisStranku(stranka, writer);
             writer.FlushBuffer();
@@ -700,7 +782,7 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         m_dialogy.Zprava(Format(Texty::sVSouboruUzJeJinaStranka, {relativni}), dmkError, dmbOK);
         return QString();
     }
-    ZapisSouborAtomicky(zvoleny, [&](QIODevice& f) {
+    zapisSoubor(zvoleny, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
         zapisStranku(stranka, writer);
         writer.FlushBuffer();
@@ -777,4 +859,77 @@ void TKontejnerTestu::NastavHesloTestu(bool chranit, const QString& zadane)
         m_editor.HesloEditace.clear();
     }
     m_editor.TestZmenen = true;
+}
+
+// ---------------------------------------------------------------- files changed elsewhere
+
+FileStamp* TKontejnerTestu::otisk(const QString& soubor)
+{
+    const auto it = m_otisky.find(FileStampKey(WinPath::Resolve(soubor)));
+    return it == m_otisky.end() ? nullptr : &*it;
+}
+
+void TKontejnerTestu::zapamatujOtisk(const QString& soubor, const FileStamp& otisk)
+{
+    m_otisky.insert(FileStampKey(WinPath::Resolve(soubor)), otisk);
+}
+
+void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
+{
+    zapamatujOtisk(soubor, ZapisSouborAtomicky(soubor, zapis));
+}
+
+TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy)
+{
+    QStringList zmenene;
+    for (int i = 0; i < soubory.size(); ++i) {
+        FileStamp* o = otisk(soubory[i]);
+        const QString mistni = WinPath::Resolve(soubory[i]);
+        if (o && CompareWithDisk(mistni, *o) == FileOnDisk::Changed) {
+            zmenene << QDir::toNativeSeparators(mistni);
+            if (zmeneneIndexy)
+                zmeneneIndexy->push_back(i);
+        }
+    }
+    if (zmenene.isEmpty())
+        return TPoKontrole::Zapsat;
+    QString zprava;
+    if (zmenene.size() == 1) {
+        zprava = Format(Texty::sSouborZmenenJinde, {zmenene.front()});
+    } else {
+        constexpr int Radku = 10;
+        QStringList radky = zmenene.mid(0, Radku);
+        if (zmenene.size() > Radku)
+            radky << Format(Texty::sCelkemSouboru, {QString::number(zmenene.size())});
+        zprava = Format(Texty::sSouboryZmenenyJinde, {radky.join(u'\r')});
+    }
+    switch (m_dialogy.Zprava(zprava, dmkConfirmation, dmbAnoNeStorno)) {
+    case mrYes: return TPoKontrole::Zapsat;
+    case mrNo: return TPoKontrole::JinymJmenem;
+    default: return TPoKontrole::Storno;
+    }
+}
+
+TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(const QString& novySoubor,
+                                                                               const QString& starySoubor)
+{
+    // The pages this save writes into files of their own, as UlozZmeneneStranky chooses them.
+    QStringList soubory{novySoubor};
+    std::vector<TStrankaTestu*> stranky;
+    for (auto& s : m_stranky) {
+        const bool hesloJine = s->MaHesloEditace != m_editor.MaHesloEditace || s->HesloEditace != m_editor.HesloEditace;
+        if (!(hesloJine || m_strankyRozhrani.Zmenena(*s->Stranka)) || !maVlastniSoubor(*s))
+            continue;
+        QString absolutni;
+        MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky, absolutni);
+        soubory << absolutni;
+        stranky.push_back(s.get());
+    }
+    std::vector<int> zmenene;
+    m_poKontrole = zkontrolujSoubory(soubory, &zmenene);
+    if (m_poKontrole == TPoKontrole::JinymJmenem)
+        for (int i : zmenene)
+            if (i > 0)
+                m_strankyZmeneneJinde.push_back(stranky[static_cast<size_t>(i - 1)]);
+    return m_poKontrole;
 }

@@ -11,9 +11,11 @@
 // Every file is written through a temporary file in the same folder and renamed over the old
 // one, so a failed or interrupted save leaves the previous file whole; a failed save keeps the
 // test open and marked changed.
+#include "FileStamp.h"
 #include "dlgMsgUnit.h"
 #include "qxTestSaveDialog.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -174,6 +176,28 @@ private:
     TStrankaTestu& pridej(std::unique_ptr<TStrankaTestu> stranka);
     void zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer);
 
+    // ---- files changed on disk by another editor ----
+    enum class TPoKontrole { Zapsat, JinymJmenem, Storno };
+    // Asks once about those of the files that changed on disk since this editor read or wrote
+    // them; the answer says what the save does.
+    // The indexes of the changed files are added to zmeneneIndexy.
+    TPoKontrole zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy = nullptr);
+    // The page files a page-by-page save is about to write, with the header, checked together.
+    TPoKontrole zkontrolujPredUlozenimPoStrankach(const QString& novySoubor, const QString& starySoubor);
+    FileStamp* otisk(const QString& soubor);
+    void zapamatujOtisk(const QString& soubor, const FileStamp& otisk);
+    void zapisSoubor(const QString& soubor, const std::function<void(QIODevice&)>& zapis);
+    // Pages to save under a new file of their own when the author chose another name.
+    std::vector<TStrankaTestu*> m_strankyZmeneneJinde;
+    TPoKontrole m_poKontrole = TPoKontrole::Zapsat;
+    bool m_souboryZkontrolovany = false;
+    // What the editor read or wrote, by FileStampKey.
+    QHash<QString, FileStamp> m_otisky;
+    // Names of pages an open leaves out (taken or not valid), reported once at its end.
+    QStringList* m_vynechaneStranky = nullptr;
+    QString zpravaOVynechanychStrankach(const QStringList& jmena) const;
+    bool ulozTest(bool jako);
+
     EditorContext& m_editor;
     TStrankyKontejneru& m_strankyRozhrani;
     TDialogyKontejneru& m_dialogy;
@@ -183,4 +207,5 @@ private:
 
 // Writes a file through a temporary file in its folder that replaces it only when everything
 // was written; raises EStreamError with the reason otherwise (the old file stays as it was).
-void ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis);
+// Returns the stamp of what was written.
+FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis);

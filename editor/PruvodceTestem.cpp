@@ -34,6 +34,13 @@ QString radek(int sloupec, int radek, const char* druh, const QString& jmeno, in
 
 TOdmitnutiPruvodce ZkontrolujParametryMailu(const TParametryMailu& mail)
 {
+    const std::pair<const QString*, TPolePruvodce> pole[] = {
+        {&mail.Adresat, TPolePruvodce::Adresat},       {&mail.Predmet, TPolePruvodce::Predmet},
+        {&mail.Odesilatel, TPolePruvodce::Odesilatel}, {&mail.SmtpServer, TPolePruvodce::SmtpServer},
+        {&mail.JmenoUzivatele, TPolePruvodce::JmenoUzivatele}};
+    for (const auto& [text, p] : pole)
+        if (ContainsControlCharacter(*text))
+            return {Texty::sRidiciZnakVPoli, p};
     if (mail.Adresat.isEmpty())
         return {Texty::sNeniAdresat, TPolePruvodce::Adresat};
     if (mail.Odesilatel.isEmpty())

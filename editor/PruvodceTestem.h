@@ -37,7 +37,7 @@ inline const QString SekceZaver = QStringLiteral("ZAVER");
 inline const QString SekceZaverSeJmenem = QStringLiteral("ZAVER_SE_JMENEM");
 
 // Which step-3 field a refusal points to.
-enum class TPolePruvodce { Zadne, Bodu, SouborZaznamu, Adresat, Odesilatel, SmtpServer };
+enum class TPolePruvodce { Zadne, Bodu, SouborZaznamu, Adresat, Odesilatel, SmtpServer, Predmet, JmenoUzivatele };
 struct TOdmitnutiPruvodce {
     QString Zprava;
     TPolePruvodce Pole = TPolePruvodce::Zadne;
@@ -47,7 +47,8 @@ struct TOdmitnutiPruvodce {
 struct TParametryMailu {
     QString Adresat, Odesilatel, Predmet, SmtpServer, JmenoUzivatele;
 };
-// The e-mail checks in their order (recipient, sender, server); empty when all pass.
+// The e-mail checks in their order (control characters in any field, then recipient, sender,
+// server); empty when all pass.
 TOdmitnutiPruvodce ZkontrolujParametryMailu(const TParametryMailu& mail);
 
 // Where a dialog goes over the wizard: vertically centred on it, horizontally centred and kept

@@ -119,7 +119,7 @@ std::unique_ptr<TbaseStranka> NactiStrankuSablony(const QString& soubor,
     QFile f(WinPath::Resolve(soubor));
     QString duvod;
     if (!OpenRegularFile(f, &duvod))
-        throw EStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(soubor, duvod));
+        throw EStreamError(Format(Texty::sSouborNelzeOtevrit, {QDir::toNativeSeparators(f.fileName()), duvod}));
     TqxReader reader(&f, QxFileBufferSize);
     CtiHlavickuSablony(reader);
     std::unique_ptr<TbaseStranka> stranka = vytvor();

@@ -84,9 +84,11 @@ void TdlgNastaveniParametruProOdeslaniZaznamu::OKBtnClick()
         done(mrOk);
         return;
     }
-    QLineEdit* pole = o.Pole == TPolePruvodce::Adresat      ? edtPostMessageToAddress
-                      : o.Pole == TPolePruvodce::Odesilatel ? edtPostMessageFromAddress
-                                                            : edtHost;
+    QLineEdit* pole = o.Pole == TPolePruvodce::Adresat          ? edtPostMessageToAddress
+                      : o.Pole == TPolePruvodce::Odesilatel     ? edtPostMessageFromAddress
+                      : o.Pole == TPolePruvodce::Predmet        ? edtPostMessageSubject
+                      : o.Pole == TPolePruvodce::JmenoUzivatele ? edtUserID
+                                                                : edtHost;
     pole->setFocus();
     ShowDlgMsg(o.Zprava, dmkError, dmbOK);
 }

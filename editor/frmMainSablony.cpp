@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace {
 
 // Runs one step of a template command; an error it raised is shown as the application's error
@@ -49,7 +51,7 @@ void ulozBitmapu(const QString& soubor, const QImage& obrazek)
     QBuffer buffer(&bajty);
     buffer.open(QIODevice::WriteOnly);
     if (!obrazek.save(&buffer, "BMP"))
-        throw EStreamError(Format(Texty::sNelzeVytvoritSoubor, {soubor, QString()}));
+        throw EStreamError(Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(WinPath::Resolve(soubor)), SysErrorMessage(EIO)}));
     ZapisSouborAtomicky(soubor, [&](QIODevice& f) { f.write(bajty); });
 }
 

@@ -150,6 +150,9 @@ bool ZkontrolujPoleAkce(const QString& kod, const QStringList& pole, bool predlo
         for (int i = 0; i < 5; ++i)
             if (p(i).contains(u'*'))
                 return odmitni(o, i, Texty::sHvezdickaVPoli);
+        for (int i = 0; i < 5; ++i)
+            if (ContainsControlCharacter(p(i)))
+                return odmitni(o, i, Texty::sRidiciZnakVPoli);
         if (p(0).isEmpty())
             return odmitni(o, 0, Texty::sNeniAdresat);
         if (p(1).isEmpty())

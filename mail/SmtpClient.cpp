@@ -15,7 +15,6 @@
 
 namespace {
 
-bool hasLineBreak(const QString& s) { return s.contains(u'\r') || s.contains(u'\n'); }
 
 class Session {
 public:
@@ -190,8 +189,11 @@ QByteArray TSmtpClient::ComposeMessage() const
 void TSmtpClient::SendMail()
 {
     for (const QString* field : {&Host, &UserID, &FromAddress, &Recipient, &Subject})
-        if (hasLineBreak(*field))
-            throw ESmtpError(QStringLiteral("Adresa, předmět, server ani jméno uživatele nesmí obsahovat konec řádku."));
+        // Not only CR and LF: a lenient server ends a command line at NUL or another control
+        // character and takes the rest as a command of its own (a second recipient).
+        if (ContainsControlCharacter(*field))
+            throw ESmtpError(QStringLiteral(
+                "Adresa, předmět, server ani jméno uživatele nesmí obsahovat konec řádku ani jiné řídicí znaky."));
     QString host = Host.trimmed();
     quint16 port = 25;
     // "host:port", or "[v6 address]:port"

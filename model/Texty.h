@@ -661,6 +661,10 @@ inline const QString sPocetSekund = QStringLiteral("Počet sekund musí být cel
 // Characters that the parameter syntax has no way to carry
 inline const QString sHvezdickaVPoli =
     QStringLiteral("Znak '*' nelze v tomto poli použít, protože odděluje údaje pro odeslání záznamu!");
+// A control character would end or cut the server's command line: a lenient server takes what follows
+// as a second command (another recipient).
+inline const QString sRidiciZnakVPoli =
+    QStringLiteral("Toto pole nesmí obsahovat řídicí znaky (konec řádku, tabulátor ani jiné neviditelné znaky)!");
 inline const QString sLevaStranaZnaky =
     QStringLiteral("Levá strana přiřazení nesmí obsahovat znaky ':' a '='!");
 inline const QString sZnakyPorovnani =
@@ -925,7 +929,16 @@ inline const QString sNahraniTestu = QStringLiteral("Nahrání testu");
 inline const QString sUlozeniTestu = QStringLiteral("Uložení testu");
 inline const QString sNahraniStrankyZDisku = QStringLiteral("Nahrání stránky z disku");
 inline const QString sFiltrStrankyTestu = QStringLiteral("stránka testu|*.str");
-inline const QString sNelzeVytvoritSoubor = QStringLiteral("Cannot create file \"%s\". %s");
+// Pages left out of an open because their name is taken: after the first lines, their number.
+inline const QString sCelkemVynechanychStranek = QStringLiteral("Celkový počet vynechaných stránek: %s");
+// Before a save: files the editor read or wrote that another editor (or window) saved since.
+inline const QString sSouborZmenenJinde = QStringLiteral(
+    "Soubor '%s' byl od nahrání nebo posledního uložení změněn jinde (v jiném okně editoru nebo jiným "
+    "uživatelem).\rChcete ho přepsat?\r\"Ne\" uloží změny pod jiným jménem, \"Storno\" neuloží nic.");
+inline const QString sSouboryZmenenyJinde = QStringLiteral(
+    "Tyto soubory byly od nahrání nebo posledního uložení změněny jinde (v jiném okně editoru nebo jiným "
+    "uživatelem):\r%s\rChcete je přepsat?\r\"Ne\" uloží změny pod jiným jménem, \"Storno\" neuloží nic.");
+inline const QString sCelkemSouboru = QStringLiteral("Celkový počet souborů: %s");
 inline const QString sEditaceChranenaHeslem = QStringLiteral("Editace je chráněna heslem");
 inline const QString sEditaceTestuJenSHeslem = QStringLiteral("Editace testu je možná jen po zadání správného hesla:");
 inline const QString sEditaceStranky = QStringLiteral("Editace stránky");

@@ -17,6 +17,7 @@ QString SysErrorMessage(int error)
     case EISDIR: return QStringLiteral("Cesta vede na složku, ne na soubor.");
     case ENOSPC:
     case EDQUOT: return QStringLiteral("Na disku není dost místa.");
+    case EFBIG: return QStringLiteral("Soubor je příliš velký.");
     case EROFS: return QStringLiteral("Disk je chráněn proti zápisu.");
     case ENAMETOOLONG: return QStringLiteral("Jméno souboru je příliš dlouhé.");
     case EMFILE:
@@ -57,4 +58,12 @@ bool OpenRegularFile(QFile& file, QString* reason)
         return false;
     }
     return true;
+}
+
+bool ContainsControlCharacter(const QString& text)
+{
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+    return false;
 }

@@ -41,3 +41,7 @@ class QFile;
 // device or a folder is refused without being read or waited for. False with the reason in
 // Czech otherwise.
 bool OpenRegularFile(QFile& file, QString* reason = nullptr);
+
+// Whether the text holds a control character (C0, DEL or C1) or a Unicode line or paragraph
+// separator: what ends or cuts a line for some reader of it.
+bool ContainsControlCharacter(const QString& text);

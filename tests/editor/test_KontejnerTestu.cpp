@@ -576,3 +576,251 @@ TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the save errors' texts
+
+TEST_F(KontejnerNaDisku, ASaveThatFailsNamesTheFileInItsLocalFormAndTheReasonInCzech)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        // The header names the page files as the system stores them: "ukazka\Uvod.str".
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("t"))
+                                           : fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"),
+                                                                QStringLiteral("ukazka"));
+        ASSERT_TRUE(kontejner.NahrajTest(soubor));
+        model(0).Zmenena = true;
+        const QString selhal = jedenSoubor ? soubor : d.path() + QStringLiteral("/ukazka/Uvod.str");
+        {
+            PlnyDisk plny(64);
+            try {
+                kontejner.UlozTest(false);
+                ADD_FAILURE() << "the save must fail";
+            } catch (const EStreamError& e) {
+                EXPECT_EQ(e.Message(), Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(selhal), SysErrorMessage(EFBIG)}));
+            }
+        }
+        // The unsaved test is given up at the next open.
+        dialogy.Odpovedi = {mrNo};
+    }
+}
+
+// ---------------------------------------------------------------- damaged tests
+
+TEST_F(KontejnerNaDisku, ThousandsOfEntriesOfOnePageGiveOneMessage)
+{
+    fixtures::Page uvod;
+    uvod.Name = QStringLiteral("Uvod");
+    fixtures::Test t;
+    t.Pages = {uvod};
+    const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("t"));
+    // The same page listed 10,000 times, in either form.
+    fixtures::Test poskozeny;
+    poskozeny.Pages.assign(10000, uvod);
+    {
+        QFile f(tst);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fixtures::HeaderRecord(poskozeny, QStringList(10000, QStringLiteral("Uvod.str"))));
+    }
+    const QString tpt = cesta(QStringLiteral("t.tpt"));
+    {
+        QFile f(tpt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testwriter::PackedTest(poskozeny));
+    }
+    QStringList radky(10, Format(Texty::sStrankaSeJmenemUzExistuje, {QStringLiteral("Uvod")}));
+    radky << Format(Texty::sCelkemVynechanychStranek, {QStringLiteral("9999")});
+    for (const QString& soubor : {tst, tpt}) {
+        SCOPED_TRACE(soubor.toStdString());
+        dialogy.Zpravy.clear();
+        ASSERT_TRUE(kontejner.NahrajTest(soubor));
+        EXPECT_EQ(dialogy.Zpravy, QStringList{radky.join(u'\r')});
+        EXPECT_EQ(jmenaStranek(), QStringList{QStringLiteral("Uvod")});
+    }
+}
+
+// ---------------------------------------------------------------- two editors on one test
+
+// Two editors with one test open: two windows of one teacher, or two teachers on a shared
+// folder. Each has its own container, dialogs and pages.
+class DvaEditory : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    KontejnerFixture a, b;
+    QString cesta(const QString& jmeno) const { return dir.filePath(jmeno); }
+    static QString nadpis(KontejnerFixture& k, int i) { return k.model(i).Caption(); }
+    // A changed caption of one page: written records differ from the file's.
+    static void zmen(KontejnerFixture& k, int i, const QString& nadpis)
+    {
+        k.model(i).SetCaption(nadpis);
+        k.model(i).Zmenena = true;
+    }
+    QString otevri(bool jedenSoubor)
+    {
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"))
+                                           : fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+        EXPECT_TRUE(a.kontejner.NahrajTest(soubor));
+        EXPECT_TRUE(b.kontejner.NahrajTest(soubor));
+        return soubor;
+    }
+    // The captions of the test on disk as a third editor opens it.
+    QStringList nadpisyNaDisku(const QString& soubor)
+    {
+        KontejnerFixture c;
+        EXPECT_TRUE(c.kontejner.NahrajTest(soubor));
+        QStringList n;
+        for (int i = 0; i < c.kontejner.PocetStranek(); ++i)
+            n << nadpis(c, i);
+        return n;
+    }
+};
+
+TEST_F(DvaEditory, TheLaterSaveAsksAndStornoOrAnoDecide)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        const QString soubor = otevri(jedenSoubor);
+        const QString puvodni = nadpis(a, 0);
+        zmen(a, 0, QStringLiteral("Úvod od A"));
+        zmen(a, 1, QStringLiteral("Otázka od A"));
+        ASSERT_TRUE(a.kontejner.UlozTest(false));
+        EXPECT_TRUE(a.dialogy.Zpravy.isEmpty()) << "a file this editor wrote itself is no one else's";
+        const auto poA = obsahSlozky(dir.path());
+
+        zmen(b, 1, QStringLiteral("Otázka od B"));
+        b.dialogy.Odpovedi = {mrCancel};
+        EXPECT_FALSE(b.kontejner.UlozTest(false));
+        // Page by page only the page file both changed is named: A's header has the bytes B's
+        // would write, and A's other page is not B's to write.
+        const QString zmeneny = jedenSoubor ? soubor : cesta(QStringLiteral("Otazka.str"));
+        EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouborZmenenJinde, {QDir::toNativeSeparators(zmeneny)})});
+        EXPECT_EQ(obsahSlozky(dir.path()), poA);
+        EXPECT_TRUE(b.kontejner.TestJeZmenen());
+        EXPECT_EQ(b.editor.JmenoSouboruTestu, soubor);
+        EXPECT_EQ(nadpis(b, 1), QStringLiteral("Otázka od B"));
+
+        // "Ano" overwrites: page by page only what B changed, in one file the whole test.
+        b.dialogy.Zpravy.clear();
+        b.dialogy.Odpovedi = {mrYes};
+        EXPECT_TRUE(b.kontejner.UlozTest(false));
+        EXPECT_EQ(b.dialogy.Zpravy.size(), 1);
+        EXPECT_FALSE(b.kontejner.TestJeZmenen());
+        const QStringList naDisku = nadpisyNaDisku(soubor);
+        EXPECT_EQ(naDisku[0], jedenSoubor ? puvodni : QStringLiteral("Úvod od A"));
+        EXPECT_EQ(naDisku[1], QStringLiteral("Otázka od B"));
+
+        // B saving again asks nothing: the file is the one B wrote.
+        b.dialogy.Zpravy.clear();
+        zmen(b, 2, QStringLiteral("Konec od B"));
+        EXPECT_TRUE(b.kontejner.UlozTest(false));
+        EXPECT_TRUE(b.dialogy.Zpravy.isEmpty());
+        a.kontejner.ZavriTestBezDotazu();
+        b.kontejner.ZavriTestBezDotazu();
+    }
+}
+
+TEST_F(DvaEditory, NeSavesUnderAnotherNameAndLeavesTheOtherEditorsFiles)
+{
+    const QString tst = otevri(false);
+    zmen(a, 1, QStringLiteral("Otázka od A"));
+    a.editor.PrechodyStranek << QStringLiteral("6,0,E,,-1,-1");
+    ASSERT_TRUE(a.kontejner.UlozTest(false));
+    const auto poA = obsahSlozky(dir.path());
+
+    // Both the header and the page A wrote are named in one question.
+    zmen(b, 1, QStringLiteral("Otázka od B"));
+    b.dialogy.Odpovedi = {mrNo};
+    b.dialogy.Soubory = {cesta(QStringLiteral("kopie.tst")), cesta(QStringLiteral("OtazkaB.str"))};
+    b.dialogy.Typy = {tutPoStrankach};
+    ASSERT_TRUE(b.kontejner.UlozTest(false));
+    const QString zmenene = QDir::toNativeSeparators(tst) + u'\r' + QDir::toNativeSeparators(cesta(QStringLiteral("Otazka.str")));
+    EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouboryZmenenyJinde, {zmenene})});
+    // The page whose file changed got a file of its own; the others share theirs as before.
+    EXPECT_EQ(b.dialogy.Titulky, (QStringList{"volba", Format(Texty::sUlozeniStrankyNaDisk, {"Otazka"})}));
+    EXPECT_EQ(b.editor.JmenoSouboruTestu, cesta(QStringLiteral("kopie.tst")));
+    auto poB = obsahSlozky(dir.path());
+    poB.erase(QStringLiteral("kopie.tst"));
+    poB.erase(QStringLiteral("OtazkaB.str"));
+    EXPECT_EQ(poB, poA);
+    EXPECT_EQ(nadpisyNaDisku(tst)[1], QStringLiteral("Otázka od A"));
+    EXPECT_EQ(nadpisyNaDisku(cesta(QStringLiteral("kopie.tst")))[1], QStringLiteral("Otázka od B"));
+}
+
+TEST_F(DvaEditory, NeWithTheSaveDialogCancelledKeepsThePageFilesAndTheTest)
+{
+    const QString tst = otevri(false);
+    zmen(a, 1, QStringLiteral("Otázka od A"));
+    ASSERT_TRUE(a.kontejner.UlozTest(false));
+    const auto poA = obsahSlozky(dir.path());
+    zmen(b, 1, QStringLiteral("Otázka od B"));
+    const QString soubor = b.kontejner.Stranka(1).SouborStranky;
+    b.dialogy.Odpovedi = {mrNo};
+    EXPECT_FALSE(b.kontejner.UlozTest(false));
+    EXPECT_EQ(b.kontejner.Stranka(1).SouborStranky, soubor);
+    EXPECT_EQ(b.editor.JmenoSouboruTestu, tst);
+    EXPECT_TRUE(b.kontejner.TestJeZmenen());
+    EXPECT_EQ(obsahSlozky(dir.path()), poA);
+}
+
+TEST_F(DvaEditory, ASinglePageSaveAsksAboutItsFileToo)
+{
+    otevri(false);
+    zmen(a, 0, QStringLiteral("Úvod od A"));
+    ASSERT_TRUE(a.kontejner.UlozTest(false));
+    const auto poA = obsahSlozky(dir.path());
+    zmen(b, 0, QStringLiteral("Úvod od B"));
+    b.dialogy.Odpovedi = {mrCancel};
+    EXPECT_TRUE(b.kontejner.UlozStrankuDoSouboru(b.kontejner.Stranka(0)).isEmpty());
+    EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouborZmenenJinde, {QDir::toNativeSeparators(cesta("Uvod.str"))})});
+    EXPECT_EQ(obsahSlozky(dir.path()), poA);
+    EXPECT_TRUE(b.model(0).Zmenena);
+    // "Ne" asks for another file for the page.
+    b.dialogy.Odpovedi = {mrNo};
+    b.dialogy.Soubory = {cesta(QStringLiteral("UvodB.str"))};
+    EXPECT_EQ(b.kontejner.UlozStrankuDoSouboru(b.kontejner.Stranka(0)), cesta(QStringLiteral("UvodB.str")));
+    EXPECT_EQ(b.kontejner.Stranka(0).SouborStranky, QStringLiteral("UvodB.str"));
+    auto poB = obsahSlozky(dir.path());
+    poB.erase(QStringLiteral("UvodB.str"));
+    EXPECT_EQ(poB, poA);
+}
+
+TEST_F(DvaEditory, OnlyDifferentBytesOnDiskAsk)
+{
+    // What may happen to the test file between B's open and B's save without anyone's work in it.
+    const struct {
+        const char* nazev;
+        void (*udalost)(const QString& soubor);
+    } pripady[] = {
+        {"nothing", [](const QString&) {}},
+        {"touched", [](const QString& s) {
+             QFile f(s);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+         }},
+        {"the same bytes written anew", [](const QString& s) {
+             const QByteArray bajty = obsah(s);
+             QFile::remove(s);
+             QFile f(s);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(bajty);
+         }},
+        {"deleted", [](const QString& s) { QFile::remove(s); }},
+    };
+    for (const bool jedenSoubor : {false, true})
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(std::string(jedenSoubor ? "tpt " : "tst ") + p.nazev);
+            const QString soubor = otevri(jedenSoubor);
+            p.udalost(soubor);
+            zmen(b, 1, QStringLiteral("Otázka od B"));
+            b.dialogy.Zpravy.clear();
+            EXPECT_TRUE(b.kontejner.UlozTest(false));
+            EXPECT_TRUE(b.dialogy.Zpravy.isEmpty());
+            EXPECT_EQ(nadpisyNaDisku(soubor)[1], QStringLiteral("Otázka od B"));
+            a.kontejner.ZavriTestBezDotazu();
+            b.kontejner.ZavriTestBezDotazu();
+        }
+}
+
+} // namespace

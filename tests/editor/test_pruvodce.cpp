@@ -451,6 +451,31 @@ TEST_F(Pruvodce, TheFinalStepChecksInItsOrder)
     }
 }
 
+TEST(PruvodceMail, AControlCharacterInAnyFieldIsRefusedAndNamesItsField)
+{
+    const TParametryMailu uplny{QStringLiteral("zak@skola.cz"), QStringLiteral("ucitel@skola.cz"), QStringLiteral("Věc"),
+                                QStringLiteral("smtp.skola.cz"), QStringLiteral("quilora")};
+    EXPECT_TRUE(ZkontrolujParametryMailu(uplny).Zprava.isEmpty());
+    const struct {
+        QString TParametryMailu::*pole;
+        TPolePruvodce cil;
+    } pripady[] = {
+        {&TParametryMailu::Adresat, TPolePruvodce::Adresat},
+        {&TParametryMailu::Odesilatel, TPolePruvodce::Odesilatel},
+        {&TParametryMailu::Predmet, TPolePruvodce::Predmet},
+        {&TParametryMailu::SmtpServer, TPolePruvodce::SmtpServer},
+        {&TParametryMailu::JmenoUzivatele, TPolePruvodce::JmenoUzivatele},
+    };
+    for (const auto& p : pripady)
+        for (QChar z : {QChar(0x00), QChar(u'\t'), QChar(u'\n'), QChar(0x7F)}) {
+            TParametryMailu mail = uplny;
+            (mail.*p.pole).append(z);
+            const TOdmitnutiPruvodce o = ZkontrolujParametryMailu(mail);
+            EXPECT_EQ(o.Zprava, Texty::sRidiciZnakVPoli) << static_cast<int>(p.cil) << " U+" << int(z.unicode());
+            EXPECT_EQ(o.Pole, p.cil);
+        }
+}
+
 TEST(PruvodceUmisteni, ADialogIsCentredOnTheWizardAndKeptOnTheScreen)
 {
     struct Case {

@@ -148,6 +148,16 @@ TEST(AkceParametry, RefusedFields)
         EXPECT_EQ(o.Pole, p.pole_) << p.kod;
         EXPECT_EQ(o.Zprava, p.zprava) << p.kod;
     }
+    // A control character in any of the five e-mail fields would reach the server's command line.
+    for (int i = 0; i < 5; ++i)
+        for (QChar z : {QChar(0x00), QChar(u'\t'), QChar(u'\r'), QChar(u'\n'), QChar(0x1B), QChar(0x7F), QChar(0x85)}) {
+            QStringList pole = L({"zak@skola.cz", "ucitel@skola.cz", "Výsledky", "smtp.skola.cz", "quilora"});
+            pole[i].insert(3, z);
+            TOdmitnuti o;
+            EXPECT_FALSE(ZkontrolujPoleAkce(QStringLiteral("zazm"), pole, false, o)) << i << " U+" << int(z.unicode());
+            EXPECT_EQ(o.Pole, i);
+            EXPECT_EQ(o.Zprava, Texty::sRidiciZnakVPoli);
+        }
     TOdmitnuti o;
     EXPECT_TRUE(ZkontrolujPoleAkce(QStringLiteral("zazu"), L({"data.2\\vysledky"}), false, o));
     EXPECT_TRUE(ZkontrolujPoleAkce(QStringLiteral("kon"), L({"_dalsi"}), true, o));

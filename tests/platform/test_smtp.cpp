@@ -94,6 +94,38 @@ TEST(TSmtpClient, FailuresRaiseAndDoNotHang)
     }
 }
 
+TEST(TSmtpClient, AControlCharacterInAnyFieldIsRefusedBeforeTheServerHearsAnything)
+{
+    SmtpTestServer server(QStringLiteral("accept"));
+    ASSERT_GT(server.Port(), 0) << "aiosmtpd did not start";
+    // NUL ends a command line for a lenient server, which then takes what follows as a command
+    // of its own (a second recipient). C1 controls and the Unicode line ends count as well.
+    const QChar znaky[] = {QChar(0x00), QChar(0x01), QChar(u'\t'), QChar(u'\r'), QChar(u'\n'), QChar(0x0B),
+                           QChar(0x1B), QChar(0x7F), QChar(0x85), QChar(0x9F), QChar(0x2028), QChar(0x2029)};
+    QString TSmtpClient::*pole[] = {&TSmtpClient::Host, &TSmtpClient::UserID, &TSmtpClient::FromAddress,
+                                    &TSmtpClient::Recipient, &TSmtpClient::Subject};
+    for (auto p : pole)
+        for (QChar z : znaky) {
+            TSmtpClient c = client(server.HostField());
+            c.*p += z;
+            c.*p += QStringLiteral("x");
+            try {
+                c.SendMail();
+                ADD_FAILURE() << "sent with U+" << int(z.unicode()) << " in " << (c.*p).toStdString();
+            } catch (const ESmtpError& e) {
+                EXPECT_EQ(e.Message(),
+                          QStringLiteral("Adresa, předmět, server ani jméno uživatele nesmí obsahovat konec řádku ani jiné "
+                                         "řídicí znaky."));
+            }
+        }
+    // Czech letters are no control characters: the first mail the server gets is this one.
+    TSmtpClient c = client(server.HostField());
+    c.Subject = QStringLiteral("Příliš žluťoučký kůň – výsledky");
+    ASSERT_NO_THROW(c.SendMail());
+    EXPECT_TRUE(server.Message(1).contains("Subject: " + TSmtpClient::EncodeHeader(c.Subject)));
+    EXPECT_TRUE(server.Message(2).isEmpty());
+}
+
 namespace {
 // A misbehaving SMTP server in the test's own thread (the client's waits run the event loop).
 // Every command is answered after `delayMs`; with `endlessGreeting` the greeting never ends: one
