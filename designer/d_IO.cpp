@@ -175,6 +175,14 @@ void NastavPoradiKomponenty(QWidget* control, int poradi)
         p->nastavPoradi(control, static_cast<std::int16_t>(poradi));
 }
 
+bool JeOkenniKomponenta(const QWidget* control)
+{
+    // The focusable kinds are the windowed ones; label, image, rich text, countdown and random
+    // number are drawn on their page. Any other child (the selector) has a window of its own.
+    const TDruhKomponenty druh = DruhKomponenty(control);
+    return druh == TDruhKomponenty::Zadny || DruhVPoradi(druh);
+}
+
 bool ViditelnaVTestu(const QWidget* control)
 {
     const TPopisDruhu* p = popisDruhu(DruhKomponenty(control));

@@ -59,6 +59,9 @@ int EditujVlastnostiKomponenty(QWidget* control);
 bool DruhVPoradi(TDruhKomponenty druh);
 // Stores the tab-order number of a component of such a kind; nothing for any other control.
 void NastavPoradiKomponenty(QWidget* control, int poradi);
+// Windowed controls follow the windowless ones in a page's child order (and so lie above them).
+// Windowless: label, image, rich text, countdown, random number; every other child is windowed.
+bool JeOkenniKomponenta(const QWidget* control);
 
 // The component's visibility in the test (what the record stores as "vid"); true for the random
 // number, which has none, and for any other control.

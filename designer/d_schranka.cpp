@@ -202,10 +202,13 @@ void VlozKomponentu(TdesignStranka& stranka)
     {
         TFormUpdateGuard guard(stranka);
         const QRect mez = komponenta->geometry();
+        // The record's number belongs to the page it was copied from; here it goes last.
+        if (DruhVPoradi(DruhKomponenty(komponenta)))
+            NastavPoradiKomponenty(komponenta, stranka.DalsiPoradiKomponenty());
         komponenta->setParent(&stranka);
         komponenta->setGeometry(mez);
         komponenta->show();
-        stranka.Selector->raise();
+        stranka.UsporadejKomponenty();
         stranka.update();
     }
     stranka.Selector->SelectControl(komponenta);

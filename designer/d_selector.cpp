@@ -212,14 +212,9 @@ void TSelector::place(int x, int y)
         TFormUpdateGuard guard(*m_page);
         c->move(x, y);
         c->setObjectName(m_page->UnikatniJmenoKomponenty(zaklad));
-        if (DruhVPoradi(druh)) {
-            // A new focusable component comes last in the tab order (the selector holds 0).
-            int n = 0;
-            for (QObject* o : m_page->children())
-                if (DruhVPoradi(DruhKomponenty(qobject_cast<QWidget*>(o))))
-                    ++n;
-            NastavPoradiKomponenty(c, n);
-        }
+        // A new focusable component comes last in the tab order (the selector holds 0).
+        if (DruhVPoradi(druh))
+            NastavPoradiKomponenty(c, m_page->DalsiPoradiKomponenty());
         switch (druh) {
         case TDruhKomponenty::Tlacitko: static_cast<TdesignButton*>(c)->SetCaptionNoSubst(c->objectName()); break;
         case TDruhKomponenty::SlovniUloha: static_cast<TdesignSlovniUloha*>(c)->NaplnTabulkuZadani(); break;
@@ -228,6 +223,7 @@ void TSelector::place(int x, int y)
         default: break;
         }
         c->show();
+        m_page->UsporadejKomponenty();
     }
     raise();
     if (frmMain)
@@ -425,7 +421,7 @@ void TSelector::BringSelectedToFront()
         return;
     const QRect old = grownOldArea();
     SelectedControl->raise();
-    raise();
+    m_page->UsporadejKomponenty();
     repaint(old);
 }
 
@@ -435,6 +431,7 @@ void TSelector::SendSelectedToBack()
         return;
     const QRect old = grownOldArea();
     SelectedControl->lower();
+    m_page->UsporadejKomponenty();
     repaint(old);
 }
 

@@ -53,14 +53,15 @@ void pridejSerazene(QStringList& seznam, const QString& text)
         seznam.insert(it, text);
 }
 
-// The page's child widgets in child order, the selector among them.
+// The page's child widgets in child order, the selector among them: the windowless components
+// first, then the windowed ones, each group in its stacking order.
 QList<QWidget*> detiStranky(const QWidget* page)
 {
-    QList<QWidget*> deti;
+    QList<QWidget*> deti, okenni;
     for (QObject* o : page->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
-            deti.append(w);
-    return deti;
+            (JeOkenniKomponenta(w) ? okenni : deti).append(w);
+    return deti + okenni;
 }
 
 } // namespace
@@ -149,6 +150,27 @@ void TdesignStranka::ZobrazMenu(const QPoint& globalPos)
     PopupMenu_design->popup(globalPos);
 }
 
+int TdesignStranka::DalsiPoradiKomponenty() const
+{
+    // After the highest number rather than the count: numbers left with gaps (a component
+    // deleted) must not hand out one that is taken.
+    int nejvyssi = 0;
+    for (const QWidget* w : detiStranky(this))
+        nejvyssi = std::max(nejvyssi, PoradiKomponenty(w));
+    return nejvyssi + 1;
+}
+
+void TdesignStranka::UsporadejKomponenty()
+{
+    // A windowless control is drawn on its page, under every windowed one, whatever the order
+    // the author brought them forward in; the stacking follows the child order so that what the
+    // page shows, hits and writes agree. The overlay stays above all.
+    for (QWidget* w : detiStranky(this))
+        if (w != Selector)
+            w->raise();
+    Selector->raise();
+}
+
 void TdesignStranka::prizpusobSelektor()
 {
     if (Selector)
@@ -165,8 +187,7 @@ void TdesignStranka::NactiStranku(TqxReader& reader)
         if (CreateDesignComponentByTag(r, kind, komponenta, this))
             komponenta->show();
     });
-    // Components read after the selector lie above it; the overlay goes back on top.
-    Selector->raise();
+    UsporadejKomponenty();
     ApplyFormPosition();
     ApplyFormSize();
     prizpusobSelektor();

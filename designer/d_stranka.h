@@ -75,6 +75,11 @@ public:
 
     // The topmost visible component at the point (page client coordinates); none for the selector.
     QWidget* KomponentaVBode(const QPoint& bod) const;
+    // The tab-order number that puts a component after every other one of the page.
+    int DalsiPoradiKomponenty() const;
+    // Stacks the components in child order (windowless ones first, then windowed ones) with the
+    // selector on top; run after a component was added or brought forward or back.
+    void UsporadejKomponenty();
     // The control's index among the page's children, -1 when absent.
     int IndexKomponenty(const QWidget* control) const;
     // The next component after `od` in child order (forward or backward, wrapping).

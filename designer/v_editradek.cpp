@@ -1,11 +1,13 @@
 #include "v_editradek.h"
 
+#include "EditorContext.h"
 #include "Formatting.h"
 #include "Texty.h"
 #include "b_edit.h"
 #include "b_promenne.h"
 #include "b_utils.h"
 #include "b_vyrazy_ciselne.h"
+#include "d_stranka.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
 
@@ -26,6 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -49,12 +53,15 @@ QLabel* poznamka(QWidget* rodic, const QString& text)
     return l;
 }
 
-QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, const QString& text, int id,
-                             const QString& jmeno)
+// A button of a group shown by its picture, named by its hint.
+QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, const QIcon& obrazek,
+                             const QString& tip, int id, const QString& jmeno)
 {
     auto* b = new QToolButton(rodic);
     b->setObjectName(jmeno);
-    b->setText(text);
+    b->setIcon(obrazek);
+    b->setIconSize(QSize(20, 20));
+    b->setToolTip(tip);
     b->setCheckable(true);
     skupina->addButton(b, id);
     layout->addWidget(b);
@@ -88,9 +95,10 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     auto* pl = new QHBoxLayout(pismo);
     pl->addWidget(new QLabel(Texty::sZarovnani, pismo));
     Zarovnani = new QButtonGroup(this);
-    tlacitkoSkupiny(pismo, Zarovnani, pl, QStringLiteral("L"), taLeftJustify, QStringLiteral("btnAlignLeft"));
-    tlacitkoSkupiny(pismo, Zarovnani, pl, QStringLiteral("C"), taCenter, QStringLiteral("btnAlignCenter"));
-    tlacitkoSkupiny(pismo, Zarovnani, pl, QStringLiteral("R"), taRightJustify, QStringLiteral("btnAlignRight"));
+    for (auto [id, tip, jmeno] : {std::tuple{taLeftJustify, &Texty::sZarovnaDoleva, "btnAlignLeft"},
+                                  {taCenter, &Texty::sZarovnaNaStred, "btnAlignCenter"},
+                                  {taRightJustify, &Texty::sZarovnaDoprava, "btnAlignRight"}})
+        tlacitkoSkupiny(pismo, Zarovnani, pl, v_dlg::ObrazekZarovnani(id), *tip, id, QLatin1String(jmeno));
     ckbPismoStranky = prvek<QCheckBox>(pismo, "ckbPismoStranky", Texty::sPouzitPismoStranky);
     pl->addWidget(ckbPismoStranky);
     auto* btnFont = prvek<QPushButton>(pismo, "FontBtn", Texty::sPismo);
@@ -99,9 +107,10 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     auto* vzhled = new QGroupBox(Texty::sSkupinaVzhled, TabSheetVzhled);
     auto* vzl = new QHBoxLayout(vzhled);
     Vzhled = new QButtonGroup(this);
-    for (auto [id, popis] : {std::pair{int(edsLowered), "1"}, {int(edsRaised), "2"}, {int(edsNoFrame), "3"},
-                             {int(edsLoweredFrame), "4"}, {int(edsRaisedFrame), "5"}})
-        tlacitkoSkupiny(vzhled, Vzhled, vzl, QLatin1String(popis), id, QStringLiteral("btnVzhled%1").arg(id));
+    // The looks have no hint of their own: each button shows the frame it gives.
+    for (int id : {int(edsLowered), int(edsRaised), int(edsNoFrame), int(edsLoweredFrame), int(edsRaisedFrame)})
+        tlacitkoSkupiny(vzhled, Vzhled, vzl, v_dlg::ObrazekVzhleduEditu(id), QString(), id,
+                        QStringLiteral("btnVzhled%1").arg(id));
     vzl->addStretch();
     vl->addWidget(vzhled);
     auto* barva = new QGroupBox(Texty::sBarva, TabSheetVzhled);
@@ -347,13 +356,17 @@ void Tv_editradek_dlg::FontBtnClick()
         ckbPismoStranky->setChecked(false);
 }
 
-bool Tv_editradek_dlg::JeCisloNeboVyraz(const QString& text, bool cele)
+bool Tv_editradek_dlg::JeCisloNeboVyraz(const QString& text, bool cele) const
 {
     if (cele ? IsInteger(text) : v_dlg::JeReal(text))
         return true;
     if (text.size() < 2 || !text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
         return false;
-    return KontrolaCiselnehoVyrazu(PromenneTestu, text.mid(1, text.size() - 2), nullptr, nullptr);
+    // Names resolve as the test check resolves them: the component's own page, then the master
+    // page, so that an answer naming a component passes here exactly when it passes there.
+    auto* stranka = dynamic_cast<TSkriptovaStranka*>(m_komponenta->parentWidget());
+    TSkriptovaStranka* predloha = frmMain && frmMain->PredlohaExistuje ? frmMain->Predloha : nullptr;
+    return KontrolaCiselnehoVyrazu(PromenneTestu, text.mid(1, text.size() - 2), stranka, predloha);
 }
 
 void Tv_editradek_dlg::OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QString& zprava, const QString& text)

@@ -72,7 +72,7 @@ public:
 
 private:
     // A real number or a bracketed expression that passes the check.
-    static bool JeCisloNeboVyraz(const QString& text, bool cele);
+    bool JeCisloNeboVyraz(const QString& text, bool cele) const;
     void OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QString& zprava, const QString& text);
 
     TbaseEdit* m_komponenta = nullptr;

@@ -49,12 +49,14 @@ private:
     QCheckBox* m_pruhledny;
 };
 
-QToolButton* zarovnani(QWidget* rodic, QButtonGroup* skupina, const QString& tip, const char* jmeno, int id)
+QToolButton* zarovnani(QWidget* rodic, QButtonGroup* skupina, const QString& tip, const char* jmeno, int id,
+                       const QIcon& obrazek)
 {
     auto* b = new QToolButton(rodic);
     b->setObjectName(QLatin1String(jmeno));
     b->setToolTip(tip);
-    b->setText(tip.left(1));
+    b->setIcon(obrazek);
+    b->setIconSize(QSize(20, 20));
     b->setCheckable(true);
     skupina->addButton(b, id);
     return b;
@@ -83,12 +85,14 @@ Tv_label_dlg::Tv_label_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     auto* tlacitka = new QHBoxLayout;
     auto* vodorovne = new QButtonGroup(this);
     auto* svisle = new QButtonGroup(this);
-    btnZarovnani[0] = zarovnani(text, vodorovne, Texty::sZarovnaDoleva, "btnAlignLeft", taLeftJustify);
-    btnZarovnani[1] = zarovnani(text, vodorovne, Texty::sZarovnaNaStred, "btnAlignCenter", taCenter);
-    btnZarovnani[2] = zarovnani(text, vodorovne, Texty::sZarovnaDoprava, "btnAlignRight", taRightJustify);
-    btnSvisle[0] = zarovnani(text, svisle, Texty::sZarovnaNahoru, "btnLayoutTop", tlTop);
-    btnSvisle[1] = zarovnani(text, svisle, Texty::sZarovnaDoprostred, "btnLayoutCenter", tlCenter);
-    btnSvisle[2] = zarovnani(text, svisle, Texty::sZarovnaDolu, "btnLayoutBottom", tlBottom);
+    btnZarovnani[0] = zarovnani(text, vodorovne, Texty::sZarovnaDoleva, "btnAlignLeft", taLeftJustify, v_dlg::ObrazekZarovnani(taLeftJustify));
+    btnZarovnani[1] = zarovnani(text, vodorovne, Texty::sZarovnaNaStred, "btnAlignCenter", taCenter, v_dlg::ObrazekZarovnani(taCenter));
+    btnZarovnani[2] = zarovnani(text, vodorovne, Texty::sZarovnaDoprava, "btnAlignRight", taRightJustify,
+                                 v_dlg::ObrazekZarovnani(taRightJustify));
+    btnSvisle[0] = zarovnani(text, svisle, Texty::sZarovnaNahoru, "btnLayoutTop", tlTop, v_dlg::ObrazekSvislehoZarovnani(tlTop));
+    btnSvisle[1] = zarovnani(text, svisle, Texty::sZarovnaDoprostred, "btnLayoutCenter", tlCenter,
+                             v_dlg::ObrazekSvislehoZarovnani(tlCenter));
+    btnSvisle[2] = zarovnani(text, svisle, Texty::sZarovnaDolu, "btnLayoutBottom", tlBottom, v_dlg::ObrazekSvislehoZarovnani(tlBottom));
     for (QToolButton* b : btnZarovnani)
         tlacitka->addWidget(b);
     tlacitka->addSpacing(8);

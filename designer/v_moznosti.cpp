@@ -10,6 +10,7 @@
 #include "qxSelectTextEffectsDialog.h"
 #include "smartdraw.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -314,6 +315,7 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     connect(rdbRozsirene, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupBodovaniClick);
     connect(CheckBoxNahodnyVyber, &QCheckBox::clicked, this, &Tv_moznosti_dlg::CheckBoxNahodnyVyberClick);
     connect(CheckBoxDrawCaption, &QCheckBox::clicked, this, &Tv_moznosti_dlg::CheckBoxDrawCaptionClick);
+    m_sledovaniFokusu = connect(qApp, &QApplication::focusChanged, this, &Tv_moznosti_dlg::ZmenaFokusu);
     connect(Action_InsRow, &QAction::triggered, this, &Tv_moznosti_dlg::Action_InsRowExecute);
     connect(Action_DelRow, &QAction::triggered, this, &Tv_moznosti_dlg::Action_DelRowExecute);
     connect(Action_VyberObrazku, &QAction::triggered, this, &Tv_moznosti_dlg::Action_VyberObrazkuExecute);
@@ -351,7 +353,11 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     rdbJednoduche->setChecked(true);
 }
 
-Tv_moznosti_dlg::~Tv_moznosti_dlg() = default;
+Tv_moznosti_dlg::~Tv_moznosti_dlg()
+{
+    // The fields about to go move the focus; this part of the dialog is gone by then.
+    disconnect(m_sledovaniFokusu);
+}
 
 int Tv_moznosti_dlg::PocetPolozek() const { return qxStringGridPolozky->rowCount(); }
 
@@ -506,6 +512,55 @@ void Tv_moznosti_dlg::CheckBoxNahodnyVyberClick()
     CheckBoxNahodnePoradi->setEnabled(!vyber);
 }
 
+bool Tv_moznosti_dlg::ZkontrolujPocetNahodnych()
+{
+    const int pocet = edtNahodneVybrat->value();
+    if (pocet < PocetSpravnych()) {
+        Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychMene, dmkWarning);
+        return false;
+    }
+    if (pocet > PocetPolozek()) {
+        Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychVice, dmkError);
+        return false;
+    }
+    return true;
+}
+
+// The count stays enabled while read-only here (the author may still select and copy it), so
+// its handlers act only while "Náhodně vybrat" is ticked: passing through a count that is not in
+// use changes nothing.
+void Tv_moznosti_dlg::edtNahodneVybratEnter()
+{
+    if (!CheckBoxNahodnyVyber->isChecked() || !edtNahodneVybrat->isEnabled())
+        return;
+    // The range clamps the value into it.
+    edtNahodneVybrat->setRange(PocetSpravnych(), PocetPolozek());
+}
+
+void Tv_moznosti_dlg::edtNahodneVybratExit()
+{
+    if (!CheckBoxNahodnyVyber->isChecked() || !edtNahodneVybrat->isEnabled() || m_kontrolaPoctu)
+        return;
+    m_kontrolaPoctu = true;
+    ZkontrolujPocetNahodnych();
+    m_kontrolaPoctu = false;
+}
+
+void Tv_moznosti_dlg::ZmenaFokusu(QWidget* pred, QWidget* po)
+{
+    // Enter and leave as the dialog's own fields see them: a message box or another window
+    // taking the focus is no leave, and the focus coming back from one no enter.
+    auto vPoctu = [this](QWidget* w) { return w && (w == edtNahodneVybrat || edtNahodneVybrat->isAncestorOf(w)); };
+    auto vDialogu = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+    if (vPoctu(po) && !m_vPoctuNahodnych && (!pred || vDialogu(pred))) {
+        m_vPoctuNahodnych = true;
+        edtNahodneVybratEnter();
+    } else if (m_vPoctuNahodnych && !vPoctu(po) && vDialogu(po)) {
+        m_vPoctuNahodnych = false;
+        edtNahodneVybratExit();
+    }
+}
+
 void Tv_moznosti_dlg::CheckBoxDrawCaptionClick()
 {
     const bool on = CheckBoxDrawCaption->isChecked();
@@ -602,17 +657,8 @@ void Tv_moznosti_dlg::OKBtnClick()
                 ShowDlgMsg(Texty::sPocetBoduCeleCislo, dmkError, dmbOK);
                 return;
             }
-    if (CheckBoxNahodnyVyber->isChecked() && edtNahodneVybrat->isEnabled()) {
-        const int pocet = edtNahodneVybrat->value();
-        if (pocet < PocetSpravnych()) {
-            Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychMene, dmkWarning);
-            return;
-        }
-        if (pocet > PocetPolozek()) {
-            Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychVice, dmkError);
-            return;
-        }
-    }
+    if (CheckBoxNahodnyVyber->isChecked() && edtNahodneVybrat->isEnabled() && !ZkontrolujPocetNahodnych())
+        return;
     TbaseMoznosti* k = m_komponenta;
     TNastaveniMoznosti& n = k->Nastaveni;
     k->move(Cislo(edtX), Cislo(edtY));

@@ -85,6 +85,9 @@ public:
     void RadioGroupVyberClick();
     void RadioGroupBodovaniClick();
     void CheckBoxNahodnyVyberClick();
+    // Focus entering and leaving the "Náhodně vybrat" count.
+    void edtNahodneVybratEnter();
+    void edtNahodneVybratExit();
     void CheckBoxDrawCaptionClick();
     void Action_InsRowExecute();
     void Action_DelRowExecute();
@@ -104,6 +107,13 @@ private:
     void AktualizujAkcePolozek();
     void VyberObrazek(int radek);
 
+    // The checks of a count too small or too large: the message and the focus back on the count.
+    bool ZkontrolujPocetNahodnych();
+    void ZmenaFokusu(QWidget* pred, QWidget* po);
+
     TbaseMoznosti* m_komponenta = nullptr;
     std::vector<TPicture> m_obrazky;
+    bool m_vPoctuNahodnych = false; // the focus is in the count
+    bool m_kontrolaPoctu = false;   // its leave check shows a message
+    QMetaObject::Connection m_sledovaniFokusu;
 };

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -119,6 +120,82 @@ QStringList HodnotaMemo(const QPlainTextEdit* memo, const QStringList& puvodni)
         if (!TrimLeadingSpaces(r).isEmpty())
             radky << r;
     return radky;
+}
+
+namespace {
+
+constexpr int VelikostObrazku = 20;
+
+QPixmap prazdnyObrazek()
+{
+    QPixmap pm(VelikostObrazku, VelikostObrazku);
+    pm.fill(Qt::transparent);
+    return pm;
+}
+
+// Lines of text, each of its width, starting at the row given, aligned within [3, 17).
+void radkyTextu(QPainter& p, int zarovnani, int prvniRadek, std::initializer_list<int> delky)
+{
+    const int levy = 3, sirka = 14;
+    int y = prvniRadek;
+    for (int d : delky) {
+        const int x = zarovnani == 0 ? levy : zarovnani == 1 ? levy + sirka - d : levy + (sirka - d) / 2;
+        p.fillRect(x, y, d, 2, QColor(40, 40, 40));
+        y += 3;
+    }
+}
+
+} // namespace
+
+QIcon ObrazekZarovnani(int zarovnani)
+{
+    QPixmap pm = prazdnyObrazek();
+    QPainter p(&pm);
+    radkyTextu(p, zarovnani, 4, {14, 8, 12, 6});
+    return QIcon(pm);
+}
+
+QIcon ObrazekSvislehoZarovnani(int layout)
+{
+    QPixmap pm = prazdnyObrazek();
+    QPainter p(&pm);
+    // The label's frame, with two lines of text at its top, middle or bottom.
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(1, 1, VelikostObrazku - 3, VelikostObrazku - 3);
+    radkyTextu(p, 2, layout == 0 ? 4 : layout == 1 ? 8 : 12, {12, 8});
+    return QIcon(pm);
+}
+
+QIcon ObrazekVzhleduEditu(int styl)
+{
+    QPixmap pm = prazdnyObrazek();
+    QPainter p(&pm);
+    const QRect vnejsi(0, 3, VelikostObrazku, 14);
+    p.fillRect(vnejsi, Qt::white);
+    // The bevels the edit line itself draws (qxEdit): an outer and an inner edge.
+    auto hrana = [&p](const QRect& r, TColor svetla, TColor tmava) {
+        p.setPen(ToQColor(svetla));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(ToQColor(tmava));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    };
+    const QRect r = vnejsi, vnitrni = r.adjusted(1, 1, -1, -1);
+    switch (styl) {
+    case edsLowered: hrana(r, clBtnShadow, clBtnHighlight); hrana(vnitrni, cl3DDkShadow, cl3DLight); break;
+    case edsRaised: hrana(r, cl3DLight, cl3DDkShadow); hrana(vnitrni, clBtnHighlight, clBtnShadow); break;
+    case edsLoweredFrame: hrana(r, clBtnShadow, clBtnHighlight); hrana(vnitrni, clBtnHighlight, clBtnShadow); break;
+    case edsRaisedFrame: hrana(r, cl3DLight, cl3DDkShadow); hrana(vnitrni, cl3DDkShadow, cl3DLight); break;
+    case edsNoFrame: break;
+    default: // the platform's plain frame
+        p.setPen(QColor(122, 122, 122));
+        p.drawRect(r.adjusted(0, 0, -1, -1)); // a pen's rectangle reaches one pixel further
+        break;
+    }
+    // A caret-high bit of text shows where the typing goes.
+    p.fillRect(4, 8, 7, 4, QColor(40, 40, 40));
+    return QIcon(pm);
 }
 
 } // namespace v_dlg

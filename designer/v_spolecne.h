@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QTabWidget>
 #include <QString>
 #include <functional>
@@ -51,6 +52,13 @@ bool JeReal(const QString& text);
 // was (empty entries and all); otherwise every line that is not blank, as typed.
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam);
 QStringList HodnotaMemo(const QPlainTextEdit* memo, const QStringList& puvodni);
+
+// The pictures of the buttons that set an alignment or an edit line's look: each shows what it
+// sets. Alignment: 0 left, 1 right, 2 centre (TAlignment); vertical: 0 top, 1 middle, 2 bottom
+// (TTextLayout); look: the edit line's style (qxEdit::TEditStyle).
+QIcon ObrazekZarovnani(int zarovnani);
+QIcon ObrazekSvislehoZarovnani(int layout);
+QIcon ObrazekVzhleduEditu(int styl);
 
 } // namespace v_dlg
 

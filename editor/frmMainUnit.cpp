@@ -445,6 +445,12 @@ QAction* TfrmMain::Akce(const QString& jmeno) const
     return nullptr;
 }
 
+QList<QAction*> TfrmMain::AkceUprav() const
+{
+    return {Akce(QStringLiteral("Action_Cut")), Akce(QStringLiteral("Action_Copy")), Akce(QStringLiteral("Action_Paste")),
+            nullptr, Akce(QStringLiteral("Action_Delete"))};
+}
+
 namespace {
 
 // A submenu whose item follows an action's caption, visibility and enabled state.

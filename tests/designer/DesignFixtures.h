@@ -41,11 +41,12 @@ inline TPicture Obrazek(TGraphicKind kind, QRgb barva)
     return p;
 }
 
-// One component of every kind, each with values other than its defaults.
+// One component of every kind, each with values other than its defaults, in the order a page
+// writes them: the windowless kinds first, then the windowed ones.
 inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
 {
     using namespace fixtures;
-    std::vector<std::function<void(TqxWriter&)>> k;
+    std::vector<std::function<void(TqxWriter&)>> k, okenni;
 
     Button b;
     b.Name = QStringLiteral("Dalsi");
@@ -58,7 +59,7 @@ inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
     b.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 1);
     b.Actions.Add(QStringLiteral("kpodm"), QString(), 0);
     b.Effects.SetShadowDepth(3);
-    k.push_back(ButtonRecord(b));
+    okenni.push_back(ButtonRecord(b));
 
     Label l;
     l.Text = QStringLiteral("Máte [BODY] bodů");
@@ -85,13 +86,13 @@ inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
     c.DecimalPlaces = 4;
     c.FlatButtons = true;
     c.TabOrder = 2;
-    k.push_back(CalculatorRecord(c));
+    okenni.push_back(CalculatorRecord(c));
 
     Edit e;
     e.Type = etReal;
     e.TabOrder = 1;
     e.Settings.SpravnaOdpovedCisloRealne = QStringLiteral("3,14");
-    k.push_back(EditRecord(e));
+    okenni.push_back(EditRecord(e));
 
     Options o;
     o.Radio = true;
@@ -99,7 +100,7 @@ inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
     o.Items = {OptionItem(QStringLiteral("ano"), QStringLiteral("1"), Obrazek(TGraphicKind::Bitmap, qRgb(9, 9, 9))),
                OptionItem(QStringLiteral("ne"))};
     o.TabOrder = 4;
-    k.push_back(OptionsRecord(o));
+    okenni.push_back(OptionsRecord(o));
 
     Countdown d;
     d.Limit = 0.1L; // a real that no double holds exactly
@@ -113,7 +114,7 @@ inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
     w.RightProcedures = QStringList{QStringLiteral("a+b")};
     w.OwnTexts = true;
     w.OwnTextRight = QStringLiteral("Správně");
-    k.push_back(WordProblemRecord(w));
+    okenni.push_back(WordProblemRecord(w));
 
     RandomNumber n;
     n.Type = tntReal;
@@ -121,6 +122,7 @@ inline std::vector<std::function<void(TqxWriter&)>> KazdyDruh()
     n.Max = 1e300L;
     n.DecimalPlaces = -2;
     k.push_back(RandomNumberRecord(n));
+    k.insert(k.end(), okenni.begin(), okenni.end());
     return k;
 }
 

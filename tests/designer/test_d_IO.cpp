@@ -139,7 +139,7 @@ TEST(DesignRecords, ComponentsComeBackAsTheirDesignClasses)
     for (QObject* o : page.children())
         if (auto* w = qobject_cast<QWidget*>(o); w && DruhKomponenty(w) != TDruhKomponenty::Zadny)
             kinds << TagDruhu(DruhKomponenty(w));
-    EXPECT_EQ(kinds, QStringList({"btn", "lbl", "img", "img", "rtt", "klk", "edt", "moz", "bud", "slv", "nhc"}));
+    EXPECT_EQ(kinds, QStringList({"lbl", "img", "img", "rtt", "bud", "nhc", "btn", "klk", "edt", "moz", "slv"}));
     EXPECT_TRUE(qobject_cast<TdesignButton*>(page.findChild<QWidget*>(QStringLiteral("Dalsi"))));
     // The selector goes back on top of what was read.
     EXPECT_EQ(page.children().last(), page.Selector);
@@ -179,6 +179,9 @@ TEST(DesignRecords, FactoryByTag)
         QWidget* vzor = VytvorDesignKomponentu(druh, &parent);
         vzor->setObjectName(QStringLiteral("Vzor"));
         vzor->setGeometry(3, 4, 50, 40);
+        // A label that sizes itself stores the size it measures, and measures again when read.
+        if (auto* napis = qobject_cast<TqxLabel*>(vzor))
+            napis->AdjustBounds();
         const QByteArray bytes = fixtures::Write([&](TqxWriter& w) { WriteDesignComponent(w, vzor); });
 
         fixtures::BytesReader in(bytes);

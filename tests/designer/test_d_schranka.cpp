@@ -7,6 +7,7 @@
 #include "d_komponenty.h"
 #include "d_schranka.h"
 #include "d_selector.h"
+#include "d_utils.h"
 #include "dlgNoveJmenoKomponentyUnit.h"
 
 #include "QtPrinters.h"
@@ -117,9 +118,22 @@ TEST_F(Schranka, EveryKindPastesAsItWasCopied)
 {
     const QList<QWidget*> puvodni = komponenty(zdroj);
     ASSERT_EQ(puvodni.size(), 11);
+    // The record as copied, but for the tab-order number a pasted focusable component takes.
+    auto sPoradim = [](QWidget* k, int poradi) {
+        if (!DruhVPoradi(DruhKomponenty(k)))
+            return zaznam(k);
+        const int bylo = PoradiKomponenty(k);
+        NastavPoradiKomponenty(k, poradi);
+        const QByteArray z = zaznam(k);
+        NastavPoradiKomponenty(k, bylo);
+        return z;
+    };
+    int vlozenychVPoradi = 0;
     for (QWidget* k : puvodni) {
         const std::string druh = TagDruhu(DruhKomponenty(k)).toStdString();
-        const QByteArray pred = zaznam(k);
+        if (DruhVPoradi(DruhKomponenty(k)))
+            ++vlozenychVPoradi;
+        const QByteArray pred = sPoradim(k, vlozenychVPoradi);
         zdroj.Selector->SelectControl(k);
         zdroj.KopirujKomponentu();
         ASSERT_TRUE(TqxClipboard::MaKomponentu()) << druh;
@@ -147,9 +161,55 @@ TEST_F(Schranka, EveryKindPastesAsItWasCopied)
         EXPECT_EQ(odpovedi.Navrhy, QStringList{navrh});
         EXPECT_EQ(kopie->objectName(), navrh);
         kopie->setObjectName(k->objectName());
-        EXPECT_EQ(zaznam(kopie), pred) << druh << ": only the name differs";
+        EXPECT_EQ(zaznam(kopie), sPoradim(k, PoradiKomponenty(kopie))) << druh << ": only the name differs";
+        if (DruhVPoradi(DruhKomponenty(k))) {
+            for (QWidget* jina : komponenty(zdroj)) {
+                if (jina == kopie)
+                    continue;
+                EXPECT_LT(PoradiKomponenty(jina), PoradiKomponenty(kopie)) << druh << ": last in the tab order";
+            }
+        }
         delete kopie;
     }
+}
+
+// A pasted focusable component goes last in its new page's tab order, also when the numbers
+// there have a gap; it never shares a number with a component already on the page.
+TEST_F(Schranka, APastedComponentGoesLastInTheTabOrder)
+{
+    struct Pripad {
+        std::vector<int> naStrance; // tab-order numbers of the buttons already there
+        int ocekavane;
+    };
+    const Pripad pripady[] = {{{}, 1}, {{1, 2}, 3}, {{1, 3}, 4}, {{2, 1}, 3}, {{5}, 6}};
+    auto* tlacitko = zdroj.findChild<QWidget*>(QStringLiteral("Dalsi"));
+    auto* edit = zdroj.findChild<QWidget*>(QStringLiteral("EditacniRadek1"));
+    ASSERT_TRUE(tlacitko && edit);
+    ASSERT_EQ(PoradiKomponenty(tlacitko), 3);
+    for (QWidget* kopirovana : {tlacitko, edit})
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(TagDruhu(DruhKomponenty(kopirovana)).toStdString() + " after " +
+                         std::to_string(p.naStrance.size()));
+            TdesignStranka stranka;
+            int i = 0;
+            for (int poradi : p.naStrance) {
+                QWidget* b = VytvorDesignKomponentu(TDruhKomponenty::Tlacitko, &stranka);
+                b->setObjectName(QStringLiteral("B%1").arg(++i));
+                NastavPoradiKomponenty(b, poradi);
+            }
+            zdroj.Selector->SelectControl(kopirovana);
+            zdroj.KopirujKomponentu();
+            stranka.VlozKomponentu();
+            QWidget* vlozena = stranka.Selector->SelectedControl;
+            ASSERT_NE(vlozena, nullptr);
+            EXPECT_EQ(PoradiKomponenty(vlozena), p.ocekavane);
+        }
+    // A label keeps no tab order: nothing is given to it.
+    auto* napis = zdroj.findChild<QWidget*>(QStringLiteral("Napis1"));
+    zdroj.Selector->SelectControl(napis);
+    zdroj.KopirujKomponentu();
+    cil.VlozKomponentu();
+    EXPECT_EQ(zaznam(cil.Selector->SelectedControl), zaznam(napis));
 }
 
 // The rename dialog comes back until the page accepts a name (the refusal's own message shown);
@@ -436,12 +496,15 @@ TEST(SchrankaMeziProcesy, AComponentCopiedInOneEditorPastesInAnotherUnderANewNam
     p.Components = designfix::KazdyDruh();
     TdesignStranka zdroj;
     designfix::Nacti(zdroj, fixtures::PageRecord(p));
-    const QByteArray puvodni = zaznam(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi")));
+    QWidget* dalsi = zdroj.findChild<QWidget*>(QStringLiteral("Dalsi"));
+    NastavPoradiKomponenty(dalsi, 1); // first and last in the tab order of a page holding a label only
+    const QByteArray puvodni = zaznam(dalsi);
 
     EXPECT_EQ(hodnota(QStringLiteral("hlaska")), QStringLiteral("Komponenta jménem 'Dalsi' už na stránce existuje!"))
         << radky.join(u'\n').toStdString();
     EXPECT_EQ(hodnota(QStringLiteral("jmeno")), QStringLiteral("Tlacitko1"));
-    EXPECT_EQ(hodnota(QStringLiteral("zaznam")), QString::fromLatin1(puvodni.toHex())) << "only the name differs";
+    EXPECT_EQ(hodnota(QStringLiteral("zaznam")), QString::fromLatin1(puvodni.toHex()))
+        << "only the name and the tab order differ";
 }
 
 } // namespace

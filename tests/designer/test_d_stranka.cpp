@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QDate>
 #include <QListWidget>
 #include <QToolButton>
@@ -172,8 +173,8 @@ TEST(DesignPage, TabWalksTheComponents)
     QTest::keyClick(page.Selector, Qt::Key_Tab);
     EXPECT_EQ(vybrana(page), QStringLiteral("-")) << "no components: nothing to select";
 
-    pridej<TdesignButton>(page, QStringLiteral("A"));
-    pridej<TdesignLabel>(page, QStringLiteral("B"));
+    pridej<TdesignLabel>(page, QStringLiteral("A"));
+    pridej<TdesignButton>(page, QStringLiteral("B"));
     pridej<TdesignEdit>(page, QStringLiteral("C"));
     page.Selector->setFocus();
     QStringList walk;
@@ -605,4 +606,113 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
         EXPECT_EQ(PoradiKomponenty(kalkulacka), p.kalkulackaPoradi);
         EXPECT_EQ(page.Zmenena, p.zmenena);
     }
+}
+
+namespace {
+
+// The page's components in child order, as kind tag and name.
+QStringList detiVPoradi(const TdesignStranka& page)
+{
+    std::vector<std::pair<int, QString>> deti;
+    for (QWidget* w : page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (DruhKomponenty(w) != TDruhKomponenty::Zadny)
+            deti.emplace_back(page.IndexKomponenty(w), TagDruhu(DruhKomponenty(w)) + QLatin1Char(':') + w->objectName());
+    std::sort(deti.begin(), deti.end());
+    QStringList r;
+    for (const auto& [i, jmeno] : deti)
+        r << jmeno;
+    return r;
+}
+
+// The components in the order the page's record holds them: where each one's own record
+// starts in the page's bytes.
+QStringList zapsaneVPoradi(TdesignStranka& page)
+{
+    const QByteArray zaznam = designfix::Zapis(page);
+    std::vector<std::pair<qsizetype, QString>> mista;
+    for (QWidget* w : page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (DruhKomponenty(w) == TDruhKomponenty::Zadny)
+            continue;
+        const QByteArray vlastni = fixtures::Write([w](TqxWriter& wr) { WriteDesignComponent(wr, w); });
+        mista.emplace_back(zaznam.indexOf(vlastni), TagDruhu(DruhKomponenty(w)) + QLatin1Char(':') + w->objectName());
+    }
+    std::sort(mista.begin(), mista.end());
+    QStringList r;
+    for (const auto& [kde, jmeno] : mista)
+        r << (kde < 0 ? QStringLiteral("?") : QString()) + jmeno;
+    return r;
+}
+
+} // namespace
+
+TEST(DesignPage, WindowlessComponentsComeFirstInChildOrderStackingAndTheRecord)
+{
+    using namespace fixtures;
+    Edit e;
+    e.Name = QStringLiteral("E1");
+    Countdown b;
+    b.Name = QStringLiteral("B1");
+    struct Pripad {
+        const char* nazev;
+        std::vector<std::function<void(TqxWriter&)>> zaznamy;
+        QStringList poradi;
+    };
+    const Pripad pripady[] = {
+        {"an edit line read before a countdown", {EditRecord(e), CountdownRecord(b)}, {"bud:B1", "edt:E1"}},
+        {"one of every kind, in reverse",
+         [] {
+             auto k = designfix::KazdyDruh();
+             std::reverse(k.begin(), k.end());
+             return k;
+         }(),
+         {"nhc:NahodneCislo1", "bud:Budik1", "rtt:Text1", "img:Obrazek2", "img:Obrazek1", "lbl:Napis1",
+          "slv:SlovniUloha1", "moz:Moznosti1", "edt:EditacniRadek1", "klk:Kalkulacka1", "btn:Dalsi"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Page zdroj;
+        zdroj.Components = p.zaznamy;
+        TdesignStranka page;
+        designfix::Nacti(page, PageRecord(zdroj));
+        EXPECT_EQ(detiVPoradi(page), p.poradi);
+        EXPECT_EQ(zapsaneVPoradi(page), p.poradi);
+        // Read again, the written page keeps its bytes.
+        TdesignStranka znovu;
+        znovu.SetName(page.Name());
+        const QByteArray zapsano = designfix::Zapis(page);
+        designfix::Nacti(znovu, zapsano);
+        EXPECT_EQ(designfix::Zapis(znovu), zapsano);
+    }
+}
+
+TEST(DesignPage, BringingForwardOrBackKeepsWindowlessComponentsUnderWindowedOnes)
+{
+    FakeEditorContext editor;
+    TdesignStranka page;
+    page.show();
+    auto* tlacitko = pridej<TdesignButton>(page, QStringLiteral("T"), QRect(10, 10, 80, 40));
+    auto* napis = pridej<TdesignLabel>(page, QStringLiteral("N"), QRect(20, 20, 80, 40));
+    auto* budik = pridej<TdesignBudik>(page, QStringLiteral("B"), QRect(30, 30, 80, 40));
+    page.UsporadejKomponenty();
+    EXPECT_EQ(detiVPoradi(page), (QStringList{"lbl:N", "bud:B", "btn:T"}));
+    EXPECT_EQ(page.KomponentaVBode(QPoint(50, 45)), tlacitko) << "the windowed button lies above both";
+
+    page.Selector->SelectControl(napis);
+    page.Action_PrenestDopredu->trigger();
+    EXPECT_EQ(detiVPoradi(page), (QStringList{"bud:B", "lbl:N", "btn:T"})) << "the label goes up among its own";
+    EXPECT_EQ(page.KomponentaVBode(QPoint(50, 45)), tlacitko);
+    page.Selector->SelectControl(tlacitko);
+    page.Action_PrenestDozadu->trigger();
+    EXPECT_EQ(detiVPoradi(page), (QStringList{"bud:B", "lbl:N", "btn:T"})) << "the button stays above the labels";
+    EXPECT_EQ(page.KomponentaVBode(QPoint(50, 45)), tlacitko);
+    page.Selector->SelectControl(budik);
+    page.Action_PrenestDopredu->trigger();
+    EXPECT_EQ(detiVPoradi(page), (QStringList{"lbl:N", "bud:B", "btn:T"}));
+    EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), tlacitko);
+    EXPECT_EQ(page.KomponentaVBode(QPoint(100, 60)), budik);
+    // What Qt stacks matches: the overlay on top, the button under it, the windowless below.
+    const QObjectList deti = page.children();
+    EXPECT_EQ(deti.last(), page.Selector);
+    EXPECT_LT(deti.indexOf(budik), deti.indexOf(tlacitko));
+    EXPECT_LT(deti.indexOf(napis), deti.indexOf(budik));
 }

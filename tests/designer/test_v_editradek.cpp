@@ -3,7 +3,10 @@
 #include "test_v_spolecne.h"
 
 #include "Texty.h"
+#include "FakeEditorContext.h"
 #include "b_edit.h"
+#include "d_IO.h"
+#include "d_stranka.h"
 #include "v_editradek.h"
 
 #include <QButtonGroup>
@@ -26,6 +29,19 @@ fixtures::Edit druhu(TEditType typ)
     fixtures::Edit e;
     e.Type = typ;
     return e;
+}
+
+// Types an answer into its field on the tab "Body"; a bound of an interval with the interval
+// chosen and the other bound valid.
+void NapisOdpoved(Tv_editradek_dlg& dlg, bool interval, const char* pole, const char* text)
+{
+    dlg.PageControl1->setCurrentWidget(dlg.TabSheetBody);
+    if (interval) {
+        Klikni(dlg, "rdbInterval");
+        Napis(dlg, "edtRozmeziOd", QStringLiteral("1"));
+        Napis(dlg, "edtRozmeziDo", QStringLiteral("2"));
+    }
+    Napis(dlg, pole, QString::fromUtf8(text));
 }
 
 TEST(Tv_editradek_dlg, UntouchedDialogWritesTheRecordBackByteForByte)
@@ -110,13 +126,7 @@ TEST(Tv_editradek_dlg, AnswersThatAreNoNumberAreRefused)
         Tv_editradek_dlg dlg;
         dlg.NactiVlastnosti(&k.edit);
         dlg.show();
-        dlg.PageControl1->setCurrentWidget(dlg.TabSheetBody);
-        if (p.interval) {
-            Klikni(dlg, "rdbInterval");
-            Napis(dlg, "edtRozmeziOd", QStringLiteral("1"));
-            Napis(dlg, "edtRozmeziDo", QStringLiteral("2"));
-        }
-        Napis(dlg, p.pole, QString::fromUtf8(p.text));
+        NapisOdpoved(dlg, p.interval, p.pole, p.text);
         dlg.PageControl1->setCurrentWidget(dlg.TabSheetZakladni);
         QStringList zpravy;
         EXPECT_EQ(Potvrd(dlg, &zpravy), 0) << p.text;
@@ -124,6 +134,60 @@ TEST(Tv_editradek_dlg, AnswersThatAreNoNumberAreRefused)
         EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetBody"));
         EXPECT_EQ(Fokus(dlg), QLatin1String(p.pole));
         EXPECT_EQ(Zaznam(k.edit), pred);
+    }
+}
+
+TEST(Tv_editradek_dlg, AnswersNameTheComponentsOfTheirPageAndOfTheMasterPage)
+{
+    // The page holds a label and a random number beside the edit line; the master page a random
+    // number of its own. A name resolves on the edit line's page first, then on the master page.
+    FakeEditorContext editor;
+    TdesignStranka predloha;
+    predloha.NastavPredlohu(true);
+    VytvorDesignKomponentu(TDruhKomponenty::NahCislo, &predloha)->setObjectName(QStringLiteral("_Cislo"));
+    editor.Predloha = &predloha;
+    editor.PredlohaExistuje = true;
+    struct Pripad {
+        TEditType typ;
+        const char* pole;
+        const char* text;
+        bool interval;
+        const char* zprava; // nullptr: accepted
+    };
+    const Pripad pripady[] = {
+        {etInteger, "MemoSpravnaOdpovedCele", "[Otazka.x + 1]", false, nullptr},
+        {etInteger, "MemoSpravnaOdpovedCele", "5\n[NahodneCislo1.cislo*2]", false, nullptr},
+        {etInteger, "MemoSpravnaOdpovedCele", "[_Cislo.cislo - BODY]", false, nullptr},
+        {etInteger, "MemoSpravnaOdpovedCele", "[Chybi.x + 1]",  false,
+         "'[Chybi.x + 1]' není celé číslo nebo korektní číselný výraz!"},
+        {etReal, "edtSpravnaOdpovedRealne", "[Otazka.sirka / 2]", false, nullptr},
+        {etReal, "edtSpravnaOdpovedRealne", "[Otazka.nic]", false,
+         "'[Otazka.nic]' není reálné číslo nebo korektní číselný výraz!"},
+        {etReal, "edtRozmeziOd", "[NahodneCislo1.cislo - 1]", true, nullptr},
+        {etReal, "edtRozmeziDo", "[_Cislo.cislo + Otazka.y]", true, nullptr},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        TdesignStranka stranka;
+        VytvorDesignKomponentu(TDruhKomponenty::Napis, &stranka)->setObjectName(QStringLiteral("Otazka"));
+        VytvorDesignKomponentu(TDruhKomponenty::NahCislo, &stranka)->setObjectName(QStringLiteral("NahodneCislo1"));
+        TbaseEdit edit(&stranka);
+        Nacti(edit, fixtures::EditRecord(druhu(p.typ)));
+        const QByteArray pred = Zaznam(edit);
+        Tv_editradek_dlg dlg;
+        dlg.NactiVlastnosti(&edit);
+        dlg.show();
+        NapisOdpoved(dlg, p.interval, p.pole, p.text);
+        QStringList zpravy;
+        const int vysledek = Potvrd(dlg, &zpravy);
+        if (p.zprava) {
+            EXPECT_EQ(vysledek, 0);
+            EXPECT_EQ(zpravy, QStringList{QString::fromUtf8(p.zprava)});
+            EXPECT_EQ(Zaznam(edit), pred);
+        } else {
+            EXPECT_EQ(vysledek, 1);
+            EXPECT_EQ(zpravy, QStringList());
+        }
     }
 }
 
@@ -273,3 +337,34 @@ TEST(Tv_editradek_dlg, LooksRevealTextsAndPointsReachTheRecord)
 }
 
 } // namespace
+
+TEST(Tv_editradek_dlg, LookAndAlignmentButtonsShowWhatTheySet)
+{
+    Edit k;
+    Tv_editradek_dlg dlg;
+    dlg.NactiVlastnosti(&k.edit);
+    const std::vector<QImage> zarovnani = ObrazkyTlacitek(dlg, {{"btnAlignLeft", Texty::sZarovnaDoleva},
+                                                                {"btnAlignCenter", Texty::sZarovnaNaStred},
+                                                                {"btnAlignRight", Texty::sZarovnaDoprava}});
+    ASSERT_EQ(zarovnani.size(), 3u);
+    EXPECT_LT(TeziskoInkoustu(zarovnani[0]).x(), TeziskoInkoustu(zarovnani[1]).x());
+    EXPECT_LT(TeziskoInkoustu(zarovnani[1]).x(), TeziskoInkoustu(zarovnani[2]).x());
+    const QByteArray standardni = QByteArray("btnVzhled") + QByteArray::number(edsLowered);
+    const QByteArray vystouply = QByteArray("btnVzhled") + QByteArray::number(edsRaised);
+    const QByteArray bez = QByteArray("btnVzhled") + QByteArray::number(edsNoFrame);
+    const QByteArray vmacknuty = QByteArray("btnVzhled") + QByteArray::number(edsLoweredFrame);
+    const QByteArray vystouplyRamecek = QByteArray("btnVzhled") + QByteArray::number(edsRaisedFrame);
+    const std::vector<QImage> vzhledy =
+        ObrazkyTlacitek(dlg, {{standardni.constData(), QString()},
+                              {vystouply.constData(), QString()},
+                              {bez.constData(), QString()},
+                              {vmacknuty.constData(), QString()},
+                              {vystouplyRamecek.constData(), QString()}});
+    ASSERT_EQ(vzhledy.size(), 5u);
+    // Without a frame the field's edge is the field itself; a lowered one is darker at the top
+    // left than at the bottom right, a raised one the other way round.
+    const QPoint levyHorni(0, 3), pravyDolni(19, 16);
+    EXPECT_EQ(vzhledy[2].pixelColor(levyHorni), QColor(Qt::white));
+    EXPECT_LT(vzhledy[0].pixelColor(levyHorni).lightness(), vzhledy[0].pixelColor(pravyDolni).lightness());
+    EXPECT_GT(vzhledy[1].pixelColor(levyHorni).lightness(), vzhledy[1].pixelColor(pravyDolni).lightness());
+}

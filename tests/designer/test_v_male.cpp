@@ -381,3 +381,28 @@ TEST(Tv_nahcislo_dlg, NamesAreCheckedByTheActivePage)
 }
 
 } // namespace
+
+TEST(Tv_label_dlg, AlignmentButtonsShowWhatTheySet)
+{
+    Napis_ k(fixtures::Label{});
+    Tv_label_dlg dlg;
+    dlg.NactiVlastnosti(&k.napis);
+    const std::vector<QImage> vodorovne = ObrazkyTlacitek(dlg, {{"btnAlignLeft", Texty::sZarovnaDoleva},
+                                                                {"btnAlignCenter", Texty::sZarovnaNaStred},
+                                                                {"btnAlignRight", Texty::sZarovnaDoprava}});
+    const std::vector<QImage> svisle = ObrazkyTlacitek(dlg, {{"btnLayoutTop", Texty::sZarovnaNahoru},
+                                                             {"btnLayoutCenter", Texty::sZarovnaDoprostred},
+                                                             {"btnLayoutBottom", Texty::sZarovnaDolu}});
+    ASSERT_EQ(vodorovne.size(), 3u);
+    ASSERT_EQ(svisle.size(), 3u);
+    // The lines of text sit left, centred, right; top, middle, bottom.
+    EXPECT_LT(TeziskoInkoustu(vodorovne[0]).x(), TeziskoInkoustu(vodorovne[1]).x());
+    EXPECT_LT(TeziskoInkoustu(vodorovne[1]).x(), TeziskoInkoustu(vodorovne[2]).x());
+    EXPECT_LT(TeziskoInkoustu(svisle[0]).y(), TeziskoInkoustu(svisle[1]).y());
+    EXPECT_LT(TeziskoInkoustu(svisle[1]).y(), TeziskoInkoustu(svisle[2]).y());
+    // Pressing one sets what its picture shows.
+    dlg.show();
+    Klikni(dlg, "btnAlignRight");
+    ASSERT_EQ(Potvrd(dlg), 1);
+    EXPECT_EQ(k.napis.Alignment(), taRightJustify);
+}

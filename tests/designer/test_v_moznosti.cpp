@@ -290,3 +290,87 @@ TEST(Tv_moznosti_dlg, LooksAndCaptionReachTheRecord)
 }
 
 } // namespace
+
+namespace {
+
+// The dialog on the component, shown and active (so the focus moves as the author moves it), on
+// the tab "Základní".
+void otevriNaZakladni(Tv_moznosti_dlg& dlg, Moznosti& k)
+{
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.PageControl1->setCurrentWidget(dlg.TabSheetZakladni);
+}
+
+} // namespace
+
+// Entering the "Náhodně vybrat" count bounds it by the items marked right and the number of
+// items, clamping what it held; a count not in use is left as it is.
+TEST(Tv_moznosti_dlg, EnteringTheRandomCountClampsItBetweenTheRightItemsAndAllItems)
+{
+    struct Pripad {
+        std::initializer_list<const char*> znacky;
+        int ulozeno;
+        bool zaskrtnuto;
+        int poVstupu;
+    };
+    const Pripad pripady[] = {
+        {{"1", "1", "0", "0"}, 1, true, 2},  // below the right items
+        {{"1", "0"}, 5, true, 2},            // above all items
+        {{"1", "0", "0"}, 2, true, 2},       // inside: kept
+        {{"0", "0", "0"}, 1, true, 1},       // nothing right: one is still fine
+        {{"1", "1", "0"}, 1, false, 1},      // not in use: untouched
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.ulozeno << (p.zaskrtnuto ? " ticked" : " unticked"));
+        fixtures::Options o = tri(p.znacky);
+        o.Settings.NahodnyVyberPolozek = p.zaskrtnuto;
+        o.Settings.NahodneVybratPolozek = p.ulozeno;
+        Moznosti k(o);
+        Tv_moznosti_dlg dlg;
+        otevriNaZakladni(dlg, k);
+        ASSERT_EQ(dlg.edtNahodneVybrat->value(), p.ulozeno);
+        Klikni(dlg, "ckbViditelne"); // the focus somewhere else in the dialog first
+        QTest::mouseClick(dlg.edtNahodneVybrat->findChild<QLineEdit*>(), Qt::LeftButton);
+        EXPECT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+        EXPECT_EQ(dlg.edtNahodneVybrat->value(), p.poVstupu);
+        Klikni(dlg, "ckbViditelne"); // leaving a count in its bounds says nothing
+        QStringList zpravy;
+        EXPECT_EQ(Potvrd(dlg, &zpravy), 1);
+        EXPECT_EQ(zpravy, QStringList());
+        EXPECT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, p.poVstupu);
+    }
+}
+
+// Leaving a count that no longer fits the items warns (too few) or refuses (too many) and puts
+// the focus back on it.
+TEST(Tv_moznosti_dlg, LeavingARandomCountThatNoLongerFitsWarnsAndKeepsTheFocus)
+{
+    struct Pripad {
+        std::function<void(Tv_moznosti_dlg&)> zmen; // the items change under the entered count
+        QString zprava;
+    };
+    const Pripad pripady[] = {
+        {[](Tv_moznosti_dlg& d) { d.qxStringGridPolozky->item(2, Tv_moznosti_dlg::colBody)->setText(QStringLiteral("1")); },
+         Texty::sNahodnychMene},
+        {[](Tv_moznosti_dlg& d) { d.qxStringGridPolozky->setRowCount(1); }, Texty::sNahodnychVice},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zprava.toStdString());
+        fixtures::Options o = tri({"1", "1", "0"});
+        o.Settings.NahodnyVyberPolozek = true;
+        o.Settings.NahodneVybratPolozek = 2;
+        Moznosti k(o);
+        Tv_moznosti_dlg dlg;
+        otevriNaZakladni(dlg, k);
+        QTest::mouseClick(dlg.edtNahodneVybrat->findChild<QLineEdit*>(), Qt::LeftButton);
+        ASSERT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+        p.zmen(dlg);
+        MessageCatcher zpravy;
+        Klikni(dlg, "ckbViditelne");
+        EXPECT_EQ(zpravy.Messages, QStringList{p.zprava});
+        EXPECT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+        EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetZakladni"));
+    }
+}

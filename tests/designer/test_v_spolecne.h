@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -145,6 +147,49 @@ inline std::string Rozdil(const QByteArray& a, const QByteArray& b)
         .arg(pred.join(QLatin1Char(',')))
         .arg(QString::fromLatin1(a.mid(i, 12).toHex(' ')), QString::fromLatin1(b.mid(i, 12).toHex(' ')))
         .toStdString();
+}
+
+} // namespace vtest
+
+namespace vtest {
+
+// The buttons of a group as the author sees them: each shows a picture and no letter, and names
+// what it sets in its hint; no two pictures are alike. Returns the pictures in the given order.
+inline std::vector<QImage> ObrazkyTlacitek(QWidget& dialog, const std::vector<std::pair<const char*, QString>>& tlacitka)
+{
+    std::vector<QImage> obrazky;
+    for (const auto& [jmeno, tip] : tlacitka) {
+        auto* b = Najdi<QAbstractButton>(dialog, jmeno);
+        if (!b) {
+            obrazky.emplace_back();
+            continue;
+        }
+        EXPECT_EQ(b->toolTip(), tip) << jmeno;
+        EXPECT_FALSE(b->icon().isNull()) << jmeno;
+        EXPECT_TRUE(b->text().isEmpty()) << jmeno << " shows " << b->text().toStdString();
+        obrazky.push_back(b->icon().pixmap(QSize(20, 20)).toImage());
+    }
+    for (size_t i = 0; i < obrazky.size(); ++i)
+        for (size_t j = i + 1; j < obrazky.size(); ++j)
+            EXPECT_NE(obrazky[i], obrazky[j]) << tlacitka[i].first << " looks like " << tlacitka[j].first;
+    return obrazky;
+}
+
+// Where a picture's dark ink lies on average: the text lines of an alignment picture.
+inline QPointF TeziskoInkoustu(const QImage& obrazek)
+{
+    double x = 0, y = 0;
+    int n = 0;
+    for (int r = 0; r < obrazek.height(); ++r)
+        for (int c = 0; c < obrazek.width(); ++c) {
+            const QColor k = obrazek.pixelColor(c, r);
+            if (k.alpha() > 128 && k.lightness() < 80) {
+                x += c;
+                y += r;
+                ++n;
+            }
+        }
+    return n ? QPointF(x / n, y / n) : QPointF(-1, -1);
 }
 
 } // namespace vtest
