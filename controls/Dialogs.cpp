@@ -15,7 +15,7 @@ void ShowMessage(const QString& text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok, VlastnikDialogu());
     box.setTextFormat(Qt::PlainText);
     if (ShowMessageHook)
         ShowMessageHook(box);
@@ -32,4 +32,14 @@ QDialogButtonBox* OkStornoButtons(QDialog& form)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
     return buttons;
+}
+
+QWidget* VlastnikDialogu(const QObject* zadatel)
+{
+    for (const QObject* o = zadatel; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<const QWidget*>(o)->window();
+    if (QWidget* modalni = QApplication::activeModalWidget())
+        return modalni;
+    return QApplication::activeWindow();
 }
