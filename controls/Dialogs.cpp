@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QMessageBox>
 
@@ -42,4 +43,18 @@ QWidget* VlastnikDialogu(const QObject* zadatel)
     if (QWidget* modalni = QApplication::activeModalWidget())
         return modalni;
     return QApplication::activeWindow();
+}
+
+void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)
+{
+    QList<QLayout*> rozvrzeni = okno->findChildren<QLayout*>();
+    if (okno->layout() && !rozvrzeni.contains(okno->layout()))
+        rozvrzeni.prepend(okno->layout());
+    for (QLayout* l : rozvrzeni) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(qMin(m.left(), okraj), qMin(m.top(), okraj), qMin(m.right(), okraj),
+                              qMin(m.bottom(), okraj));
+        if (l->spacing() > mezera)
+            l->setSpacing(mezera);
+    }
 }

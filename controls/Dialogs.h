@@ -25,3 +25,8 @@ QDialogButtonBox* OkStornoButtons(QDialog& form);
 // otherwise the modal dialog or window the author works in. A dialog given its owner opens
 // centred over it, stays above it and has no task-bar entry of its own.
 QWidget* VlastnikDialogu(const QObject* zadatel = nullptr);
+
+// Tightens every layout inside the window to the spacing of the system's own dialogs (margins of
+// at most 6 pixels, 4 between controls): laid out with Qt's roomier defaults, the dialogs came
+// out larger than the sizes they were designed for.
+void ZhustiRozvrzeni(QWidget* okno, int okraj = 6, int mezera = 4);

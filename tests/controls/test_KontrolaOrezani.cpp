@@ -18,7 +18,7 @@ namespace {
 const QString kText = QStringLiteral("Prozrazovat správné odpovědi");
 
 // One widget of each kind, laid out by hand as the property dialogs lay theirs: first at the size
-// its text needs, then narrowed by a few pixels.
+// it asks for, then narrowed by a letter or two (Qt's size hints keep a few pixels of slack).
 struct TPripad {
     const char* jmeno;
     std::function<QWidget*(QWidget*)> vytvor;
@@ -58,7 +58,7 @@ TEST_P(KontrolaOrezaniDruhy, FitsAtItsSizeHintAndIsReportedWhenNarrowed)
     w->resize(w->sizeHint());
     EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(w).isEmpty()) << TKontrolaOrezani::Zkontroluj(w).join('\n').toStdString();
 
-    w->resize(w->sizeHint().width() - 3, w->sizeHint().height());
+    w->resize(w->sizeHint().width() - 15, w->sizeHint().height());
     const QStringList nalezy = TKontrolaOrezani::Zkontroluj(w);
     ASSERT_EQ(nalezy.size(), 1);
     EXPECT_TRUE(nalezy[0].contains(QStringLiteral("needs"))) << nalezy[0].toStdString();
@@ -72,6 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KontrolaOrezaniDruhy, ::testing::ValuesIn(kPripa
                                      c = '_';
                              return n;
                          });
+
+// The measure is the text's own: a plain label exactly as wide as its text fits, one pixel less
+// does not.
+TEST(KontrolaOrezani, APlainLabelFitsToThePixel)
+{
+    QWidget okno;
+    auto* l = new QLabel(kText, &okno);
+    const int sirka = l->fontMetrics().boundingRect(QRect(0, 0, 1000, 100), 0, kText).width();
+    l->resize(sirka, l->fontMetrics().height());
+    EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(l).isEmpty()) << TKontrolaOrezani::Zkontroluj(l).join('\n').toStdString();
+    l->resize(sirka - 1, l->fontMetrics().height());
+    EXPECT_EQ(TKontrolaOrezani::Zkontroluj(l).size(), 1);
+}
 
 // Too low is as cut as too narrow: a single line that loses its descenders, and a wrapped label
 // whose last line falls below its bottom edge although every line is narrow enough.
