@@ -144,7 +144,8 @@ void Skupina(const QGroupBox* g, QStringList& nalezy)
 void Hlavicka(const QHeaderView* h, QStringList& nalezy)
 {
     const QAbstractItemModel* model = h->model();
-    if (!model)
+    // A header that has no room at all is not shown, whatever its parent paints.
+    if (!model || h->width() <= 0 || h->height() <= 0)
         return;
     const bool vodorovna = h->orientation() == Qt::Horizontal;
     for (int i = 0; i < h->count(); ++i) {

@@ -113,7 +113,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
     // The points stand below the overview, not beside it: beside them the grid was too narrow
     // for its own column captions.
-    bl->addLayout(horni, 1);
+    bl->addLayout(horni, 2);
     bl->addWidget(body);
     auto* postupy = new QGroupBox(Texty::sSpravnePostupy, TabSheetBody);
     auto* pl = new QVBoxLayout(postupy);

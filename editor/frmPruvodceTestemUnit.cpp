@@ -139,8 +139,9 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     m_btnNastaveni->setFixedWidth(qMax(60, m_btnNastaveni->sizeHint().width()));
     lz->addWidget(m_rdbUlozitNaDisk, 0, 0);
     lz->addWidget(m_edtSoubor, 0, 1);
-    lz->addWidget(m_rdbOdeslatMailem, 1, 0);
-    lz->addWidget(m_btnNastaveni, 1, 1);
+    // The settings button under its choice: beside it, one of the two texts was cut.
+    lz->addWidget(m_rdbOdeslatMailem, 1, 0, 1, 2);
+    lz->addWidget(m_btnNastaveni, 2, 1);
     l3->addWidget(m_groupZaznam);
     l3->addStretch();
     m_notebook->addWidget(zaver);

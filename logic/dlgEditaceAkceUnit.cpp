@@ -177,7 +177,7 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     lblPopisAkce->setWordWrap(true);
     lblPopisAkce->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* popisLayout = new QHBoxLayout(popisPanel);
-    popisLayout->setContentsMargins(4, 4, 4, 4);
+    popisLayout->setContentsMargins(3, 2, 3, 2);
     popisLayout->addWidget(obrazek);
     popisLayout->addWidget(lblPopisAkce, 1);
 
