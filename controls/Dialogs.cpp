@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QMessageBox>
 
@@ -15,7 +16,7 @@ void ShowMessage(const QString& text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok, VlastnikDialogu());
     box.setTextFormat(Qt::PlainText);
     if (ShowMessageHook)
         ShowMessageHook(box);
@@ -32,4 +33,28 @@ QDialogButtonBox* OkStornoButtons(QDialog& form)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
     return buttons;
+}
+
+QWidget* VlastnikDialogu(const QObject* zadatel)
+{
+    for (const QObject* o = zadatel; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<const QWidget*>(o)->window();
+    if (QWidget* modalni = QApplication::activeModalWidget())
+        return modalni;
+    return QApplication::activeWindow();
+}
+
+void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)
+{
+    QList<QLayout*> rozvrzeni = okno->findChildren<QLayout*>();
+    if (okno->layout() && !rozvrzeni.contains(okno->layout()))
+        rozvrzeni.prepend(okno->layout());
+    for (QLayout* l : rozvrzeni) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(qMin(m.left(), okraj), qMin(m.top(), okraj), qMin(m.right(), okraj),
+                              qMin(m.bottom(), okraj));
+        if (l->spacing() > mezera)
+            l->setSpacing(mezera);
+    }
 }

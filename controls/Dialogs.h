@@ -7,6 +7,8 @@
 class QDialog;
 class QDialogButtonBox;
 class QMessageBox;
+class QObject;
+class QWidget;
 
 // Shows the text modally and returns when the box is closed.
 void ShowMessage(const QString& text);
@@ -18,3 +20,13 @@ extern std::function<void(QMessageBox&)> ShowMessageHook;
 // The "OK" (default, "OKBtn") and "Storno" ("StornoBtn") buttons of a modal form, wired to accept
 // and reject it.
 QDialogButtonBox* OkStornoButtons(QDialog& form);
+
+// The window a dialog belongs to: the window of the widget that asks for it when there is one,
+// otherwise the modal dialog or window the author works in. A dialog given its owner opens
+// centred over it, stays above it and has no task-bar entry of its own.
+QWidget* VlastnikDialogu(const QObject* zadatel = nullptr);
+
+// Tightens every layout inside the window to the spacing of the system's own dialogs (margins of
+// at most 6 pixels, 4 between controls): laid out with Qt's roomier defaults, the dialogs came
+// out larger than the sizes they were designed for.
+void ZhustiRozvrzeni(QWidget* okno, int okraj = 6, int mezera = 4);

@@ -1,5 +1,6 @@
 #include "dlgMsgUnit.h"
 
+#include "Dialogs.h"
 #include "Graphics.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -237,9 +239,22 @@ void TdlgMsg::reject() { done(mrCancel); }
 void TdlgMsg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Over the window that asked, so the answer is given where the author looks; a box that
+    // nobody owns (at start-up) stays in the middle of the screen.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect over = owner && owner->isVisible() ? owner->frameGeometry()
+                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                          : QRect();
+    if (over.isValid()) {
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
+        frame.moveCenter(over.center());
+        // An owner near the screen's edge must not push the box's title bar off the screen.
+        if (const QScreen* screen = QGuiApplication::screenAt(over.center()) ? QGuiApplication::screenAt(over.center())
+                                                                              : QGuiApplication::primaryScreen()) {
+            const QRect s = screen->availableGeometry();
+            frame.moveLeft(qMax(s.left(), qMin(frame.left(), s.right() + 1 - frame.width())));
+            frame.moveTop(qMax(s.top(), qMin(frame.top(), s.bottom() + 1 - frame.height())));
+        }
         move(frame.topLeft());
     }
     if (m_buttonSet >= 0)
@@ -248,11 +263,17 @@ void TdlgMsg::showEvent(QShowEvent* event)
 
 int ShowDlgMsg(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons)
 {
-    TdlgMsg box;
-    box.SetKind(kind);
-    box.SetText(text);
-    box.SetButtons(buttons);
+    // Made on the heap: should its owner window go while the box waits, the owner takes the box
+    // with it and the answer is "Storno".
+    QPointer<TdlgMsg> box = new TdlgMsg(VlastnikDialogu());
+    box->SetKind(kind);
+    box->SetText(text);
+    box->SetButtons(buttons);
     if (ShowDlgMsgHook)
-        ShowDlgMsgHook(box);
-    return box.exec();
+        ShowDlgMsgHook(*box);
+    const int result = box ? box->exec() : mrCancel;
+    if (!box)
+        return mrCancel;
+    delete box.data();
+    return result;
 }

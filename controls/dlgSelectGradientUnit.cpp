@@ -178,7 +178,7 @@ void TdlgSelectGradient::SpreadColorBitBtnClick()
 
 bool TqxSelectGradientDialog::Execute()
 {
-    TdlgSelectGradient form;
+    TdlgSelectGradient form(VlastnikDialogu(parent()));
     form.Nastav(m_gradient);
     if (ExecuteHook)
         ExecuteHook(form);

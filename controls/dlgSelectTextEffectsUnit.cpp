@@ -304,7 +304,7 @@ void TdlgSelectTextEffects::btnBarvaZvyrazneniClick()
 
 bool TqxSelectTextEffectsDialog::Execute()
 {
-    TdlgSelectTextEffects form;
+    TdlgSelectTextEffects form(VlastnikDialogu(parent()));
     form.Nastav(m_textEffects);
     if (ExecuteHook)
         ExecuteHook(form);

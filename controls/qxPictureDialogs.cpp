@@ -1,4 +1,5 @@
 #include "qxPictureDialogs.h"
+#include "Dialogs.h"
 
 #include <QDialog>
 #include <QFile>
@@ -155,7 +156,7 @@ void TqxPictureFileDialog::UkazNahled()
 
 bool TqxPictureFileDialog::Execute()
 {
-    QFileDialog dialog(nullptr, Title);
+    QFileDialog dialog(VlastnikDialogu(parent()), Title);
     dialog.setObjectName(m_save ? QStringLiteral("qxSavePictureDialog") : QStringLiteral("qxOpenPictureDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(m_save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

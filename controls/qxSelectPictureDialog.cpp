@@ -412,7 +412,7 @@ void TdlgSelectPicture::Vymazat()
 
 bool TqxSelectPictureDialog::Execute()
 {
-    TdlgSelectPicture form(PictureDialogKind);
+    TdlgSelectPicture form(PictureDialogKind, VlastnikDialogu(parent()));
     form.HelpContext = HelpContext;
     form.InitialDir = InitialDir;
     if (!FileName.isEmpty())

@@ -1,4 +1,5 @@
 #include "qxTestSaveDialog.h"
+#include "Dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -162,7 +163,7 @@ void TqxTestSaveDialog::Zvol(TTypUlozeniTestu typ)
 
 bool TqxTestSaveDialog::Execute()
 {
-    QFileDialog dialog(nullptr, Title);
+    QFileDialog dialog(VlastnikDialogu(parent()), Title);
     dialog.setObjectName(QStringLiteral("qxTestSaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The editor decides itself what an existing name means for a test.

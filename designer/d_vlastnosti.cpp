@@ -1,5 +1,6 @@
 // The property dialog of each kind: created per use, loaded from the component, shown modally;
 // the result is the dialog's modal result (1 after OK). Kinds without their dialog yet answer 0.
+// Each dialog belongs to the design page it edits, so it opens over that page and stays above it.
 #include "d_komponenty.h"
 #include "d_stranka.h"
 #include "dlgPoradiKomponentUnit.h"
@@ -17,70 +18,70 @@
 
 int TdesignButton::EditujVlastnosti()
 {
-    Tv_tlacitko_dlg dlg;
+    Tv_tlacitko_dlg dlg(window());
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
 
 int TdesignLabel::EditujVlastnosti()
 {
-    Tv_label_dlg dialog;
+    Tv_label_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignImage::EditujVlastnosti()
 {
-    Tv_image_dlg dlg;
+    Tv_image_dlg dlg(window());
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
 
 int TdesignRTFText::EditujVlastnosti()
 {
-    Tv_rtftext_dlg dlg;
+    Tv_rtftext_dlg dlg(window());
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
 
 int TdesignKalkulacka::EditujVlastnosti()
 {
-    Tv_kalkul_dlg dialog;
+    Tv_kalkul_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignNahCislo::EditujVlastnosti()
 {
-    Tv_nahcislo_dlg dialog;
+    Tv_nahcislo_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignEdit::EditujVlastnosti()
 {
-    Tv_editradek_dlg dialog;
+    Tv_editradek_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignMoznosti::EditujVlastnosti()
 {
-    Tv_moznosti_dlg dialog;
+    Tv_moznosti_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignBudik::EditujVlastnosti()
 {
-    Tv_budik_dlg dialog;
+    Tv_budik_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignSlovniUloha::EditujVlastnosti()
 {
-    Tv_slovul_dlg dialog;
+    Tv_slovul_dlg dialog(window());
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
@@ -88,7 +89,7 @@ int TdesignSlovniUloha::EditujVlastnosti()
 // The page property dialog.
 int TdesignStranka::SpustDialogStranky()
 {
-    Tv_stranka_dlg dlg;
+    Tv_stranka_dlg dlg(window());
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
@@ -96,6 +97,6 @@ int TdesignStranka::SpustDialogStranky()
 // The tab-order dialog of the page; after OK the page counts as changed.
 void TdesignStranka::PoradiKomponent()
 {
-    TdlgPoradiKomponent dlg;
+    TdlgPoradiKomponent dlg(this);
     dlg.Zobraz(this, [this] { NastavZmenena(true); });
 }

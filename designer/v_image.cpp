@@ -135,8 +135,9 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObraz
     SizeLabel = new QLabel(QStringLiteral("0 x 0"), tabObrazek);
     SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
     auto* ramecek = new QFrame(tabObrazek);
-    ramecek->setFrameShape(QFrame::Panel);
-    ramecek->setFrameShadow(QFrame::Sunken);
+    // A frame drawn on all four sides: the sunken panel's light right and bottom edges vanish
+    // beside the white squares of the background, so the picture looked cut off there.
+    ramecek->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     ramecek->setFixedSize(168 + 2 * ramecek->frameWidth(), 168 + 2 * ramecek->frameWidth());
     PozadiPaintBox = new TPaintBox(ramecek, QStringLiteral("PozadiPaintBox"), [this](QPainter& p) {
         if (!CheckBoxTransparent->isChecked())

@@ -229,6 +229,10 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     pl->addWidget(nastroje);
     qxStringGridPolozky = new TMrizkaPolozek(this, TabSheetPolozky);
     qxStringGridPolozky->setHorizontalHeaderLabels({Texty::sSloupecText, Texty::sSloupecObrazek, Texty::sSloupecSpravne});
+    // The two narrow columns keep their designed widths unless their Czech caption needs more.
+    for (int sloupec : {1, 2})
+        qxStringGridPolozky->setColumnWidth(sloupec, qMax(qxStringGridPolozky->columnWidth(sloupec),
+                                                          qxStringGridPolozky->horizontalHeader()->sectionSizeHint(sloupec)));
     pl->addWidget(qxStringGridPolozky, 1);
     PanelPrazdny = prvek<QFrame>(TabSheetPolozky, "PanelPrazdny");
     static_cast<QFrame*>(PanelPrazdny)->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -50,6 +50,28 @@ QString filtrSouboru()
     return NameFiltersFromFilter(Texty::sRtfFiltr).join(QStringLiteral(";;"));
 }
 
+// An indent marker of the ruler: a small triangle drawn to fit its 11 x 9 pixels, pointing down
+// (first line) or up (left and right indent). A character of a font would not fit that height.
+class TZnackaOdsazeni : public QLabel {
+public:
+    TZnackaOdsazeni(bool dolu, QWidget* parent) : QLabel(parent), m_dolu(dolu) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setBrush(palette().color(QPalette::Base));
+        const QPolygonF trojuhelnik = m_dolu ? QPolygonF({QPointF(0.5, 0.5), QPointF(10.5, 0.5), QPointF(5.5, 8.5)})
+                                             : QPolygonF({QPointF(5.5, 0.5), QPointF(10.5, 8.5), QPointF(0.5, 8.5)});
+        p.drawPolygon(trojuhelnik);
+    }
+
+private:
+    bool m_dolu;
+};
+
 } // namespace
 
 std::function<QString(QWidget*, bool&)> Tv_rtftext_dlg::OtevritSouborHook;
@@ -59,17 +81,16 @@ TRtfRuler::TRtfRuler(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ruler"));
     setFixedHeight(26);
-    auto marker = [this](const char* jmeno, const QString& znak, int y) {
-        auto* l = new QLabel(znak, this);
+    auto marker = [this](const char* jmeno, bool dolu, int y) {
+        auto* l = new TZnackaOdsazeni(dolu, this);
         l->setObjectName(QString::fromLatin1(jmeno));
-        l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(11, 9);
         l->move(0, y);
         return l;
     };
-    FirstInd = marker("FirstInd", QStringLiteral("\u25bd"), 2);
-    LeftInd = marker("LeftInd", QStringLiteral("\u25b3"), 14);
-    RightInd = marker("RightInd", QStringLiteral("\u25b3"), 14);
+    FirstInd = marker("FirstInd", true, 2);
+    LeftInd = marker("LeftInd", false, 14);
+    RightInd = marker("RightInd", false, 14);
     RulerLine = new QWidget(this);
     RulerLine->setObjectName(QStringLiteral("RulerLine"));
     RulerLine->setAutoFillBackground(true);

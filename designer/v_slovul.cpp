@@ -111,9 +111,10 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     edtBodyZaSpravnou->setValue(1);
     bfl->addRow(Texty::sZaSpravnouOdpoved, edtBodyZaSpravnou);
     bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
-    body->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    horni->addWidget(body);
-    bl->addLayout(horni, 1);
+    // The points stand below the overview, not beside it: beside them the grid was too narrow
+    // for its own column captions.
+    bl->addLayout(horni, 2);
+    bl->addWidget(body);
     auto* postupy = new QGroupBox(Texty::sSpravnePostupy, TabSheetBody);
     auto* pl = new QVBoxLayout(postupy);
     MemoSpravnePostupy = new QPlainTextEdit(postupy);

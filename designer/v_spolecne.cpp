@@ -384,6 +384,17 @@ Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda,
     resize(440, 356);
 }
 
+void Tv_dialog_komponenty::showEvent(QShowEvent* event)
+{
+    if (!m_zhusteno) {
+        m_zhusteno = true;
+        const QSize navrh = size();
+        ZhustiRozvrzeni(this);
+        resize(navrh.expandedTo(minimumSizeHint()));
+    }
+    QDialog::showEvent(event);
+}
+
 QWidget* Tv_dialog_komponenty::PridejZalozku(const QString& nazev, const QString& jmeno)
 {
     auto* zalozka = new QWidget(PageControl1);

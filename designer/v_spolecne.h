@@ -179,10 +179,14 @@ protected:
     // Shows the tab, focuses the field, and shows the message (when not empty).
     void Odmitni(QWidget* zalozka, QWidget* pole, const QString& zprava, int druh);
     static int Cislo(const TqxEdit* pole);
+    // The first showing tightens the layouts and takes the designed size, or the least more
+    // that the Czech texts of every tab need.
+    void showEvent(QShowEvent* event) override;
     QWidget* m_zakladni = nullptr;
 
 private:
     int m_napoveda;
+    bool m_zhusteno = false;
 };
 
 // A hint as the tool tip shows it: "\r\n" and a lone "\r" break the line.

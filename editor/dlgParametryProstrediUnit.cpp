@@ -1,4 +1,5 @@
 #include "dlgParametryProstrediUnit.h"
+#include "Dialogs.h"
 
 #include "Graphics.h"
 #include "Zalozky.h"
@@ -113,6 +114,7 @@ TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_zalozky, 1);
     layout->addWidget(box);
+    ZhustiRozvrzeni(this);
     resize(322, 359);
 
     NastavUrovenOvladani(uroven);

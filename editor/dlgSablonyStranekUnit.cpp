@@ -106,6 +106,17 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
         connect(m_kat[i], &QRadioButton::clicked, this, [this] { NactiSablony(); });
     }
     dolni->addStretch(1);
+    // The window is laid out once at its final size: what only a selected template fills (the
+    // file row, the category texts, the icon) keeps its room while empty or hidden, so the first
+    // selection moves neither the details nor OK and Storno.
+    for (QWidget* w : {static_cast<QWidget*>(m_souborPopisek), static_cast<QWidget*>(m_soubor)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
+    m_soubor->setMinimumHeight(m_soubor->fontMetrics().height());
+    for (QLabel* l : m_katPopis)
+        l->setMinimumHeight(l->fontMetrics().height());
     auto* vpravo = new QVBoxLayout;
     vpravo->addWidget(m_horniRam);
     vpravo->addWidget(m_dolniRam);
@@ -118,12 +129,18 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
     m_popis = pojmenuj(new QLabel(this), "lblPopis");
     m_popis->setWordWrap(true);
     m_popis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_popis->setMinimumHeight(48);
+    // Room for four lines of description, whatever the template says.
+    m_popis->setFixedHeight(qMax(48, 4 * m_popis->fontMetrics().lineSpacing()));
     m_ok = pojmenuj(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
     m_ok->setDefault(true);
     m_storno = pojmenuj(new QPushButton(QStringLiteral("Storno"), this), "CancelBtn");
     m_zavrit = pojmenuj(new QPushButton(Texty::sZavrit, this), "btnZavrit");
     auto* radekPopis = new QHBoxLayout;
+    {
+        QSizePolicy sp = m_ikona->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        m_ikona->setSizePolicy(sp);
+    }
     radekPopis->addWidget(m_ikona);
     radekPopis->addWidget(m_popis, 1);
     auto* tlacitka = new QHBoxLayout;
@@ -163,10 +180,31 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
 
 TdlgSablonyStranek::~TdlgSablonyStranek() = default;
 
+// The tree is as wide as its longest template title needs (at least its designed 220 pixels),
+// with room for one level of grouping whatever category groups it later; it is sized once,
+// before the dialog shows, so no later listing moves the window.
+void TdlgSablonyStranek::rozmerStromu()
+{
+    const QFontMetrics fm(m_strom->font());
+    int nejsirsi = 0;
+    std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
+        for (int i = 0; i < m_model->rowCount(rodic); ++i) {
+            const QModelIndex uzel = m_model->index(i, 0, rodic);
+            nejsirsi = qMax(nejsirsi, fm.horizontalAdvance(uzel.data().toString()));
+            projdi(uzel);
+        }
+    };
+    projdi(QModelIndex());
+    const int okraje = 2 * m_strom->frameWidth() + 2 * m_strom->indentation() + 12 +
+                       m_strom->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_strom);
+    m_strom->setFixedWidth(qMax(220, nejsirsi + okraje));
+}
+
 std::function<void(TdlgSablonyStranek&)> TdlgSablonyStranek::SpustHook;
 
 int TdlgSablonyStranek::spust()
 {
+    rozmerStromu();
     if (SpustHook)
         SpustHook(*this);
     return exec();

@@ -67,6 +67,7 @@ public:
 
 private:
     int spust();
+    void rozmerStromu();
     void pripravRezim(int rezim, int napoveda);
     void zmenaVyberu();
     void vymazZobrazeni();

@@ -87,6 +87,7 @@ void TfrmInfoPanel::NastavInformaci(int pole, const QString& text)
         l->adjustSize();
         if (pole == 2 || pole == 3)
             l->setFixedWidth(32);
+        prizpusobObsah();
     }
 }
 
@@ -125,8 +126,23 @@ void TfrmInfoPanel::rozloz(bool vodorovne)
     }
     for (size_t i = 0; i < m_pole.size(); ++i)
         m_pole[i]->move(pole[i].x, pole[i].y);
-    m_scroll->widget()->resize(vodorovne ? QSize(444, 26) : QSize(76, 143));
+    prizpusobObsah();
     resize(vodorovne ? QSize(450, 50) : QSize(79, 165));
+}
+
+// The scrolled area is as large as what it shows, not as the designed 444 x 26: docked in the
+// main window's narrower bottom panel the fields still fit, and a scroll bar comes only when a
+// long page or component name really needs it.
+void TfrmInfoPanel::prizpusobObsah()
+{
+    QWidget* obsah = m_scroll->widget();
+    QRect rozsah;
+    for (const QLabel* l : m_popisky)
+        rozsah |= l->geometry();
+    for (const QLabel* l : m_pole)
+        if (!l->text().isEmpty() || l->minimumWidth() > 0)
+            rozsah |= l->geometry();
+    obsah->resize(rozsah.right() + 1, rozsah.bottom() + 1);
 }
 
 void TfrmInfoPanel::UmistiPodHlavniOkno()

@@ -42,6 +42,7 @@ public:
 
 private:
     void rozloz(bool vodorovne);
+    void prizpusobObsah();
 
     QScrollArea* m_scroll;
     std::array<QLabel*, 7> m_popisky{};

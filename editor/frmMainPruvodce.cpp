@@ -2,6 +2,7 @@
 // from the template browser, and ending it.
 #include "frmMainUnit.h"
 
+#include "Dialogs.h"
 #include "IniFile.h"
 #include "NastaveniEditoru.h"
 #include "ParametryAkci.h"
@@ -80,7 +81,7 @@ TdesignStranka* TfrmMain::VyberStrankuPruvodce(const QString& sekce, const QStri
 {
     QString sablona;
     {
-        TdlgSablonyStranek prohlizec;
+        TdlgSablonyStranek prohlizec(VlastnikDialogu(Pruvodce ? static_cast<QObject*>(Pruvodce.data()) : this));
         if (prohlizec.VyberSablonuPruvodce(UplnyAdresarSablon(), sekce, titulek, nadpis) != 1)
             return nullptr;
         sablona = prohlizec.VybranaSablona;

@@ -79,6 +79,8 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     // 1: the start page
     auto* uvod = pojmenuj(new QWidget(m_notebook), "Uvod");
     auto* l1 = new QVBoxLayout(uvod);
+    // The narrow window needs every pixel for "Prozrazovat správné odpovědi".
+    l1->setContentsMargins(0, 0, 0, 0);
     l1->addWidget(nadpis(Texty::sPruvodceUvodniStranka, uvod));
     m_ckbZaznamenavatOdpovedi = pojmenuj(new QCheckBox(Texty::sZaznamenavatOdpovedi, uvod), "ckbZaznamenavatOdpovedi");
     m_ckbUchovavatJmeno = pojmenuj(new QCheckBox(Texty::sUchovavatJmenoZaka, uvod), "ckbUchovavatJmeno");
@@ -133,11 +135,13 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     m_rdbOdeslatMailem = pojmenuj(new QRadioButton(Texty::sOdeslatEmailem, m_groupZaznam), "rdbZaznamOdeslatMailem");
     m_btnNastaveni = pojmenuj(new QPushButton(Texty::sNastaveniTlacitko, m_groupZaznam), "btnOdeslatNastaveni");
     m_edtSoubor->setFixedWidth(52);
-    m_btnNastaveni->setFixedWidth(60);
+    // As wide as its caption needs: at 60 pixels the bold "Nastavení" was cut.
+    m_btnNastaveni->setFixedWidth(qMax(60, m_btnNastaveni->sizeHint().width()));
     lz->addWidget(m_rdbUlozitNaDisk, 0, 0);
     lz->addWidget(m_edtSoubor, 0, 1);
-    lz->addWidget(m_rdbOdeslatMailem, 1, 0);
-    lz->addWidget(m_btnNastaveni, 1, 1);
+    // The settings button under its choice: beside it, one of the two texts was cut.
+    lz->addWidget(m_rdbOdeslatMailem, 1, 0, 1, 2);
+    lz->addWidget(m_btnNastaveni, 2, 1);
     l3->addWidget(m_groupZaznam);
     l3->addStretch();
     m_notebook->addWidget(zaver);

@@ -1,5 +1,6 @@
 #include "MenuSestaveniAkce.h"
 
+#include "Dialogs.h"
 #include "Formatting.h"
 #include "ParametryAkci.h"
 #include "PopisStranky.h"
@@ -431,7 +432,7 @@ void TMenuKomponentyBuilder::PolozkaClick(QAction* a)
         case TVstupPrikazu::RealneCislo: druh = TdlgVstup::Druh::RealneCislo; break;
         default: break;
         }
-        TdlgVstup prompt(druh);
+        TdlgVstup prompt(druh, VlastnikDialogu());
         prompt.NastavOtazku(otazka);
         if (prompt.exec() != 1)
             return;

@@ -152,13 +152,18 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
         const QString napovedy[] = {Texty::sAdresatHint, Texty::sOdesilatelHint, Texty::sVecHint,
                                     Texty::sSmtpServerHint, Texty::sJmenoUzivateleHint};
         std::vector<QWidget*> edity;
+        // Two columns of fields, so the five fit the dialog's designed height.
         for (int i = 0; i < 5; ++i) {
             QLineEdit* e = radek(s, pole[i].first);
             e->setToolTip(ZalomeniRadku(napovedy[i]));
-            g->addWidget(popisek(pole[i].second, s), i, 0);
-            g->addWidget(e, i, 1);
+            const int radekMrizky = i < 3 ? i : i - 3, sloupec = i < 3 ? 0 : 2;
+            g->addWidget(popisek(pole[i].second, s), radekMrizky, sloupec);
+            g->addWidget(e, radekMrizky, sloupec + 1);
             edity.push_back(e);
         }
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+        g->setRowStretch(3, 1);
         m_pole[QStringLiteral("zazm")] = edity;
     }
 
@@ -172,6 +177,7 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     lblPopisAkce->setWordWrap(true);
     lblPopisAkce->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* popisLayout = new QHBoxLayout(popisPanel);
+    popisLayout->setContentsMargins(3, 2, 3, 2);
     popisLayout->addWidget(obrazek);
     popisLayout->addWidget(lblPopisAkce, 1);
 
@@ -184,18 +190,24 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     StornoBtn = new QPushButton(Texty::sAkceDlgStorno, this);
     StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
 
+    // OK and Storno stand beside the description rather than below it, so the dialog keeps its
+    // designed 225 pixels of height.
     auto* hlavni = new QVBoxLayout(this);
+    hlavni->setContentsMargins(6, 6, 6, 6);
+    hlavni->setSpacing(4);
     auto* nahore = new QHBoxLayout;
     nahore->addWidget(edtAkce, 1);
     nahore->addWidget(btnSestavitAkci);
     hlavni->addLayout(nahore);
     hlavni->addWidget(lblParametryNadpis);
     hlavni->addWidget(NotebookParametry, 1);
-    hlavni->addWidget(popisPanel);
     auto* dole = new QHBoxLayout;
-    dole->addStretch();
-    dole->addWidget(OKBtn);
-    dole->addWidget(StornoBtn);
+    dole->addWidget(popisPanel, 1);
+    auto* tlacitka = new QVBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(OKBtn);
+    tlacitka->addWidget(StornoBtn);
+    dole->addLayout(tlacitka);
     hlavni->addLayout(dole);
 
     connect(edtAkce, &QComboBox::currentIndexChanged, this, [this] { edtAkceChange(); });

@@ -1,4 +1,5 @@
 #include "dlgEditacePodminkyUnit.h"
+#include "Dialogs.h"
 
 #include "MenuSestaveniAkce.h"
 #include "ParametryAkci.h"
@@ -208,6 +209,8 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     m_porovnani.Prava->installEventFilter(this);
 
     rdbTypPodminky_porovnani->setChecked(true);
+    // At the designed heights Qt's default spacing squeezed the yes/no answers below their text.
+    ZhustiRozvrzeni(this);
     rozvrzeni(vyskaPorovnani);
 }
 

@@ -32,13 +32,17 @@ TdlgSmazatRidiciStrukturu::TdlgSmazatRidiciStrukturu(QWidget* parent) : QDialog(
     auto* storno = new QPushButton(Texty::sAkceDlgStorno, this);
     storno->setObjectName(QStringLiteral("StornoBtn"));
 
+    // The question above its two answers: in one row they made the dialog 575 pixels wide.
+    otazka->setAlignment(Qt::AlignCenter);
     auto* volby = new QHBoxLayout;
-    volby->addWidget(otazka);
+    volby->addStretch();
     volby->addWidget(rdbVymazat);
     volby->addWidget(rdbPonechat);
     volby->addStretch();
     auto* stred = new QVBoxLayout;
+    stred->setSpacing(4);
     stred->addWidget(lblText);
+    stred->addWidget(otazka);
     stred->addLayout(volby);
     auto* nahore = new QHBoxLayout;
     nahore->addWidget(levy, 0, Qt::AlignTop);
@@ -50,6 +54,8 @@ TdlgSmazatRidiciStrukturu::TdlgSmazatRidiciStrukturu(QWidget* parent) : QDialog(
     tlacitka->addWidget(storno);
     tlacitka->addStretch();
     auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 8, 8, 8);
+    l->setSpacing(4);
     l->addLayout(nahore);
     l->addLayout(tlacitka);
 

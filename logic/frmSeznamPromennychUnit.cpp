@@ -104,7 +104,16 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(QWidget* parent) : TMagneticDockableF
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->setColumnWidth(0, 129);
     m_grid->setColumnWidth(1, 57);
-    m_grid->setColumnWidth(2, 79);
+    // The value column fits the caption of either mode ("Poč.hodnota" while editing, "Akt.hodnota"
+    // while a test runs), at its designed 79 pixels when that is enough.
+    {
+        QHeaderView* h = m_grid->horizontalHeader();
+        const int navic = h->sectionSizeHint(2) - h->fontMetrics().horizontalAdvance(m_model->headerData(2, Qt::Horizontal).toString());
+        int sirka = 79;
+        for (const QString& titulek : {Texty::sHlavickaPocHodnota, Texty::sHlavickaAktHodnota})
+            sirka = qMax(sirka, h->fontMetrics().horizontalAdvance(titulek) + navic);
+        m_grid->setColumnWidth(2, sirka);
+    }
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, &TfrmSeznamPromennych::dvojklik);

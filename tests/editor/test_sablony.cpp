@@ -13,6 +13,7 @@
 #include "dlgUlozitSablonuUnit.h"
 #include "qxSelectPictureDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -312,6 +313,51 @@ TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
     EXPECT_EQ(ridic.Spusteno, 1);
     EXPECT_EQ(zobrazeno, (QStringList{"A s náhledem", "bezpopisu", "Čeština", "Chybná", "Matematika"}));
     EXPECT_EQ(dlg.VybranaSablona, QDir(s.cesta()).filePath(QStringLiteral("otazka.sbl")));
+}
+
+// The browser is laid out once: choosing a template, a group, a template without description or
+// one with a long description moves neither the window's edges nor OK and Storno, at every level.
+TEST(SablonyProhlizec, TheWindowKeepsItsSizeAndButtonsWhateverIsSelected)
+{
+    Slozka s;
+    s.naplnSmisene();
+    zapisSablonu(s.cesta(), QStringLiteral("dlouha"),
+                 QStringLiteral("Dlouhá;otázky;Matematika;B\r\nPopis, který se nevejde na jeden řádek, protože "
+                                "vysvětluje, k čemu šablona slouží a jak ji žák vyplní."),
+                 vzory::stranka(), {200, 150});
+    for (int uroven : {uoZacatecnik, uoStandard, uoExpert}) {
+        SCOPED_TRACE(uroven);
+        TdlgSablonyStranek dlg;
+        dlg.NastavUrovenOvladani(uroven);
+        int vybrano = 0;
+        RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
+            QTreeView* strom = prvek<QTreeView>(d, "TreeViewSablony");
+            QPushButton* ok = prvek<QPushButton>(d, "OKBtn");
+            QPushButton* storno = prvek<QPushButton>(d, "CancelBtn");
+            // Nothing selected first: a group node where there is one, else no current node.
+            strom->setCurrentIndex(QModelIndex());
+            QApplication::processEvents();
+            const QSize velikost = d.size();
+            const QRect okKde(ok->mapTo(&d, QPoint()), ok->size());
+            const QRect stornoKde(storno->mapTo(&d, QPoint()), storno->size());
+            std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
+                for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
+                    const QModelIndex uzel = d.Model()->index(i, 0, rodic);
+                    strom->setCurrentIndex(uzel);
+                    QApplication::processEvents();
+                    ++vybrano;
+                    const std::string co = uzel.data().toString().toStdString();
+                    EXPECT_EQ(d.size(), velikost) << co;
+                    EXPECT_EQ(QRect(ok->mapTo(&d, QPoint()), ok->size()), okKde) << co;
+                    EXPECT_EQ(QRect(storno->mapTo(&d, QPoint()), storno->size()), stornoKde) << co;
+                    projdi(uzel);
+                }
+            };
+            projdi(QModelIndex());
+        });
+        dlg.VyberSablonu(s.cesta() + u'/');
+        EXPECT_GE(vybrano, 7);
+    }
 }
 
 TEST(SablonyProhlizec, AtLevelZeroTheCategoriesAreHiddenAndTheFirstGroups)

@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -299,4 +301,39 @@ TEST(InfoPanel, FieldsAndBothLayouts)
     info.VymazInformace();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(info.Informace(i), QString()) << i;
+}
+
+// Docked in the main window the panel has 427 pixels, not its floating 450: what it shows fits
+// there without a scroll bar; only a name that really runs past the edge brings one.
+TEST(InfoPanel, DockedInTheMainWindowsWidthItNeedsNoScrollBar)
+{
+    FakeEditorContext editor;
+    QWidget hlavni;
+    auto* info = new TfrmInfoPanel;
+    info->setParent(&hlavni, Qt::Widget);
+    info->move(3, 2);
+    hlavni.resize(433, 54);
+    hlavni.show();
+    info->resize(427, 50);
+    info->show();
+    auto* scroll = info->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(scroll, nullptr);
+    const QString pole[6] = {QStringLiteral("Otazka12"), QStringLiteral("EditacniRadek1"), QStringLiteral("1024"),
+                             QStringLiteral("768"), QStringLiteral("nezměněná"), QStringLiteral("ano")};
+    for (int i = 0; i < 6; ++i)
+        info->NastavInformaci(i, pole[i]);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 6; ++i) {
+        const QRect kde = info->Pole(i)->geometry();
+        EXPECT_LE(kde.right(), scroll->viewport()->width()) << i;
+    }
+
+    info->NastavInformaci(0, QStringLiteral("StrankaSVelmiDlouhymJmenemKteraSeNevejde"));
+    QApplication::processEvents();
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible()) << "the long name can still be scrolled to";
+    info->NastavInformaci(0, QStringLiteral("Otazka12"));
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
 }

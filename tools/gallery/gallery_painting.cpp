@@ -56,9 +56,6 @@ GALLERY_RENDER("tiled", [] {
 
 QImage Effects(TDirection shadow, int shadowDepth, TDirection highlight, int highlightDepth, unsigned format)
 {
-    QImage image = Canvas(260, 70, QColor(212, 208, 200));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
     TFont font;
     font.Name = QStringLiteral("Arial");
     font.Size = 24;
@@ -71,9 +68,22 @@ QImage Effects(TDirection shadow, int shadowDepth, TDirection highlight, int hig
     fx.SetHighlightDirection(highlight);
     fx.SetHighlightDepth(highlightDepth);
     fx.SetHighlightColor(clWhite);
+    const QString text = QStringLiteral("Příliš žluťoučký");
+    // The sample's rectangle is the one the text with its effects measures, so the red frame
+    // shows that measure and no letter runs into it.
+    QImage mereni(1, 1, QImage::Format_RGB32);
+    QPainter pm(&mereni);
+    pm.setFont(font.ToQFont());
+    QRect potreba;
+    DrawTextEffects(pm, text, QRect(10, 10, 400, 50), format & ~unsigned(DT_CENTER | DT_RIGHT), font, fx, true, potreba);
+    pm.end();
+    const QRect ram(10, 10, potreba.width() + 2, qMax(50, potreba.height() + 2));
+    QImage image = Canvas(ram.right() + 11, ram.bottom() + 11, QColor(212, 208, 200));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font.ToQFont());
     QRect result;
-    DrawTextEffects(p, QStringLiteral("Příliš žluťoučký"), QRect(10, 10, 240, 50), format, font, fx, false, result);
+    DrawTextEffects(p, text, ram, format, font, fx, false, result);
     p.setPen(Qt::red);
     p.drawRect(result.adjusted(0, 0, -1, -1));
     return image;

@@ -1,6 +1,7 @@
 // gallery <folder>: writes one PNG per registered render into the folder (offscreen).
 #include "CeskePreklady.h"
 #include "Gallery.h"
+#include "KontrolaOrezani.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,10 +27,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallCzechTranslations(app);
     QApplication::setQuitOnLastWindowClosed(false);
+    // gallery --orezani <folder>: draws as usual and fails on any text that its widget cuts.
+    const bool orezani = argc >= 2 && qstrcmp(argv[1], "--orezani") == 0;
+    if (orezani) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gallery <folder>\n");
+        std::fprintf(stderr, "usage: gallery [--orezani] <folder>\n");
         return 2;
     }
+    TKontrolaOrezani kontrola;
+    if (orezani)
+        kontrola.Sleduj();
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "gallery: cannot create %s\n", argv[1]);
@@ -37,6 +47,7 @@ int main(int argc, char** argv)
     }
     int failed = 0;
     for (const TGalleryRender& r : GalleryRenders()) {
+        kontrola.NastavMisto(r.name);
         const QImage image = r.render();
         const QString file = dir.filePath(r.name + QStringLiteral(".png"));
         if (image.isNull() || !image.save(file)) {
@@ -46,5 +57,9 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(file));
         }
     }
-    return failed ? 1 : 0;
+    for (const QString& n : kontrola.Nalezy())
+        std::fprintf(stderr, "clipped: %s\n", qPrintable(n));
+    if (orezani)
+        std::printf("%lld clipped texts\n", static_cast<long long>(kontrola.Nalezy().size()));
+    return failed || !kontrola.Nalezy().isEmpty() ? 1 : 0;
 }

@@ -1,0 +1,227 @@
+#include "KontrolaOrezani.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QtMath>
+
+namespace {
+
+// Where the widget sits, by object names from its window down, so a finding can be looked up.
+QString Cesta(const QWidget* w)
+{
+    QStringList jmena;
+    for (const QWidget* v = w; v; v = v->parentWidget()) {
+        jmena.prepend(v->objectName().isEmpty() ? QString::fromLatin1(v->metaObject()->className())
+                                                : v->objectName());
+        if (v->isWindow())
+            break;
+    }
+    return jmena.join(QLatin1Char('/'));
+}
+
+QString Nalez(const QWidget* w, const QString& text, QSize potreba, QSize ma)
+{
+    return QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
+        .arg(Cesta(w), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+        .arg(potreba.width())
+        .arg(potreba.height())
+        .arg(ma.width())
+        .arg(ma.height());
+}
+
+bool Presahuje(QSize potreba, QSize ma) { return potreba.width() > ma.width() || potreba.height() > ma.height(); }
+
+void Label(const QLabel* l, QStringList& nalezy)
+{
+    const QString text = l->text();
+    if (text.isEmpty())
+        return;
+    QRect cr = l->contentsRect();
+    const int m = l->margin();
+    cr.adjust(m, m, -m, -m);
+    // An indent is only taken from the side the text is aligned to; a framed label without its
+    // own indent gets half an "x", as the label paints it.
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & (Qt::AlignLeft | Qt::AlignRight))
+            cr.setWidth(cr.width() - indent);
+        if (a & (Qt::AlignTop | Qt::AlignBottom))
+            cr.setHeight(cr.height() - indent);
+    }
+    const bool rich = l->textFormat() == Qt::RichText ||
+                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    QSize potreba;
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (l->wordWrap()) {
+            doc.setTextWidth(cr.width());
+            potreba = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+        } else {
+            doc.setTextWidth(-1);
+            potreba = doc.size().toSize();
+        }
+    } else {
+        int flags = Qt::TextExpandTabs;
+        if (l->wordWrap())
+            flags |= Qt::TextWordWrap;
+        // The label shows "&" as an underline only when it has a buddy to focus.
+        if (l->buddy())
+            flags |= Qt::TextShowMnemonic;
+        potreba = l->fontMetrics().boundingRect(QRect(0, 0, qMax(cr.width(), 1), 1 << 20), flags, text).size();
+    }
+    if (Presahuje(potreba, cr.size()))
+        nalezy << Nalez(l, text, potreba, cr.size());
+}
+
+// Text plus icon as the button paints them, measured against the rectangle its style gives.
+void Tlacitko(const QAbstractButton* b, QStyle::SubElement prvek, QStringList& nalezy)
+{
+    const QString text = b->text();
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = text;
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (auto* pb = qobject_cast<const QPushButton*>(b)) {
+        if (pb->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        if (pb->menu())
+            opt.features |= QStyleOptionButton::HasMenu;
+        if (pb->isDefault() || pb->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    QRect r = b->style()->subElementRect(prvek, &opt, b);
+    if (prvek == QStyle::SE_PushButtonContents && (opt.features & QStyleOptionButton::HasMenu))
+        r.setWidth(r.width() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
+    QSize potreba = b->fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (!opt.icon.isNull())
+        potreba.setWidth(potreba.width() + opt.iconSize.width() + 4);
+    if (Presahuje(potreba, r.size()))
+        nalezy << Nalez(b, text, potreba, r.size());
+}
+
+void Skupina(const QGroupBox* g, QStringList& nalezy)
+{
+    if (g->title().isEmpty())
+        return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    opt.lineWidth = 1;
+    const QRect titulek = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QSize potreba = g->fontMetrics().size(Qt::TextShowMnemonic, g->title());
+    // The style sizes the title's rectangle by its text, so it is cut where it leaves the box.
+    const QSize ma(g->width() - titulek.left(), g->height() - titulek.top());
+    if (titulek.right() >= g->width() || Presahuje(potreba, ma))
+        nalezy << Nalez(g, g->title(), potreba, QSize(qMax(0, ma.width()), ma.height()));
+}
+
+void Hlavicka(const QHeaderView* h, QStringList& nalezy)
+{
+    const QAbstractItemModel* model = h->model();
+    // A header that has no room at all is not shown, whatever its parent paints.
+    if (!model || h->width() <= 0 || h->height() <= 0)
+        return;
+    const bool vodorovna = h->orientation() == Qt::Horizontal;
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+            continue;
+        const QString text = model->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QFont font = h->font();
+        const QVariant f = model->headerData(i, h->orientation(), Qt::FontRole);
+        if (f.canConvert<QFont>())
+            font = f.value<QFont>().resolve(font);
+        const QFontMetrics fm(font);
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.orientation = h->orientation();
+        opt.section = i;
+        opt.text = text;
+        opt.rect = vodorovna ? QRect(0, 0, h->sectionSize(i), h->height()) : QRect(0, 0, h->width(), h->sectionSize(i));
+        const QVariant ikona = model->headerData(i, h->orientation(), Qt::DecorationRole);
+        opt.icon = ikona.value<QIcon>();
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+            opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                               : QStyleOptionHeader::SortUp;
+        const QRect r = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+        // The header elides a text that leaves less than four pixels of its label's room.
+        const QSize ma(r.width() - 4, r.height());
+        const QSize potreba = fm.size(0, text);
+        if (Presahuje(potreba, ma))
+            nalezy << Nalez(h, text, potreba, ma);
+    }
+}
+
+} // namespace
+
+QStringList TKontrolaOrezani::Zkontroluj(const QWidget* w)
+{
+    QStringList nalezy;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        Label(l, nalezy);
+    else if (auto* c = qobject_cast<const QCheckBox*>(w))
+        Tlacitko(c, QStyle::SE_CheckBoxContents, nalezy);
+    else if (auto* r = qobject_cast<const QRadioButton*>(w))
+        Tlacitko(r, QStyle::SE_RadioButtonContents, nalezy);
+    else if (auto* b = qobject_cast<const QPushButton*>(w))
+        Tlacitko(b, QStyle::SE_PushButtonContents, nalezy);
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        Skupina(g, nalezy);
+    else if (auto* h = qobject_cast<const QHeaderView*>(w))
+        Hlavicka(h, nalezy);
+    return nalezy;
+}
+
+QStringList TKontrolaOrezani::ZkontrolujOkno(const QWidget* okno)
+{
+    QStringList nalezy = Zkontroluj(okno);
+    for (const QWidget* w : okno->findChildren<QWidget*>())
+        if (w->isVisibleTo(okno))
+            nalezy += Zkontroluj(w);
+    return nalezy;
+}
+
+void TKontrolaOrezani::Sleduj() { qApp->installEventFilter(this); }
+
+bool TKontrolaOrezani::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        // A header paints in its viewport, so the header is checked when that one paints.
+        if (auto* h = qobject_cast<QHeaderView*>(w->parentWidget()); h && h->viewport() == w)
+            w = h;
+        for (const QString& n : Zkontroluj(w)) {
+            const QString radek = fMisto.isEmpty() ? n : fMisto + QStringLiteral(": ") + n;
+            if (!fNalezy.contains(radek))
+                fNalezy << radek;
+        }
+    }
+    return QObject::eventFilter(o, e);
+}

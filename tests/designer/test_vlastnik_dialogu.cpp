@@ -1,0 +1,139 @@
+// Dialogs belong to the window the author works in: a component's property dialog opens over its
+// design page, stays above it (the page is its transient owner) and gets no task-bar entry of its
+// own; a message box from the dialog belongs to the dialog. Shown on a real X display with a
+// window manager, since only a window manager places and decorates windows as a teacher sees them.
+#include "../player/PlayerFixtures.h"
+
+#include "d_komponenty.h"
+#include "d_stranka.h"
+#include "dlgMsgUnit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+
+namespace {
+
+const char* const kDite = "QUILORA_VLASTNIK_NA_DISPLEJI";
+
+struct TZjisteno {
+    QRect dialog;
+    QWindow* vlastnik = nullptr;
+    QWindow* okno = nullptr;
+    QRect box;
+    QWindow* vlastnikBoxu = nullptr;
+};
+
+// Waits until the window manager has placed the window: its frame unchanged for a while.
+QRect UsazeneOkno(const QWidget& w)
+{
+    QRect posledni = w.frameGeometry();
+    QElapsedTimer cas;
+    cas.start();
+    int stejne = 0;
+    while (cas.elapsed() < 5000 && stejne < 5) {
+        QTest::qWait(100);
+        const QRect ted = w.frameGeometry();
+        stejne = ted == posledni ? stejne + 1 : 0;
+        posledni = ted;
+    }
+    return posledni;
+}
+
+// The part run on the display: a page off the screen's centre, its button's dialog opened the way
+// a double-click opens it, and from the dialog a message box.
+void NaDispleji()
+{
+    TdesignStranka page;
+    page.SetName(QStringLiteral("Otazka"));
+    page.setWindowTitle(QStringLiteral("Otázka 1"));
+    auto* tlacitko = new TdesignButton(&page);
+    tlacitko->setObjectName(QStringLiteral("Dalsi"));
+    tlacitko->setGeometry(10, 10, 80, 25);
+    page.setGeometry(560, 370, 400, 300);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QRect stranka = UsazeneOkno(page);
+
+    TZjisteno z;
+    QTimer::singleShot(0, &page, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QTest::qWaitForWindowExposed(dialog);
+        z.dialog = UsazeneOkno(*dialog);
+        z.okno = dialog->windowHandle();
+        z.vlastnik = z.okno ? z.okno->transientParent() : nullptr;
+        ShowDlgMsgHook = [&z](TdlgMsg& box) {
+            QTimer::singleShot(0, &box, [&z, &box] {
+                QTest::qWaitForWindowExposed(&box);
+                z.box = UsazeneOkno(box);
+                z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+                box.done(mrOk);
+            });
+        };
+        ShowDlgMsg(QStringLiteral("Zkouška"), dmkInformation, dmbOK);
+        ShowDlgMsgHook = nullptr;
+        dialog->reject();
+    });
+    EXPECT_EQ(tlacitko->EditujVlastnosti(), 2);
+
+    std::printf("page %d,%d %dx%d; dialog %d,%d %dx%d; box %d,%d %dx%d\n", stranka.x(), stranka.y(), stranka.width(),
+                stranka.height(), z.dialog.x(), z.dialog.y(), z.dialog.width(), z.dialog.height(), z.box.x(),
+                z.box.y(), z.box.width(), z.box.height());
+    ASSERT_TRUE(z.dialog.isValid()) << "the dialog did not show";
+    EXPECT_EQ(z.vlastnik, page.windowHandle()) << "the page owns its property dialog";
+    // Centred over the page within a few pixels of the frames' rounding, and so well away from
+    // the screen's centre (512, 384), where an ownerless dialog would stand.
+    EXPECT_LE((z.dialog.center() - stranka.center()).manhattanLength(), 6)
+        << "dialog centre " << z.dialog.center().x() << "," << z.dialog.center().y() << " page centre "
+        << stranka.center().x() << "," << stranka.center().y();
+    EXPECT_GE(z.dialog.top(), 0) << "the title bar stays on the screen";
+    ASSERT_TRUE(z.box.isValid()) << "the message box did not show";
+    EXPECT_EQ(z.vlastnikBoxu, z.okno) << "a message box asked from the dialog belongs to the dialog";
+    EXPECT_LE((z.box.center() - z.dialog.center()).manhattanLength(), 6);
+}
+
+} // namespace
+
+TEST(VlastnikDialogu, PropertyDialogOpensCentredOverItsPageUnderAWindowManager)
+{
+    if (qEnvironmentVariableIsSet(kDite)) {
+        NaDispleji();
+        return;
+    }
+    for (const char* program : {"Xvfb", "xdotool", "openbox"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            << program << " is missing (tools/setup installs it)";
+    playerfix::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    QTemporaryDir dir;
+    const QString spusten = dir.filePath(QStringLiteral("openbox-bezi"));
+    QProcess wm;
+    wm.setProcessEnvironment(displej.Prostredi());
+    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                         QStringLiteral("touch ") + spusten});
+    ASSERT_TRUE(wm.waitForStarted(10000));
+    for (int i = 0; i < 100 && !QFileInfo::exists(spusten); ++i)
+        QThread::msleep(100);
+    ASSERT_TRUE(QFileInfo::exists(spusten)) << "openbox did not start";
+
+    QProcess dite;
+    QProcessEnvironment env = displej.Prostredi();
+    env.insert(QString::fromLatin1(kDite), QStringLiteral("1"));
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=VlastnikDialogu.PropertyDialogOpensCentredOverItsPageUnderAWindowManager")});
+    QByteArray vystup;
+    const bool skoncil = playerfix::WaitForEnd(dite, vystup, 60000);
+    wm.terminate();
+    if (!wm.waitForFinished(5000))
+        wm.kill();
+    ASSERT_TRUE(skoncil) << vystup.toStdString();
+    EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+}
