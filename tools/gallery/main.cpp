@@ -1,5 +1,6 @@
 // gallery <folder>: writes one PNG per registered render into the folder (offscreen).
 #include "CeskePreklady.h"
+#include "MotivIkon.h"
 #include "Gallery.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallCzechTranslations(app);
+    NastavMotivIkon();
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc < 2) {
         std::fprintf(stderr, "usage: gallery <folder>\n");
