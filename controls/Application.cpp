@@ -2,6 +2,7 @@
 
 #include "CeskePreklady.h"
 #include "Dialogs.h"
+#include "MotivIkon.h"
 #include "SysUtils.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     InstallCzechTranslations(*this);
+    NastavMotivIkon();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -91,8 +91,65 @@ private:
 
 } // namespace
 
+namespace {
+
+// Gives a window its outer rectangle again once the window manager has framed it: only then are
+// the frame's widths known, which the client area's size leaves room for.
+class TRamPoOrameni : public QObject {
+public:
+    TRamPoOrameni(QWidget* window, const QRect& bounds) : QObject(window), m_window(window), m_bounds(bounds)
+    {
+        setObjectName(QStringLiteral("qxRamPoOrameni"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The frame shows in the first move or painting after the window manager took the window.
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            break;
+        default:
+            return false;
+        }
+        const QWindow* handle = m_window->windowHandle();
+        if (!handle || handle->frameMargins().isNull())
+            return false;
+        // Placed after the event at hand, unless another placement has replaced this one by then.
+        m_window->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!objectName().isEmpty()) {
+                    setObjectName(QString());
+                    SetOuterBounds(m_window, m_bounds);
+                }
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QRect m_bounds;
+};
+
+} // namespace
+
 void SetOuterBounds(QWidget* window, const QRect& bounds)
 {
+    // A later placement replaces one still waiting for the frame.
+    if (auto* waiting = window->findChild<TRamPoOrameni*>(QStringLiteral("qxRamPoOrameni"), Qt::FindDirectChildrenOnly)) {
+        window->removeEventFilter(waiting);
+        waiting->setObjectName(QString());
+        waiting->deleteLater();
+    }
     QMargins frame;
     if (window->isWindow()) {
         window->winId();
@@ -102,6 +159,14 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
                    qMax(1, bounds.height() - frame.top() - frame.bottom()));
     window->move(bounds.topLeft());
+    // Until the window manager has framed a window its frame is unknown, and the move above then
+    // places the client area: the title bar would stand above the given top, off the screen at
+    // 0. The window system is told that the position is the frame's.
+    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
+        handle->setFramePosition(bounds.topLeft());
+        if (!(window->windowFlags() & Qt::FramelessWindowHint))
+            new TRamPoOrameni(window, bounds);
+    }
 }
 
 // ---------------------------------------------------------------- TDockableForm

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -112,6 +113,42 @@ QPixmap DlgMsgPicture(TDlgMsgKind kind, bool rightColumn)
     return QPixmap::fromImage(image);
 }
 
+namespace {
+
+// A button's underlined letter answers with that button, with or without Alt, as in the system's
+// own message boxes ("n" answers "Ne"): the key reaches the box from the focused button.
+class TPismenaTlacitek : public QObject {
+public:
+    explicit TPismenaTlacitek(TdlgMsg* box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers others =
+            key->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier);
+        const QString typed = key->text().toLower();
+        if (others != Qt::NoModifier || typed.size() != 1 || !typed.at(0).isLetterOrNumber())
+            return false;
+        for (QPushButton* b : m_box->VisibleButtons()) {
+            const QString caption = b->text();
+            const qsizetype amp = caption.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < caption.size() && caption.at(amp + 1).toLower() == typed.at(0)) {
+                b->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    TdlgMsg* m_box;
+};
+
+} // namespace
+
 // The text, centred both ways and wrapped at word ends, drawn as the box measures it.
 class TdlgMsg::TTextLabel : public QWidget {
 public:
@@ -153,6 +190,11 @@ TdlgMsg::TdlgMsg(QWidget* parent)
             connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
             m_sets[set].push_back(button);
         }
+    auto* pismena = new TPismenaTlacitek(this);
+    installEventFilter(pismena);
+    for (const auto& set : m_sets)
+        for (QPushButton* button : set)
+            button->installEventFilter(pismena);
     Layout();
 }
 

@@ -12,6 +12,7 @@
 #include "qxPopupMenu.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -122,6 +123,11 @@ void TdesignStranka::vytvorMenu()
     PopupMenu_design->addSeparator();
     Action_UpravySubMenu = PopupMenu_design->AddSubMenu(Texty::sUpravy);
     Action_UpravySubMenu->setObjectName(QStringLiteral("Action_UpravySubMenu"));
+    // The theme's pictures where a standard one fits; the edit commands bring their own.
+    for (auto [a, jmeno] : {std::pair{Action_PrenestDozadu, "go-bottom"}, std::pair{Action_PrenestDopredu, "go-top"},
+                            std::pair{Action_VlastnostiKomponenty, "document-properties"}})
+        if (QIcon::hasThemeIcon(QString::fromLatin1(jmeno)))
+            a->setIcon(QIcon::fromTheme(QString::fromLatin1(jmeno)));
     UpdateAkce();
 }
 

@@ -371,6 +371,7 @@ Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda,
     : QDialog(parent), m_napoveda(napoveda)
 {
     setWindowTitle(titulek);
+    setProperty("HelpContext", napoveda);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -54,6 +54,7 @@ TfrmNastrojoveOkno::TfrmNastrojoveOkno(TNastrojoveOkno okno, QWidget* parent)
 {
     setObjectName(JmenoOkna(okno));
     setWindowTitle(Titulek(okno));
+    setProperty("HelpContext", m_helpContext);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setHorizontalSpacing(6);

@@ -18,6 +18,7 @@ TdlgNastaveniParametruProOdeslaniZaznamu::TdlgNastaveniParametruProOdeslaniZazna
 {
     setObjectName(QStringLiteral("dlgNastaveniParametruProOdeslaniZaznamu"));
     setWindowTitle(Texty::sParametryOdeslaniZaznamu);
+    setProperty("HelpContext", 5);
     setSizeGripEnabled(true);
     NastavNapovedu(*this, 5);
     auto* layout = new QVBoxLayout(this);

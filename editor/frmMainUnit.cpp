@@ -22,6 +22,8 @@
 #include "d_stranka.h"
 #include "dlgMsgUnit.h"
 #include "frmMainAkce.h"
+#include "ObrazkyAkci.h"
+#include "MotivIkon.h"
 #include "frmNahledStrankyUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "frmSplashUnit.h"
@@ -63,58 +65,25 @@ std::array<TfrmMain::TVyrobaOkna, PocetNastrojovychOken>& vyrobyOken()
     return vyroby;
 }
 
-// A pictogram of the program's own: a rounded tile in a colour with a short mark.
-QPixmap dlazdice(const QColor& barva, const QString& znak, int sirka, int vyska)
-{
-    QPixmap p(sirka, vyska);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(barva.darker(160), 1));
-    g.setBrush(barva);
-    g.drawRoundedRect(QRectF(1.5, 1.5, sirka - 3, vyska - 3), 3, 3);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(znak.size() > 1 ? vyska / 2 - 1 : vyska * 2 / 3 - 1);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, sirka, vyska), Qt::AlignCenter, znak);
-    return p;
-}
-
-struct TObrazekPopis {
-    const char* znak;
-    QRgb barva;
-};
-
-const TObrazekPopis obrazkyAkci[PocetObrazkuAkci] = {
-    {"N", 0x3c7fd0}, {"O", 0xd0a030}, {"U", 0x2f8f4f}, {"Z", 0x8a8a8a}, {"P", 0x7b4fc0}, {"x", 0xc05a2c},
-    {"K", 0x2f9f9f}, {"S", 0x4f6fa0}, {"n", 0xd0a030}, {"u", 0x2f8f4f}, {"+", 0x3c7fd0}, {"▶", 0x2f9f3f},
-    {"■", 0xc03030}, {"✂", 0x707070}, {"C", 0x707070}, {"V", 0x707070}, {"✕", 0xb03030}, {"?", 0x3c7fd0},
-    {"i", 0x4f6fa0}, {"⚙", 0x707070}, {"✓", 0x7b4fc0}, {"Š", 0x9f6f2f},
-};
-
-// The palette: Tag, hint and mark of each button, left to right.
+// The palette: Tag and hint of each button, left to right.
 struct TPaletaPopis {
     const char* jmeno;
     const char* hint;
     int tag;
-    const char* znak;
-    QRgb barva;
 };
 
 const TPaletaPopis paleta[] = {
-    {"tbtnSipka", "", 1, "↖", 0x606060},
-    {"tbtnObrazek", "Komponenta OBRÁZEK", 2, "▣", 0x2f8f4f},
-    {"tbtnNapis", "Komponenta NÁPIS", 3, "A", 0x3c7fd0},
-    {"tbtnText", "Komponenta TEXT", 11, "T", 0x4f6fa0},
-    {"tbtnKalkulacka", "Komponenta KALKULAČKA", 4, "±", 0x9f6f2f},
-    {"tbtnEditacniRadek", "Komponenta EDITAČNÍ ŘÁDEK", 9, "ab", 0x2f9f9f},
-    {"tbtnMoznosti", "Komponenta MOŽNOSTI", 12, "◉", 0x7b4fc0},
-    {"tbtnTlacitko", "Komponenta TLAČÍTKO", 5, "OK", 0xd0a030},
-    {"tbtnOmezovacCasu", "Komponenta BUDÍK", 10, "◷", 0xc05a2c},
-    {"tbtnSlovniUloha", "Komponenta SLOVNÍ ÚLOHA", 6, "SÚ", 0x8f3f6f},
-    {"tbtnNahCislo", "Komponenta NÁHODNÉ ČÍSLO", 7, "#", 0xc03030},
+    {"tbtnSipka", "", 1},
+    {"tbtnObrazek", "Komponenta OBRÁZEK", 2},
+    {"tbtnNapis", "Komponenta NÁPIS", 3},
+    {"tbtnText", "Komponenta TEXT", 11},
+    {"tbtnKalkulacka", "Komponenta KALKULAČKA", 4},
+    {"tbtnEditacniRadek", "Komponenta EDITAČNÍ ŘÁDEK", 9},
+    {"tbtnMoznosti", "Komponenta MOŽNOSTI", 12},
+    {"tbtnTlacitko", "Komponenta TLAČÍTKO", 5},
+    {"tbtnOmezovacCasu", "Komponenta BUDÍK", 10},
+    {"tbtnSlovniUloha", "Komponenta SLOVNÍ ÚLOHA", 6},
+    {"tbtnNahCislo", "Komponenta NÁHODNÉ ČÍSLO", 7},
 };
 
 } // namespace
@@ -393,16 +362,15 @@ void TfrmMain::vytvorObrazky()
     m_imagesDisabled->setObjectName(QStringLiteral("ImageList_main_disabled"));
     m_imagesDual = new TImageList(40, 20, this);
     m_imagesDual->setObjectName(QStringLiteral("ImageList_main_dual"));
-    for (const TObrazekPopis& o : obrazkyAkci) {
-        const QPixmap p = dlazdice(QColor(o.barva), QString::fromUtf8(o.znak), 20, 20);
+    for (int i = 0; i < PocetObrazkuAkci; ++i) {
+        const QPixmap p = ObrazekAkce(TObrazekAkce(i));
         m_imagesMain->Add(p);
         m_imagesDisabled->Add(GreyedPicture(p));
     }
     m_ikonyUrovne = new TImageList(14, 14, this);
     m_ikonyUrovne->setObjectName(QStringLiteral("ImageList_ikonyTitPruh"));
-    m_ikonyUrovne->Add(dlazdice(QColor(0x2f9f3f), QStringLiteral("Z"), 14, 14));
-    m_ikonyUrovne->Add(dlazdice(QColor(0x3c7fd0), QStringLiteral("S"), 14, 14));
-    m_ikonyUrovne->Add(dlazdice(QColor(0xc03030), QStringLiteral("E"), 14, 14));
+    for (int uroven = uoZacatecnik; uroven <= uoExpert; ++uroven)
+        m_ikonyUrovne->Add(ObrazekUrovne(uroven));
 }
 
 void TfrmMain::vytvorAkce()
@@ -423,6 +391,13 @@ void TfrmMain::vytvorAkce()
             SetImageIndex(a, p.Obrazek);
             QIcon icon(m_imagesMain->Image(p.Obrazek));
             icon.addPixmap(m_imagesDisabled->Image(p.Obrazek), QIcon::Disabled);
+            // Menus without an image list of their own (a design page's) draw 16 x 16 glyphs: the
+            // theme's picture of that size rather than the 20-pixel one shrunk.
+            const QString motiv = JmenoObrazkuAkce(TObrazekAkce(p.Obrazek));
+            if (const QPixmap mensi = motiv.isEmpty() ? QPixmap() : ObrazekMotivu(motiv, 16); !mensi.isNull()) {
+                icon.addPixmap(mensi);
+                icon.addPixmap(GreyedPicture(mensi), QIcon::Disabled);
+            }
             a->setIcon(icon);
         }
         a->setShortcutContext(Qt::ApplicationShortcut);
@@ -701,7 +676,7 @@ void TfrmMain::vytvorListy()
         b->setProperty("Tag", p.tag);
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        b->setIcon(QIcon(dlazdice(QColor(p.barva), QString::fromUtf8(p.znak), 24, 24)));
+        b->setIcon(QIcon(ObrazekPalety(p.tag)));
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(35, 30);
         connect(b, &QToolButton::clicked, this, [this, tag = p.tag] { VyberZPalety(tag); });

@@ -50,6 +50,7 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgEditaceAkce"));
     setWindowTitle(Texty::sSestaveniAkce);
+    setProperty("HelpContext", 34);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     edtAkce = new QComboBox(this);

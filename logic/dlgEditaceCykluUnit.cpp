@@ -21,6 +21,7 @@ TdlgEditaceCyklu::TdlgEditaceCyklu(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgEditaceCyklu"));
     setWindowTitle(Texty::sSestaveniCyklu);
+    setProperty("HelpContext", 111);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* typ = new QGroupBox(Texty::sTypCyklu, this);

@@ -107,6 +107,7 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgEditacePodminky"));
     setWindowTitle(Texty::sSestaveniPodminky);
+    setProperty("HelpContext", 57);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* typ = new QGroupBox(Texty::sTypPodminky, this);

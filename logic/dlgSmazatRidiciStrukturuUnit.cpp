@@ -69,6 +69,7 @@ void TdlgSmazatRidiciStrukturu::NastavTyp(int typ)
 {
     Typ = typ;
     setWindowTitle(typ == 1 ? Texty::sSmazaniCyklu : Texty::sSmazaniPodminky);
+    setProperty("HelpContext", typ == 1 ? 112 : 58);
     lblText->setText(typ == 1 ? Texty::sSmazaniCykluText : Texty::sSmazaniPodminkyText);
 }
 

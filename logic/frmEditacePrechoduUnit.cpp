@@ -389,6 +389,7 @@ TdlgNovePropojeni::TdlgNovePropojeni(const TDefinicePrechodu& definice, QWidget*
 {
     setObjectName(QStringLiteral("dlgNovePropojeni"));
     setWindowTitle(Texty::sNovePropojeniCaption);
+    setProperty("HelpContext", 117);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Texty::sJmenoNovehoPropojeni, this));
     edtJmenoPropojeni = new QLineEdit(this);
@@ -427,6 +428,7 @@ TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(QWidget* owner) : QDialog(owner
 {
     setObjectName(QStringLiteral("dlgAktualizacePrechodu"));
     setWindowTitle(Texty::sAktualizaceCaption);
+    setProperty("HelpContext", 73);
     auto* layout = new QVBoxLayout(this);
     auto* nadpis = new QLabel(Texty::sAktualizaceNadpis, this);
     QFont f = nadpis->font();
@@ -473,6 +475,7 @@ TfrmEditacePrechodu::TfrmEditacePrechodu(QWidget* parent) : QDialog(parent), m_d
 {
     setObjectName(QStringLiteral("frmEditacePrechodu"));
     setWindowTitle(Texty::sEditacePrechoduCaption);
+    setProperty("HelpContext", 64);
     setSizeGripEnabled(true);
     m_def.ZadejJmenoPropojeni = [this](QString& jmeno) { return zadejJmenoPropojeni(jmeno); };
     m_def.PriZmeneSeznamuPropojek = [this] { naplnSeznamPropojek(); };

@@ -3,7 +3,12 @@
 #include "SysUtils.h"
 
 #include "QtPrinters.h"
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QWidget>
@@ -52,4 +57,27 @@ TEST(TApplication, TheHintHidePauseHoldsForEveryWidgetWithoutATimeOfItsOwn)
     EXPECT_EQ(own.toolTipDuration(), 800);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Přechody mezi stránkami"));
     QToolTip::hideText();
+}
+
+TEST(TApplication, TheToolkitsOwnDialogsSayStornoAndKeepTheRestOfTheirCzech)
+{
+    QColorDialog colour;
+    QFontDialog font;
+    QFileDialog file;
+    file.setOption(QFileDialog::DontUseNativeDialog);
+    file.setAcceptMode(QFileDialog::AcceptOpen);
+    const struct {
+        const char* name;
+        QDialog* dialog;
+    } dialogs[] = {{"colour", &colour}, {"font", &font}, {"file", &file}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        auto* buttons = d.dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Cancel), nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Storno"));
+    }
+    // Only the cancel texts are the program's own: the toolkit's Czech still names the rest.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Otevřít"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Storno"));
 }

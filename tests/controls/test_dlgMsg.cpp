@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,36 @@ TEST(ShowDlgMsg, ButtonsTextsAndResults)
         }
         // Enter presses the first button, the default one.
         EXPECT_EQ(RunBox("Otázka?", dmkConfirmation, c.set, [](TdlgMsg& box) { PressKey(box, Qt::Key_Return); }), c.enter);
+    }
+}
+
+TEST(ShowDlgMsg, AnUnderlinedLetterAnswersWithoutAlt)
+{
+    // A key that answers nothing leaves the box open; Esc then closes it with 2.
+    const struct {
+        TDlgMsgButtons set;
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        int result;
+    } cases[] = {
+        {dmbAnoNe, 'n', Qt::NoModifier, 7},
+        {dmbAnoNe, 'a', Qt::NoModifier, 6},
+        {dmbAnoNe, 'N', Qt::ShiftModifier, 7},
+        {dmbAnoNeStorno, 'n', Qt::AltModifier, 7},
+        {dmbAnoNeStorno, 'a', Qt::NoModifier, 6},
+        {dmbAnoNeStorno, 's', Qt::NoModifier, 2}, // "Storno" has no underlined letter
+        {dmbAnoNe, 'n', Qt::ControlModifier, 2},
+        {dmbOKStorno, 'o', Qt::NoModifier, 2},
+        {dmbOK, 'n', Qt::NoModifier, 2}, // the hidden "&Ne" of another set does not answer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.key) + " set " + std::to_string(int(c.set)));
+        const int result = RunBox("Otázka?", dmkConfirmation, c.set, [&c](TdlgMsg& box) {
+            QTest::keyClick(box.VisibleButtons().front(), c.key, c.modifiers);
+            if (box.isVisible())
+                PressKey(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, c.result);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "d_stranka.h"
 #include "frmMainUnit.h"
 #include "frmNahledStrankyUnit.h"
+#include "qxPopupMenu.h"
 #include "qxToolButtonEx.h"
 
 #include <QApplication>
@@ -109,3 +110,38 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
 });
 
 } // namespace
+
+// The page's pop-up menu over its selected component, with the "Úpravy" submenu open: the
+// theme's pictures beside the commands.
+GALLERY_RENDER("editor_stranka_menu", [] {
+    QTemporaryDir slozka;
+    auto okno = editorSeDvemaStrankami(slozka.path());
+    TdesignStranka* stranka = okno->SeznamStranekTestu.Stranka(0);
+    stranka->raise();
+    stranka->ZobrazMenu(stranka->mapToGlobal(QPoint(120, 90)));
+    QApplication::processEvents();
+    TqxPopupMenu* menu = stranka->PopupMenu_design;
+    QAction* upravy = stranka->Action_UpravySubMenu->menuAction();
+    menu->setActiveAction(upravy);
+    stranka->Action_UpravySubMenu->popup(menu->mapToGlobal(menu->actionGeometry(upravy).topRight()));
+    QApplication::processEvents();
+    QList<QWidget*> okna{stranka, menu, stranka->Action_UpravySubMenu};
+    QRect vse;
+    for (QWidget* w : okna)
+        vse |= w->geometry();
+    vse.adjust(-8, -8, 8, 8);
+    QImage obraz(vse.size(), QImage::Format_RGB32);
+    obraz.fill(QColor(58, 110, 165));
+    {
+        QPainter p(&obraz);
+        p.translate(-vse.topLeft());
+        for (QWidget* w : okna)
+            p.drawImage(w->geometry().topLeft(), w->grab().toImage());
+    }
+    stranka->Action_UpravySubMenu->close();
+    menu->close();
+    okno->ZavriTestBezDotazu();
+    okno->TestZmenen = false;
+    okno->close();
+    return obraz;
+});

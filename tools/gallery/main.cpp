@@ -1,5 +1,6 @@
 // gallery <folder>: writes one PNG per registered render into the folder (offscreen).
 #include "CeskePreklady.h"
+#include "MotivIkon.h"
 #include "Gallery.h"
 #include "KontrolaOrezani.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallCzechTranslations(app);
+    NastavMotivIkon();
     QApplication::setQuitOnLastWindowClosed(false);
     // gallery --orezani <folder>: draws as usual and fails on any text that its widget cuts.
     const bool orezani = argc >= 2 && qstrcmp(argv[1], "--orezani") == 0;
