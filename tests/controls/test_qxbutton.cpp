@@ -1,3 +1,4 @@
+#include "Displej.h"
 #include "QtPrinters.h"
 #include "qxButton.h"
 
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -555,8 +557,9 @@ TEST(QxButtonFace, DefaultButtonIsActiveUntilAnotherButtonTakesFocus)
 }
 
 // All buttons share one focus listener: a default button follows focus moves in its own window
-// (to another button, to a field that is no button) and into another window.
-TEST(QxButtonFace, DefaultButtonFollowsTheFocusWhereverItMoves)
+// (to another button, to a field that is no button) and into another window. Keyboard focus
+// between windows needs a real display: the offscreen platform gives none.
+TEST(QxButtonFace, DISABLED_DefaultButtonFollowsTheFocusOnTheDisplay)
 {
     QWidget host;
     auto* def = new TqxButton(&host);
@@ -568,27 +571,51 @@ TEST(QxButtonFace, DefaultButtonFollowsTheFocusWhereverItMoves)
     auto* secondButton = new TqxButton(&second);
     auto* secondField = new QLineEdit(&second);
     secondField->move(0, 40);
+    second.move(300, 0);
     host.show();
     second.show();
-    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, 20000));
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host, 20000));
+    auto focusTo = [](QWidget* w) {
+        w->setFocus();
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, 20000);
+    };
     def->SetDefault(true);
-    other->setFocus();
-    QApplication::processEvents();
-    if (!other->hasFocus())
-        GTEST_SKIP() << "no keyboard focus on this platform";
+    ASSERT_TRUE(focusTo(other));
     EXPECT_FALSE(def->Active());
-    field->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(focusTo(field));
     EXPECT_TRUE(def->Active()) << "a field is no button: the default is active again";
-    other->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(focusTo(other));
     ASSERT_FALSE(def->Active());
-    QApplication::setActiveWindow(&second);
-    secondButton->setFocus();
-    QApplication::processEvents();
-    secondField->setFocus();
-    QApplication::processEvents();
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second, 20000));
+    ASSERT_TRUE(focusTo(secondButton));
+    ASSERT_TRUE(focusTo(secondField));
     EXPECT_TRUE(def->Active()) << "no button of its own window has the focus";
     EXPECT_FALSE(other->Active());
     EXPECT_FALSE(secondButton->Active());
+}
+
+// The test above, run by a child of this program on an X server of its own.
+TEST(QxButtonFace, DefaultButtonFollowsTheFocusWhereverItMoves)
+{
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start (tools/setup installs it)";
+    QProcessEnvironment env = displej.Prostredi();
+    // Run whole, not as a shard of the run around it: a shard may hold no test at all.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=QxButtonFace.DISABLED_DefaultButtonFollowsTheFocusOnTheDisplay"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(120000)) << child.readAll().constData();
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << "ran and was not skipped: " << output.constData();
 }

@@ -165,7 +165,9 @@ TEST(TqxCountDown, TicksRunOutOnceAndStopTheTimer)
 }
 
 // The real timer against the real clock: an event loop blocked for longer than the limit does
-// not stretch the countdown; it runs out at the first step after the block.
+// not stretch the countdown; it runs out at the first step after the block. The waits poll for
+// the outcome with a generous deadline, and the steps are long enough that a timer firing late on
+// a loaded machine still lands in its own step.
 TEST(TqxCountDown, ABusyLoopDoesNotSlowTheCountdown)
 {
     TqxCountDown c;
@@ -174,22 +176,24 @@ TEST(TqxCountDown, ABusyLoopDoesNotSlowTheCountdown)
     int timeOuts = 0, changes = 0;
     c.OnTimeOut = [&](QObject*) { ++timeOuts; };
     c.OnTimeChange = [&](QObject*) { ++changes; };
-    QElapsedTimer t;
-    t.start();
     c.SetRunning(true);
-    QThread::msleep(450); // the loop is busy elsewhere
-    QTRY_COMPARE_WITH_TIMEOUT(timeOuts, 1, 2000);
-    EXPECT_LT(t.elapsed(), 1000);
+    QThread::msleep(450); // the loop is busy elsewhere, for longer than the whole limit
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeOuts > 0; }, 20000));
+    EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(changes, 1) << "one step straight to 0";
     EXPECT_EQ(c.Time(), 0);
 
-    // Undisturbed, the same countdown takes about its limit.
+    // Undisturbed, the countdown takes its limit, one change per step.
+    c.SetTimeLimit(1500);
+    c.SetTimeSlice(500);
     c.Reset();
     timeOuts = changes = 0;
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     c.SetRunning(true);
-    QTRY_COMPARE_WITH_TIMEOUT(timeOuts, 1, 2000);
-    EXPECT_GE(t.elapsed(), 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeOuts > 0; }, 20000));
+    EXPECT_GE(t.elapsed(), 1500);
+    EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(changes, 3);
 }
 

@@ -538,25 +538,27 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         // Page windows are found by the ends of their titles.
         const QString okUvod = displej.Okno(QStringLiteral("vod$"));
         ASSERT_FALSE(okUvod.isEmpty()) << hrac.readAll().constData();
-        QThread::msleep(700);
+        ASSERT_TRUE(displej.CekejNaKlid(okUvod));
         displej.Klikni(okUvod, mesto);
         displej.Pis(QStringLiteral("Praha"));
         displej.Klikni(okUvod, dalsi);
         const QString okOtazky = displej.Okno(QStringLiteral("zky$"));
         ASSERT_FALSE(okOtazky.isEmpty()) << hrac.readAll().constData();
-        QThread::msleep(700);
+        ASSERT_TRUE(displej.CekejNaKlid(okOtazky));
         displej.Klikni(okOtazky, modrou);
         displej.Klikni(okOtazky, pomoc);
         const QString okNapoveda = displej.Okno(QStringLiteral("pov"));
         ASSERT_FALSE(okNapoveda.isEmpty()) << hrac.readAll().constData();
-        QThread::msleep(700);
+        ASSERT_TRUE(displej.CekejNaKlid(okNapoveda));
         displej.Klikni(okNapoveda, zpet);
         // Back on the calling page once the called one is gone.
         ASSERT_TRUE(displej.CekejNaZavreni(QStringLiteral("pov")));
-        QThread::msleep(300);
-        displej.Klikni(okOtazky, hotovo);
+        const QString okZpet = displej.Okno(QStringLiteral("zky$"));
+        ASSERT_FALSE(okZpet.isEmpty()) << hrac.readAll().constData();
+        ASSERT_TRUE(displej.CekejNaKlid(okZpet));
+        displej.Klikni(okZpet, hotovo);
 
-        const bool skoncil = hrac.waitForFinished(30000);
+        const bool skoncil = hrac.waitForFinished(60000);
         const QByteArray vystup = hrac.readAll();
         if (!skoncil) {
             hrac.kill();

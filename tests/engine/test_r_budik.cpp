@@ -99,7 +99,9 @@ TEST(BudikZaBehu, ExpiryRunsTheListOnceAndStays)
                   ASSERT_NE(b, nullptr);
                   EXPECT_TRUE(b->GetBezici()) << "\"bez\" starts it with the page";
                   EXPECT_EQ(b->TimeLimit(), 300);
-                  QTest::qWait(900);
+                  ASSERT_TRUE(QTest::qWaitFor([] { return BehTestu::Cislo(QStringLiteral("pocet")) >= 1; }, 20000));
+                  // Two more limits' time: a countdown that started again would have run out.
+                  QTest::qWait(600);
                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 1);
                   EXPECT_EQ(b->Time(), 0);
                   EXPECT_FALSE(b->GetBezici());
@@ -129,7 +131,10 @@ TEST(BudikZaBehu, RepeatsUntilAScriptStopsIt)
                                  },
                                  [&] { beh.Klikni(QStringLiteral("Start")); },
                                  [&] {
-                                     QTest::qWait(1200);
+                                     ASSERT_TRUE(QTest::qWaitFor(
+                                         [] { return BehTestu::Cislo(QStringLiteral("pocet")) >= 3; }, 20000));
+                                     // Two more periods: a countdown still repeating would count on.
+                                     QTest::qWait(400);
                                      EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 3);
                                      TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
                                      EXPECT_FALSE(b->GetBezici());
@@ -139,12 +144,13 @@ TEST(BudikZaBehu, RepeatsUntilAScriptStopsIt)
 }
 
 // The page's own list waits; the countdown that runs out meanwhile is refused with the warning
-// and its list does not run later.
+// and its list does not run later. The page waits twenty times the limit, so that a timer firing
+// late on a loaded machine still runs out inside the wait.
 TEST(BudikZaBehu, ExpiryWhileThePageIsBusyIsRefused)
 {
     QTemporaryDir dir;
     const auto t = jednaStranka({fixtures::CountdownRecord(budik(0.1L, {{"prir", "pocet:=pocet+1"}}))},
-                                {{"cekej", "500"}}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
+                                {{"cekej", "2000"}}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
     BehTestu beh;
     beh.Spust(ulozTest(dir, t), {[&] {
                   QTest::qWait(400);
@@ -184,7 +190,7 @@ TEST(BudikZaBehu, AMasterCountdownKeepsTheMasterDisplaysCurrent)
                    std::set<QString> shown;
                    QElapsedTimer clock;
                    clock.start();
-                   while (BehTestu::Cislo(QStringLiteral("pocet")) < 1 && clock.elapsed() < 10000) {
+                   while (BehTestu::Cislo(QStringLiteral("pocet")) < 1 && clock.elapsed() < 20000) {
                        EXPECT_EQ(ukazuje(), FloatToStr(b->Cas()));
                        shown.insert(ukazuje());
                        QTest::qWait(30);

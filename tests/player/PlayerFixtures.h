@@ -2,6 +2,7 @@
 // What the player's tests share: a folder standing in for the program's folder, its ini file,
 // tests that end by themselves, catching the message boxes, and a real display to play on.
 #include "CodePage.h"
+#include "Displej.h"
 #include "TestFixtures.h"
 #include "MessageCatcher.h"
 
@@ -64,7 +65,7 @@ inline QString CopyOfPlayer(const QString& player, const QString& folder)
 
 // Waits for a started player to end by itself; one still running after the time is killed.
 // True when it ended; its output either way.
-inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 30000)
+inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 60000)
 {
     const bool ended = player.waitForFinished(ms);
     output = player.readAll();
@@ -78,127 +79,8 @@ inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 30000)
 // Catches every message box: keeps its text and closes it with "OK".
 using CaughtMessages = MessageCatcher;
 
-// An X server of its own for a test (Xvfb), with the pupil's mouse and keyboard on it (xdotool).
-class Displej {
-public:
-    Displej()
-    {
-        m_xvfb.setProgram(QStringLiteral("Xvfb"));
-        m_xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
-        m_xvfb.start();
-        if (!m_xvfb.waitForStarted(10000))
-            return;
-        QByteArray out;
-        for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
-            m_xvfb.waitForReadyRead(100);
-            out += m_xvfb.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int n = out.trimmed().toInt(&ok);
-        if (ok)
-            Jmeno = QStringLiteral(":%1").arg(n);
-    }
-    ~Displej()
-    {
-        if (m_wm.state() != QProcess::NotRunning) {
-            m_wm.terminate();
-            if (!m_wm.waitForFinished(5000))
-                m_wm.kill();
-        }
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000))
-            m_xvfb.kill();
-    }
-    Displej(const Displej&) = delete;
-    Displej& operator=(const Displej&) = delete;
-
-    // The environment of a program shown on this display.
-    QProcessEnvironment Prostredi() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), Jmeno);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("XAUTHORITY"));
-        return env;
-    }
-    QString Xdotool(const QStringList& args) const
-    {
-        QProcess x;
-        x.setProcessEnvironment(Prostredi());
-        x.start(QStringLiteral("xdotool"), args);
-        x.waitForFinished(20000);
-        return QString::fromLocal8Bit(x.readAllStandardOutput()).trimmed();
-    }
-    // The first shown window whose title matches, once it shows (empty when none does).
-    QString Okno(const QString& titulek) const
-    {
-        return Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--name"), titulek})
-            .section(u'\n', 0, 0);
-    }
-    // Waits until no shown window's title matches (20 s at most); true when none does.
-    bool CekejNaZavreni(const QString& titulek) const
-    {
-        for (int i = 0; i < 100; ++i) {
-            if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titulek})
-                    .isEmpty())
-                return true;
-            QThread::msleep(200);
-        }
-        return false;
-    }
-    // A click at a point of a window, in the window's own coordinates.
-    void Klikni(const QString& okno, QPoint p) const
-    {
-        Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), okno, QString::number(p.x()),
-                 QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(150);
-    }
-    // Starts a window manager (openbox) on the display, as a real desktop has one: it places,
-    // frames and activates the windows and sends them the events a bare X server does not.
-    // Empty once it runs; else what is missing.
-    QString SpustSpravceOken()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            return QStringLiteral("openbox is missing (tools/setup installs it)");
-        if (Jmeno.isEmpty())
-            return QStringLiteral("Xvfb did not start");
-        m_wm.setProcessEnvironment(Prostredi());
-        m_wm.setProcessChannelMode(QProcess::MergedChannels);
-        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_wm.waitForStarted(10000))
-            return QStringLiteral("openbox did not start");
-        // The manager announces its desktops once it manages the screen.
-        for (int i = 0; i < 100; ++i) {
-            if (!Xdotool({QStringLiteral("get_num_desktops")}).isEmpty())
-                return QString();
-            QThread::msleep(100);
-        }
-        return QStringLiteral("openbox does not manage the display: ") + QString::fromLocal8Bit(m_wm.readAll());
-    }
-    // A key held down for the time, as a finger holds it: the X server repeats it meanwhile.
-    void Drz(const QString& klavesa, int ms) const
-    {
-        Xdotool({QStringLiteral("keydown"), klavesa});
-        QThread::msleep(static_cast<unsigned long>(ms));
-        Xdotool({QStringLiteral("keyup"), klavesa});
-        QThread::msleep(300);
-    }
-    // Keys typed into whatever has the keyboard.
-    void Pis(const QString& text) const
-    {
-        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-        QThread::msleep(150);
-    }
-
-    QString Jmeno;
-
-private:
-    QProcess m_xvfb;
-    QProcess m_wm;
-};
+// An X server of its own for a test, with the pupil's mouse and keyboard on it.
+using fixtures::Displej;
 
 // The real player playing one test on a display of its own: the test and the ini file listing
 // it are written into a folder beside a copy of the player, which is started there.
@@ -231,7 +113,8 @@ struct HracNaDispleji {
         okno = displej.Okno(titulek);
         if (okno.isEmpty())
             return QStringLiteral("no window titled ") + titulek + QStringLiteral(": ") + QString::fromLocal8Bit(hrac.readAll());
-        QThread::msleep(500);
+        if (!displej.CekejNaKlid(okno))
+            return QStringLiteral("the window titled ") + titulek + QStringLiteral(" did not settle");
         return QString();
     }
     // Waits for the player to end by itself; its output either way.

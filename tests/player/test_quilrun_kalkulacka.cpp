@@ -79,7 +79,6 @@ TEST(QuilrunKalkulacka, APupilComputesWithClicksAndKeysOnARealDisplay)
         h.displej.Klikni(h.okno, tlacitko(k, index));
     h.displej.Pis(QStringLiteral("*2-8/4"));
     h.displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QThread::msleep(150);
     h.displej.Klikni(h.okno, QPoint(zapsat.Left + zapsat.Width / 2, zapsat.Top + zapsat.Height / 2));
 
     QByteArray vystup;

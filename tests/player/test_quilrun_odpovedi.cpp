@@ -129,7 +129,7 @@ TEST(QuilrunOdpovedi, APupilAnswersOnARealDisplayAndTheResultsFileHasEveryLine)
     auto klikni = [&](QPoint p) { displej.Klikni(okno, p); };
     auto pis = [&](const QString& text) { displej.Pis(text); };
     ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().constData();
-    QThread::msleep(500);
+    ASSERT_TRUE(displej.CekejNaKlid(okno));
 
     // Brno and Ostrava; Kolín checked and unchecked again.
     klikni(znacka(s.mesta, 0));
@@ -146,7 +146,7 @@ TEST(QuilrunOdpovedi, APupilAnswersOnARealDisplayAndTheResultsFileHasEveryLine)
     pis(QStringLiteral("6x"));
     klikni(stred(s.hotovo.Left, s.hotovo.Top, s.hotovo.Width, s.hotovo.Height));
 
-    const bool skoncil = hrac.waitForFinished(30000);
+    const bool skoncil = hrac.waitForFinished(60000);
     const QByteArray vystup = hrac.readAll();
     if (!skoncil) {
         hrac.kill();
