@@ -72,6 +72,7 @@ TdesignStranka::TdesignStranka(QWidget* parent) : TbaseStranka(parent)
     PosledniRozmery = geometry();
     SetUserMoveFormStyle(umfAnywhere);
     OnFormMoved = [this](QObject*) { PresunutiStranky(); };
+    setProperty("HelpContext", 127);
 
     Selector = new TSelector(this);
     Selector->setGeometry(rect());

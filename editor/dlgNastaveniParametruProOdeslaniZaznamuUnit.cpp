@@ -18,7 +18,6 @@ TdlgNastaveniParametruProOdeslaniZaznamu::TdlgNastaveniParametruProOdeslaniZazna
 {
     setObjectName(QStringLiteral("dlgNastaveniParametruProOdeslaniZaznamu"));
     setWindowTitle(Texty::sParametryOdeslaniZaznamu);
-    setProperty("HelpContext", 5);
     setSizeGripEnabled(true);
     NastavNapovedu(*this, 5);
     auto* layout = new QVBoxLayout(this);

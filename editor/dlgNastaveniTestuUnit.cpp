@@ -17,7 +17,6 @@ TdlgNastaveniTestu::TdlgNastaveniTestu(bool chraneny, QWidget* parent) : QDialog
 {
     setObjectName(QStringLiteral("dlgNastaveniTestu"));
     setWindowTitle(Texty::sNastaveniTestu);
-    setProperty("HelpContext", 27);
     NastavNapovedu(*this, 27);
     auto* layout = new QVBoxLayout(this);
     m_chranit = new QCheckBox(Texty::sChranitEditaciTestuHeslem, this);

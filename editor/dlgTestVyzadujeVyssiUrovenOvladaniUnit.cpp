@@ -15,7 +15,6 @@ TdlgTestVyzadujeVyssiUrovenOvladani::TdlgTestVyzadujeVyssiUrovenOvladani(const Q
 {
     setObjectName(QStringLiteral("dlgTestVyzadujeVyssiUrovenOvladani"));
     setWindowTitle(Texty::sZmenaUrovneOvladani);
-    setProperty("HelpContext", 25);
     NastavNapovedu(*this, 25);
     auto* layout = new QVBoxLayout(this);
     auto* uvod = new QLabel(Texty::sUrovenText1, this);

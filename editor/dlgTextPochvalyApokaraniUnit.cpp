@@ -14,7 +14,6 @@ TdlgTextPochvalyApokarani::TdlgTextPochvalyApokarani(QWidget* parent) : QDialog(
 {
     setObjectName(QStringLiteral("dlgTextPochvalyApokarani"));
     setWindowTitle(Texty::sTextyPochvalyAPokarani);
-    setProperty("HelpContext", 5);
     NastavNapovedu(*this, 5);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

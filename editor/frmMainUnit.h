@@ -298,6 +298,7 @@ public:
     void EditujPrechodyNaPolicku(int sloupec, int radek) override;
     void ZobrazPrechody() override;
     void ZobrazNapovedu(int kontext) override;
+    QList<QAction*> AkceUprav() const override;
     TNapoveda& Napoveda() { return *m_napoveda; }
 
     // ---- widgets, found by tests and the gallery ----

@@ -549,8 +549,14 @@ TEST_F(MainWindowTest, TheLevelIconSitsSixPixelsLeftOfTheMenuBarsEnd)
     EXPECT_EQ(misto.size(), QSize(14, 14));
     // The third icon of the list (expert) is what the bar shows there.
     const QImage ikona = m.ImageList_ikonyTitPruh()->Image(2).toImage();
-    EXPECT_EQ(shot.pixelColor(misto.topLeft() + QPoint(3, 3)), ikona.pixelColor(3, 3));
-    EXPECT_EQ(shot.pixelColor(misto.center()), ikona.pixelColor(6, 6));
+    int porovnano = 0;
+    for (int y = 0; y < ikona.height(); ++y)
+        for (int x = 0; x < ikona.width(); ++x)
+            if (ikona.pixelColor(x, y).alpha() == 255) {
+                EXPECT_EQ(shot.pixelColor(misto.topLeft() + QPoint(x, y)), ikona.pixelColor(x, y)) << x << "," << y;
+                ++porovnano;
+            }
+    EXPECT_GT(porovnano, 40);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheContextsPageOrSaysTheFileIsMissing)

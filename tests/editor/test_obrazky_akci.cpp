@@ -5,6 +5,7 @@
 
 #include "MotivIkon.h"
 #include "ObrazkyAkci.h"
+#include "qxPopupMenu.h"
 #include "qxToolButtonEx.h"
 
 #include <QIcon>
@@ -101,4 +102,19 @@ TEST_F(ObrazkyOkna, TheToolButtonsMenusAndPaletteCarryThePictures)
         EXPECT_EQ(Obraz(b->icon().pixmap(24, 24)), Obraz(ObrazekPalety(tag))) << tag;
         EXPECT_EQ(b->size(), QSize(35, 30)) << tag;
     }
+}
+
+TEST_F(ObrazkyOkna, ThePagesPopUpMenuOffersTheEditCommandsWithTheirPictures)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    ASSERT_NE(stranka, nullptr);
+    stranka->ZobrazMenu(stranka->mapToGlobal(QPoint(20, 20)));
+    QStringList polozky;
+    for (QAction* a : stranka->Action_UpravySubMenu->actions())
+        polozky << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(polozky, QStringList({QStringLiteral("Action_Cut"), QStringLiteral("Action_Copy"),
+                                    QStringLiteral("Action_Paste"), QStringLiteral("-"), QStringLiteral("Action_Delete")}));
+    EXPECT_EQ(Obraz(stranka->Action_UpravySubMenu->actions().first()->icon().pixmap(20, 20)), Obraz(ObrazekAkce(obVyjmout)));
+    stranka->PopupMenu_design->close();
 }
