@@ -1,6 +1,7 @@
 // Dialogs open at the size they were designed for, and at that size no Czech text is cut on any
 // of their tabs. Where a text needs more room, the dialog is widened by the least that fits and
 // says so beside its size; the size listed here is then that one.
+#include "EditorContext.h"
 #include "KontrolaOrezani.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgParametryProstrediUnit.h"
