@@ -38,7 +38,7 @@ QRect UsazeneOkno(const QWidget& w)
     while (cas.elapsed() < 5000 && stejne < 5) {
         QTest::qWait(100);
         const QRect ted = w.frameGeometry();
-        stejne = ted == posledni ? stejne + 1 : 0;
+        stejne = ted == posledni && ted.width() > 1 ? stejne + 1 : 0;
         posledni = ted;
     }
     return posledni;
