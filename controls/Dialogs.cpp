@@ -37,9 +37,15 @@ QDialogButtonBox* OkStornoButtons(QDialog& form)
 
 QWidget* VlastnikDialogu(const QObject* zadatel)
 {
+    // A window not on the screen owns nothing: the dialog would open where that window would
+    // have stood.
     for (const QObject* o = zadatel; o; o = o->parent())
-        if (o->isWidgetType())
-            return static_cast<const QWidget*>(o)->window();
+        if (o->isWidgetType()) {
+            QWidget* okno = static_cast<const QWidget*>(o)->window();
+            if (okno->isVisible())
+                return okno;
+            break;
+        }
     if (QWidget* modalni = QApplication::activeModalWidget())
         return modalni;
     return QApplication::activeWindow();

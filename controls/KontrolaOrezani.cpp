@@ -171,6 +171,8 @@ void Hlavicka(const QHeaderView* h, QStringList& nalezy)
             opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                : QStyleOptionHeader::SortUp;
         const QRect r = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+        if (r.height() <= 0)
+            continue; // a header squeezed to nothing in a page not laid out shows no text at all
         // The header elides a text that leaves less than four pixels of its label's room.
         const QSize ma(r.width() - 4, r.height());
         const QSize potreba = fm.size(0, text);

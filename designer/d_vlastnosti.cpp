@@ -1,6 +1,7 @@
 // The property dialog of each kind: created per use, loaded from the component, shown modally;
 // the result is the dialog's modal result (1 after OK). Kinds without their dialog yet answer 0.
 // Each dialog belongs to the design page it edits, so it opens over that page and stays above it.
+#include "Dialogs.h"
 #include "d_komponenty.h"
 #include "d_stranka.h"
 #include "dlgPoradiKomponentUnit.h"
@@ -18,70 +19,70 @@
 
 int TdesignButton::EditujVlastnosti()
 {
-    Tv_tlacitko_dlg dlg(window());
+    Tv_tlacitko_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
 
 int TdesignLabel::EditujVlastnosti()
 {
-    Tv_label_dlg dialog(window());
+    Tv_label_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignImage::EditujVlastnosti()
 {
-    Tv_image_dlg dlg(window());
+    Tv_image_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
 
 int TdesignRTFText::EditujVlastnosti()
 {
-    Tv_rtftext_dlg dlg(window());
+    Tv_rtftext_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
 
 int TdesignKalkulacka::EditujVlastnosti()
 {
-    Tv_kalkul_dlg dialog(window());
+    Tv_kalkul_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignNahCislo::EditujVlastnosti()
 {
-    Tv_nahcislo_dlg dialog(window());
+    Tv_nahcislo_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignEdit::EditujVlastnosti()
 {
-    Tv_editradek_dlg dialog(window());
+    Tv_editradek_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignMoznosti::EditujVlastnosti()
 {
-    Tv_moznosti_dlg dialog(window());
+    Tv_moznosti_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignBudik::EditujVlastnosti()
 {
-    Tv_budik_dlg dialog(window());
+    Tv_budik_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
 
 int TdesignSlovniUloha::EditujVlastnosti()
 {
-    Tv_slovul_dlg dialog(window());
+    Tv_slovul_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
     return dialog.exec();
 }
@@ -89,7 +90,7 @@ int TdesignSlovniUloha::EditujVlastnosti()
 // The page property dialog.
 int TdesignStranka::SpustDialogStranky()
 {
-    Tv_stranka_dlg dlg(window());
+    Tv_stranka_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }
@@ -97,6 +98,6 @@ int TdesignStranka::SpustDialogStranky()
 // The tab-order dialog of the page; after OK the page counts as changed.
 void TdesignStranka::PoradiKomponent()
 {
-    TdlgPoradiKomponent dlg(this);
+    TdlgPoradiKomponent dlg(VlastnikDialogu(this));
     dlg.Zobraz(this, [this] { NastavZmenena(true); });
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,7 +38,7 @@ QRect UsazeneOkno(const QWidget& w)
     while (cas.elapsed() < 5000 && stejne < 5) {
         QTest::qWait(100);
         const QRect ted = w.frameGeometry();
-        stejne = ted == posledni ? stejne + 1 : 0;
+        stejne = ted == posledni && ted.width() > 1 ? stejne + 1 : 0;
         posledni = ted;
     }
     return posledni;
@@ -63,13 +64,13 @@ void NaDispleji()
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        QTest::qWaitForWindowExposed(dialog);
+        (void)QTest::qWaitForWindowExposed(dialog);
         z.dialog = UsazeneOkno(*dialog);
         z.okno = dialog->windowHandle();
         z.vlastnik = z.okno ? z.okno->transientParent() : nullptr;
         ShowDlgMsgHook = [&z](TdlgMsg& box) {
             QTimer::singleShot(0, &box, [&z, &box] {
-                QTest::qWaitForWindowExposed(&box);
+                (void)QTest::qWaitForWindowExposed(&box);
                 z.box = UsazeneOkno(box);
                 z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
                 box.done(mrOk);
@@ -86,15 +87,20 @@ void NaDispleji()
                 z.box.y(), z.box.width(), z.box.height());
     ASSERT_TRUE(z.dialog.isValid()) << "the dialog did not show";
     EXPECT_EQ(z.vlastnik, page.windowHandle()) << "the page owns its property dialog";
-    // Centred over the page within a few pixels of the frames' rounding, and so well away from
-    // the screen's centre (512, 384), where an ownerless dialog would stand.
-    EXPECT_LE((z.dialog.center() - stranka.center()).manhattanLength(), 6)
-        << "dialog centre " << z.dialog.center().x() << "," << z.dialog.center().y() << " page centre "
-        << stranka.center().x() << "," << stranka.center().y();
+    // Centred over the page: across to a few pixels, down to the height of a title bar (Qt
+    // centres the client area of a dialog whose frame it does not know yet), and so well away
+    // from the screen's centre (512, 384), where an ownerless dialog would stand.
+    const int titulek = page.geometry().top() - stranka.top();
+    const auto nad = [titulek](QRect horni, QRect dolni) {
+        const QPoint d = horni.center() - dolni.center();
+        return qAbs(d.x()) <= 6 && qAbs(d.y()) <= titulek + 6;
+    };
+    EXPECT_TRUE(nad(z.dialog, stranka)) << "dialog centre " << z.dialog.center().x() << "," << z.dialog.center().y()
+                                        << " page centre " << stranka.center().x() << "," << stranka.center().y();
     EXPECT_GE(z.dialog.top(), 0) << "the title bar stays on the screen";
     ASSERT_TRUE(z.box.isValid()) << "the message box did not show";
     EXPECT_EQ(z.vlastnikBoxu, z.okno) << "a message box asked from the dialog belongs to the dialog";
-    EXPECT_LE((z.box.center() - z.dialog.center()).manhattanLength(), 6);
+    EXPECT_TRUE(nad(z.box, z.dialog)) << "box centre " << z.box.center().x() << "," << z.box.center().y();
 }
 
 } // namespace

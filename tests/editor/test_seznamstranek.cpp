@@ -330,9 +330,11 @@ TEST(InfoPanel, DockedInTheMainWindowsWidthItNeedsNoScrollBar)
         EXPECT_LE(kde.right(), scroll->viewport()->width()) << i;
     }
 
-    info->NastavInformaci(0, QStringLiteral("StrankaSVelmiDlouhymJmenemKteraSeNevejde"));
+    info->NastavInformaci(0, QStringLiteral("StrankaSVelmiDlouhymJmenemKteraSeDoPaneluRozhodneNevejde"));
     QApplication::processEvents();
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible()) << "the long name can still be scrolled to";
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible())
+        << "the long name can still be scrolled to: content " << scroll->widget()->width() << ", viewport "
+        << scroll->viewport()->width() << ", panel " << info->width();
     info->NastavInformaci(0, QStringLiteral("Otazka12"));
     QApplication::processEvents();
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());

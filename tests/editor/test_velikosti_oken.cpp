@@ -1,6 +1,7 @@
 // Dialogs open at the size they were designed for, and at that size no Czech text is cut on any
 // of their tabs. Where a text needs more room, the dialog is widened by the least that fits and
 // says so beside its size; the size listed here is then that one.
+#include "EditorContext.h"
 #include "KontrolaOrezani.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgParametryProstrediUnit.h"
@@ -32,14 +33,14 @@ struct TVelikost {
 };
 
 const TVelikost kDialogy[] = {
-    {"countdown", [] { return new Tv_budik_dlg; }, {440, 356}},
-    {"edit_line", [] { return new Tv_editradek_dlg; }, {440, 356}},
+    {"countdown", [] { return new Tv_budik_dlg; }, {440, 356}, {575, 419}},
+    {"edit_line", [] { return new Tv_editradek_dlg; }, {440, 356}, {472, 490}},
     {"label", [] { return new Tv_label_dlg; }, {440, 356}},
-    {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}},
-    {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}},
-    {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}},
-    {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}},
-    {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}},
+    {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}, {454, 395}},
+    {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}, {440, 404}},
+    {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}, {440, 436}},
+    {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}, {410, 478}},
+    {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}, {410, 478}},
     {"action", [] { return new TdlgEditaceAkce; }, {479, 225}},
     {"delete_structure", [] { return new TdlgSmazatRidiciStrukturu; }, {445, 120}},
 };
