@@ -1,7 +1,6 @@
 #include "OpakovaniKlaves.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 
@@ -11,19 +10,16 @@ struct TStavKlavesy {
     bool drzena = false;
     unsigned long stisknuta = 0; // the time of the press that began the hold
     unsigned long uvolnena = 0; // the time of the last release
+    unsigned long posledni = 0; // the time of the last event of the key
+    unsigned long predchozi = 0; // the time of the event before it
 };
+
+// X repeats a held key after at most this pause (its delay before the first repeat is shorter).
+constexpr unsigned long MaxOdstupOpakovani = 1000;
 
 class TSledovaniKlaves : public QObject {
 public:
-    explicit TSledovaniKlaves(QObject* parent) : QObject(parent)
-    {
-        // A key released while another program had the keyboard is never reported to us.
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-                if (s != Qt::ApplicationActive)
-                    m_klavesy.clear();
-            });
-    }
+    using QObject::QObject;
 
     bool Opakovani(const QKeyEvent* e) const
     {
@@ -35,7 +31,12 @@ public:
         const auto it = m_klavesy.constFind(e->key());
         if (it == m_klavesy.cend())
             return false;
-        return t == it->uvolnena || (it->drzena && t != it->stisknuta);
+        if (t == it->uvolnena)
+            return true;
+        // Pressed again without a release seen: the release went to no window of the program
+        // (while its windows switched). A press soon after the key's last event is the repeat;
+        // one long after is a new press after a release elsewhere.
+        return it->drzena && t != it->stisknuta && t - it->predchozi <= MaxOdstupOpakovani;
     }
 
 protected:
@@ -48,6 +49,10 @@ protected:
             const unsigned long t = k->timestamp();
             if (t != 0 && !k->isAutoRepeat()) {
                 TStavKlavesy& s = m_klavesy[k->key()];
+                if (t != s.posledni) {
+                    s.predchozi = s.posledni;
+                    s.posledni = t;
+                }
                 if (ev->type() == QEvent::KeyRelease) {
                     s.drzena = false;
                     s.uvolnena = t;

@@ -10,7 +10,7 @@ class QKeyEvent;
 void SledujOpakovaniKlaves();
 
 // True when the press is the auto-repeat of a held key: the toolkit says so, or the press bears
-// the time of the key's release just before it, or the key was pressed and never released since
-// (its release went to no window of the program). Events without a time (made by the program or
-// a test) are judged by the toolkit's flag alone.
+// the time of the key's release just before it, or it comes soon after the key's last event with
+// no release seen since the key was pressed (its release went to no window of the program).
+// Events without a time (made by the program or a test) are judged by the toolkit's flag alone.
 bool JeOpakovaniKlavesy(const QKeyEvent* e);

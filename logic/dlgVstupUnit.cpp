@@ -62,13 +62,21 @@ TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
 
 void TdlgVstup::prizpusobVelikost()
 {
-    // A wrapped question needs the height for the prompt's own width, which the plain size hint
-    // (taken at another width) does not give: the second line was cut off.
+    // A wrapped question needs the height for the width it gets in the prompt, which no size
+    // hint gives: taken at another width, the second line and the accents were cut off.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const int sirka = std::max(279, layout()->minimumSize().width());
-    const int vyska = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(sirka) : sizeHint().height();
-    setFixedSize(sirka, std::max(m_druh == Druh::CeleCislo2 ? 111 : 97, vyska));
+    m_otazka->setMinimumHeight(0);
+    const int sirka = std::max(279, minimumSizeHint().width());
+    if (m_otazka->wordWrap()) {
+        auto* ramecek = qobject_cast<QFrame*>(m_otazka->parentWidget());
+        const QMargins vnejsi = layout()->contentsMargins();
+        const QMargins vnitrni = ramecek->layout()->contentsMargins();
+        const int sirkaOtazky = sirka - vnejsi.left() - vnejsi.right() - vnitrni.left() - vnitrni.right() -
+                                2 * ramecek->frameWidth();
+        m_otazka->setMinimumHeight(m_otazka->heightForWidth(sirkaOtazky));
+    }
+    setFixedSize(sirka, std::max(m_druh == Druh::CeleCislo2 ? 111 : 97, sizeHint().height()));
 }
 
 void TdlgVstup::NastavOtazku(const QString& otazka)

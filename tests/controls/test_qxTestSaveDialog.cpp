@@ -185,7 +185,7 @@ TEST(TestSaveDialog, TheFormButtonsShowTheirPictureBelowTheCaption)
             ASSERT_NE(b, nullptr);
             obrazky[i] = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
         }
-    });
+    }, false);
     // The fills of the pictures' sheets: a yellowish main sheet, a bluish packed file.
     const QRgb vyplne[] = {qRgb(255, 255, 210), qRgb(220, 235, 255)};
     for (int i = 0; i < 2; ++i) {

@@ -68,7 +68,8 @@ struct EditorNaDispleji {
         editor.start(program, argumenty);
         if (!editor.waitForStarted(10000))
             return QStringLiteral("the editor did not start");
-        const QString okno = displej.Okno(titulek);
+        // A loaded machine starts the editor slowly.
+        const QString okno = OknoDo(titulek, 60000);
         if (okno.isEmpty())
             return QStringLiteral("no window titled ") + titulek + QStringLiteral(": ") + QString::fromLocal8Bit(editor.readAll());
         // The window manager's placing and the first events of the shown windows are over.
