@@ -103,6 +103,9 @@ void TbaseLabel::NactiKomponentu(TqxReader& r)
     if (parentFont >= 0)
         SetParentFont(parentFont == 1);
     ZobrazText();
+    // The size stored with an automatically sized label is what it measured when it was
+    // written; read, it measures again, so that the designer and the player show it alike.
+    AdjustBounds();
     update();
 }
 

@@ -117,10 +117,7 @@ inline fixtures::Test TestSKazdymDruhem(const QString& heslo = QString())
     uvod.Data.Caption = QStringLiteral("Úvod – žluťoučký kůň");
     uvod.Data.Akce.Add(QStringLiteral("prir"), QStringLiteral("pocet:=1"), 0);
     uvod.Data.PouzitZPredlohy = 16;
-    testwriter::Button b;
-    b.Name = QStringLiteral("Dalsi");
-    b.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
-    uvod.Components.push_back(testwriter::ButtonRecord(b));
+    // The components in the order the editor writes them: the windowless kinds first.
     testwriter::Label l;
     l.Text = QStringLiteral("Máte [BODY] bodů");
     uvod.Components.push_back(testwriter::LabelRecord(l));
@@ -128,15 +125,19 @@ inline fixtures::Test TestSKazdymDruhem(const QString& heslo = QString())
     testwriter::RichText rt;
     rt.Rtf = testwriter::RtfLines(QStringLiteral("Ahoj \\'e8"));
     uvod.Components.push_back(testwriter::RichTextRecord(rt));
+    testwriter::Button b;
+    b.Name = QStringLiteral("Dalsi");
+    b.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+    uvod.Components.push_back(testwriter::ButtonRecord(b));
 
     fixtures::Page otazka;
     otazka.Name = QStringLiteral("Otazka");
     testwriter::Options o;
     o.Items = {{QStringLiteral("ano"), QStringLiteral("1")}, {QStringLiteral("ne")}};
+    otazka.Components.push_back(testwriter::RandomNumberRecord({}));
     otazka.Components.push_back(testwriter::OptionsRecord(o));
     otazka.Components.push_back(testwriter::EditRecord({}));
     otazka.Components.push_back(testwriter::CalculatorRecord({}));
-    otazka.Components.push_back(testwriter::RandomNumberRecord({}));
 
     fixtures::Page konec;
     konec.Name = QStringLiteral("Konec");

@@ -6,12 +6,22 @@
 #include "frmNahledStrankyUnit.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The event loop runs until it has had nothing to do once: what the idle-time updater waits for.
+inline void PockejNaNecinnost()
+{
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 class OknoEditoru : public ::testing::Test {
 protected:

@@ -145,14 +145,6 @@ bool Povolena(const Radek& r, const Stav& s)
     return (!r.otevreny || s.otevreny) && (!r.stranka || s.stranka) && (!r.predloha || s.predloha);
 }
 
-// The event loop runs until it has had nothing to do once: what the idle-time updater waits for.
-void PockejNaNecinnost()
-{
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // A menu written out as its items: the action's name, "-" for a plain separator, and a submenu
 // as its title with its items in braces.
 QString Obsah(const QList<QAction*>& polozky)

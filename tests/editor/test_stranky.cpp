@@ -17,10 +17,13 @@
 #include "frmMainUnit.h"
 #include "frmNahledStrankyUnit.h"
 #include "frmSeznamStranekUnit.h"
+#include "qxPopupMenu.h"
 #include "qxToolButtonEx.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -107,9 +110,9 @@ TEST(DesignoveStranky, EveryKindReadAndWrittenByTheDesignPagesGivesTheSameBytes)
         ASSERT_TRUE(k.kontejner.NahrajTest(soubor)) << k.dialogy.Zpravy.join('|').toStdString();
         ASSERT_EQ(k.kontejner.PocetStranek(), 3);
         EXPECT_EQ(druhyNaStrance(&k.stranka(0)),
-                  (QStringList{"btn:Dalsi", "lbl:Napis1", "img:Obrazek1", "rtt:Text1"}));
+                  (QStringList{"lbl:Napis1", "img:Obrazek1", "rtt:Text1", "btn:Dalsi"}));
         EXPECT_EQ(druhyNaStrance(&k.stranka(1)),
-                  (QStringList{"moz:Moznosti1", "edt:EditacniRadek1", "klk:Kalkulacka1", "nhc:NahodneCislo1"}));
+                  (QStringList{"nhc:NahodneCislo1", "moz:Moznosti1", "edt:EditacniRadek1", "klk:Kalkulacka1"}));
         EXPECT_EQ(druhyNaStrance(&k.stranka(2)), (QStringList{"bud:Budik1", "slv:SlovniUloha1"}));
         // The master page is the editor's at once and lends itself to the pages read after it.
         ASSERT_NE(k.kontejner.Predloha(), nullptr);
@@ -781,4 +784,41 @@ TEST_F(Stranky, ThePageListFollowsPagesAddedRemovedAndActivated)
     EXPECT_EQ(zpravy.Messages, QStringList{"Opravdu chcete odtranit stránku 'Stranka2'?"});
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka3"}));
     EXPECT_EQ(m.SeznamStranekTestu.Count(), 2);
+}
+
+TEST_F(Stranky, ThePagesPopupMenuOffersTheMainWindowsEditCommandsUnderUpravy)
+{
+    TfrmMain& m = Spust();
+    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    Aktivuj(s);
+    QTest::mouseClick(m.PaletaTlacitko(3), Qt::LeftButton);
+    KlikniNaStranku(s, QPoint(40, 50));
+    ASSERT_NE(s->findChild<TdesignLabel*>(QStringLiteral("Napis1")), nullptr);
+
+    // The author's right click on the page opens its menu.
+    QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(200, 200), s->Selector->mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(s->Selector, &klik);
+    ASSERT_TRUE(s->PopupMenu_design->isVisible());
+    const QList<QAction*> polozky = s->Action_UpravySubMenu->actions();
+    QStringList jmena;
+    for (QAction* a : polozky)
+        jmena << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(jmena, (QStringList{"Action_Cut", "Action_Copy", "Action_Paste", "-", "Action_Delete"}));
+    for (QAction* a : polozky) {
+        if (a->isSeparator())
+            continue;
+        EXPECT_EQ(a, m.Akce(a->objectName())) << "the main window's own command, not a copy";
+    }
+    s->PopupMenu_design->close();
+
+    // Opened again, the submenu holds them once; its Delete removes the selected label once the
+    // idle-time updater has enabled it.
+    QApplication::sendEvent(s->Selector, &klik);
+    EXPECT_EQ(s->Action_UpravySubMenu->actions().size(), 5);
+    QAction* smazat = s->Action_UpravySubMenu->actions().last();
+    PockejNaNecinnost();
+    ASSERT_TRUE(smazat->isEnabled());
+    smazat->trigger();
+    s->PopupMenu_design->close();
+    EXPECT_EQ(s->findChild<TdesignLabel*>(QStringLiteral("Napis1")), nullptr);
 }

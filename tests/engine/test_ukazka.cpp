@@ -57,20 +57,22 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
         const char* odpoved3;
         const char* postup; // grid rows and operators of the word problem; empty: untouched
         int body;
+        int bodyPoznavani; // the two answers of the page "Poznávání"
         const char* hodnoceni;
         std::vector<int> mesta;
         const char* hlavni;
         const char* verdikt;
     };
     const Case cases[] = {
-        {"ukazka.tst", "Odpoved12", "Odpoved15", "2*1-3=", 4, "Výborně, všechno správně!", {0, 2}, "Praha",
+        {"ukazka.tst", "Odpoved12", "Odpoved15", "2*1-3=", 6, 2, "Výborně, všechno správně!", {0, 2}, "Praha",
          "SPRÁVNÁ ODPOVĚĎ!"},
-        {"ukazka.tpt", "Odpoved11", "Odpoved14", "", 1, "Příště to půjde lépe.", {1}, "Brno", "ŠPATNÁ ODPOVĚĎ!"},
+        {"ukazka.tpt", "Odpoved11", "Odpoved14", "", 1, 0, "Příště to půjde lépe.", {1}, "Brno", "ŠPATNÁ ODPOVĚĎ!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soubor);
         QTemporaryDir dir;
         BehTestu beh;
+        Extended bodyPredPoznavanim = -1;
         auto jeNa = [&](const char* stranka) {
             ASSERT_NE(beh.Stranka(), nullptr);
             EXPECT_EQ(beh.Stranka()->Name(), QString::fromLatin1(stranka));
@@ -117,9 +119,15 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
                               QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(4, item->height() / 2));
                           }
                           QTest::keyClicks(hlavni, QString::fromUtf8(c.hlavni));
+                          // Nothing is counted yet, and the way on opens only after the evaluation.
+                          EXPECT_FALSE(beh.Tlacitko("Dale")->isVisible());
+                          bodyPredPoznavanim = beh.Cislo("BODY");
                       },
                       [&] { beh.Klikni("Vyhodnotit"); },
                       [&] {
+                          // The points the page announces reach the total.
+                          EXPECT_EQ(beh.Cislo("BODY"), bodyPredPoznavanim + c.bodyPoznavani);
+                          EXPECT_TRUE(beh.Tlacitko("Dale")->isVisible());
                           EXPECT_TRUE(beh.Komponenta<TrtMoznosti>(QStringLiteral("Mesta"))->Prozrazeno());
                           EXPECT_TRUE(beh.Komponenta<TrtEdit>(QStringLiteral("Hlavni"))->isReadOnly());
                           EXPECT_FALSE(beh.Tlacitko("Vyhodnotit")->isVisible());
@@ -149,7 +157,7 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
                       [&] { beh.Klikni("Hotovo"); },
                       [&] {
                           jeNa("Vysledek");
-                          EXPECT_EQ(beh.Text("Souhrn"), QStringLiteral("Získali jste %1 ze 4 bodů.").arg(c.body));
+                          EXPECT_EQ(beh.Text("Souhrn"), QStringLiteral("Získali jste %1 ze 6 bodů.").arg(c.body));
                           EXPECT_EQ(beh.Text("Hodnoceni"), QString::fromUtf8(c.hodnoceni));
                       },
                       [&] { beh.Klikni("Ulozit"); },
@@ -164,7 +172,7 @@ TEST(Ukazka, WorkedThroughWithTheHelpPageAndTheResultsSaved)
         QFile f(QDir(dir.path()).filePath(saved[0]));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
-        EXPECT_TRUE(text.contains("Body celkem: " + QByteArray::number(c.body) + " ze 4")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Body celkem: " + QByteArray::number(c.body) + " ze 6")) << text.toStdString();
         EXPECT_TRUE(text.contains(*c.postup ? "SPR\xC1VN\xC1 ODPOV\xCC\xCF!" : "\x8APATN\xC1 ODPOV\xCC\xCF!"))
             << text.toStdString();
         EXPECT_TRUE(text.contains("(5)"));

@@ -127,20 +127,32 @@ TEST(TbaseLabel, RecordWithoutAutoSizeGivesAFixedSize)
     EXPECT_EQ(l.size(), QSize(20, 10));
 }
 
-TEST(TbaseLabel, AutoSizedRecordSizesAfterTheStoredBounds)
+TEST(TbaseLabel, AutoSizedRecordMeasuresItsTextWhenReadAndAFixedOneKeepsItsBounds)
 {
-    // The bounds come last in the record; a label that sizes itself measures its text only when
-    // the text changes afterwards.
-    TbaseLabel a;
-    a.setObjectName(QStringLiteral("Napis1"));
-    a.SetCaptionNoSubst(QStringLiteral("Krátký"));
-    a.setGeometry(3, 4, 200, 50);
-    TbaseLabel b;
-    readInto(b, record(a));
-    EXPECT_TRUE(b.AutoSize());
-    EXPECT_EQ(b.geometry(), QRect(3, 4, 200, 50));
-    b.SetCaptionNoSubst(QStringLiteral("Jiný"));
-    EXPECT_LT(b.width(), 200);
+    // The bounds come last in the record. A label that sizes itself measures its text once it
+    // has read them, as the player shows it after putting in its text; the position stays.
+    TbaseLabel mereny;
+    mereny.SetCaptionNoSubst(QStringLiteral("Krátký"));
+    const QSize namereno = mereny.size();
+    ASSERT_NE(namereno, QSize(200, 50));
+    for (bool automaticky : {true, false}) {
+        SCOPED_TRACE(automaticky ? "auto size" : "fixed size");
+        TbaseLabel a;
+        a.setObjectName(QStringLiteral("Napis1"));
+        a.SetCaptionNoSubst(QStringLiteral("Krátký"));
+        a.SetAutoSize(automaticky);
+        a.setGeometry(3, 4, 200, 50); // stale bounds of a label that sizes itself
+        TbaseLabel b;
+        readInto(b, record(a));
+        EXPECT_EQ(b.AutoSize(), automaticky);
+        EXPECT_EQ(b.geometry(), QRect(QPoint(3, 4), automaticky ? namereno : QSize(200, 50)));
+        b.SetCaptionNoSubst(QStringLiteral("Jiný a delší text"));
+        if (automaticky) {
+            EXPECT_GT(b.width(), namereno.width());
+        } else {
+            EXPECT_EQ(b.width(), 200);
+        }
+    }
 }
 
 TEST(TbaseLabel, RotatedLabelShowsTheFirstLineOnly)

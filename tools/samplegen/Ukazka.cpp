@@ -35,9 +35,10 @@ void napis(Page& p, const char* jmeno, const char* text, int left, int top, TFon
 }
 
 void tlacitko(Page& p, const char* jmeno, const char* text, int left, int top, int poradi, TAkceList akce,
-              int sirka = 90, TButtonShape tvar = btsRoundRect)
+              int sirka = 90, TButtonShape tvar = btsRoundRect, bool viditelne = true)
 {
     Button b;
+    b.Visible = viditelne;
     b.Name = QString::fromUtf8(jmeno);
     b.Text = QString::fromUtf8(text);
     b.Left = left;
@@ -100,8 +101,9 @@ Page otazka(const char* jmeno, const char* titulek, const char* zadani, const ch
     return p;
 }
 
-// A page of typed answers: an options group and an edit line, revealed and written into the
-// record by one button; they give no points of their own to the test's total.
+// A page of typed answers: an options group and an edit line, a point each. One button reveals
+// them, adds their points to the total and writes them into the record; only then may the pupil
+// go on, so that no answer is left uncounted.
 Page poznavani()
 {
     Page p = stranka("Poznavani", "Poznávání");
@@ -134,8 +136,13 @@ Page poznavani()
     e.Settings.SpravnaOdpovedRetezec = {QStringLiteral("Praha")};
     p.Components.push_back(EditRecord(e));
     tlacitko(p, "Vyhodnotit", "Vyhodnotit", 20, 200, 3,
-             seznam({{"prozr", ""}, {"zapv", ""}, {"prir", "Vyhodnotit.viditelne:='N'"}}), 120);
-    tlacitko(p, "Dale", "Dále", 300, 200, 4, seznam({{"kon", "dalsi"}}), 110, btsArrowRight);
+             seznam({{"prozr", ""},
+                     {"body", ""},
+                     {"zapv", ""},
+                     {"prir", "Vyhodnotit.viditelne:='N'"},
+                     {"prir", "Dale.viditelne:='A'"}}),
+             120);
+    tlacitko(p, "Dale", "Dále", 300, 200, 4, seznam({{"kon", "dalsi"}}), 110, btsArrowRight, false);
     return p;
 }
 
@@ -268,17 +275,17 @@ Test UkazkovyTest()
 
     Page vysledek = stranka("Vysledek", "Výsledek");
     vysledek.Data.Akce = seznam({
-        {"podmp", "BODY=4"},
+        {"podmp", "BODY=6"},
         {"prir", "hodnoceni:='Výborně, všechno správně!'", 1},
         {"kpodm", ""},
-        {"podmp", "BODY<4"},
+        {"podmp", "BODY<6"},
         {"prir", "hodnoceni:='Příště to půjde lépe.'", 1},
         {"kpodm", ""},
-        {"zapz", "Body celkem: [BODY] ze 4"},
+        {"zapz", "Body celkem: [BODY] ze 6"},
         {"zapz", "Nápověda použita: [napovedy]×"},
         {"zapz", "Hodnocení: [hodnoceni]"},
     });
-    napis(vysledek, "Souhrn", "Získali jste [BODY] ze 4 bodů.", 30, 40, pismo(14, true));
+    napis(vysledek, "Souhrn", "Získali jste [BODY] ze 6 bodů.", 30, 40, pismo(14, true));
     napis(vysledek, "Hodnoceni", "[hodnoceni]", 30, 90, pismo(12, false, clMaroon));
     RichText shrnuti;
     shrnuti.Name = QStringLiteral("Shrnuti");
@@ -290,8 +297,7 @@ Test UkazkovyTest()
     shrnuti.Rtf = {
         QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}}"),
         QStringLiteral("{\\colortbl ;\\red0\\green0\\blue128;\\red0\\green128\\blue0;}"),
-        QStringLiteral("\\uc1\\pard\\f0\\fs20 Spr\\'e1vn\\'fdch odpov\\'ecd\\'ed: {\\b\\cf1 [BODY]} ze 4, "
-                       "tj. {\\b [BODY*25] %}.\\par"),
+        QStringLiteral("\\uc1\\pard\\f0\\fs20 Spr\\'e1vn\\'fdch odpov\\'ecd\\'ed: {\\b\\cf1 [BODY]} ze 6.\\par"),
         QStringLiteral("\\pard N\\'e1pov\\'ecdu jste pou\\'9eili {\\i [napovedy]\\'d7}. {\\cf2\\ul D\\'eckujeme!}\\par"),
         QStringLiteral("}"),
     };
