@@ -1624,13 +1624,6 @@ void TfrmMain::ZobrazPrechody()
     UpdateZobrazeniPrechodu();
 }
 
-QList<QAction*> TfrmMain::AkceUprav() const
-{
-    // The design page's "Úpravy" submenu: cut, copy, paste, a separator and delete.
-    return {Akce(QStringLiteral("Action_Cut")), Akce(QStringLiteral("Action_Copy")), Akce(QStringLiteral("Action_Paste")),
-            nullptr, Akce(QStringLiteral("Action_Delete"))};
-}
-
 void TfrmMain::ZobrazNapovedu(int kontext)
 {
     m_napoveda->Zobraz(kontext);

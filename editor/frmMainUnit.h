@@ -303,7 +303,6 @@ public:
 
     // ---- widgets, found by tests and the gallery ----
     QAction* Akce(const QString& jmeno) const;
-    QList<QAction*> AkceUprav() const override;
     const QList<QAction*>& ActionList1() const { return m_akce; }
     TqxMainMenu* MainMenu_vodorovne() const { return m_menuVodorovne; }
     TqxMainMenu* MainMenu_svisle() const { return m_menuSvisle; }
