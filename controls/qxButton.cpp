@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
-#include <QTimer>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -650,35 +649,12 @@ void TqxButton::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Space && bezModifikatoru && JeOpakovaniKlavesy(e)) {
-        // The release just before this press was the repeat's, not the finger's.
-        m_uvolneniMezerniku = 0;
+        // Space clicks on its release; a repeat's press does not put the button down again, so
+        // the releases X sends between the repeats find it up and click nothing more.
         e->accept();
         return;
     }
     QPushButton::keyPressEvent(e);
-}
-
-void TqxButton::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() != Qt::Key_Space || e->isAutoRepeat() || e->timestamp() == 0 || !isDown()) {
-        QPushButton::keyReleaseEvent(e);
-        return;
-    }
-    // X sends a held Space as releases and presses; a release is the finger's only when no
-    // press of the repeat follows it, so the click waits a moment for that press.
-    e->accept();
-    const unsigned long t = e->timestamp();
-    m_uvolneniMezerniku = t;
-    QTimer::singleShot(50, this, [this, t] {
-        if (m_uvolneniMezerniku != t)
-            return;
-        m_uvolneniMezerniku = 0;
-        if (!isDown())
-            return;
-        setDown(false);
-        if (isEnabled())
-            Click();
-    });
 }
 
 void TqxButton::focusInEvent(QFocusEvent* e)

@@ -167,7 +167,6 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -201,7 +200,6 @@ private:
     int m_slope = 16;
     QImage m_offscreen;
     mutable QRegion m_region;
-    unsigned long m_uvolneniMezerniku = 0; // the time of a Space release that may be a repeat's
     mutable std::tuple<QSize, TButtonShape, int> m_regionKey{QSize(-1, -1), btsRectangle, 0};
     class QShortcut* m_cancelShortcut = nullptr;
 };
