@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AtomicBatch.h"
 #include "EditorContext.h"
 #include "HesloEditace.h"
 #include "Texty.h"
@@ -12,6 +13,7 @@
 #include "b_utils.h"
 #include "qxFiler.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,13 +48,110 @@ QFile* otevriKeCteni(QFile& f, const QString& soubor)
     return &f;
 }
 
+// The whole file in memory, read where it lies: a reader that seeks to each page of a one-file
+// test would refill its buffer from the kernel at every page.
+void nactiDoPameti(const QString& soubor, QByteArray& bajty, QBuffer& pamet)
+{
+    QFile f;
+    otevriKeCteni(f, soubor);
+    bajty = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EStreamError(QStringLiteral("Cannot read file \"%1\". %2").arg(soubor, f.errorString()));
+    pamet.setBuffer(&bajty);
+    pamet.open(QIODevice::ReadOnly);
+}
+
 } // namespace
 
+// The page list's listeners hear of a run of changes (an open of many pages) once, at its end:
+// each of them refills a list of every page.
+class TOdlozenaZmenaSeznamu {
+public:
+    explicit TOdlozenaZmenaSeznamu(TKontejnerTestu& k) : m_k(k) { ++m_k.m_odlozeneZmeny; }
+    ~TOdlozenaZmenaSeznamu()
+    {
+        if (--m_k.m_odlozeneZmeny == 0 && m_k.m_seznamZmenen)
+            m_k.zmenaSeznamu();
+    }
+    TOdlozenaZmenaSeznamu(const TOdlozenaZmenaSeznamu&) = delete;
+    TOdlozenaZmenaSeznamu& operator=(const TOdlozenaZmenaSeznamu&) = delete;
+
+private:
+    TKontejnerTestu& m_k;
+};
+
 QString TStrankaTestu::Jmeno() const { return Stranka ? Stranka->Name() : QString(); }
+
+namespace {
+
+EStreamError chybaZapisu(const QString& soubor, const AtomicWrite::Error& e)
+{
+    return EStreamError(Format(Texty::sNelzeVytvoritSoubor, {soubor, e.Errno ? SysErrorMessage(e.Errno) : e.Reason}));
+}
+
+// A save of many files: written one by one, on disk together (one wait for the disk, not one a
+// file). What a page or the test counts as saved is set only once the whole batch is on disk.
+class TDavkaUlozeni {
+public:
+    void Potvrd()
+    {
+        try {
+            m_davka.Commit();
+        } catch (const AtomicWrite::Error& e) {
+            throw chybaZapisu(e.Target, e);
+        }
+    }
+
+private:
+    AtomicWrite::Batch m_davka;
+    WinPath::ListingCache m_vypisy;
+};
+
+// A file's full name as two names of one file compare (resolved, canonical), kept for one save:
+// each page that asks for a file is compared with every other page's file, which would
+// otherwise resolve every name again for every page.
+thread_local QHash<QString, QString>* uplneCesty = nullptr;
+
+class TMezipametCest {
+public:
+    TMezipametCest() : m_vnejsi(uplneCesty) { uplneCesty = &m_cesty; }
+    ~TMezipametCest() { uplneCesty = m_vnejsi; }
+    TMezipametCest(const TMezipametCest&) = delete;
+    TMezipametCest& operator=(const TMezipametCest&) = delete;
+
+private:
+    QHash<QString, QString> m_cesty;
+    QHash<QString, QString>* m_vnejsi;
+};
+
+QString uplnaCesta(const QString& soubor)
+{
+    if (uplneCesty)
+        if (const auto it = uplneCesty->constFind(soubor); it != uplneCesty->cend())
+            return *it;
+    const QFileInfo info(WinPath::Resolve(soubor));
+    QString kanonicka = info.canonicalFilePath();
+    if (kanonicka.isEmpty())
+        kanonicka = QDir::cleanPath(info.absoluteFilePath());
+    kanonicka = kanonicka.toCaseFolded();
+    if (uplneCesty)
+        uplneCesty->insert(soubor, kanonicka);
+    return kanonicka;
+}
+
+} // namespace
 
 void ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
     const QString mistni = WinPath::Resolve(soubor);
+    if (AtomicWrite::Batch* davka = AtomicWrite::Batch::Current()) {
+        try {
+            davka->Write(mistni, zapis);
+        } catch (const AtomicWrite::Error& e) {
+            throw chybaZapisu(soubor, e);
+        }
+        return;
+    }
     QSaveFile f(mistni);
     // Never written in place: a folder that takes no new file refuses the save.
     f.setDirectWriteFallback(false);
@@ -87,6 +186,8 @@ TKontejnerTestu::~TKontejnerTestu() = default;
 
 TStrankaTestu* TKontejnerTestu::NajdiStranku(const QString& jmeno)
 {
+    if (m_pocetJmen.value(jmeno.toCaseFolded()) == 0)
+        return nullptr;
     for (auto& s : m_stranky)
         if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
             return s.get();
@@ -97,10 +198,8 @@ TStrankaTestu* TKontejnerTestu::NajdiStranku(const TbaseStranka* stranka)
 {
     if (m_predloha && m_predloha->Stranka.get() == stranka)
         return m_predloha.get();
-    for (auto& s : m_stranky)
-        if (s->Stranka.get() == stranka)
-            return s.get();
-    return nullptr;
+    const auto it = m_podleStranky.constFind(stranka);
+    return it == m_podleStranky.cend() ? nullptr : it->Zaznam;
 }
 
 bool TKontejnerTestu::JmenoStrankyJeVolne(const QString& jmeno) const
@@ -108,10 +207,54 @@ bool TKontejnerTestu::JmenoStrankyJeVolne(const QString& jmeno) const
     static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch())
         return false;
-    for (const auto& s : m_stranky)
-        if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
-            return false;
-    return true;
+    return m_pocetJmen.value(jmeno.toCaseFolded()) == 0;
+}
+
+void TKontejnerTestu::zaindexuj(TStrankaTestu& stranka)
+{
+    TbaseStranka* s = stranka.Stranka.get();
+    if (!s)
+        return;
+    TIndexStranky& zaznam = m_podleStranky[s];
+    zaznam.Zaznam = &stranka;
+    zaznam.Klic = s->Name().toCaseFolded();
+    ++m_pocetJmen[zaznam.Klic];
+    zaznam.Spojeni = QObject::connect(s, &QObject::objectNameChanged, [this, s](const QString& jmeno) {
+        prejmenovana(s, jmeno);
+    });
+}
+
+void TKontejnerTestu::odindexuj(const TbaseStranka* stranka)
+{
+    const auto it = m_podleStranky.find(stranka);
+    if (it == m_podleStranky.end())
+        return;
+    QObject::disconnect(it->Spojeni);
+    if (--m_pocetJmen[it->Klic] <= 0)
+        m_pocetJmen.remove(it->Klic);
+    m_podleStranky.erase(it);
+}
+
+void TKontejnerTestu::prejmenovana(const TbaseStranka* stranka, const QString& jmeno)
+{
+    const auto it = m_podleStranky.find(stranka);
+    if (it == m_podleStranky.end())
+        return;
+    if (--m_pocetJmen[it->Klic] <= 0)
+        m_pocetJmen.remove(it->Klic);
+    it->Klic = jmeno.toCaseFolded();
+    ++m_pocetJmen[it->Klic];
+}
+
+void TKontejnerTestu::zmenaSeznamu()
+{
+    if (m_odlozeneZmeny > 0) {
+        m_seznamZmenen = true;
+        return;
+    }
+    m_seznamZmenen = false;
+    if (PoZmeneSeznamuStranek)
+        PoZmeneSeznamuStranek();
 }
 
 QString TKontejnerTestu::VychoziJmenoStranky() const
@@ -126,8 +269,8 @@ QString TKontejnerTestu::VychoziJmenoStranky() const
 TStrankaTestu& TKontejnerTestu::pridej(std::unique_ptr<TStrankaTestu> stranka)
 {
     m_stranky.push_back(std::move(stranka));
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
+    zaindexuj(*m_stranky.back());
+    zmenaSeznamu();
     return *m_stranky.back();
 }
 
@@ -152,10 +295,10 @@ std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka*
 {
     for (auto it = m_stranky.begin(); it != m_stranky.end(); ++it)
         if ((*it)->Stranka.get() == stranka) {
+            odindexuj(stranka);
             std::unique_ptr<TbaseStranka> odebrana = std::move((*it)->Stranka);
             m_stranky.erase(it);
-            if (PoZmeneSeznamuStranek)
-                PoZmeneSeznamuStranek();
+            zmenaSeznamu();
             return odebrana;
         }
     return nullptr;
@@ -163,17 +306,23 @@ std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka*
 
 void TKontejnerTestu::SeradStranky(const QStringList& jmena)
 {
-    auto poradi = [&jmena](const std::unique_ptr<TStrankaTestu>& s) {
-        const qsizetype i = jmena.indexOf(s->Jmeno(), 0);
-        if (i >= 0)
-            return i;
-        for (qsizetype j = 0; j < jmena.size(); ++j)
-            if (jmena[j].compare(s->Jmeno(), Qt::CaseInsensitive) == 0)
-                return j;
-        return jmena.size();
-    };
-    std::stable_sort(m_stranky.begin(), m_stranky.end(),
-                     [&poradi](const auto& a, const auto& b) { return poradi(a) < poradi(b); });
+    // A page's place: the exact name first, else the first name equal without regard to case.
+    QHash<QString, qsizetype> presne, bezVelikosti;
+    for (qsizetype j = jmena.size() - 1; j >= 0; --j) {
+        presne.insert(jmena[j], j);
+        bezVelikosti.insert(jmena[j].toCaseFolded(), j);
+    }
+    std::vector<std::pair<qsizetype, std::unique_ptr<TStrankaTestu>>> podlePoradi;
+    podlePoradi.reserve(m_stranky.size());
+    for (auto& s : m_stranky) {
+        const QString jmeno = s->Jmeno();
+        const qsizetype i = presne.value(jmeno, bezVelikosti.value(jmeno.toCaseFolded(), jmena.size()));
+        podlePoradi.emplace_back(i, std::move(s));
+    }
+    std::stable_sort(podlePoradi.begin(), podlePoradi.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < podlePoradi.size(); ++i)
+        m_stranky[i] = std::move(podlePoradi[i].second);
 }
 
 TStrankaTestu& TKontejnerTestu::VytvorPredlohu()
@@ -234,15 +383,20 @@ bool TKontejnerTestu::ZavriTest()
 void TKontejnerTestu::ZavriTestBezDotazu()
 {
     ZrusPredlohu();
-    m_stranky.clear();
+    for (const auto& s : m_podleStranky)
+        QObject::disconnect(s.Spojeni);
+    m_podleStranky.clear();
+    m_pocetJmen.clear();
+    // The last page goes first: the page list lets go of a page from its end in one step.
+    while (!m_stranky.empty())
+        m_stranky.pop_back();
     m_editor.TestOtevren = false;
     m_editor.AktivniStranka = nullptr;
     ZrusVsechnyPromenneVSeznamu(PromenneTestu);
     m_editor.PrechodyStranek.clear();
     m_editor.MaHesloEditace = false;
     m_editor.HesloEditace.clear();
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
+    zmenaSeznamu();
 }
 
 void TKontejnerTestu::NovyTest(bool sStrankou)
@@ -310,8 +464,9 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
 {
     ZrusPredlohu();
     m_editor.JmenoSouboruTestu = soubor;
-    QFile f;
-    otevriKeCteni(f, soubor);
+    QByteArray bajty;
+    QBuffer f;
+    nactiDoPameti(soubor, bajty, f);
 
     THlavickaTestu hlavicka;
     auto ctiPredlohu = [this](TqxReader& r) {
@@ -320,6 +475,10 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     };
     CtiHlavickuSouboru(f, jedenSoubor ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach, hlavicka,
                        ctiPredlohu);
+    // Refused before any password prompt or page: nothing is made that would only be thrown away.
+    if (hlavicka.Stranky.size() > static_cast<size_t>(MaxStranek))
+        throw EqxReadError(Format(Texty::sPrilisMnohoStranek,
+                                  {QString::number(hlavicka.Stranky.size()), QString::number(MaxStranek)}));
 
     if (hlavicka.MaHeslo) {
         QString zadane;
@@ -342,6 +501,10 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     m_editor.PocetRadkuPrechodu = hlavicka.PocetRadku;
 
     const QString jmenoJednohoSouboru = WinPath::ExtractFileName(soubor);
+    const TOdlozenaZmenaSeznamu jednaZmena(*this);
+    m_stranky.reserve(hlavicka.Stranky.size());
+    m_podleStranky.reserve(static_cast<qsizetype>(hlavicka.Stranky.size()));
+    m_pocetJmen.reserve(static_cast<qsizetype>(hlavicka.Stranky.size()));
     TqxReader reader(&f, QxFileBufferSize);
     for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
         if (jedenSoubor) {
@@ -396,8 +559,9 @@ TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJedno
 
 TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
 {
-    QFile f;
-    otevriKeCteni(f, soubor);
+    QByteArray bajty;
+    QBuffer f;
+    nactiDoPameti(soubor, bajty, f);
     TqxReader reader(&f, QxFileBufferSize);
     TStrankaTestu* s = NactiStrankuTestu(reader, false);
     if (s) {
@@ -418,9 +582,10 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuSHlasenim(const QString& soubor)
     } catch (const Exception& e) {
         // A page that failed half way is not kept.
         if (m_stranky.size() > pred) {
+            for (size_t i = pred; i < m_stranky.size(); ++i)
+                odindexuj(m_stranky[i]->Stranka.get());
             m_stranky.resize(pred);
-            if (PoZmeneSeznamuStranek)
-                PoZmeneSeznamuStranek();
+            zmenaSeznamu();
         }
         m_dialogy.Zprava(Texty::sChybaPriNahravaniStranky + u'\r' + e.Message(), dmkError, dmbOK);
         return nullptr;
@@ -467,15 +632,7 @@ QString TKontejnerTestu::pocatecniAdresar() const
                                                 : WinPath::ToLocal(WinPath::ExtractFilePath(m_editor.JmenoSouboruTestu));
 }
 
-bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b)
-{
-    auto uplna = [](const QString& soubor) {
-        const QFileInfo info(WinPath::Resolve(soubor));
-        const QString kanonicka = info.canonicalFilePath();
-        return kanonicka.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : kanonicka;
-    };
-    return uplna(a).compare(uplna(b), Qt::CaseInsensitive) == 0;
-}
+bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b) { return uplnaCesta(a) == uplnaCesta(b); }
 
 QString TKontejnerTestu::absolutniSouborStranky(const TStrankaTestu& stranka) const
 {
@@ -494,6 +651,12 @@ bool TKontejnerTestu::maVlastniSoubor(const TStrankaTestu& stranka) const
     if (pripona == PriponaTpt || pripona == PriponaTst)
         return false;
     return m_editor.JmenoSouboruTestu.isEmpty() || !StejnySoubor(absolutniSouborStranky(stranka), m_editor.JmenoSouboruTestu);
+}
+
+void TKontejnerTestu::oznacUlozenou(TStrankaTestu& stranka)
+{
+    TbaseStranka* s = stranka.Stranka.get();
+    AtomicWrite::AfterCommit([this, s] { m_strankyRozhrani.NastavZmenena(*s, false); });
 }
 
 void TKontejnerTestu::zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer)
@@ -560,11 +723,18 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     }
     // Until the header is written the test counts as changed, whatever fails on the way.
     m_editor.TestZmenen = true;
+    // The header goes last in the batch: renamed after every page, it never names a page file
+    // that is not yet on disk.
+    TDavkaUlozeni davka;
+    const TMezipametCest cesty;
     if (!UlozZmeneneStranky(novy, stary)) {
+        // The pages saved before the one that was not keep their new files.
+        davka.Potvrd();
         m_dialogy.Zprava(Texty::sChybaPriUkladaniTestu, dmkError, dmbOK);
         return false;
     }
     UlozHlavickuTestu(novy);
+    davka.Potvrd();
     m_editor.TestZmenen = false;
     return true;
 }
@@ -624,7 +794,7 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
         writer.FlushBuffer();
     });
     if (predloha)
-        m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false);
+        AtomicWrite::AfterCommit([this, predloha] { m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false); });
 }
 
 bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
@@ -680,7 +850,7 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
             zapisStranku(stranka, writer);
             writer.FlushBuffer();
         });
-        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, false);
+        oznacUlozenou(stranka);
         return absolutni;
     }
     QString zvoleny = stranka.Jmeno();
@@ -706,9 +876,8 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         writer.FlushBuffer();
     });
     stranka.SouborStranky = relativni;
-    m_strankyRozhrani.NastavZmenena(*stranka.Stranka, false);
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
+    oznacUlozenou(stranka);
+    zmenaSeznamu();
     return zvoleny;
 }
 
