@@ -15,11 +15,13 @@
 #include "RatioReport.h"
 #include "TestLauncherUnit.h"
 #include "TestWriter.h"
+#include "frmEditacePrechoduUnit.h"
 #include "b_promenne.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -34,9 +36,11 @@ struct Fixture {
     QStringList jmena;
     explicit Fixture(int pocet)
     {
+        // A thousand pages a row: the grid holds at most 10,000 columns.
+        constexpr int NaRadek = 1000;
         testwriter::Test t;
-        t.Columns = 2 * pocet + 2;
-        t.Rows = 2;
+        t.Columns = 2 * std::min(pocet, NaRadek) + 2;
+        t.Rows = (pocet + NaRadek - 1) / NaRadek + 1;
         for (int i = 0; i < pocet; ++i) {
             testwriter::Page p;
             p.Name = QStringLiteral("Stranka%1").arg(i + 1);
@@ -54,10 +58,11 @@ struct Fixture {
             p.Components.push_back(testwriter::OptionsRecord(o));
             t.Pages.push_back(p);
             jmena << p.Name;
-            t.Transitions << QStringLiteral("%1,0,S,%2,-1,-1").arg(2 * i).arg(p.Name)
-                          << QStringLiteral("%1,0,K,dalsi,%2,0").arg(2 * i + 1).arg(2 * i);
+            const int sloupec = 2 * (i % NaRadek), radek = i / NaRadek;
+            t.Transitions << QStringLiteral("%1,%2,S,%3,-1,-1").arg(sloupec).arg(radek).arg(p.Name)
+                          << QStringLiteral("%1,%2,K,dalsi,%3,%2").arg(sloupec + 1).arg(radek).arg(sloupec);
         }
-        t.Transitions << QStringLiteral("%1,0,E,,-1,-1").arg(2 * pocet);
+        t.Transitions << QStringLiteral("%1,0,E,,-1,-1").arg(t.Columns - 2);
         tpt = testwriter::WriteTpt(t, dir.path(), QStringLiteral("velky"));
         tst = testwriter::WriteTst(t, dir.path(), QStringLiteral("velky"), QStringLiteral("stranky"));
     }
@@ -116,7 +121,7 @@ struct OtevrenyTest {
     }
 };
 
-enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola };
+enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola, Prechody };
 
 // One step of the editor's on a test of state.range(0) pages; the steps around it are not timed.
 // `zmenenych`: pages edited before a save (-1: all of them).
@@ -126,13 +131,17 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
     const Fixture& f = fixture(pocet);
     const QString soubor = jedenSoubor ? f.tpt : f.tst;
     OtevrenyTest t;
-    if (krok == Krok::Kontrola && !t.Otevri(soubor))
+    if ((krok == Krok::Kontrola || krok == Krok::Prechody) && !t.Otevri(soubor)) {
         state.SkipWithError("the test did not open");
+        return;
+    }
     for (auto _ : state) {
         switch (krok) {
         case Krok::Otevreni:
-            if (!t.Otevri(soubor))
+            if (!t.Otevri(soubor)) {
                 state.SkipWithError("the test did not open");
+                return;
+            }
             state.PauseTiming();
             t.Zavri();
             state.ResumeTiming();
@@ -161,10 +170,26 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             benchmark::DoNotOptimize(kontrola.Vysledky.size());
             break;
         }
+        case Krok::Prechody: {
+            // As the main window opens the modal editor, up to its first paint.
+            auto okno = std::make_unique<TfrmEditacePrechodu>();
+            okno->NastavRezim(1);
+            okno->NaplnSeznamyStranek(t.editor.SeznamStranekTestu);
+            okno->NactiDefiniciPrechodu(t.editor.PrechodyStranek, t.editor.PocetSloupcuPrechodu,
+                                        t.editor.PocetRadkuPrechodu);
+            okno->resize(900, 600);
+            okno->show();
+            QCoreApplication::processEvents();
+            state.PauseTiming();
+            okno.reset();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            break;
+        }
         }
     }
     state.SetItemsProcessed(state.iterations() * pocet);
-    if (krok == Krok::Kontrola)
+    if (krok == Krok::Kontrola || krok == Krok::Prechody)
         t.Zavri();
 }
 
@@ -221,6 +246,7 @@ void BM_Curve_EditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::O
 void BM_Curve_EditorOpens_tst(benchmark::State& s) { EditorStep(s, false, Krok::Otevreni); }
 void BM_Curve_EditorCloses_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Zavreni); }
 void BM_Curve_EditorChecks_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Kontrola); }
+void BM_Curve_TransitionEditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Prechody); }
 void BM_Curve_EditorSavesAll_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Ulozeni); }
 void BM_Curve_EditorSavesAll_tst(benchmark::State& s) { EditorStep(s, false, Krok::Ulozeni); }
 // 200 changed pages saved page by page (synced as one batch) against the one-file save of the
@@ -252,6 +278,7 @@ BENCHMARK(BM_Curve_EditorOpens_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorOpens_tst)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorChecks_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorCloses_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_TransitionEditorOpens_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorSavesAll_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorSavesAll_tst)->Apply(Velikosti);
 

@@ -94,9 +94,31 @@ void Batch::AfterCommit(std::function<void()> action) { m_after.push_back(std::m
 
 void Batch::Commit()
 {
-    for (const File& f : m_files)
-        if (const int chyba = synchronizuj(QFile::encodeName(f.Temporary), false))
-            throw Error(f.Target, chyba, QString());
+    // One sync of each file system for all the files: a sync per file waits for a journal
+    // commit per file (two hundred pages, two hundred waits). Where syncfs cannot be had, each
+    // file is synced on its own.
+    QSet<dev_t> synchronizovane;
+    for (const File& f : m_files) {
+        const QByteArray docasny = QFile::encodeName(f.Temporary);
+        struct stat st {};
+        if (::stat(docasny.constData(), &st) != 0)
+            throw Error(f.Target, errno, QString());
+        if (synchronizovane.contains(st.st_dev))
+            continue;
+        const int fd = ::open(docasny.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw Error(f.Target, errno, QString());
+        const int chyba = ::syncfs(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        if (chyba == 0) {
+            synchronizovane.insert(st.st_dev);
+            continue;
+        }
+        for (const File& g : m_files)
+            if (const int e = synchronizuj(QFile::encodeName(g.Temporary), false))
+                throw Error(g.Target, e, QString());
+        break;
+    }
     QStringList slozky;
     QSet<QString> videne;
     for (size_t i = 0; i < m_files.size(); ++i) {

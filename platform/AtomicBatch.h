@@ -1,10 +1,9 @@
 #pragma once
 // Files replaced together, each atomically, with one wait for the disk for all of them.
 //
-// Each file is written into a temporary file beside it; Commit syncs every temporary file
-// (write-back of all of them is started as each is written, so the syncs overlap instead of
-// waiting for the disk once a file), then renames each over its target in the order written,
-// then syncs each folder once. A crash at any moment leaves every target either as it was or
+// Each file is written into a temporary file beside it; Commit syncs them all at once (one
+// sync of the file system they lie on, instead of a wait for the disk per file), then renames
+// each over its target in the order written, then syncs each folder once. A crash at any moment leaves every target either as it was or
 // whole and new; once Commit returns, every file is whole on disk. A batch that is not
 // committed removes its temporary files and leaves every target as it was.
 //
