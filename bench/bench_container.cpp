@@ -149,6 +149,10 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
         case Krok::Zavreni:
             state.PauseTiming();
             t.Otevri(soubor);
+            // The editor returns to its event loop between an open and a close: what the pages
+            // posted is handled by then (a page with events still queued is looked for in the
+            // whole queue when it goes).
+            QCoreApplication::processEvents();
             state.ResumeTiming();
             t.Zavri();
             break;
