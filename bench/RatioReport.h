@@ -83,6 +83,34 @@ inline int RunWithRatios(int argc, char** argv, const char* baseline, const char
                     base ? ("of " + base->name).c_str() : "(no baseline)",
                     time(m.nsPerItem > 0 ? m.nsPerItem : m.ns).c_str(), m.nsPerItem > 0 ? "item" : "iteration");
     }
+    // Cases run at several sizes ("name/size" counting items): their cost per item at each size,
+    // and the cost at the largest size against that at the second one (a linear case stays near 1).
+    std::vector<std::string> curves;
+    for (const Median& m : reporter.medians) {
+        const auto slash = m.name.rfind('/');
+        if (slash == std::string::npos || m.nsPerItem <= 0 || m.name.find_first_not_of("0123456789", slash + 1) != std::string::npos)
+            continue;
+        const std::string curve = m.name.substr(0, slash);
+        bool known = false;
+        for (const auto& c : curves)
+            known |= c == curve;
+        if (!known)
+            curves.push_back(curve);
+    }
+    if (!curves.empty())
+        std::printf("\ncost per item by size (last/second: the largest size against the second):\n");
+    for (const std::string& curve : curves) {
+        std::vector<const Median*> points;
+        for (const Median& m : reporter.medians)
+            if (m.name.rfind(curve + "/", 0) == 0 && m.name.find('/', curve.size() + 1) == std::string::npos && m.nsPerItem > 0)
+                points.push_back(&m);
+        std::printf("%-40s", curve.c_str());
+        for (const Median* m : points)
+            std::printf(" %s: %.1f us", m->name.substr(curve.size() + 1).c_str(), m->nsPerItem / 1e3);
+        if (points.size() >= 3)
+            std::printf("  last/second %.2fx", points.back()->nsPerItem / points[1]->nsPerItem);
+        std::printf("\n");
+    }
     for (const auto& [what, against] : alsoCompare) {
         const Median* a = find(what);
         const Median* b = find(against);

@@ -1,18 +1,28 @@
-// The editor opening and saving a test of 200 pages, against the player loading the same
-// test's pages in the same run (aim: within 3x). The container is measured with the plain page
-// models and with the design pages the editor itself keeps (a window with its overlay each).
+// The editor opening, checking, saving and closing tests of 100 to 5,000 pages, against the
+// player loading the same test's pages in the same run. The editor must stay linear in the
+// test: the curves printed at the end give each case's cost per page at every size (the cost
+// at 5,000 pages should be within 1.3x of that at 500). The container is measured with the
+// plain page models and with the design pages the editor itself keeps (a window each).
+//
+// The page-by-page save of 200 changed pages is measured against the one-file save of the same
+// test: every file of it reaches the disk before the save returns, in one batch.
 #include "DesignoveStranky.h"
+#include "EditorContext.h"
 #include "FakeEditorContext.h"
 #include "KontejnerTestu.h"
+#include "KontrolaTestu.h"
 #include "ModeloveStranky.h"
 #include "RatioReport.h"
 #include "TestLauncherUnit.h"
 #include "TestWriter.h"
+#include "frmEditacePrechoduUnit.h"
 #include "b_promenne.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <type_traits>
 
@@ -24,12 +34,14 @@ struct Fixture {
     QTemporaryDir dir;
     QString tpt, tst;
     QStringList jmena;
-    Fixture()
+    explicit Fixture(int pocet)
     {
+        // A thousand pages a row: the grid holds at most 10,000 columns.
+        constexpr int NaRadek = 1000;
         testwriter::Test t;
-        t.Columns = 2 * PocetStranek + 2;
-        t.Rows = 2;
-        for (int i = 0; i < PocetStranek; ++i) {
+        t.Columns = 2 * std::min(pocet, NaRadek) + 2;
+        t.Rows = (pocet + NaRadek - 1) / NaRadek + 1;
+        for (int i = 0; i < pocet; ++i) {
             testwriter::Page p;
             p.Name = QStringLiteral("Stranka%1").arg(i + 1);
             p.Data.Caption = QStringLiteral("Otázka číslo %1").arg(i + 1);
@@ -46,31 +58,36 @@ struct Fixture {
             p.Components.push_back(testwriter::OptionsRecord(o));
             t.Pages.push_back(p);
             jmena << p.Name;
-            t.Transitions << QStringLiteral("%1,0,S,%2,-1,-1").arg(2 * i).arg(p.Name)
-                          << QStringLiteral("%1,0,K,dalsi,%2,0").arg(2 * i + 1).arg(2 * i);
+            const int sloupec = 2 * (i % NaRadek), radek = i / NaRadek;
+            t.Transitions << QStringLiteral("%1,%2,S,%3,-1,-1").arg(sloupec).arg(radek).arg(p.Name)
+                          << QStringLiteral("%1,%2,K,dalsi,%3,%2").arg(sloupec + 1).arg(radek).arg(sloupec);
         }
-        t.Transitions << QStringLiteral("%1,0,E,,-1,-1").arg(2 * PocetStranek);
+        t.Transitions << QStringLiteral("%1,0,E,,-1,-1").arg(t.Columns - 2);
         tpt = testwriter::WriteTpt(t, dir.path(), QStringLiteral("velky"));
         tst = testwriter::WriteTst(t, dir.path(), QStringLiteral("velky"), QStringLiteral("stranky"));
     }
 };
 
-const Fixture& fixture()
+// One test of each size, written once.
+const Fixture& fixture(int pocet = PocetStranek)
 {
-    static const Fixture f;
-    return f;
+    static std::map<int, std::unique_ptr<Fixture>> testy;
+    auto& f = testy[pocet];
+    if (!f)
+        f = std::make_unique<Fixture>(pocet);
+    return *f;
 }
 
-void PlayerLoadsPages(benchmark::State& state, const QString& soubor)
+void PlayerLoadsPages(benchmark::State& state, const QString& soubor, const QStringList& jmena)
 {
     TTestLauncher launcher;
     for (auto _ : state) {
         launcher.LoadTest(soubor);
-        for (const QString& jmeno : fixture().jmena)
+        for (const QString& jmeno : jmena)
             benchmark::DoNotOptimize(launcher.NactiStrankuTestu(jmeno));
         launcher.Reset();
     }
-    state.SetItemsProcessed(state.iterations() * PocetStranek);
+    state.SetItemsProcessed(state.iterations() * jmena.size());
 }
 
 struct Dialogy : TDialogyKontejneru {
@@ -79,6 +96,106 @@ struct Dialogy : TDialogyKontejneru {
     bool UlozTestSVolbou(QString&, TTypUlozeniTestu&, const QString&) override { return false; }
     bool UlozSoubor(const QString&, const QString&, const QString&, QString&, const QString&) override { return false; }
 };
+
+// The editor with its design pages and one test open (in the form given), as the main window
+// keeps it: the page list filled from the container.
+struct OtevrenyTest {
+    FakeEditorContext editor;
+    TDesignoveStranky stranky{editor};
+    Dialogy dialogy;
+    TKontejnerTestu kontejner{editor, stranky, dialogy};
+    OtevrenyTest() { editor.UrovenOvladani = uoStandard; }
+    bool Otevri(const QString& soubor)
+    {
+        if (!kontejner.NahrajTest(soubor))
+            return false;
+        editor.SeznamStranekTestu.Clear();
+        for (int i = 0; i < kontejner.PocetStranek(); ++i)
+            editor.SeznamStranekTestu.Add(kontejner.Stranka(i).Jmeno(), DesignovaStranka(kontejner.Stranka(i).Stranka.get()));
+        return true;
+    }
+    void Zavri()
+    {
+        editor.SeznamStranekTestu.Clear();
+        kontejner.ZavriTestBezDotazu();
+    }
+};
+
+enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola, Prechody };
+
+// One step of the editor's on a test of state.range(0) pages; the steps around it are not timed.
+// `zmenenych`: pages edited before a save (-1: all of them).
+void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenenych = -1)
+{
+    const int pocet = static_cast<int>(state.range(0));
+    const Fixture& f = fixture(pocet);
+    const QString soubor = jedenSoubor ? f.tpt : f.tst;
+    OtevrenyTest t;
+    if ((krok == Krok::Kontrola || krok == Krok::Prechody) && !t.Otevri(soubor)) {
+        state.SkipWithError("the test did not open");
+        return;
+    }
+    for (auto _ : state) {
+        switch (krok) {
+        case Krok::Otevreni:
+            if (!t.Otevri(soubor)) {
+                state.SkipWithError("the test did not open");
+                return;
+            }
+            state.PauseTiming();
+            t.Zavri();
+            state.ResumeTiming();
+            break;
+        case Krok::Zavreni:
+            state.PauseTiming();
+            t.Otevri(soubor);
+            // The editor returns to its event loop between an open and a close: what the pages
+            // posted is handled by then (a page with events still queued is looked for in the
+            // whole queue when it goes).
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            t.Zavri();
+            break;
+        case Krok::Ulozeni:
+            state.PauseTiming();
+            t.Otevri(soubor);
+            for (int i = 0; i < t.kontejner.PocetStranek() && (zmenenych < 0 || i < zmenenych); ++i)
+                t.stranky.NastavZmenena(*t.kontejner.Stranka(i).Stranka, true);
+            state.ResumeTiming();
+            t.kontejner.UlozTest(false);
+            state.PauseTiming();
+            t.Zavri();
+            state.ResumeTiming();
+            break;
+        case Krok::Kontrola: {
+            TKontrolaTestu kontrola;
+            kontrola.ZkontrolujTest(t.editor.SeznamStranekTestu, t.editor.Predloha, t.editor.PrechodyStranek,
+                                    t.editor.PocetRadkuPrechodu, t.editor.PocetSloupcuPrechodu);
+            benchmark::DoNotOptimize(kontrola.Vysledky.size());
+            break;
+        }
+        case Krok::Prechody: {
+            // As the main window opens the modal editor, up to its first paint.
+            auto okno = std::make_unique<TfrmEditacePrechodu>();
+            okno->NastavRezim(1);
+            okno->NaplnSeznamyStranek(t.editor.SeznamStranekTestu);
+            okno->NactiDefiniciPrechodu(t.editor.PrechodyStranek, t.editor.PocetSloupcuPrechodu,
+                                        t.editor.PocetRadkuPrechodu);
+            okno->resize(900, 600);
+            okno->show();
+            QCoreApplication::processEvents();
+            state.PauseTiming();
+            okno.reset();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            break;
+        }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * pocet);
+    if (krok == Krok::Kontrola || krok == Krok::Prechody)
+        t.Zavri();
+}
 
 // `zmenenych`: how many pages count as edited before the save (page by page, only those and the
 // header are written).
@@ -107,8 +224,8 @@ void EditorOpensAndSaves(benchmark::State& state, const QString& soubor, int zme
     state.SetItemsProcessed(state.iterations() * PocetStranek);
 }
 
-void BM_PlayerLoadsPages_tpt_baseline(benchmark::State& s) { PlayerLoadsPages(s, fixture().tpt); }
-void BM_PlayerLoadsPages_tst_baseline(benchmark::State& s) { PlayerLoadsPages(s, fixture().tst); }
+void BM_PlayerLoadsPages_tpt_baseline(benchmark::State& s) { PlayerLoadsPages(s, fixture().tpt, fixture().jmena); }
+void BM_PlayerLoadsPages_tst_baseline(benchmark::State& s) { PlayerLoadsPages(s, fixture().tst, fixture().jmena); }
 void BM_EditorOpensAndSaves_tpt(benchmark::State& s) { EditorOpensAndSaves<TModeloveStranky>(s, fixture().tpt); }
 void BM_EditorOpensAndSaves_tst(benchmark::State& s) { EditorOpensAndSaves<TModeloveStranky>(s, fixture().tst); }
 void BM_EditorDesignPagesOpenAndSave_tpt(benchmark::State& s) { EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tpt); }
@@ -116,6 +233,36 @@ void BM_EditorDesignPagesOpenAndSave_tst(benchmark::State& s) { EditorOpensAndSa
 void BM_EditorDesignPagesOpenAndSaveOneEdited_tst(benchmark::State& s)
 {
     EditorOpensAndSaves<TDesignoveStranky>(s, fixture().tst, 1);
+}
+
+// The curves: each size against the player loading the same test.
+void BM_Curve_PlayerLoads_tpt_baseline(benchmark::State& s)
+{
+    const Fixture& f = fixture(static_cast<int>(s.range(0)));
+    PlayerLoadsPages(s, f.tpt, f.jmena);
+}
+void BM_Curve_PlayerLoads_tst_baseline(benchmark::State& s)
+{
+    const Fixture& f = fixture(static_cast<int>(s.range(0)));
+    PlayerLoadsPages(s, f.tst, f.jmena);
+}
+void BM_Curve_EditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Otevreni); }
+void BM_Curve_EditorOpens_tst(benchmark::State& s) { EditorStep(s, false, Krok::Otevreni); }
+void BM_Curve_EditorCloses_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Zavreni); }
+void BM_Curve_EditorChecks_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Kontrola); }
+void BM_Curve_TransitionEditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Prechody); }
+void BM_Curve_EditorSavesAll_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Ulozeni); }
+void BM_Curve_EditorSavesAll_tst(benchmark::State& s) { EditorStep(s, false, Krok::Ulozeni); }
+// 200 changed pages saved page by page (synced as one batch) against the one-file save of the
+// same 200-page test.
+void BM_Saves200Changed_OneFile_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Ulozeni); }
+void BM_Saves200Changed_PageByPage_tst(benchmark::State& s) { EditorStep(s, false, Krok::Ulozeni, 200); }
+
+void Velikosti(benchmark::internal::Benchmark* b)
+{
+    for (int n : {100, 500, 2000, 5000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 }
 
 } // namespace
@@ -127,14 +274,33 @@ BENCHMARK(BM_PlayerLoadsPages_tst_baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorOpensAndSaves_tst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDesignPagesOpenAndSave_tst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDesignPagesOpenAndSaveOneEdited_tst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Saves200Changed_OneFile_tpt)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Saves200Changed_PageByPage_tst)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Curve_PlayerLoads_tpt_baseline)->Apply(Velikosti);
+BENCHMARK(BM_Curve_PlayerLoads_tst_baseline)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorOpens_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorOpens_tst)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorChecks_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorCloses_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_TransitionEditorOpens_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorSavesAll_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorSavesAll_tst)->Apply(Velikosti);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RunWithRatios(argc, argv, "baseline", "the player loading the pages", "%-36s %8.1fx %s\n",
-                         [](const std::string& name) {
-                             return name.find("_tpt") != std::string::npos ? std::string("tpt_baseline")
-                                                                           : std::string("tst_baseline");
-                         });
+    return RunWithRatios(
+        argc, argv, "baseline", "the player loading the pages", "%-36s %8.1fx %s\n",
+        [](const std::string& name) {
+            if (name.rfind("BM_Saves200Changed", 0) == 0)
+                return std::string("BM_Saves200Changed_OneFile_tpt");
+            const std::string forma = name.find("_tpt") != std::string::npos ? "tpt" : "tst";
+            if (name.rfind("BM_Curve_", 0) == 0) {
+                // The same size's player load: the part after the last "/".
+                const std::string velikost = name.substr(name.rfind('/'));
+                return "BM_Curve_PlayerLoads_" + forma + "_baseline" + velikost;
+            }
+            return forma + "_baseline";
+        });
 }

@@ -8,6 +8,7 @@
 // Members are added where a new reader needs them; keep the defaults those of a new main window.
 #include "Graphics.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,7 +46,8 @@ enum TNastrojoveOkno : std::uint8_t {
 inline constexpr int PocetNastrojovychOken = 5;
 
 // The test's pages in test order: each page's name with its page. Names are looked up without
-// regard to case; the list does not own the pages (the main window does).
+// regard to case through an index of case-folded names beside the list (the first page of a
+// name wins, as a scan would find it); the list does not own the pages (the main window does).
 class TSeznamStranekTestu {
 public:
     int Count() const { return static_cast<int>(m_polozky.size()); }
@@ -56,11 +58,18 @@ public:
     TdesignStranka* Najdi(const QString& jmeno) const;
     int Add(const QString& jmeno, TdesignStranka* stranka);
     void Delete(int i);
-    void Clear() { m_polozky.clear(); }
+    void Clear()
+    {
+        m_polozky.clear();
+        m_index.clear();
+    }
     void Rename(int i, const QString& jmeno, TdesignStranka* stranka);
 
 private:
+    void obnovIndex();
+
     std::vector<std::pair<QString, TdesignStranka*>> m_polozky;
+    QHash<QString, int> m_index;
 };
 
 class EditorContext {

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <QTimer>
 
@@ -591,22 +592,41 @@ bool TdesignStranka::MuzeZmenitVelikost()
     return true;
 }
 
+namespace {
+
+// The grid's dots as one tile of several steps, made once for a step and colour: drawn point by
+// point, a page paid for every dot of the grid at every paint (a quarter of the editor's start).
+const QPixmap& dlazdiceMrizky(int krok, const QColor& barva)
+{
+    static QPixmap dlazdice;
+    static int dlazdiceKrok = 0;
+    static QRgb dlazdiceBarva = 0;
+    if (dlazdice.isNull() || dlazdiceKrok != krok || dlazdiceBarva != barva.rgba()) {
+        const int kroku = std::max(1, 128 / krok);
+        QImage obraz(kroku * krok, kroku * krok, QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(Qt::transparent);
+        const QRgb bod = qPremultiply(barva.rgba());
+        for (int c = 0; c < kroku; ++c)
+            for (int r = 0; r < kroku; ++r)
+                obraz.setPixel(c * krok, r * krok, bod);
+        dlazdice = QPixmap::fromImage(obraz);
+        dlazdiceKrok = krok;
+        dlazdiceBarva = barva.rgba();
+    }
+    return dlazdice;
+}
+
+} // namespace
+
 void TdesignStranka::Paint(QPainter& painter)
 {
     TbaseStranka::Paint(painter);
     const TNastaveniNavrhu n = NastaveniNavrhu();
     const int g = n.VelikostMrizky;
     if (n.MrizkaZobrazena && !KresliNahled && g > 0) {
-        QPolygon body;
-        body.reserve((width() / g + 1) * (height() / g + 1));
-        for (int c = 0; c <= width() / g; ++c)
-            for (int r = 0; r <= height() / g; ++r)
-                body.append(QPoint(c * g, r * g));
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(ToQColor(n.BarvaMrizky), 1));
-        painter.drawPoints(body);
-        painter.restore();
+        // The dots from c * g to the last step inside the page, both ways.
+        painter.drawTiledPixmap(QRect(0, 0, width() / g * g + 1, height() / g * g + 1),
+                                dlazdiceMrizky(g, ToQColor(n.BarvaMrizky)));
     }
 
     TdesignStranka* predloha = predlohaTestu();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AtomicBatch.h"
 #include "EditorContext.h"
 #include "HesloEditace.h"
 #include "Texty.h"
@@ -53,7 +54,85 @@ QBuffer* otevriKeCteni(QBuffer& f, const QString& soubor, FileStamp& otisk)
 
 } // namespace
 
+// The page list's listeners hear of a run of changes (an open of many pages) once, at its end:
+// each of them refills a list of every page.
+class TOdlozenaZmenaSeznamu {
+public:
+    explicit TOdlozenaZmenaSeznamu(TKontejnerTestu& k) : m_k(k) { ++m_k.m_odlozeneZmeny; }
+    ~TOdlozenaZmenaSeznamu()
+    {
+        if (--m_k.m_odlozeneZmeny == 0 && m_k.m_seznamZmenen)
+            m_k.zmenaSeznamu();
+    }
+    TOdlozenaZmenaSeznamu(const TOdlozenaZmenaSeznamu&) = delete;
+    TOdlozenaZmenaSeznamu& operator=(const TOdlozenaZmenaSeznamu&) = delete;
+
+private:
+    TKontejnerTestu& m_k;
+};
+
 QString TStrankaTestu::Jmeno() const { return Stranka ? Stranka->Name() : QString(); }
+
+namespace {
+
+// A failed write names the file in the platform's own form, with the reason in Czech.
+EStreamError chybaZapisu(const QString& mistni, const AtomicWrite::Error& e)
+{
+    return EStreamError(Format(Texty::sSouborNelzeZapsat,
+                               {QDir::toNativeSeparators(mistni), e.Errno ? SysErrorMessage(e.Errno) : e.Reason}));
+}
+
+// A save of many files: written one by one, on disk together (one wait for the disk, not one a
+// file). What a page or the test counts as saved is set only once the whole batch is on disk.
+class TDavkaUlozeni {
+public:
+    void Potvrd()
+    {
+        try {
+            m_davka.Commit();
+        } catch (const AtomicWrite::Error& e) {
+            throw chybaZapisu(e.Target, e);
+        }
+    }
+
+private:
+    AtomicWrite::Batch m_davka;
+    WinPath::ListingCache m_vypisy;
+};
+
+// A file's full name as two names of one file compare (resolved, canonical), kept for one save:
+// each page that asks for a file is compared with every other page's file, which would
+// otherwise resolve every name again for every page.
+thread_local QHash<QString, QString>* uplneCesty = nullptr;
+
+class TMezipametCest {
+public:
+    TMezipametCest() : m_vnejsi(uplneCesty) { uplneCesty = &m_cesty; }
+    ~TMezipametCest() { uplneCesty = m_vnejsi; }
+    TMezipametCest(const TMezipametCest&) = delete;
+    TMezipametCest& operator=(const TMezipametCest&) = delete;
+
+private:
+    QHash<QString, QString> m_cesty;
+    QHash<QString, QString>* m_vnejsi;
+};
+
+QString uplnaCesta(const QString& soubor)
+{
+    if (uplneCesty)
+        if (const auto it = uplneCesty->constFind(soubor); it != uplneCesty->cend())
+            return *it;
+    const QFileInfo info(WinPath::Resolve(soubor));
+    QString kanonicka = info.canonicalFilePath();
+    if (kanonicka.isEmpty())
+        kanonicka = QDir::cleanPath(info.absoluteFilePath());
+    kanonicka = kanonicka.toCaseFolded();
+    if (uplneCesty)
+        uplneCesty->insert(soubor, kanonicka);
+    return kanonicka;
+}
+
+} // namespace
 
 FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
@@ -65,6 +144,21 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
         QBuffer pamet(&obsah);
         pamet.open(QIODevice::WriteOnly);
         zapis(pamet);
+    }
+    if (AtomicWrite::Batch* davka = AtomicWrite::Batch::Current()) {
+        // The temporary file becomes the target at the commit (a rename keeps its inode and
+        // time), so its stamp is the target's once the batch is on disk.
+        FileStamp otisk;
+        try {
+            davka->Write(mistni, [&](QIODevice& f) {
+                f.write(obsah);
+                if (auto* soubor = qobject_cast<QFileDevice*>(&f); soubor && soubor->flush())
+                    otisk = StampOfOpenFile(soubor->handle(), obsah);
+            });
+        } catch (const AtomicWrite::Error& e) {
+            throw chybaZapisu(mistni, e);
+        }
+        return otisk;
     }
     QSaveFile f(mistni);
     // Never written in place: a folder that takes no new file refuses the save.
@@ -101,6 +195,8 @@ TKontejnerTestu::~TKontejnerTestu() = default;
 
 TStrankaTestu* TKontejnerTestu::NajdiStranku(const QString& jmeno)
 {
+    if (m_pocetJmen.value(jmeno.toCaseFolded()) == 0)
+        return nullptr;
     for (auto& s : m_stranky)
         if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
             return s.get();
@@ -111,10 +207,8 @@ TStrankaTestu* TKontejnerTestu::NajdiStranku(const TbaseStranka* stranka)
 {
     if (m_predloha && m_predloha->Stranka.get() == stranka)
         return m_predloha.get();
-    for (auto& s : m_stranky)
-        if (s->Stranka.get() == stranka)
-            return s.get();
-    return nullptr;
+    const auto it = m_podleStranky.constFind(stranka);
+    return it == m_podleStranky.cend() ? nullptr : it->Zaznam;
 }
 
 bool TKontejnerTestu::JmenoStrankyJeVolne(const QString& jmeno) const
@@ -122,10 +216,54 @@ bool TKontejnerTestu::JmenoStrankyJeVolne(const QString& jmeno) const
     static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch())
         return false;
-    for (const auto& s : m_stranky)
-        if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
-            return false;
-    return true;
+    return m_pocetJmen.value(jmeno.toCaseFolded()) == 0;
+}
+
+void TKontejnerTestu::zaindexuj(TStrankaTestu& stranka)
+{
+    TbaseStranka* s = stranka.Stranka.get();
+    if (!s)
+        return;
+    TIndexStranky& zaznam = m_podleStranky[s];
+    zaznam.Zaznam = &stranka;
+    zaznam.Klic = s->Name().toCaseFolded();
+    ++m_pocetJmen[zaznam.Klic];
+    zaznam.Spojeni = QObject::connect(s, &QObject::objectNameChanged, [this, s](const QString& jmeno) {
+        prejmenovana(s, jmeno);
+    });
+}
+
+void TKontejnerTestu::odindexuj(const TbaseStranka* stranka)
+{
+    const auto it = m_podleStranky.find(stranka);
+    if (it == m_podleStranky.end())
+        return;
+    QObject::disconnect(it->Spojeni);
+    if (--m_pocetJmen[it->Klic] <= 0)
+        m_pocetJmen.remove(it->Klic);
+    m_podleStranky.erase(it);
+}
+
+void TKontejnerTestu::prejmenovana(const TbaseStranka* stranka, const QString& jmeno)
+{
+    const auto it = m_podleStranky.find(stranka);
+    if (it == m_podleStranky.end())
+        return;
+    if (--m_pocetJmen[it->Klic] <= 0)
+        m_pocetJmen.remove(it->Klic);
+    it->Klic = jmeno.toCaseFolded();
+    ++m_pocetJmen[it->Klic];
+}
+
+void TKontejnerTestu::zmenaSeznamu()
+{
+    if (m_odlozeneZmeny > 0) {
+        m_seznamZmenen = true;
+        return;
+    }
+    m_seznamZmenen = false;
+    if (PoZmeneSeznamuStranek)
+        PoZmeneSeznamuStranek();
 }
 
 QString TKontejnerTestu::VychoziJmenoStranky() const
@@ -140,8 +278,8 @@ QString TKontejnerTestu::VychoziJmenoStranky() const
 TStrankaTestu& TKontejnerTestu::pridej(std::unique_ptr<TStrankaTestu> stranka)
 {
     m_stranky.push_back(std::move(stranka));
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
+    zaindexuj(*m_stranky.back());
+    zmenaSeznamu();
     return *m_stranky.back();
 }
 
@@ -166,10 +304,10 @@ std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka*
 {
     for (auto it = m_stranky.begin(); it != m_stranky.end(); ++it)
         if ((*it)->Stranka.get() == stranka) {
+            odindexuj(stranka);
             std::unique_ptr<TbaseStranka> odebrana = std::move((*it)->Stranka);
             m_stranky.erase(it);
-            if (PoZmeneSeznamuStranek)
-                PoZmeneSeznamuStranek();
+            zmenaSeznamu();
             return odebrana;
         }
     return nullptr;
@@ -177,17 +315,23 @@ std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka*
 
 void TKontejnerTestu::SeradStranky(const QStringList& jmena)
 {
-    auto poradi = [&jmena](const std::unique_ptr<TStrankaTestu>& s) {
-        const qsizetype i = jmena.indexOf(s->Jmeno(), 0);
-        if (i >= 0)
-            return i;
-        for (qsizetype j = 0; j < jmena.size(); ++j)
-            if (jmena[j].compare(s->Jmeno(), Qt::CaseInsensitive) == 0)
-                return j;
-        return jmena.size();
-    };
-    std::stable_sort(m_stranky.begin(), m_stranky.end(),
-                     [&poradi](const auto& a, const auto& b) { return poradi(a) < poradi(b); });
+    // A page's place: the exact name first, else the first name equal without regard to case.
+    QHash<QString, qsizetype> presne, bezVelikosti;
+    for (qsizetype j = jmena.size() - 1; j >= 0; --j) {
+        presne.insert(jmena[j], j);
+        bezVelikosti.insert(jmena[j].toCaseFolded(), j);
+    }
+    std::vector<std::pair<qsizetype, std::unique_ptr<TStrankaTestu>>> podlePoradi;
+    podlePoradi.reserve(m_stranky.size());
+    for (auto& s : m_stranky) {
+        const QString jmeno = s->Jmeno();
+        const qsizetype i = presne.value(jmeno, bezVelikosti.value(jmeno.toCaseFolded(), jmena.size()));
+        podlePoradi.emplace_back(i, std::move(s));
+    }
+    std::stable_sort(podlePoradi.begin(), podlePoradi.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < podlePoradi.size(); ++i)
+        m_stranky[i] = std::move(podlePoradi[i].second);
 }
 
 TStrankaTestu& TKontejnerTestu::VytvorPredlohu()
@@ -248,7 +392,13 @@ bool TKontejnerTestu::ZavriTest()
 void TKontejnerTestu::ZavriTestBezDotazu()
 {
     ZrusPredlohu();
-    m_stranky.clear();
+    for (const auto& s : m_podleStranky)
+        QObject::disconnect(s.Spojeni);
+    m_podleStranky.clear();
+    m_pocetJmen.clear();
+    // The last page goes first: the page list lets go of a page from its end in one step.
+    while (!m_stranky.empty())
+        m_stranky.pop_back();
     m_editor.TestOtevren = false;
     m_editor.AktivniStranka = nullptr;
     ZrusVsechnyPromenneVSeznamu(PromenneTestu);
@@ -256,8 +406,7 @@ void TKontejnerTestu::ZavriTestBezDotazu()
     m_editor.MaHesloEditace = false;
     m_editor.HesloEditace.clear();
     m_otisky.clear();
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
+    zmenaSeznamu();
 }
 
 void TKontejnerTestu::NovyTest(bool sStrankou)
@@ -357,6 +506,10 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     };
     CtiHlavickuSouboru(f, jedenSoubor ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach, hlavicka,
                        ctiPredlohu);
+    // Refused before any password prompt or page: nothing is made that would only be thrown away.
+    if (hlavicka.Stranky.size() > static_cast<size_t>(MaxStranek))
+        throw EqxReadError(Format(Texty::sPrilisMnohoStranek,
+                                  {QString::number(hlavicka.Stranky.size()), QString::number(MaxStranek)}));
 
     if (hlavicka.MaHeslo) {
         QString zadane;
@@ -379,6 +532,10 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     m_editor.PocetRadkuPrechodu = hlavicka.PocetRadku;
 
     const QString jmenoJednohoSouboru = WinPath::ExtractFileName(soubor);
+    const TOdlozenaZmenaSeznamu jednaZmena(*this);
+    m_stranky.reserve(hlavicka.Stranky.size());
+    m_podleStranky.reserve(static_cast<qsizetype>(hlavicka.Stranky.size()));
+    m_pocetJmen.reserve(static_cast<qsizetype>(hlavicka.Stranky.size()));
     TqxReader reader(&f, QxFileBufferSize);
     for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
         if (jedenSoubor) {
@@ -460,9 +617,10 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuSHlasenim(const QString& soubor)
     } catch (const Exception& e) {
         // A page that failed half way is not kept.
         if (m_stranky.size() > pred) {
+            for (size_t i = pred; i < m_stranky.size(); ++i)
+                odindexuj(m_stranky[i]->Stranka.get());
             m_stranky.resize(pred);
-            if (PoZmeneSeznamuStranek)
-                PoZmeneSeznamuStranek();
+            zmenaSeznamu();
         }
         m_dialogy.Zprava(Texty::sChybaPriNahravaniStranky + u'\r' + e.Message(), dmkError, dmbOK);
         return nullptr;
@@ -509,15 +667,7 @@ QString TKontejnerTestu::pocatecniAdresar() const
                                                 : WinPath::ToLocal(WinPath::ExtractFilePath(m_editor.JmenoSouboruTestu));
 }
 
-bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b)
-{
-    auto uplna = [](const QString& soubor) {
-        const QFileInfo info(WinPath::Resolve(soubor));
-        const QString kanonicka = info.canonicalFilePath();
-        return kanonicka.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : kanonicka;
-    };
-    return uplna(a).compare(uplna(b), Qt::CaseInsensitive) == 0;
-}
+bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b) { return uplnaCesta(a) == uplnaCesta(b); }
 
 QString TKontejnerTestu::absolutniSouborStranky(const TStrankaTestu& stranka) const
 {
@@ -536,6 +686,12 @@ bool TKontejnerTestu::maVlastniSoubor(const TStrankaTestu& stranka) const
     if (pripona == PriponaTpt || pripona == PriponaTst)
         return false;
     return m_editor.JmenoSouboruTestu.isEmpty() || !StejnySoubor(absolutniSouborStranky(stranka), m_editor.JmenoSouboruTestu);
+}
+
+void TKontejnerTestu::oznacUlozenou(TStrankaTestu& stranka)
+{
+    TbaseStranka* s = stranka.Stranka.get();
+    AtomicWrite::AfterCommit([this, s] { m_strankyRozhrani.NastavZmenena(*s, false); });
 }
 
 void TKontejnerTestu::zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer)
@@ -629,14 +785,21 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
         return false;
     // Until the header is written the test counts as changed, whatever fails on the way.
     m_editor.TestZmenen = true;
+    // The header goes last in the batch: renamed after every page, it never names a page file
+    // that is not yet on disk.
+    TDavkaUlozeni davka;
+    const TMezipametCest cesty;
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
     if (!ulozeny) {
+        // The pages saved before the one that was not keep their new files.
+        davka.Potvrd();
         m_dialogy.Zprava(Texty::sChybaPriUkladaniTestu, dmkError, dmbOK);
         return false;
     }
     UlozHlavickuTestu(novy);
+    davka.Potvrd();
     m_editor.TestZmenen = false;
     return true;
 }
@@ -696,7 +859,7 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
         writer.FlushBuffer();
     });
     if (predloha)
-        m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false);
+        AtomicWrite::AfterCommit([this, predloha] { m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false); });
 }
 
 bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
@@ -762,7 +925,7 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
             zapisStranku(stranka, writer);
             writer.FlushBuffer();
         });
-        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, false);
+        oznacUlozenou(stranka);
         return absolutni;
     }
     QString zvoleny = stranka.Jmeno();
@@ -788,9 +951,8 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         writer.FlushBuffer();
     });
     stranka.SouborStranky = relativni;
-    m_strankyRozhrani.NastavZmenena(*stranka.Stranka, false);
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
+    oznacUlozenou(stranka);
+    zmenaSeznamu();
     return zvoleny;
 }
 
@@ -876,7 +1038,10 @@ void TKontejnerTestu::zapamatujOtisk(const QString& soubor, const FileStamp& oti
 
 void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
-    zapamatujOtisk(soubor, ZapisSouborAtomicky(soubor, zapis));
+    // Within a batch the file is the new one only once the batch is on disk: a batch that fails
+    // leaves the old file, whose stamp must stay.
+    const FileStamp zapsany = ZapisSouborAtomicky(soubor, zapis);
+    AtomicWrite::AfterCommit([this, soubor, zapsany] { zapamatujOtisk(soubor, zapsany); });
 }
 
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy)

@@ -16,6 +16,7 @@
 #include "qxTestSaveDialog.h"
 
 #include <QHash>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,10 @@ struct TAnalyzaUrovne {
 
 class TKontejnerTestu {
 public:
+    // The most pages the editor opens: every page is a window of its own, and a test beyond
+    // this would keep the editor busy for minutes. The player has no such limit.
+    static constexpr int MaxStranek = 10000;
+
     TKontejnerTestu(EditorContext& editor, TStrankyKontejneru& stranky, TDialogyKontejneru& dialogy);
     ~TKontejnerTestu();
     TKontejnerTestu(const TKontejnerTestu&) = delete;
@@ -175,6 +180,27 @@ private:
     void hlaseniChybyNahravani(const QString& zprava);
     TStrankaTestu& pridej(std::unique_ptr<TStrankaTestu> stranka);
     void zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer);
+    // The page counts as saved once its file is on disk (at the end of the save's batch).
+    void oznacUlozenou(TStrankaTestu& stranka);
+    // The page list changed: its listeners hear it now, or once when a run of changes ends.
+    void zmenaSeznamu();
+    void zaindexuj(TStrankaTestu& stranka);
+    void odindexuj(const TbaseStranka* stranka);
+    void prejmenovana(const TbaseStranka* stranka, const QString& jmeno);
+    friend class TOdlozenaZmenaSeznamu;
+
+    // Pages by their object, and how many pages bear each case-folded name: an open checks
+    // each page's name against all others, and a scan would make it quadratic. A page's
+    // entry follows its renames, whoever renames it.
+    struct TIndexStranky {
+        TStrankaTestu* Zaznam = nullptr;
+        QString Klic;
+        QMetaObject::Connection Spojeni;
+    };
+    QHash<const TbaseStranka*, TIndexStranky> m_podleStranky;
+    QHash<QString, int> m_pocetJmen;
+    int m_odlozeneZmeny = 0;
+    bool m_seznamZmenen = false;
 
     // ---- files changed on disk by another editor ----
     enum class TPoKontrole { Zapsat, JinymJmenem, Storno };

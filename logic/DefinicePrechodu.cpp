@@ -41,7 +41,7 @@ TPozice* TDefinicePrechodu::Policko(int sloupec, int radek) const
 void TDefinicePrechodu::Vyprazdni(int sloupcu, int radku)
 {
     if (sloupcu > MaxSloupcu || radku > MaxRadku)
-        throw EqxReadError(Texty::sQxReadError);
+        throw EqxReadError(VelikostMrizkyMimoMeze(sloupcu, radku));
     TZmena z(*this);
     m_propojky.clear();
     m_bunky.clear();
@@ -321,7 +321,9 @@ void TDefinicePrechodu::NactiDefiniciPrechodu(const QStringList& radky, int slou
     TZmena z(*this);
     Vyprazdni(sloupcu, radku);
     std::vector<TKonecPropojeni*> skoky;
+    int cisloRadku = 0;
     for (const QString& radek : radky) {
+        ++cisloRadku;
         QString fc, fr, druh, jmeno, fvc, fvr;
         SplitInto6Fields(radek, u',', fc, fr, druh, jmeno, fvc, fvr);
         const int c = StrToInt(fc);
@@ -330,7 +332,9 @@ void TDefinicePrechodu::NactiDefiniciPrechodu(const QStringList& radky, int slou
             continue;
         // A line beyond the counts read with the lines widens the grid rather than losing the cell.
         if (c < 0 || r < 0 || c >= MaxSloupcu || r >= MaxRadku)
-            throw EqxReadError(Texty::sQxReadError);
+            throw EqxReadError(Format(Texty::sPrechodZaHraniciMrizky, {QString::number(cisloRadku), radek,
+                                                                       QString::number(MaxSloupcu),
+                                                                       QString::number(MaxRadku)}));
         zvetsi(c + 1, r + 1);
         std::unique_ptr<TPozice> bunka;
         switch (druh[0].unicode()) {

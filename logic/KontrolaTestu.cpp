@@ -5,6 +5,7 @@
 #include "Formatting.h"
 #include "SysUtils.h"
 #include "Texty.h"
+#include "Typy.h"
 #include "b_budik.h"
 #include "b_edit.h"
 #include "b_moznosti.h"
@@ -654,6 +655,29 @@ void TKontrolaTestu::ZkontrolujPrechody(const TSeznamStranekTestu& stranky, cons
         // Damaged lines: said as what they are, and nothing more can be read of the grid.
         PridejZaznamChyby(10, {}, 0, 0, e.Message());
         return;
+    }
+    // The player reads the same lines more strictly: the editor's grid grows for a line beyond
+    // the stored size and keeps a transition whose page is missing; the player refuses the test.
+    // Its refusal is an error here, at the cell of the line it refused.
+    {
+        TTransitionGrid mrizkaHrace;
+        try {
+            mrizkaHrace.Reset(pocetSloupcu, pocetRadku);
+            mrizkaHrace.Build(prechody);
+        } catch (const Exception& e) {
+            int c = 0, r = 0;
+            if (mrizkaHrace.RefusedLine >= 0) {
+                QString fc, fr, f3, f4, f5, f6;
+                SplitInto6Fields(prechody[mrizkaHrace.RefusedLine], u',', fc, fr, f3, f4, f5, f6);
+                bool okC = false, okR = false;
+                const int lc = fc.toInt(&okC), lr = fr.toInt(&okR);
+                if (okC && okR && lc >= 0 && lr >= 0 && lc < definice.PocetSloupcu() && lr < definice.PocetRadku()) {
+                    c = lc;
+                    r = lr;
+                }
+            }
+            PridejZaznamChyby(10, {}, c, r, e.Message());
+        }
     }
     if (!definice.ExistujePocatecniStranka())
         PridejZaznamChyby(10, {}, 0, 0, Texty::sNeniPocatecniStranka);

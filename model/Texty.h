@@ -913,6 +913,11 @@ inline const QString sKomponentuNelzeVlozitNaPredlohu = QStringLiteral("Komponen
 // The test container and the editing password
 inline const QString sChybneHeslo = QStringLiteral("Chybné heslo!");
 inline const QString sChybaPriNahravaniTestu = QStringLiteral("Při nahrávání testu došlo k chybě!\r(%s)");
+inline const QString sMrizkaPrechoduPrilisVelka = QStringLiteral("Mřížka přechodů o %s sloupcích a %s řádcích je příliš velká: může mít nejvýše %s sloupců, %s řádků a %s políček!");
+inline const QString sPrechodMimoMrizku = QStringLiteral("Řádek %s definice přechodů (\"%s\") míří mimo mřížku přechodů o %s sloupcích a %s řádcích!");
+inline const QString sPrechodBezStranky = QStringLiteral("Řádek %s definice přechodů (\"%s\") patří k políčku, na kterém není stránka!");
+inline const QString sPrechodZaHraniciMrizky = QStringLiteral("Řádek %s definice přechodů (\"%s\") míří za hranici mřížky přechodů (nejvýše %s sloupců a %s řádků)!");
+inline const QString sPrilisMnohoStranek = QStringLiteral("Test má %s stránek, editor otevře test nejvýše o %s stránkách!");
 inline const QString sStrankaSeJmenemUzExistuje = QStringLiteral("Stránka se jménem '%s' už existuje!");
 inline const QString sChybaPriNahravaniStranky = QStringLiteral("Při nahrávání stránky došlo k chybě!");
 inline const QString sTestBylZmenen = QStringLiteral("Test '%s' byl změněn, chcete ho uložit?");

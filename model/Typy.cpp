@@ -25,6 +25,13 @@ TDruhPole DruhPole(const TPozice* cell)
 
 int GetCellKind(const TPozice* cell) { return static_cast<int>(DruhPole(cell)); }
 
+QString VelikostMrizkyMimoMeze(std::int64_t columns, std::int64_t rows)
+{
+    return Format(Texty::sMrizkaPrechoduPrilisVelka,
+                  {QString::number(columns), QString::number(rows), QString::number(TTransitionGrid::MaxColumns),
+                   QString::number(TTransitionGrid::MaxRows), QString::number(TTransitionGrid::MaxCells)});
+}
+
 void TTransitionGrid::uvolni()
 {
     for (TPozice* cell : m_vytvorene)
@@ -39,7 +46,7 @@ void TTransitionGrid::Reset(int columns, int rows)
 {
     if (columns < 0 || rows < 0 || columns > MaxColumns || rows > MaxRows ||
         static_cast<std::int64_t>(columns) * rows > MaxCells)
-        throw EqxReadError(Texty::sQxReadError);
+        throw EqxReadError(VelikostMrizkyMimoMeze(columns, rows));
     m_cells.clear();
     uvolni();
     m_columns = columns;
@@ -134,7 +141,16 @@ void TTransitionGrid::Build(const QStringList& lines)
             lastName = text.toString();
         return lastName;
     };
+    RefusedLine = -1;
+    int lineIndex = -1;
+    // The line said by its number from 1, as the author counts the definition's lines.
+    auto refuse = [&](const QString& text, const QString& line) {
+        RefusedLine = lineIndex;
+        return EqxReadError(Format(text, {QString::number(lineIndex + 1), line, QString::number(m_columns),
+                                          QString::number(m_rows)}));
+    };
     for (const QString& line : lines) {
+        ++lineIndex;
         QStringView f[6];
         sestPoli(line, f);
         const int column = cislo(f[0]);
@@ -143,7 +159,7 @@ void TTransitionGrid::Build(const QStringList& lines)
         if (kind.isEmpty())
             continue;
         if (!Contains(column, row))
-            throw EqxReadError(Texty::sQxReadError);
+            throw refuse(Texty::sPrechodMimoMrizku, line);
         const size_t index = static_cast<size_t>(column) * m_rows + row;
         TPozice* cell = nullptr;
         TPrechod* transition = nullptr;
@@ -172,7 +188,7 @@ void TTransitionGrid::Build(const QStringList& lines)
             TPozice* ownerCell = Cell(ownerColumn, ownerRow);
             TStranka* owner = ownerCell ? ownerCell->JakoStranka() : nullptr;
             if (!owner || owner == Cell(column, row))
-                throw EqxReadError(Texty::sQxReadError);
+                throw refuse(Texty::sPrechodBezStranky, line);
             auto* t = vytvor<TPrechod>();
             t->Jmeno = name(f[3]);
             t->Typ = kind[0] == u'K' ? 0 : 1;

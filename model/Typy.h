@@ -91,6 +91,9 @@ struct TStrankaZaznam {
     std::int64_t Pozice = -1;
 };
 
+// The read error's text for a grid size beyond the limits below.
+QString VelikostMrizkyMimoMeze(std::int64_t columns, std::int64_t rows);
+
 // The grid of cells, [column][row]; it owns its cells.
 class TTransitionGrid {
 public:
@@ -119,8 +122,10 @@ public:
     void Set(int column, int row, std::unique_ptr<TPozice> cell);
 
     // Builds the cells from transition lines; a line outside the grid, a bad number or a
-    // transition without an owning page raises the read error.
+    // transition without an owning page raises the read error, which says which line it was
+    // (its index is then in RefusedLine).
     void Build(const QStringList& lines);
+    int RefusedLine = -1;
 
 private:
     // Cells are made in one arena: a test of many pages would otherwise pay an allocation and a

@@ -58,7 +58,7 @@ void ctiPrechody(TqxReader& r, THlavickaTestu& h)
     // A size the grid cannot hold is damaged data, whatever the lines say.
     if (sloupcu < 0 || radku < 0 || sloupcu > TTransitionGrid::MaxColumns || radku > TTransitionGrid::MaxRows ||
         sloupcu * radku > TTransitionGrid::MaxCells)
-        throw EqxReadError(Texty::sQxReadError);
+        throw EqxReadError(VelikostMrizkyMimoMeze(sloupcu, radku));
     h.PocetSloupcu = static_cast<int>(sloupcu);
     h.PocetRadku = static_cast<int>(radku);
     h.Prechody.clear();

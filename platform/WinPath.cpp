@@ -51,6 +51,40 @@ QString ToStored(const QString& path)
     return p;
 }
 
+namespace {
+thread_local ListingCache* aktualniVypis = nullptr;
+
+QString shodaVeSlozce(const QString& folder, const QString& name)
+{
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return e;
+    return QString();
+}
+} // namespace
+
+ListingCache::ListingCache() : m_outer(aktualniVypis) { aktualniVypis = this; }
+
+ListingCache::~ListingCache() { aktualniVypis = m_outer; }
+
+QString ListingCache::Match(const QString& folder, const QString& name)
+{
+    auto it = m_folders.find(folder);
+    if (it == m_folders.end()) {
+        QHash<QString, QString> podleKlice;
+        // The listing's order decides between entries that differ only in case, as a scan would.
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        podleKlice.reserve(entries.size());
+        for (qsizetype i = entries.size() - 1; i >= 0; --i)
+            podleKlice.insert(entries[i].toCaseFolded(), entries[i]);
+        it = m_folders.insert(folder, std::move(podleKlice));
+    }
+    return it->value(name.toCaseFolded());
+}
+
 QString FindFile(const QString& localPath)
 {
     if (localPath.isEmpty() || QFileInfo::exists(localPath))
@@ -69,13 +103,7 @@ QString FindFile(const QString& localPath)
             if (QFileInfo::exists(exact)) {
                 match = part;
             } else {
-                const QStringList entries =
-                    QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-                for (const QString& e : entries)
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                        match = e;
-                        break;
-                    }
+                match = aktualniVypis ? aktualniVypis->Match(current, part) : shodaVeSlozce(current, part);
             }
         }
         if (match.isEmpty())

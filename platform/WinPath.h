@@ -3,6 +3,7 @@
 // a leading separator for the root of the test's drive. On Linux a drive letter is dropped and
 // a leading separator means the filesystem root; a file that does not exist under its exact
 // name is looked up again ignoring letter case, one component at a time.
+#include <QHash>
 #include <QString>
 
 namespace WinPath {
@@ -28,5 +29,23 @@ QString ToStored(const QString& path);
 QString FindFile(const QString& localPath);
 // ToLocal and FindFile in one step.
 QString Resolve(const QString& storedPath);
+
+// While one lives (on its thread), FindFile lists each folder it searches once and looks names
+// up in that listing: a save of many new files would otherwise list their folder for every
+// one of them. Files made or removed meanwhile are not seen; keep it to one save, whose own
+// new files are found under their exact names.
+class ListingCache {
+public:
+    ListingCache();
+    ~ListingCache();
+    ListingCache(const ListingCache&) = delete;
+    ListingCache& operator=(const ListingCache&) = delete;
+    // The entry of the folder whose name equals `name` ignoring letter case ("" when none).
+    QString Match(const QString& folder, const QString& name);
+
+private:
+    QHash<QString, QHash<QString, QString>> m_folders;
+    ListingCache* m_outer = nullptr;
+};
 
 } // namespace WinPath

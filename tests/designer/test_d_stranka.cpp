@@ -446,6 +446,35 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
     EXPECT_EQ(page.grab().toImage().pixelColor(10, 10), ToQColor(editor.BarvaMrizky)) << "grid dot";
 }
 
+// The dots come from a tile of several steps: every step of every size must still get its dot,
+// across the tile's seams too, and nothing between the dots.
+TEST(DesignPage, GridDotsStandOnEveryStepAndNowhereElse)
+{
+    FakeEditorContext editor;
+    editor.MrizkaZobrazena = true;
+    editor.BarvaMrizky = 0xFF0000; // blue
+    TdesignStranka page;
+    page.SetColor(clWhite);
+    page.resize(333, 271);
+    for (const int krok : {1, 3, 10, 37, 128}) {
+        SCOPED_TRACE(krok);
+        editor.VelikostMrizky = static_cast<std::uint8_t>(krok);
+        const QImage shot = page.grab().toImage();
+        int chyb = 0;
+        for (int x = 10; x < page.width() - 10; ++x)
+            for (int y = 10; y < page.height() - 10; ++y) {
+                const QColor ocekavana = x % krok == 0 && y % krok == 0 ? QColor(Qt::blue) : QColor(Qt::white);
+                if (shot.pixelColor(x, y) != ocekavana && chyb++ < 3)
+                    ADD_FAILURE() << x << "," << y << " " << shot.pixelColor(x, y).name().toStdString();
+            }
+        EXPECT_EQ(chyb, 0);
+    }
+    // Another colour is another tile.
+    editor.VelikostMrizky = 10;
+    editor.BarvaMrizky = 0x0000FF; // red
+    EXPECT_EQ(page.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+}
+
 TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
 {
     FakeEditorContext editor;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 TdesignStranka* Stranka(int n) { return reinterpret_cast<TdesignStranka*>(static_cast<quintptr>(0x1000 + n * 16)); }
@@ -28,6 +31,48 @@ TEST(SeznamStranekTestu, FindsPagesWithoutRegardToCaseInTestOrder)
     ASSERT_EQ(seznam.Count(), 2);
     EXPECT_EQ(seznam.Jmeno(0), QStringLiteral("Otazka1"));
     EXPECT_EQ(seznam.Jmeno(1), QStringLiteral("Závěr"));
+}
+
+// The look-ups go through an index beside the list: after each change every name must still
+// lead to its page, whatever its letter case, and to the first page when two share a name.
+TEST(SeznamStranekTestu, EveryNameLeadsToItsPageThroughAddsRenamesAndRemovals)
+{
+    TSeznamStranekTestu seznam;
+    struct Krok {
+        const char* popis;
+        std::function<void()> akce;
+        std::vector<std::pair<const char*, int>> hledani; // a name and the index it finds (-1 none)
+    };
+    const std::vector<Krok> kroky{
+        {"added",
+         [&] {
+             seznam.Add(QStringLiteral("Uvod"), Stranka(1));
+             seznam.Add(QStringLiteral("Otazka"), Stranka(2));
+             seznam.Add(QStringLiteral("Zaver"), Stranka(3));
+         },
+         {{"uvod", 0}, {"OTAZKA", 1}, {"zaver", 2}, {"Jina", -1}}},
+        // A second page of a name already listed (a page list being refilled): the first wins.
+        {"same name again", [&] { seznam.Add(QStringLiteral("UVOD"), Stranka(4)); }, {{"Uvod", 0}}},
+        {"case only", [&] { seznam.Rename(1, QStringLiteral("OTAZKA"), Stranka(2)); },
+         {{"otazka", 1}, {"Otazka", 1}}},
+        {"renamed", [&] { seznam.Rename(1, QStringLiteral("Otazka1"), Stranka(2)); },
+         {{"Otazka", -1}, {"otazka1", 1}}},
+        // The first of two equal names goes: the second is found from then on, at its new place.
+        {"first removed", [&] { seznam.Delete(0); }, {{"uvod", 2}, {"Otazka1", 0}, {"Zaver", 1}}},
+        {"last removed", [&] { seznam.Delete(2); }, {{"uvod", -1}, {"Otazka1", 0}, {"Zaver", 1}}},
+        {"added after removals", [&] { seznam.Add(QStringLiteral("Uvod"), Stranka(5)); },
+         {{"UVOD", 2}, {"zaver", 1}}},
+        {"cleared", [&] { seznam.Clear(); }, {{"Uvod", -1}, {"Otazka1", -1}}},
+    };
+    for (const Krok& krok : kroky) {
+        SCOPED_TRACE(krok.popis);
+        krok.akce();
+        for (const auto& [jmeno, index] : krok.hledani) {
+            EXPECT_EQ(seznam.IndexOf(QString::fromLatin1(jmeno)), index) << jmeno;
+            EXPECT_EQ(seznam.Najdi(QString::fromLatin1(jmeno)), index < 0 ? nullptr : seznam.Stranka(index)) << jmeno;
+        }
+    }
+    EXPECT_EQ(seznam.Count(), 0);
 }
 
 TEST(FakeEditorContext, StandsInForTheMainWindowWhileItLives)

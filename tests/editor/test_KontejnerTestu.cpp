@@ -1,6 +1,9 @@
 // The test container: opening, saving, save as, merging, single pages, the editing password
 // and the faults a save may meet.
+#include "AtomicBatch.h"
 #include "HesloEditace.h"
+#include "b_hlavicka.h"
+#include "qxFiler.h"
 #include "KontejnerFixture.h"
 #include "Texty.h"
 #include "WinPath.h"
@@ -302,6 +305,110 @@ TEST_F(KontejnerNaDisku, CloseAsksAboutAChangedTestAndKeepsItUnlessSaved)
     EXPECT_EQ(kontejner.PocetStranek(), 0);
 }
 
+// ---------------------------------------------------------------- many pages
+
+TEST(KontejnerTestu, PageNamesFollowEveryRenameAndRemoval)
+{
+    KontejnerFixture k;
+    k.kontejner.NovyTest(true);
+    TbaseStranka* druha = k.kontejner.PridejNovouStranku().Stranka.get();
+    ASSERT_EQ(k.jmenaStranek(), (QStringList{"Stranka1", "Stranka2"}));
+    struct Krok {
+        const char* popis;
+        std::function<void()> akce;
+        QStringList obsazena, volna;
+        const char* najdiDruhou; // a name under which the second page is found ("" = none)
+    };
+    std::unique_ptr<TbaseStranka> odebrana;
+    const std::vector<Krok> kroky{
+        {"as read", [] {}, {"STRANKA1", "stranka2"}, {"Stranka3"}, "sTRANKA2"},
+        // Only the letter case changes: the name stays taken under every spelling.
+        {"case only", [&] { druha->SetName(QStringLiteral("stranka2")); }, {"Stranka2", "STRANKA2"}, {}, "Stranka2"},
+        {"renamed by its dialog", [&] { druha->SetName(QStringLiteral("Otazka")); }, {"otazka", "Stranka1"},
+         {"Stranka2"}, "OTAZKA"},
+        {"removed", [&] { odebrana = k.kontejner.OdeberStranku(druha); }, {"Stranka1"}, {"Otazka", "Stranka2"}, ""},
+        // A page taken out of the test no longer holds a name in it.
+        {"renamed after its removal", [&] { odebrana->SetName(QStringLiteral("Stranka3")); }, {"Stranka1"},
+         {"Stranka3", "Otazka"}, ""},
+    };
+    for (const Krok& krok : kroky) {
+        SCOPED_TRACE(krok.popis);
+        krok.akce();
+        for (const QString& j : krok.obsazena)
+            EXPECT_FALSE(k.kontejner.JmenoStrankyJeVolne(j)) << j.toStdString();
+        for (const QString& j : krok.volna)
+            EXPECT_TRUE(k.kontejner.JmenoStrankyJeVolne(j)) << j.toStdString();
+        const QString najdi = QString::fromLatin1(krok.najdiDruhou);
+        if (!najdi.isEmpty()) {
+            ASSERT_NE(k.kontejner.NajdiStranku(najdi), nullptr);
+            EXPECT_EQ(k.kontejner.NajdiStranku(najdi)->Stranka.get(), druha);
+            EXPECT_EQ(k.kontejner.NajdiStranku(druha), k.kontejner.NajdiStranku(najdi));
+        } else {
+            EXPECT_EQ(k.kontejner.NajdiStranku(druha), nullptr);
+        }
+    }
+    EXPECT_EQ(k.kontejner.VychoziJmenoStranky(), QStringLiteral("Stranka2"));
+    k.kontejner.ZavriTestBezDotazu();
+    EXPECT_TRUE(k.kontejner.JmenoStrankyJeVolne(QStringLiteral("Stranka1")));
+}
+
+TEST_F(KontejnerNaDisku, AnOpenTellsThePageListOnceWhateverTheNumberOfPages)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        const fixtures::Test t = TestSKazdymDruhem();
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("t"))
+                                           : fixtures::WriteTst(t, d.path(), QStringLiteral("t"));
+        // The page list of the main window is refilled whole at every call.
+        QList<int> pocty;
+        kontejner.PoZmeneSeznamuStranek = [&] { pocty << kontejner.PocetStranek(); };
+        ASSERT_TRUE(kontejner.NahrajTest(soubor));
+        EXPECT_EQ(pocty, (QList<int>{0, 3}));
+        // A test that fails half way is rolled back and the list hears of that too.
+        pocty.clear();
+        QFile::resize(soubor, QFileInfo(soubor).size() - (jedenSoubor ? 40 : 2));
+        kontejner.ZavriTestBezDotazu();
+        pocty.clear();
+        EXPECT_FALSE(kontejner.NahrajTest(soubor));
+        ASSERT_FALSE(pocty.isEmpty());
+        EXPECT_EQ(pocty.back(), 0);
+        EXPECT_EQ(kontejner.PocetStranek(), 0);
+        kontejner.PoZmeneSeznamuStranek = nullptr;
+        dialogy.Zpravy.clear();
+    }
+}
+
+TEST_F(KontejnerNaDisku, ATestOfMorePagesThanTheEditorOpensIsRefusedBeforeAnything)
+{
+    // Only the header: its pages would be read after the check.
+    THlavickaTestu h;
+    h.MaHeslo = true;
+    h.Heslo = QStringLiteral("heslo");
+    for (int i = 0; i <= TKontejnerTestu::MaxStranek; ++i)
+        h.Stranky.push_back({QStringLiteral("S%1").arg(i), QStringLiteral("s%1.str").arg(i), -1});
+    h.PocetSloupcu = 8;
+    h.PocetRadku = 10;
+    const QString tst = cesta(QStringLiteral("velky.tst"));
+    {
+        QFile f(tst);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        TqxWriter w(&f, QxFileBufferSize);
+        ZapisHlavickuTestu(w, TFormaSouboru::PoStrankach, h, {});
+        w.FlushBuffer();
+    }
+    EXPECT_FALSE(kontejner.NahrajTest(tst));
+    const QString pocet = QString::number(TKontejnerTestu::MaxStranek + 1);
+    EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(Format(Texty::sPrilisMnohoStranek,
+                                                                   {pocet, QString::number(TKontejnerTestu::MaxStranek)}))});
+    EXPECT_EQ(Format(Texty::sPrilisMnohoStranek, {pocet, QStringLiteral("10000")}),
+              QStringLiteral("Test má 10001 stránek, editor otevře test nejvýše o 10000 stránkách!"));
+    // No password was asked for a test that cannot be opened anyway.
+    EXPECT_TRUE(dialogy.DotazyNaHeslo.isEmpty());
+    EXPECT_FALSE(editor.TestOtevren);
+    EXPECT_EQ(kontejner.PocetStranek(), 0);
+}
+
 TEST(KontejnerTestu, DefaultPageNamesAreUniqueIgnoringCase)
 {
     KontejnerFixture f;
@@ -536,6 +643,68 @@ TEST_F(KontejnerNaDisku, AHeaderThatCannotBeWrittenKeepsTheTestChanged)
     QDir(tst).removeRecursively();
     EXPECT_TRUE(kontejner.UlozTest(false));
     EXPECT_EQ(obsah(tst), hlavicka);
+}
+
+struct Pad {}; // stands for the editor dying at the seam
+
+TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNew)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    const auto stare = obsahSlozky(dir.path());
+    auto vratStare = [&] {
+        QDir(dir.path()).removeRecursively();
+        for (const auto& [f, bajty] : stare) {
+            QDir().mkpath(QFileInfo(cesta(f)).absolutePath());
+            QFile soubor(cesta(f));
+            ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+            soubor.write(bajty);
+        }
+    };
+    // Every page and the header are written anew.
+    auto uprav = [&] {
+        ASSERT_TRUE(kontejner.NahrajTest(tst));
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        editor.PrechodyStranek << QStringLiteral("6,0,E,,-1,-1");
+    };
+    uprav();
+    ASSERT_TRUE(kontejner.UlozTest(false));
+    const auto nove = obsahSlozky(dir.path());
+    kontejner.ZavriTestBezDotazu();
+    for (const auto& [f, bajty] : stare)
+        ASSERT_NE(nove.at(f), bajty) << f.toStdString();
+
+    // Three pages, then the header: a crash before each rename.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        vratStare();
+        uprav();
+        AtomicWrite::Batch::BeforeRename = [k](int prejmenovano) {
+            if (prejmenovano == k)
+                throw Pad();
+        };
+        EXPECT_THROW(kontejner.UlozTest(false), Pad);
+        AtomicWrite::Batch::BeforeRename = nullptr;
+        const auto po = obsahSlozky(dir.path());
+        ASSERT_EQ(po.size(), stare.size()) << "a temporary file stayed";
+        int novych = 0;
+        for (const auto& [f, bajty] : po) {
+            EXPECT_TRUE(bajty == stare.at(f) || bajty == nove.at(f)) << f.toStdString();
+            novych += bajty == nove.at(f);
+        }
+        EXPECT_EQ(novych, k);
+        // The header goes last: it never names a page file not yet on disk.
+        EXPECT_EQ(po.at(QStringLiteral("t.tst")), stare.at(QStringLiteral("t.tst")));
+        // Nothing counts as saved: the next save writes every page again.
+        EXPECT_TRUE(kontejner.TestJeZmenen());
+        for (int i = 0; i < kontejner.PocetStranek(); ++i)
+            EXPECT_TRUE(model(i).Zmenena) << i;
+        ASSERT_TRUE(kontejner.UlozTest(false));
+        EXPECT_EQ(obsahSlozky(dir.path()), nove);
+        kontejner.ZavriTestBezDotazu();
+    }
 }
 
 // A folder that takes no new file while it lives: read-only for an ordinary user; for the

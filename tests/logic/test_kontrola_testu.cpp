@@ -6,6 +6,8 @@
 #include "QtPrinters.h"
 
 #include "KontrolaTestu.h"
+#include "Texty.h"
+#include "b_utils.h"
 #include "b_promenne.h"
 #include "d_komponenty.h"
 #include "d_promenne.h"
@@ -608,6 +610,51 @@ TEST(KontrolaTestu, TransitionGridFindings)
         EXPECT_EQ(t.Editor.PrechodyStranek, pred) << "the check changes nothing";
         EXPECT_FALSE(t.Editor.EditacePrechoduExistuje);
     }
+}
+
+// The editor's grid takes lines the player refuses (a cell beyond the stored size, a transition
+// whose owner is no page); the test would open, check and save without a word and only the
+// player would refuse it. The check says what the player will say, at the line's cell.
+TEST(KontrolaTestu, TransitionLinesThePlayerRefusesAreErrors)
+{
+    const struct {
+        const char* nazev;
+        QStringList prechody;
+        int sloupec, radek;
+        QString zprava;
+    } pripady[] = {
+        {"a page beyond the stored columns",
+         {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("9,0,S,Dalsi,-1,-1")}, 9, 0,
+         U("Řádek 2 definice přechodů (\"9,0,S,Dalsi,-1,-1\") míří mimo mřížku přechodů o 8 sloupcích a 10 "
+           "řádcích!")},
+        {"a transition owned by an empty cell",
+         {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("2,0,S,Dalsi,-1,-1"), QStringLiteral("3,0,K,dal,5,5")},
+         3, 0, U("Řádek 3 definice přechodů (\"3,0,K,dal,5,5\") patří k políčku, na kterém není stránka!")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        OtevrenyTest t;
+        t.Stranka(QStringLiteral("Dalsi"));
+        t.Editor.PrechodyStranek = p.prechody;
+        t.Zkontroluj();
+        int nalezeno = 0;
+        for (const auto& n : t.Kontrola.Vysledky)
+            if (n.Text == Format(Texty::sNalezPrechody, {p.zprava})) {
+                ++nalezeno;
+                EXPECT_TRUE(n.Zaznam.VPrechodech);
+                EXPECT_EQ(n.Zaznam.Zavaznost, zcChyba);
+                EXPECT_EQ(n.Zaznam.Sloupec, p.sloupec);
+                EXPECT_EQ(n.Zaznam.Radek, p.radek);
+            }
+        EXPECT_EQ(nalezeno, 1) << t.Texty().join(u'\n').toStdString();
+    }
+    // Lines the player takes give no such finding.
+    OtevrenyTest t;
+    t.Stranka(QStringLiteral("Dalsi"));
+    t.Editor.PrechodyStranek = {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("2,0,S,Dalsi,-1,-1")};
+    t.Zkontroluj();
+    for (const auto& n : t.Kontrola.Vysledky)
+        EXPECT_FALSE(n.Text.contains(U("definice přechodů ("))) << n.Text.toStdString();
 }
 
 TEST(KontrolaTestu, DamagedTransitionLinesAreAFindingNotACrash)

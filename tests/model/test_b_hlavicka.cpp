@@ -1,6 +1,7 @@
 #include "RecordFixtures.h"
 #include "TestFixtures.h"
 #include "Texty.h"
+#include "b_utils.h"
 #include "b_hlavicka.h"
 #include "b_napis.h"
 #include "b_tlacitko.h"
@@ -267,7 +268,7 @@ TEST(TestHeader, SectionOrderAndDamagedHeaders)
                  w.WriteInteger(2);
              });
          }),
-         Texty::sQxReadError},
+         Format(Texty::sMrizkaPrechoduPrilisVelka, {"100000", "2", "10000", "10000", "1000000"})},
         {"negative grid",
          header([&](TqxWriter& w) {
              section(w, "pre", [&] {
@@ -275,7 +276,7 @@ TEST(TestHeader, SectionOrderAndDamagedHeaders)
                  w.WriteInteger(2);
              });
          }),
-         Texty::sQxReadError},
+         Format(Texty::sMrizkaPrechoduPrilisVelka, {"-1", "2", "10000", "10000", "1000000"})},
         {"cut short", header([&](TqxWriter& w) { w.WriteKomp(QStringLiteral("str")); }).chopped(1),
          Texty::sQxReadError},
     };

@@ -1,5 +1,6 @@
 #include "Typy.h"
 #include "Texty.h"
+#include "b_utils.h"
 #include "qxFiler.h"
 
 #include "QtPrinters.h"
@@ -45,29 +46,52 @@ TEST(TTransitionGrid, BuildsEveryKindOfCell)
     EXPECT_EQ(g.Cell(1, 1)->Radek, 1);
 }
 
-TEST(TTransitionGrid, DamagedLinesAreReadErrorsNeverWritesOutside)
+TEST(TTransitionGrid, DamagedLinesAreReadErrorsThatSayWhichLineNeverWritesOutside)
 {
+    const QString mimo = Texty::sPrechodMimoMrizku;
+    const QString bezStranky = Texty::sPrechodBezStranky;
     const struct {
         const char* name;
         QStringList lines;
+        const QString& text; // the message, of the last line
     } cases[] = {
-        {"column outside", {QStringLiteral("6,0,S,a,-1,-1")}},
-        {"negative row", {QStringLiteral("0,-1,S,a,-1,-1")}},
-        {"transition without owner", {QStringLiteral("1,0,K,a,0,0")}},
-        {"owner outside", {QStringLiteral("1,0,K,a,99,99")}},
-        {"owner not a page", {QStringLiteral("0,0,E,,-1,-1"), QStringLiteral("1,0,K,a,0,0")}},
-        {"transition over its own owner", {QStringLiteral("0,0,S,a,-1,-1"), QStringLiteral("0,0,K,a,0,0")}},
+        {"column outside", {QStringLiteral("6,0,S,a,-1,-1")}, mimo},
+        {"negative row", {QStringLiteral("0,0,S,a,-1,-1"), QStringLiteral("0,-1,S,a,-1,-1")}, mimo},
+        {"transition without owner", {QStringLiteral("1,0,K,a,0,0")}, bezStranky},
+        {"owner outside", {QStringLiteral("1,0,K,a,99,99")}, bezStranky},
+        {"owner not a page", {QStringLiteral("0,0,E,,-1,-1"), QStringLiteral("1,0,K,a,0,0")}, bezStranky},
+        {"transition over its own owner", {QStringLiteral("0,0,S,a,-1,-1"), QStringLiteral("0,0,K,a,0,0")}, bezStranky},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TTransitionGrid g;
         g.Reset(6, 3);
-        EXPECT_THROW(g.Build(c.lines), EqxReadError) << c.name;
+        try {
+            g.Build(c.lines);
+            ADD_FAILURE() << "accepted";
+        } catch (const EqxReadError& e) {
+            const int radek = static_cast<int>(c.lines.size()) - 1;
+            EXPECT_EQ(g.RefusedLine, radek);
+            EXPECT_EQ(e.Message(), Format(c.text, {QString::number(radek + 1), c.lines.back(), "6", "3"}));
+        }
     }
+    EXPECT_EQ(Format(mimo, {"2", "6,0,S,a,-1,-1", "6", "3"}),
+              QStringLiteral("Řádek 2 definice přechodů (\"6,0,S,a,-1,-1\") míří mimo mřížku přechodů o 6 sloupcích a 3 "
+                             "řádcích!"));
     TTransitionGrid g;
     g.Reset(6, 3);
     EXPECT_ANY_THROW(g.Build({QStringLiteral("x,0,S,a,-1,-1")}));
-    EXPECT_THROW(g.Reset(100000, 100000), EqxReadError);
-    EXPECT_THROW(g.Reset(-1, 5), EqxReadError);
+    // The limits stay; the message says them.
+    for (const auto& [sloupcu, radku] : {std::pair{10001, 2}, std::pair{2, 10001}, std::pair{2000, 2000}, std::pair{-1, 5}}) {
+        try {
+            g.Reset(sloupcu, radku);
+            ADD_FAILURE() << sloupcu << " x " << radku;
+        } catch (const EqxReadError& e) {
+            EXPECT_EQ(e.Message(), Format(Texty::sMrizkaPrechoduPrilisVelka, {QString::number(sloupcu), QString::number(radku),
+                                                                              "10000", "10000", "1000000"}));
+        }
+    }
+    EXPECT_NO_THROW(g.Reset(10000, 100));
 }
 
 TEST(TTransitionGrid, ARepeatedCellReplacesTheFirstCleanly)

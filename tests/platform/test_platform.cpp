@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 // ---- Extended ---------------------------------------------------------------------------------
 
@@ -191,10 +192,18 @@ TEST(WinPath, CaseInsensitiveFallback)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const QString exact = dir.filePath(QStringLiteral("Stranky/Uvod.STR"));
-    EXPECT_EQ(WinPath::FindFile(exact), exact);
-    EXPECT_EQ(WinPath::Resolve(dir.path() + QStringLiteral("\\STRANKY\\uvod.str")), exact);
-    const QString missing = dir.filePath(QStringLiteral("stranky/jina.str"));
-    EXPECT_EQ(WinPath::FindFile(missing), missing);
+    // A save lists each folder once and looks names up in that listing: the same answers.
+    for (const bool vypis : {false, true}) {
+        SCOPED_TRACE(vypis ? "listing kept" : "listed each time");
+        std::optional<WinPath::ListingCache> cache;
+        if (vypis)
+            cache.emplace();
+        EXPECT_EQ(WinPath::FindFile(exact), exact);
+        EXPECT_EQ(WinPath::Resolve(dir.path() + QStringLiteral("\\STRANKY\\uvod.str")), exact);
+        const QString missing = dir.filePath(QStringLiteral("stranky/jina.str"));
+        EXPECT_EQ(WinPath::FindFile(missing), missing);
+        EXPECT_EQ(WinPath::FindFile(dir.filePath(QStringLiteral("sTRANKY/uvod.str"))), exact);
+    }
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------

@@ -1,0 +1,71 @@
+#pragma once
+// Files replaced together, each atomically, with one wait for the disk for all of them.
+//
+// Each file is written into a temporary file beside it; Commit syncs them all at once (one
+// sync of the file system they lie on, instead of a wait for the disk per file), then renames
+// each over its target in the order written, then syncs each folder once. A crash at any moment leaves every target either as it was or
+// whole and new; once Commit returns, every file is whole on disk. A batch that is not
+// committed removes its temporary files and leaves every target as it was.
+//
+// While a batch lives it is the current one of its thread, so that code far below the save
+// (the one function that writes a file atomically) adds to it instead of syncing each file.
+#include "SysUtils.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QIODevice;
+
+namespace AtomicWrite {
+
+// A file of the batch could not be written, synced or renamed. Error is the errno (0 when the
+// device said why in Reason).
+class Error : public EStreamError {
+public:
+    Error(const QString& target, int error, const QString& reason);
+    QString Target;
+    int Errno = 0;
+    QString Reason;
+};
+
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // The innermost live batch of this thread; none outside one.
+    static Batch* Current();
+
+    // Writes the new contents of a local file into a temporary file in its folder. Raises
+    // Error when the temporary file cannot be made or written; the target is not touched.
+    void Write(const QString& target, const std::function<void(QIODevice&)>& write);
+    // Runs after a commit that replaced every file (at once when it is called outside a batch).
+    void AfterCommit(std::function<void()> action);
+    // Syncs, renames, syncs the folders; raises Error at the first failure (the files renamed
+    // before it are new, the rest as they were).
+    void Commit();
+    int Count() const { return static_cast<int>(m_files.size()); }
+
+    // Fault seam for tests: called after every temporary file is synced and before each rename,
+    // with the number of files renamed so far; an exception it raises stands for a crash there.
+    static std::function<void(int renamed)> BeforeRename;
+
+private:
+    struct File {
+        QString Target;
+        QString Temporary;
+        bool Renamed = false;
+    };
+    std::vector<File> m_files;
+    std::vector<std::function<void()>> m_after;
+    Batch* m_outer = nullptr;
+};
+
+// Runs the action after the current batch commits, or now when there is none.
+void AfterCommit(std::function<void()> action);
+
+} // namespace AtomicWrite
