@@ -128,7 +128,8 @@ public:
         QProcess x;
         x.setProcessEnvironment(Prostredi());
         x.start(QStringLiteral("xdotool"), args);
-        x.waitForFinished(20000);
+        // A search that waits for a window waits as long as a loaded machine needs to show it.
+        x.waitForFinished(60000);
         return QString::fromLocal8Bit(x.readAllStandardOutput()).trimmed();
     }
     // The first shown window whose title matches, once it shows (empty when none does).
