@@ -60,7 +60,7 @@ QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* lay
     auto* b = new QToolButton(rodic);
     b->setObjectName(jmeno);
     b->setIcon(obrazek);
-    b->setIconSize(QSize(20, 20));
+    b->setIconSize(QSize(16, 16));
     b->setToolTip(tip);
     b->setCheckable(true);
     skupina->addButton(b, id);

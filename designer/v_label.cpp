@@ -56,7 +56,7 @@ QToolButton* zarovnani(QWidget* rodic, QButtonGroup* skupina, const QString& tip
     b->setObjectName(QLatin1String(jmeno));
     b->setToolTip(tip);
     b->setIcon(obrazek);
-    b->setIconSize(QSize(20, 20));
+    b->setIconSize(QSize(16, 16));
     b->setCheckable(true);
     skupina->addButton(b, id);
     return b;

@@ -1038,10 +1038,10 @@ void TKontejnerTestu::zapamatujOtisk(const QString& soubor, const FileStamp& oti
 
 void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
-    // Within a batch the file is the new one only once the batch is on disk: a batch that fails
-    // leaves the old file, whose stamp must stay.
+    // Within a batch the file is the new one only once it is renamed into place: a batch that
+    // fails before leaves the old file, whose stamp must stay.
     const FileStamp zapsany = ZapisSouborAtomicky(soubor, zapis);
-    AtomicWrite::AfterCommit([this, soubor, zapsany] { zapamatujOtisk(soubor, zapsany); });
+    AtomicWrite::AfterRename(WinPath::Resolve(soubor), [this, soubor, zapsany] { zapamatujOtisk(soubor, zapsany); });
 }
 
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy)

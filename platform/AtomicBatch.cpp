@@ -92,6 +92,17 @@ void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& 
 
 void Batch::AfterCommit(std::function<void()> action) { m_after.push_back(std::move(action)); }
 
+void Batch::AfterRename(const QString& target, std::function<void()> action)
+{
+    for (auto f = m_files.rbegin(); f != m_files.rend(); ++f)
+        if (f->Target == target) {
+            f->AfterRename.push_back(std::move(action));
+            return;
+        }
+    // Nothing of the batch goes there: the file as it is stays.
+    action();
+}
+
 void Batch::Commit()
 {
     // One sync of each file system for all the files: a sync per file waits for a journal
@@ -128,6 +139,8 @@ void Batch::Commit()
         if (::rename(QFile::encodeName(f.Temporary).constData(), QFile::encodeName(f.Target).constData()) != 0)
             throw Error(f.Target, errno, QString());
         f.Renamed = true;
+        for (auto& a : f.AfterRename)
+            a();
         const QString slozka = QFileInfo(f.Target).absolutePath();
         if (!videne.contains(slozka)) {
             videne.insert(slozka);
@@ -150,6 +163,14 @@ void AfterCommit(std::function<void()> action)
 {
     if (Batch* b = Batch::Current())
         b->AfterCommit(std::move(action));
+    else
+        action();
+}
+
+void AfterRename(const QString& target, std::function<void()> action)
+{
+    if (Batch* b = Batch::Current())
+        b->AfterRename(target, std::move(action));
     else
         action();
 }

@@ -45,6 +45,9 @@ public:
     void Write(const QString& target, const std::function<void(QIODevice&)>& write);
     // Runs after a commit that replaced every file (at once when it is called outside a batch).
     void AfterCommit(std::function<void()> action);
+    // Runs as soon as the file last written to the target has replaced it, even when a later
+    // file of the batch then fails: what was renamed is new whatever follows.
+    void AfterRename(const QString& target, std::function<void()> action);
     // Syncs, renames, syncs the folders; raises Error at the first failure (the files renamed
     // before it are new, the rest as they were).
     void Commit();
@@ -59,6 +62,7 @@ private:
         QString Target;
         QString Temporary;
         bool Renamed = false;
+        std::vector<std::function<void()>> AfterRename;
     };
     std::vector<File> m_files;
     std::vector<std::function<void()>> m_after;
@@ -67,5 +71,8 @@ private:
 
 // Runs the action after the current batch commits, or now when there is none.
 void AfterCommit(std::function<void()> action);
+// Runs the action once the current batch has put its file at the target in place, or now when
+// there is no batch.
+void AfterRename(const QString& target, std::function<void()> action);
 
 } // namespace AtomicWrite
