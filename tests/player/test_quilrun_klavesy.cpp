@@ -90,8 +90,7 @@ TEST(QuilrunKlavesy, AHeldKeyFiresTheFocusedButtonOnce)
 
 // The list of tests: a held Enter starts the chosen test once; the test ends by itself and the
 // list comes back while the key is still down, and must not start the test again.
-// Disabled: the list still starts the test again while Enter is held (left open).
-TEST(QuilrunKlavesy, DISABLED_AHeldEnterInTheListStartsTheTestOnce)
+TEST(QuilrunKlavesy, AHeldEnterInTheListStartsTheTestOnce)
 {
     ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
     QTemporaryDir dir;
