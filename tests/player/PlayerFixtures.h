@@ -112,7 +112,11 @@ struct HracNaDispleji {
             return QStringLiteral("the player did not start");
         okno = displej.Okno(titulek);
         if (okno.isEmpty())
-            return QStringLiteral("no window titled ") + titulek + QStringLiteral(": ") + QString::fromLocal8Bit(hrac.readAll());
+            return QStringLiteral("no window titled ") + titulek + QStringLiteral(" (shown: ") +
+                   displej.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                    QStringLiteral("."), QStringLiteral("getwindowname"), QStringLiteral("%@")})
+                       .replace(u'\n', QStringLiteral(", ")) +
+                   QStringLiteral("): ") + QString::fromLocal8Bit(hrac.readAll());
         if (!displej.CekejNaKlid(okno))
             return QStringLiteral("the window titled ") + titulek + QStringLiteral(" did not settle");
         return QString();
