@@ -4,6 +4,7 @@
 // started as processes in the same run and end right after their first paint, so both pay the
 // same process and Qt start-up; the baseline links no more than Qt Widgets, so whatever else the
 // player loads at its start (the network module among it) counts against the player.
+#include "ProcessBench.h"
 #include "RatioReport.h"
 #include "TestFixtures.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,30 +56,21 @@ bool PreparePlayer(const QString& benchDir)
     return true;
 }
 
-void RunToFirstPaint(benchmark::State& state, const QString& program, const QStringList& args)
+// Both programs end right after their first paint.
+QProcessEnvironment Environment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUILRUN_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            p.kill();
-            p.waitForFinished();
-            state.SkipWithError("the program did not end after its first paint");
-            return;
-        }
-    }
+    return env;
 }
 
 void BM_BaselineQtWindow(benchmark::State& state)
 {
-    RunToFirstPaint(state, g_baseline, {});
+    RunProcessToItsEnd(state, g_baseline, {}, Environment());
 }
 
-void BM_PlayerFirstPage(benchmark::State& state) { RunToFirstPaint(state, g_player, {}); }
+void BM_PlayerFirstPage(benchmark::State& state) { RunProcessToItsEnd(state, g_player, {}, Environment()); }
 
 BENCHMARK(BM_BaselineQtWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PlayerFirstPage)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
