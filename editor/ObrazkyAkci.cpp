@@ -176,7 +176,9 @@ const TPopisObrazku& popis(TObrazekAkce o)
         {"edit-copy", nullptr, nullptr, "C", 0x707070},
         {"edit-paste", nullptr, nullptr, "V", 0x707070},
         {"edit-delete", nullptr, nullptr, "✕", 0xb03030},
-        {"help-contents", "help-browser", nullptr, "?", 0x3c7fd0},
+        // The program's theme names its help picture "help-browser"; a name a theme lacks is
+        // looked for in every installed theme, which cost tens of milliseconds at each start.
+        {"help-browser", "help-contents", nullptr, "?", 0x3c7fd0},
         {"dialog-information", nullptr, nullptr, "i", 0x4f6fa0},
         {"preferences-system", nullptr, nullptr, "⚙", 0x707070},
         {nullptr, nullptr, [] { return nakresli(Velikost, kresliPruvodce); }, "✓", 0x7b4fc0},
