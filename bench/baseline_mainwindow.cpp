@@ -1,6 +1,7 @@
 // The floor of the editor's start: a program linked with Qt Widgets alone that shows a plain
 // QMainWindow with the editor's menus (the same actions under the same menus, with their
 // shortcuts) and ends right after the window painted.
+#include "ExitAfterPaint.h"
 #include "frmMainAkce.h"
 
 #include <QAction>
@@ -9,24 +10,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
-#include <cstdlib>
 #include <map>
-
-namespace {
-
-class ExitAfterPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(0); });
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

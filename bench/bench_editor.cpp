@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -20,19 +19,6 @@ namespace {
 QString g_baseline;
 QString g_editor; // a copy of quilora in a folder of its own: no settings, as at a first start
 QTemporaryDir* g_dir = nullptr;
-
-bool PrepareEditor(const QString& benchDir)
-{
-    const QString bin = QDir(benchDir).absoluteFilePath(QStringLiteral("../bin"));
-    const QString quilora = QDir(bin).filePath(QStringLiteral("quilora"));
-    if (!QFileInfo::exists(quilora)) {
-        std::fprintf(stderr, "bench_editor: %s is not built\n", qPrintable(quilora));
-        return false;
-    }
-    g_dir = new QTemporaryDir;
-    g_editor = g_dir->filePath(QStringLiteral("quilora"));
-    return QFile::copy(quilora, g_editor) && QFile(g_editor).setPermissions(QFile::permissions(quilora));
-}
 
 QProcessEnvironment Environment()
 {
@@ -66,7 +52,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_editor: %s is not built\n", qPrintable(g_baseline));
         return 1;
     }
-    if (!PrepareEditor(QCoreApplication::applicationDirPath()))
+    g_dir = new QTemporaryDir;
+    g_editor = CopyProgram(QCoreApplication::applicationDirPath(), QStringLiteral("quilora"), g_dir->path());
+    if (g_editor.isEmpty())
         return 1;
     const int rc = RunWithRatios(argc, argv, "Baseline", "a plain QMainWindow program with the same menus", "");
     delete g_dir;

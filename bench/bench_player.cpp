@@ -27,16 +27,11 @@ QTemporaryDir* g_dir = nullptr;
 // Prepares the player's folder: a copy of quilrun and its ini file with the one test.
 bool PreparePlayer(const QString& benchDir)
 {
-    const QString bin = QDir(benchDir).absoluteFilePath(QStringLiteral("../bin"));
-    const QString quilrun = QDir(bin).filePath(QStringLiteral("quilrun"));
-    if (!QFileInfo::exists(quilrun)) {
-        std::fprintf(stderr, "bench_player: %s is not built\n", qPrintable(quilrun));
-        return false;
-    }
     g_dir = new QTemporaryDir;
-    g_player = g_dir->filePath(QStringLiteral("quilrun"));
-    QFile::copy(quilrun, g_player);
-    QFile(g_player).setPermissions(QFile::permissions(quilrun));
+    g_player = CopyProgram(benchDir, QStringLiteral("quilrun"), g_dir->path());
+    if (g_player.isEmpty())
+        return false;
+    const QString bin = QDir(benchDir).absoluteFilePath(QStringLiteral("../bin"));
     QString test = QDir(bin).filePath(QStringLiteral("sample/ukazka.tst"));
     if (!QFileInfo::exists(test)) {
         // Without the sample, a one-page test of our own stands in.

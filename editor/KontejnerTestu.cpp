@@ -227,7 +227,7 @@ void TKontejnerTestu::zaindexuj(TStrankaTestu& stranka)
     TIndexStranky& zaznam = m_podleStranky[s];
     zaznam.Zaznam = &stranka;
     zaznam.Klic = s->Name().toCaseFolded();
-    ++m_pocetJmen[zaznam.Klic];
+    obsadJmeno(zaznam.Klic);
     zaznam.Spojeni = QObject::connect(s, &QObject::objectNameChanged, [this, s](const QString& jmeno) {
         prejmenovana(s, jmeno);
     });
@@ -250,7 +250,7 @@ void TKontejnerTestu::prejmenovana(const TbaseStranka* stranka, const QString& j
         return;
     uvolniJmeno(it->Klic);
     it->Klic = jmeno.toCaseFolded();
-    ++m_pocetJmen[it->Klic];
+    obsadJmeno(it->Klic);
 }
 
 void TKontejnerTestu::zmenaSeznamu()
@@ -262,6 +262,20 @@ void TKontejnerTestu::zmenaSeznamu()
     m_seznamZmenen = false;
     if (PoZmeneSeznamuStranek)
         PoZmeneSeznamuStranek();
+}
+
+namespace {
+QString klicVychozihoJmena(int n) { return QStringLiteral("stranka") + QString::number(n); }
+} // namespace
+
+void TKontejnerTestu::obsadJmeno(const QString& klic)
+{
+    ++m_pocetJmen[klic];
+    // The lowest free default name is kept up as the pages come, so that an open of thousands
+    // of "StrankaN" pages leaves it known rather than to be searched for at the next new page.
+    if (klic == klicVychozihoJmena(m_prvniVolneCislo))
+        while (m_pocetJmen.contains(klicVychozihoJmena(m_prvniVolneCislo)))
+            ++m_prvniVolneCislo;
 }
 
 void TKontejnerTestu::uvolniJmeno(const QString& klic)
@@ -283,7 +297,7 @@ void TKontejnerTestu::uvolniJmeno(const QString& klic)
 QString TKontejnerTestu::VychoziJmenoStranky() const
 {
     // Every number below the hint is taken: a test of thousands of "StrankaN" pages would
-    // otherwise try each of them again for every new page.
+    // otherwise try each of them for every new page.
     for (int n = m_prvniVolneCislo;; ++n) {
         const QString jmeno = QStringLiteral("Stranka") + QString::number(n);
         if (JmenoStrankyJeVolne(jmeno)) {

@@ -205,6 +205,7 @@ private:
     QHash<QString, int> m_pocetJmen;
     // No default page name "StrankaN" below this number is free.
     mutable int m_prvniVolneCislo = 1;
+    void obsadJmeno(const QString& klic);
     void uvolniJmeno(const QString& klic);
     int m_odlozeneZmeny = 0;
     bool m_seznamZmenen = false;

@@ -202,55 +202,57 @@ QString JmenoObrazkuAkce(TObrazekAkce obrazek)
     return jmeno;
 }
 
-QPixmap ObrazekAkce(TObrazekAkce obrazek)
+namespace {
+
+// Each picture is looked up or drawn once in the process: the image lists, the actions' icons
+// and every main window made share it. Each caller has a store of its own (its own `udelej`).
+template <typename T, typename Udelej>
+T zPameti(TObrazekAkce obrazek, Udelej udelej)
 {
+    static std::array<T, PocetObrazkuAkci> hotove;
     if (obrazek < 0 || obrazek >= PocetObrazkuAkci)
         return {};
-    // Each picture is looked up or drawn once: the image lists, the actions' icons and every
-    // main window made in a process share them.
-    static std::array<QPixmap, PocetObrazkuAkci> obrazky;
-    QPixmap& vysledek = obrazky[obrazek];
-    if (!vysledek.isNull())
-        return vysledek;
-    const TPopisObrazku& p = popis(obrazek);
-    if (p.motiv)
-        vysledek = ObrazekMotivu(JmenoObrazkuAkce(obrazek), Velikost);
-    else if (p.kresba)
-        vysledek = p.kresba();
-    if (vysledek.isNull())
-        vysledek = dlazdice(QColor(p.barva), QString::fromUtf8(p.znak), Velikost);
-    return vysledek;
+    T& hotovy = hotove[obrazek];
+    if (hotovy.isNull())
+        hotovy = udelej();
+    return hotovy;
+}
+
+} // namespace
+
+QPixmap ObrazekAkce(TObrazekAkce obrazek)
+{
+    return zPameti<QPixmap>(obrazek, [obrazek] {
+        const TPopisObrazku& p = popis(obrazek);
+        QPixmap vysledek;
+        if (p.motiv)
+            vysledek = ObrazekMotivu(JmenoObrazkuAkce(obrazek), Velikost);
+        else if (p.kresba)
+            vysledek = p.kresba();
+        return vysledek.isNull() ? dlazdice(QColor(p.barva), QString::fromUtf8(p.znak), Velikost) : vysledek;
+    });
 }
 
 QPixmap SedyObrazekAkce(TObrazekAkce obrazek)
 {
-    if (obrazek < 0 || obrazek >= PocetObrazkuAkci)
-        return {};
-    static std::array<QPixmap, PocetObrazkuAkci> obrazky;
-    QPixmap& vysledek = obrazky[obrazek];
-    if (vysledek.isNull())
-        vysledek = GreyedPicture(ObrazekAkce(obrazek));
-    return vysledek;
+    return zPameti<QPixmap>(obrazek, [obrazek] { return GreyedPicture(ObrazekAkce(obrazek)); });
 }
 
 QIcon IkonaAkce(TObrazekAkce obrazek)
 {
-    if (obrazek < 0 || obrazek >= PocetObrazkuAkci)
-        return {};
-    static std::array<QIcon, PocetObrazkuAkci> ikony;
-    QIcon& ikona = ikony[obrazek];
-    if (!ikona.isNull())
+    return zPameti<QIcon>(obrazek, [obrazek] {
+        QIcon ikona;
+        ikona.addPixmap(ObrazekAkce(obrazek));
+        ikona.addPixmap(SedyObrazekAkce(obrazek), QIcon::Disabled);
+        // Menus without an image list of their own (a design page's) draw 16 x 16 glyphs: the
+        // theme's picture of that size rather than the 20-pixel one shrunk.
+        const QString motiv = JmenoObrazkuAkce(obrazek);
+        if (const QPixmap mensi = motiv.isEmpty() ? QPixmap() : ObrazekMotivu(motiv, 16); !mensi.isNull()) {
+            ikona.addPixmap(mensi);
+            ikona.addPixmap(GreyedPicture(mensi), QIcon::Disabled);
+        }
         return ikona;
-    ikona.addPixmap(ObrazekAkce(obrazek));
-    ikona.addPixmap(SedyObrazekAkce(obrazek), QIcon::Disabled);
-    // Menus without an image list of their own (a design page's) draw 16 x 16 glyphs: the
-    // theme's picture of that size rather than the 20-pixel one shrunk.
-    const QString motiv = JmenoObrazkuAkce(obrazek);
-    if (const QPixmap mensi = motiv.isEmpty() ? QPixmap() : ObrazekMotivu(motiv, 16); !mensi.isNull()) {
-        ikona.addPixmap(mensi);
-        ikona.addPixmap(GreyedPicture(mensi), QIcon::Disabled);
-    }
-    return ikona;
+    });
 }
 
 namespace {
