@@ -1,11 +1,12 @@
 #pragma once
-// Files replaced together, each atomically, with one wait for the disk for all of them.
+// Files replaced together, each atomically, with their waits for the disk joined.
 //
 // Each file is written into a temporary file beside it; Commit syncs them all together (each
-// file synced, many at a time, so that the file system joins their waits for the disk into
-// one), then renames each over its target in the order written, then syncs each folder once. A crash at any moment leaves every target either as it was or
-// whole and new; once Commit returns, every file is whole on disk. A batch that is not
-// committed removes its temporary files and leaves every target as it was.
+// file synced, many at a time, so that the file system joins their waits for the disk), then
+// renames each over its target in the order written, then syncs each folder once. A crash at
+// any moment leaves every target either as it was or whole and new; once Commit returns, every
+// file is whole on disk. A batch that is not committed removes its temporary files and leaves
+// every target as it was.
 //
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
