@@ -227,7 +227,7 @@ void TKontejnerTestu::zaindexuj(TStrankaTestu& stranka)
     TIndexStranky& zaznam = m_podleStranky[s];
     zaznam.Zaznam = &stranka;
     zaznam.Klic = s->Name().toCaseFolded();
-    ++m_pocetJmen[zaznam.Klic];
+    obsadJmeno(zaznam.Klic);
     zaznam.Spojeni = QObject::connect(s, &QObject::objectNameChanged, [this, s](const QString& jmeno) {
         prejmenovana(s, jmeno);
     });
@@ -239,8 +239,7 @@ void TKontejnerTestu::odindexuj(const TbaseStranka* stranka)
     if (it == m_podleStranky.end())
         return;
     QObject::disconnect(it->Spojeni);
-    if (--m_pocetJmen[it->Klic] <= 0)
-        m_pocetJmen.remove(it->Klic);
+    uvolniJmeno(it->Klic);
     m_podleStranky.erase(it);
 }
 
@@ -249,10 +248,9 @@ void TKontejnerTestu::prejmenovana(const TbaseStranka* stranka, const QString& j
     const auto it = m_podleStranky.find(stranka);
     if (it == m_podleStranky.end())
         return;
-    if (--m_pocetJmen[it->Klic] <= 0)
-        m_pocetJmen.remove(it->Klic);
+    uvolniJmeno(it->Klic);
     it->Klic = jmeno.toCaseFolded();
-    ++m_pocetJmen[it->Klic];
+    obsadJmeno(it->Klic);
 }
 
 void TKontejnerTestu::zmenaSeznamu()
@@ -266,12 +264,46 @@ void TKontejnerTestu::zmenaSeznamu()
         PoZmeneSeznamuStranek();
 }
 
+namespace {
+QString klicVychozihoJmena(int n) { return QStringLiteral("stranka") + QString::number(n); }
+} // namespace
+
+void TKontejnerTestu::obsadJmeno(const QString& klic)
+{
+    ++m_pocetJmen[klic];
+    // The lowest free default name is kept up as the pages come, so that an open of thousands
+    // of "StrankaN" pages leaves it known rather than to be searched for at the next new page.
+    if (klic == klicVychozihoJmena(m_prvniVolneCislo))
+        while (m_pocetJmen.contains(klicVychozihoJmena(m_prvniVolneCislo)))
+            ++m_prvniVolneCislo;
+}
+
+void TKontejnerTestu::uvolniJmeno(const QString& klic)
+{
+    if (--m_pocetJmen[klic] > 0)
+        return;
+    m_pocetJmen.remove(klic);
+    // A default name that became free is the lowest candidate again (its number without
+    // leading zeros, as the default names are written).
+    static const QString zaklad = QStringLiteral("stranka");
+    if (!klic.startsWith(zaklad) || klic.size() == zaklad.size() || klic.at(zaklad.size()) == u'0')
+        return;
+    bool cislo = false;
+    const int n = QStringView(klic).mid(zaklad.size()).toInt(&cislo);
+    if (cislo && n > 0 && n < m_prvniVolneCislo)
+        m_prvniVolneCislo = n;
+}
+
 QString TKontejnerTestu::VychoziJmenoStranky() const
 {
-    for (int n = 1;; ++n) {
+    // Every number below the hint is taken: a test of thousands of "StrankaN" pages would
+    // otherwise try each of them for every new page.
+    for (int n = m_prvniVolneCislo;; ++n) {
         const QString jmeno = QStringLiteral("Stranka") + QString::number(n);
-        if (JmenoStrankyJeVolne(jmeno))
+        if (JmenoStrankyJeVolne(jmeno)) {
+            m_prvniVolneCislo = n;
             return jmeno;
+        }
     }
 }
 
@@ -396,6 +428,7 @@ void TKontejnerTestu::ZavriTestBezDotazu()
         QObject::disconnect(s.Spojeni);
     m_podleStranky.clear();
     m_pocetJmen.clear();
+    m_prvniVolneCislo = 1;
     // The last page goes first: the page list lets go of a page from its end in one step.
     while (!m_stranky.empty())
         m_stranky.pop_back();
@@ -832,14 +865,16 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
     return true;
 }
 
-void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
+THlavickaTestu TKontejnerTestu::hlavickaTestu(TFormaSouboru forma) const
 {
     THlavickaTestu h;
     h.MaHeslo = m_editor.MaHesloEditace;
     h.Heslo = m_editor.HesloEditace;
     h.MaPredlohu = m_predloha != nullptr;
+    h.Stranky.reserve(m_stranky.size());
+    // In one file the pages follow the header; page by page each entry names its page's file.
     for (const auto& s : m_stranky)
-        h.Stranky.push_back({s->Jmeno(), s->SouborStranky, -1});
+        h.Stranky.push_back({s->Jmeno(), forma == TFormaSouboru::PoStrankach ? s->SouborStranky : QString(), -1});
     for (int i = 0; i < PromenneTestu.Count(); ++i) {
         const TPromenna* p = PromenneTestu.Objekt(i);
         if (p->Typ == 1)
@@ -850,6 +885,12 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
     h.PocetSloupcu = m_editor.PocetSloupcuPrechodu;
     h.PocetRadku = m_editor.PocetRadkuPrechodu;
     h.Prechody = m_editor.PrechodyStranek;
+    return h;
+}
+
+void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
+{
+    const THlavickaTestu h = hlavickaTestu(TFormaSouboru::PoStrankach);
     TStrankaTestu* predloha = m_predloha.get();
     zapisSoubor(soubor, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
@@ -864,26 +905,13 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
 
 bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
 {
-    THlavickaTestu h;
-    h.MaHeslo = m_editor.MaHesloEditace;
-    h.Heslo = m_editor.HesloEditace;
-    h.MaPredlohu = m_predloha != nullptr;
+    // The writer fills in where each page begins.
+    THlavickaTestu h = hlavickaTestu(TFormaSouboru::JedenSoubor);
     std::vector<TZapisStranky> zapisy;
     for (const auto& s : m_stranky) {
-        h.Stranky.push_back({s->Jmeno(), QString(), -1});
         TStrankaTestu* stranka = s.get();
         zapisy.push_back([this, stranka](TqxWriter& w) { zapisStranku(*stranka, w); });
     }
-    for (int i = 0; i < PromenneTestu.Count(); ++i) {
-        const TPromenna* p = PromenneTestu.Objekt(i);
-        if (p->Typ == 1)
-            h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
-        else if (p->Typ == 2)
-            h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
-    }
-    h.PocetSloupcu = m_editor.PocetSloupcuPrechodu;
-    h.PocetRadku = m_editor.PocetRadkuPrechodu;
-    h.Prechody = m_editor.PrechodyStranek;
     TStrankaTestu* predloha = m_predloha.get();
     m_poKontrole = zkontrolujSoubory({soubor});
     if (m_poKontrole != TPoKontrole::Zapsat)

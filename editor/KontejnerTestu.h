@@ -29,6 +29,8 @@ class EditorContext;
 class TbaseStranka;
 class TqxReader;
 class TqxWriter;
+struct THlavickaTestu;
+enum class TFormaSouboru : int;
 
 // What the container needs of the pages it keeps.
 class TStrankyKontejneru {
@@ -180,6 +182,8 @@ private:
     void hlaseniChybyNahravani(const QString& zprava);
     TStrankaTestu& pridej(std::unique_ptr<TStrankaTestu> stranka);
     void zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer);
+    // The test's header record as either form of the test stores it.
+    THlavickaTestu hlavickaTestu(TFormaSouboru forma) const;
     // The page counts as saved once its file is on disk (at the end of the save's batch).
     void oznacUlozenou(TStrankaTestu& stranka);
     // The page list changed: its listeners hear it now, or once when a run of changes ends.
@@ -199,6 +203,10 @@ private:
     };
     QHash<const TbaseStranka*, TIndexStranky> m_podleStranky;
     QHash<QString, int> m_pocetJmen;
+    // No default page name "StrankaN" below this number is free.
+    mutable int m_prvniVolneCislo = 1;
+    void obsadJmeno(const QString& klic);
+    void uvolniJmeno(const QString& klic);
     int m_odlozeneZmeny = 0;
     bool m_seznamZmenen = false;
 
