@@ -100,17 +100,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     StringGridZadani->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     StringGridZadani->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     horni->addWidget(StringGridZadani, 1);
-    auto* body = new QGroupBox(Texty::sSkupinaBody, TabSheetBody);
-    auto* bfl = new QFormLayout(body);
-    edtBodyZaSpravnou = new QSpinBox(body);
-    edtBodyZaSpravnou->setObjectName(QStringLiteral("edtBodyZaSpravnou"));
-    edtBodyZaSpatnou = new QSpinBox(body);
-    edtBodyZaSpatnou->setObjectName(QStringLiteral("edtBodyZaSpatnou"));
-    for (QSpinBox* s : {edtBodyZaSpravnou, edtBodyZaSpatnou})
-        s->setRange(-255, 255);
-    edtBodyZaSpravnou->setValue(1);
-    bfl->addRow(Texty::sZaSpravnouOdpoved, edtBodyZaSpravnou);
-    bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
+    QGroupBox* body = SkupinaBodu(TabSheetBody, edtBodyZaSpravnou, edtBodyZaSpatnou);
     // The points stand below the overview, not beside it: beside them the grid was too narrow
     // for its own column captions.
     bl->addLayout(horni, 2);

@@ -33,12 +33,12 @@ struct TVelikost {
 };
 
 const TVelikost kDialogy[] = {
-    {"countdown", [] { return new Tv_budik_dlg; }, {440, 356}, {575, 419}},
-    {"edit_line", [] { return new Tv_editradek_dlg; }, {440, 356}, {472, 490}},
+    {"countdown", [] { return new Tv_budik_dlg; }, {440, 356}},
+    {"edit_line", [] { return new Tv_editradek_dlg; }, {440, 356}},
     {"label", [] { return new Tv_label_dlg; }, {440, 356}},
-    {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}, {454, 395}},
-    {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}, {440, 404}},
-    {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}, {440, 436}},
+    {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}},
+    {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}},
+    {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}},
     {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}, {410, 478}},
     {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}, {410, 478}},
     {"action", [] { return new TdlgEditaceAkce; }, {479, 225}},
