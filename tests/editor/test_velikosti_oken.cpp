@@ -27,9 +27,6 @@ struct TVelikost {
     const char* jmeno;
     std::function<QDialog*()> vytvor;
     QSize velikost;
-    // Where the dialog does not reach its designed size yet: the size it must not exceed (the
-    // one it had before its layouts were tightened).
-    QSize strop = {};
 };
 
 const TVelikost kDialogy[] = {
@@ -39,8 +36,8 @@ const TVelikost kDialogy[] = {
     {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}},
     {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}},
     {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}},
-    {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}, {410, 478}},
-    {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}, {410, 478}},
+    {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}},
+    {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}},
     {"action", [] { return new TdlgEditaceAkce; }, {479, 225}},
     {"delete_structure", [] { return new TdlgSmazatRidiciStrukturu; }, {445, 120}},
 };
@@ -53,13 +50,7 @@ TEST_P(VelikostDialogu, OpensAtItsSizeWithNoTextCutOnAnyTab)
     dlg->show();
     QApplication::processEvents();
     const QSize velikost = dlg->size();
-    if (GetParam().strop.isEmpty()) {
-        EXPECT_EQ(velikost, GetParam().velikost) << velikost.width() << " x " << velikost.height();
-    } else {
-        EXPECT_TRUE(velikost.width() <= GetParam().strop.width() && velikost.height() <= GetParam().strop.height() &&
-                    velikost.width() >= GetParam().velikost.width() && velikost.height() >= GetParam().velikost.height())
-            << velikost.width() << " x " << velikost.height();
-    }
+    EXPECT_EQ(velikost, GetParam().velikost) << velikost.width() << " x " << velikost.height();
     // Every tab in turn: the size must hold for the largest of them, and no tab may grow it.
     QStringList nalezy = TKontrolaOrezani::ZkontrolujOkno(dlg.get());
     for (QTabWidget* tabs : dlg->findChildren<QTabWidget*>())
