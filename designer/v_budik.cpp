@@ -27,32 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-void TTabulkaModifikace::keyPressEvent(QKeyEvent* e)
-{
-    if (state() != QAbstractItemView::EditingState) {
-        if (e->key() == Qt::Key_Insert && OnInsert) {
-            OnInsert();
-            return;
-        }
-        if (e->key() == Qt::Key_Delete && OnDelete) {
-            OnDelete();
-            return;
-        }
-    }
-    QTableWidget::keyPressEvent(e);
-}
-
-void TTabulkaModifikace::focusOutEvent(QFocusEvent* e)
-{
-    QTableWidget::focusOutEvent(e);
-    // A message box or a popup coming to the front is not leaving the table.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        return;
-    // An editor of a cell takes the focus without the table being left.
-    if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
-        OnExit();
-}
-
 namespace {
 
 QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const QString& text, int typ, int pozice)
@@ -184,7 +158,7 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     Action_OdstranRadek->setObjectName(QStringLiteral("Action_OdstranRadek"));
     Action_OdstranRadek->setToolTip(Texty::sOdstranitRadekTip);
     sl->addWidget(nastroje);
-    StringGridModifikace = new TTabulkaModifikace(1, 2, skupina);
+    StringGridModifikace = new TTabulkaRadku(1, 2, skupina);
     StringGridModifikace->setObjectName(QStringLiteral("StringGridModifikace"));
     StringGridModifikace->setHorizontalHeaderLabels({Texty::sUplynulyCas, Texty::sProcentBodu});
     StringGridModifikace->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
