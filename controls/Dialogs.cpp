@@ -73,7 +73,8 @@ TZalamovanyCheckBox::TZalamovanyCheckBox(const QString& titulek, QWidget* parent
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    // The gap a check box leaves between its box and its own caption.
+    l->setSpacing(4);
     m_box = new QCheckBox(this);
     m_popis = new QLabel(titulek, this);
     m_popis->setWordWrap(true);
