@@ -1,6 +1,10 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLayout>
@@ -63,4 +67,36 @@ void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)
         if (l->spacing() > mezera)
             l->setSpacing(mezera);
     }
+}
+
+TZalamovanyCheckBox::TZalamovanyCheckBox(const QString& titulek, QWidget* parent) : QWidget(parent)
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    // The gap a check box leaves between its box and its own caption.
+    l->setSpacing(4);
+    m_box = new QCheckBox(this);
+    m_popis = new QLabel(titulek, this);
+    m_popis->setWordWrap(true);
+    m_popis->installEventFilter(this);
+    l->addWidget(m_box, 0, Qt::AlignTop);
+    l->addWidget(m_popis, 1);
+    // The label stands where a check box's own caption would.
+    m_popis->setContentsMargins(0, (m_box->sizeHint().height() - m_popis->fontMetrics().height()) / 2, 0, 0);
+}
+
+void TZalamovanyCheckBox::NastavNapovedu(const QString& hint)
+{
+    m_box->setToolTip(hint);
+    m_popis->setToolTip(hint);
+}
+
+bool TZalamovanyCheckBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_popis && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_box->isEnabled()) {
+        m_box->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The class library's plain message box: the application's title as caption, one "OK" button.
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
+class QCheckBox;
 class QDialog;
+class QLabel;
 class QDialogButtonBox;
 class QMessageBox;
 class QObject;
@@ -30,3 +33,21 @@ QWidget* VlastnikDialogu(const QObject* zadatel = nullptr);
 // at most 6 pixels, 4 between controls): laid out with Qt's roomier defaults, the dialogs came
 // out larger than the sizes they were designed for.
 void ZhustiRozvrzeni(QWidget* okno, int okraj = 6, int mezera = 4);
+
+// A check box whose caption wraps onto more lines where the window is narrower than the caption:
+// the box itself (named, ticked and clicked as any other) has no caption of its own, the wrapping
+// label beside it ticks the box when clicked and carries the same hint.
+class TZalamovanyCheckBox : public QWidget {
+public:
+    TZalamovanyCheckBox(const QString& titulek, QWidget* parent = nullptr);
+    QCheckBox* Box() const { return m_box; }
+    QLabel* Popis() const { return m_popis; }
+    void NastavNapovedu(const QString& hint);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QCheckBox* m_box;
+    QLabel* m_popis;
+};

@@ -27,32 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-void TTabulkaModifikace::keyPressEvent(QKeyEvent* e)
-{
-    if (state() != QAbstractItemView::EditingState) {
-        if (e->key() == Qt::Key_Insert && OnInsert) {
-            OnInsert();
-            return;
-        }
-        if (e->key() == Qt::Key_Delete && OnDelete) {
-            OnDelete();
-            return;
-        }
-    }
-    QTableWidget::keyPressEvent(e);
-}
-
-void TTabulkaModifikace::focusOutEvent(QFocusEvent* e)
-{
-    QTableWidget::focusOutEvent(e);
-    // A message box or a popup coming to the front is not leaving the table.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        return;
-    // An editor of a cell takes the focus without the table being left.
-    if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
-        OnExit();
-}
-
 namespace {
 
 QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const QString& text, int typ, int pozice)
@@ -65,7 +39,7 @@ QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     skupina->addButton(b, typ);
-    g->addWidget(b, pozice / 2, pozice % 2);
+    g->addWidget(b, pozice / 3, pozice % 3);
     return b;
 }
 
@@ -113,33 +87,33 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     zl->addStretch();
 
     // ---- Vzhled ----
+    // The looks above the colours: side by side they would need a wider dialog.
     TabSheetVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("TabSheetVzhled"));
-    auto* vl = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(TabSheetVzhled->layout())->addLayout(vl);
-    auto* looks = new QVBoxLayout;
+    auto* vl = static_cast<QVBoxLayout*>(TabSheetVzhled->layout());
     GroupBoxVzhledBudiku = new QGroupBox(Texty::sVzhledBudiku, TabSheetVzhled);
     GroupBoxVzhledBudiku->setObjectName(QStringLiteral("GroupBoxVzhledBudiku"));
     auto* bg = new QGridLayout(GroupBoxVzhledBudiku);
     VzhledBudiku = new QButtonGroup(this);
     vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomer, cntdHorizontalGauge, 0);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomerCisla, cntdHorizontalGaugeDigital, 1);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomer, cntdVerticalGauge, 2);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomerCisla, cntdVerticalGaugeDigital, 3);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sPouzeCisla, cntdDigitalCountdown, 4);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomerCisla, cntdHorizontalGaugeDigital, 3);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomer, cntdVerticalGauge, 1);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomerCisla, cntdVerticalGaugeDigital, 4);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sPouzeCisla, cntdDigitalCountdown, 2);
     vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sAnalogoveHodiny, cntdAnalogueCountDown, 5);
     ckbPlynulyTeplomer = new QCheckBox(Texty::sPlynulyTeplomer, GroupBoxVzhledBudiku);
     ckbPlynulyTeplomer->setObjectName(QStringLiteral("ckbPlynulyTeplomer"));
-    bg->addWidget(ckbPlynulyTeplomer, 3, 0, 1, 2);
-    looks->addWidget(GroupBoxVzhledBudiku);
+    bg->addWidget(ckbPlynulyTeplomer, 2, 0, 1, 3);
+    vl->addWidget(GroupBoxVzhledBudiku);
     GroupBoxVzhledHodin = new QGroupBox(Texty::sVzhledHodin, TabSheetVzhled);
     GroupBoxVzhledHodin->setObjectName(QStringLiteral("GroupBoxVzhledHodin"));
     auto* hg = new QGridLayout(GroupBoxVzhledHodin);
     VzhledHodin = new QButtonGroup(this);
     vzhled(GroupBoxVzhledHodin, VzhledHodin, hg, Texty::sDigitalniHodiny, cntdDigitalClock, 0);
     vzhled(GroupBoxVzhledHodin, VzhledHodin, hg, Texty::sAnalogoveHodiny, cntdAnalogueClock, 1);
-    looks->addWidget(GroupBoxVzhledHodin);
-    looks->addStretch();
-    vl->addLayout(looks, 3);
+    vl->addWidget(GroupBoxVzhledHodin);
+    // One of the two looks shows at a time (the mode decides); until a component is loaded, the
+    // countdown's.
+    GroupBoxVzhledHodin->hide();
     auto* barvy = new QGroupBox(Texty::sBarvyAPismo, TabSheetVzhled);
     auto* cg = new QGridLayout(barvy);
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), barvy);
@@ -149,26 +123,27 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     cg->addWidget(btnBarvaPozadi, 0, 1);
     ckbPruhledne = new QCheckBox(Texty::sPruhlednePozadi, barvy);
     ckbPruhledne->setObjectName(QStringLiteral("ckbPruhledne"));
-    cg->addWidget(ckbPruhledne, 1, 0, 1, 2);
+    cg->addWidget(ckbPruhledne, 0, 2);
     auto* btnFont = new QPushButton(Texty::sPismo, barvy);
     btnFont->setObjectName(QStringLiteral("btnFont"));
     auto* btnTextEffects = new QPushButton(Texty::sEfekty, barvy);
     btnTextEffects->setObjectName(QStringLiteral("btnTextEffects"));
-    cg->addWidget(btnFont, 2, 0);
-    cg->addWidget(btnTextEffects, 2, 1);
+    cg->addWidget(btnFont, 1, 0);
+    cg->addWidget(btnTextEffects, 1, 1);
     ckbPismoStranky = new QCheckBox(Texty::sPouzitPismoStranky, barvy);
     ckbPismoStranky->setObjectName(QStringLiteral("ckbPismoStranky"));
-    cg->addWidget(ckbPismoStranky, 3, 0, 1, 2);
-    ckbRamecek = new QCheckBox(Texty::sRamecekOkoloKomponenty, barvy);
-    ckbRamecek->setObjectName(QStringLiteral("ckbRamecek"));
-    cg->addWidget(ckbRamecek, 4, 0, 1, 2);
+    cg->addWidget(ckbPismoStranky, 1, 2);
     BarvaTeplomeruSample = new TBarevnyVzorek(QStringLiteral("BarvaTeplomeruSample"), barvy);
     btnBarvaTeplomeru = new QPushButton(Texty::sBarvaTeplomeru, barvy);
     btnBarvaTeplomeru->setObjectName(QStringLiteral("btnBarvaTeplomeru"));
-    cg->addWidget(BarvaTeplomeruSample, 5, 0);
-    cg->addWidget(btnBarvaTeplomeru, 5, 1);
-    cg->setRowStretch(6, 1);
-    vl->addWidget(barvy, 2);
+    cg->addWidget(BarvaTeplomeruSample, 2, 0);
+    cg->addWidget(btnBarvaTeplomeru, 2, 1);
+    ckbRamecek = new QCheckBox(Texty::sRamecekOkoloKomponenty, barvy);
+    ckbRamecek->setObjectName(QStringLiteral("ckbRamecek"));
+    cg->addWidget(ckbRamecek, 2, 2);
+    cg->setColumnStretch(3, 1);
+    vl->addWidget(barvy);
+    vl->addStretch();
 
     // ---- Modifikace bodů ----
     TabSheetModifikace = PridejZalozku(Texty::sZalozkaModifikaceBodu, QStringLiteral("TabSheetModifikace"));
@@ -183,7 +158,7 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     Action_OdstranRadek->setObjectName(QStringLiteral("Action_OdstranRadek"));
     Action_OdstranRadek->setToolTip(Texty::sOdstranitRadekTip);
     sl->addWidget(nastroje);
-    StringGridModifikace = new TTabulkaModifikace(1, 2, skupina);
+    StringGridModifikace = new TTabulkaRadku(1, 2, skupina);
     StringGridModifikace->setObjectName(QStringLiteral("StringGridModifikace"));
     StringGridModifikace->setHorizontalHeaderLabels({Texty::sUplynulyCas, Texty::sProcentBodu});
     StringGridModifikace->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -5,26 +5,13 @@
 #include "TextEffects.h"
 #include "v_spolecne.h"
 
-#include <QTableWidget>
+#include "v_tabulka.h"
 
 class QAction;
 class QButtonGroup;
 class QRadioButton;
 class QSpinBox;
 class TbaseBudik;
-
-// The time table: Insert adds a row, Delete removes one, and a move out of a cell that holds no
-// integer is refused.
-class TTabulkaModifikace : public QTableWidget {
-    Q_OBJECT
-public:
-    using QTableWidget::QTableWidget;
-    std::function<void()> OnInsert, OnDelete, OnExit;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-};
 
 class Tv_budik_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
@@ -50,7 +37,7 @@ public:
     QCheckBox* ckbPruhledne;
     QCheckBox* ckbPismoStranky;
     QCheckBox* ckbRamecek;
-    TTabulkaModifikace* StringGridModifikace;
+    TTabulkaRadku* StringGridModifikace;
     QTableWidget* StringGridPosledni;
     QAction* Action_PridejRadek;
     QAction* Action_OdstranRadek;

@@ -91,19 +91,26 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     // ---- Vzhled ----
     TabSheetVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("TabSheetVzhled"));
     auto* vl = static_cast<QVBoxLayout*>(TabSheetVzhled->layout());
+    // The font and the look side by side, the font's choices on two rows: on one row they need
+    // a wider dialog.
+    auto* horni = new QHBoxLayout;
+    vl->addLayout(horni);
     auto* pismo = new QGroupBox(Texty::sPismo, TabSheetVzhled);
-    auto* pl = new QHBoxLayout(pismo);
-    pl->addWidget(new QLabel(Texty::sZarovnani, pismo));
+    auto* pl = new QGridLayout(pismo);
+    auto* zarovnani = new QHBoxLayout;
+    zarovnani->addWidget(new QLabel(Texty::sZarovnani, pismo));
     Zarovnani = new QButtonGroup(this);
     for (auto [id, tip, jmeno] : {std::tuple{taLeftJustify, &Texty::sZarovnaDoleva, "btnAlignLeft"},
                                   {taCenter, &Texty::sZarovnaNaStred, "btnAlignCenter"},
                                   {taRightJustify, &Texty::sZarovnaDoprava, "btnAlignRight"}})
-        tlacitkoSkupiny(pismo, Zarovnani, pl, v_dlg::ObrazekZarovnani(id), *tip, id, QLatin1String(jmeno));
+        tlacitkoSkupiny(pismo, Zarovnani, zarovnani, v_dlg::ObrazekZarovnani(id), *tip, id, QLatin1String(jmeno));
+    zarovnani->addStretch();
+    pl->addLayout(zarovnani, 0, 0);
     ckbPismoStranky = prvek<QCheckBox>(pismo, "ckbPismoStranky", Texty::sPouzitPismoStranky);
-    pl->addWidget(ckbPismoStranky);
+    pl->addWidget(ckbPismoStranky, 1, 0);
     auto* btnFont = prvek<QPushButton>(pismo, "FontBtn", Texty::sPismo);
-    pl->addWidget(btnFont);
-    vl->addWidget(pismo);
+    pl->addWidget(btnFont, 0, 1);
+    horni->addWidget(pismo);
     auto* vzhled = new QGroupBox(Texty::sSkupinaVzhled, TabSheetVzhled);
     auto* vzl = new QHBoxLayout(vzhled);
     Vzhled = new QButtonGroup(this);
@@ -112,7 +119,7 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
         tlacitkoSkupiny(vzhled, Vzhled, vzl, v_dlg::ObrazekVzhleduEditu(id), QString(), id,
                         QStringLiteral("btnVzhled%1").arg(id));
     vzl->addStretch();
-    vl->addWidget(vzhled);
+    horni->addWidget(vzhled);
     auto* barva = new QGroupBox(Texty::sBarva, TabSheetVzhled);
     auto* bl = new QGridLayout(barva);
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), barva);
@@ -142,6 +149,8 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     rl->addWidget(PageControl2);
     TabSheetJednoduche = prvek<QWidget>(PageControl2, "TabSheetJednoduche");
     auto* jdl = new QVBoxLayout(TabSheetJednoduche);
+    // Flat tabs draw no frame round their pages: the pages need no margin of their own.
+    jdl->setContentsMargins(0, 4, 0, 0);
     jdl->addWidget(new QLabel(Texty::sSpravnaOdpovedNeboOdpovedi, TabSheetJednoduche));
     MemoSpravnaOdpovedRetezec = prvek<QPlainTextEdit>(TabSheetJednoduche, "MemoSpravnaOdpovedRetezec");
     jdl->addWidget(MemoSpravnaOdpovedRetezec);
@@ -151,6 +160,7 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     PageControl2->addTab(TabSheetJednoduche, Texty::sJednoduche);
     TabSheetKlicova = prvek<QWidget>(PageControl2, "TabSheetKlicova");
     auto* kl = new QGridLayout(TabSheetKlicova);
+    kl->setContentsMargins(0, 4, 0, 0);
     kl->addWidget(new QLabel(Texty::sPovinnaSlova, TabSheetKlicova), 0, 0);
     MemoPovinnaSlova = prvek<QPlainTextEdit>(TabSheetKlicova, "MemoPovinnaSlova");
     kl->addWidget(MemoPovinnaSlova, 1, 0);
@@ -160,6 +170,8 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     kl->addWidget(edtPovinnaSlovaPodminka, 2, 0);
     ckbVPoradi = prvek<QCheckBox>(TabSheetKlicova, "ckbVPoradi", Texty::sVUvedenemPoradi);
     kl->addWidget(ckbVPoradi, 3, 0);
+    // The two boxes for all the words stand beside the choice, under the other two lists: below
+    // it they would make the tab higher than the dialog.
     kl->addWidget(new QLabel(Texty::sZakazanaSlova, TabSheetKlicova), 0, 1);
     MemoZakazanaSlova = prvek<QPlainTextEdit>(TabSheetKlicova, "MemoZakazanaSlova");
     kl->addWidget(MemoZakazanaSlova, 1, 1);
@@ -168,9 +180,9 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     MemoIgnorovanaSlova = prvek<QPlainTextEdit>(TabSheetKlicova, "MemoIgnorovanaSlova");
     kl->addWidget(MemoIgnorovanaSlova, 1, 2);
     ckbRozlisovatKlicova = prvek<QCheckBox>(TabSheetKlicova, "ckbRozlisovatKlicova", Texty::sRozlisovatVelikost);
-    kl->addWidget(ckbRozlisovatKlicova, 4, 0, 1, 3);
+    kl->addWidget(ckbRozlisovatKlicova, 2, 1, 1, 2);
     ckbZastupneZnaky = prvek<QCheckBox>(TabSheetKlicova, "ckbZastupneZnaky", Texty::sZastupneZnaky);
-    kl->addWidget(ckbZastupneZnaky, 5, 0, 1, 3);
+    kl->addWidget(ckbZastupneZnaky, 3, 1, 1, 2);
     PageControl2->addTab(TabSheetKlicova, Texty::sPodleKlicovychSlov);
     NotebookTyp->addWidget(PageRetezec);
 
@@ -189,11 +201,16 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     rel->addWidget(new QLabel(Texty::sProcento, PageRealne), 2, 2);
     rdbInterval = prvek<QRadioButton>(PageRealne, "rdbInterval", Texty::sLeziVIntervalu);
     rel->addWidget(rdbInterval, 3, 0);
-    auto* interval = new QFormLayout;
+    // Both bounds on one row, so that the note below keeps the room for its lines.
+    auto* interval = new QHBoxLayout;
     edtRozmeziOd = prvek<QLineEdit>(PageRealne, "edtRozmeziOd");
     edtRozmeziDo = prvek<QLineEdit>(PageRealne, "edtRozmeziDo");
-    interval->addRow(Texty::sPoleOd, edtRozmeziOd);
-    interval->addRow(Texty::sPoleDo, edtRozmeziDo);
+    for (auto [popis, pole] : {std::pair{Texty::sPoleOd, edtRozmeziOd}, {Texty::sPoleDo, edtRozmeziDo}}) {
+        auto* l = new QLabel(popis, PageRealne);
+        l->setBuddy(pole);
+        interval->addWidget(l);
+        interval->addWidget(pole);
+    }
     rel->addLayout(interval, 4, 1, 1, 2);
     rel->addWidget(poznamka(PageRealne, Texty::sPoznamkaRealne), 5, 0, 1, 3);
     rel->setRowStretch(6, 1);
@@ -207,15 +224,7 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     cl->addWidget(poznamka(PageCele, Texty::sPoznamkaCele));
     NotebookTyp->addWidget(PageCele);
 
-    auto* body = new QGroupBox(Texty::sSkupinaBody, TabSheetBody);
-    auto* bfl = new QFormLayout(body);
-    edtBodyZaSpravnou = prvek<QSpinBox>(body, "edtBodyZaSpravnou");
-    edtBodyZaSpatnou = prvek<QSpinBox>(body, "edtBodyZaSpatnou");
-    for (QSpinBox* s : {edtBodyZaSpravnou, edtBodyZaSpatnou})
-        s->setRange(-255, 255);
-    edtBodyZaSpravnou->setValue(1);
-    bfl->addRow(Texty::sZaSpravnouOdpoved, edtBodyZaSpravnou);
-    bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
+    QGroupBox* body = SkupinaBodu(TabSheetBody, edtBodyZaSpravnou, edtBodyZaSpatnou);
     bodyl->addWidget(body);
 
     rdbText->setChecked(true);

@@ -42,15 +42,17 @@ Tv_kalkul_dlg::Tv_kalkul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
 
     auto* tlacitka = new QGroupBox(Texty::sTlacitkaKalkulacky, vzhled);
     auto* tg = new QGridLayout(tlacitka);
+    // Two rows of two: four rows would make the tab higher than the dialog.
     BarvaTlacitekSample = barva(tg, 0, Texty::sBarvaTlacitek, "btnBarvaTlacitek", "BarvaTlacitekSample");
     QPushButton* pismoTlacitek = tlacitko(Texty::sPismoTlacitek, "btnPismoTlacitek");
-    tg->addWidget(pismoTlacitek, 1, 1);
+    tg->addWidget(pismoTlacitek, 0, 2);
     ckbPismoStranky = new QCheckBox(Texty::sPouzitPismoStranky, tlacitka);
     ckbPismoStranky->setObjectName(QStringLiteral("ckbPismoStranky"));
-    tg->addWidget(ckbPismoStranky, 2, 0, 1, 2);
+    tg->addWidget(ckbPismoStranky, 1, 0, 1, 2);
     ckbPlochaTlacitka = new QCheckBox(Texty::sPlochaTlacitka, tlacitka);
     ckbPlochaTlacitka->setObjectName(QStringLiteral("ckbPlochaTlacitka"));
-    tg->addWidget(ckbPlochaTlacitka, 3, 0, 1, 2);
+    tg->addWidget(ckbPlochaTlacitka, 1, 2);
+    tg->setColumnStretch(3, 1);
     layout->addWidget(tlacitka);
 
     auto* radek = new QHBoxLayout;

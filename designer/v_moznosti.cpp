@@ -237,12 +237,7 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     PanelPrazdny = prvek<QFrame>(TabSheetPolozky, "PanelPrazdny");
     static_cast<QFrame*>(PanelPrazdny)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pl->addWidget(PanelPrazdny, 1);
-    GroupBoxBody = prvek<QGroupBox>(TabSheetPolozky, "GroupBoxBody", Texty::sSkupinaBody);
-    auto* bfl = new QFormLayout(GroupBoxBody);
-    edtBodyZaSpravnou = spin(GroupBoxBody, "edtBodyZaSpravnou", -255, 255, 1);
-    edtBodyZaSpatnou = spin(GroupBoxBody, "edtBodyZaSpatnou", -255, 255, 0);
-    bfl->addRow(Texty::sZaSpravnouOdpoved, edtBodyZaSpravnou);
-    bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
+    GroupBoxBody = SkupinaBodu(TabSheetPolozky, edtBodyZaSpravnou, edtBodyZaSpatnou);
     pl->addWidget(GroupBoxBody);
 
     // ---- Vzhled ----

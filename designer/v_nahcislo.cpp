@@ -34,10 +34,12 @@ Tv_nahcislo_dlg::Tv_nahcislo_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     auto* layout = static_cast<QVBoxLayout*>(zakladni->layout());
     PridejZakladniPole(layout, false, false);
 
+    // The two moments side by side: one below the other they make the tab higher than the dialog.
     auto* generovat = new QGroupBox(Texty::sGenerovatNoveCislo, zakladni);
-    auto* gl = new QVBoxLayout(generovat);
+    auto* gl = new QHBoxLayout(generovat);
     rdbPriZobrazeni = prepinac(generovat, gl, Texty::sPriZobrazeniStranky, "rdbPriZobrazeni");
     rdbPriDotazu = prepinac(generovat, gl, Texty::sPriKazdemDotazu, "rdbPriDotazu");
+    gl->addStretch();
     layout->addWidget(generovat);
 
     auto* radek = new QHBoxLayout;

@@ -116,7 +116,7 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
 {
     setObjectName(QStringLiteral("v_rtftext_dlg"));
     // A small word processor: wide enough for its file and edit commands in one row.
-    resize(520, 420);
+    NastavNavrhovanouVelikost(QSize(520, 420));
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
     PridejZakladniPole(zl, true, true);

@@ -22,31 +22,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-void TMrizkaUdaju::keyPressEvent(QKeyEvent* e)
-{
-    if (state() != QAbstractItemView::EditingState) {
-        if (e->key() == Qt::Key_Insert && OnInsert) {
-            OnInsert();
-            return;
-        }
-        if (e->key() == Qt::Key_Delete && OnDelete) {
-            OnDelete();
-            return;
-        }
-    }
-    QTableWidget::keyPressEvent(e);
-}
-
-void TMrizkaUdaju::focusOutEvent(QFocusEvent* e)
-{
-    QTableWidget::focusOutEvent(e);
-    // A message box or a popup coming to the front is not leaving the table.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        return;
-    if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
-        OnExit();
-}
-
 Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaSlovniUloha, 86, parent)
 {
     // ---- Základní ----
@@ -69,7 +44,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     Action_DelRow->setObjectName(QStringLiteral("Action_DelRow"));
     Action_DelRow->setToolTip(Texty::sOdstranitHodnotuTip);
     al->addWidget(nastroje);
-    StringGridUdaje = new TMrizkaUdaju(1, 2, TabSheetZadani);
+    StringGridUdaje = new TTabulkaRadku(1, 2, TabSheetZadani);
     StringGridUdaje->setObjectName(QStringLiteral("StringGridUdaje"));
     StringGridUdaje->setHorizontalHeaderLabels({Texty::sPopisHodnoty, Texty::sHodnota});
     StringGridUdaje->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -90,7 +65,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     TabSheetBody = PridejZalozku(Texty::sZalozkaBody, QStringLiteral("TabSheetBody"));
     auto* bl = static_cast<QVBoxLayout*>(TabSheetBody->layout());
     auto* horni = new QHBoxLayout;
-    StringGridZadani = new TMrizkaUdaju(0, 3, TabSheetBody);
+    StringGridZadani = new TTabulkaRadku(0, 3, TabSheetBody);
     StringGridZadani->setObjectName(QStringLiteral("StringGridZadani"));
     StringGridZadani->setHorizontalHeaderLabels({Texty::sCislo, Texty::sPopisHodnoty, Texty::sHodnota});
     StringGridZadani->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -100,17 +75,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     StringGridZadani->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     StringGridZadani->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     horni->addWidget(StringGridZadani, 1);
-    auto* body = new QGroupBox(Texty::sSkupinaBody, TabSheetBody);
-    auto* bfl = new QFormLayout(body);
-    edtBodyZaSpravnou = new QSpinBox(body);
-    edtBodyZaSpravnou->setObjectName(QStringLiteral("edtBodyZaSpravnou"));
-    edtBodyZaSpatnou = new QSpinBox(body);
-    edtBodyZaSpatnou->setObjectName(QStringLiteral("edtBodyZaSpatnou"));
-    for (QSpinBox* s : {edtBodyZaSpravnou, edtBodyZaSpatnou})
-        s->setRange(-255, 255);
-    edtBodyZaSpravnou->setValue(1);
-    bfl->addRow(Texty::sZaSpravnouOdpoved, edtBodyZaSpravnou);
-    bfl->addRow(Texty::sZaChybnouOdpoved, edtBodyZaSpatnou);
+    QGroupBox* body = SkupinaBodu(TabSheetBody, edtBodyZaSpravnou, edtBodyZaSpatnou);
     // The points stand below the overview, not beside it: beside them the grid was too narrow
     // for its own column captions.
     bl->addLayout(horni, 2);
@@ -127,7 +92,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
 
     NastavBunku(StringGridUdaje, 0, 0, QString());
     NastavBunku(StringGridUdaje, 0, 1, QString());
-    for (TMrizkaUdaju* m : {StringGridUdaje, StringGridZadani}) {
+    for (TTabulkaRadku* m : {StringGridUdaje, StringGridZadani}) {
         m->OnInsert = [this] { Action_InsRowExecute(); };
         m->OnDelete = [this] { Action_DelRowExecute(); };
         m->OnExit = [this] { ZkontrolujUdaje(); };

@@ -3,25 +3,12 @@
 // values, the font, the points and the right procedures.
 #include "v_spolecne.h"
 
-#include <QTableWidget>
+#include "v_tabulka.h"
 
 class QAction;
 class QPlainTextEdit;
 class QSpinBox;
 class TbaseSlovniUloha;
-
-// A grid of the dialog: Insert and Delete run the dialog's row commands, leaving it the values
-// check.
-class TMrizkaUdaju : public QTableWidget {
-    Q_OBJECT
-public:
-    using QTableWidget::QTableWidget;
-    std::function<void()> OnInsert, OnDelete, OnExit;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-};
 
 class Tv_slovul_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
@@ -29,8 +16,8 @@ public:
     explicit Tv_slovul_dlg(QWidget* parent = nullptr);
 
     TSkupinaProzrazeni* Prozrazeni;
-    TMrizkaUdaju* StringGridUdaje;
-    TMrizkaUdaju* StringGridZadani;
+    TTabulkaRadku* StringGridUdaje;
+    TTabulkaRadku* StringGridZadani;
     QAction* Action_InsRow;
     QAction* Action_DelRow;
     QCheckBox* ckbPismoStranky;

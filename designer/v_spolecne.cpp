@@ -382,16 +382,31 @@ Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda,
     connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
     OKBtn = tlacitka->findChild<QPushButton*>(QStringLiteral("OKBtn"));
     layout->addWidget(tlacitka);
-    resize(440, 356);
+    NastavNavrhovanouVelikost(QSize(440, 356));
+}
+
+void Tv_dialog_komponenty::NastavNavrhovanouVelikost(QSize velikost)
+{
+    m_navrh = velikost;
+    resize(velikost);
 }
 
 void Tv_dialog_komponenty::showEvent(QShowEvent* event)
 {
     if (!m_zhusteno) {
         m_zhusteno = true;
-        const QSize navrh = size();
         ZhustiRozvrzeni(this);
-        resize(navrh.expandedTo(minimumSizeHint()));
+        // The tabs not shown keep the sizes measured with the roomy layouts until they are shown
+        // themselves: every size is measured again.
+        for (QWidget* w : findChildren<QWidget*>()) {
+            w->ensurePolished();
+            w->updateGeometry();
+        }
+        for (QLayout* l : findChildren<QLayout*>())
+            l->invalidate();
+        // Not the present size: showing has already grown it to the minimum of the roomy layouts.
+        layout()->activate();
+        resize(m_navrh.expandedTo(minimumSizeHint()));
     }
     QDialog::showEvent(event);
 }
@@ -413,38 +428,49 @@ void Tv_dialog_komponenty::PridejZakladniPole(QVBoxLayout* layout, bool velikost
         e->setObjectName(QLatin1String(jmeno));
         e->SetEditType(etInteger);
         e->SetShowWarning(false);
-        e->setMaximumWidth(70);
+        // Room for a five-digit coordinate, no more: the fields share their row.
+        e->setMaximumWidth(56);
         return e;
     };
+    // Each pair of fields on one row, so that the tabs below them keep their room.
+    auto dvojice = [this](QGroupBox* skupina, const QString& prvni, TqxEdit* e1, const QString& druhy, TqxEdit* e2) {
+        auto* l = new QHBoxLayout(skupina);
+        for (auto [text, e] : {std::pair{prvni, e1}, {druhy, e2}}) {
+            auto* popis = new QLabel(text, skupina);
+            popis->setBuddy(e);
+            l->addWidget(popis);
+            l->addWidget(e);
+        }
+        l->addStretch();
+    };
     auto* roh = new QGroupBox(Texty::sLevyHorniRoh, this);
-    auto* rohLayout = new QFormLayout(roh);
     edtX = pole("edtX");
     edtY = pole("edtY");
-    rohLayout->addRow(Texty::sPoleX, edtX);
-    rohLayout->addRow(Texty::sPoleY, edtY);
+    dvojice(roh, Texty::sPoleX, edtX, Texty::sPoleY, edtY);
     auto* radek = new QHBoxLayout;
     radek->addWidget(roh);
     if (velikost) {
         auto* rozmer = new QGroupBox(this);
-        auto* rozmerLayout = new QFormLayout(rozmer);
         edtSirka = pole("edtSirka");
         edtVyska = pole("edtVyska");
-        rozmerLayout->addRow(Texty::sPoleSirka, edtSirka);
-        rozmerLayout->addRow(Texty::sPoleVyska, edtVyska);
+        dvojice(rozmer, Texty::sPoleSirka, edtSirka, Texty::sPoleVyska, edtVyska);
         radek->addWidget(rozmer);
     }
     layout->addLayout(radek);
-    auto* jmenoLayout = new QFormLayout;
+    auto* jmenoLayout = new QHBoxLayout;
     edtJmeno = new QLineEdit(this);
     edtJmeno->setObjectName(QStringLiteral("edtJmeno"));
     edtJmeno->setMaxLength(32);
-    jmenoLayout->addRow(Texty::sPoleJmeno, edtJmeno);
-    layout->addLayout(jmenoLayout);
+    auto* popisJmena = new QLabel(Texty::sPoleJmeno, this);
+    popisJmena->setBuddy(edtJmeno);
+    jmenoLayout->addWidget(popisJmena);
+    jmenoLayout->addWidget(edtJmeno, 1);
     if (viditelne) {
         ckbViditelne = new QCheckBox(Texty::sViditelna, this);
         ckbViditelne->setObjectName(QStringLiteral("ckbViditelne"));
-        layout->addWidget(ckbViditelne);
+        jmenoLayout->addWidget(ckbViditelne);
     }
+    layout->addLayout(jmenoLayout);
 }
 
 void Tv_dialog_komponenty::NactiZaklad(const QWidget& komponenta, bool viditelne)
@@ -499,6 +525,28 @@ QCheckBox* NovyCheckBox(QWidget* parent, const QString& jmeno, const QString& ti
     if (!hint.isEmpty())
         c->setToolTip(hint);
     return c;
+}
+
+QGroupBox* SkupinaBodu(QWidget* rodic, QSpinBox*& zaSpravnou, QSpinBox*& zaSpatnou)
+{
+    auto* skupina = new QGroupBox(Texty::sSkupinaBody, rodic);
+    skupina->setObjectName(QStringLiteral("GroupBoxBody"));
+    auto* l = new QHBoxLayout(skupina);
+    auto spin = [&](const char* jmeno, const QString& popis, int hodnota) {
+        auto* s = new QSpinBox(skupina);
+        s->setObjectName(QLatin1String(jmeno));
+        s->setRange(-255, 255);
+        s->setValue(hodnota);
+        auto* p = new QLabel(popis, skupina);
+        p->setBuddy(s);
+        l->addWidget(p);
+        l->addWidget(s);
+        return s;
+    };
+    zaSpravnou = spin("edtBodyZaSpravnou", Texty::sZaSpravnouOdpoved, 1);
+    zaSpatnou = spin("edtBodyZaSpatnou", Texty::sZaChybnouOdpoved, 0);
+    l->addStretch();
+    return skupina;
 }
 
 QString Napoveda(const QString& hint)

@@ -179,6 +179,8 @@ protected:
     // Shows the tab, focuses the field, and shows the message (when not empty).
     void Odmitni(QWidget* zalozka, QWidget* pole, const QString& zprava, int druh);
     static int Cislo(const TqxEdit* pole);
+    // The client size the dialog is designed for (440 x 356 unless the dialog sets its own).
+    void NastavNavrhovanouVelikost(QSize velikost);
     // The first showing tightens the layouts and takes the designed size, or the least more
     // that the Czech texts of every tab need.
     void showEvent(QShowEvent* event) override;
@@ -186,8 +188,13 @@ protected:
 
 private:
     int m_napoveda;
+    QSize m_navrh;
     bool m_zhusteno = false;
 };
+
+// The group "Body" of the answer kinds: the points for a right and for a wrong answer (-255 to
+// 255, presets 1 and 0), side by side on one row.
+QGroupBox* SkupinaBodu(QWidget* rodic, QSpinBox*& zaSpravnou, QSpinBox*& zaSpatnou);
 
 // A hint as the tool tip shows it: "\r\n" and a lone "\r" break the line.
 QString Napoveda(const QString& hint);

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,15 @@ T* pojmenuj(T* w, const char* jmeno, const char* napoveda = nullptr)
 QCheckBox* zaskrtavatko(QWidget* rodic, const char* jmeno, const char* titulek, const char* napoveda)
 {
     return pojmenuj(new QCheckBox(QString::fromUtf8(titulek), rodic), jmeno, napoveda);
+}
+
+// A check box whose caption is longer than the narrow dialog is wide: the caption wraps.
+QWidget* zalamovane(QWidget* rodic, const char* jmeno, const char* titulek, const char* napoveda)
+{
+    auto* z = new TZalamovanyCheckBox(QString::fromUtf8(titulek), rodic);
+    z->Box()->setObjectName(QString::fromLatin1(jmeno));
+    z->NastavNapovedu(hint(napoveda));
+    return z;
 }
 
 // A folder field: the text and a button that opens the folder browser.
@@ -114,6 +124,9 @@ TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_zalozky, 1);
     layout->addWidget(box);
+    // The pages hold their settings a little closer than other dialogs: with the captions that
+    // wrap, the longest page would not fit the designed height otherwise.
+    ZhustiRozvrzeni(m_zalozky, 4, 4);
     ZhustiRozvrzeni(this);
     resize(322, 359);
 
@@ -121,11 +134,22 @@ TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* par
     m_zalozky->NastavAktivniZalozku(zProstredi);
 }
 
+void TdlgParametryProstredi::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The tab rows are counted once the page control has its width; counted before, at the
+    // width of a control not laid out, they took a row each and held the dialog higher.
+    layout()->activate();
+    resize(size().boundedTo(QSize(322, 359)).expandedTo(minimumSizeHint()));
+}
+
 QWidget* TdlgParametryProstredi::tabProstredi()
 {
     auto* tab = pojmenuj(new QWidget, "TabSheet_Prostredi");
     auto* l = new QVBoxLayout(tab);
-    l->addWidget(zaskrtavatko(tab, "CheckBoxUkladatProstredi", "Automaticky ukládat a obnovovat stav prostředí",
+    l->addWidget(zalamovane(tab, "CheckBoxUkladatProstredi", "Automaticky ukládat a obnovovat stav prostředí",
                               "Při ukončení Quilory bude automaticky uloženo\r\nrozložení oken a jejich nastavení a "
                               "při dalším spuštění\r\nbude toto nastavení automaticky obnoveno"));
     l->addWidget(new QLabel(QStringLiteral("Složka testů:"), tab));
@@ -172,7 +196,7 @@ QWidget* TdlgParametryProstredi::tabEditaceStranek()
 {
     auto* tab = pojmenuj(new QWidget, "TabSheet_EditaceStranek");
     auto* l = new QVBoxLayout(tab);
-    l->addWidget(zaskrtavatko(tab, "CheckBoxStrankyNaJednomMiste", "Nově vytvořené stránky zakládat na jednom místě",
+    l->addWidget(zalamovane(tab, "CheckBoxStrankyNaJednomMiste", "Nově vytvořené stránky zakládat na jednom místě",
                               "Je-li označeno, budou všechny nově založené stránky\r\numístěné na jednom místě; jinak "
                               "bude nově založená\r\nstránka o kousek posunuta vzhledem k předchozí"));
     auto vzorek = [&](QWidget* rodic, const char* jmeno, const char* napoveda) {
@@ -304,7 +328,7 @@ QWidget* TdlgParametryProstredi::tabPrechody()
     skupina("RadioGroupPraznaPoleDefPrechodu", "V prázdných políčkách definice přechodů",
             "Jak budou znázorněna prázdná políčka\r\npři editaci přechodů mezi stránkami",
             {"nezobrazovat nic", "zobrazovat tečku", "zobrazovat křížek"}, m_prazdnaPole);
-    l->addWidget(zaskrtavatko(tab, "ckbPrechodyNoveUmisteneStrankyRozvijetINahoru",
+    l->addWidget(zalamovane(tab, "ckbPrechodyNoveUmisteneStrankyRozvijetINahoru",
                               "Přechody nově umístěné stránky umísťovat i nad stránku",
                               "Je-li označeno, pak při umístění značky stránky do definice\r\npřechodů budou přechody z "
                               "této stránky umístěny i nad\r\núroveň značky stránky, není-li místo pod ní"));

@@ -47,6 +47,9 @@ public:
     // The colour dialog; a test may put its own choice in place.
     static std::function<bool(QWidget* rodic, QColor& barva)> VyberBarvy;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* tabProstredi();
     QWidget* tabEditaceStranek();

@@ -1,5 +1,6 @@
 // Cut, copy and paste of design components through the editor's private clipboard format.
 #include "DesignFixtures.h"
+#include "Displej.h"
 #include "FakeEditorContext.h"
 #include "KindFixtures.h"
 #include "MessageCatcher.h"
@@ -440,24 +441,13 @@ TEST(SchrankaMeziProcesy, DISABLED_JednaStrana)
 // the same record, renamed there because the name is taken.
 TEST(SchrankaMeziProcesy, AComponentCopiedInOneEditorPastesInAnotherUnderANewName)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         GTEST_SKIP() << "no X server to share a clipboard on";
-    QProcess displej;
-    displej.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("800x600x24")});
-    ASSERT_TRUE(displej.waitForStarted(10000));
-    QString cislo;
-    for (int i = 0; i < 100 && !cislo.endsWith(u'\n'); ++i)
-        if (displej.waitForReadyRead(100))
-            cislo += QString::fromLatin1(displej.readAllStandardOutput());
-    ASSERT_FALSE(cislo.trimmed().isEmpty()) << "the X server gave no display";
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "the X server gave no display";
 
     auto strana = [&](QProcess& p, const char* role) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), u':' + cislo.trimmed());
+        QProcessEnvironment env = displej.Prostredi();
         env.insert(QStringLiteral("QUILORA_SCHRANKA_ROLE"), QString::fromLatin1(role));
         // Run whole, not as a shard of the run around it: a shard may hold no test at all.
         env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
@@ -482,8 +472,6 @@ TEST(SchrankaMeziProcesy, AComponentCopiedInOneEditorPastesInAnotherUnderANewNam
     const QStringList radky = QString::fromUtf8(vlozeni.readAllStandardOutput()).split(u'\n');
     kopie.closeWriteChannel();
     EXPECT_TRUE(kopie.waitForFinished(10000));
-    displej.terminate();
-    displej.waitForFinished(5000);
 
     auto hodnota = [&radky](const QString& klic) {
         for (const QString& r : radky)

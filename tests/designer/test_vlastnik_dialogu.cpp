@@ -114,18 +114,10 @@ TEST(VlastnikDialogu, PropertyDialogOpensCentredOverItsPageUnderAWindowManager)
     for (const char* program : {"Xvfb", "xdotool", "openbox"})
         ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             << program << " is missing (tools/setup installs it)";
-    playerfix::Displej displej;
+    fixtures::Displej displej;
     ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    QTemporaryDir dir;
-    const QString spusten = dir.filePath(QStringLiteral("openbox-bezi"));
-    QProcess wm;
-    wm.setProcessEnvironment(displej.Prostredi());
-    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                                         QStringLiteral("touch ") + spusten});
-    ASSERT_TRUE(wm.waitForStarted(10000));
-    for (int i = 0; i < 100 && !QFileInfo::exists(spusten); ++i)
-        QThread::msleep(100);
-    ASSERT_TRUE(QFileInfo::exists(spusten)) << "openbox did not start";
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
 
     QProcess dite;
     QProcessEnvironment env = displej.Prostredi();
@@ -136,9 +128,6 @@ TEST(VlastnikDialogu, PropertyDialogOpensCentredOverItsPageUnderAWindowManager)
                {QStringLiteral("--gtest_filter=VlastnikDialogu.PropertyDialogOpensCentredOverItsPageUnderAWindowManager")});
     QByteArray vystup;
     const bool skoncil = playerfix::WaitForEnd(dite, vystup, 60000);
-    wm.terminate();
-    if (!wm.waitForFinished(5000))
-        wm.kill();
     ASSERT_TRUE(skoncil) << vystup.toStdString();
     EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
     EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();

@@ -18,7 +18,7 @@ namespace {
 const QString kQuilora = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora");
 
 // A window's frame as the window manager drew it; empty until it has framed the window.
-QRect Ram(const playerfix::Displej& displej, const QString& okno)
+QRect Ram(const fixtures::Displej& displej, const QString& okno)
 {
     auto spust = [&displej](const QString& program, const QStringList& argumenty) {
         QProcess p;
@@ -45,7 +45,7 @@ QRect Ram(const playerfix::Displej& displej, const QString& okno)
 }
 
 // The frame once it stays put (the editor places its windows right after it first shows).
-QRect KlidnyRam(const playerfix::Displej& displej, const QString& okno)
+QRect KlidnyRam(const fixtures::Displej& displej, const QString& okno)
 {
     QRect predtim;
     for (int i = 0; i < 50; ++i) {
@@ -65,24 +65,10 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
     for (const char* nastroj : {"Xvfb", "xdotool", "openbox", "xwininfo", "xprop"})
         ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty())
             << nastroj << " is missing (tools/setup installs it)";
-    playerfix::Displej displej;
+    fixtures::Displej displej;
     ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    QProcess spravce;
-    spravce.setProcessEnvironment(displej.Prostredi());
-    spravce.start(QStringLiteral("openbox"), {});
-    ASSERT_TRUE(spravce.waitForStarted(10000));
-    // The window manager runs once it announces itself on the root window.
-    bool bezi = false;
-    for (int i = 0; i < 100 && !bezi; ++i) {
-        QProcess xprop;
-        xprop.setProcessEnvironment(displej.Prostredi());
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        xprop.waitForFinished(5000);
-        bezi = xprop.readAllStandardOutput().contains("window id");
-        if (!bezi)
-            QThread::msleep(100);
-    }
-    ASSERT_TRUE(bezi) << "openbox did not start";
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
 
     // The editor in a folder of its own: no settings, so the default layout.
     QTemporaryDir slozka;
@@ -111,7 +97,4 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
 
     editor.kill();
     editor.waitForFinished(5000);
-    spravce.terminate();
-    if (!spravce.waitForFinished(5000))
-        spravce.kill();
 }

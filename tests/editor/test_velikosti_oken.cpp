@@ -27,20 +27,17 @@ struct TVelikost {
     const char* jmeno;
     std::function<QDialog*()> vytvor;
     QSize velikost;
-    // Where the dialog does not reach its designed size yet: the size it must not exceed (the
-    // one it had before its layouts were tightened).
-    QSize strop = {};
 };
 
 const TVelikost kDialogy[] = {
-    {"countdown", [] { return new Tv_budik_dlg; }, {440, 356}, {575, 419}},
-    {"edit_line", [] { return new Tv_editradek_dlg; }, {440, 356}, {472, 490}},
+    {"countdown", [] { return new Tv_budik_dlg; }, {440, 356}},
+    {"edit_line", [] { return new Tv_editradek_dlg; }, {440, 356}},
     {"label", [] { return new Tv_label_dlg; }, {440, 356}},
-    {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}, {454, 395}},
-    {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}, {440, 404}},
-    {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}, {440, 436}},
-    {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}, {410, 478}},
-    {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}, {410, 478}},
+    {"calculator", [] { return new Tv_kalkul_dlg; }, {440, 356}},
+    {"word_problem", [] { return new Tv_slovul_dlg; }, {440, 356}},
+    {"random_number", [] { return new Tv_nahcislo_dlg; }, {440, 356}},
+    {"environment_expert", [] { return new TdlgParametryProstredi(uoExpert); }, {322, 359}},
+    {"environment_beginner", [] { return new TdlgParametryProstredi(uoZacatecnik); }, {322, 359}},
     {"action", [] { return new TdlgEditaceAkce; }, {479, 225}},
     {"delete_structure", [] { return new TdlgSmazatRidiciStrukturu; }, {445, 120}},
 };
@@ -53,13 +50,7 @@ TEST_P(VelikostDialogu, OpensAtItsSizeWithNoTextCutOnAnyTab)
     dlg->show();
     QApplication::processEvents();
     const QSize velikost = dlg->size();
-    if (GetParam().strop.isEmpty()) {
-        EXPECT_EQ(velikost, GetParam().velikost) << velikost.width() << " x " << velikost.height();
-    } else {
-        EXPECT_TRUE(velikost.width() <= GetParam().strop.width() && velikost.height() <= GetParam().strop.height() &&
-                    velikost.width() >= GetParam().velikost.width() && velikost.height() >= GetParam().velikost.height())
-            << velikost.width() << " x " << velikost.height();
-    }
+    EXPECT_EQ(velikost, GetParam().velikost) << velikost.width() << " x " << velikost.height();
     // Every tab in turn: the size must hold for the largest of them, and no tab may grow it.
     QStringList nalezy = TKontrolaOrezani::ZkontrolujOkno(dlg.get());
     for (QTabWidget* tabs : dlg->findChildren<QTabWidget*>())

@@ -1,0 +1,18 @@
+#pragma once
+// The editable table of the property dialogs (the countdown's time table, the word problem's
+// given values): Insert and Delete run the dialog's row commands, and leaving the table runs the
+// dialog's check of it.
+#include <QTableWidget>
+
+#include <functional>
+
+class TTabulkaRadku : public QTableWidget {
+    Q_OBJECT
+public:
+    using QTableWidget::QTableWidget;
+    std::function<void()> OnInsert, OnDelete, OnExit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
