@@ -54,7 +54,7 @@ public:
     // The component records in the page's child order (what the record holds after the look).
     void ZapisKomponenty(TqxWriter& writer) const;
 
-    // Stores the flag and reports it in the info panel.
+    // Stores the flag and reports it in the info panel; a flag that turns is announced.
     void NastavZmenena(bool zmenena);
     void Obnov() { update(); }
     // The page painted into a picture, without grid dots or selection; master-page components
@@ -135,6 +135,10 @@ public:
     // The page property dialog itself: created, loaded from the page, shown modally; its modal
     // result (1 after OK), 0 while the page has no dialog.
     int SpustDialogStranky();
+
+signals:
+    // The page's changed flag turned (the test document follows it).
+    void ZmenaPriznaku(bool zmenena);
 
 protected:
     void Paint(QPainter& painter) override;

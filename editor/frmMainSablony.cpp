@@ -94,8 +94,6 @@ TdesignStranka* TfrmMain::VytvorStrankuPodleSablony(const QString& souborSbl)
     stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     m_kontejner->PridejStranku(std::move(nova));
-    TestZmenen = true;
-    UpdateSeznamStranek();
     stranka->Tag = 2;
     stranka->show();
     stranka->raise();

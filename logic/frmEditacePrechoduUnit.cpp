@@ -160,10 +160,10 @@ struct TKonecAktualizace {
 
 bool TStrankyEditoru::JeStrankaTestu(const QString& jmeno) const
 {
-    return frmMain && frmMain->SeznamStranekTestu.IndexOf(jmeno) >= 0;
+    return frmMain && frmMain->Dokument().IndexStranky(jmeno) >= 0;
 }
 
-bool TStrankyEditoru::PredlohaExistuje() const { return frmMain && frmMain->PredlohaExistuje; }
+bool TStrankyEditoru::PredlohaExistuje() const { return frmMain && frmMain->Dokument().PredlohaExistuje(); }
 
 void TStrankyEditoru::SeznamKoncuAVolaniStranky(const QString& jmeno, QStringList& konce, QStringList& volani) const
 {
