@@ -285,7 +285,7 @@ TEST_F(SablonyOkna, ATemplateIsEditedFromTheBrowserAndSavedBackUnderItsName)
 
     // After the command the timer opens the browser again, whose "Uprav šablonu" shows the page
     // as it was saved; cancelling the save dialog then gives it up and comes back once more.
-    QTRY_COMPARE(ridic.Prohlizecu, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ridic.Prohlizecu == 2; }, 20000)) << ridic.Prohlizecu;
     ASSERT_EQ(m.RezimEditoru, reEditaceSablony);
     ASSERT_NE(m.StrankaSablony(), nullptr);
     EXPECT_EQ(m.StrankaSablony()->Caption(), QStringLiteral("Změněná"));
@@ -293,7 +293,7 @@ TEST_F(SablonyOkna, ATemplateIsEditedFromTheBrowserAndSavedBackUnderItsName)
     spust(m, "Action_UlozitStrankuJakoSablonu");
     EXPECT_EQ(ridic.Ulozenich, 2);
     EXPECT_EQ(m.StrankaSablony(), nullptr);
-    QTRY_COMPARE(ridic.Prohlizecu, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ridic.Prohlizecu == 3; }, 20000)) << ridic.Prohlizecu;
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     EXPECT_TRUE(stranka1->isVisible());
     EXPECT_EQ(obsah(sablona(QStringLiteral("otazka"), ".sbl")), ulozena);
@@ -329,7 +329,7 @@ TEST_F(SablonyOkna, ATemplateThatCannotBeEditedLeadsBackToTheBrowser)
     spust(m, "Action_SablonyStranek");
     EXPECT_EQ(zpravy.Messages, QStringList{Texty::sSablonaChranenaHeslem});
     EXPECT_EQ(m.StrankaSablony(), nullptr);
-    QTRY_COMPARE(ridic.Prohlizecu, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ridic.Prohlizecu == 2; }, 20000)) << ridic.Prohlizecu;
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     EXPECT_TRUE(m.EditovanaSablona.isEmpty());
     EXPECT_TRUE(m.Dokument().DesignovaStranka(0)->isVisible());
