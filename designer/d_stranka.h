@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class QAction;
 class TSelector;
 class TqxPopupMenu;
@@ -41,8 +43,10 @@ public:
     QRect PosledniKlientskaOblast;
     // Painting for a snapshot: no grid dots.
     bool KresliNahled = false;
-    // Shown state as the main window counts it: 0 hidden, 1 shown, 2 shown and active.
-    int Tag = 0;
+    // How the page comes back when page editing starts: hidden, shown, or shown with the focus
+    // (the page the author last worked on, a page just made, the first page of a test opened).
+    enum class TNavrat : std::uint8_t { Schovana, Zobrazena, Aktivni };
+    TNavrat PriNavratu = TNavrat::Schovana;
 
     // Reads the record after its head (the caller consumed "str" and "jmn"): the password
     // marker unless this is the master page, then entries and component records up to and

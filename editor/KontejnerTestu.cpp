@@ -322,10 +322,10 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     }
     for (const TPromennaHlavicky& p : hlavicka.Promenne) {
         if (p.JeText) {
-            VytvorPromennou(PromenneTestu, p.Jmeno, 1);
+            VytvorPromennou(PromenneTestu, p.Jmeno, TypText);
             NastavPocatecniTextPromenne(PromenneTestu, p.Jmeno, p.Text);
         } else {
-            VytvorPromennou(PromenneTestu, p.Jmeno, 2);
+            VytvorPromennou(PromenneTestu, p.Jmeno, TypCislo);
             NastavPocatecniCisloPromenne(PromenneTestu, p.Jmeno, p.Cislo);
         }
     }
@@ -634,9 +634,9 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
         h.Stranky.push_back({s->Jmeno(), s->SouborStranky, -1});
     for (int i = 0; i < PromenneTestu.Count(); ++i) {
         const TPromenna* p = PromenneTestu.Objekt(i);
-        if (p->Typ == 1)
+        if (p->Typ == TypText)
             h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
-        else if (p->Typ == 2)
+        else if (p->Typ == TypCislo)
             h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
     }
     h.PocetSloupcu = PocetSloupcuPrechodu();
@@ -668,9 +668,9 @@ bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
     }
     for (int i = 0; i < PromenneTestu.Count(); ++i) {
         const TPromenna* p = PromenneTestu.Objekt(i);
-        if (p->Typ == 1)
+        if (p->Typ == TypText)
             h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
-        else if (p->Typ == 2)
+        else if (p->Typ == TypCislo)
             h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
     }
     h.PocetSloupcu = PocetSloupcuPrechodu();

@@ -181,11 +181,12 @@ void TfrmMain::VypniRezimEditaceStranek()
         if (!stranka)
             continue;
         if (stranka->isVisible()) {
-            stranka->Tag = stranka == AktivniStranka ? 2 : 1;
+            stranka->PriNavratu = stranka == AktivniStranka ? TdesignStranka::TNavrat::Aktivni
+                                                            : TdesignStranka::TNavrat::Zobrazena;
             TFormUpdateGuard guard(*stranka);
             stranka->hide();
         } else {
-            stranka->Tag = 0;
+            stranka->PriNavratu = TdesignStranka::TNavrat::Schovana;
         }
     }
 }
@@ -198,17 +199,17 @@ void TfrmMain::vratStrankyNaObrazovku()
         if (!stranka)
             continue;
         TFormUpdateGuard guard(*stranka);
-        if (stranka->Tag < 1) {
+        if (stranka->PriNavratu == TdesignStranka::TNavrat::Schovana) {
             stranka->hide();
         } else {
             stranka->PouzijPredlohu();
             stranka->show();
             if (stranka->Selector && stranka->Selector->SelectedControl)
                 stranka->Selector->SelectControl(stranka->Selector->SelectedControl);
-            if (stranka->Tag == 2)
+            if (stranka->PriNavratu == TdesignStranka::TNavrat::Aktivni)
                 aktivni = stranka;
         }
-        stranka->Tag = 0;
+        stranka->PriNavratu = TdesignStranka::TNavrat::Schovana;
     }
     if (aktivni) {
         aktivni->raise();

@@ -94,7 +94,7 @@ TdesignStranka* TfrmMain::VytvorStrankuPodleSablony(const QString& souborSbl)
     stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     m_kontejner->PridejStranku(std::move(nova));
-    stranka->Tag = 2;
+    stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     stranka->show();
     stranka->raise();
     stranka->activateWindow();
@@ -196,7 +196,7 @@ void TfrmMain::EditujSablonu(const QString& zaklad)
     stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     stranka->EditaceSablony = true;
-    stranka->Tag = 2;
+    stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     m_strankaSablony = std::move(nova);
     stranka->show();
     stranka->raise();

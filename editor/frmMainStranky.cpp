@@ -102,7 +102,7 @@ void TfrmMain::poOtevreniTestu()
 {
     if (m_kontejner->PocetStranek() > 0)
         if (TdesignStranka* prvni = DesignovaStranka(m_kontejner->Stranka(0).Stranka.get()))
-            prvni->Tag = 2;
+            prvni->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     // The master page lays itself out once as a window, then waits hidden for its mode.
     if (TdesignStranka* predloha = m_kontejner->DesignovaPredloha()) {
         {
@@ -118,7 +118,7 @@ void TfrmMain::poOtevreniTestu()
     }
     for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
         TdesignStranka* s = m_kontejner->DesignovaStranka(i);
-        if (s && s->Tag >= 1) {
+        if (s && s->PriNavratu != TdesignStranka::TNavrat::Schovana) {
             TFormUpdateGuard guard(*s);
             s->show();
         }
@@ -202,7 +202,7 @@ TdesignStranka* TfrmMain::NovaPrazdnaStranka()
     stranka->show();
     stranka->raise();
     stranka->activateWindow();
-    stranka->Tag = 2;
+    stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     return stranka;
 }
 

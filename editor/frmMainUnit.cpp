@@ -1558,7 +1558,7 @@ void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
         TfrmMain* main;
         ~TUvolni() { main->UvolniNastrojoveOkno(noEditacePrechodu); }
     } uvolni{this};
-    okno->NastavRezim(1);
+    okno->NastavRezim(TfrmEditacePrechodu::RezimEditace);
     okno->NaplnSeznamyStranek(m_kontejner->SeznamStranek());
     okno->NactiDefiniciPrechodu(m_kontejner->Prechody(), m_kontejner->PocetSloupcuPrechodu(),
                                 m_kontejner->PocetRadkuPrechodu());
@@ -1577,7 +1577,7 @@ void TfrmMain::ZobrazPrechody()
     TfrmEditacePrechodu* okno = oknoPrechodu(*this);
     if (!okno)
         return;
-    okno->NastavRezim(0);
+    okno->NastavRezim(TfrmEditacePrechodu::RezimProhlizeni);
     okno->NaplnSeznamyStranek(m_kontejner->SeznamStranek());
     okno->NactiDefiniciPrechodu(m_kontejner->Prechody(), m_kontejner->PocetSloupcuPrechodu(),
                                 m_kontejner->PocetRadkuPrechodu());

@@ -253,9 +253,9 @@ TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
     m.NastavRezim(reEditaceSablony);
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
-    EXPECT_EQ(a->Tag, 1);
-    EXPECT_EQ(b->Tag, 2);
-    EXPECT_EQ(c->Tag, 0);
+    EXPECT_EQ(a->PriNavratu, TdesignStranka::TNavrat::Zobrazena);
+    EXPECT_EQ(b->PriNavratu, TdesignStranka::TNavrat::Aktivni);
+    EXPECT_EQ(c->PriNavratu, TdesignStranka::TNavrat::Schovana);
 
     // Meanwhile another page takes the focus; back in page editing the remembered one has it.
     a->show();
@@ -267,7 +267,7 @@ TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
     EXPECT_TRUE(b->isVisible());
     EXPECT_FALSE(c->isVisible());
     for (TdesignStranka* s : {a, b, c})
-        EXPECT_EQ(s->Tag, 0) << s->objectName().toStdString();
+        EXPECT_EQ(s->PriNavratu, TdesignStranka::TNavrat::Schovana) << s->objectName().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.AktivniStranka == b; }, 2000));
 
     // Entering the mode in force runs its leave routine first: the pages come back as they were.

@@ -163,7 +163,7 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
         << q->Komentare[0].toStdString();
     EXPECT_TRUE(q->Zmenena);
     EXPECT_TRUE(q->isVisible());
-    EXPECT_EQ(q->Tag, 2);
+    EXPECT_EQ(q->PriNavratu, TdesignStranka::TNavrat::Aktivni);
     EXPECT_EQ(m.AktivniStranka, q);
     EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_EQ(q->PouzitZPredlohy, 0);

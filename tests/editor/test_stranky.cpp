@@ -257,7 +257,7 @@ TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqu
     TdesignStranka* nova = m.Dokument().DesignovaStranka(1);
     EXPECT_EQ(nova->Caption(), QStringLiteral("Stranka2"));
     EXPECT_TRUE(nova->isVisible());
-    EXPECT_EQ(nova->Tag, 2);
+    EXPECT_EQ(nova->PriNavratu, TdesignStranka::TNavrat::Aktivni);
     EXPECT_TRUE(m.Dokument().JeZmenen());
 
     // Renamed as the page dialog renames it: the list entry and the page lines follow.
