@@ -1,26 +1,12 @@
 // The floor of the player's start: a program linked with Qt Widgets alone that shows one window
 // with a label and a button (so its fonts are set up, as any page's are) and ends right after
 // the window painted.
+#include "ExitAfterPaint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
-#include <cstdlib>
-
-namespace {
-
-class ExitAfterPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType())
-            QTimer::singleShot(0, [] { std::_Exit(0); });
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

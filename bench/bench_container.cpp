@@ -113,7 +113,7 @@ struct OtevrenyTest {
     void Zavri() { kontejner.ZavriTestBezDotazu(); }
 };
 
-enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola, Prechody };
+enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola, Prechody, NovaStranka };
 
 // One step of the editor's on a test of state.range(0) pages; the steps around it are not timed.
 // `zmenenych`: pages edited before a save (-1: all of them).
@@ -123,7 +123,8 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
     const Fixture& f = fixture(pocet);
     const QString soubor = jedenSoubor ? f.tpt : f.tst;
     OtevrenyTest t;
-    if ((krok == Krok::Kontrola || krok == Krok::Prechody) && !t.Otevri(soubor)) {
+    const bool otevrit = krok == Krok::Kontrola || krok == Krok::Prechody || krok == Krok::NovaStranka;
+    if (otevrit && !t.Otevri(soubor)) {
         state.SkipWithError("the test did not open");
         return;
     }
@@ -167,6 +168,15 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             benchmark::DoNotOptimize(kontrola.Vysledky.size());
             break;
         }
+        case Krok::NovaStranka: {
+            // "Nová stránka": a default name free in the whole test, and a design page under it.
+            // Taken out again untimed, which frees its name for the next one.
+            TStrankaTestu& nova = t.kontejner.PridejNovouStranku();
+            state.PauseTiming();
+            t.kontejner.OdeberStranku(nova.Stranka.get());
+            state.ResumeTiming();
+            break;
+        }
         case Krok::Prechody: {
             // As the main window opens the modal editor, up to its first paint.
             auto okno = std::make_unique<TfrmEditacePrechodu>();
@@ -185,8 +195,9 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
         }
         }
     }
-    state.SetItemsProcessed(state.iterations() * pocet);
-    if (krok == Krok::Kontrola || krok == Krok::Prechody)
+    // A new page is one item whatever the size: its cost must not grow with the test.
+    state.SetItemsProcessed(state.iterations() * (krok == Krok::NovaStranka ? 1 : pocet));
+    if (otevrit)
         t.Zavri();
 }
 
@@ -244,6 +255,7 @@ void BM_Curve_EditorOpens_tst(benchmark::State& s) { EditorStep(s, false, Krok::
 void BM_Curve_EditorCloses_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Zavreni); }
 void BM_Curve_EditorChecks_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Kontrola); }
 void BM_Curve_TransitionEditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Prechody); }
+void BM_Curve_EditorAddsNewPage_tst(benchmark::State& s) { EditorStep(s, false, Krok::NovaStranka); }
 void BM_Curve_EditorSavesAll_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Ulozeni); }
 void BM_Curve_EditorSavesAll_tst(benchmark::State& s) { EditorStep(s, false, Krok::Ulozeni); }
 // 200 changed pages saved page by page (synced as one batch) against the one-file save of the
@@ -276,6 +288,7 @@ BENCHMARK(BM_Curve_EditorOpens_tst)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorChecks_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorCloses_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_TransitionEditorOpens_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorAddsNewPage_tst)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorSavesAll_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorSavesAll_tst)->Apply(Velikosti);
 

@@ -1,103 +1,62 @@
-// The editor's start: from creating the main window to the window shown with its deferred first
-// step done (settings read, default layout, page editing, a new test with one empty page),
-// against a plain QMainWindow with the same menus (the same 63 actions under the same seven
-// menus) from its creation to its first paint. Both run in this process, one after the other,
-// so both pay the same Qt start-up once and neither pays it in the measurement.
+// The editor's start as the author waits for it: from starting quilora to its main window shown
+// with the deferred first step done (settings read, default layout, page editing, a new test
+// with one empty page), against a plain QMainWindow program with the same menus
+// (baseline_mainwindow) from its start to its first paint. Both are whole processes started in
+// the same run, so both pay the process and Qt start-up; whatever else the editor loads and
+// builds before the author can work counts against it.
+#include "ProcessBench.h"
 #include "RatioReport.h"
-#include "frmMainAkce.h"
-#include "frmMainUnit.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QEventLoop>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <benchmark/benchmark.h>
-#include <map>
-#include <memory>
+#include <cstdio>
 
 namespace {
 
+QString g_baseline;
+QString g_editor; // a copy of quilora in a folder of its own: no settings, as at a first start
 QTemporaryDir* g_dir = nullptr;
 
-// Runs the event loop until the widget painted once (or a second passed).
-void WaitForPaint(QWidget& w)
+QProcessEnvironment Environment()
 {
-    struct PaintWatch : QObject {
-        QEventLoop* loop;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                QTimer::singleShot(0, loop, &QEventLoop::quit);
-            return false;
-        }
-    };
-    QEventLoop loop;
-    PaintWatch watch;
-    watch.loop = &loop;
-    w.installEventFilter(&watch);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    w.removeEventFilter(&watch);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The editor ends at once when its start is done, writing nothing, so every run is a first start.
+    env.insert(QStringLiteral("QUILORA_EXIT_AFTER_START"), QStringLiteral("2"));
+    return env;
 }
 
 void BM_BaselineQMainWindowWithTheSameMenus(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto w = std::make_unique<QMainWindow>();
-        std::map<QString, QMenu*> menus;
-        for (const TPopisAkceEditoru& p : PopisyAkciEditoru()) {
-            const QString category = QString::fromUtf8(p.Kategorie);
-            QMenu*& menu = menus[category];
-            if (!menu)
-                menu = w->menuBar()->addMenu(category);
-            QAction* a = menu->addAction(QString::fromUtf8(p.Popis));
-            if (*p.Zkratka)
-                a->setShortcut(QKeySequence(QString::fromLatin1(p.Zkratka)));
-            a->setCheckable(p.Zaskrtavaci);
-        }
-        w->show();
-        WaitForPaint(*w);
-        state.PauseTiming();
-        w.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    RunProcessToItsEnd(state, g_baseline, {}, Environment());
 }
 
 void BM_EditorStartToMainWindowShown(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto okno = std::make_unique<TfrmMain>(g_dir->path());
-        QEventLoop loop;
-        QObject::connect(okno.get(), &TfrmMain::ProstrediNacteno, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        okno->show();
-        loop.exec();
-        state.PauseTiming();
-        okno.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    RunProcessToItsEnd(state, g_editor, {}, Environment());
 }
 
-BENCHMARK(BM_BaselineQMainWindowWithTheSameMenus)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_EditorStartToMainWindowShown)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_BaselineQMainWindowWithTheSameMenus)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EditorStartToMainWindowShown)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication app(argc, argv);
+    g_baseline = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("baseline_mainwindow"));
+    if (!QFileInfo::exists(g_baseline)) {
+        std::fprintf(stderr, "bench_editor: %s is not built\n", qPrintable(g_baseline));
+        return 1;
+    }
     g_dir = new QTemporaryDir;
-    const int rc = RunWithRatios(argc, argv, "Baseline", "plain QMainWindow with the same menus", "%-40s %8.2fx %s\n");
+    g_editor = CopyProgram(QCoreApplication::applicationDirPath(), QStringLiteral("quilora"), g_dir->path());
+    if (g_editor.isEmpty())
+        return 1;
+    const int rc = RunWithRatios(argc, argv, "Baseline", "a plain QMainWindow program with the same menus", "");
     delete g_dir;
     return rc;
 }

@@ -4,6 +4,7 @@
 // started as processes in the same run and end right after their first paint, so both pay the
 // same process and Qt start-up; the baseline links no more than Qt Widgets, so whatever else the
 // player loads at its start (the network module among it) counts against the player.
+#include "ProcessBench.h"
 #include "RatioReport.h"
 #include "TestFixtures.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,16 +27,11 @@ QTemporaryDir* g_dir = nullptr;
 // Prepares the player's folder: a copy of quilrun and its ini file with the one test.
 bool PreparePlayer(const QString& benchDir)
 {
-    const QString bin = QDir(benchDir).absoluteFilePath(QStringLiteral("../bin"));
-    const QString quilrun = QDir(bin).filePath(QStringLiteral("quilrun"));
-    if (!QFileInfo::exists(quilrun)) {
-        std::fprintf(stderr, "bench_player: %s is not built\n", qPrintable(quilrun));
-        return false;
-    }
     g_dir = new QTemporaryDir;
-    g_player = g_dir->filePath(QStringLiteral("quilrun"));
-    QFile::copy(quilrun, g_player);
-    QFile(g_player).setPermissions(QFile::permissions(quilrun));
+    g_player = CopyProgram(benchDir, QStringLiteral("quilrun"), g_dir->path());
+    if (g_player.isEmpty())
+        return false;
+    const QString bin = QDir(benchDir).absoluteFilePath(QStringLiteral("../bin"));
     QString test = QDir(bin).filePath(QStringLiteral("sample/ukazka.tst"));
     if (!QFileInfo::exists(test)) {
         // Without the sample, a one-page test of our own stands in.
@@ -56,30 +51,21 @@ bool PreparePlayer(const QString& benchDir)
     return true;
 }
 
-void RunToFirstPaint(benchmark::State& state, const QString& program, const QStringList& args)
+// Both programs end right after their first paint.
+QProcessEnvironment Environment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUILRUN_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            p.kill();
-            p.waitForFinished();
-            state.SkipWithError("the program did not end after its first paint");
-            return;
-        }
-    }
+    return env;
 }
 
 void BM_BaselineQtWindow(benchmark::State& state)
 {
-    RunToFirstPaint(state, g_baseline, {});
+    RunProcessToItsEnd(state, g_baseline, {}, Environment());
 }
 
-void BM_PlayerFirstPage(benchmark::State& state) { RunToFirstPaint(state, g_player, {}); }
+void BM_PlayerFirstPage(benchmark::State& state) { RunProcessToItsEnd(state, g_player, {}, Environment()); }
 
 BENCHMARK(BM_BaselineQtWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PlayerFirstPage)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(30);

@@ -105,12 +105,46 @@ bool TDokumentTestu::JmenoStrankyJeVolne(const QString& jmeno) const
     return m_pocetJmen.value(jmeno.toCaseFolded()) == 0;
 }
 
+namespace {
+QString klicVychozihoJmena(int n) { return QStringLiteral("stranka") + QString::number(n); }
+} // namespace
+
+void TDokumentTestu::obsadJmeno(const QString& klic)
+{
+    ++m_pocetJmen[klic];
+    // The lowest free default name is kept up as the pages come, so that an open of thousands
+    // of "StrankaN" pages leaves it known rather than to be searched for at the next new page.
+    if (klic == klicVychozihoJmena(m_prvniVolneCislo))
+        while (m_pocetJmen.contains(klicVychozihoJmena(m_prvniVolneCislo)))
+            ++m_prvniVolneCislo;
+}
+
+void TDokumentTestu::uvolniJmeno(const QString& klic)
+{
+    if (--m_pocetJmen[klic] > 0)
+        return;
+    m_pocetJmen.remove(klic);
+    // A default name that became free is the lowest candidate again (its number without
+    // leading zeros, as the default names are written).
+    static const QString zaklad = QStringLiteral("stranka");
+    if (!klic.startsWith(zaklad) || klic.size() == zaklad.size() || klic.at(zaklad.size()) == u'0')
+        return;
+    bool cislo = false;
+    const int n = QStringView(klic).mid(zaklad.size()).toInt(&cislo);
+    if (cislo && n > 0 && n < m_prvniVolneCislo)
+        m_prvniVolneCislo = n;
+}
+
 QString TDokumentTestu::VychoziJmenoStranky() const
 {
-    for (int n = 1;; ++n) {
+    // Every number below the hint is taken: a test of thousands of "StrankaN" pages would
+    // otherwise try each of them for every new page.
+    for (int n = m_prvniVolneCislo;; ++n) {
         const QString jmeno = QStringLiteral("Stranka") + QString::number(n);
-        if (JmenoStrankyJeVolne(jmeno))
+        if (JmenoStrankyJeVolne(jmeno)) {
+            m_prvniVolneCislo = n;
             return jmeno;
+        }
     }
 }
 
@@ -128,7 +162,7 @@ void TDokumentTestu::zaindexuj(TStrankaTestu& stranka)
     TIndexStranky& zaznam = m_podleStranky[s];
     zaznam.Zaznam = &stranka;
     zaznam.Klic = s->Name().toCaseFolded();
-    ++m_pocetJmen[zaznam.Klic];
+    obsadJmeno(zaznam.Klic);
     zaznam.Spojeni = connect(s, &QObject::objectNameChanged, this, [this, s](const QString& jmeno) {
         prejmenovana(s, jmeno);
     });
@@ -142,8 +176,7 @@ void TDokumentTestu::odindexuj(const TbaseStranka* stranka)
         return;
     disconnect(it->Spojeni);
     disconnect(it->Zmena);
-    if (--m_pocetJmen[it->Klic] <= 0)
-        m_pocetJmen.remove(it->Klic);
+    uvolniJmeno(it->Klic);
     m_podleStranky.erase(it);
 }
 
@@ -152,10 +185,9 @@ void TDokumentTestu::prejmenovana(const TbaseStranka* stranka, const QString& jm
     const auto it = m_podleStranky.find(stranka);
     if (it == m_podleStranky.end())
         return;
-    if (--m_pocetJmen[it->Klic] <= 0)
-        m_pocetJmen.remove(it->Klic);
+    uvolniJmeno(it->Klic);
     it->Klic = jmeno.toCaseFolded();
-    ++m_pocetJmen[it->Klic];
+    obsadJmeno(it->Klic);
 }
 
 void TDokumentTestu::zmenaSeznamu()
@@ -332,6 +364,7 @@ void TDokumentTestu::uvolniStranky()
     }
     m_podleStranky.clear();
     m_pocetJmen.clear();
+    m_prvniVolneCislo = 1;
     // The last page goes first: the page list lets go of a page from its end in one step.
     while (!m_stranky.empty())
         m_stranky.pop_back();

@@ -206,6 +206,10 @@ private:
     };
     QHash<const TbaseStranka*, TIndexStranky> m_podleStranky;
     QHash<QString, int> m_pocetJmen;
+    // No default page name "StrankaN" below this number is free.
+    mutable int m_prvniVolneCislo = 1;
+    void obsadJmeno(const QString& klic);
+    void uvolniJmeno(const QString& klic);
     QMetaObject::Connection m_zmenaPredlohy;
     int m_odlozeneZmeny = 0;
     bool m_seznamZmenen = false;

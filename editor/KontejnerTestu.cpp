@@ -624,14 +624,16 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
     return true;
 }
 
-void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
+THlavickaTestu TKontejnerTestu::hlavickaTestu(TFormaSouboru forma) const
 {
     THlavickaTestu h;
     h.MaHeslo = MaHesloEditace();
     h.Heslo = HesloEditace();
     h.MaPredlohu = m_predloha != nullptr;
+    h.Stranky.reserve(m_stranky.size());
+    // In one file the pages follow the header; page by page each entry names its page's file.
     for (const auto& s : m_stranky)
-        h.Stranky.push_back({s->Jmeno(), s->SouborStranky, -1});
+        h.Stranky.push_back({s->Jmeno(), forma == TFormaSouboru::PoStrankach ? s->SouborStranky : QString(), -1});
     for (int i = 0; i < PromenneTestu.Count(); ++i) {
         const TPromenna* p = PromenneTestu.Objekt(i);
         if (p->Typ == TypText)
@@ -642,6 +644,12 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
     h.PocetSloupcu = PocetSloupcuPrechodu();
     h.PocetRadku = PocetRadkuPrechodu();
     h.Prechody = Prechody();
+    return h;
+}
+
+void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
+{
+    const THlavickaTestu h = hlavickaTestu(TFormaSouboru::PoStrankach);
     TStrankaTestu* predloha = m_predloha.get();
     zapisSoubor(soubor, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
@@ -656,26 +664,13 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
 
 bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
 {
-    THlavickaTestu h;
-    h.MaHeslo = MaHesloEditace();
-    h.Heslo = HesloEditace();
-    h.MaPredlohu = m_predloha != nullptr;
+    // The writer fills in where each page begins.
+    THlavickaTestu h = hlavickaTestu(TFormaSouboru::JedenSoubor);
     std::vector<TZapisStranky> zapisy;
     for (const auto& s : m_stranky) {
-        h.Stranky.push_back({s->Jmeno(), QString(), -1});
         TStrankaTestu* stranka = s.get();
         zapisy.push_back([this, stranka](TqxWriter& w) { zapisStranku(*stranka, w); });
     }
-    for (int i = 0; i < PromenneTestu.Count(); ++i) {
-        const TPromenna* p = PromenneTestu.Objekt(i);
-        if (p->Typ == TypText)
-            h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
-        else if (p->Typ == TypCislo)
-            h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
-    }
-    h.PocetSloupcu = PocetSloupcuPrechodu();
-    h.PocetRadku = PocetRadkuPrechodu();
-    h.Prechody = Prechody();
     TStrankaTestu* predloha = m_predloha.get();
     m_poKontrole = zkontrolujSoubory({soubor});
     if (m_poKontrole != TPoKontrole::Zapsat)

@@ -28,6 +28,8 @@ class EditorContext;
 class TbaseStranka;
 class TqxReader;
 class TqxWriter;
+struct THlavickaTestu;
+enum class TFormaSouboru : int;
 
 // What the container asks the author.
 class TDialogyKontejneru {
@@ -121,6 +123,8 @@ private:
     QString pocatecniAdresar() const;
     void hlaseniChybyNahravani(const QString& zprava);
     void zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer);
+    // The test's header record as either form of the test stores it.
+    THlavickaTestu hlavickaTestu(TFormaSouboru forma) const;
     // The page counts as saved once its file is on disk (at the end of the save's batch).
     void oznacUlozenou(TStrankaTestu& stranka);
 

@@ -1,11 +1,13 @@
 #include "ObrazkyAkci.h"
 
 #include "MotivIkon.h"
+#include "qxImageList.h"
 
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -21,22 +23,37 @@ QPixmap prazdny(int velikost)
     return p;
 }
 
-// The last resort when the theme is missing: a tile with a mark, so a command is never blank.
-QPixmap dlazdice(const QColor& barva, const QString& znak, int velikost)
+// A square transparent picture with the drawing on it, smoothed unless asked otherwise.
+QPixmap nakresli(int velikost, const std::function<void(QPainter&)>& kresba, bool vyhlazene = true)
 {
     QPixmap p = prazdny(velikost);
     QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(barva.darker(160), 1));
-    g.setBrush(barva);
-    g.drawRoundedRect(QRectF(1.5, 1.5, velikost - 3, velikost - 3), 3, 3);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(velikost * 2 / 3 - 1);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, velikost, velikost), Qt::AlignCenter, znak);
+    g.setRenderHint(QPainter::Antialiasing, vyhlazene);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    kresba(g);
     return p;
+}
+
+void pismo(QPainter& g, const char* rodina, int pixely, bool tucne = false, bool kurziva = false)
+{
+    QFont f(QString::fromLatin1(rodina));
+    f.setPixelSize(pixely);
+    f.setBold(tucne);
+    f.setItalic(kurziva);
+    g.setFont(f);
+}
+
+// The last resort when the theme is missing: a tile with a mark, so a command is never blank.
+QPixmap dlazdice(const QColor& barva, const QString& znak, int velikost)
+{
+    return nakresli(velikost, [&](QPainter& g) {
+        g.setPen(QPen(barva.darker(160), 1));
+        g.setBrush(barva);
+        g.drawRoundedRect(QRectF(1.5, 1.5, velikost - 3, velikost - 3), 3, 3);
+        pismo(g, "Liberation Sans", velikost * 2 / 3 - 1, true);
+        g.setPen(Qt::white);
+        g.drawText(QRect(0, 0, velikost, velikost), Qt::AlignCenter, znak);
+    });
 }
 
 // A sheet of paper with a folded corner and a few lines of text.
@@ -61,66 +78,45 @@ void kresliList(QPainter& g, const QRectF& r)
 // A page of the test with a small picture of what happens to it in the lower right corner.
 QPixmap stranka(const QPixmap& znacka)
 {
-    QPixmap p = prazdny(Velikost);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    kresliList(g, QRectF(2.5, 1.5, 12, 15));
-    if (!znacka.isNull())
-        g.drawPixmap(Velikost - znacka.width(), Velikost - znacka.height(), znacka);
-    return p;
+    return nakresli(Velikost, [&](QPainter& g) {
+        kresliList(g, QRectF(2.5, 1.5, 12, 15));
+        if (!znacka.isNull())
+            g.drawPixmap(Velikost - znacka.width(), Velikost - znacka.height(), znacka);
+    });
 }
 
 QPixmap znackaMotivu(const char* jmeno) { return ObrazekMotivu(QString::fromLatin1(jmeno), 12); }
 
-QPixmap krizek()
+void kresliKrizek(QPainter& g)
 {
-    QPixmap p = prazdny(11);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0xa4, 0x00, 0x00), 1));
     g.setBrush(QColor(0xef, 0x29, 0x29));
     g.drawEllipse(QRectF(0.5, 0.5, 10, 10));
     g.setPen(QPen(Qt::white, 1.6));
     g.drawLine(QPointF(3.3, 3.3), QPointF(7.7, 7.7));
     g.drawLine(QPointF(7.7, 3.3), QPointF(3.3, 7.7));
-    return p;
 }
 
-QPixmap fajfka()
+void kresliFajfku(QPainter& g)
 {
-    QPixmap p = prazdny(12);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x4e, 0x9a, 0x06), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     g.drawPolyline(QPolygonF({QPointF(1.5, 6.5), QPointF(4.5, 9.5), QPointF(10.5, 2)}));
-    return p;
 }
 
 // The variables: a value cell named x.
-QPixmap promenne()
+void kresliPromenne(QPainter& g)
 {
-    QPixmap p = prazdny(Velikost);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x20, 0x4a, 0x87), 1));
     g.setBrush(QColor(0xd9, 0xe6, 0xf5));
     g.drawRoundedRect(QRectF(1.5, 3.5, 17, 13), 2, 2);
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(13);
-    f.setItalic(true);
-    f.setBold(true);
-    g.setFont(f);
+    pismo(g, "Liberation Serif", 13, true, true);
     g.setPen(QColor(0x20, 0x4a, 0x87));
     g.drawText(QRectF(1.5, 2.5, 17, 13), Qt::AlignCenter, QStringLiteral("x"));
-    return p;
 }
 
 // The page list: three pages in a column.
-QPixmap seznamStranek()
+void kresliSeznamStranek(QPainter& g)
 {
-    QPixmap p = prazdny(Velikost);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x55, 0x57, 0x53), 1));
     g.setBrush(Qt::white);
     g.drawRect(QRectF(0.5, 0.5, 19, 19));
@@ -132,15 +128,11 @@ QPixmap seznamStranek()
         g.setPen(QPen(i == 0 ? QColor(0x34, 0x65, 0xa4) : QColor(0x55, 0x57, 0x53), 1.4));
         g.drawLine(QPointF(8.5, y + 2), QPointF(17, y + 2));
     }
-    return p;
 }
 
 // The wizard: a magic wand with sparks.
-QPixmap pruvodce()
+void kresliPruvodce(QPainter& g)
 {
-    QPixmap p = prazdny(Velikost);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x2e, 0x34, 0x36), 3, Qt::SolidLine, Qt::RoundCap));
     g.drawLine(QPointF(3, 17), QPointF(12, 8));
     g.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap));
@@ -154,7 +146,6 @@ QPixmap pruvodce()
     g.setPen(QPen(QColor(0xf5, 0x79, 0x00), 1.4, Qt::SolidLine, Qt::RoundCap));
     g.drawPoint(QPointF(8, 3));
     g.drawPoint(QPointF(17.5, 11));
-    return p;
 }
 
 struct TPopisObrazku {
@@ -171,14 +162,11 @@ const TPopisObrazku& popis(TObrazekAkce o)
         {"document-new", nullptr, nullptr, "N", 0x3c7fd0},
         {"document-open", nullptr, nullptr, "O", 0xd0a030},
         {"document-save", nullptr, nullptr, "U", 0x2f8f4f},
-        {nullptr, nullptr, [] {
-             QPixmap p = stranka(krizek());
-             return p;
-         }, "Z", 0x8a8a8a},
+        {nullptr, nullptr, [] { return stranka(nakresli(11, kresliKrizek)); }, "Z", 0x8a8a8a},
         {"go-jump", nullptr, nullptr, "P", 0x7b4fc0},
-        {nullptr, nullptr, promenne, "x", 0xc05a2c},
-        {nullptr, nullptr, [] { return stranka(fajfka()); }, "K", 0x2f9f9f},
-        {nullptr, nullptr, seznamStranek, "S", 0x4f6fa0},
+        {nullptr, nullptr, [] { return nakresli(Velikost, kresliPromenne); }, "x", 0xc05a2c},
+        {nullptr, nullptr, [] { return stranka(nakresli(12, kresliFajfku)); }, "K", 0x2f9f9f},
+        {nullptr, nullptr, [] { return nakresli(Velikost, kresliSeznamStranek); }, "S", 0x4f6fa0},
         {nullptr, nullptr, [] { return stranka(znackaMotivu("document-open")); }, "n", 0xd0a030},
         {nullptr, nullptr, [] { return stranka(znackaMotivu("document-save")); }, "u", 0x2f8f4f},
         {nullptr, nullptr, [] { return stranka(znackaMotivu("list-add")); }, "+", 0x3c7fd0},
@@ -188,10 +176,12 @@ const TPopisObrazku& popis(TObrazekAkce o)
         {"edit-copy", nullptr, nullptr, "C", 0x707070},
         {"edit-paste", nullptr, nullptr, "V", 0x707070},
         {"edit-delete", nullptr, nullptr, "✕", 0xb03030},
-        {"help-contents", "help-browser", nullptr, "?", 0x3c7fd0},
+        // The program's theme names its help picture "help-browser"; a name a theme lacks is
+        // looked for in every installed theme, which cost tens of milliseconds at each start.
+        {"help-browser", "help-contents", nullptr, "?", 0x3c7fd0},
         {"dialog-information", nullptr, nullptr, "i", 0x4f6fa0},
         {"preferences-system", nullptr, nullptr, "⚙", 0x707070},
-        {nullptr, nullptr, pruvodce, "✓", 0x7b4fc0},
+        {nullptr, nullptr, [] { return nakresli(Velikost, kresliPruvodce); }, "✓", 0x7b4fc0},
         {"x-office-document-template", nullptr, nullptr, "Š", 0x9f6f2f},
     };
     return popisy[o];
@@ -212,19 +202,57 @@ QString JmenoObrazkuAkce(TObrazekAkce obrazek)
     return jmeno;
 }
 
-QPixmap ObrazekAkce(TObrazekAkce obrazek)
+namespace {
+
+// Each picture is looked up or drawn once in the process: the image lists, the actions' icons
+// and every main window made share it. Each caller has a store of its own (its own `udelej`).
+template <typename T, typename Udelej>
+T zPameti(TObrazekAkce obrazek, Udelej udelej)
 {
+    static std::array<T, PocetObrazkuAkci> hotove;
     if (obrazek < 0 || obrazek >= PocetObrazkuAkci)
         return {};
-    const TPopisObrazku& p = popis(obrazek);
-    QPixmap vysledek;
-    if (p.motiv)
-        vysledek = ObrazekMotivu(JmenoObrazkuAkce(obrazek), Velikost);
-    else if (p.kresba)
-        vysledek = p.kresba();
-    if (vysledek.isNull())
-        vysledek = dlazdice(QColor(p.barva), QString::fromUtf8(p.znak), Velikost);
-    return vysledek;
+    T& hotovy = hotove[obrazek];
+    if (hotovy.isNull())
+        hotovy = udelej();
+    return hotovy;
+}
+
+} // namespace
+
+QPixmap ObrazekAkce(TObrazekAkce obrazek)
+{
+    return zPameti<QPixmap>(obrazek, [obrazek] {
+        const TPopisObrazku& p = popis(obrazek);
+        QPixmap vysledek;
+        if (p.motiv)
+            vysledek = ObrazekMotivu(JmenoObrazkuAkce(obrazek), Velikost);
+        else if (p.kresba)
+            vysledek = p.kresba();
+        return vysledek.isNull() ? dlazdice(QColor(p.barva), QString::fromUtf8(p.znak), Velikost) : vysledek;
+    });
+}
+
+QPixmap SedyObrazekAkce(TObrazekAkce obrazek)
+{
+    return zPameti<QPixmap>(obrazek, [obrazek] { return GreyedPicture(ObrazekAkce(obrazek)); });
+}
+
+QIcon IkonaAkce(TObrazekAkce obrazek)
+{
+    return zPameti<QIcon>(obrazek, [obrazek] {
+        QIcon ikona;
+        ikona.addPixmap(ObrazekAkce(obrazek));
+        ikona.addPixmap(SedyObrazekAkce(obrazek), QIcon::Disabled);
+        // Menus without an image list of their own (a design page's) draw 16 x 16 glyphs: the
+        // theme's picture of that size rather than the 20-pixel one shrunk.
+        const QString motiv = JmenoObrazkuAkce(obrazek);
+        if (const QPixmap mensi = motiv.isEmpty() ? QPixmap() : ObrazekMotivu(motiv, 16); !mensi.isNull()) {
+            ikona.addPixmap(mensi);
+            ikona.addPixmap(GreyedPicture(mensi), QIcon::Disabled);
+        }
+        return ikona;
+    });
 }
 
 namespace {
@@ -256,10 +284,7 @@ void kresliObrazek(QPainter& g)
 
 void kresliNapis(QPainter& g)
 {
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(17);
-    f.setBold(true);
-    g.setFont(f);
+    pismo(g, "Liberation Serif", 17, true);
     g.setPen(Qt::black);
     g.drawText(QRectF(0, 0, 24, 22), Qt::AlignCenter, QStringLiteral("Aa"));
 }
@@ -303,9 +328,7 @@ void kresliEditacniRadek(QPainter& g)
     g.setPen(QPen(Obrys, 1));
     g.setBrush(Qt::white);
     g.drawRect(QRectF(1.5, 6.5, 21, 11));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(9);
-    g.setFont(f);
+    pismo(g, "Liberation Sans", 9);
     g.setPen(Qt::black);
     g.drawText(QRectF(3, 7, 14, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ab"));
     g.setPen(QPen(Qt::black, 1));
@@ -335,10 +358,7 @@ void kresliTlacitko(QPainter& g)
     g.drawRoundedRect(QRectF(1.5, 5.5, 21, 13), 2, 2);
     g.setPen(QPen(Qt::white, 1));
     g.drawLine(QPointF(3, 7), QPointF(21, 7));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(9);
-    f.setBold(true);
-    g.setFont(f);
+    pismo(g, "Liberation Sans", 9, true);
     g.setPen(Qt::black);
     g.drawText(QRectF(1.5, 5.5, 21, 13), Qt::AlignCenter, QStringLiteral("OK"));
 }
@@ -372,10 +392,7 @@ void kresliSlovniUlohu(QPainter& g)
     g.setPen(QPen(Qt::black, 1.1));
     for (qreal y : {5.0, 8.0, 11.0})
         g.drawLine(QPointF(4, y), QPointF(y == 11.0 ? 14 : 20, y));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(8);
-    f.setBold(true);
-    g.setFont(f);
+    pismo(g, "Liberation Sans", 8, true);
     g.setPen(QColor(0x20, 0x4a, 0x87));
     g.drawText(QRectF(3, 13, 8, 8), Qt::AlignCenter, QStringLiteral("="));
     g.setPen(QPen(Obrys, 1));
@@ -402,30 +419,28 @@ QPixmap ObrazekPalety(int tag)
         nullptr, kresliSipku, kresliObrazek, kresliNapis, kresliKalkulacku, kresliTlacitko, kresliSlovniUlohu,
         kresliNahodneCislo, nullptr, kresliEditacniRadek, kresliBudik, kresliText, kresliMoznosti,
     };
-    QPixmap p = prazdny(VelikostPalety);
     if (tag < 0 || tag >= int(std::size(kresby)) || !kresby[tag])
-        return p;
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    kresby[tag](g);
+        return prazdny(VelikostPalety);
+    static std::array<QPixmap, std::size(kresby)> obrazky;
+    QPixmap& p = obrazky[static_cast<size_t>(tag)];
+    if (p.isNull())
+        p = nakresli(VelikostPalety, kresby[tag]);
     return p;
 }
 
 QPixmap ObrazekUrovne(int uroven)
 {
     // One, two or three rising bars: the more of the program the level shows, the more bars.
-    QPixmap p = prazdny(14);
     if (uroven < 0 || uroven > 2)
-        return p;
-    QPainter g(&p);
-    const QColor barvy[3] = {QColor(0x4e, 0x9a, 0x06), QColor(0x34, 0x65, 0xa4), QColor(0xcc, 0x00, 0x00)};
-    for (int i = 0; i < 3; ++i) {
-        const int vyska = 5 + i * 4;
-        const QRect sloupec(1 + i * 4, 13 - vyska, 3, vyska);
-        g.fillRect(sloupec, i <= uroven ? barvy[uroven] : QColor(0xd3, 0xd7, 0xcf));
-        g.setPen(i <= uroven ? barvy[uroven].darker(140) : QColor(0xa0, 0xa4, 0x9c));
-        g.drawRect(sloupec.adjusted(0, 0, -1, -1));
-    }
-    return p;
+        return prazdny(14);
+    return nakresli(14, [uroven](QPainter& g) {
+        const QColor barvy[3] = {QColor(0x4e, 0x9a, 0x06), QColor(0x34, 0x65, 0xa4), QColor(0xcc, 0x00, 0x00)};
+        for (int i = 0; i < 3; ++i) {
+            const int vyska = 5 + i * 4;
+            const QRect sloupec(1 + i * 4, 13 - vyska, 3, vyska);
+            g.fillRect(sloupec, i <= uroven ? barvy[uroven] : QColor(0xd3, 0xd7, 0xcf));
+            g.setPen(i <= uroven ? barvy[uroven].darker(140) : QColor(0xa0, 0xa4, 0x9c));
+            g.drawRect(sloupec.adjusted(0, 0, -1, -1));
+        }
+    }, false);
 }

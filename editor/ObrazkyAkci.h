@@ -7,10 +7,16 @@
 // what they place.
 #include "frmMainAkce.h"
 
+#include <QIcon>
 #include <QPixmap>
 
-// The command's picture, 20 x 20 (ImageList_main).
+// The command's picture, 20 x 20 (ImageList_main), and its greyed form for a disabled command.
+// Each is made once in the process.
 QPixmap ObrazekAkce(TObrazekAkce obrazek);
+QPixmap SedyObrazekAkce(TObrazekAkce obrazek);
+// The command's icon: the picture, its greyed form for a disabled command, and the theme's
+// 16 x 16 picture where the command has a theme picture; made once in the process.
+QIcon IkonaAkce(TObrazekAkce obrazek);
 // The freedesktop name the picture comes from, or empty for a picture drawn here.
 QString JmenoObrazkuAkce(TObrazekAkce obrazek);
 

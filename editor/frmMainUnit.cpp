@@ -23,7 +23,6 @@
 #include "dlgMsgUnit.h"
 #include "frmMainAkce.h"
 #include "ObrazkyAkci.h"
-#include "MotivIkon.h"
 #include "frmNahledStrankyUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "frmSplashUnit.h"
@@ -354,9 +353,8 @@ void TfrmMain::vytvorObrazky()
     m_imagesDual = new TImageList(40, 20, this);
     m_imagesDual->setObjectName(QStringLiteral("ImageList_main_dual"));
     for (int i = 0; i < PocetObrazkuAkci; ++i) {
-        const QPixmap p = ObrazekAkce(TObrazekAkce(i));
-        m_imagesMain->Add(p);
-        m_imagesDisabled->Add(GreyedPicture(p));
+        m_imagesMain->Add(ObrazekAkce(TObrazekAkce(i)));
+        m_imagesDisabled->Add(SedyObrazekAkce(TObrazekAkce(i)));
     }
     m_ikonyUrovne = new TImageList(14, 14, this);
     m_ikonyUrovne->setObjectName(QStringLiteral("ImageList_ikonyTitPruh"));
@@ -380,16 +378,7 @@ void TfrmMain::vytvorAkce()
         a->setCheckable(p.Zaskrtavaci);
         if (p.Obrazek >= 0) {
             SetImageIndex(a, p.Obrazek);
-            QIcon icon(m_imagesMain->Image(p.Obrazek));
-            icon.addPixmap(m_imagesDisabled->Image(p.Obrazek), QIcon::Disabled);
-            // Menus without an image list of their own (a design page's) draw 16 x 16 glyphs: the
-            // theme's picture of that size rather than the 20-pixel one shrunk.
-            const QString motiv = JmenoObrazkuAkce(TObrazekAkce(p.Obrazek));
-            if (const QPixmap mensi = motiv.isEmpty() ? QPixmap() : ObrazekMotivu(motiv, 16); !mensi.isNull()) {
-                icon.addPixmap(mensi);
-                icon.addPixmap(GreyedPicture(mensi), QIcon::Disabled);
-            }
-            a->setIcon(icon);
+            a->setIcon(IkonaAkce(TObrazekAkce(p.Obrazek)));
         }
         a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);

@@ -31,10 +31,17 @@ int main(int argc, char** argv)
         delete splash;
         QObject::connect(&okno, &TfrmMain::Zavreno, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         // QUILORA_EXIT_AFTER_START=1 closes the editor the ordinary way as soon as its start-up
-        // finished, so that the start can be timed and checked from outside.
-        if (qEnvironmentVariableIntValue("QUILORA_EXIT_AFTER_START") == 1)
+        // finished, so that the start can be checked from outside; =2 ends the process there and
+        // then, writing nothing, so that the start alone can be timed.
+        const int konecPoStartu = qEnvironmentVariableIntValue("QUILORA_EXIT_AFTER_START");
+        if (konecPoStartu == 1)
             QObject::connect(&okno, &TfrmMain::ProstrediNacteno, &okno, [&okno] {
                 QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
+            });
+        else if (konecPoStartu == 2)
+            QObject::connect(&okno, &TfrmMain::ProstrediNacteno, &okno, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
             });
         okno.show();
         vysledek = app.exec();

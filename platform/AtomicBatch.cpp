@@ -4,8 +4,13 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,17 +19,6 @@ namespace AtomicWrite {
 namespace {
 
 thread_local Batch* aktualni = nullptr;
-
-// The mode a new file gets (0666 less the umask), or the mode of the file it replaces.
-mode_t rezim(const QByteArray& cil)
-{
-    struct stat st {};
-    if (::stat(cil.constData(), &st) == 0)
-        return st.st_mode & 07777;
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    return 0666 & ~maska;
-}
 
 int synchronizuj(const QByteArray& soubor, bool slozka)
 {
@@ -36,6 +30,77 @@ int synchronizuj(const QByteArray& soubor, bool slozka)
     ::close(fd);
     return chyba;
 }
+
+// The mode a new file gets: 0666 less the umask (reading it means setting it).
+mode_t rezimNovehoSouboru()
+{
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    return 0666 & ~maska;
+}
+
+// Each temporary file's data and size reach the disk, several files at a time: the waits of
+// files synced together are joined into one by the file system (one journal commit for many
+// files), while a sync of the whole file system would also wait for everything any other
+// program left unwritten on it. Each file is opened for its sync alone: a batch of thousands of
+// files would run out of open files. The errno of each file, 0 when it is on disk.
+std::vector<int> synchronizujSoubory(const std::vector<QByteArray>& soubory)
+{
+    std::vector<int> chyby(soubory.size(), 0);
+    std::atomic<size_t> dalsi{0};
+    auto pracuj = [&] {
+        for (size_t i = dalsi++; i < soubory.size(); i = dalsi++)
+            chyby[i] = synchronizuj(soubory[i], false);
+    };
+    const size_t vlaken = std::min<size_t>(soubory.size(), 16);
+    std::vector<std::thread> pomocnici;
+    for (size_t i = 1; i < vlaken; ++i)
+        pomocnici.emplace_back(pracuj);
+    pracuj();
+    for (std::thread& t : pomocnici)
+        t.join();
+    return chyby;
+}
+
+// The files a batch replaces, kept open across their renames and closed in the background: the
+// last close of a replaced file frees its blocks, which costs a rename over an old file many
+// times the rename itself. What is new is on disk before they are let go.
+class TStareSoubory {
+public:
+    TStareSoubory()
+    {
+        // A few hundred at a time, far below the process's limit of open files.
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            m_najednou = std::min<size_t>(m_najednou, limit.rlim_cur / 8);
+    }
+    ~TStareSoubory() { PustVPozadi(); }
+    void Drz(const QByteArray& cil)
+    {
+        if (m_najednou == 0)
+            return;
+        const int fd = ::open(cil.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        m_otevrene.push_back(fd);
+        if (m_otevrene.size() >= m_najednou)
+            PustVPozadi();
+    }
+    void PustVPozadi()
+    {
+        if (m_otevrene.empty())
+            return;
+        std::thread([fds = std::move(m_otevrene)] {
+            for (int fd : fds)
+                ::close(fd);
+        }).detach();
+        m_otevrene.clear();
+    }
+
+private:
+    std::vector<int> m_otevrene;
+    size_t m_najednou = 256;
+};
 
 } // namespace
 
@@ -62,16 +127,19 @@ Batch* Batch::Current() { return aktualni; }
 void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& write)
 {
     const QFileInfo info(target);
-    const QByteArray cil = QFile::encodeName(target);
-    if (info.isDir())
+    // One look at the target: a folder refuses the file, a file gives its mode to the new one.
+    struct stat st {};
+    const bool existuje = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    if (existuje && S_ISDIR(st.st_mode))
         throw Error(target, EISDIR, QString());
     QByteArray vzor = QFile::encodeName(info.absolutePath() + u'/' + info.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkostemp(vzor.data(), O_CLOEXEC);
     if (fd < 0)
         throw Error(target, errno, QString());
     // Recorded before anything can fail, so that the batch removes it.
-    m_files.push_back({target, QFile::decodeName(vzor), false});
-    ::fchmod(fd, rezim(cil));
+    m_files.push_back({target, QFile::decodeName(vzor), false, {}});
+    m_posledni.insert(target, m_files.size() - 1);
+    ::fchmod(fd, existuje ? st.st_mode & 07777 : rezimNovehoSouboru());
     QFile f;
     if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -85,7 +153,7 @@ void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& 
         const int chyba = errno;
         throw Error(target, chyba, f.errorString());
     }
-    // Write-back starts now; the sync at the commit then waits for every file at once.
+    // Write-back starts now; the sync at the commit then mostly finds the data written.
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     f.close();
 }
@@ -94,49 +162,34 @@ void Batch::AfterCommit(std::function<void()> action) { m_after.push_back(std::m
 
 void Batch::AfterRename(const QString& target, std::function<void()> action)
 {
-    for (auto f = m_files.rbegin(); f != m_files.rend(); ++f)
-        if (f->Target == target) {
-            f->AfterRename.push_back(std::move(action));
-            return;
-        }
+    if (const auto it = m_posledni.constFind(target); it != m_posledni.cend()) {
+        m_files[*it].AfterRename.push_back(std::move(action));
+        return;
+    }
     // Nothing of the batch goes there: the file as it is stays.
     action();
 }
 
 void Batch::Commit()
 {
-    // One sync of each file system for all the files: a sync per file waits for a journal
-    // commit per file (two hundred pages, two hundred waits). Where syncfs cannot be had, each
-    // file is synced on its own.
-    QSet<dev_t> synchronizovane;
-    for (const File& f : m_files) {
-        const QByteArray docasny = QFile::encodeName(f.Temporary);
-        struct stat st {};
-        if (::stat(docasny.constData(), &st) != 0)
-            throw Error(f.Target, errno, QString());
-        if (synchronizovane.contains(st.st_dev))
-            continue;
-        const int fd = ::open(docasny.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw Error(f.Target, errno, QString());
-        const int chyba = ::syncfs(fd) == 0 ? 0 : errno;
-        ::close(fd);
-        if (chyba == 0) {
-            synchronizovane.insert(st.st_dev);
-            continue;
-        }
-        for (const File& g : m_files)
-            if (const int e = synchronizuj(QFile::encodeName(g.Temporary), false))
-                throw Error(g.Target, e, QString());
-        break;
-    }
+    std::vector<QByteArray> docasne;
+    docasne.reserve(m_files.size());
+    for (const File& f : m_files)
+        docasne.push_back(QFile::encodeName(f.Temporary));
+    const std::vector<int> chyby = synchronizujSoubory(docasne);
+    for (size_t i = 0; i < m_files.size(); ++i)
+        if (chyby[i])
+            throw Error(m_files[i].Target, chyby[i], QString());
     QStringList slozky;
     QSet<QString> videne;
+    TStareSoubory stare;
     for (size_t i = 0; i < m_files.size(); ++i) {
         File& f = m_files[i];
         if (BeforeRename)
             BeforeRename(static_cast<int>(i));
-        if (::rename(QFile::encodeName(f.Temporary).constData(), QFile::encodeName(f.Target).constData()) != 0)
+        const QByteArray cil = QFile::encodeName(f.Target);
+        stare.Drz(cil);
+        if (::rename(QFile::encodeName(f.Temporary).constData(), cil.constData()) != 0)
             throw Error(f.Target, errno, QString());
         f.Renamed = true;
         for (auto& a : f.AfterRename)
@@ -147,12 +200,14 @@ void Batch::Commit()
             slozky << slozka;
         }
     }
+    stare.PustVPozadi();
     // The renames themselves reach the disk; a file system that cannot sync a folder (EINVAL)
     // keeps its renames as it keeps them.
     for (const QString& s : slozky)
         if (const int chyba = synchronizuj(QFile::encodeName(s), true); chyba && chyba != EINVAL)
             throw Error(s, chyba, QString());
     m_files.clear();
+    m_posledni.clear();
     std::vector<std::function<void()>> po;
     po.swap(m_after);
     for (auto& a : po)

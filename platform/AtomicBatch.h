@@ -1,16 +1,18 @@
 #pragma once
-// Files replaced together, each atomically, with one wait for the disk for all of them.
+// Files replaced together, each atomically, with their waits for the disk joined.
 //
-// Each file is written into a temporary file beside it; Commit syncs them all at once (one
-// sync of the file system they lie on, instead of a wait for the disk per file), then renames
-// each over its target in the order written, then syncs each folder once. A crash at any moment leaves every target either as it was or
-// whole and new; once Commit returns, every file is whole on disk. A batch that is not
-// committed removes its temporary files and leaves every target as it was.
+// Each file is written into a temporary file beside it; Commit syncs them all together (each
+// file synced, many at a time, so that the file system joins their waits for the disk), then
+// renames each over its target in the order written, then syncs each folder once. A crash at
+// any moment leaves every target either as it was or whole and new; once Commit returns, every
+// file is whole on disk. A batch that is not committed removes its temporary files and leaves
+// every target as it was.
 //
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
 #include "SysUtils.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -65,6 +67,8 @@ private:
         std::vector<std::function<void()>> AfterRename;
     };
     std::vector<File> m_files;
+    // The last file written to each target (a batch of thousands asks for each).
+    QHash<QString, size_t> m_posledni;
     std::vector<std::function<void()>> m_after;
     Batch* m_outer = nullptr;
 };

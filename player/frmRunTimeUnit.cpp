@@ -134,9 +134,11 @@ void TfrmRunTime::vytvorOkno()
     m_lblOtevrenyTest = new QLabel(Texty::sZadnyTest, m_nahraniTestu);
     m_lblOtevrenyTest->setObjectName(QStringLiteral("lblOtevrenyTest"));
     m_lblOtevrenyTest->setGeometry(90, 34, 160, 16);
-    auto* obrazek = new QLabel(m_nahraniTestu);
-    obrazek->setPixmap(DlgMsgPicture(dmkInformation, false));
-    obrazek->setGeometry(8, 62, 34, 34);
+    // Its picture is drawn when the page is first shown: a player that runs its one test at
+    // once never shows it, and drawing it would load a font the test's page may never use.
+    m_obrazekNavodu = new QLabel(m_nahraniTestu);
+    m_obrazekNavodu->setObjectName(QStringLiteral("imgNavod"));
+    m_obrazekNavodu->setGeometry(8, 62, 34, 34);
     auto* navod = new QLabel(Texty::sPrehravacNavodNahrat + u'"' + Texty::sPrehravacOtevritTest + QStringLiteral("\".\n") + Texty::sPrehravacNavodSpustit + u'"' +
                                  Texty::sPrehravacSpustitTest + QStringLiteral("\"."),
                              m_nahraniTestu);
@@ -257,6 +259,8 @@ void TfrmRunTime::NactiSeznamTestu()
         m_actSpustitVybrany->setEnabled(true);
         m_zobrazitZnovu = true;
     } else {
+        if (m_obrazekNavodu->pixmap().isNull())
+            m_obrazekNavodu->setPixmap(DlgMsgPicture(dmkInformation, false));
         m_notebook->setCurrentWidget(m_nahraniTestu);
         m_zobrazitZnovu = true;
         m_lblOtevrenyTest->setText(Texty::sZadnyTest);

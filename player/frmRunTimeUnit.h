@@ -79,6 +79,7 @@ private:
     QWidget* m_spoustimTest = nullptr;
     QListWidget* m_seznam = nullptr;
     QLabel* m_lblOtevrenyTest = nullptr;
+    QLabel* m_obrazekNavodu = nullptr;
     QFileDialog* m_openDialog = nullptr;
     QTimer* m_timerKonec = nullptr;
     TqxButton* m_btnZavrit = nullptr;

@@ -192,7 +192,9 @@ TEST(TqxCountDown, ABusyLoopDoesNotSlowTheCountdown)
     t.start();
     c.SetRunning(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeOuts > 0; }, 20000));
-    EXPECT_GE(t.elapsed(), 1500);
+    // Two millisecond clocks started apart may each cut a different fraction: one less is the
+    // same time.
+    EXPECT_GE(t.elapsed(), 1499);
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(changes, 3);
 }

@@ -423,6 +423,38 @@ TEST(KontejnerTestu, DefaultPageNamesAreUniqueIgnoringCase)
     EXPECT_FALSE(f.kontejner.JmenoStrankyJeVolne(QString(33, u'a')));
 }
 
+TEST(KontejnerTestu, TheDefaultPageNameIsTheLowestFreeAfterEveryChangeOfNames)
+{
+    KontejnerFixture f;
+    f.kontejner.NovyTest(false);
+    std::vector<TbaseStranka*> stranky;
+    for (int i = 0; i < 6; ++i)
+        stranky.push_back(f.kontejner.PridejNovouStranku().Stranka.get());
+    auto odeber = [&](int i) { f.kontejner.OdeberStranku(stranky[static_cast<size_t>(i)]); };
+    struct Krok {
+        const char* popis;
+        std::function<void()> akce;
+        const char* vychozi;
+    } kroky[] = {
+        {"all taken", [] {}, "Stranka7"},
+        {"a page in the middle removed", [&] { odeber(3); }, "Stranka4"},
+        {"a lower one renamed away", [&] { stranky[1]->SetName(QStringLiteral("Otazka")); }, "Stranka2"},
+        {"the free name taken by a rename, in other case", [&] { stranky[5]->SetName(QStringLiteral("STRANKA2")); }, "Stranka4"},
+        {"Stranka5 renamed to a name with a leading zero", [&] { stranky[4]->SetName(QStringLiteral("Stranka04")); }, "Stranka4"},
+        {"that page renamed to the free name: the next free one is the old Stranka5", [&] { stranky[4]->SetName(QStringLiteral("Stranka4")); }, "Stranka5"},
+        {"a name that is not a default one removed", [&] { odeber(1); }, "Stranka5"},
+        {"the first page removed", [&] { odeber(0); }, "Stranka1"},
+        {"everything closed", [&] { f.kontejner.ZavriTestBezDotazu(); }, "Stranka1"},
+    };
+    for (const Krok& krok : kroky) {
+        SCOPED_TRACE(krok.popis);
+        krok.akce();
+        EXPECT_EQ(f.kontejner.VychoziJmenoStranky(), QString::fromLatin1(krok.vychozi));
+        // Asking again changes nothing while nothing is added.
+        EXPECT_EQ(f.kontejner.VychoziJmenoStranky(), QString::fromLatin1(krok.vychozi));
+    }
+}
+
 TEST(KontejnerTestu, ControlLevelAnalysis)
 {
     struct Pripad {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -164,6 +166,38 @@ TEST_F(Davka, NewFilesGetTheUsualModeAndReplacedFilesKeepTheirs)
     EXPECT_EQ(rezim(QStringLiteral("c.str")), 0644u);
     for (const QString& s : soubory)
         EXPECT_EQ(obsah(dir.filePath(s)), novy(s));
+}
+
+// A batch of far more files than the process may keep open (a test of thousands of pages
+// saved page by page) is written, synced and renamed whole; the files it replaces are let go.
+TEST(DavkaZapisu, MoreFilesThanMayBeOpenAtOnceAreReplacedWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int Pocet = 300;
+    auto jmeno = [&](int i) { return dir.filePath(QStringLiteral("s%1.str").arg(i)); };
+    for (int i = 0; i < Pocet; ++i) {
+        QFile f(jmeno(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    rlimit puvodni{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &puvodni), 0);
+    rlimit nizky = puvodni;
+    nizky.rlim_cur = std::min<rlim_t>(puvodni.rlim_cur, 64);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &nizky), 0);
+    try {
+        AtomicWrite::Batch b;
+        for (int i = 0; i < Pocet; ++i)
+            b.Write(jmeno(i), [&](QIODevice& d) { d.write(QByteArray::number(i)); });
+        b.Commit();
+    } catch (const AtomicWrite::Error& e) {
+        ADD_FAILURE() << e.Message().toStdString();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &puvodni);
+    for (int i = 0; i < Pocet; ++i)
+        ASSERT_EQ(obsah(jmeno(i)), QByteArray::number(i)) << i;
+    EXPECT_EQ(slozka(dir.path()).size(), size_t(Pocet));
 }
 
 TEST(DavkaZapisu, IsTheCurrentOneOnlyWhileItLives)

@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "TestLauncherUnit.h"
 #include "b_utils.h"
+#include "dlgMsgUnit.h"
 #include "Texty.h"
 #include "frmRunTimeUnit.h"
 #include "qxButton.h"
@@ -361,6 +362,10 @@ TEST_F(PlayerWindow, WithoutAListTheOpenPageIsOffered)
         TfrmRunTime w(folder());
         EXPECT_TRUE(messages.Messages.isEmpty());
         EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "nahrani_testu"));
+        // The page's information sign, drawn only for a player that shows this page.
+        const auto* navod = w.findChild<QLabel*>(QStringLiteral("imgNavod"));
+        ASSERT_NE(navod, nullptr);
+        EXPECT_EQ(navod->pixmap().toImage(), DlgMsgPicture(dmkInformation, false).toImage());
         EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
         EXPECT_TRUE(OtevrenyTest(w)->toolTip().isEmpty());
         EXPECT_FALSE(Akce(w, "Action_SpustitTest")->isEnabled());
