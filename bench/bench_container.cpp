@@ -98,27 +98,19 @@ struct Dialogy : TDialogyKontejneru {
 };
 
 // The editor with its design pages and one test open (in the form given), as the main window
-// keeps it: the page list filled from the container.
+// keeps it: the container is the test document the windows read.
 struct OtevrenyTest {
     FakeEditorContext editor;
     TDesignoveStranky stranky{editor};
     Dialogy dialogy;
     TKontejnerTestu kontejner{editor, stranky, dialogy};
-    OtevrenyTest() { editor.UrovenOvladani = uoStandard; }
-    bool Otevri(const QString& soubor)
+    OtevrenyTest()
     {
-        if (!kontejner.NahrajTest(soubor))
-            return false;
-        editor.SeznamStranekTestu.Clear();
-        for (int i = 0; i < kontejner.PocetStranek(); ++i)
-            editor.SeznamStranekTestu.Add(kontejner.Stranka(i).Jmeno(), DesignovaStranka(kontejner.Stranka(i).Stranka.get()));
-        return true;
+        editor.UrovenOvladani = uoStandard;
+        editor.NastavDokument(&kontejner);
     }
-    void Zavri()
-    {
-        editor.SeznamStranekTestu.Clear();
-        kontejner.ZavriTestBezDotazu();
-    }
+    bool Otevri(const QString& soubor) { return kontejner.NahrajTest(soubor); }
+    void Zavri() { kontejner.ZavriTestBezDotazu(); }
 };
 
 enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola, Prechody, NovaStranka };
@@ -170,8 +162,9 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             break;
         case Krok::Kontrola: {
             TKontrolaTestu kontrola;
-            kontrola.ZkontrolujTest(t.editor.SeznamStranekTestu, t.editor.Predloha, t.editor.PrechodyStranek,
-                                    t.editor.PocetRadkuPrechodu, t.editor.PocetSloupcuPrechodu);
+            const TDokumentTestu& d = t.editor.Dokument();
+            kontrola.ZkontrolujTest(d.SeznamStranek(), d.DesignovaPredloha(), d.Prechody(), d.PocetRadkuPrechodu(),
+                                    d.PocetSloupcuPrechodu());
             benchmark::DoNotOptimize(kontrola.Vysledky.size());
             break;
         }
@@ -188,9 +181,9 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             // As the main window opens the modal editor, up to its first paint.
             auto okno = std::make_unique<TfrmEditacePrechodu>();
             okno->NastavRezim(1);
-            okno->NaplnSeznamyStranek(t.editor.SeznamStranekTestu);
-            okno->NactiDefiniciPrechodu(t.editor.PrechodyStranek, t.editor.PocetSloupcuPrechodu,
-                                        t.editor.PocetRadkuPrechodu);
+            okno->NaplnSeznamyStranek(t.editor.Dokument().SeznamStranek());
+            okno->NactiDefiniciPrechodu(t.editor.Dokument().Prechody(), t.editor.Dokument().PocetSloupcuPrechodu(),
+                                        t.editor.Dokument().PocetRadkuPrechodu());
             okno->resize(900, 600);
             okno->show();
             QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 // through `frmMain` below.
 //
 // Members are added where a new reader needs them; keep the defaults those of a new main window.
+#include "DokumentTestu.h"
 #include "Graphics.h"
 
 #include <QHash>
@@ -45,33 +46,6 @@ enum TNastrojoveOkno : std::uint8_t {
 };
 inline constexpr int PocetNastrojovychOken = 5;
 
-// The test's pages in test order: each page's name with its page. Names are looked up without
-// regard to case through an index of case-folded names beside the list (the first page of a
-// name wins, as a scan would find it); the list does not own the pages (the main window does).
-class TSeznamStranekTestu {
-public:
-    int Count() const { return static_cast<int>(m_polozky.size()); }
-    const QString& Jmeno(int i) const { return m_polozky[static_cast<size_t>(i)].first; }
-    TdesignStranka* Stranka(int i) const { return m_polozky[static_cast<size_t>(i)].second; }
-    // -1 when the name is not listed.
-    int IndexOf(const QString& jmeno) const;
-    TdesignStranka* Najdi(const QString& jmeno) const;
-    int Add(const QString& jmeno, TdesignStranka* stranka);
-    void Delete(int i);
-    void Clear()
-    {
-        m_polozky.clear();
-        m_index.clear();
-    }
-    void Rename(int i, const QString& jmeno, TdesignStranka* stranka);
-
-private:
-    void obnovIndex();
-
-    std::vector<std::pair<QString, TdesignStranka*>> m_polozky;
-    QHash<QString, int> m_index;
-};
-
 class EditorContext {
 public:
     EditorContext() = default;
@@ -106,19 +80,11 @@ public:
     // The launcher of the editor (owned by the main window).
     TTestLauncher* TestLauncher = nullptr;
 
-    // ---- The test ----
-    bool TestOtevren = false;
-    bool TestZmenen = false;                      // the test changed since it was saved
-    QString JmenoSouboruTestu;                    // empty for a test never saved
-    bool MaHesloEditace = false;
-    QString HesloEditace;
-    TdesignStranka* Predloha = nullptr;           // the master page
-    bool PredlohaExistuje = false;
     TdesignStranka* AktivniStranka = nullptr;     // set by the design page that gets the focus
-    TSeznamStranekTestu SeznamStranekTestu;
-    QStringList PrechodyStranek;                  // transition lines
-    int PocetSloupcuPrechodu = 0;
-    int PocetRadkuPrechodu = 0;
+
+    // ---- The test ----
+    // The open test: its pages, master page, transitions, file, password, open and changed.
+    virtual TDokumentTestu& Dokument() const = 0;
 
     // ---- Tool windows ----
     // Each window sets its flag when it is created and clears it when it is destroyed.
@@ -164,14 +130,10 @@ public:
     virtual TdesignStranka* NajdiStranku(const QString& jmeno) const = 0;
     // A name a page may take; false with the message to show otherwise.
     virtual bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const = 0;
-    // The page's entry and the transition lines that name it follow a rename to noveJmeno.
-    virtual void PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka) = 0;
     // The page-end and page-call transition names of a page ("_Predloha" = the master page).
     virtual void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce,
                                            QStringList& volani) const = 0;
     virtual int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const = 0;
-    // A transition line of kind "P" (a link) exists.
-    virtual bool PrechodyObsahujiPropojky() const = 0;
     virtual bool PredlohaMaTlacitkoNeboBudik() const = 0;
     virtual void ZobrazStranku(const QString& jmeno) = 0;
     virtual void SchovejStranku(const QString& jmeno) = 0;
@@ -186,8 +148,6 @@ public:
     virtual void UpdateSeznamStranek() = 0;
     virtual void UpdateVybranouStrankuVSeznamu() = 0;
     virtual void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) = 0;
-    // The variables window shows the variables again.
-    virtual void UpdateSeznamPromennych() = 0;
     // One field of the info panel: 0 active page, 1 selected component, 2 mouse X, 3 mouse Y,
     // 4 page state, 5 master page.
     virtual void NastavInformaci(int pole, const QString& text) = 0;

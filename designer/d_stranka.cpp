@@ -42,7 +42,7 @@ QString sJmenem(const QString& text, const QString& jmeno) { return QString(text
 // The master page the page takes its look and components from; none when the test has none.
 TdesignStranka* predlohaTestu()
 {
-    return frmMain && frmMain->PredlohaExistuje ? frmMain->Predloha : nullptr;
+    return frmMain ? frmMain->Dokument().DesignovaPredloha() : nullptr;
 }
 
 // Adds a text to a list kept sorted without regard to case, ignoring one it already holds.
@@ -218,8 +218,11 @@ void TdesignStranka::ZapisKomponenty(TqxWriter& writer) const
 
 void TdesignStranka::NastavZmenena(bool zmenena)
 {
+    const bool obrat = Zmenena != zmenena;
     Zmenena = zmenena;
     Informace(4, zmenena ? Texty::sStrankaZmenena : Texty::sStrankaNezmenena);
+    if (obrat)
+        emit ZmenaPriznaku(zmenena);
 }
 
 void TdesignStranka::VytvorNahled(QPixmap& obrazek, bool sKomponentamiPredlohy)
@@ -461,11 +464,8 @@ int TdesignStranka::VlastnostiStranky()
             ApplyFormPosition();
             ApplyFormSize();
         }
-        if (Name() != stareJmeno && frmMain) {
-            frmMain->TestZmenen = true;
-            frmMain->PrejmenujStranku(stareJmeno, Name(), this);
-            frmMain->UpdateSeznamStranek();
-        }
+        if (Name() != stareJmeno && frmMain)
+            frmMain->Dokument().PrejmenovanaStranka(stareJmeno, Name());
         if (!JePredloha())
             PouzijPredlohu();
     } else {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class QAction;
 class TSelector;
 class TqxPopupMenu;
@@ -41,8 +43,10 @@ public:
     QRect PosledniKlientskaOblast;
     // Painting for a snapshot: no grid dots.
     bool KresliNahled = false;
-    // Shown state as the main window counts it: 0 hidden, 1 shown, 2 shown and active.
-    int Tag = 0;
+    // How the page comes back when page editing starts: hidden, shown, or shown with the focus
+    // (the page the author last worked on, a page just made, the first page of a test opened).
+    enum class TNavrat : std::uint8_t { Schovana, Zobrazena, Aktivni };
+    TNavrat PriNavratu = TNavrat::Schovana;
 
     // Reads the record after its head (the caller consumed "str" and "jmn"): the password
     // marker unless this is the master page, then entries and component records up to and
@@ -54,7 +58,7 @@ public:
     // The component records in the page's child order (what the record holds after the look).
     void ZapisKomponenty(TqxWriter& writer) const;
 
-    // Stores the flag and reports it in the info panel.
+    // Stores the flag and reports it in the info panel; a flag that turns is announced.
     void NastavZmenena(bool zmenena);
     void Obnov() { update(); }
     // The page painted into a picture, without grid dots or selection; master-page components
@@ -135,6 +139,10 @@ public:
     // The page property dialog itself: created, loaded from the page, shown modally; its modal
     // result (1 after OK), 0 while the page has no dialog.
     int SpustDialogStranky();
+
+signals:
+    // The page's changed flag turned (the test document follows it).
+    void ZmenaPriznaku(bool zmenena);
 
 protected:
     void Paint(QPainter& painter) override;

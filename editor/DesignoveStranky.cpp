@@ -15,20 +15,16 @@ std::unique_ptr<TbaseStranka> TDesignoveStranky::Vytvor(const QString& jmeno, bo
 {
     auto stranka = std::make_unique<TdesignStranka>();
     TdesignStranka* s = stranka.get();
-    if (predloha) {
+    if (predloha)
         s->NastavPredlohu(true);
-        m_editor.Predloha = s;
-    } else {
+    else
         s->SetName(jmeno);
-    }
-    // The editor's fields that point at a page are emptied when the page goes, however it goes
-    // (removed, the master page dropped, the test closed or rolled back after a failed open).
+    // The active page is emptied when the page goes, however it goes (removed, the master page
+    // dropped, the test closed or rolled back after a failed open).
     EditorContext* editor = &m_editor;
     QObject::connect(s, &QObject::destroyed, [editor, s] {
         if (editor->AktivniStranka == s)
             editor->AktivniStranka = nullptr;
-        if (editor->Predloha == s)
-            editor->Predloha = nullptr;
     });
     return stranka;
 }
@@ -58,11 +54,8 @@ void TDesignoveStranky::PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* pred
     TdesignStranka* s = DesignovaStranka(&stranka);
     if (!s)
         return;
-    // The design page applies the editor's master page.
-    if (TdesignStranka* p = DesignovaStranka(predloha)) {
-        m_editor.Predloha = p;
-        m_editor.PredlohaExistuje = true;
-    }
+    // The design page applies the test's master page, which the document holds by now.
+    (void)predloha;
     s->PouzijPredlohu();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pages the editor's test container keeps as design pages: each page of the test and the
 // master page is a TdesignStranka window that reads and writes its record through the
-// designer's readers and writers. The container asks for pages through this seam; the main
-// window's fields that name pages (the master page, the active page) never outlive the page.
+// designer's readers and writers. The container asks for pages through this seam; the active
+// page the main window names never outlives the page.
 #include "KontejnerTestu.h"
 
 class EditorContext;
@@ -12,8 +12,7 @@ class TDesignoveStranky : public TStrankyKontejneru {
 public:
     explicit TDesignoveStranky(EditorContext& editor) : m_editor(editor) {}
 
-    // A design page, hidden, not parented (each page is a window of its own). The master page
-    // becomes the editor's `Predloha` at once, so that pages read after it can apply it.
+    // A design page, hidden, not parented (each page is a window of its own).
     std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) override;
     // The record as the designer writes it; the page's changed flag is left to the caller, so a
     // write that fails on the way leaves the page changed.

@@ -54,25 +54,6 @@ QBuffer* otevriKeCteni(QBuffer& f, const QString& soubor, FileStamp& otisk)
 
 } // namespace
 
-// The page list's listeners hear of a run of changes (an open of many pages) once, at its end:
-// each of them refills a list of every page.
-class TOdlozenaZmenaSeznamu {
-public:
-    explicit TOdlozenaZmenaSeznamu(TKontejnerTestu& k) : m_k(k) { ++m_k.m_odlozeneZmeny; }
-    ~TOdlozenaZmenaSeznamu()
-    {
-        if (--m_k.m_odlozeneZmeny == 0 && m_k.m_seznamZmenen)
-            m_k.zmenaSeznamu();
-    }
-    TOdlozenaZmenaSeznamu(const TOdlozenaZmenaSeznamu&) = delete;
-    TOdlozenaZmenaSeznamu& operator=(const TOdlozenaZmenaSeznamu&) = delete;
-
-private:
-    TKontejnerTestu& m_k;
-};
-
-QString TStrankaTestu::Jmeno() const { return Stranka ? Stranka->Name() : QString(); }
-
 namespace {
 
 // A failed write names the file in the platform's own form, with the reason in Czech.
@@ -185,222 +166,19 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
 }
 
 TKontejnerTestu::TKontejnerTestu(EditorContext& editor, TStrankyKontejneru& stranky, TDialogyKontejneru& dialogy)
-    : m_editor(editor), m_strankyRozhrani(stranky), m_dialogy(dialogy)
+    : TDokumentTestu(stranky), m_editor(editor), m_dialogy(dialogy)
 {
 }
 
 TKontejnerTestu::~TKontejnerTestu() = default;
 
-// ---------------------------------------------------------------- pages
-
-TStrankaTestu* TKontejnerTestu::NajdiStranku(const QString& jmeno)
-{
-    if (m_pocetJmen.value(jmeno.toCaseFolded()) == 0)
-        return nullptr;
-    for (auto& s : m_stranky)
-        if (s->Jmeno().compare(jmeno, Qt::CaseInsensitive) == 0)
-            return s.get();
-    return nullptr;
-}
-
-TStrankaTestu* TKontejnerTestu::NajdiStranku(const TbaseStranka* stranka)
-{
-    if (m_predloha && m_predloha->Stranka.get() == stranka)
-        return m_predloha.get();
-    const auto it = m_podleStranky.constFind(stranka);
-    return it == m_podleStranky.cend() ? nullptr : it->Zaznam;
-}
-
-bool TKontejnerTestu::JmenoStrankyJeVolne(const QString& jmeno) const
-{
-    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-    if (jmeno.size() > 32 || !identifikator.match(jmeno).hasMatch())
-        return false;
-    return m_pocetJmen.value(jmeno.toCaseFolded()) == 0;
-}
-
-void TKontejnerTestu::zaindexuj(TStrankaTestu& stranka)
-{
-    TbaseStranka* s = stranka.Stranka.get();
-    if (!s)
-        return;
-    TIndexStranky& zaznam = m_podleStranky[s];
-    zaznam.Zaznam = &stranka;
-    zaznam.Klic = s->Name().toCaseFolded();
-    obsadJmeno(zaznam.Klic);
-    zaznam.Spojeni = QObject::connect(s, &QObject::objectNameChanged, [this, s](const QString& jmeno) {
-        prejmenovana(s, jmeno);
-    });
-}
-
-void TKontejnerTestu::odindexuj(const TbaseStranka* stranka)
-{
-    const auto it = m_podleStranky.find(stranka);
-    if (it == m_podleStranky.end())
-        return;
-    QObject::disconnect(it->Spojeni);
-    uvolniJmeno(it->Klic);
-    m_podleStranky.erase(it);
-}
-
-void TKontejnerTestu::prejmenovana(const TbaseStranka* stranka, const QString& jmeno)
-{
-    const auto it = m_podleStranky.find(stranka);
-    if (it == m_podleStranky.end())
-        return;
-    uvolniJmeno(it->Klic);
-    it->Klic = jmeno.toCaseFolded();
-    obsadJmeno(it->Klic);
-}
-
-void TKontejnerTestu::zmenaSeznamu()
-{
-    if (m_odlozeneZmeny > 0) {
-        m_seznamZmenen = true;
-        return;
-    }
-    m_seznamZmenen = false;
-    if (PoZmeneSeznamuStranek)
-        PoZmeneSeznamuStranek();
-}
-
-namespace {
-QString klicVychozihoJmena(int n) { return QStringLiteral("stranka") + QString::number(n); }
-} // namespace
-
-void TKontejnerTestu::obsadJmeno(const QString& klic)
-{
-    ++m_pocetJmen[klic];
-    // The lowest free default name is kept up as the pages come, so that an open of thousands
-    // of "StrankaN" pages leaves it known rather than to be searched for at the next new page.
-    if (klic == klicVychozihoJmena(m_prvniVolneCislo))
-        while (m_pocetJmen.contains(klicVychozihoJmena(m_prvniVolneCislo)))
-            ++m_prvniVolneCislo;
-}
-
-void TKontejnerTestu::uvolniJmeno(const QString& klic)
-{
-    if (--m_pocetJmen[klic] > 0)
-        return;
-    m_pocetJmen.remove(klic);
-    // A default name that became free is the lowest candidate again (its number without
-    // leading zeros, as the default names are written).
-    static const QString zaklad = QStringLiteral("stranka");
-    if (!klic.startsWith(zaklad) || klic.size() == zaklad.size() || klic.at(zaklad.size()) == u'0')
-        return;
-    bool cislo = false;
-    const int n = QStringView(klic).mid(zaklad.size()).toInt(&cislo);
-    if (cislo && n > 0 && n < m_prvniVolneCislo)
-        m_prvniVolneCislo = n;
-}
-
-QString TKontejnerTestu::VychoziJmenoStranky() const
-{
-    // Every number below the hint is taken: a test of thousands of "StrankaN" pages would
-    // otherwise try each of them for every new page.
-    for (int n = m_prvniVolneCislo;; ++n) {
-        const QString jmeno = QStringLiteral("Stranka") + QString::number(n);
-        if (JmenoStrankyJeVolne(jmeno)) {
-            m_prvniVolneCislo = n;
-            return jmeno;
-        }
-    }
-}
-
-TStrankaTestu& TKontejnerTestu::pridej(std::unique_ptr<TStrankaTestu> stranka)
-{
-    m_stranky.push_back(std::move(stranka));
-    zaindexuj(*m_stranky.back());
-    zmenaSeznamu();
-    return *m_stranky.back();
-}
-
-TStrankaTestu& TKontejnerTestu::PridejNovouStranku()
-{
-    const QString jmeno = VychoziJmenoStranky();
-    auto s = std::make_unique<TStrankaTestu>();
-    s->Stranka = m_strankyRozhrani.Vytvor(jmeno, false);
-    s->Stranka->SetCaption(jmeno);
-    m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
-    return pridej(std::move(s));
-}
-
-TStrankaTestu& TKontejnerTestu::PridejStranku(std::unique_ptr<TbaseStranka> stranka)
-{
-    auto s = std::make_unique<TStrankaTestu>();
-    s->Stranka = std::move(stranka);
-    return pridej(std::move(s));
-}
-
-std::unique_ptr<TbaseStranka> TKontejnerTestu::OdeberStranku(const TbaseStranka* stranka)
-{
-    for (auto it = m_stranky.begin(); it != m_stranky.end(); ++it)
-        if ((*it)->Stranka.get() == stranka) {
-            odindexuj(stranka);
-            std::unique_ptr<TbaseStranka> odebrana = std::move((*it)->Stranka);
-            m_stranky.erase(it);
-            zmenaSeznamu();
-            return odebrana;
-        }
-    return nullptr;
-}
-
-void TKontejnerTestu::SeradStranky(const QStringList& jmena)
-{
-    // A page's place: the exact name first, else the first name equal without regard to case.
-    QHash<QString, qsizetype> presne, bezVelikosti;
-    for (qsizetype j = jmena.size() - 1; j >= 0; --j) {
-        presne.insert(jmena[j], j);
-        bezVelikosti.insert(jmena[j].toCaseFolded(), j);
-    }
-    std::vector<std::pair<qsizetype, std::unique_ptr<TStrankaTestu>>> podlePoradi;
-    podlePoradi.reserve(m_stranky.size());
-    for (auto& s : m_stranky) {
-        const QString jmeno = s->Jmeno();
-        const qsizetype i = presne.value(jmeno, bezVelikosti.value(jmeno.toCaseFolded(), jmena.size()));
-        podlePoradi.emplace_back(i, std::move(s));
-    }
-    std::stable_sort(podlePoradi.begin(), podlePoradi.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < podlePoradi.size(); ++i)
-        m_stranky[i] = std::move(podlePoradi[i].second);
-}
-
-TStrankaTestu& TKontejnerTestu::VytvorPredlohu()
-{
-    m_predloha = std::make_unique<TStrankaTestu>();
-    m_predloha->Stranka = m_strankyRozhrani.Vytvor(QStringLiteral("_Predloha"), true);
-    m_editor.PredlohaExistuje = true;
-    return *m_predloha;
-}
-
-void TKontejnerTestu::ZrusPredlohu()
-{
-    m_predloha.reset();
-    m_editor.PredlohaExistuje = false;
-}
-
 // ---------------------------------------------------------------- new and close
-
-bool TKontejnerTestu::TestJeZmenen() const
-{
-    if (m_editor.TestZmenen)
-        return true;
-    if (!m_editor.TestOtevren)
-        return false;
-    if (m_predloha && m_strankyRozhrani.Zmenena(*m_predloha->Stranka))
-        return true;
-    for (const auto& s : m_stranky)
-        if (m_strankyRozhrani.Zmenena(*s->Stranka))
-            return true;
-    return false;
-}
 
 bool TKontejnerTestu::ZavriTest()
 {
     if (TestJeZmenen()) {
         const QString jmeno =
-            m_editor.JmenoSouboruTestu.isEmpty() ? QStringLiteral("''") : WinPath::ExtractFileName(m_editor.JmenoSouboruTestu);
+            JmenoSouboru().isEmpty() ? QStringLiteral("''") : WinPath::ExtractFileName(JmenoSouboru());
         const int odpoved = m_dialogy.Zprava(Format(Texty::sTestBylZmenen, {jmeno}), dmkConfirmation, dmbAnoNeStorno);
         if (odpoved != mrYes && odpoved != mrNo)
             return false;
@@ -423,40 +201,30 @@ bool TKontejnerTestu::ZavriTest()
 
 void TKontejnerTestu::ZavriTestBezDotazu()
 {
-    ZrusPredlohu();
-    for (const auto& s : m_podleStranky)
-        QObject::disconnect(s.Spojeni);
-    m_podleStranky.clear();
-    m_pocetJmen.clear();
-    m_prvniVolneCislo = 1;
-    // The last page goes first: the page list lets go of a page from its end in one step.
-    while (!m_stranky.empty())
-        m_stranky.pop_back();
-    m_editor.TestOtevren = false;
+    uvolniStranky();
+    nastavOtevren(false);
     m_editor.AktivniStranka = nullptr;
     ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-    m_editor.PrechodyStranek.clear();
-    m_editor.MaHesloEditace = false;
-    m_editor.HesloEditace.clear();
+    nastavPrechodyBezZmeny({}, PocetSloupcuPrechodu(), PocetRadkuPrechodu());
+    nastavHeslo(false, QString());
     m_otisky.clear();
-    zmenaSeznamu();
+    OznacUlozeny();
+    emit PromenneZmeneny();
 }
 
 void TKontejnerTestu::NovyTest(bool sStrankou)
 {
-    m_editor.PrechodyStranek.clear();
-    m_editor.PocetSloupcuPrechodu = 8;
-    m_editor.PocetRadkuPrechodu = 10;
+    nastavPrechodyBezZmeny({}, 8, 10);
     if (PromenneTestu.IndexOf(u"BODY") < 0)
         VytvorPromennouBody(PromenneTestu);
     if (sStrankou)
         m_strankyRozhrani.NastavZmenena(*PridejNovouStranku().Stranka, false);
-    m_editor.TestZmenen = false;
-    m_editor.TestOtevren = true;
-    ZrusPredlohu();
-    m_editor.JmenoSouboruTestu.clear();
-    m_editor.HesloEditace.clear();
-    m_editor.MaHesloEditace = false;
+    zrusPredlohu();
+    NastavJmenoSouboru(QString());
+    nastavHeslo(false, QString());
+    OznacUlozeny();
+    nastavOtevren(true);
+    emit PromenneZmeneny();
 }
 
 // ---------------------------------------------------------------- opening
@@ -517,16 +285,18 @@ void TKontejnerTestu::hlaseniChybyNahravani(const QString& zprava)
 void TKontejnerTestu::rollback()
 {
     // The failed file's name stays: the author sees which file it was.
-    const QString jmeno = m_editor.JmenoSouboruTestu;
+    const QString jmeno = JmenoSouboru();
     ZavriTestBezDotazu();
-    m_editor.JmenoSouboruTestu = jmeno;
-    m_editor.TestZmenen = false;
+    NastavJmenoSouboru(jmeno);
+    OznacUlozeny();
 }
 
 void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor)
 {
-    ZrusPredlohu();
-    m_editor.JmenoSouboruTestu = soubor;
+    // The page list hears of the whole open once, the master page included.
+    const TOdlozenaZmenaSeznamu jednaZmena(*this);
+    zrusPredlohu();
+    NastavJmenoSouboru(soubor);
     QBuffer f;
     FileStamp precteny;
     otevriKeCteni(f, soubor, precteny);
@@ -534,7 +304,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
 
     THlavickaTestu hlavicka;
     auto ctiPredlohu = [this](TqxReader& r) {
-        TStrankaTestu& predloha = VytvorPredlohu();
+        TStrankaTestu& predloha = vytvorPredlohu();
         predloha.Stranka->NactiStranku(r);
     };
     CtiHlavickuSouboru(f, jedenSoubor ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach, hlavicka,
@@ -548,27 +318,21 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
         QString zadane;
         if (!m_dialogy.ZadejHeslo(QString(), zadane) || !HesloOdpovida(zadane, hlavicka.Heslo))
             throw EqxReadError(Texty::sChybneHeslo);
-        m_editor.HesloEditace = hlavicka.Heslo;
-        m_editor.MaHesloEditace = true;
+        nastavHeslo(true, hlavicka.Heslo);
     }
     for (const TPromennaHlavicky& p : hlavicka.Promenne) {
         if (p.JeText) {
-            VytvorPromennou(PromenneTestu, p.Jmeno, 1);
+            VytvorPromennou(PromenneTestu, p.Jmeno, TypText);
             NastavPocatecniTextPromenne(PromenneTestu, p.Jmeno, p.Text);
         } else {
-            VytvorPromennou(PromenneTestu, p.Jmeno, 2);
+            VytvorPromennou(PromenneTestu, p.Jmeno, TypCislo);
             NastavPocatecniCisloPromenne(PromenneTestu, p.Jmeno, p.Cislo);
         }
     }
-    m_editor.PrechodyStranek = hlavicka.Prechody;
-    m_editor.PocetSloupcuPrechodu = hlavicka.PocetSloupcu;
-    m_editor.PocetRadkuPrechodu = hlavicka.PocetRadku;
+    nastavPrechodyBezZmeny(hlavicka.Prechody, hlavicka.PocetSloupcu, hlavicka.PocetRadku);
 
     const QString jmenoJednohoSouboru = WinPath::ExtractFileName(soubor);
-    const TOdlozenaZmenaSeznamu jednaZmena(*this);
-    m_stranky.reserve(hlavicka.Stranky.size());
-    m_podleStranky.reserve(static_cast<qsizetype>(hlavicka.Stranky.size()));
-    m_pocetJmen.reserve(static_cast<qsizetype>(hlavicka.Stranky.size()));
+    reservujStranky(hlavicka.Stranky.size());
     TqxReader reader(&f, QxFileBufferSize);
     for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
         if (jedenSoubor) {
@@ -588,8 +352,8 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
         m_strankyRozhrani.NastavZmenena(*m_predloha->Stranka, false);
     for (auto& s : m_stranky)
         m_strankyRozhrani.NastavZmenena(*s->Stranka, false);
-    m_editor.TestZmenen = false;
-    m_editor.TestOtevren = true;
+    OznacUlozeny();
+    nastavOtevren(true);
 }
 
 TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJednomSouboru)
@@ -610,7 +374,7 @@ TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJedno
     const std::int64_t poziceZnacky = reader.GetPosition();
     QString heslo;
     const bool chranena = CtiZnackuHesla(reader, heslo);
-    if (chranena && !vJednomSouboru && (!m_editor.MaHesloEditace || m_editor.HesloEditace != heslo)) {
+    if (chranena && !vJednomSouboru && (!MaHesloEditace() || HesloEditace() != heslo)) {
         QString zadane;
         if (!m_dialogy.ZadejHeslo(jmeno, zadane) || !HesloOdpovida(zadane, heslo))
             throw EqxReadError(Texty::sChybneHeslo);
@@ -633,7 +397,7 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
     TStrankaTestu* s = NactiStrankuTestu(reader, false);
     if (s) {
         zapamatujOtisk(soubor, precteny);
-        MakeRelativePath(m_editor.JmenoSouboruTestu, soubor, s->SouborStranky);
+        MakeRelativePath(JmenoSouboru(), soubor, s->SouborStranky);
         m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
     }
     return s;
@@ -645,16 +409,11 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuSHlasenim(const QString& soubor)
     try {
         TStrankaTestu* s = NahrajStrankuZeSouboru(soubor);
         if (s)
-            m_editor.TestZmenen = true;
+            OznacZmenu();
         return s;
     } catch (const Exception& e) {
         // A page that failed half way is not kept.
-        if (m_stranky.size() > pred) {
-            for (size_t i = pred; i < m_stranky.size(); ++i)
-                odindexuj(m_stranky[i]->Stranka.get());
-            m_stranky.resize(pred);
-            zmenaSeznamu();
-        }
+        odeberOd(static_cast<int>(pred));
         m_dialogy.Zprava(Texty::sChybaPriNahravaniStranky + u'\r' + e.Message(), dmkError, dmbOK);
         return nullptr;
     }
@@ -668,11 +427,11 @@ TAnalyzaUrovne TKontejnerTestu::AnalyzaUrovne() const
             a.Duvody << Texty::sDuvodPredloha;
             a.CilovaUroven = uoStandard;
         }
-        if (priponaVelkymi(m_editor.JmenoSouboruTestu) == PriponaTst) {
+        if (priponaVelkymi(JmenoSouboru()) == PriponaTst) {
             a.Duvody << Texty::sDuvodPoStrankach;
             a.CilovaUroven = uoStandard;
         }
-        for (const QString& radek : m_editor.PrechodyStranek) {
+        for (const QString& radek : Prechody()) {
             QString f1, f2, f3, f4, f5, f6;
             SplitInto6Fields(radek, u',', f1, f2, f3, f4, f5, f6);
             if (f3 == u"P") {
@@ -696,8 +455,8 @@ TAnalyzaUrovne TKontejnerTestu::AnalyzaUrovne() const
 
 QString TKontejnerTestu::pocatecniAdresar() const
 {
-    return m_editor.JmenoSouboruTestu.isEmpty() ? AdresarTestu
-                                                : WinPath::ToLocal(WinPath::ExtractFilePath(m_editor.JmenoSouboruTestu));
+    return JmenoSouboru().isEmpty() ? AdresarTestu
+                                                : WinPath::ToLocal(WinPath::ExtractFilePath(JmenoSouboru()));
 }
 
 bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b) { return uplnaCesta(a) == uplnaCesta(b); }
@@ -705,7 +464,7 @@ bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b) { return 
 QString TKontejnerTestu::absolutniSouborStranky(const TStrankaTestu& stranka) const
 {
     QString absolutni;
-    MakeAbsolutePath(m_editor.JmenoSouboruTestu, stranka.SouborStranky, absolutni);
+    MakeAbsolutePath(JmenoSouboru(), stranka.SouborStranky, absolutni);
     return absolutni;
 }
 
@@ -718,7 +477,7 @@ bool TKontejnerTestu::maVlastniSoubor(const TStrankaTestu& stranka) const
     const QString pripona = priponaVelkymi(stranka.SouborStranky);
     if (pripona == PriponaTpt || pripona == PriponaTst)
         return false;
-    return m_editor.JmenoSouboruTestu.isEmpty() || !StejnySoubor(absolutniSouborStranky(stranka), m_editor.JmenoSouboruTestu);
+    return JmenoSouboru().isEmpty() || !StejnySoubor(absolutniSouborStranky(stranka), JmenoSouboru());
 }
 
 void TKontejnerTestu::oznacUlozenou(TStrankaTestu& stranka)
@@ -751,7 +510,7 @@ bool TKontejnerTestu::UlozTest(bool jako)
     if (!vysledek)
         for (auto& [s, absolutni] : puvodni)
             if (s->SouborStranky.isEmpty() && NajdiStranku(s->Stranka.get()) == s)
-                MakeRelativePath(m_editor.JmenoSouboruTestu, absolutni, s->SouborStranky);
+                MakeRelativePath(JmenoSouboru(), absolutni, s->SouborStranky);
     return vysledek;
 }
 
@@ -759,19 +518,19 @@ bool TKontejnerTestu::ulozTest(bool jako)
 {
     bool vysledek = false;
     if (m_editor.UrovenOvladani == uoZacatecnik) {
-        vysledek = UlozTestDoJednohoSouboru(m_editor.JmenoSouboruTestu, jako);
-    } else if (!m_editor.JmenoSouboruTestu.isEmpty() && !jako) {
-        const QString pripona = priponaVelkymi(m_editor.JmenoSouboruTestu);
+        vysledek = UlozTestDoJednohoSouboru(JmenoSouboru(), jako);
+    } else if (!JmenoSouboru().isEmpty() && !jako) {
+        const QString pripona = priponaVelkymi(JmenoSouboru());
         if (pripona == PriponaTst)
-            vysledek = UlozTestPoStrankach(m_editor.JmenoSouboruTestu, false, m_editor.JmenoSouboruTestu);
+            vysledek = UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
         else if (pripona == PriponaTpt)
-            vysledek = UlozZabalenyTest(m_editor.JmenoSouboruTestu);
+            vysledek = UlozZabalenyTest(JmenoSouboru());
     } else {
-        QString soubor = WinPath::ExtractFileName(m_editor.JmenoSouboruTestu);
+        QString soubor = WinPath::ExtractFileName(JmenoSouboru());
         TTypUlozeniTestu typ = tutPoStrankach;
         if (!m_dialogy.UlozTestSVolbou(soubor, typ, pocatecniAdresar()))
             return false;
-        const QString stary = m_editor.JmenoSouboruTestu;
+        const QString stary = JmenoSouboru();
         if (typ == tutPoStrankach) {
             if (priponaVelkymi(stary) == PriponaTpt)
                 for (auto& s : m_stranky)
@@ -781,7 +540,7 @@ bool TKontejnerTestu::ulozTest(bool jako)
             vysledek = UlozZabalenyTest(soubor);
         }
         if (m_poKontrole == TPoKontrole::Zapsat)
-            m_editor.JmenoSouboruTestu = soubor;
+            NastavJmenoSouboru(soubor);
     }
     return vysledek;
 }
@@ -798,7 +557,7 @@ bool TKontejnerTestu::UlozTestDoJednohoSouboru(const QString& soubor, bool jako)
         return false;
     const bool ok = UlozZabalenyTest(zvoleny);
     if (m_poKontrole == TPoKontrole::Zapsat)
-        m_editor.JmenoSouboruTestu = zvoleny;
+        NastavJmenoSouboru(zvoleny);
     return ok;
 }
 
@@ -811,13 +570,13 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
         if (!m_dialogy.UlozSoubor(Texty::sUlozeniTestu, filtr({QStringLiteral("tst")}), QStringLiteral("tst"), zvoleny,
                                   pocatecniAdresar()))
             return false;
-        stary = m_editor.JmenoSouboruTestu;
+        stary = JmenoSouboru();
         novy = zvoleny;
     }
     if (zkontrolujPredUlozenimPoStrankach(novy, stary) != TPoKontrole::Zapsat)
         return false;
     // Until the header is written the test counts as changed, whatever fails on the way.
-    m_editor.TestZmenen = true;
+    OznacZmenu();
     // The header goes last in the batch: renamed after every page, it never names a page file
     // that is not yet on disk.
     TDavkaUlozeni davka;
@@ -833,16 +592,16 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     }
     UlozHlavickuTestu(novy);
     davka.Potvrd();
-    m_editor.TestZmenen = false;
+    OznacUlozeny();
     return true;
 }
 
 bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QString& starySoubor)
 {
     for (auto& s : m_stranky) {
-        if (s->MaHesloEditace != m_editor.MaHesloEditace || s->HesloEditace != m_editor.HesloEditace) {
-            s->MaHesloEditace = m_editor.MaHesloEditace;
-            s->HesloEditace = m_editor.HesloEditace;
+        if (s->MaHesloEditace != MaHesloEditace() || s->HesloEditace != HesloEditace()) {
+            s->MaHesloEditace = MaHesloEditace();
+            s->HesloEditace = HesloEditace();
             m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
         }
     }
@@ -855,7 +614,7 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
         MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky, absolutni);
         MakeRelativePath(novySoubor, absolutni, s->SouborStranky);
     }
-    m_editor.JmenoSouboruTestu = novySoubor;
+    NastavJmenoSouboru(novySoubor);
     for (auto& s : m_stranky) {
         if (!m_strankyRozhrani.Zmenena(*s->Stranka) && maVlastniSoubor(*s))
             continue;
@@ -868,8 +627,8 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
 THlavickaTestu TKontejnerTestu::hlavickaTestu(TFormaSouboru forma) const
 {
     THlavickaTestu h;
-    h.MaHeslo = m_editor.MaHesloEditace;
-    h.Heslo = m_editor.HesloEditace;
+    h.MaHeslo = MaHesloEditace();
+    h.Heslo = HesloEditace();
     h.MaPredlohu = m_predloha != nullptr;
     h.Stranky.reserve(m_stranky.size());
     // In one file the pages follow the header; page by page each entry names its page's file.
@@ -877,14 +636,14 @@ THlavickaTestu TKontejnerTestu::hlavickaTestu(TFormaSouboru forma) const
         h.Stranky.push_back({s->Jmeno(), forma == TFormaSouboru::PoStrankach ? s->SouborStranky : QString(), -1});
     for (int i = 0; i < PromenneTestu.Count(); ++i) {
         const TPromenna* p = PromenneTestu.Objekt(i);
-        if (p->Typ == 1)
+        if (p->Typ == TypText)
             h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
-        else if (p->Typ == 2)
+        else if (p->Typ == TypCislo)
             h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
     }
-    h.PocetSloupcu = m_editor.PocetSloupcuPrechodu;
-    h.PocetRadku = m_editor.PocetRadkuPrechodu;
-    h.Prechody = m_editor.PrechodyStranek;
+    h.PocetSloupcu = PocetSloupcuPrechodu();
+    h.PocetRadku = PocetRadkuPrechodu();
+    h.Prechody = Prechody();
     return h;
 }
 
@@ -916,7 +675,7 @@ bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
     m_poKontrole = zkontrolujSoubory({soubor});
     if (m_poKontrole != TPoKontrole::Zapsat)
         return false;
-    m_editor.TestZmenen = true;
+    OznacZmenu();
     zapisSoubor(soubor, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
         ZapisJedenSoubor(writer, h, zapisy, [&](TqxWriter& w) {
@@ -931,7 +690,7 @@ bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
     }
     if (predloha)
         m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false);
-    m_editor.TestZmenen = false;
+    OznacUlozeny();
     return true;
 }
 
@@ -961,9 +720,9 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
                               QStringLiteral("str"), zvoleny, pocatecniAdresar()))
         return QString();
     QString relativni;
-    MakeRelativePath(m_editor.JmenoSouboruTestu, zvoleny, relativni);
+    MakeRelativePath(JmenoSouboru(), zvoleny, relativni);
     // No page is written over another page's file or over the test's own file.
-    bool obsazeny = !m_editor.JmenoSouboruTestu.isEmpty() && StejnySoubor(zvoleny, m_editor.JmenoSouboruTestu);
+    bool obsazeny = !JmenoSouboru().isEmpty() && StejnySoubor(zvoleny, JmenoSouboru());
     const QString pripona = priponaVelkymi(zvoleny);
     obsazeny = obsazeny || pripona == PriponaTpt || pripona == PriponaTst;
     for (const auto& s : m_stranky)
@@ -988,7 +747,7 @@ QString TKontejnerTestu::UlozStrankuJako(TStrankaTestu& stranka)
 {
     const QString soubor = stranka.SouborStranky;
     const bool zmenena = m_strankyRozhrani.Zmenena(*stranka.Stranka);
-    const bool testZmenen = m_editor.TestZmenen;
+    const bool testZmenen = JeZmenen();
     stranka.SouborStranky.clear();
     QString ulozeno;
     try {
@@ -1000,11 +759,12 @@ QString TKontejnerTestu::UlozStrankuJako(TStrankaTestu& stranka)
     }
     if (!ulozeno.isEmpty()) {
         // The header must now name the new file.
-        m_editor.TestZmenen = true;
+        OznacZmenu();
     } else {
         stranka.SouborStranky = soubor;
         m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
-        m_editor.TestZmenen = testZmenen;
+        if (!testZmenen)
+            OznacUlozeny();
     }
     return ulozeno;
 }
@@ -1029,26 +789,23 @@ void TKontejnerTestu::SehrajDohromady()
             }
         jmena << jmeno;
     }
-    const QString slozka = WinPath::ExtractFilePath(m_editor.JmenoSouboruTestu);
+    const QString slozka = WinPath::ExtractFilePath(JmenoSouboru());
     for (auto& s : m_stranky) {
         s->SouborStranky = slozka + WinPath::ExtractFileName(s->SouborStranky);
         m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
     }
-    UlozTestPoStrankach(m_editor.JmenoSouboruTestu, false, m_editor.JmenoSouboruTestu);
+    UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
 }
 
 void TKontejnerTestu::NastavHesloTestu(bool chranit, const QString& zadane)
 {
-    if (chranit && !zadane.isEmpty()) {
-        m_editor.HesloEditace = VytvorOtiskHesla(zadane);
-        m_editor.MaHesloEditace = true;
-    } else if (chranit) {
-        m_editor.MaHesloEditace = true;
-    } else {
-        m_editor.MaHesloEditace = false;
-        m_editor.HesloEditace.clear();
-    }
-    m_editor.TestZmenen = true;
+    if (chranit && !zadane.isEmpty())
+        nastavHeslo(true, VytvorOtiskHesla(zadane));
+    else if (chranit)
+        nastavHeslo(true, HesloEditace());
+    else
+        nastavHeslo(false, QString());
+    OznacZmenu();
 }
 
 // ---------------------------------------------------------------- files changed elsewhere
@@ -1110,7 +867,7 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(
     QStringList soubory{novySoubor};
     std::vector<TStrankaTestu*> stranky;
     for (auto& s : m_stranky) {
-        const bool hesloJine = s->MaHesloEditace != m_editor.MaHesloEditace || s->HesloEditace != m_editor.HesloEditace;
+        const bool hesloJine = s->MaHesloEditace != MaHesloEditace() || s->HesloEditace != HesloEditace();
         if (!(hesloJine || m_strankyRozhrani.Zmenena(*s->Stranka)) || !maVlastniSoubor(*s))
             continue;
         QString absolutni;

@@ -1,8 +1,6 @@
 #pragma once
-// The test the editor keeps: its pages and master page with their page files and passwords,
-// and the operations that start, close, open, save, save as and merge it and load or save its
-// single pages. The rest of the test's state (file name, editing password, transition lines,
-// flags) lives in the main window's fields (EditorContext); the variables in `PromenneTestu`.
+// The test the editor keeps: the test document (designer/DokumentTestu.h) with the operations
+// that start, close, open, save, save as and merge it and load or save its single pages.
 //
 // The container has no window. What it asks the author goes through TDialogyKontejneru, and
 // what it needs of a page through TStrankyKontejneru, so that design pages or plain page models
@@ -11,6 +9,7 @@
 // Every file is written through a temporary file in the same folder and renamed over the old
 // one, so a failed or interrupted save leaves the previous file whole; a failed save keeps the
 // test open and marked changed.
+#include "DokumentTestu.h"
 #include "FileStamp.h"
 #include "dlgMsgUnit.h"
 #include "qxTestSaveDialog.h"
@@ -32,24 +31,6 @@ class TqxWriter;
 struct THlavickaTestu;
 enum class TFormaSouboru : int;
 
-// What the container needs of the pages it keeps.
-class TStrankyKontejneru {
-public:
-    virtual ~TStrankyKontejneru() = default;
-    // A new page of that name (the master page when predloha), not yet read or shown. Its
-    // NactiStranku reads the record from the password marker on (the master page's from its
-    // entries on).
-    virtual std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) = 0;
-    // Writes the page's whole record; the master page's without its head.
-    virtual void Zapis(const TbaseStranka& stranka, TqxWriter& writer, bool maHeslo, const QString& heslo) = 0;
-    virtual bool Zmenena(const TbaseStranka& stranka) const = 0;
-    virtual void NastavZmenena(TbaseStranka& stranka, bool zmenena) = 0;
-    // The page takes over what its master-page flags name of the master page (none: nothing).
-    virtual void PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* predloha) = 0;
-    // Kinds of the components on a page (record tags: "btn", "bud", ...).
-    virtual QStringList DruhyKomponent(const TbaseStranka& stranka) const = 0;
-};
-
 // What the container asks the author.
 class TDialogyKontejneru {
 public:
@@ -65,68 +46,29 @@ public:
                             const QString& adresar) = 0;
 };
 
-// One page of the test with what the container keeps of it.
-struct TStrankaTestu {
-    std::unique_ptr<TbaseStranka> Stranka;
-    // As stored in a ".tst" header: relative to the test file; for a page read from a ".tpt"
-    // the one file's name without folder.
-    QString SouborStranky;
-    bool MaHesloEditace = false;
-    QString HesloEditace;
-    QString Jmeno() const;
-};
-
 // Reasons the open test needs a higher control level, and that level.
 struct TAnalyzaUrovne {
     QStringList Duvody;
     std::uint8_t CilovaUroven = 0;
 };
 
-class TKontejnerTestu {
+class TKontejnerTestu : public TDokumentTestu {
 public:
     // The most pages the editor opens: every page is a window of its own, and a test beyond
     // this would keep the editor busy for minutes. The player has no such limit.
     static constexpr int MaxStranek = 10000;
 
     TKontejnerTestu(EditorContext& editor, TStrankyKontejneru& stranky, TDialogyKontejneru& dialogy);
-    ~TKontejnerTestu();
+    ~TKontejnerTestu() override;
     TKontejnerTestu(const TKontejnerTestu&) = delete;
     TKontejnerTestu& operator=(const TKontejnerTestu&) = delete;
 
     // The folder the file dialogs start in when the test has no file yet.
     QString AdresarTestu;
-    // Called after every change of the page list (a page added, all pages freed).
-    std::function<void()> PoZmeneSeznamuStranek;
     // Called when a test is about to be closed after the save question (recent files, mode).
     std::function<void()> PredUvolnenim;
 
-    // ---- pages ----
-    int PocetStranek() const { return static_cast<int>(m_stranky.size()); }
-    TStrankaTestu& Stranka(int i) { return *m_stranky[static_cast<size_t>(i)]; }
-    const TStrankaTestu& Stranka(int i) const { return *m_stranky[static_cast<size_t>(i)]; }
-    TStrankaTestu* NajdiStranku(const QString& jmeno);
-    TStrankaTestu* NajdiStranku(const TbaseStranka* stranka);
-    TStrankaTestu* Predloha() { return m_predloha.get(); }
-    // A page name not yet used in the test (compared without regard to case) and valid.
-    bool JmenoStrankyJeVolne(const QString& jmeno) const;
-    // "Stranka" and the first free number, unique without regard to case.
-    QString VychoziJmenoStranky() const;
-    // Adds a new empty page (a changed one) under a default name.
-    TStrankaTestu& PridejNovouStranku();
-    // Adds a page that was made elsewhere (templates, the wizard).
-    TStrankaTestu& PridejStranku(std::unique_ptr<TbaseStranka> stranka);
-    // Takes a page out of the test; the caller frees it. None when the page is not the test's.
-    std::unique_ptr<TbaseStranka> OdeberStranku(const TbaseStranka* stranka);
-    // Puts the pages into the order of the names given (compared without regard to case), as
-    // the author arranged them in the page list; a page not named keeps its place after them.
-    void SeradStranky(const QStringList& jmena);
-    // Makes or removes the master page.
-    TStrankaTestu& VytvorPredlohu();
-    void ZrusPredlohu();
-
     // ---- the test ----
-    // Any page or the master page changed, or the test itself.
-    bool TestJeZmenen() const;
     // Asks to save a changed test; false when the author chose "Storno" or the save failed or
     // was cancelled (the test then stays open). Frees everything of the test otherwise.
     bool ZavriTest();
@@ -180,35 +122,11 @@ private:
     bool maVlastniSoubor(const TStrankaTestu& stranka) const;
     QString pocatecniAdresar() const;
     void hlaseniChybyNahravani(const QString& zprava);
-    TStrankaTestu& pridej(std::unique_ptr<TStrankaTestu> stranka);
     void zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer);
     // The test's header record as either form of the test stores it.
     THlavickaTestu hlavickaTestu(TFormaSouboru forma) const;
     // The page counts as saved once its file is on disk (at the end of the save's batch).
     void oznacUlozenou(TStrankaTestu& stranka);
-    // The page list changed: its listeners hear it now, or once when a run of changes ends.
-    void zmenaSeznamu();
-    void zaindexuj(TStrankaTestu& stranka);
-    void odindexuj(const TbaseStranka* stranka);
-    void prejmenovana(const TbaseStranka* stranka, const QString& jmeno);
-    friend class TOdlozenaZmenaSeznamu;
-
-    // Pages by their object, and how many pages bear each case-folded name: an open checks
-    // each page's name against all others, and a scan would make it quadratic. A page's
-    // entry follows its renames, whoever renames it.
-    struct TIndexStranky {
-        TStrankaTestu* Zaznam = nullptr;
-        QString Klic;
-        QMetaObject::Connection Spojeni;
-    };
-    QHash<const TbaseStranka*, TIndexStranky> m_podleStranky;
-    QHash<QString, int> m_pocetJmen;
-    // No default page name "StrankaN" below this number is free.
-    mutable int m_prvniVolneCislo = 1;
-    void obsadJmeno(const QString& klic);
-    void uvolniJmeno(const QString& klic);
-    int m_odlozeneZmeny = 0;
-    bool m_seznamZmenen = false;
 
     // ---- files changed on disk by another editor ----
     enum class TPoKontrole { Zapsat, JinymJmenem, Storno };
@@ -233,10 +151,7 @@ private:
     bool ulozTest(bool jako);
 
     EditorContext& m_editor;
-    TStrankyKontejneru& m_strankyRozhrani;
     TDialogyKontejneru& m_dialogy;
-    std::vector<std::unique_ptr<TStrankaTestu>> m_stranky;
-    std::unique_ptr<TStrankaTestu> m_predloha;
 };
 
 // Writes a file through a temporary file in its folder that replaces it only when everything

@@ -150,8 +150,14 @@ QStringList TPruvodceTestem::PrechodyZaverecneStranky(int n, const QString& jmen
 
 void TPruvodceTestem::pridejPrechody(const QStringList& radky)
 {
-    m_editor.PrechodyStranek << radky;
-    m_editor.TestZmenen = true;
+    TDokumentTestu& d = m_editor.Dokument();
+    d.NastavPrechody(d.Prechody() + radky, d.PocetSloupcuPrechodu(), d.PocetRadkuPrechodu());
+}
+
+void TPruvodceTestem::pridejSloupce(int n)
+{
+    TDokumentTestu& d = m_editor.Dokument();
+    d.NastavPrechody(d.Prechody(), PocetSloupcuPo(n, d.PocetSloupcuPrechodu()), d.PocetRadkuPrechodu());
 }
 
 // ---------------------------------------------------------------- pages
@@ -166,7 +172,7 @@ void TPruvodceTestem::prejmenuj(TdesignStranka& stranka, const QString& jmeno, c
     const QString stare = stranka.Name();
     stranka.SetName(jmeno);
     stranka.SetCaption(titulek);
-    m_editor.PrejmenujStranku(stare, jmeno, &stranka);
+    m_editor.Dokument().PrejmenovanaStranka(stare, jmeno);
     stranka.NastavZmenena(true);
 }
 
@@ -211,9 +217,7 @@ bool TPruvodceTestem::VytvorUvodniStranku()
             }
         }
     }
-    m_editor.PrechodyStranek.clear();
-    m_editor.PocetSloupcuPrechodu = 8;
-    m_editor.PocetRadkuPrechodu = 10;
+    m_editor.Dokument().NastavPrechody({}, 8, 10);
     pridejPrechody(PrechodyUvodniStranky(stranka->Name()));
     return true;
 }
@@ -230,7 +234,7 @@ bool TPruvodceTestem::PridejStrankuSOtazkou()
     if (ZaznamenavatOdpovedi)
         VlozZapisVyhodnoceni(Komponenta(*stranka, JmenoTlacitkaDalsi), 0);
     pridejPrechody(PrechodyOtazky(n, stranka->Name()));
-    m_editor.PocetSloupcuPrechodu = PocetSloupcuPo(n, m_editor.PocetSloupcuPrechodu);
+    pridejSloupce(n);
     CisloOtazky = n + 1;
     return true;
 }
@@ -306,6 +310,6 @@ bool TPruvodceTestem::VytvorZaverecnouStranku()
     // The column rule runs after the fourth line of the table and again at the end; with the
     // same n both give the same count.
     pridejPrechody(PrechodyZaverecneStranky(n, stranka->Name(), Navrat, JmenoUvodniStranky()));
-    m_editor.PocetSloupcuPrechodu = PocetSloupcuPo(n, m_editor.PocetSloupcuPrechodu);
+    pridejSloupce(n);
     return true;
 }

@@ -115,6 +115,8 @@ public:
 private:
     TdesignStranka* vyber(const QString& sekce, const QString& titulek, const QString& nadpis);
     void prejmenuj(TdesignStranka& stranka, const QString& jmeno, const QString& titulek);
+    // The grid grows to the columns the n-th question needs.
+    void pridejSloupce(int n);
     void pridejPrechody(const QStringList& radky);
     void odstranKomponentu(TdesignStranka& stranka, const QString& jmeno);
 

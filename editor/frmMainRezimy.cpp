@@ -158,7 +158,7 @@ void TfrmMain::ZapniRezimEditaceStranek()
             ZobrazSeznamPromennych(false);
             ZobrazSeznamPromennych(true);
         }
-    NastavInformaci(5, PredlohaExistuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
+    NastavInformaci(5, m_kontejner->PredlohaExistuje() ? Texty::sPredlohaAno : Texty::sPredlohaNe);
     vratStrankyNaObrazovku();
     UpdateSeznamStranek();
 }
@@ -176,16 +176,17 @@ void TfrmMain::VypniRezimEditaceStranek()
     SeznamPromennychZobrazen = JeZobrazenSeznamPromennych();
     // Each page remembers whether it was shown, and the active one that it was; the program
     // hides them, which the page list is not told of.
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i) {
-        TdesignStranka* stranka = SeznamStranekTestu.Stranka(i);
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TdesignStranka* stranka = m_kontejner->DesignovaStranka(i);
         if (!stranka)
             continue;
         if (stranka->isVisible()) {
-            stranka->Tag = stranka == AktivniStranka ? 2 : 1;
+            stranka->PriNavratu = stranka == AktivniStranka ? TdesignStranka::TNavrat::Aktivni
+                                                            : TdesignStranka::TNavrat::Zobrazena;
             TFormUpdateGuard guard(*stranka);
             stranka->hide();
         } else {
-            stranka->Tag = 0;
+            stranka->PriNavratu = TdesignStranka::TNavrat::Schovana;
         }
     }
 }
@@ -193,26 +194,23 @@ void TfrmMain::VypniRezimEditaceStranek()
 void TfrmMain::vratStrankyNaObrazovku()
 {
     TdesignStranka* aktivni = nullptr;
-    const bool aktualizace = AktualizaceSeznamuStranek;
-    AktualizaceSeznamuStranek = false;
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i) {
-        TdesignStranka* stranka = SeznamStranekTestu.Stranka(i);
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TdesignStranka* stranka = m_kontejner->DesignovaStranka(i);
         if (!stranka)
             continue;
         TFormUpdateGuard guard(*stranka);
-        if (stranka->Tag < 1) {
+        if (stranka->PriNavratu == TdesignStranka::TNavrat::Schovana) {
             stranka->hide();
         } else {
             stranka->PouzijPredlohu();
             stranka->show();
             if (stranka->Selector && stranka->Selector->SelectedControl)
                 stranka->Selector->SelectControl(stranka->Selector->SelectedControl);
-            if (stranka->Tag == 2)
+            if (stranka->PriNavratu == TdesignStranka::TNavrat::Aktivni)
                 aktivni = stranka;
         }
-        stranka->Tag = 0;
+        stranka->PriNavratu = TdesignStranka::TNavrat::Schovana;
     }
-    AktualizaceSeznamuStranek = aktualizace;
     if (aktivni) {
         aktivni->raise();
         aktivni->activateWindow();
@@ -229,10 +227,10 @@ void TfrmMain::ZapniRezimEditacePredlohy()
     PovolKomponentyPredlohy();
     if (NastrojoveOknoExistuje(noSeznamStranek))
         predej(m_okna[noSeznamStranek], "NastavRezim", reEditacePredlohy);
-    if (!PredlohaExistuje && TestOtevren)
+    if (!m_kontejner->PredlohaExistuje() && m_kontejner->TestOtevren())
         VytvorPredlohu();
-    if (Predloha)
-        Predloha->show();
+    if (TdesignStranka* predloha = m_kontejner->DesignovaPredloha())
+        predloha->show();
 }
 
 void TfrmMain::VypniRezimEditacePredlohy()
@@ -241,8 +239,8 @@ void TfrmMain::VypniRezimEditacePredlohy()
     setWindowTitle(TitulekRezimu(RezimEditoru));
     ZakazVsechnyKomponenty();
     Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(false);
-    if (QWidget* predloha = Predloha ? Predloha : (m_kontejner->Predloha() ? m_kontejner->Predloha()->Stranka.get() : nullptr))
-        predloha->hide();
+    if (TStrankaTestu* predloha = m_kontejner->Predloha())
+        predloha->Stranka->hide();
 }
 
 // ---------------------------------------------------------------- 3 template editing
@@ -342,7 +340,8 @@ void TfrmMain::UpdateAkciPodleRezimu()
     const auto& popisy = PopisyAkciEditoru();
     const bool maStranku = AktivniStranka != nullptr;
     for (size_t i = 0; i < popisy.size() && i < static_cast<size_t>(m_akce.size()); ++i) {
-        const bool povolena = AkceJePovolena(popisy[i], {RezimEditoru, TestOtevren, maStranku, PredlohaExistuje});
+        const bool povolena = AkceJePovolena(
+            popisy[i], {RezimEditoru, m_kontejner->TestOtevren(), maStranku, m_kontejner->PredlohaExistuje()});
         if (m_akce[static_cast<int>(i)]->isEnabled() != povolena)
             m_akce[static_cast<int>(i)]->setEnabled(povolena);
     }
@@ -455,20 +454,22 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
 
 bool TfrmMain::UlozTestPredSpustenim(const QString& otazka)
 {
-    const bool potreba = TestOtevren && (m_kontejner->TestJeZmenen() || JmenoSouboruTestu.isEmpty());
+    const bool potreba =
+        m_kontejner->TestOtevren() && (m_kontejner->JeZmenen() || m_kontejner->JmenoSouboru().isEmpty());
     if (!potreba)
         return true;
     if (!PredPustenimUlozitTest && ShowDlgMsg(otazka, dmkConfirmation, dmbAnoNe) != mrYes)
         return false;
     m_kontejner->AdresarTestu = AdresarTestu;
-    const QString pripona = WinPath::ExtractFileExt(JmenoSouboruTestu).toUpper();
+    const QString soubor = m_kontejner->JmenoSouboru();
+    const QString pripona = WinPath::ExtractFileExt(soubor).toUpper();
     bool ulozeno = false;
-    if (JmenoSouboruTestu.isEmpty())
+    if (soubor.isEmpty())
         return UlozTest(false);
     if (pripona == u".TST")
-        ulozeno = ulozeni([&] { return m_kontejner->UlozTestPoStrankach(JmenoSouboruTestu, false, JmenoSouboruTestu); });
+        ulozeno = ulozeni([&] { return m_kontejner->UlozTestPoStrankach(soubor, false, soubor); });
     else if (pripona == u".TPT")
-        ulozeno = ulozeni([&] { return m_kontejner->UlozZabalenyTest(JmenoSouboruTestu); });
+        ulozeno = ulozeni([&] { return m_kontejner->UlozZabalenyTest(soubor); });
     else
         return UlozTest(false);
     UpdateSeznamStranek();
@@ -477,7 +478,7 @@ bool TfrmMain::UlozTestPredSpustenim(const QString& otazka)
 
 void TfrmMain::SpustTest()
 {
-    if (!TestOtevren || RezimEditoru == reBehTestu)
+    if (!m_kontejner->TestOtevren() || RezimEditoru == reBehTestu)
         return;
     if (!UlozTestPredSpustenim(Texty::sPredSpustenimUlozit)) {
         ShowDlgMsg(Texty::sTestNelzeSpustit, dmkError, dmbOK);
@@ -491,7 +492,7 @@ void TfrmMain::SpustTest()
     launcher->StopOnError = true;
     launcher->ShowErrors = true;
     try {
-        launcher->LoadTest(JmenoSouboruTestu);
+        launcher->LoadTest(m_kontejner->JmenoSouboru());
     } catch (const std::exception& e) {
         // No run started, so no end of a run will bring the editor back: it returns itself,
         // before the message, so that it can be closed whatever the author does next.

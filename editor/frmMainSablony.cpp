@@ -94,9 +94,7 @@ TdesignStranka* TfrmMain::VytvorStrankuPodleSablony(const QString& souborSbl)
     stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     m_kontejner->PridejStranku(std::move(nova));
-    TestZmenen = true;
-    UpdateSeznamStranek();
-    stranka->Tag = 2;
+    stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     stranka->show();
     stranka->raise();
     stranka->activateWindow();
@@ -198,7 +196,7 @@ void TfrmMain::EditujSablonu(const QString& zaklad)
     stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     stranka->EditaceSablony = true;
-    stranka->Tag = 2;
+    stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     m_strankaSablony = std::move(nova);
     stranka->show();
     stranka->raise();

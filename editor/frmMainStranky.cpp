@@ -1,4 +1,4 @@
-// The main window's pages: the page list kept in step with the test container, adding, naming,
+// The main window's pages: the page list following the test document, adding, naming,
 // removing, showing and hiding pages, where new pages stand, jumping to a page and component,
 // the transition names of a page, the master page, the component palette and the quick preview.
 #include "frmMainUnit.h"
@@ -63,7 +63,8 @@ QString TridaKomponentyPalety(int tag)
 
 void TfrmMain::pripojStranky()
 {
-    m_kontejner->PoZmeneSeznamuStranek = [this] { obnovSeznamStranekZKontejneru(); };
+    connect(m_kontejner.get(), &TDokumentTestu::SeznamStranekZmenen, this, &TfrmMain::poZmeneSeznamuStranek);
+    connect(m_kontejner.get(), &TDokumentTestu::StrankaPrejmenovana, this, [this] { UpdateSeznamStranek(); });
     connect(this, &TfrmMain::OtevritTest, this, &TfrmMain::NahrajTest);
     auto na = [this](const char* jmeno, auto&& handler) {
         if (QAction* a = Akce(QString::fromLatin1(jmeno)))
@@ -71,7 +72,7 @@ void TfrmMain::pripojStranky()
     };
     na("Action_NovaStranka", [this] { NovaPrazdnaStranka(); });
     na("Action_OdstranitAktivniStranku", [this] {
-        if (AktivniStranka && AktivniStranka != Predloha)
+        if (AktivniStranka && AktivniStranka != m_kontejner->DesignovaPredloha())
             OdstranStrankuZTestu(AktivniStranka->Name());
     });
     na("Action_ZobrazitVsechnyStranky", [this] { ZobrazVsechnyStranky(); });
@@ -88,74 +89,49 @@ void TfrmMain::pripojStranky()
     });
 }
 
-void TfrmMain::obnovSeznamStranekZKontejneru()
+void TfrmMain::poZmeneSeznamuStranek()
 {
-    SeznamStranekTestu.Clear();
-    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
-        if (TdesignStranka* s = DesignovaStranka(m_kontejner->Stranka(i).Stranka.get()))
-            SeznamStranekTestu.Add(s->Name(), s);
-    TStrankaTestu* predloha = m_kontejner->Predloha();
-    Predloha = predloha ? DesignovaStranka(predloha->Stranka.get()) : nullptr;
     // While the window is torn down no tool window is made again.
     if (m_zavira)
         return;
-    if (PredlohaExistuje != (Predloha != nullptr))
-        NastavPredlohaExistuje(Predloha != nullptr);
-    if (AktualizaceSeznamuStranek)
-        UpdateSeznamStranek();
+    NastavInformaci(5, m_kontejner->PredlohaExistuje() ? Texty::sPredlohaAno : Texty::sPredlohaNe);
+    UpdateSeznamStranek();
 }
 
 void TfrmMain::poOtevreniTestu()
 {
     if (m_kontejner->PocetStranek() > 0)
         if (TdesignStranka* prvni = DesignovaStranka(m_kontejner->Stranka(0).Stranka.get()))
-            prvni->Tag = 2;
+            prvni->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     // The master page lays itself out once as a window, then waits hidden for its mode.
-    if (Predloha) {
+    if (TdesignStranka* predloha = m_kontejner->DesignovaPredloha()) {
         {
-            TFormUpdateGuard guard(*Predloha);
-            Predloha->show();
+            TFormUpdateGuard guard(*predloha);
+            predloha->show();
         }
-        Predloha->Obnov();
+        predloha->Obnov();
         {
-            TFormUpdateGuard guard(*Predloha);
-            Predloha->hide();
+            TFormUpdateGuard guard(*predloha);
+            predloha->hide();
         }
-        Predloha->NastavZmenena(false);
+        predloha->NastavZmenena(false);
     }
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i) {
-        TdesignStranka* s = SeznamStranekTestu.Stranka(i);
-        if (s->Tag >= 1) {
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TdesignStranka* s = m_kontejner->DesignovaStranka(i);
+        if (s && s->PriNavratu != TdesignStranka::TNavrat::Schovana) {
             TFormUpdateGuard guard(*s);
             s->show();
         }
     }
 }
 
-// ---------------------------------------------------------------- the page list
-
-void TfrmMain::PridejStrankuDoSeznamu(TdesignStranka* stranka)
-{
-    if (!stranka || SeznamStranekTestu.IndexOf(stranka->Name()) >= 0)
-        return;
-    SeznamStranekTestu.Add(stranka->Name(), stranka);
-    if (AktualizaceSeznamuStranek)
-        UpdateSeznamStranek();
-}
-
-void TfrmMain::OdeberStrankuZeSeznamu(TdesignStranka* stranka)
-{
-    if (stranka)
-        SeznamStranekTestu.Delete(SeznamStranekTestu.IndexOf(stranka->Name()));
-}
-
-void TfrmMain::VyprazdniSeznamStranek() { SeznamStranekTestu.Clear(); }
+// ---------------------------------------------------------------- the pages by name
 
 TdesignStranka* TfrmMain::NajdiStranku(const QString& jmeno) const
 {
     if (jePredloha(jmeno))
-        return Predloha;
-    return SeznamStranekTestu.Najdi(jmeno);
+        return m_kontejner->DesignovaPredloha();
+    return m_kontejner->NajdiDesignovouStranku(jmeno);
 }
 
 bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
@@ -166,7 +142,7 @@ bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
         return false;
     }
     const QString velkymi = jmeno.toUpper();
-    bool obsazene = SeznamStranekTestu.IndexOf(jmeno) >= 0;
+    bool obsazene = m_kontejner->IndexStranky(jmeno) >= 0;
     for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
         obsazene = obsazene || m_kontejner->Stranka(i).Jmeno().toUpper() == velkymi;
     for (const QObject* o : findChildren<QObject*>())
@@ -193,20 +169,6 @@ QString TfrmMain::DalsiVolneJmenoStranky() const
     return jmeno;
 }
 
-void TfrmMain::PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka)
-{
-    const int i = SeznamStranekTestu.IndexOf(stareJmeno);
-    if (i < 0)
-        return;
-    SeznamStranekTestu.Rename(i, noveJmeno, stranka);
-    for (QString& radek : PrechodyStranek) {
-        QString f1, f2, f3, f4, f5, f6;
-        SplitInto6Fields(radek, QLatin1Char(','), f1, f2, f3, f4, f5, f6);
-        if ((f3 == QLatin1String("S") || f3 == QLatin1String("N")) && f4 == stareJmeno)
-            radek = QStringList{f1, f2, f3, noveJmeno, f5, f6}.join(QLatin1Char(','));
-    }
-}
-
 // ---------------------------------------------------------------- adding and removing pages
 
 TdesignStranka* TfrmMain::VytvorNovouStranku()
@@ -217,7 +179,6 @@ TdesignStranka* TfrmMain::VytvorNovouStranku()
     stranka->SetCaption(jmeno);
     umistiNovouStranku(*stranka);
     m_kontejner->PridejStranku(std::move(nova));
-    TestZmenen = true;
     return stranka;
 }
 
@@ -238,11 +199,10 @@ void TfrmMain::umistiNovouStranku(TdesignStranka& stranka)
 TdesignStranka* TfrmMain::NovaPrazdnaStranka()
 {
     TdesignStranka* stranka = VytvorNovouStranku();
-    UpdateSeznamStranek();
     stranka->show();
     stranka->raise();
     stranka->activateWindow();
-    stranka->Tag = 2;
+    stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     return stranka;
 }
 
@@ -250,7 +210,7 @@ void TfrmMain::OdstranStrankuZTestu(const QString& jmeno)
 {
     if (ShowDlgMsg(Format(Texty::sOpravduOdstranitStranku, {jmeno}), dmkConfirmation, dmbAnoNe) != mrYes)
         return;
-    TdesignStranka* stranka = SeznamStranekTestu.Najdi(jmeno);
+    TdesignStranka* stranka = m_kontejner->NajdiDesignovouStranku(jmeno);
     TStrankaTestu* zaznam = stranka ? m_kontejner->NajdiStranku(stranka) : nullptr;
     if (!zaznam) {
         ErrorLog(QStringLiteral("TfrmMain.OdstranStrankuZTestu"), Format(Texty::sStrankaNeniVSeznamu, {jmeno}));
@@ -261,8 +221,9 @@ void TfrmMain::OdstranStrankuZTestu(const QString& jmeno)
         NastavInformaci(1, QString());
         AktivniStranka = nullptr;
     }
-    const QString pripona = WinPath::ExtractFileExt(JmenoSouboruTestu).toUpper();
-    const bool seUklada = pripona == QLatin1String(".TST") || (JmenoSouboruTestu.isEmpty() && UrovenOvladani >= uoStandard);
+    const QString& soubor = m_kontejner->JmenoSouboru();
+    const QString pripona = WinPath::ExtractFileExt(soubor).toUpper();
+    const bool seUklada = pripona == QLatin1String(".TST") || (soubor.isEmpty() && UrovenOvladani >= uoStandard);
     if (stranka->Zmenena && seUklada &&
         ShowDlgMsg(Format(Texty::sStrankaNebylaUlozena, {jmeno}), dmkConfirmation, dmbAnoNe) == mrYes) {
         // A save that fails keeps the page: the author's work is never thrown away unsaved.
@@ -275,23 +236,21 @@ void TfrmMain::OdstranStrankuZTestu(const QString& jmeno)
     }
     std::unique_ptr<TbaseStranka> odebrana = m_kontejner->OdeberStranku(stranka);
     odebrana.reset();
-    TestZmenen = true;
-    UpdateSeznamStranek();
 }
 
 // ---------------------------------------------------------------- showing and placing pages
 
 void TfrmMain::SchovejVsechnyStranky()
 {
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
-        if (TdesignStranka* s = SeznamStranekTestu.Stranka(i); s->isVisible())
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        if (TdesignStranka* s = m_kontejner->DesignovaStranka(i); s && s->isVisible())
             s->hide();
 }
 
 void TfrmMain::ZobrazVsechnyStranky()
 {
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
-        if (TdesignStranka* s = SeznamStranekTestu.Stranka(i); !s->isVisible())
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        if (TdesignStranka* s = m_kontejner->DesignovaStranka(i); s && !s->isVisible())
             s->show();
 }
 
@@ -299,9 +258,9 @@ void TfrmMain::UsporadejViditelneStranky()
 {
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i) {
-        TdesignStranka* s = SeznamStranekTestu.Stranka(i);
-        if (!s->isVisible())
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TdesignStranka* s = m_kontejner->DesignovaStranka(i);
+        if (!s || !s->isVisible())
             continue;
         if (vyskaObrazovky() < s->height() + DalsiStrankaY) {
             DalsiStrankaX = PocatekNovychStranekX;
@@ -320,10 +279,11 @@ void TfrmMain::UsporadejViditelneStranky()
 
 void TfrmMain::ObnovStranky()
 {
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
-        SeznamStranekTestu.Stranka(i)->Obnov();
-    if (Predloha)
-        Predloha->Obnov();
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        if (TdesignStranka* s = m_kontejner->DesignovaStranka(i))
+            s->Obnov();
+    if (TdesignStranka* predloha = m_kontejner->DesignovaPredloha())
+        predloha->Obnov();
 }
 
 void TfrmMain::ZobrazStranku(const QString& jmeno)
@@ -359,7 +319,7 @@ void TfrmMain::PrepniNaStrankuAKomponentu(const QString& jmenoStranky, const QSt
         TdesignStranka* s = NajdiStranku(jmenoStranky);
         if (!s)
             throw Exception(Texty::sChybaPriPrepinaniNaStranku);
-        if (s == Predloha) {
+        if (s == m_kontejner->DesignovaPredloha()) {
             if (RezimEditoru != reEditacePredlohy)
                 NastavRezim(reEditacePredlohy);
         } else if (RezimEditoru != reEditaceStranek) {
@@ -419,8 +379,8 @@ void TfrmMain::ZobrazNahledStranky(const QString& jmeno, int x, int y)
 static TdesignStranka* strankaPrechodu(const EditorContext& e, const QString& jmeno, const char* rutina)
 {
     if (jePredloha(jmeno))
-        return e.Predloha;
-    TdesignStranka* s = e.SeznamStranekTestu.Najdi(jmeno);
+        return e.Dokument().DesignovaPredloha();
+    TdesignStranka* s = e.Dokument().NajdiDesignovouStranku(jmeno);
     if (!s)
         ErrorLog(QString::fromLatin1(rutina), QStringLiteral("Stranka ") + jmeno + QStringLiteral(" neni v seznamu"));
     return s;
@@ -443,61 +403,53 @@ int TfrmMain::PocetKoncuAVolaniStranky(const QString& jmenoStranky) const
     return s ? s->PocetKoncuStranky() + s->PocetVolaniStranky() : 0;
 }
 
-bool TfrmMain::PrechodyObsahujiPropojky() const
-{
-    for (const QString& radek : PrechodyStranek)
-        if (radek.section(QLatin1Char(','), 2, 2).startsWith(QLatin1Char('P')))
-            return true;
-    return false;
-}
-
 // ---------------------------------------------------------------- the master page
 
 TdesignStranka* TfrmMain::VytvorPredlohu()
 {
     // A second master page would drop the first with everything on it.
-    if (Predloha)
-        return Predloha;
+    if (TdesignStranka* p = m_kontejner->DesignovaPredloha())
+        return p;
     TdesignStranka* p = DesignovaStranka(m_kontejner->VytvorPredlohu().Stranka.get());
-    Predloha = p;
-    NastavPredlohaExistuje(true);
     p->Komentare.clear();
     p->Komentare.append(Format(Texty::sPredlohaVytvorena, {DateTimeToStr(QDateTime::currentDateTime())}));
     {
         TFormUpdateGuard guard(*p);
         p->move(PocatekNovychStranekX, PocatekNovychStranekY);
     }
-    TestZmenen = true;
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
-        SeznamStranekTestu.Stranka(i)->PouzijPredlohu();
+    pouzijPredlohuNaStrankach();
     return p;
 }
 
 void TfrmMain::OdstranPredlohu()
 {
-    if (!Predloha)
+    if (!m_kontejner->PredlohaExistuje())
         return;
     if (ShowDlgMsg(Texty::sOpravduOdstranitPredlohu, dmkConfirmation, dmbAnoNe) != mrYes)
         return;
     NastavRezim(reEditaceStranek);
-    TestZmenen = true;
     ZrusPredlohu();
 }
 
 void TfrmMain::ZrusPredlohu()
 {
-    NastavPredlohaExistuje(false);
     m_kontejner->ZrusPredlohu();
-    Predloha = nullptr;
-    for (int i = 0; i < SeznamStranekTestu.Count(); ++i)
-        SeznamStranekTestu.Stranka(i)->PouzijPredlohu();
+    pouzijPredlohuNaStrankach();
+}
+
+void TfrmMain::pouzijPredlohuNaStrankach()
+{
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
+        if (TdesignStranka* s = m_kontejner->DesignovaStranka(i))
+            s->PouzijPredlohu();
 }
 
 bool TfrmMain::PredlohaMaTlacitkoNeboBudik() const
 {
-    if (!Predloha)
+    const TdesignStranka* predloha = m_kontejner->DesignovaPredloha();
+    if (!predloha)
         return false;
-    for (QObject* o : Predloha->children())
+    for (QObject* o : predloha->children())
         if (auto* w = qobject_cast<QWidget*>(o)) {
             const TDruhKomponenty druh = DruhKomponenty(w);
             if (druh == TDruhKomponenty::Tlacitko || druh == TDruhKomponenty::Budik)
@@ -577,7 +529,7 @@ void TfrmMain::UpdateSeznamStranek()
 {
     // The design pages hold what the list shows, the page files too, even while it is hidden.
     ObnovSouboryStranek();
-    if (!AktualizaceSeznamuStranek || !seznamSleduje(RezimEditoru))
+    if (!seznamSleduje(RezimEditoru))
         return;
     if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
         seznam->NactiSeznamStranek();
@@ -598,7 +550,7 @@ void TfrmMain::UpdateVybranouStrankuVSeznamu()
         return;
     // The master page and a page being closed have no row to mark; nor has a page the list does
     // not show yet (a test being opened): the refill that follows marks it.
-    if (!AktivniStranka || SeznamStranekTestu.IndexOf(AktivniStranka->Name()) < 0)
+    if (!AktivniStranka || m_kontejner->IndexStranky(AktivniStranka->Name()) < 0)
         return;
     TfrmSeznamStranek* seznam = existujiciSeznamStranek();
     if (seznam && seznam->Model()->Radek(AktivniStranka->Name()) >= 0)
@@ -607,7 +559,7 @@ void TfrmMain::UpdateVybranouStrankuVSeznamu()
 
 void TfrmMain::UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena)
 {
-    if (!stranka || SeznamStranekTestu.IndexOf(stranka->Name()) < 0)
+    if (!stranka || m_kontejner->IndexStranky(stranka->Name()) < 0)
         return;
     TfrmSeznamStranek* seznam = existujiciSeznamStranek();
     if (seznam && seznam->Model()->Radek(stranka->Name()) >= 0)

@@ -212,12 +212,6 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
                                             m.Akce(QStringLiteral("Action_UsporadatViditelneStranky"))});
             seznam->NastavRezim(m.RezimEditoru);
             seznam->OdstranStrankuZTestu = [&m](const QString& jmeno) { m.OdstranStrankuZTestu(jmeno); };
-            seznam->PoPresunuStranky = [&m] {
-                QStringList jmena;
-                for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
-                    jmena << m.SeznamStranekTestu.Jmeno(i);
-                m.Kontejner().SeradStranky(jmena);
-            };
             return seznam;
         });
     if (!vyrobyOken()[noInfoPanel])
@@ -238,8 +232,8 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_kontejner = std::make_unique<TKontejnerTestu>(*this, *m_strankyKontejneru, *m_dialogyKontejneru);
     pripojStranky();
     m_kontejner->PredUvolnenim = [this] {
-        if (TestOtevren && !JmenoSouboruTestu.isEmpty())
-            PridejPosledneOtevreny(JmenoSouboruTestu);
+        if (m_kontejner->TestOtevren() && !m_kontejner->JmenoSouboru().isEmpty())
+            PridejPosledneOtevreny(m_kontejner->JmenoSouboru());
         NastavRezim(reZadny);
     };
     // 4. The editor's one launcher.
@@ -259,7 +253,6 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_pnlBottom->setFixedHeight(0);
     m_pnlBottom->hide();
     InfoPanelExistuje = SeznamStranekExistuje = KontrolaTestuExistuje = SeznamPromennychExistuje = false;
-    AktualizaceSeznamuStranek = true;
     EditovanaSablona.clear();
     // 8.
     RezimEditoru = reZadny;
@@ -270,7 +263,7 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     KontrolaTestuZobrazena = false;
     InfoPanelZobrazen = true;
     // 9. (creates the info panel)
-    NastavPredlohaExistuje(false);
+    NastavInformaci(5, Texty::sPredlohaNe);
     // 10.
     VelikostMrizky = 10;
     MrizkaZobrazena = true;
@@ -298,8 +291,6 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     VychoziNastaveniInfoPanelu();
     // 12.
     PrvniZobrazeni = true;
-    NastavTestOtevren(false);
-    TestZmenen = false;
     PruvodceX = PruvodceY = -1;
 
     // The main window's keys work from every window of the program, but a tool window's own
@@ -346,8 +337,8 @@ TfrmMain::~TfrmMain()
     for (TDockHost* host : hosty)
         if (host->Clients().isEmpty())
             delete host;
-    SeznamStranekTestu.Clear();
-    PrechodyStranek.clear();
+    // The document's listeners are going: nothing is told of the last pages.
+    m_kontejner->blockSignals(true);
     m_kontejner->ZavriTestBezDotazu();
     if (frmMain == this)
         frmMain = nullptr;
@@ -962,12 +953,9 @@ bool TfrmMain::NovyTest(bool sStrankou)
     m_kontejner->NovyTest(false);
     if (sStrankou)
         NovaPrazdnaStranka()->NastavZmenena(false);
-    TestZmenen = false;
-    NastavTestOtevren(true);
-    NastavPredlohaExistuje(false);
+    m_kontejner->OznacUlozeny();
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
-    UpdateSeznamPromennych();
     return true;
 }
 
@@ -983,21 +971,9 @@ bool TfrmMain::ZavriTest()
 void TfrmMain::ZavriTestBezDotazu()
 {
     m_kontejner->ZavriTestBezDotazu();
-    if (NastrojoveOknoExistuje(noKontrolaTestu))
-        if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(NastrojoveOkno(noKontrolaTestu)))
-            kontrola->VymazVysledky();
-    NastavPredlohaExistuje(false);
-    Predloha = nullptr;
-    NastavTestOtevren(false);
     AktivniStranka = nullptr;
-    SeznamStranekTestu.Clear();
-    PrechodyStranek.clear();
     for (int pole = 0; pole < 5; ++pole)
         NastavInformaci(pole, QString());
-    MaHesloEditace = false;
-    HesloEditace.clear();
-    UpdateSeznamPromennych();
-    UpdateSeznamStranek();
 }
 
 // Runs one command of the container; an error it raised is shown and ends the command.
@@ -1028,16 +1004,11 @@ void TfrmMain::NahrajTest(const QString& soubor)
     // Closing first: "Storno" at the save question leaves the current test as it is.
     if (!ZavriTest())
         return;
-    AktualizaceSeznamuStranek = false;
     const bool otevren = prikaz([&] { return m_kontejner->NahrajTest(soubor); });
-    AktualizaceSeznamuStranek = true;
-    NastavPredlohaExistuje(m_kontejner->Predloha() != nullptr);
     if (otevren) {
         poOtevreniTestu();
         NastavRezim(reEditaceStranek);
     }
-    UpdateSeznamStranek();
-    UpdateSeznamPromennych();
     // A failed open leaves nothing that could need another level.
     if (otevren)
         AnalyzujUrovenOvladani();
@@ -1074,11 +1045,8 @@ void TfrmMain::NahrajStranku()
                                                              QStringLiteral("str"), AdresarTestu);
     if (soubor.isEmpty())
         return;
-    if (TStrankaTestu* s = m_kontejner->NahrajStrankuSHlasenim(soubor)) {
-        UpdateSeznamStranek();
+    if (TStrankaTestu* s = m_kontejner->NahrajStrankuSHlasenim(soubor))
         s->Stranka->show();
-        TestZmenen = true;
-    }
 }
 
 void TfrmMain::UlozStranku()
@@ -1104,21 +1072,12 @@ TStrankaTestu* TfrmMain::aktivniStrankaTestu()
 
 void TfrmMain::NastaveniTestu()
 {
-    TdlgNastaveniTestu dlg(MaHesloEditace, this);
+    TdlgNastaveniTestu dlg(m_kontejner->MaHesloEditace(), this);
     if (dlg.exec() == QDialog::Accepted)
         m_kontejner->NastavHesloTestu(dlg.Chranit(), dlg.Heslo());
 }
 
-void TfrmMain::NastavTestOtevren(bool otevren)
-{
-    TestOtevren = otevren;
-}
-
-void TfrmMain::NastavPredlohaExistuje(bool existuje)
-{
-    PredlohaExistuje = existuje;
-    NastavInformaci(5, existuje ? Texty::sPredlohaAno : Texty::sPredlohaNe);
-}
+TDokumentTestu& TfrmMain::Dokument() const { return *m_kontejner; }
 
 // ---------------------------------------------------------------- settings with side effects
 
@@ -1575,7 +1534,7 @@ void TfrmMain::EditujPrechody() { EditujPrechodyNaPolicku(-1, -1); }
 
 void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
 {
-    if (SeznamStranekTestu.Count() == 0) {
+    if (m_kontejner->PocetStranek() == 0) {
         ShowDlgMsg(Texty::sTestNeobsahujeStranku, dmkWarning, dmbOK);
         return;
     }
@@ -1588,14 +1547,17 @@ void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
         TfrmMain* main;
         ~TUvolni() { main->UvolniNastrojoveOkno(noEditacePrechodu); }
     } uvolni{this};
-    okno->NastavRezim(1);
-    okno->NaplnSeznamyStranek(SeznamStranekTestu);
-    okno->NactiDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+    okno->NastavRezim(TfrmEditacePrechodu::RezimEditace);
+    okno->NaplnSeznamyStranek(m_kontejner->SeznamStranek());
+    okno->NactiDefiniciPrechodu(m_kontejner->Prechody(), m_kontejner->PocetSloupcuPrechodu(),
+                                m_kontejner->PocetRadkuPrechodu());
     if (okno->Definice().JeVGridu(sloupec, radek))
         okno->VyberPolicko(sloupec, radek);
     if (okno->exec() == QDialog::Accepted) {
-        okno->UlozDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
-        TestZmenen = true;
+        QStringList radky;
+        int sloupcu = 0, radku = 0;
+        okno->UlozDefiniciPrechodu(radky, sloupcu, radku);
+        m_kontejner->NastavPrechody(radky, sloupcu, radku);
     }
 }
 
@@ -1604,9 +1566,10 @@ void TfrmMain::ZobrazPrechody()
     TfrmEditacePrechodu* okno = oknoPrechodu(*this);
     if (!okno)
         return;
-    okno->NastavRezim(0);
-    okno->NaplnSeznamyStranek(SeznamStranekTestu);
-    okno->NactiDefiniciPrechodu(PrechodyStranek, PocetSloupcuPrechodu, PocetRadkuPrechodu);
+    okno->NastavRezim(TfrmEditacePrechodu::RezimProhlizeni);
+    okno->NaplnSeznamyStranek(m_kontejner->SeznamStranek());
+    okno->NactiDefiniciPrechodu(m_kontejner->Prechody(), m_kontejner->PocetSloupcuPrechodu(),
+                                m_kontejner->PocetRadkuPrechodu());
     okno->SledujBeh(TestLauncher);
     okno->show();
     okno->ZobrazAktualniPozici();

@@ -78,7 +78,6 @@ public:
     std::uint8_t NovyStylFormulare = 0;
     bool PrvniZobrazeni = true;
     std::uint8_t HlavOknoOrientaceOkna = 0;
-    bool AktualizaceSeznamuStranek = true;
     int PocatekNovychStranekX = 0, PocatekNovychStranekY = 0;
     int DalsiStrankaX = 0, DalsiStrankaY = 0;
     int PosunNoveStranky = 20;
@@ -137,10 +136,9 @@ public:
     // the test then stays open and the command that closed it ends.
     bool ZavriTest();
     void ZavriTestBezDotazu() override;
-    void NastavTestOtevren(bool otevren);
-    void NastavPredlohaExistuje(bool existuje);
     // The test's pages, master page and file operations.
     TKontejnerTestu& Kontejner() { return *m_kontejner; }
+    TDokumentTestu& Dokument() const override;
     // Asks for a test file and opens it.
     void OtevriTest();
     // Opens a test by its extension, then offers a higher control level when the test needs it.
@@ -218,14 +216,9 @@ public:
     static void NastavVyrobuOkna(TNastrojoveOkno okno, TVyrobaOkna vyroba);
 
     // ==== pages, the master page and the palette (frmMainStranky.cpp) ====
-    // The page list follows the container's pages (name -> design page, in test order).
-    void PridejStrankuDoSeznamu(TdesignStranka* stranka);
-    void OdeberStrankuZeSeznamu(TdesignStranka* stranka);
-    void VyprazdniSeznamStranek();
     TdesignStranka* NajdiStranku(const QString& jmeno) const override;
     bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const override;
     QString DalsiVolneJmenoStranky() const;
-    void PrejmenujStranku(const QString& stareJmeno, const QString& noveJmeno, TdesignStranka* stranka) override;
     // Asks, then removes the page from the test (offering to save it first when it changed).
     void OdstranStrankuZTestu(const QString& jmeno);
     // A new empty page at the next new-page place; NovaPrazdnaStranka also shows it.
@@ -237,7 +230,6 @@ public:
     void ObnovStranky();
     void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const override;
     int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const override;
-    bool PrechodyObsahujiPropojky() const override;
     bool PredlohaMaTlacitkoNeboBudik() const override;
     void ZobrazStranku(const QString& jmeno) override;
     void SchovejStranku(const QString& jmeno) override;
@@ -292,8 +284,9 @@ public:
     // the program's default.
     QString SmtpServerPruvodce() const;
     // ==== end of the test wizard ====
-    void UpdateSeznamPromennych() override;
     void NastavInformaci(int pole, const QString& text) override;
+    // The variables window shows the variables again (a run's values, a new mode).
+    void UpdateSeznamPromennych();
     void EditujPrechody() override;
     void EditujPrechodyNaPolicku(int sloupec, int radek) override;
     void ZobrazPrechody() override;
@@ -352,7 +345,10 @@ private:
     QAction* akceOkna(TNastrojoveOkno okno) const;
     // Pages: the list follows the container; the page actions are wired.
     void pripojStranky();
-    void obnovSeznamStranekZKontejneru();
+    // The document's page list changed: the master-page field and the page list follow it.
+    void poZmeneSeznamuStranek();
+    // Every page takes over the master page as it now stands (made or removed).
+    void pouzijPredlohuNaStrankach();
     // Gives each design page the page file the container keeps for it (the container writes it
     // when it reads and saves), so that the page list shows it.
     void ObnovSouboryStranek();

@@ -208,29 +208,6 @@ bool TSeznamStranekModel::NastavAktivni(const QString& jmeno)
     return true;
 }
 
-bool TSeznamStranekModel::Presun(TSeznamStranekTestu& stranky, int odkud, int kam)
-{
-    const int n = stranky.Count();
-    if (odkud < 0 || odkud >= n)
-        return false;
-    if (kam < 0 || kam >= n)
-        kam = n - 1;
-    if (kam == odkud)
-        return false;
-    std::vector<std::pair<QString, TdesignStranka*>> polozky;
-    for (int i = 0; i < n; ++i)
-        polozky.emplace_back(stranky.Jmeno(i), stranky.Stranka(i));
-    auto presouvana = polozky[static_cast<size_t>(odkud)];
-    polozky.erase(polozky.begin() + odkud);
-    polozky.insert(polozky.begin() + kam, presouvana);
-    stranky.Clear();
-    for (const auto& [jmeno, stranka] : polozky)
-        stranky.Add(jmeno, stranka);
-    const QString aktivni = Jmeno(m_aktivni);
-    Napln(stranky, aktivni);
-    return true;
-}
-
 // ---------------------------------------------------------------- the window
 
 TfrmSeznamStranek::TfrmSeznamStranek(QWidget* parent) : TMagneticDockableForm(parent)
@@ -242,6 +219,16 @@ TfrmSeznamStranek::TfrmSeznamStranek(QWidget* parent) : TMagneticDockableForm(pa
     m_model = new TSeznamStranekModel(this);
     // After the drop has finished with the rows it points at.
     connect(m_model, &TSeznamStranekModel::PresunutiPozadovano, this, &TfrmSeznamStranek::presun, Qt::QueuedConnection);
+    // The rows follow the test's pages while the list shows them (page editing, the wizard).
+    if (frmMain) {
+        const TDokumentTestu* dokument = &frmMain->Dokument();
+        auto obnov = [this] {
+            if (m_rezim == reZadny || m_rezim == reEditaceStranek || m_rezim == rePruvodce)
+                NactiSeznamStranek();
+        };
+        connect(dokument, &TDokumentTestu::SeznamStranekZmenen, this, obnov);
+        connect(dokument, &TDokumentTestu::StrankaPrejmenovana, this, obnov);
+    }
 
     m_seznam = new QTreeView(this);
     m_seznam->setObjectName(QStringLiteral("ListView1"));
@@ -343,7 +330,7 @@ void TfrmSeznamStranek::NaplnSeznam()
     if (!frmMain)
         return;
     const QString aktivni = frmMain->AktivniStranka ? frmMain->AktivniStranka->Name() : QString();
-    m_model->Napln(frmMain->SeznamStranekTestu, aktivni);
+    m_model->Napln(frmMain->Dokument().SeznamStranek(), aktivni);
 }
 
 void TfrmSeznamStranek::UpdateViditelnostStranky(const QString& jmeno, bool viditelna)
@@ -477,12 +464,9 @@ void TfrmSeznamStranek::presun(int odkud, int kam)
     if (!frmMain)
         return;
     const QString jmeno = m_model->Jmeno(odkud);
-    if (!m_model->Presun(frmMain->SeznamStranekTestu, odkud, kam))
+    // The test's order changes; the list follows the document and shows it.
+    if (!frmMain->Dokument().PresunStranku(odkud, kam))
         return;
-    // The new order is the test's: saving it must not be forgotten.
-    frmMain->TestZmenen = true;
-    if (PoPresunuStranky)
-        PoPresunuStranky();
     const int radek = m_model->Radek(jmeno);
     m_seznam->selectionModel()->select(m_model->index(radek, 0),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -54,12 +54,9 @@ public:
     bool NastavViditelnost(const QString& jmeno, bool viditelna);
     bool NastavAktivni(const QString& jmeno);
     int AktivniRadek() const { return m_aktivni; }
-    // Moves the page of row `odkud` to the position `kam` (the end when out of range) in the
-    // list and refills the rows from it; false when nothing moved.
-    bool Presun(TSeznamStranekTestu& stranky, int odkud, int kam);
 
 signals:
-    // A drop asks to move a page (the window carries it out on the main window's list).
+    // A drop asks to move a page (the window carries it out on the test document).
     void PresunutiPozadovano(int odkud, int kam);
 
 private:
@@ -97,8 +94,6 @@ public:
     void NastavAkceVsechStranek(const QList<QAction*>& akce);
     // Removes a page from the test (asks and refreshes the list itself); the main window's own.
     std::function<void(const QString& jmeno)> OdstranStrankuZTestu;
-    // Run after the author moved a page in the list: the test's own page order follows.
-    std::function<void()> PoPresunuStranky;
 
     // The selected row's page; empty without a selection.
     QString VybranaStranka() const;

@@ -200,7 +200,7 @@ bool TDefinicePrechodu::MaKonecStranky(int sloupec, int radek, const QString& jm
 {
     if (const TStranka* s = vlastnik(sloupec, radek))
         for (const TPrechod* t : s->Prechody)
-            if (t->Typ == 0 && stejne(t->Jmeno, jmeno))
+            if (t->Typ == TPrechod::KonecStranky && stejne(t->Jmeno, jmeno))
                 return true;
     return false;
 }
@@ -209,7 +209,7 @@ bool TDefinicePrechodu::MaVolaniStranky(int sloupec, int radek, const QString& j
 {
     if (const TStranka* s = vlastnik(sloupec, radek))
         for (const TPrechod* t : s->Prechody)
-            if (t->Typ == 1 && stejne(t->Jmeno, jmeno))
+            if (t->Typ == TPrechod::VolaniStranky && stejne(t->Jmeno, jmeno))
                 return true;
     return false;
 }
@@ -361,7 +361,7 @@ void TDefinicePrechodu::NactiDefiniciPrechodu(const QStringList& radky, int slou
                 continue;
             auto t = std::make_unique<TPrechod>();
             t->Jmeno = jmeno;
-            t->Typ = druh[0] == u'K' ? 0 : 1;
+            t->Typ = druh[0] == u'K' ? TPrechod::KonecStranky : TPrechod::VolaniStranky;
             bunka = std::move(t);
             uvolni(c, r);
             auto* vl = vlastnik(vc, vr);
@@ -431,7 +431,7 @@ void TDefinicePrechodu::UlozDefiniciPrechodu(QStringList& radky, int& sloupcu, i
             case tpStranka: druh = u'S'; jmeno = static_cast<const TStranka*>(b)->Jmeno; break;
             case tpPrechod: {
                 const auto* t = static_cast<const TPrechod*>(b);
-                druh = t->Typ == 0 ? u'K' : u'V';
+                druh = t->Typ == TPrechod::KonecStranky ? u'K' : u'V';
                 jmeno = t->Jmeno;
                 if (t->Stranka) {
                     vc = t->Stranka->Sloupec;
@@ -493,14 +493,14 @@ void TDefinicePrechodu::rustGridu(int sloupec, int radek)
 
 void TDefinicePrechodu::PridejRadek(int radek, bool za)
 {
-    if (Rezim != 1)
+    if (Rezim != RezimEditace)
         return;
     vlozRadek(za ? radek + 1 : radek);
 }
 
 bool TDefinicePrechodu::OdstranRadek(int radek)
 {
-    if (Rezim != 1 || radek < 0 || radek >= m_pocetRadku)
+    if (Rezim != RezimEditace || radek < 0 || radek >= m_pocetRadku)
         return false;
     if (!JeRadekPrazdny(radek)) {
         ShowDlgMsg(Texty::sRadekNeniPrazdny, dmkWarning, dmbOK);
@@ -516,7 +516,7 @@ bool TDefinicePrechodu::OdstranRadek(int radek)
 
 void TDefinicePrechodu::PridejSloupce(int sloupec, bool za)
 {
-    if (Rezim != 1 || sloupec < 0)
+    if (Rezim != RezimEditace || sloupec < 0)
         return;
     const int p = sloupec - sloupec % 2;
     vlozSloupce(za ? p + 2 : p);
@@ -524,7 +524,7 @@ void TDefinicePrechodu::PridejSloupce(int sloupec, bool za)
 
 bool TDefinicePrechodu::OdstranSloupce(int sloupec)
 {
-    if (Rezim != 1 || sloupec < 0 || sloupec >= PocetSloupcu())
+    if (Rezim != RezimEditace || sloupec < 0 || sloupec >= PocetSloupcu())
         return false;
     const int p = sloupec - sloupec % 2;
     if (!JeSloupecPrazdny(p)) {
@@ -560,7 +560,7 @@ bool TDefinicePrechodu::OdstranSloupce(int sloupec)
 
 void TDefinicePrechodu::OdstranPrebytecneRadky()
 {
-    if (Rezim != 1)
+    if (Rezim != RezimEditace)
         return;
     TZmena z(*this);
     int r = 0;

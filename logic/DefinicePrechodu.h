@@ -83,8 +83,11 @@ public:
 
     void NastavStranky(const TStrankyProPrechody* stranky) { m_stranky = stranky; }
 
-    // 1 the modal editor, 0 the viewer and the test check's grid: commands change the grid only in 1.
-    int Rezim = 1;
+    // The grid's modes: read only (the viewer and the test check's grid) or edited (the modal
+    // editor); commands change the grid only when it is edited.
+    static constexpr int RezimProhlizeni = 0;
+    static constexpr int RezimEditace = 1;
+    int Rezim = RezimEditace;
     // Raised while cell objects are moved or freed; painting skips the grid meanwhile.
     int ProbihaZmena = 0;
 

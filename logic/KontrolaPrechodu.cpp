@@ -24,7 +24,7 @@ const TPrechod* prechodVlevo(const TDefinicePrechodu& d, int sloupec, int radek)
 
 QString typPrechodu(const TPrechod* t)
 {
-    return t->Typ == 0 ? Texty::sKonecStrankyPopis : Texty::sVolaniStrankyPopis;
+    return t->Typ == TPrechod::KonecStranky ? Texty::sKonecStrankyPopis : Texty::sVolaniStrankyPopis;
 }
 
 bool obsahuje(const QStringList& seznam, const QString& jmeno) { return seznam.contains(jmeno, Qt::CaseInsensitive); }
@@ -118,7 +118,7 @@ bool TDefinicePrechodu::ZkontrolujNavratNaStranku(int sloupec, int radek, int& z
     const TPrechod* vlevo = prechodVlevo(*this, sloupec, radek);
     if (!vlevo)
         return nalez(zavaznost, text, zpVarovani, Texty::sDoNavratuNaStrankuNevede);
-    if (vlevo->Typ == 1)
+    if (vlevo->Typ == TPrechod::VolaniStranky)
         return nalez(zavaznost, text, zpChyba, Texty::sDoNavratuNaStrankuVolani);
     if (!NaCesteJeStranka(sloupec, radek, n->Jmeno))
         return nalez(zavaznost, text, zpVarovani, Texty::sNavratNaStrankuCesta);
@@ -136,7 +136,7 @@ bool TDefinicePrechodu::ZkontrolujNavratZVolani(int sloupec, int radek, int& zav
     const TPrechod* vlevo = prechodVlevo(*this, sloupec, radek);
     if (!vlevo)
         return nalez(zavaznost, text, zpVarovani, Texty::sDoNavratuZVolaniNevede);
-    if (vlevo->Typ == 1)
+    if (vlevo->Typ == TPrechod::VolaniStranky)
         return nalez(zavaznost, text, zpChyba, Texty::sDoNavratuZVolaniVolani);
     if (!NaCesteJeVolani(sloupec, radek))
         return nalez(zavaznost, text, zpVarovani, Texty::sNavratZVolaniCesta);
@@ -154,7 +154,7 @@ bool TDefinicePrechodu::ZkontrolujKonecTestu(int sloupec, int radek, int& zavazn
     const TPrechod* vlevo = prechodVlevo(*this, sloupec, radek);
     if (!vlevo)
         return nalez(zavaznost, text, zpVarovani, Texty::sDoKonceTestuNevede);
-    if (vlevo->Typ == 1)
+    if (vlevo->Typ == TPrechod::VolaniStranky)
         return nalez(zavaznost, text, zpChyba, Texty::sDoKonceTestuVolani);
     return true;
 }
@@ -199,7 +199,7 @@ bool TDefinicePrechodu::NaCesteJeStranka(int sloupec, int radek, const QString& 
 
 bool TDefinicePrechodu::NaCesteJeVolani(int sloupec, int radek) const
 {
-    return projdiCestu(*this, sloupec, radek, [](const TPrechod* t) { return t->Typ == 1; });
+    return projdiCestu(*this, sloupec, radek, [](const TPrechod* t) { return t->Typ == TPrechod::VolaniStranky; });
 }
 
 // ---- the description of the selected cell ----
@@ -336,10 +336,10 @@ bool TDefinicePrechodu::ZjistiZmenyPolicka(int sloupec, int radek, int zneni, QS
             problem(Format(predloha ? Texty::sOpravaPredlohaNoveVolani : Texty::sOpravaNoveVolani, args(v)),
                     Format(predloha ? Texty::sProblemPredlohaNoveVolani : Texty::sProblemNoveVolani, args(v)));
     for (const TPrechod* t : s->Prechody) {
-        if (t->Typ == 1 && !obsahuje(volani, t->Jmeno))
+        if (t->Typ == TPrechod::VolaniStranky && !obsahuje(volani, t->Jmeno))
             problem(Format(predloha ? Texty::sOpravaPredlohaNemaVolani : Texty::sOpravaNemaVolani, args(t->Jmeno)),
                     Format(predloha ? Texty::sProblemPredlohaNemaVolani : Texty::sProblemNemaVolani, args(t->Jmeno)));
-        else if (t->Typ == 0 && !obsahuje(konce, t->Jmeno))
+        else if (t->Typ == TPrechod::KonecStranky && !obsahuje(konce, t->Jmeno))
             problem(Format(predloha ? Texty::sOpravaPredlohaNemaKonec : Texty::sOpravaNemaKonec, args(t->Jmeno)),
                     Format(predloha ? Texty::sProblemPredlohaNemaKonec : Texty::sProblemNemaKonec, args(t->Jmeno)));
     }
@@ -384,13 +384,13 @@ void TDefinicePrechodu::ProvedAktualizaciPolicka(int sloupec, int radek)
     // Adding a row above the marker moves it; its place is read again for every step.
     for (const QString& e : konce)
         if (!MaKonecStranky(s->Sloupec, s->Radek, e))
-            PridejPrechod(s->Sloupec, s->Radek, 0, e);
+            PridejPrechod(s->Sloupec, s->Radek, TPrechod::KonecStranky, e);
     for (const QString& v : volani)
         if (!MaVolaniStranky(s->Sloupec, s->Radek, v))
-            PridejPrechod(s->Sloupec, s->Radek, 1, v);
+            PridejPrechod(s->Sloupec, s->Radek, TPrechod::VolaniStranky, v);
     std::vector<std::pair<QString, int>> odebrat;
     for (const TPrechod* t : s->Prechody)
-        if ((t->Typ == 1 && !obsahuje(volani, t->Jmeno)) || (t->Typ == 0 && !obsahuje(konce, t->Jmeno)))
+        if ((t->Typ == TPrechod::VolaniStranky && !obsahuje(volani, t->Jmeno)) || (t->Typ == TPrechod::KonecStranky && !obsahuje(konce, t->Jmeno)))
             odebrat.emplace_back(t->Jmeno, t->Typ);
     // The last removal may take the marker with it, so nothing reads it afterwards.
     for (size_t i = 0; i < odebrat.size(); ++i)

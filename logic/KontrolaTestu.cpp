@@ -648,7 +648,7 @@ void TKontrolaTestu::ZkontrolujPrechody(const TSeznamStranekTestu& stranky, cons
     // is not touched.
     const TStrankyKontroly strankyKontroly(stranky, m_predloha);
     TDefinicePrechodu definice(&strankyKontroly);
-    definice.Rezim = 0;
+    definice.Rezim = TDefinicePrechodu::RezimProhlizeni;
     try {
         definice.NactiDefiniciPrechodu(prechody, pocetSloupcu, pocetRadku);
     } catch (const Exception& e) {

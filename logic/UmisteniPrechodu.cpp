@@ -556,7 +556,7 @@ void TDefinicePrechodu::OdstranKonecPropojeni(int sloupec, int radek)
 
 void TDefinicePrechodu::SmazZnackuNaAktualnimPolicku()
 {
-    if (Rezim != 1)
+    if (Rezim != RezimEditace)
         return;
     const int c = AktualniSloupec, r = AktualniRadek;
     switch (TypPolicka(c, r)) {
@@ -633,9 +633,9 @@ void TDefinicePrechodu::RozvinPrechodyStranky(int sloupec, int radek)
             pripojRadek();
     };
     for (int i = 0; i < pocetKoncu; ++i)
-        pridej(prvni + i, konce[i], 0);
+        pridej(prvni + i, konce[i], TPrechod::KonecStranky);
     for (int j = 0; j < volani.size(); ++j)
-        pridej(prvni + pocetKoncu + j, volani[j], 1);
+        pridej(prvni + pocetKoncu + j, volani[j], TPrechod::VolaniStranky);
     ObsadPolickaMeziPrechodyStranky(s->Sloupec, s->Radek);
 }
 

@@ -10,7 +10,7 @@ namespace {
 void oznacZmenuTestu()
 {
     if (frmMain)
-        frmMain->TestZmenen = true;
+        frmMain->Dokument().ZmenaPromennych();
 }
 
 } // namespace

@@ -160,10 +160,10 @@ struct TKonecAktualizace {
 
 bool TStrankyEditoru::JeStrankaTestu(const QString& jmeno) const
 {
-    return frmMain && frmMain->SeznamStranekTestu.IndexOf(jmeno) >= 0;
+    return frmMain && frmMain->Dokument().IndexStranky(jmeno) >= 0;
 }
 
-bool TStrankyEditoru::PredlohaExistuje() const { return frmMain && frmMain->PredlohaExistuje; }
+bool TStrankyEditoru::PredlohaExistuje() const { return frmMain && frmMain->Dokument().PredlohaExistuje(); }
 
 void TStrankyEditoru::SeznamKoncuAVolaniStranky(const QString& jmeno, QStringList& konce, QStringList& volani) const
 {
@@ -247,7 +247,7 @@ void KresliZnacku(QPainter& p, const QRect& o, const TVzhledZnacky& z)
     }
     case tpPrechod: {
         const int y = stred + 1;
-        p.setPen(z.TypPrechodu == 1 ? teckovanePero(z.Barva, z.SirkaPera) : pero);
+        p.setPen(z.TypPrechodu == TPrechod::VolaniStranky ? teckovanePero(z.Barva, z.SirkaPera) : pero);
         p.drawLine(L + 5, y, R, y);
         p.setPen(pero);
         p.drawLine(R - 1, y, R - 6, y - 5);
@@ -548,7 +548,7 @@ void TfrmEditacePrechodu::vytvorAkce()
 
     auto prikaz = [this](QAction* a, auto&& co) {
         connect(a, &QAction::triggered, this, [this, co] {
-            if (Rezim() != 1 || m_tazeni)
+            if (Rezim() != RezimEditace || m_tazeni)
                 return;
             co();
             obnovGrid();
@@ -741,7 +741,7 @@ void TfrmEditacePrechodu::vytvorOkno()
 void TfrmEditacePrechodu::NastavRezim(int rezim)
 {
     m_def.Rezim = rezim;
-    const bool editace = rezim == 1;
+    const bool editace = rezim == RezimEditace;
     setWindowTitle(editace ? Texty::sEditacePrechoduCaption : Texty::sZobrazeniPrechoduCaption);
     // The window type as a whole: clearing the tool flag alone would clear the dialog's window
     // bits with it and leave the editor a plain child of the main window, modal to nothing.
@@ -862,7 +862,7 @@ void TfrmEditacePrechodu::priZmeneBunky(int sloupec, int radek, int predSloupec,
 
 void TfrmEditacePrechodu::aktualizujAkce()
 {
-    const bool editace = Rezim() == 1;
+    const bool editace = Rezim() == RezimEditace;
     const int c = m_def.AktualniSloupec, r = m_def.AktualniRadek;
     const int typ = m_def.TypPolicka(c, r);
     Action_SmazatPolicko->setEnabled(m_def.Policko(c, r) && typ != tpPrechod);
@@ -934,7 +934,7 @@ QString TfrmEditacePrechodu::Hlaseni() const { return lblHlaseni->text(); }
 void TfrmEditacePrechodu::SmazZnacku()
 {
     const int typ = m_def.TypPolicka(m_def.AktualniSloupec, m_def.AktualniRadek);
-    if (Rezim() != 1 || typ == tpPrazdne || typ == tpPrechod || typ == tpPredloha)
+    if (Rezim() != RezimEditace || typ == tpPrazdne || typ == tpPrechod || typ == tpPredloha)
         return;
     m_def.SmazZnackuNaAktualnimPolicku();
 }
@@ -943,7 +943,7 @@ void TfrmEditacePrechodu::OdstranPrebytecneRadky() { Action_OdstranPrebytecneRad
 
 void TfrmEditacePrechodu::AktualizujPrechody()
 {
-    if (Rezim() != 1 || m_aktualizuji)
+    if (Rezim() != RezimEditace || m_aktualizuji)
         return;
     m_aktualizuji = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -977,7 +977,7 @@ void TfrmEditacePrechodu::AktualizujPrechody()
 void TfrmEditacePrechodu::nahledNaPolicku(int sloupec, int radek, const QPoint& globalne)
 {
     const int typ = m_def.TypPolicka(sloupec, radek);
-    if (Rezim() != 1 || !frmMain || (typ != tpStranka && typ != tpPredloha))
+    if (Rezim() != RezimEditace || !frmMain || (typ != tpStranka && typ != tpPredloha))
         return;
     const auto* s = static_cast<const TStranka*>(m_def.Policko(sloupec, radek));
     frmMain->ZobrazNahledStranky(s->Jmeno, globalne.x(), globalne.y());
@@ -985,7 +985,7 @@ void TfrmEditacePrechodu::nahledNaPolicku(int sloupec, int radek, const QPoint& 
 
 void TfrmEditacePrechodu::ZobrazMenuPolicka(const QPoint& globalne)
 {
-    if (Rezim() != 1 || m_tazeni)
+    if (Rezim() != RezimEditace || m_tazeni)
         return;
     const int typ = m_def.TypPolicka(m_def.AktualniSloupec, m_def.AktualniRadek);
     PolozkaNahled->setVisible(typ == tpStranka);
@@ -1062,7 +1062,7 @@ void TfrmEditacePrechodu::KresliPolicko(QPainter& p, const QRect& obdelnik, int 
     default:
         break;
     }
-    if (Rezim() == 1) {
+    if (Rezim() == RezimEditace) {
         int zavaznost = zpInformace;
         QString text;
         if (typ != tpPredloha && !m_def.ZkontrolujPolicko(sloupec, radek, zavaznost, text)) {
@@ -1080,7 +1080,7 @@ void TfrmEditacePrechodu::KresliPoPolickach(QPainter& p) const
 {
     if (m_def.ProbihaZmena)
         return;
-    const bool prohlizeni = Rezim() != 1;
+    const bool prohlizeni = Rezim() != RezimEditace;
     const int kdy = kdySipky();
     const int ac = m_def.AktualniSloupec, ar = m_def.AktualniRadek;
     for (int c = 0; c < m_def.PocetSloupcu(); ++c)
@@ -1132,7 +1132,7 @@ void TfrmEditacePrechodu::KresliPaletu(QPainter& p, TDruhZnacky druh, const QRec
 
 bool TfrmEditacePrechodu::StiskVGridu(bool ctrl, const QPoint& globalne)
 {
-    if (Rezim() != 1)
+    if (Rezim() != RezimEditace)
         return false;
     if (!ctrl)
         return true;
@@ -1145,7 +1145,7 @@ bool TfrmEditacePrechodu::StiskVGridu(bool ctrl, const QPoint& globalne)
 
 bool TfrmEditacePrechodu::LzeTahnoutZGridu() const
 {
-    return Rezim() == 1 && m_def.TypPolicka(m_def.AktualniSloupec, m_def.AktualniRadek) != tpPrazdne;
+    return Rezim() == RezimEditace && m_def.TypPolicka(m_def.AktualniSloupec, m_def.AktualniRadek) != tpPrazdne;
 }
 
 void TfrmEditacePrechodu::StiskNaPalete(TDruhZnacky druh, bool ctrl, const QPoint& globalne)
@@ -1159,7 +1159,7 @@ void TfrmEditacePrechodu::StiskNaPalete(TDruhZnacky druh, bool ctrl, const QPoin
 
 bool TfrmEditacePrechodu::ZacniTazeni(int druh)
 {
-    if (Rezim() != 1 || m_tazeni)
+    if (Rezim() != RezimEditace || m_tazeni)
         return false;
     auto odmitni = [this](QComboBox* seznam, const QString& zprava) {
         seznam->setFocus();
@@ -1260,7 +1260,7 @@ void TfrmEditacePrechodu::closeEvent(QCloseEvent* event)
     konecTazeni();
     QDialog::closeEvent(event);
     // The main window's action follows the viewer once it is hidden.
-    if (Rezim() == 0)
+    if (Rezim() == RezimProhlizeni)
         QMetaObject::invokeMethod(
             this, [] {
                 if (frmMain)

@@ -38,7 +38,7 @@ public:
 struct TVzhledZnacky {
     int Typ = tpPrazdne;     // kind number of the cell
     QString Jmeno;           // the text the marker shows
-    int TypPrechodu = 0;     // a transition: 0 page end (solid), 1 page call (dotted)
+    int TypPrechodu = TPrechod::KonecStranky; // a page end is drawn solid, a page call dotted
     bool Vybrano = false;    // pages, returns and the master marker are filled yellow
     QColor BarvaPropojky;    // links and jumps
     QColor Barva = Qt::black;
@@ -121,6 +121,9 @@ public:
     const TDefinicePrechodu& Definice() const { return m_def; }
 
     // 1 editing, 0 viewing.
+    // The window's modes are its grid's: the read-only viewer beside a run, the modal editor.
+    static constexpr int RezimProhlizeni = TDefinicePrechodu::RezimProhlizeni;
+    static constexpr int RezimEditace = TDefinicePrechodu::RezimEditace;
     void NastavRezim(int rezim);
     int Rezim() const { return m_def.Rezim; }
     void NastavUrovenOvladani(int uroven);

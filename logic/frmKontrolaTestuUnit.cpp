@@ -272,8 +272,15 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(QWidget* parent) : TMagneticDockableForm(pa
     layout->addWidget(radek);
     layout->addWidget(m_seznam, 1);
 
-    if (frmMain)
+    if (frmMain) {
         frmMain->KontrolaTestuExistuje = true;
+        // The findings of a test that was closed go with it.
+        const TDokumentTestu* dokument = &frmMain->Dokument();
+        connect(dokument, &TDokumentTestu::StavZmenen, this, [this, dokument] {
+            if (!dokument->TestOtevren())
+                VymazVysledky();
+        });
+    }
     NastavUrovenOvladani(frmMain ? frmMain->UrovenOvladani : static_cast<std::uint8_t>(uoStandard));
     VymazVysledky();
     resize(QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->geometry().width() < 1024 ? 420 : 543,
@@ -299,7 +306,7 @@ void TfrmKontrolaTestu::VymazVysledky()
 void TfrmKontrolaTestu::ZkontrolujTest()
 {
     VymazVysledky();
-    if (!frmMain || !frmMain->TestOtevren) {
+    if (!frmMain || !frmMain->Dokument().TestOtevren()) {
         ShowDlgMsg(Texty::sKontrolaNeniNahranTest, dmkError, dmbOK);
         return;
     }
@@ -308,8 +315,9 @@ void TfrmKontrolaTestu::ZkontrolujTest()
         ~Kurzor() { QGuiApplication::restoreOverrideCursor(); }
     } kurzor;
     m_kontrola.ZnazorneniRidicichStruktur = frmMain->ZnazorneniRidicichStruktur;
-    m_kontrola.ZkontrolujTest(frmMain->SeznamStranekTestu, frmMain->PredlohaExistuje ? frmMain->Predloha : nullptr,
-                              frmMain->PrechodyStranek, frmMain->PocetRadkuPrechodu, frmMain->PocetSloupcuPrechodu);
+    const TDokumentTestu& d = frmMain->Dokument();
+    m_kontrola.ZkontrolujTest(d.SeznamStranek(), d.DesignovaPredloha(), d.Prechody(), d.PocetRadkuPrechodu(),
+                              d.PocetSloupcuPrechodu());
     if (m_kontrola.Vysledky.empty())
         m_vysledek->setText(Texty::sTestVPoradku);
     else

@@ -136,6 +136,13 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(QWidget* parent) : TMagneticDockableF
         frmMain->SeznamPromennychExistuje = true;
         sledujSpoustec(frmMain->TestLauncher);
         NastavUrovenOvladani(frmMain->UrovenOvladani);
+        // The list follows the test's variables and whether a test is open.
+        const TDokumentTestu* dokument = &frmMain->Dokument();
+        connect(dokument, &TDokumentTestu::PromenneZmeneny, this, &TfrmSeznamPromennych::ObnovSeznam);
+        connect(dokument, &TDokumentTestu::StavZmenen, this, [this] {
+            ObnovSeznam();
+            AktualizujAkce();
+        });
     }
     NastavVychoziVelikost();
     AktualizujAkce();
@@ -225,7 +232,7 @@ void TfrmSeznamPromennych::AktualizujAkce()
 
 void TfrmSeznamPromennych::AktualizujAkce(int radek)
 {
-    const bool otevren = frmMain && frmMain->TestOtevren;
+    const bool otevren = frmMain && frmMain->Dokument().TestOtevren();
     const TStavAkciPromennych s = StavAkciPromennych(m_rezim, m_zmenaSkrytaUrovni, otevren, jmenoRadku(radek));
     m_nova->setVisible(s.NovaViditelna);
     m_nova->setEnabled(s.NovaPovolena);
@@ -277,7 +284,7 @@ void TfrmSeznamPromennych::DefinujNovouPromennou()
 void TfrmSeznamPromennych::EditujVybranouPromennou()
 {
     const int radek = VybranyRadek();
-    if (!frmMain || !frmMain->TestOtevren || m_rezim != rpEditace || radek < 0)
+    if (!frmMain || !frmMain->Dokument().TestOtevren() || m_rezim != rpEditace || radek < 0)
         return;
     const TRadekPromenne puvodni = m_model->Radek(radek);
     TdlgDefNovePromenne dlg(this);

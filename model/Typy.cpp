@@ -191,7 +191,7 @@ void TTransitionGrid::Build(const QStringList& lines)
                 throw refuse(Texty::sPrechodBezStranky, line);
             auto* t = vytvor<TPrechod>();
             t->Jmeno = name(f[3]);
-            t->Typ = kind[0] == u'K' ? 0 : 1;
+            t->Typ = kind[0] == u'K' ? TPrechod::KonecStranky : TPrechod::VolaniStranky;
             t->Stranka = owner;
             transition = t;
             cell = t;

@@ -43,7 +43,10 @@ class TNavratZVolani : public TPozice {};
 class TPrechod : public TPozice {
 public:
     QString Jmeno;
-    int Typ = 0; // 0 end of page (K), 1 page call (V)
+    // The kinds of a transition: the end of a page ("K") or a page call ("V").
+    static constexpr int KonecStranky = 0;
+    static constexpr int VolaniStranky = 1;
+    int Typ = KonecStranky;
     TStranka* Stranka = nullptr;
 };
 

@@ -257,8 +257,7 @@ TEST(DesignPage, MasterPageLendsItsLookAndGivesItBack)
     font.Name = QStringLiteral("Courier New");
     predloha.SetFont(font);
     predloha.SetColor(clYellow);
-    editor.Predloha = &predloha;
-    editor.PredlohaExistuje = true;
+    editor.PujcPredlohu(&predloha);
 
     TdesignStranka page;
     page.setGeometry(70, 80, 300, 200);
@@ -285,7 +284,7 @@ TEST(DesignPage, MasterPageLendsItsLookAndGivesItBack)
     EXPECT_FALSE(page.Vlastni.DrziGeometrii || page.Vlastni.DrziPozadi);
 
     // Without a master page everything saved comes back.
-    editor.PredlohaExistuje = false;
+    editor.VratPredlohu();
     page.PouzijPredlohu();
     EXPECT_EQ(page.Font().Name, QStringLiteral("Arial"));
     EXPECT_FALSE(page.Vlastni.DrziFont);
@@ -300,8 +299,7 @@ TEST(DesignPage, MovedPageThatFollowsTheMasterPage)
         TdesignStranka predloha;
         predloha.NastavPredlohu(true);
         predloha.move(15, 25);
-        editor.Predloha = &predloha;
-        editor.PredlohaExistuje = true;
+        editor.PujcPredlohu(&predloha);
         TdesignStranka page;
         page.PouzitZPredlohy = mpPoziceAVelikost;
         page.PouzijPredlohu();
@@ -405,8 +403,7 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
     auto* titulek = pridej<TdesignImage>(predloha, QStringLiteral("_Pruh"), QRect(20, 20, 80, 40));
     titulek->SetBackgroundStyle(SingleColor);
     titulek->SetBackgroundColor(clBlue);
-    editor.Predloha = &predloha;
-    editor.PredlohaExistuje = true;
+    editor.PujcPredlohu(&predloha);
 
     TdesignStranka page;
     page.SetColor(clWhite);

@@ -145,8 +145,7 @@ TEST(Tv_editradek_dlg, AnswersNameTheComponentsOfTheirPageAndOfTheMasterPage)
     TdesignStranka predloha;
     predloha.NastavPredlohu(true);
     VytvorDesignKomponentu(TDruhKomponenty::NahCislo, &predloha)->setObjectName(QStringLiteral("_Cislo"));
-    editor.Predloha = &predloha;
-    editor.PredlohaExistuje = true;
+    editor.PujcPredlohu(&predloha);
     struct Pripad {
         TEditType typ;
         const char* pole;

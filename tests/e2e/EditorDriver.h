@@ -276,7 +276,6 @@ public:
     }
     ~Editor()
     {
-        m_okno->SeznamStranekTestu.Clear();
         m_okno->AktivniStranka = nullptr;
         m_okno->ZavriTestBezDotazu();
         m_okno.reset();

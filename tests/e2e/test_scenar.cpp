@@ -227,7 +227,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     // ---- a new test at the expert level
     e.Menu("Action_UrovenOvladaniExpert");
     e.Klavesa(QKeySequence(Qt::CTRL | Qt::Key_N));
-    ASSERT_EQ(m.SeznamStranekTestu.Count(), 1);
+    ASSERT_EQ(m.Dokument().PocetStranek(), 1);
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
 
     // ---- the variable the test counts its attempts in
@@ -248,7 +248,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     // ---- the master page: a shared button that calls the help page (names there begin with "_")
     e.Menu("Action_EditovatPredlohuStranek");
     ASSERT_EQ(m.RezimEditoru, reEditacePredlohy);
-    TdesignStranka* predloha = m.Predloha;
+    TdesignStranka* predloha = m.Dokument().DesignovaPredloha();
     ASSERT_NE(predloha, nullptr);
     ASSERT_NE(e.Umisti(predloha, "tbtnTlacitko", QPoint(330, 60)), nullptr);
     e.Vlastnosti<Tv_tlacitko_dlg>(predloha, QPoint(335, 65), [](Tv_tlacitko_dlg& d) {
@@ -265,7 +265,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
 
     // ---- page 1 "Uvod": a label with an expression, an edit line and a button that scores
-    TdesignStranka* uvod = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* uvod = m.Dokument().DesignovaStranka(0);
     e.Vlastnosti<Tv_stranka_dlg>(uvod, QPoint(400, 280), [](Tv_stranka_dlg& d) {
         VlastnostiStranky(d, QStringLiteral("Uvod"), QStringLiteral("Úvod"), true);
         SeznamAkci a(d);
@@ -306,9 +306,9 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     // ---- pages 2 and 3, made from the menu
     e.Menu("Action_NovaStranka");
     e.Menu("Action_NovaStranka");
-    ASSERT_EQ(m.SeznamStranekTestu.Count(), 3);
-    TdesignStranka* otazky = m.SeznamStranekTestu.Stranka(1);
-    TdesignStranka* napoveda = m.SeznamStranekTestu.Stranka(2);
+    ASSERT_EQ(m.Dokument().PocetStranek(), 3);
+    TdesignStranka* otazky = m.Dokument().DesignovaStranka(1);
+    TdesignStranka* napoveda = m.Dokument().DesignovaStranka(2);
     e.Vlastnosti<Tv_stranka_dlg>(otazky, QPoint(400, 280), [](Tv_stranka_dlg& d) {
         VlastnostiStranky(d, QStringLiteral("Otazky"), QStringLiteral("Otázky"), true);
     });
@@ -427,7 +427,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         Klikni(okno, QStringLiteral("OKBtn"));
     });
     e.Menu("Action_DefinicePrechodu");
-    EXPECT_EQ(m.PrechodyStranek, prechody);
+    EXPECT_EQ(m.Dokument().Prechody(), prechody);
     ASSERT_EQ(prechody.size(), 10) << prechody.join(u' ').toStdString();
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
 
@@ -451,12 +451,12 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         e.Klavesa(QKeySequence(Qt::CTRL | Qt::Key_S));
         EXPECT_EQ(stranky.Nabidnute, (QStringList{"Uvod", "Otazky", "Napoveda"}));
     }
-    EXPECT_EQ(m.JmenoSouboruTestu, tst);
+    EXPECT_EQ(m.Dokument().JmenoSouboru(), tst);
     EXPECT_TRUE(QFileInfo::exists(tst));
-    EXPECT_FALSE(m.TestZmenen);
+    EXPECT_FALSE(m.Dokument().JeZmenen());
     UlozJako(tpt, "DoJednohoSouboruBtn");
     e.Menu("Action_UlozitTestJako");
-    EXPECT_EQ(m.JmenoSouboruTestu, tpt);
+    EXPECT_EQ(m.Dokument().JmenoSouboru(), tpt);
     EXPECT_TRUE(QFileInfo::exists(tpt));
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
     QStringList soubory = QDir(slozkaTestu).entryList(QDir::Files);

@@ -75,7 +75,11 @@ struct KontejnerFixture {
     SkriptovaneDialogy dialogy;
     TKontejnerTestu kontejner{editor, stranky, dialogy};
 
-    KontejnerFixture() { editor.UrovenOvladani = uoStandard; }
+    KontejnerFixture()
+    {
+        editor.UrovenOvladani = uoStandard;
+        editor.NastavDokument(&kontejner);
+    }
     ~KontejnerFixture() { kontejner.ZavriTestBezDotazu(); VytvorPromennouBody(PromenneTestu); }
 
     TModelovaStranka& model(int i) { return dynamic_cast<TModelovaStranka&>(*kontejner.Stranka(i).Stranka); }

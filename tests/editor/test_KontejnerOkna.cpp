@@ -138,12 +138,12 @@ TEST_F(EditorSTestem, CommandLineOpensTheTestItNames)
     ASSERT_TRUE(QFile::rename(tpt, velkymi));
     MessageCatcher zpravy;
     TfrmMain& m = Spust({velkymi});
-    EXPECT_EQ(m.JmenoSouboruTestu, velkymi);
-    EXPECT_TRUE(m.TestOtevren);
+    EXPECT_EQ(m.Dokument().JmenoSouboru(), velkymi);
+    EXPECT_TRUE(m.Dokument().TestOtevren());
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     ASSERT_EQ(m.Kontejner().PocetStranek(), 3);
     EXPECT_TRUE(m.Kontejner().Stranka(0).Stranka->isVisible());
-    EXPECT_TRUE(m.PredlohaExistuje);
+    EXPECT_TRUE(m.Dokument().PredlohaExistuje());
     EXPECT_TRUE(zpravy.Messages.isEmpty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(EditorSTestem, CommandLineWithoutATestStartsANewOne)
 {
     for (const QString& argument : {QStringLiteral("chybi.tpt"), QStringLiteral("/etc/hostname")}) {
         TfrmMain& m = Spust({argument});
-        EXPECT_TRUE(m.JmenoSouboruTestu.isEmpty());
+        EXPECT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
         EXPECT_EQ(m.Kontejner().PocetStranek(), 1);
         okno.reset();
     }
@@ -200,7 +200,7 @@ TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything
     MessageCatcher zpravy;
     m.Akce(QStringLiteral("Action_NahratTest"))->trigger();
     EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Při nahrávání testu došlo k chybě!\r(Chybné heslo!)")});
-    EXPECT_FALSE(m.TestOtevren);
+    EXPECT_FALSE(m.Dokument().TestOtevren());
     EXPECT_EQ(m.Kontejner().PocetStranek(), 0);
     EXPECT_EQ(m.RezimEditoru, reZadny);
 }
@@ -244,7 +244,7 @@ TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
     m.Akce(QStringLiteral("Action_UlozitStrankuJako"))->trigger();
     EXPECT_EQ(obsah(slozka.filePath(QStringLiteral("jina.str"))), zaznamOtazky);
     EXPECT_EQ(m.Kontejner().Stranka(1).SouborStranky, QStringLiteral("jina.str"));
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().JeZmenen());
 
     // Loading a page file.
     fixtures::Page navic;
@@ -267,13 +267,13 @@ TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
         };
         m.Akce(QStringLiteral("Action_NahratStranku"))->trigger();
     };
-    m.TestZmenen = false;
+    m.Dokument().OznacUlozeny();
     nahraj(QStringLiteral("navic.str"));
     ASSERT_EQ(m.Kontejner().PocetStranek(), 4);
     EXPECT_EQ(m.Kontejner().Stranka(3).Jmeno(), QStringLiteral("Navic"));
     EXPECT_EQ(m.Kontejner().Stranka(3).SouborStranky, QStringLiteral("navic.str"));
     EXPECT_TRUE(m.Kontejner().Stranka(3).Stranka->isVisible());
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
 
     nahraj(QStringLiteral("poskozeny.str"));

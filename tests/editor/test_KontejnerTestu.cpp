@@ -94,7 +94,7 @@ TEST_F(KontejnerNaDisku, EveryFileSavedAgainUnchangedIsByteIdentical)
         EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{QString()}); // pages share the test's text
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         ASSERT_NE(kontejner.Predloha(), nullptr);
-        EXPECT_EQ(editor.PrechodyStranek, t.Transitions);
+        EXPECT_EQ(editor.Dokument().Prechody(), t.Transitions);
         EXPECT_EQ(PromenneTestu.Count(), 3);
         EXPECT_EQ(model(0).children().size() >= 4, true);
         EXPECT_FALSE(kontejner.TestJeZmenen());
@@ -120,7 +120,7 @@ TEST_F(KontejnerNaDisku, SavedInTheOtherFormOpensToTheSameRecords)
     dialogy.Soubory = {cesta(QStringLiteral("jiny.tpt"))};
     dialogy.Typy = {tutDoJednohoSouboru};
     ASSERT_TRUE(kontejner.UlozTestJako());
-    EXPECT_EQ(editor.JmenoSouboruTestu, cesta(QStringLiteral("jiny.tpt")));
+    EXPECT_EQ(editor.Dokument().JmenoSouboru(), cesta(QStringLiteral("jiny.tpt")));
     EXPECT_EQ(obsah(cesta(QStringLiteral("jiny.tpt"))), obsah(tpt));
 
     // And back: a one-file test saved page by page asks a page file for every page in order.
@@ -185,16 +185,16 @@ TEST_F(KontejnerNaDisku, PasswordPromptsAndTheirAnswers)
         dialogy.Hesla = p.odpovedi;
         dialogy.Zpravy.clear();
         EXPECT_EQ(kontejner.NahrajTest(soubor), p.otevreno);
-        EXPECT_EQ(editor.TestOtevren, p.otevreno);
+        EXPECT_EQ(editor.Dokument().TestOtevren(), p.otevreno);
         if (p.otevreno) {
-            EXPECT_EQ(editor.HesloEditace, p.ulozene);
-            EXPECT_TRUE(editor.MaHesloEditace);
+            EXPECT_EQ(editor.Dokument().HesloEditace(), p.ulozene);
+            EXPECT_TRUE(editor.Dokument().MaHesloEditace());
         } else {
             EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(Texty::sChybneHeslo)});
             EXPECT_EQ(kontejner.PocetStranek(), 0);
             EXPECT_EQ(kontejner.Predloha(), nullptr);
             EXPECT_EQ(PromenneTestu.Count(), 0);
-            EXPECT_EQ(editor.JmenoSouboruTestu, soubor);
+            EXPECT_EQ(editor.Dokument().JmenoSouboru(), soubor);
         }
         kontejner.ZavriTestBezDotazu();
     }
@@ -253,10 +253,10 @@ TEST_F(KontejnerNaDisku, DamagedFilesRollBackEverything)
         EXPECT_FALSE(kontejner.NahrajTest(p.soubor));
         ASSERT_EQ(dialogy.Zpravy.size(), 1);
         EXPECT_TRUE(dialogy.Zpravy[0].startsWith(QStringLiteral("Při nahrávání testu došlo k chybě!\r(")));
-        EXPECT_FALSE(editor.TestOtevren);
+        EXPECT_FALSE(editor.Dokument().TestOtevren());
         EXPECT_EQ(kontejner.PocetStranek(), 0);
         EXPECT_EQ(kontejner.Predloha(), nullptr);
-        EXPECT_EQ(editor.JmenoSouboruTestu, p.soubor);
+        EXPECT_EQ(editor.Dokument().JmenoSouboru(), p.soubor);
     }
     // A page file that is missing fails the whole open as well.
     QFile::remove(cesta(QStringLiteral("Konec.str")));
@@ -292,16 +292,16 @@ TEST_F(KontejnerNaDisku, CloseAsksAboutAChangedTestAndKeepsItUnlessSaved)
     dialogy.Odpovedi = {mrCancel};
     EXPECT_FALSE(kontejner.ZavriTest());
     EXPECT_EQ(dialogy.Zpravy, QStringList{otazka});
-    EXPECT_TRUE(editor.TestOtevren);
+    EXPECT_TRUE(editor.Dokument().TestOtevren());
     // "Ano" with the save dialog cancelled keeps the test open.
     dialogy.Odpovedi = {mrYes};
     EXPECT_FALSE(kontejner.ZavriTest());
-    EXPECT_TRUE(editor.TestOtevren);
+    EXPECT_TRUE(editor.Dokument().TestOtevren());
     EXPECT_EQ(kontejner.PocetStranek(), 1);
     // "Ne" closes it.
     dialogy.Odpovedi = {mrNo};
     EXPECT_TRUE(kontejner.ZavriTest());
-    EXPECT_FALSE(editor.TestOtevren);
+    EXPECT_FALSE(editor.Dokument().TestOtevren());
     EXPECT_EQ(kontejner.PocetStranek(), 0);
 }
 
@@ -362,7 +362,8 @@ TEST_F(KontejnerNaDisku, AnOpenTellsThePageListOnceWhateverTheNumberOfPages)
                                            : fixtures::WriteTst(t, d.path(), QStringLiteral("t"));
         // The page list of the main window is refilled whole at every call.
         QList<int> pocty;
-        kontejner.PoZmeneSeznamuStranek = [&] { pocty << kontejner.PocetStranek(); };
+        const QMetaObject::Connection spojeni = QObject::connect(
+            &kontejner, &TDokumentTestu::SeznamStranekZmenen, [&] { pocty << kontejner.PocetStranek(); });
         ASSERT_TRUE(kontejner.NahrajTest(soubor));
         EXPECT_EQ(pocty, (QList<int>{0, 3}));
         // A test that fails half way is rolled back and the list hears of that too.
@@ -374,7 +375,7 @@ TEST_F(KontejnerNaDisku, AnOpenTellsThePageListOnceWhateverTheNumberOfPages)
         ASSERT_FALSE(pocty.isEmpty());
         EXPECT_EQ(pocty.back(), 0);
         EXPECT_EQ(kontejner.PocetStranek(), 0);
-        kontejner.PoZmeneSeznamuStranek = nullptr;
+        QObject::disconnect(spojeni);
         dialogy.Zpravy.clear();
     }
 }
@@ -405,7 +406,7 @@ TEST_F(KontejnerNaDisku, ATestOfMorePagesThanTheEditorOpensIsRefusedBeforeAnythi
               QStringLiteral("Test má 10001 stránek, editor otevře test nejvýše o 10000 stránkách!"));
     // No password was asked for a test that cannot be opened anyway.
     EXPECT_TRUE(dialogy.DotazyNaHeslo.isEmpty());
-    EXPECT_FALSE(editor.TestOtevren);
+    EXPECT_FALSE(editor.Dokument().TestOtevren());
     EXPECT_EQ(kontejner.PocetStranek(), 0);
 }
 
@@ -479,8 +480,9 @@ TEST(KontejnerTestu, ControlLevelAnalysis)
         SCOPED_TRACE(p.nazev);
         KontejnerFixture f;
         f.editor.UrovenOvladani = p.uroven;
-        f.editor.JmenoSouboruTestu = p.soubor;
-        f.editor.PrechodyStranek = p.prechody;
+        f.editor.Dokument().NastavJmenoSouboru(p.soubor);
+        f.editor.Dokument().NastavPrechody(p.prechody, f.editor.Dokument().PocetSloupcuPrechodu(),
+        f.editor.Dokument().PocetRadkuPrechodu());
         if (p.predloha) {
             TStrankaTestu& pr = f.kontejner.VytvorPredlohu();
             for (const QString& tag : p.tagyPredlohy) {
@@ -509,7 +511,7 @@ TEST_F(KontejnerNaDisku, AtBeginnerLevelATstTestIsSavedUnderATptName)
     ASSERT_TRUE(kontejner.UlozTest(false));
     EXPECT_EQ(dialogy.Titulky, QStringList{Texty::sUlozeniTestu});
     EXPECT_EQ(obsah(tst), puvodni);
-    EXPECT_EQ(editor.JmenoSouboruTestu, cesta(QStringLiteral("t.tpt")));
+    EXPECT_EQ(editor.Dokument().JmenoSouboru(), cesta(QStringLiteral("t.tpt")));
     kontejner.ZavriTestBezDotazu();
     EXPECT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("t.tpt"))));
     EXPECT_EQ(kontejner.PocetStranek(), 3);
@@ -528,7 +530,7 @@ TEST_F(KontejnerNaDisku, TwoPagesAreNeverSavedIntoOneFile)
     EXPECT_TRUE(kontejner.TestJeZmenen());
     // Nor over the test's own file.
     dialogy.Zpravy.clear();
-    editor.JmenoSouboruTestu = cesta(QStringLiteral("t.tst"));
+    editor.Dokument().NastavJmenoSouboru(cesta(QStringLiteral("t.tst")));
     dialogy.Soubory = {cesta(QStringLiteral("T.tst"))};
     EXPECT_TRUE(kontejner.UlozStrankuDoSouboru(kontejner.Stranka(1)).isEmpty());
     EXPECT_EQ(dialogy.Zpravy.size(), 1);
@@ -560,7 +562,7 @@ TEST_F(KontejnerNaDisku, SaveAsPageBringsBackEverythingWhenCancelled)
     dialogy.Soubory = {cesta(QStringLiteral("nova.str"))};
     EXPECT_EQ(kontejner.UlozStrankuJako(kontejner.Stranka(0)), cesta(QStringLiteral("nova.str")));
     EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("nova.str"));
-    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_TRUE(editor.Dokument().JeZmenen());
 }
 
 TEST_F(KontejnerNaDisku, MergeBringsEveryPageIntoTheTestsFolder)
@@ -594,10 +596,10 @@ TEST_F(KontejnerNaDisku, SettingsSetProtectionAndEveryPageTakesIt)
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     kontejner.NastavHesloTestu(true, QStringLiteral("nove"));
-    EXPECT_TRUE(JeOtiskHesla(editor.HesloEditace));
-    const QString prvni = editor.HesloEditace;
+    EXPECT_TRUE(JeOtiskHesla(editor.Dokument().HesloEditace()));
+    const QString prvni = editor.Dokument().HesloEditace();
     kontejner.NastavHesloTestu(true, QString()); // an empty entry keeps the stored text
-    EXPECT_EQ(editor.HesloEditace, prvni);
+    EXPECT_EQ(editor.Dokument().HesloEditace(), prvni);
     ASSERT_TRUE(kontejner.UlozTest(false));
     kontejner.ZavriTestBezDotazu();
     dialogy.Hesla = {QStringLiteral("nove")};
@@ -606,8 +608,8 @@ TEST_F(KontejnerNaDisku, SettingsSetProtectionAndEveryPageTakesIt)
     for (int i = 0; i < kontejner.PocetStranek(); ++i)
         EXPECT_EQ(kontejner.Stranka(i).HesloEditace, prvni);
     kontejner.NastavHesloTestu(false, QStringLiteral("x"));
-    EXPECT_FALSE(editor.MaHesloEditace);
-    EXPECT_TRUE(editor.HesloEditace.isEmpty());
+    EXPECT_FALSE(editor.Dokument().MaHesloEditace());
+    EXPECT_TRUE(editor.Dokument().HesloEditace().isEmpty());
 }
 
 // ---------------------------------------------------------------- faults
@@ -638,7 +640,8 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
         ASSERT_TRUE(kontejner.NahrajTest(soubor));
         for (int i = 0; i < kontejner.PocetStranek(); ++i)
             model(i).Zmenena = true;
-        editor.PrechodyStranek << QStringLiteral("6,0,E,,-1,-1");
+        editor.Dokument().NastavPrechody(QStringList(editor.Dokument().Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
+        editor.Dokument().PocetSloupcuPrechodu(), editor.Dokument().PocetRadkuPrechodu());
         {
             PlnyDisk plny(64);
             EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
@@ -651,7 +654,7 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
             EXPECT_EQ(kontejner.PocetStranek(), 3);
         }
         EXPECT_EQ(obsahSlozky(d.path()), puvodni);
-        EXPECT_TRUE(editor.TestOtevren);
+        EXPECT_TRUE(editor.Dokument().TestOtevren());
         EXPECT_TRUE(kontejner.TestJeZmenen());
         // The same save succeeds once there is room.
         EXPECT_TRUE(kontejner.UlozTest(false));
@@ -699,7 +702,8 @@ TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNe
             model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
             model(i).Zmenena = true;
         }
-        editor.PrechodyStranek << QStringLiteral("6,0,E,,-1,-1");
+        editor.Dokument().NastavPrechody(QStringList(editor.Dokument().Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
+        editor.Dokument().PocetSloupcuPrechodu(), editor.Dokument().PocetRadkuPrechodu());
     };
     uprav();
     ASSERT_TRUE(kontejner.UlozTest(false));
@@ -772,7 +776,7 @@ TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
         EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
     }
     EXPECT_EQ(obsah(tpt), puvodni);
-    EXPECT_TRUE(editor.TestOtevren);
+    EXPECT_TRUE(editor.Dokument().TestOtevren());
     EXPECT_TRUE(kontejner.TestJeZmenen());
 }
 
@@ -899,7 +903,7 @@ TEST_F(DvaEditory, TheLaterSaveAsksAndStornoOrAnoDecide)
         EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouborZmenenJinde, {QDir::toNativeSeparators(zmeneny)})});
         EXPECT_EQ(obsahSlozky(dir.path()), poA);
         EXPECT_TRUE(b.kontejner.TestJeZmenen());
-        EXPECT_EQ(b.editor.JmenoSouboruTestu, soubor);
+        EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), soubor);
         EXPECT_EQ(nadpis(b, 1), QStringLiteral("Otázka od B"));
 
         // "Ano" overwrites: page by page only what B changed, in one file the whole test.
@@ -926,7 +930,8 @@ TEST_F(DvaEditory, NeSavesUnderAnotherNameAndLeavesTheOtherEditorsFiles)
 {
     const QString tst = otevri(false);
     zmen(a, 1, QStringLiteral("Otázka od A"));
-    a.editor.PrechodyStranek << QStringLiteral("6,0,E,,-1,-1");
+    a.editor.Dokument().NastavPrechody(QStringList(a.editor.Dokument().Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
+        a.editor.Dokument().PocetSloupcuPrechodu(), a.editor.Dokument().PocetRadkuPrechodu());
     ASSERT_TRUE(a.kontejner.UlozTest(false));
     const auto poA = obsahSlozky(dir.path());
 
@@ -940,7 +945,7 @@ TEST_F(DvaEditory, NeSavesUnderAnotherNameAndLeavesTheOtherEditorsFiles)
     EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouboryZmenenyJinde, {zmenene})});
     // The page whose file changed got a file of its own; the others share theirs as before.
     EXPECT_EQ(b.dialogy.Titulky, (QStringList{"volba", Format(Texty::sUlozeniStrankyNaDisk, {"Otazka"})}));
-    EXPECT_EQ(b.editor.JmenoSouboruTestu, cesta(QStringLiteral("kopie.tst")));
+    EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), cesta(QStringLiteral("kopie.tst")));
     auto poB = obsahSlozky(dir.path());
     poB.erase(QStringLiteral("kopie.tst"));
     poB.erase(QStringLiteral("OtazkaB.str"));
@@ -960,7 +965,7 @@ TEST_F(DvaEditory, NeWithTheSaveDialogCancelledKeepsThePageFilesAndTheTest)
     b.dialogy.Odpovedi = {mrNo};
     EXPECT_FALSE(b.kontejner.UlozTest(false));
     EXPECT_EQ(b.kontejner.Stranka(1).SouborStranky, soubor);
-    EXPECT_EQ(b.editor.JmenoSouboruTestu, tst);
+    EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), tst);
     EXPECT_TRUE(b.kontejner.TestJeZmenen());
     EXPECT_EQ(obsahSlozky(dir.path()), poA);
 }

@@ -225,12 +225,22 @@ TEST_F(Akce, EveryActionHasItsCaptionKeyHelpContextAndCategory)
                                        "Action_HlOkno_vodorovne", "Action_InfoPanel_vHlavnimOkne"}));
 }
 
+namespace {
+
+// The test's open state as an open or a close leaves it, without the pages going.
+struct PristupKDokumentu : TDokumentTestu {
+    static void NastavOtevren(TDokumentTestu& d, bool otevren) { (d.*(&PristupKDokumentu::nastavOtevren))(otevren); }
+};
+void NastavOtevren(TDokumentTestu& d, bool otevren) { PristupKDokumentu::NastavOtevren(d, otevren); }
+
+} // namespace
+
 TEST_F(Akce, TheIdleUpdaterEnablesEachActionByModeOpenTestActivePageAndMasterPage)
 {
     TfrmMain& m = Spust();
     // At the expert level every action is shown (a hidden action is never enabled).
     m.NastavUrovenOvladani(uoExpert);
-    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* stranka = m.Dokument().DesignovaStranka(0);
     ASSERT_NE(stranka, nullptr);
     PolozNapis(stranka);
     KopirujKomponentu(*stranka);
@@ -247,9 +257,14 @@ TEST_F(Akce, TheIdleUpdaterEnablesEachActionByModeOpenTestActivePageAndMasterPag
                     SCOPED_TRACE(s.Popis());
                     m.NastavRezim(static_cast<std::uint8_t>(rezim));
                     PockejNaNecinnost();
-                    m.TestOtevren = otevreny;
+                    NastavOtevren(m.Dokument(), otevreny);
                     m.AktivniStranka = sStrankou ? stranka : nullptr;
-                    m.PredlohaExistuje = predloha;
+                    if (predloha != m.Dokument().PredlohaExistuje()) {
+                        if (predloha)
+                            m.Kontejner().VytvorPredlohu();
+                        else
+                            m.Kontejner().ZrusPredlohu();
+                    }
                     PockejNaNecinnost();
                     ASSERT_EQ(m.RezimEditoru, rezim);
                     ASSERT_EQ(m.AktivniStranka, sStrankou ? stranka : nullptr);
@@ -269,7 +284,7 @@ TEST_F(Akce, TheIdleUpdaterEnablesEachActionByModeOpenTestActivePageAndMasterPag
     // Cut, copy and delete want a selected component, paste a component of this system on the
     // clipboard: text there leaves it disabled.
     m.NastavRezim(reEditaceStranek);
-    m.TestOtevren = true;
+    NastavOtevren(m.Dokument(), true);
     m.AktivniStranka = stranka;
     stranka->Selector->SelectControl(nullptr);
     QApplication::clipboard()->setText(QStringLiteral("jen text"));
@@ -282,12 +297,12 @@ TEST_F(Akce, StateChangesReachTheActionsWhenTheEventQueueEmptiesWithoutAFastTime
 {
     TfrmMain& m = Spust();
     ASSERT_TRUE(A("Action_UlozitTest")->isEnabled());
-    m.TestOtevren = false;
+    NastavOtevren(m.Dokument(), false);
     // Nothing changes in the middle of a command; the first idle moment brings it.
     EXPECT_TRUE(A("Action_UlozitTest")->isEnabled());
     PockejNaNecinnost();
     EXPECT_FALSE(A("Action_UlozitTest")->isEnabled());
-    m.TestOtevren = true;
+    NastavOtevren(m.Dokument(), true);
     PockejNaNecinnost();
     EXPECT_TRUE(A("Action_UlozitTest")->isEnabled());
     // No repeating timer keeps the window awake.
@@ -498,7 +513,7 @@ TEST_F(Akce, F1OpensTheHelpOfTheHighlightedMenuCommandOrOfTheMainWindow)
 TEST_F(Akce, EveryShortcutReachesItsActionAndTheEditKeysDoNothingDuringARun)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* stranka = m.Dokument().DesignovaStranka(0);
     ASSERT_NE(stranka, nullptr);
     PolozNapis(stranka);
     KopirujKomponentu(*stranka);
@@ -566,7 +581,7 @@ TEST_F(Akce, EveryShortcutReachesItsActionAndTheEditKeysDoNothingDuringARun)
 TEST_F(Akce, AToolWindowsOwnKeysGoToItsOwnCommandsBeforeTheMainWindows)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* stranka = m.Dokument().DesignovaStranka(0);
     ASSERT_NE(stranka, nullptr);
     PolozNapis(stranka);
     QWidget* napis = stranka->Selector->SelectedControl;

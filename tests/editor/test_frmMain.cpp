@@ -73,14 +73,14 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     EXPECT_EQ(frmMain, &m);
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Quilora - editace stránek"));
-    EXPECT_TRUE(m.TestOtevren);
-    EXPECT_FALSE(m.TestZmenen);
-    EXPECT_TRUE(m.JmenoSouboruTestu.isEmpty());
+    EXPECT_TRUE(m.Dokument().TestOtevren());
+    EXPECT_FALSE(m.Dokument().JeZmenen());
+    EXPECT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
     ASSERT_EQ(m.Kontejner().PocetStranek(), 1);
     EXPECT_EQ(m.Kontejner().Stranka(0).Jmeno(), QStringLiteral("Stranka1"));
     EXPECT_TRUE(m.Kontejner().Stranka(0).Stranka->isVisible());
-    EXPECT_EQ(m.PocetSloupcuPrechodu, 8);
-    EXPECT_EQ(m.PocetRadkuPrechodu, 10);
+    EXPECT_EQ(m.Dokument().PocetSloupcuPrechodu(), 8);
+    EXPECT_EQ(m.Dokument().PocetRadkuPrechodu(), 10);
     EXPECT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("BODY")), 0);
     EXPECT_EQ(m.TestLauncher, CurrentTestLauncher);
     EXPECT_FALSE(m.PrvniZobrazeni);
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
     QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
     EXPECT_TRUE(m.close());
     EXPECT_EQ(zavreno.count(), 1);
-    EXPECT_FALSE(m.TestOtevren);
+    EXPECT_FALSE(m.Dokument().TestOtevren());
     const TIniFile ini(m.JmenoIniSouboru());
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("VelikostMrizky"), 0), 16);
     EXPECT_EQ(ini.ReadSection(QStringLiteral("Parametry")).first(), QStringLiteral("UrovenOvladani"));
@@ -122,8 +122,8 @@ TEST_F(MainWindowTest, ClosingInMasterPageEditingReturnsToThePagesAndStornoKeeps
 {
     TfrmMain& m = Spust();
     m.NastavRezim(reEditacePredlohy);
-    ASSERT_NE(m.Predloha, nullptr);
-    m.TestZmenen = true;
+    ASSERT_NE(m.Dokument().DesignovaPredloha(), nullptr);
+    m.Dokument().OznacZmenu();
     QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
     {
         MessageCatcher storno(mrCancel);
@@ -133,8 +133,8 @@ TEST_F(MainWindowTest, ClosingInMasterPageEditingReturnsToThePagesAndStornoKeeps
     }
     EXPECT_EQ(zavreno.count(), 0);
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
-    EXPECT_TRUE(m.TestOtevren);
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().TestOtevren());
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_FALSE(QFile::exists(m.JmenoIniSouboru())) << "Storno writes nothing";
     // "Ne" closes without saving; then the settings are written.
     {
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileATestRunsOrTheWizardIsOpen)
     EXPECT_EQ(zpravy.Messages, (QStringList{QStringLiteral("Nejprve ukončete běh testu!"),
                                             QStringLiteral("Nejprve ukončete průvodce tvorbou testu!")}));
     EXPECT_EQ(zavreno.count(), 0);
-    EXPECT_TRUE(m.TestOtevren);
+    EXPECT_TRUE(m.Dokument().TestOtevren());
     // From master-page editing the editor returns to page editing first, then closes.
     m.RezimEditoru = reEditacePredlohy;
     EXPECT_TRUE(m.close());
@@ -224,12 +224,12 @@ TEST_F(MainWindowTest, APageOrderMadeInThePageListIsTheOrderTheTestIsSavedIn)
     QCoreApplication::processEvents();
     auto poradi = [&m] {
         QStringList jmena;
-        for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
-            jmena << m.SeznamStranekTestu.Jmeno(i);
+        for (int i = 0; i < m.Dokument().PocetStranek(); ++i)
+            jmena << m.Dokument().JmenoStranky(i);
         return jmena;
     };
     ASSERT_EQ(poradi(), (QStringList{"Stranka3", "Stranka1", "Stranka2"}));
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     // The test holds its pages in that order, and that is the order saved and read back.
     QStringList vTestu;
     for (int i = 0; i < m.Kontejner().PocetStranek(); ++i)
@@ -606,20 +606,19 @@ TEST_F(MainWindowTest, PageNamesMayNotCollideWithPagesOrTheWindowsOwnParts)
 TEST_F(MainWindowTest, RenamingAPageRewritesItsPageAndReturnLines)
 {
     TfrmMain& m = Spust();
-    auto* a = reinterpret_cast<TdesignStranka*>(0x10);
-    m.SeznamStranekTestu.Clear(); // the list holds only the fake page here
-    m.SeznamStranekTestu.Add(QStringLiteral("A"), a);
-    m.PrechodyStranek = {QStringLiteral("3,0,S,A,-1,-1"), QStringLiteral("5,1,N,A,-1,-1"),
-                         QStringLiteral("4,0,K,A,-1,-1"), QStringLiteral("6,0,S,a,-1,-1")};
-    m.PrejmenujStranku(QStringLiteral("A"), QStringLiteral("B"), a);
-    EXPECT_EQ(m.SeznamStranekTestu.Jmeno(0), QStringLiteral("B"));
+    TDokumentTestu& d = m.Dokument();
+    TdesignStranka* a = d.DesignovaStranka(0);
+    a->SetName(QStringLiteral("A"));
+    d.NastavPrechody({QStringLiteral("3,0,S,A,-1,-1"), QStringLiteral("5,1,N,A,-1,-1"), QStringLiteral("4,0,K,A,-1,-1"),
+                      QStringLiteral("6,0,S,a,-1,-1")},
+                     d.PocetSloupcuPrechodu(), d.PocetRadkuPrechodu());
+    a->SetName(QStringLiteral("B"));
+    d.PrejmenovanaStranka(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(d.JmenoStranky(0), QStringLiteral("B"));
+    EXPECT_EQ(d.IndexStranky(QStringLiteral("b")), 0);
     // Lines of pages and returns that name the page exactly follow; others stay.
-    EXPECT_EQ(m.PrechodyStranek, (QStringList{QStringLiteral("3,0,S,B,-1,-1"), QStringLiteral("5,1,N,B,-1,-1"),
-                                              QStringLiteral("4,0,K,A,-1,-1"), QStringLiteral("6,0,S,a,-1,-1")}));
-    // A name that is not listed changes nothing.
-    m.PrejmenujStranku(QStringLiteral("C"), QStringLiteral("D"), a);
-    EXPECT_EQ(m.SeznamStranekTestu.Count(), 1);
-    m.SeznamStranekTestu.Clear();
+    EXPECT_EQ(d.Prechody(), (QStringList{QStringLiteral("3,0,S,B,-1,-1"), QStringLiteral("5,1,N,B,-1,-1"),
+                                         QStringLiteral("4,0,K,A,-1,-1"), QStringLiteral("6,0,S,a,-1,-1")}));
 }
 
 // ---- the program ----
@@ -725,7 +724,7 @@ TEST(QuiloraRestarts, ALayoutSavedUnderANameTheSettingsAndTheRecentTestsOutliveT
         sub->actions()[1]->trigger();
         EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
     }
-    EXPECT_TRUE(m->TestOtevren);
+    EXPECT_TRUE(m->Dokument().TestOtevren());
     EXPECT_EQ(m->Kontejner().PocetStranek(), 1);
     m->ZavriTestBezDotazu();
 }

@@ -71,10 +71,10 @@ TEST(KontrolaVEditoru, DoubleClickedFindingsTakeTheAuthorToThePlace)
     QSignalSpy nacteno(m.get(), &TfrmMain::ProstrediNacteno);
     m->show();
     ASSERT_TRUE(nacteno.wait(5000));
-    ASSERT_EQ(m->SeznamStranekTestu.Count(), 2);
-    TdesignStranka* uvod = m->SeznamStranekTestu.Stranka(0);
+    ASSERT_EQ(m->Dokument().PocetStranek(), 2);
+    TdesignStranka* uvod = m->Dokument().DesignovaStranka(0);
     uvod->Selector->SelectControl(nullptr);
-    m->SeznamStranekTestu.Stranka(1)->show();
+    m->Dokument().DesignovaStranka(1)->show();
 
     m->Akce(QStringLiteral("Action_ProvedKontroluTestu"))->trigger();
     auto* okno = qobject_cast<TfrmKontrolaTestu*>(m->NastrojoveOkno(noKontrolaTestu));

@@ -107,7 +107,7 @@ TEST_F(ObrazkyOkna, TheToolButtonsMenusAndPaletteCarryThePictures)
 TEST_F(ObrazkyOkna, ThePagesPopUpMenuOffersTheEditCommandsWithTheirPictures)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* stranka = m.Dokument().DesignovaStranka(0);
     ASSERT_NE(stranka, nullptr);
     stranka->ZobrazMenu(stranka->mapToGlobal(QPoint(20, 20)));
     QStringList polozky;

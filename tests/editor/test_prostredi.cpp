@@ -325,7 +325,7 @@ TEST_F(EnvironmentTest, RecentTestsShowNewestFirstWithTheirAmpersandsAndOpenByTh
     }
     ASSERT_EQ(otevrit.count(), 1);
     EXPECT_EQ(otevrit[0][0].toString(), QStringLiteral("/TESTY/KOČKA & PES.TST"));
-    EXPECT_EQ(m.JmenoSouboruTestu, QStringLiteral("/TESTY/KOČKA & PES.TST"));
+    EXPECT_EQ(m.Dokument().JmenoSouboru(), QStringLiteral("/TESTY/KOČKA & PES.TST"));
 
     m.PosledneOtevrene.clear();
     m.ObnovMenuPosledneOtevrenych();

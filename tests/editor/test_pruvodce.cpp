@@ -53,12 +53,13 @@ class Pruvodce : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        editor.Test().NastavOtevren(true);
         ZrusVsechnyPromenne();
         PridejPromennouBody();
     }
     void TearDown() override
     {
-        editor.SeznamStranekTestu.Clear();
+        editor.VratStranky();
         ZrusVsechnyPromenne();
         PridejPromennouBody();
     }
@@ -74,7 +75,7 @@ protected:
                     soubor = klice.first();
         const QString jmeno = QStringLiteral("Stranka%1").arg(stranky.size() + 1);
         stranky.push_back(sablony::NactiStranku(Sablona(soubor), jmeno));
-        editor.SeznamStranekTestu.Add(jmeno, stranky.back().get());
+        editor.PujcStranku(stranky.back().get());
         return stranky.back().get();
     }
     TdesignStranka& Stranka(const QString& jmeno)
@@ -94,12 +95,9 @@ protected:
     // The warnings and errors the test check finds in what was built.
     QStringList Nalezy()
     {
-        TSeznamStranekTestu seznam;
-        for (auto& s : stranky)
-            seznam.Add(s->Name(), s.get());
         TKontrolaTestu kontrola;
-        kontrola.ZkontrolujTest(seznam, nullptr, editor.PrechodyStranek, editor.PocetRadkuPrechodu,
-                                editor.PocetSloupcuPrechodu);
+        kontrola.ZkontrolujTest(editor.Dokument().SeznamStranek(), nullptr, editor.Dokument().Prechody(), editor.Dokument().PocetRadkuPrechodu(),
+                                editor.Dokument().PocetSloupcuPrechodu());
         QStringList nalezy;
         for (const TVysledekKontroly& v : kontrola.Vysledky)
             if (v.Zaznam.Zavaznost >= zcUpozorneni)
@@ -132,20 +130,24 @@ protected:
 TEST_F(Pruvodce, NameKeptTwoQuestionsAndAReturnGiveTheThirteenLinesOfATenByTenGrid)
 {
     Postav(2);
-    EXPECT_EQ(editor.PrechodyStranek,
+    EXPECT_EQ(editor.Dokument().Prechody(),
               (QStringList{"0,0,S,Uvod,-1,-1", "1,0,K,dalsi,0,0", "1,2,K,konec,0,0", "2,0,S,Otazka1,-1,-1",
                            "2,2,E,,-1,-1", "3,0,K,dalsi,2,0", "4,0,S,Otazka2,-1,-1", "5,0,K,dalsi,4,0",
                            "6,0,S,Zaver,-1,-1", "7,0,K,konec,6,0", "7,1,K,dalsi,6,0", "8,0,E,,-1,-1",
                            "8,1,N,Uvod,-1,-1"}));
-    EXPECT_EQ(editor.PocetSloupcuPrechodu, 10);
-    EXPECT_EQ(editor.PocetRadkuPrechodu, 10);
-    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_EQ(editor.Dokument().PocetSloupcuPrechodu(), 10);
+    EXPECT_EQ(editor.Dokument().PocetRadkuPrechodu(), 10);
+    EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(Nalezy(), QStringList());
     // (The check does look: a page's "dalsi" without its line is found.)
-    const QStringList vse = editor.PrechodyStranek;
-    editor.PrechodyStranek.removeAll(QStringLiteral("5,0,K,dalsi,4,0"));
+    const QStringList vse = editor.Dokument().Prechody();
+    QStringList bezDalsi = vse;
+    bezDalsi.removeAll(QStringLiteral("5,0,K,dalsi,4,0"));
+    editor.Dokument().NastavPrechody(bezDalsi, editor.Dokument().PocetSloupcuPrechodu(),
+                                     editor.Dokument().PocetRadkuPrechodu());
     EXPECT_FALSE(Nalezy().isEmpty());
-    editor.PrechodyStranek = vse;
+    editor.Dokument().NastavPrechody(vse, editor.Dokument().PocetSloupcuPrechodu(),
+        editor.Dokument().PocetRadkuPrechodu());
     // Each page was renamed and captioned, and the main window was told of each rename.
     EXPECT_EQ(editor.Volani.filter(QStringLiteral("PrejmenujStranku")),
               (QStringList{"PrejmenujStranku Stranka1 Uvod", "PrejmenujStranku Stranka2 Otazka1",
@@ -177,21 +179,21 @@ TEST_F(Pruvodce, TheColumnCountGrowsWithTheQuestionsAndTheFinalPage)
         SCOPED_TRACE(c.otazek);
         TPruvodceTestem w(editor, [this](const QString& s, const QString& t, const QString& n) { return vyber(s, t, n); });
         ASSERT_TRUE(w.VytvorUvodniStranku());
-        EXPECT_EQ(editor.PocetSloupcuPrechodu, 8);
+        EXPECT_EQ(editor.Dokument().PocetSloupcuPrechodu(), 8);
         for (int i = 0; i < c.otazek; ++i) {
             ASSERT_TRUE(w.PridejStrankuSOtazkou());
-            EXPECT_EQ(editor.PocetSloupcuPrechodu, c.sloupcuPoOtazkach[static_cast<size_t>(i)]) << i + 1;
+            EXPECT_EQ(editor.Dokument().PocetSloupcuPrechodu(), c.sloupcuPoOtazkach[static_cast<size_t>(i)]) << i + 1;
         }
         w.PripravZaver();
         ASSERT_TRUE(w.VytvorZaverecnouStranku());
-        EXPECT_EQ(editor.PocetSloupcuPrechodu, c.sloupcuNakonec);
+        EXPECT_EQ(editor.Dokument().PocetSloupcuPrechodu(), c.sloupcuNakonec);
         // Every line lies inside the grid.
-        for (const QString& radek : editor.PrechodyStranek) {
-            EXPECT_LT(radek.section(QLatin1Char(','), 0, 0).toInt(), editor.PocetSloupcuPrechodu) << radek.toStdString();
-            EXPECT_LT(radek.section(QLatin1Char(','), 1, 1).toInt(), editor.PocetRadkuPrechodu) << radek.toStdString();
+        for (const QString& radek : editor.Dokument().Prechody()) {
+            EXPECT_LT(radek.section(QLatin1Char(','), 0, 0).toInt(), editor.Dokument().PocetSloupcuPrechodu()) << radek.toStdString();
+            EXPECT_LT(radek.section(QLatin1Char(','), 1, 1).toInt(), editor.Dokument().PocetRadkuPrechodu()) << radek.toStdString();
         }
         // The end of the start page's "konec" is written once, whoever writes it.
-        EXPECT_EQ(editor.PrechodyStranek.count(QStringLiteral("2,2,E,,-1,-1")), 1);
+        EXPECT_EQ(editor.Dokument().Prechody().count(QStringLiteral("2,2,E,,-1,-1")), 1);
     }
 }
 
@@ -199,7 +201,7 @@ TEST_F(Pruvodce, WithoutQuestionsTheFinalPageStandsAtColumnTwo)
 {
     p.Navrat = false;
     Postav(0);
-    EXPECT_EQ(editor.PrechodyStranek,
+    EXPECT_EQ(editor.Dokument().Prechody(),
               (QStringList{"0,0,S,Uvod,-1,-1", "1,0,K,dalsi,0,0", "1,2,K,konec,0,0", "2,0,S,Zaver,-1,-1",
                            "2,2,E,,-1,-1", "3,0,K,konec,2,0", "4,0,E,,-1,-1"}));
 }
@@ -210,18 +212,16 @@ TEST_F(Pruvodce, TheReturnNamesTheStartPageAsItIsNamedNow)
     Stranka("Uvod").SetName(QStringLiteral("Zacatek")); // the author renamed it meanwhile
     p.PripravZaver();
     ASSERT_TRUE(p.VytvorZaverecnouStranku());
-    EXPECT_EQ(editor.PrechodyStranek.last(), QStringLiteral("4,1,N,Zacatek,-1,-1"));
+    EXPECT_EQ(editor.Dokument().Prechody().last(), QStringLiteral("4,1,N,Zacatek,-1,-1"));
 }
 
 TEST_F(Pruvodce, ANewStartPageEmptiesTheLinesOfAnEarlierGrid)
 {
-    editor.PrechodyStranek = {"0,0,S,Stara,-1,-1", "5,5,E,,-1,-1"};
-    editor.PocetSloupcuPrechodu = 20;
-    editor.PocetRadkuPrechodu = 3;
+    editor.Dokument().NastavPrechody({"0,0,S,Stara,-1,-1", "5,5,E,,-1,-1"}, 20, 3);
     ASSERT_TRUE(p.VytvorUvodniStranku());
-    EXPECT_EQ(editor.PrechodyStranek, (QStringList{"0,0,S,Uvod,-1,-1", "1,0,K,dalsi,0,0", "1,2,K,konec,0,0"}));
-    EXPECT_EQ(editor.PocetSloupcuPrechodu, 8);
-    EXPECT_EQ(editor.PocetRadkuPrechodu, 10);
+    EXPECT_EQ(editor.Dokument().Prechody(), (QStringList{"0,0,S,Uvod,-1,-1", "1,0,K,dalsi,0,0", "1,2,K,konec,0,0"}));
+    EXPECT_EQ(editor.Dokument().PocetSloupcuPrechodu(), 8);
+    EXPECT_EQ(editor.Dokument().PocetRadkuPrechodu(), 10);
 }
 
 // ---------------------------------------------------------------- inserted actions
@@ -292,7 +292,7 @@ TEST_F(Pruvodce, TheChoicesOfStepOneAndThreeShapeWhatIsBuilt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazev);
         stranky.clear();
-        editor.SeznamStranekTestu.Clear();
+        editor.VratStranky();
         Dotazy.clear();
         TPruvodceTestem w(editor, [this](const QString& s, const QString& t, const QString& n) { return vyber(s, t, n); });
         w.ZaznamenavatOdpovedi = c.zaznam;
@@ -331,7 +331,7 @@ TEST_F(Pruvodce, TheChoicesOfStepOneAndThreeShapeWhatIsBuilt)
         }
         EXPECT_EQ(zaznamovych > 0, c.zaznam);
         EXPECT_EQ(podminek, c.pochvalit ? 2 : 0);
-        EXPECT_EQ(editor.PrechodyStranek.filter(QStringLiteral(",N,")).size(), c.navrat ? 1 : 0);
+        EXPECT_EQ(editor.Dokument().Prechody().filter(QStringLiteral(",N,")).size(), c.navrat ? 1 : 0);
         EXPECT_EQ(Nalezy(), QStringList());
         // A kept name is a text variable.
         EXPECT_EQ(PromenneTestu.Najdi(u"JMENO") != nullptr, c.jmeno);
@@ -350,18 +350,18 @@ TEST_F(Pruvodce, ACancelledChoiceBuildsNothingAndTheNameIsDefinedOnce)
     EXPECT_EQ(PromenneTestu.Count(), promennych + 1);
     ASSERT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
     EXPECT_EQ(PromenneTestu.Najdi(u"JMENO")->Typ, static_cast<std::uint8_t>(TypText));
-    EXPECT_TRUE(editor.PrechodyStranek.isEmpty());
+    EXPECT_TRUE(editor.Dokument().Prechody().isEmpty());
     Zrusit = false;
     ASSERT_TRUE(p.VytvorUvodniStranku());
     EXPECT_EQ(PromenneTestu.Count(), promennych + 1);
     // A cancelled question or final page changes neither the lines nor the number.
     Zrusit = true;
-    const QStringList radky = editor.PrechodyStranek;
+    const QStringList radky = editor.Dokument().Prechody();
     EXPECT_FALSE(p.PridejStrankuSOtazkou());
     EXPECT_EQ(p.CisloOtazky, 1);
     p.PripravZaver();
     EXPECT_FALSE(p.VytvorZaverecnouStranku());
-    EXPECT_EQ(editor.PrechodyStranek, radky);
+    EXPECT_EQ(editor.Dokument().Prechody(), radky);
     EXPECT_EQ(stranky.size(), 1u);
 }
 
@@ -397,12 +397,13 @@ TEST_F(Pruvodce, AStartButtonWithoutActionsStillGetsTheNameLinesInOrder)
     b->setObjectName(QStringLiteral("tlacitkodalsi"));
     TdesignStranka* ptr = prazdna.get();
     TPruvodceTestem w(editor, [&](const QString&, const QString&, const QString&) {
-        editor.SeznamStranekTestu.Add(QStringLiteral("X"), ptr);
+        ptr->SetName(QStringLiteral("X"));
+        editor.PujcStranku(ptr);
         return ptr;
     });
     ASSERT_TRUE(w.VytvorUvodniStranku());
     EXPECT_EQ(Kody(b->Akce), (QStringList{"zapz Jméno žáka: [JMENO]", "zapz -------------------------", "zapz"}));
-    editor.SeznamStranekTestu.Clear();
+    editor.VratStranky();
 }
 
 // ---------------------------------------------------------------- checks of step 3

@@ -74,7 +74,6 @@ protected:
             return;
         if (okno->PruvodceBezi)
             okno->ZavriPruvodce();
-        okno->SeznamStranekTestu.Clear();
         okno->AktivniStranka = nullptr;
         okno->ZavriTestBezDotazu();
         okno.reset();
@@ -118,9 +117,9 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     Klikni("btnDalsi");
     EXPECT_EQ(Prohlizeni, 0);
     ASSERT_EQ(okno->Pruvodce->Krok(), 2);
-    ASSERT_EQ(okno->SeznamStranekTestu.Count(), 1);
-    EXPECT_EQ(okno->SeznamStranekTestu.Jmeno(0), QStringLiteral("Uvod"));
-    EXPECT_EQ(okno->SeznamStranekTestu.Stranka(0)->Caption(), QStringLiteral("Úvod"));
+    ASSERT_EQ(okno->Dokument().PocetStranek(), 1);
+    EXPECT_EQ(okno->Dokument().JmenoStranky(0), QStringLiteral("Uvod"));
+    EXPECT_EQ(okno->Dokument().DesignovaStranka(0)->Caption(), QStringLiteral("Úvod"));
     EXPECT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
     // Step 2: two questions chosen in the browser.
     Volba = QStringLiteral("Otázka s výběrem odpovědi (s prozrazením)");
@@ -136,16 +135,16 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     Klikni("btnDalsi");
     ASSERT_EQ(okno->Pruvodce->Krok(), 4);
     QStringList jmena;
-    for (int i = 0; i < okno->SeznamStranekTestu.Count(); ++i)
-        jmena << okno->SeznamStranekTestu.Jmeno(i);
+    for (int i = 0; i < okno->Dokument().PocetStranek(); ++i)
+        jmena << okno->Dokument().JmenoStranky(i);
     EXPECT_EQ(jmena, (QStringList{"Uvod", "Otazka1", "Otazka2", "Zaver"}));
-    EXPECT_EQ(okno->PrechodyStranek.size(), 13);
-    EXPECT_EQ(okno->PocetSloupcuPrechodu, 10);
+    EXPECT_EQ(okno->Dokument().Prechody().size(), 13);
+    EXPECT_EQ(okno->Dokument().PocetSloupcuPrechodu(), 10);
 
     // The test check finds nothing to warn about.
     TKontrolaTestu kontrola;
-    kontrola.ZkontrolujTest(okno->SeznamStranekTestu, okno->Predloha, okno->PrechodyStranek,
-                            okno->PocetRadkuPrechodu, okno->PocetSloupcuPrechodu);
+    kontrola.ZkontrolujTest(okno->Dokument().SeznamStranek(), okno->Dokument().DesignovaPredloha(), okno->Dokument().Prechody(),
+                            okno->Dokument().PocetRadkuPrechodu(), okno->Dokument().PocetSloupcuPrechodu());
     EXPECT_EQ(kontrola.PocetChyb, 0);
     EXPECT_EQ(kontrola.PocetUpozorneni, 0);
 
@@ -161,9 +160,9 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     };
     Klikni("btnUlozitTestNaDisk");
     EXPECT_EQ(dotazu, 1);
-    const QString ulozeny = okno->JmenoSouboruTestu;
+    const QString ulozeny = okno->Dokument().JmenoSouboru();
     ASSERT_TRUE(QFile::exists(ulozeny)) << ulozeny.toStdString();
-    EXPECT_FALSE(okno->TestZmenen);
+    EXPECT_FALSE(okno->Dokument().JeZmenen());
 
     // "Konec" of the last step ends without asking: page editing, the place remembered.
     const QPoint misto = okno->Pruvodce->pos();
@@ -177,7 +176,7 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     EXPECT_EQ(okno->Pruvodce, nullptr);
     EXPECT_EQ(okno->RezimEditoru, reEditaceStranek);
     EXPECT_EQ(QPoint(okno->PruvodceX, okno->PruvodceY), misto);
-    EXPECT_EQ(okno->SeznamStranekTestu.Count(), 4);
+    EXPECT_EQ(okno->Dokument().PocetStranek(), 4);
     ZavriEditor();
 
     // Played from the saved file as a pupil does it.
@@ -239,7 +238,7 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
 TEST_F(PruvodceEditor, StornoAtTheSaveQuestionKeepsTheTestAndStartsNoWizard)
 {
     okno->NovyTest(true);
-    okno->TestZmenen = true;
+    okno->Dokument().OznacZmenu();
     {
         MessageCatcher storno(mrCancel);
         Spust();
@@ -249,7 +248,7 @@ TEST_F(PruvodceEditor, StornoAtTheSaveQuestionKeepsTheTestAndStartsNoWizard)
     EXPECT_FALSE(okno->PruvodceBezi);
     EXPECT_EQ(okno->Pruvodce, nullptr);
     EXPECT_EQ(okno->RezimEditoru, reEditaceStranek);
-    EXPECT_EQ(okno->SeznamStranekTestu.Count(), 1);
+    EXPECT_EQ(okno->Dokument().PocetStranek(), 1);
     // "Ne" drops the test: the wizard starts on an empty one.
     {
         MessageCatcher ne(mrNo);
@@ -257,8 +256,8 @@ TEST_F(PruvodceEditor, StornoAtTheSaveQuestionKeepsTheTestAndStartsNoWizard)
     }
     EXPECT_TRUE(okno->PruvodceBezi);
     EXPECT_EQ(okno->RezimEditoru, rePruvodce);
-    EXPECT_EQ(okno->SeznamStranekTestu.Count(), 0);
-    EXPECT_TRUE(okno->TestOtevren);
+    EXPECT_EQ(okno->Dokument().PocetStranek(), 0);
+    EXPECT_TRUE(okno->Dokument().TestOtevren());
     // While it runs its action is disabled, and a second start does nothing.
     okno->UpdateAkciPodleRezimu();
     EXPECT_FALSE(okno->Akce(QStringLiteral("Action_NovyTestSPruvodcem"))->isEnabled());
@@ -288,8 +287,8 @@ TEST_F(PruvodceEditor, KonecAsksThenKeepsWhatWasBuiltAndTheNextWizardOpensWhereT
     EXPECT_EQ(okno->RezimEditoru, reEditaceStranek);
     EXPECT_EQ(QPoint(okno->PruvodceX, okno->PruvodceY), QPoint(40, 60));
     // The start page and its lines stay in the test.
-    EXPECT_EQ(okno->SeznamStranekTestu.Count(), 1);
-    EXPECT_EQ(okno->PrechodyStranek.size(), 3);
+    EXPECT_EQ(okno->Dokument().PocetStranek(), 1);
+    EXPECT_EQ(okno->Dokument().Prechody().size(), 3);
     // The next wizard drops the changed test on "Ne" and opens at the remembered place.
     MessageCatcher ne(mrNo);
     Spust();
@@ -310,8 +309,8 @@ TEST_F(PruvodceEditor, ADamagedTemplateIsReportedAndTheWizardStaysOnItsStep)
     Klikni("btnDalsi");
     EXPECT_EQ(zpravy.Messages.size(), 1);
     EXPECT_EQ(okno->Pruvodce->Krok(), 1);
-    EXPECT_EQ(okno->SeznamStranekTestu.Count(), 0);
-    EXPECT_TRUE(okno->PrechodyStranek.isEmpty());
+    EXPECT_EQ(okno->Dokument().PocetStranek(), 0);
+    EXPECT_TRUE(okno->Dokument().Prechody().isEmpty());
 }
 
 TEST_F(PruvodceEditor, TheProposedSmtpServerIsASettingOfTheEditor)

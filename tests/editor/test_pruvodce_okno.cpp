@@ -58,7 +58,7 @@ protected:
                         for (const sablony::Sablona& t : sablony::StartovniSablony())
                             if (t.Soubor == klice.first()) {
                                 auto p = sablony::NactiStranku(t, QStringLiteral("Stranka%1").arg(stranky.size() + 1));
-                                editor.SeznamStranekTestu.Add(p->Name(), p.get());
+                                editor.PujcStranku(p.get());
                                 stranky.push_back(std::move(p));
                                 return stranky.back().get();
                             }
@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        editor.SeznamStranekTestu.Clear();
+        editor.VratStranky();
         ZrusVsechnyPromenne();
         PridejPromennouBody();
     }
@@ -155,7 +155,7 @@ TEST_F(PruvodceOkno, TheStepsGoForwardBuildingThePagesAndEndOnTheLastOnesKonec)
     EXPECT_FALSE(W<QPushButton>("btnKonec")->isVisible());
     EXPECT_TRUE(W<QPushButton>("btnHotovo")->isVisible());
     EXPECT_EQ(Sekce, (QStringList{"UVOD", "UVOD", "STRANKY_BEZ_PROZRAZENI", "STRANKY_BEZ_PROZRAZENI", "ZAVER"}));
-    EXPECT_EQ(editor.PrechodyStranek.size(), 13);
+    EXPECT_EQ(editor.Dokument().Prechody().size(), 13);
     // Saving and ending are the main window's: the window asks for them.
     int ulozit = 0, ukoncit = 0;
     QObject::connect(okno.get(), &TfrmPruvodceTestem::UlozitTest, [&] { ++ulozit; });

@@ -82,7 +82,6 @@ protected:
     void TearDown() override
     {
         if (okno) {
-            okno->SeznamStranekTestu.Clear();
             okno->AktivniStranka = nullptr;
             okno->ZavriTestBezDotazu();
             okno.reset();
@@ -129,7 +128,7 @@ protected:
 TEST_F(Rezimy, EachModeHasItsCaptionActionsPaletteAndToolWindows)
 {
     TfrmMain& m = SpustSTestem();
-    ASSERT_TRUE(m.TestOtevren);
+    ASSERT_TRUE(m.Dokument().TestOtevren());
     struct Rezim {
         std::uint8_t rezim;
         const char* titulek;
@@ -205,15 +204,15 @@ TEST_F(Rezimy, EachModeHasItsCaptionActionsPaletteAndToolWindows)
 TEST_F(Rezimy, TheEditingActionsSwitchBetweenPagesAndTheMasterPageWhichIsMadeWhenMissing)
 {
     TfrmMain& m = Spust();
-    ASSERT_FALSE(m.PredlohaExistuje);
-    ASSERT_FALSE(m.TestZmenen);
+    ASSERT_FALSE(m.Dokument().PredlohaExistuje());
+    ASSERT_FALSE(m.Dokument().JeZmenen());
     EXPECT_TRUE(A("Action_EditovatStrankyTestu")->isChecked());
     A("Action_EditovatPredlohuStranek")->trigger();
     EXPECT_EQ(m.RezimEditoru, reEditacePredlohy);
     EXPECT_TRUE(A("Action_EditovatPredlohuStranek")->isChecked());
     EXPECT_FALSE(A("Action_EditovatStrankyTestu")->isChecked());
-    EXPECT_TRUE(m.PredlohaExistuje);
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().PredlohaExistuje());
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     ASSERT_NE(m.Kontejner().Predloha(), nullptr);
     QWidget* predloha = m.Kontejner().Predloha()->Stranka.get();
     EXPECT_TRUE(predloha->isVisible());
@@ -235,15 +234,16 @@ TEST_F(Rezimy, TheEditingActionsSwitchBetweenPagesAndTheMasterPageWhichIsMadeWhe
 TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
 {
     TfrmMain& m = Spust();
-    std::vector<std::unique_ptr<TdesignStranka>> stranky;
+    std::vector<TdesignStranka*> stranky;
     for (const char* jmeno : {"A", "B", "C"}) {
-        stranky.push_back(std::make_unique<TdesignStranka>());
-        stranky.back()->setObjectName(QString::fromLatin1(jmeno));
-        m.SeznamStranekTestu.Add(QString::fromLatin1(jmeno), stranky.back().get());
+        auto stranka = std::make_unique<TdesignStranka>();
+        stranka->setObjectName(QString::fromLatin1(jmeno));
+        stranky.push_back(stranka.get());
+        m.Kontejner().PridejStranku(std::move(stranka));
     }
-    TdesignStranka* a = stranky[0].get();
-    TdesignStranka* b = stranky[1].get();
-    TdesignStranka* c = stranky[2].get();
+    TdesignStranka* a = stranky[0];
+    TdesignStranka* b = stranky[1];
+    TdesignStranka* c = stranky[2];
     a->show();
     b->show();
     b->activateWindow();
@@ -253,9 +253,9 @@ TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
     m.NastavRezim(reEditaceSablony);
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
-    EXPECT_EQ(a->Tag, 1);
-    EXPECT_EQ(b->Tag, 2);
-    EXPECT_EQ(c->Tag, 0);
+    EXPECT_EQ(a->PriNavratu, TdesignStranka::TNavrat::Zobrazena);
+    EXPECT_EQ(b->PriNavratu, TdesignStranka::TNavrat::Aktivni);
+    EXPECT_EQ(c->PriNavratu, TdesignStranka::TNavrat::Schovana);
 
     // Meanwhile another page takes the focus; back in page editing the remembered one has it.
     a->show();
@@ -267,7 +267,7 @@ TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
     EXPECT_TRUE(b->isVisible());
     EXPECT_FALSE(c->isVisible());
     for (TdesignStranka* s : {a, b, c})
-        EXPECT_EQ(s->Tag, 0) << s->objectName().toStdString();
+        EXPECT_EQ(s->PriNavratu, TdesignStranka::TNavrat::Schovana) << s->objectName().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.AktivniStranka == b; }, 2000));
 
     // Entering the mode in force runs its leave routine first: the pages come back as they were.
@@ -275,7 +275,6 @@ TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     EXPECT_FALSE(c->isVisible());
-    m.SeznamStranekTestu.Clear();
     m.AktivniStranka = nullptr;
 }
 
@@ -372,7 +371,7 @@ TEST_F(Rezimy, TheSaveQuestionGatesTheRunWhichTakesTheEditKeysUntilItEnds)
     ASSERT_EQ(m.RezimEditoru, reEditaceStranek);
     QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
     m.PredPustenimUlozitTest = false;
-    m.TestZmenen = true;
+    m.Dokument().OznacZmenu();
     {
         // "Ne": nothing is saved and nothing runs.
         MessageCatcher zpravy(mrNo);
@@ -380,7 +379,7 @@ TEST_F(Rezimy, TheSaveQuestionGatesTheRunWhichTakesTheEditKeysUntilItEnds)
         EXPECT_EQ(zpravy.Messages, (QStringList{Texty::sPredSpustenimUlozit, Texty::sTestNelzeSpustit}));
         EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
         EXPECT_EQ(konec.count(), 0);
-        EXPECT_TRUE(m.TestZmenen);
+        EXPECT_TRUE(m.Dokument().JeZmenen());
     }
     QFile::remove(soubor);
     MessageCatcher zpravy(mrYes);
@@ -421,7 +420,7 @@ TEST_F(Rezimy, TheSaveQuestionGatesTheRunWhichTakesTheEditKeysUntilItEnds)
     EXPECT_EQ(zpravy.Messages, (QStringList{Texty::sPredSpustenimUlozit, Texty::sNejprveUkonceteBehTestu}));
     // The save went to the test's own file before the run read it.
     EXPECT_TRUE(QFile::exists(soubor));
-    EXPECT_FALSE(m.TestZmenen);
+    EXPECT_FALSE(m.Dokument().JeZmenen());
     // The end of the run: page editing again, the edit keys back, the launcher emptied.
     EXPECT_EQ(konec.count(), 1);
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
@@ -439,7 +438,7 @@ TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
 {
     TfrmMain& m = Spust();
     ASSERT_TRUE(m.PredPustenimUlozitTest);
-    ASSERT_TRUE(m.JmenoSouboruTestu.isEmpty());
+    ASSERT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
     QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
     int dotazu = 0;
     TqxTestSaveDialog::ExecuteHook = [&dotazu](QFileDialog& d) {
@@ -467,8 +466,8 @@ TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
     F9();
     EXPECT_EQ(dotazu, 2);
     // The form chosen in the dialog gives the extension.
-    EXPECT_TRUE(m.JmenoSouboruTestu.startsWith(slozka.filePath(QStringLiteral("novy.")))) << m.JmenoSouboruTestu.toStdString();
-    EXPECT_TRUE(QFile::exists(m.JmenoSouboruTestu));
+    EXPECT_TRUE(m.Dokument().JmenoSouboru().startsWith(slozka.filePath(QStringLiteral("novy.")))) << m.Dokument().JmenoSouboru().toStdString();
+    EXPECT_TRUE(QFile::exists(m.Dokument().JmenoSouboru()));
     EXPECT_EQ(konec.count(), 1);
     ASSERT_EQ(zpravy.Messages.size(), 1);
     EXPECT_TRUE(zpravy.Messages[0].endsWith(Texty::sNeniPrvniStranka)) << zpravy.Messages[0].toStdString();
@@ -479,7 +478,7 @@ TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
 TEST_F(Rezimy, ASavedFileThatFailsToLoadLeavesTheEditorInPageEditingAndClosable)
 {
     TfrmMain& m = SpustSTestem();
-    ASSERT_FALSE(m.TestZmenen);
+    ASSERT_FALSE(m.Dokument().JeZmenen());
     {
         QFile f(soubor);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -114,8 +114,8 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
     TfrmMain& m = Spust();
     emit m.OtevritTest(tst);
-    ASSERT_EQ(m.SeznamStranekTestu.Count(), 3);
-    TdesignStranka* p = m.SeznamStranekTestu.Stranka(0);
+    ASSERT_EQ(m.Dokument().PocetStranek(), 3);
+    TdesignStranka* p = m.Dokument().DesignovaStranka(0);
     ASSERT_EQ(p->PouzitZPredlohy, 16);
     // What the template is written without, and what stays on the page afterwards.
     p->SetFormPosition(fpTopRight);
@@ -147,12 +147,12 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     EXPECT_EQ(QColor(nahled.pixel(0, nahled.height() / 2)), QColor(Qt::black));
     EXPECT_EQ(QColor(nahled.pixel(nahled.width() - 1, nahled.height() - 1)), QColor(Qt::black));
 
-    m.TestZmenen = false;
+    m.Dokument().OznacUlozeny();
     TdesignStranka* q = m.VytvorStrankuPodleSablony(sablona(QStringLiteral("Uvod test"), ".sbl"));
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
-    ASSERT_EQ(m.SeznamStranekTestu.Count(), 4);
-    EXPECT_EQ(m.SeznamStranekTestu.Stranka(3), q);
+    ASSERT_EQ(m.Dokument().PocetStranek(), 4);
+    EXPECT_EQ(m.Dokument().DesignovaStranka(3), q);
     EXPECT_EQ(q->Name(), QStringLiteral("Stranka1"));
     EXPECT_EQ(q->Caption(), QStringLiteral("Stranka1"));
     ASSERT_EQ(q->Komentare.size(), 1);
@@ -163,9 +163,9 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
         << q->Komentare[0].toStdString();
     EXPECT_TRUE(q->Zmenena);
     EXPECT_TRUE(q->isVisible());
-    EXPECT_EQ(q->Tag, 2);
+    EXPECT_EQ(q->PriNavratu, TdesignStranka::TNavrat::Aktivni);
     EXPECT_EQ(m.AktivniStranka, q);
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_EQ(q->PouzitZPredlohy, 0);
     EXPECT_EQ(q->FormPosition(), fpCustom);
     EXPECT_FALSE(q->MaHesloEditace);
@@ -212,7 +212,7 @@ TEST_F(SablonyOkna, ATemplateFileThatCannotBeReadAddsNoPage)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         zapisBajty(sablona(QStringLiteral("vadna"), ".sbl"), p.obsah);
-        m.TestZmenen = false;
+        m.Dokument().OznacUlozeny();
         Ridic ridic;
         ridic.Prohlizec = {[](TdlgSablonyStranek& d) {
             EXPECT_EQ(d.VybranySoubor(), QStringLiteral("vadna"));
@@ -225,21 +225,21 @@ TEST_F(SablonyOkna, ATemplateFileThatCannotBeReadAddsNoPage)
         if (!p.zprava.isEmpty()) {
             EXPECT_EQ(zpravy.Messages[0], p.zprava);
         }
-        EXPECT_EQ(m.SeznamStranekTestu.Count(), 1);
-        EXPECT_FALSE(m.TestZmenen);
+        EXPECT_EQ(m.Dokument().PocetStranek(), 1);
+        EXPECT_FALSE(m.Dokument().JeZmenen());
     }
     // A missing file is reported the same way.
     MessageCatcher zpravy;
     EXPECT_EQ(m.VytvorStrankuPodleSablony(sablona(QStringLiteral("neni"), ".sbl")), nullptr);
     EXPECT_EQ(zpravy.Messages.size(), 1);
-    EXPECT_EQ(m.SeznamStranekTestu.Count(), 1);
+    EXPECT_EQ(m.Dokument().PocetStranek(), 1);
 }
 
 TEST_F(SablonyOkna, ATemplateIsEditedFromTheBrowserAndSavedBackUnderItsName)
 {
     zapisSablonu(sablony(), QStringLiteral("otazka"), QStringLiteral("Otázka;Otázky;;\r\nPopis"));
     TfrmMain& m = Spust();
-    TdesignStranka* stranka1 = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* stranka1 = m.Dokument().DesignovaStranka(0);
     ASSERT_TRUE(stranka1->isVisible());
 
     Ridic ridic;
@@ -261,7 +261,7 @@ TEST_F(SablonyOkna, ATemplateIsEditedFromTheBrowserAndSavedBackUnderItsName)
     EXPECT_EQ(s->Caption(), QStringLiteral("Otázka – žluťoučký kůň"));
     EXPECT_EQ(m.AktivniStranka, s);
     EXPECT_FALSE(stranka1->isVisible());
-    EXPECT_EQ(m.SeznamStranekTestu.Count(), 1);
+    EXPECT_EQ(m.Dokument().PocetStranek(), 1);
     s->SetCaption(QStringLiteral("Změněná"));
 
     ridic.Ulozeni = {[](TdlgUlozitSablonu& d) {
@@ -332,7 +332,7 @@ TEST_F(SablonyOkna, ATemplateThatCannotBeEditedLeadsBackToTheBrowser)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ridic.Prohlizecu == 2; }, 20000)) << ridic.Prohlizecu;
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     EXPECT_TRUE(m.EditovanaSablona.isEmpty());
-    EXPECT_TRUE(m.SeznamStranekTestu.Stranka(0)->isVisible());
+    EXPECT_TRUE(m.Dokument().DesignovaStranka(0)->isVisible());
 }
 
 // Closing the editor while a template is edited offers the template's save first: OK writes
@@ -382,7 +382,7 @@ TEST_F(SablonyOkna, ClosingTheEditorDuringTemplateEditingOffersTheTemplatesSave)
         if (p.zavreno) {
             EXPECT_EQ(m.StrankaSablony(), nullptr);
             EXPECT_NE(m.RezimEditoru, reEditaceSablony);
-            EXPECT_FALSE(m.TestOtevren);
+            EXPECT_FALSE(m.Dokument().TestOtevren());
         } else {
             EXPECT_EQ(m.RezimEditoru, reEditaceSablony);
             EXPECT_NE(m.StrankaSablony(), nullptr);

@@ -34,16 +34,17 @@ struct SeznamStranek {
 
     explicit SeznamStranek(int pocet = 5)
     {
-        Editor.TestOtevren = true;
+        Editor.Test().NastavOtevren(true);
         Editor.RezimEditoru = reEditaceStranek;
         for (int i = 0; i < pocet; ++i) {
             Stranky.push_back(std::make_unique<TdesignStranka>());
             const QString jmeno(QChar(u'A' + i));
             Stranky.back()->SetName(jmeno);
             Stranky.back()->SouborStranky = QStringLiteral("str\\") + jmeno + QStringLiteral(".str");
-            Editor.SeznamStranekTestu.Add(jmeno, Stranky.back().get());
+            Stranky.back()->NastavZmenena(false);
+            Editor.PujcStranku(Stranky.back().get());
         }
-        Editor.TestZmenen = false;
+        Editor.Dokument().OznacUlozeny();
         Okno = std::make_unique<TfrmSeznamStranek>();
         Okno->show();
         Okno->NactiSeznamStranek();
@@ -51,8 +52,8 @@ struct SeznamStranek {
     QStringList Poradi() const
     {
         QStringList p;
-        for (int i = 0; i < Editor.SeznamStranekTestu.Count(); ++i)
-            p << Editor.SeznamStranekTestu.Jmeno(i);
+        for (int i = 0; i < Editor.Dokument().PocetStranek(); ++i)
+            p << Editor.Dokument().JmenoStranky(i);
         return p;
     }
     QStringList Radky() const
@@ -145,7 +146,7 @@ TEST(SeznamStranek, DraggingARowReordersTheTestsPages)
         s.Pust(p.radek, cil);
         EXPECT_EQ(s.Poradi().join(QString()), QString::fromLatin1(p.poradi));
         EXPECT_EQ(s.Radky().join(QString()), QString::fromLatin1(p.poradi));
-        EXPECT_EQ(s.Editor.TestZmenen, p.zmena) << "a new order is a change to save";
+        EXPECT_EQ(s.Editor.Dokument().JeZmenen(), p.zmena) << "a new order is a change to save";
         EXPECT_EQ(s.Okno->VybranaStranka(), QString(QChar(u'A' + p.radek))) << "the moved page stays selected";
     }
     // Only the list's own rows are taken.

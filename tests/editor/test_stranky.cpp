@@ -65,8 +65,8 @@ private:
 QStringList jmenaVSeznamu(const EditorContext& e)
 {
     QStringList j;
-    for (int i = 0; i < e.SeznamStranekTestu.Count(); ++i)
-        j << e.SeznamStranekTestu.Jmeno(i);
+    for (int i = 0; i < e.Dokument().PocetStranek(); ++i)
+        j << e.Dokument().JmenoStranky(i);
     return j;
 }
 
@@ -87,7 +87,11 @@ struct DesignovyKontejner {
     SkriptovaneDialogy dialogy;
     TKontejnerTestu kontejner{editor, stranky, dialogy};
 
-    DesignovyKontejner() { editor.UrovenOvladani = uoStandard; }
+    DesignovyKontejner()
+    {
+        editor.UrovenOvladani = uoStandard;
+        editor.NastavDokument(&kontejner);
+    }
     ~DesignovyKontejner()
     {
         kontejner.ZavriTestBezDotazu();
@@ -116,21 +120,21 @@ TEST(DesignoveStranky, EveryKindReadAndWrittenByTheDesignPagesGivesTheSameBytes)
         EXPECT_EQ(druhyNaStrance(&k.stranka(2)), (QStringList{"bud:Budik1", "slv:SlovniUloha1"}));
         // The master page is the editor's at once and lends itself to the pages read after it.
         ASSERT_NE(k.kontejner.Predloha(), nullptr);
-        EXPECT_EQ(k.editor.Predloha, k.kontejner.Predloha()->Stranka.get());
-        EXPECT_TRUE(k.editor.Predloha->JePredloha());
-        EXPECT_EQ(druhyNaStrance(k.editor.Predloha), QStringList{"lbl:_Titulek"});
+        EXPECT_EQ(k.editor.Dokument().DesignovaPredloha(), k.kontejner.Predloha()->Stranka.get());
+        EXPECT_TRUE(k.editor.Dokument().DesignovaPredloha()->JePredloha());
+        EXPECT_EQ(druhyNaStrance(k.editor.Dokument().DesignovaPredloha()), QStringList{"lbl:_Titulek"});
         EXPECT_FALSE(k.kontejner.TestJeZmenen());
 
         for (int i = 0; i < k.kontejner.PocetStranek(); ++i)
             k.stranka(i).NastavZmenena(true);
-        k.editor.Predloha->NastavZmenena(true);
+        k.editor.Dokument().DesignovaPredloha()->NastavZmenena(true);
         ASSERT_TRUE(k.kontejner.UlozTest(false));
         EXPECT_EQ(obsahSlozky(d.path()), puvodni);
         EXPECT_FALSE(k.kontejner.TestJeZmenen());
 
         // The master page going takes the editor's pointer with it.
         k.kontejner.ZrusPredlohu();
-        EXPECT_EQ(k.editor.Predloha, nullptr);
+        EXPECT_EQ(k.editor.Dokument().DesignovaPredloha(), nullptr);
     }
 }
 
@@ -142,9 +146,9 @@ TEST(DesignoveStranky, AFailedWriteLeavesThePageChanged)
     ASSERT_TRUE(k.kontejner.NahrajTest(tpt));
     k.stranka(0).NastavZmenena(true);
     // A folder in the way of the file: nothing can be written there.
-    k.editor.JmenoSouboruTestu = d.filePath(QStringLiteral("slozka.tpt"));
+    k.editor.Dokument().NastavJmenoSouboru(d.filePath(QStringLiteral("slozka.tpt")));
     ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("slozka.tpt")));
-    EXPECT_ANY_THROW(k.kontejner.UlozZabalenyTest(k.editor.JmenoSouboruTestu));
+    EXPECT_ANY_THROW(k.kontejner.UlozZabalenyTest(k.editor.Dokument().JmenoSouboru()));
     EXPECT_TRUE(k.stranka(0).Zmenena);
     EXPECT_TRUE(k.kontejner.TestJeZmenen());
 }
@@ -183,28 +187,28 @@ TEST_F(Stranky, ATestOpenedFromAFileIsShownAsDesignPagesInTheList)
     MessageCatcher zpravy;
     // The recent-files menu's request opens the test.
     emit m.OtevritTest(tst);
-    EXPECT_EQ(m.JmenoSouboruTestu, tst);
+    EXPECT_EQ(m.Dokument().JmenoSouboru(), tst);
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
     EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Uvod", "Otazka", "Konec"}));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(m.SeznamStranekTestu.Stranka(i), m.Kontejner().Stranka(i).Stranka.get());
-    EXPECT_EQ(m.NajdiStranku(QStringLiteral("OTAZKA")), m.SeznamStranekTestu.Stranka(1));
-    ASSERT_NE(m.Predloha, nullptr);
-    EXPECT_EQ(m.NajdiStranku(QStringLiteral("_predloha")), m.Predloha);
-    EXPECT_TRUE(m.PredlohaExistuje);
-    EXPECT_FALSE(m.Predloha->isVisible());
-    EXPECT_FALSE(m.Predloha->Zmenena);
+        EXPECT_EQ(m.Dokument().DesignovaStranka(i), m.Kontejner().Stranka(i).Stranka.get());
+    EXPECT_EQ(m.NajdiStranku(QStringLiteral("OTAZKA")), m.Dokument().DesignovaStranka(1));
+    ASSERT_NE(m.Dokument().DesignovaPredloha(), nullptr);
+    EXPECT_EQ(m.NajdiStranku(QStringLiteral("_predloha")), m.Dokument().DesignovaPredloha());
+    EXPECT_TRUE(m.Dokument().PredlohaExistuje());
+    EXPECT_FALSE(m.Dokument().DesignovaPredloha()->isVisible());
+    EXPECT_FALSE(m.Dokument().DesignovaPredloha()->Zmenena);
     // The first page is the one shown and focused when page editing starts.
-    EXPECT_TRUE(m.SeznamStranekTestu.Stranka(0)->isVisible());
-    EXPECT_FALSE(m.SeznamStranekTestu.Stranka(1)->isVisible());
-    EXPECT_FALSE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().DesignovaStranka(0)->isVisible());
+    EXPECT_FALSE(m.Dokument().DesignovaStranka(1)->isVisible());
+    EXPECT_FALSE(m.Dokument().JeZmenen());
     EXPECT_TRUE(m.PredlohaMaTlacitkoNeboBudik() == false);
 
     // Closing empties the list and forgets the master page.
     m.ZavriTestBezDotazu();
-    EXPECT_EQ(m.SeznamStranekTestu.Count(), 0);
-    EXPECT_EQ(m.Predloha, nullptr);
-    EXPECT_FALSE(m.PredlohaExistuje);
+    EXPECT_EQ(m.Dokument().PocetStranek(), 0);
+    EXPECT_EQ(m.Dokument().DesignovaPredloha(), nullptr);
+    EXPECT_FALSE(m.Dokument().PredlohaExistuje());
 }
 
 // The page list's "Soubor" column shows each page's file as the test stores it, for a test opened
@@ -236,7 +240,7 @@ TEST_F(Stranky, ThePageListShowsThePageFilesOfATestOpenedFromDisk)
         const QString soubor = p.jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"))
                                              : fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
         emit m.OtevritTest(soubor);
-        ASSERT_EQ(m.JmenoSouboruTestu, soubor) << zpravy.Messages.join('|').toStdString();
+        ASSERT_EQ(m.Dokument().JmenoSouboru(), soubor) << zpravy.Messages.join('|').toStdString();
         EXPECT_EQ(sloupecSoubor(), p.soubory);
         m.ZavriTestBezDotazu();
     }
@@ -250,18 +254,19 @@ TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqu
     ASSERT_EQ(jmenaVSeznamu(m), QStringList{"Stranka1"});
     m.Akce(QStringLiteral("Action_NovaStranka"))->trigger();
     ASSERT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Stranka2"}));
-    TdesignStranka* nova = m.SeznamStranekTestu.Stranka(1);
+    TdesignStranka* nova = m.Dokument().DesignovaStranka(1);
     EXPECT_EQ(nova->Caption(), QStringLiteral("Stranka2"));
     EXPECT_TRUE(nova->isVisible());
-    EXPECT_EQ(nova->Tag, 2);
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_EQ(nova->PriNavratu, TdesignStranka::TNavrat::Aktivni);
+    EXPECT_TRUE(m.Dokument().JeZmenen());
 
     // Renamed as the page dialog renames it: the list entry and the page lines follow.
-    m.PrechodyStranek = {QStringLiteral("0,0,S,Stranka2,-1,-1"), QStringLiteral("1,0,K,Stranka2,0,0")};
+    m.Dokument().NastavPrechody({QStringLiteral("0,0,S,Stranka2,-1,-1"), QStringLiteral("1,0,K,Stranka2,0,0")}, m.Dokument().PocetSloupcuPrechodu(),
+        m.Dokument().PocetRadkuPrechodu());
     nova->SetName(QStringLiteral("Otazka"));
-    m.PrejmenujStranku(QStringLiteral("Stranka2"), QStringLiteral("Otazka"), nova);
+    m.Dokument().PrejmenovanaStranka(QStringLiteral("Stranka2"), QStringLiteral("Otazka"));
     EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Otazka"}));
-    EXPECT_EQ(m.PrechodyStranek, (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
+    EXPECT_EQ(m.Dokument().Prechody(), (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
     EXPECT_EQ(m.Kontejner().NajdiStranku(QStringLiteral("otazka"))->Stranka.get(), nova);
 
     // The label button of the palette, then a click on the page places a label there.
@@ -279,7 +284,7 @@ TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqu
     EXPECT_TRUE(nova->Zmenena);
 
     // Saved in one file and opened again: the same pages with the same records.
-    m.JmenoSouboruTestu = slozka.filePath(QStringLiteral("novy.tpt"));
+    m.Dokument().NastavJmenoSouboru(slozka.filePath(QStringLiteral("novy.tpt")));
     ASSERT_TRUE(m.UlozTest(false));
     EXPECT_FALSE(m.Kontejner().TestJeZmenen());
     const QSize velikost = nova->size();
@@ -287,18 +292,18 @@ TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqu
     m.NahrajTest(slozka.filePath(QStringLiteral("novy.tpt")));
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
     ASSERT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Otazka"}));
-    TdesignStranka* znovu = m.SeznamStranekTestu.Stranka(1);
+    TdesignStranka* znovu = m.Dokument().DesignovaStranka(1);
     EXPECT_EQ(znovu->size(), velikost);
     EXPECT_EQ(druhyNaStrance(znovu), QStringList{"lbl:Napis1"});
     EXPECT_EQ(znovu->findChild<TdesignLabel*>(QStringLiteral("Napis1"))->pos(), QPoint(40, 50));
-    EXPECT_EQ(m.PrechodyStranek, (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
-    EXPECT_FALSE(m.TestZmenen);
+    EXPECT_EQ(m.Dokument().Prechody(), (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
+    EXPECT_FALSE(m.Dokument().JeZmenen());
 }
 
 TEST_F(Stranky, EachPaletteButtonHandsItsKindToTheActivePage)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* s = m.Dokument().DesignovaStranka(0);
     Aktivuj(s);
     const struct {
         const char* tlacitko;
@@ -399,19 +404,19 @@ TEST_F(Stranky, NewPagesCascadeFromTheOriginAndStartAgainAtTheScreensBottom)
 
     // Cascading takes the shown pages only, in list order.
     m.SchovejVsechnyStranky();
-    for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
-        EXPECT_FALSE(m.SeznamStranekTestu.Stranka(i)->isVisible());
+    for (int i = 0; i < m.Dokument().PocetStranek(); ++i)
+        EXPECT_FALSE(m.Dokument().DesignovaStranka(i)->isVisible());
     m.ZobrazStranku(QStringLiteral("Stranka2"));
     m.ZobrazStranku(QStringLiteral("stranka5"));
     m.UsporadejViditelneStranky();
-    EXPECT_EQ(m.SeznamStranekTestu.Stranka(1)->pos(), QPoint(30, 40));
-    EXPECT_EQ(m.SeznamStranekTestu.Stranka(4)->pos(), QPoint(50, 60));
-    EXPECT_FALSE(m.SeznamStranekTestu.Stranka(2)->isVisible());
+    EXPECT_EQ(m.Dokument().DesignovaStranka(1)->pos(), QPoint(30, 40));
+    EXPECT_EQ(m.Dokument().DesignovaStranka(4)->pos(), QPoint(50, 60));
+    EXPECT_FALSE(m.Dokument().DesignovaStranka(2)->isVisible());
     m.SchovejStranku(QStringLiteral("Stranka2"));
-    EXPECT_FALSE(m.SeznamStranekTestu.Stranka(1)->isVisible());
+    EXPECT_FALSE(m.Dokument().DesignovaStranka(1)->isVisible());
     m.ZobrazVsechnyStranky();
-    for (int i = 0; i < m.SeznamStranekTestu.Count(); ++i)
-        EXPECT_TRUE(m.SeznamStranekTestu.Stranka(i)->isVisible());
+    for (int i = 0; i < m.Dokument().PocetStranek(); ++i)
+        EXPECT_TRUE(m.Dokument().DesignovaStranka(i)->isVisible());
 }
 
 TEST_F(Stranky, NewPageNamesSkipNamesTakenInAnyCase)
@@ -419,7 +424,7 @@ TEST_F(Stranky, NewPageNamesSkipNamesTakenInAnyCase)
     TfrmMain& m = Spust();
     TdesignStranka* druha = m.NovaPrazdnaStranka();
     druha->SetName(QStringLiteral("stranka2"));
-    m.PrejmenujStranku(QStringLiteral("Stranka2"), QStringLiteral("stranka2"), druha);
+    m.Dokument().PrejmenovanaStranka(QStringLiteral("Stranka2"), QStringLiteral("stranka2"));
     // "Stranka" counts only as written: stranka2 is not counted, yet Stranka2 would clash.
     EXPECT_EQ(m.DalsiVolneJmenoStranky(), QStringLiteral("Stranka3"));
     EXPECT_EQ(m.NovaPrazdnaStranka()->Name(), QStringLiteral("Stranka3"));
@@ -448,11 +453,12 @@ TEST_F(Stranky, RemovingAPageAsksAndOffersToSaveItWhereItHasAPageFile)
         TfrmMain& m = Spust();
         m.NastavUrovenOvladani(p.uroven);
         TdesignStranka* druha = m.NovaPrazdnaStranka();
-        m.JmenoSouboruTestu = *p.soubor ? slozka.filePath(QString::fromLatin1(p.soubor)) : QString();
-        m.PrechodyStranek = {QStringLiteral("0,0,S,Stranka2,-1,-1")};
+        m.Dokument().NastavJmenoSouboru(*p.soubor ? slozka.filePath(QString::fromLatin1(p.soubor)) : QString());
+        m.Dokument().NastavPrechody({QStringLiteral("0,0,S,Stranka2,-1,-1")}, m.Dokument().PocetSloupcuPrechodu(),
+        m.Dokument().PocetRadkuPrechodu());
         druha->NastavZmenena(p.zmenena);
         Aktivuj(druha);
-        m.TestZmenen = false;
+        m.Dokument().OznacUlozeny();
         m.UpdateAkciPodleRezimu(); // as the idle-time updater does
         Odpovedi odpovedi(p.odpovedi);
         m.Akce(QStringLiteral("Action_OdstranitAktivniStranku"))->trigger();
@@ -463,10 +469,11 @@ TEST_F(Stranky, RemovingAPageAsksAndOffersToSaveItWhereItHasAPageFile)
         }
         EXPECT_EQ(jmenaVSeznamu(m), p.odstranena ? QStringList{"Stranka1"} : (QStringList{"Stranka1", "Stranka2"}));
         EXPECT_EQ(m.Kontejner().PocetStranek(), p.odstranena ? 1 : 2);
-        EXPECT_EQ(m.TestZmenen, p.odstranena);
+        // A removal is a change to save; a page left changed is one anyway.
+        EXPECT_EQ(m.Dokument().JeZmenen(), p.odstranena || p.zmenena);
         EXPECT_EQ(m.AktivniStranka == nullptr, p.odstranena);
         // The lines that name the page stay for the transition editor's update to find.
-        EXPECT_EQ(m.PrechodyStranek, QStringList{"0,0,S,Stranka2,-1,-1"});
+        EXPECT_EQ(m.Dokument().Prechody(), QStringList{"0,0,S,Stranka2,-1,-1"});
         m.ZavriTestBezDotazu();
         okno.reset();
     }
@@ -496,16 +503,16 @@ TEST_F(Stranky, TheMasterPageIsMadeLendsItsButtonToPagesAndGoesAfterTheQuestion)
 {
     TfrmMain& m = Spust();
     m.NastavUrovenOvladani(uoExpert);
-    TdesignStranka* stranka = m.SeznamStranekTestu.Stranka(0);
-    m.TestZmenen = false;
+    TdesignStranka* stranka = m.Dokument().DesignovaStranka(0);
+    m.Dokument().OznacUlozeny();
     m.PocatekNovychStranekX = 15;
     m.PocatekNovychStranekY = 25;
     TdesignStranka* p = m.VytvorPredlohu();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(m.Predloha, p);
+    EXPECT_EQ(m.Dokument().DesignovaPredloha(), p);
     EXPECT_EQ(m.VytvorPredlohu(), p);
-    EXPECT_TRUE(m.PredlohaExistuje);
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().PredlohaExistuje());
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_EQ(p->Name(), QStringLiteral("_Predloha"));
     EXPECT_EQ(p->Caption(), QStringLiteral("Předloha stránek"));
     ASSERT_EQ(p->Komentare.size(), 1);
@@ -537,12 +544,12 @@ TEST_F(Stranky, TheMasterPageIsMadeLendsItsButtonToPagesAndGoesAfterTheQuestion)
     EXPECT_EQ(s.pixel(misto.right() + 30, misto.bottom() + 30), bez.pixel(misto.right() + 30, misto.bottom() + 30));
 
     // Saved and opened again, the master page holds its button.
-    m.JmenoSouboruTestu = slozka.filePath(QStringLiteral("p.tpt"));
+    m.Dokument().NastavJmenoSouboru(slozka.filePath(QStringLiteral("p.tpt")));
     ASSERT_TRUE(m.UlozTest(false));
     m.ZavriTestBezDotazu();
     m.NahrajTest(slozka.filePath(QStringLiteral("p.tpt")));
-    ASSERT_NE(m.Predloha, nullptr);
-    EXPECT_EQ(druhyNaStrance(m.Predloha), QStringList{"btn:_Tlacitko1"});
+    ASSERT_NE(m.Dokument().DesignovaPredloha(), nullptr);
+    EXPECT_EQ(druhyNaStrance(m.Dokument().DesignovaPredloha()), QStringList{"btn:_Tlacitko1"});
     EXPECT_TRUE(m.PredlohaMaTlacitkoNeboBudik());
 
     // Removal asks; "Ne" keeps it, "Ano" drops it and the pages let go of it.
@@ -550,15 +557,15 @@ TEST_F(Stranky, TheMasterPageIsMadeLendsItsButtonToPagesAndGoesAfterTheQuestion)
         Odpovedi ne({mrNo});
         m.OdstranPredlohu();
         EXPECT_EQ(ne.Zpravy, QStringList{"Opravdu chcete odstranit předlohu stránek?"});
-        EXPECT_NE(m.Predloha, nullptr);
+        EXPECT_NE(m.Dokument().DesignovaPredloha(), nullptr);
     }
     Odpovedi ano({mrYes});
-    m.TestZmenen = false;
+    m.Dokument().OznacUlozeny();
     m.Akce(QStringLiteral("Action_OdstranitPredlohuStranek"))->trigger();
-    EXPECT_EQ(m.Predloha, nullptr);
-    EXPECT_FALSE(m.PredlohaExistuje);
+    EXPECT_EQ(m.Dokument().DesignovaPredloha(), nullptr);
+    EXPECT_FALSE(m.Dokument().PredlohaExistuje());
     EXPECT_EQ(m.Kontejner().Predloha(), nullptr);
-    EXPECT_TRUE(m.TestZmenen);
+    EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     EXPECT_FALSE(m.PredlohaMaTlacitkoNeboBudik());
 }
@@ -566,7 +573,7 @@ TEST_F(Stranky, TheMasterPageIsMadeLendsItsButtonToPagesAndGoesAfterTheQuestion)
 TEST_F(Stranky, TransitionNamesOfAPageComeFromItsActionsAndItsButtonsAndCountdowns)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* s = m.Dokument().DesignovaStranka(0);
     s->Akce.Add(QStringLiteral("kon"), QStringLiteral("dale"), 0);
     s->Akce.Add(QStringLiteral("vol"), QStringLiteral("napoveda"), 0);
     auto* b = qobject_cast<TdesignButton*>(VytvorDesignKomponentu(TDruhKomponenty::Tlacitko, s));
@@ -596,10 +603,12 @@ TEST_F(Stranky, TransitionNamesOfAPageComeFromItsActionsAndItsButtonsAndCountdow
     EXPECT_TRUE(zpravy.Messages[0].contains(QStringLiteral("Stranka Chybi neni v seznamu")));
     EXPECT_TRUE(zpravy.Messages[1].contains(QStringLiteral("TfrmMain.PocetKoncuAVolaniStranky")));
 
-    m.PrechodyStranek = {QStringLiteral("0,0,S,Stranka1,-1,-1")};
-    EXPECT_FALSE(m.PrechodyObsahujiPropojky());
-    m.PrechodyStranek << QStringLiteral("3,0,P,spoj,-1,-1");
-    EXPECT_TRUE(m.PrechodyObsahujiPropojky());
+    m.Dokument().NastavPrechody({QStringLiteral("0,0,S,Stranka1,-1,-1")}, m.Dokument().PocetSloupcuPrechodu(),
+        m.Dokument().PocetRadkuPrechodu());
+    EXPECT_FALSE(m.Dokument().PrechodyObsahujiPropojky());
+    m.Dokument().NastavPrechody(QStringList(m.Dokument().Prechody()) << QStringLiteral("3,0,P,spoj,-1,-1"),
+        m.Dokument().PocetSloupcuPrechodu(), m.Dokument().PocetRadkuPrechodu());
+    EXPECT_TRUE(m.Dokument().PrechodyObsahujiPropojky());
 }
 
 TEST_F(Stranky, JumpingToAPageAndComponentSelectsItAndSwitchesTheMode)
@@ -656,7 +665,7 @@ TEST_F(Stranky, TheTransitionEditorNeedsAPage)
     TfrmMain& m = Spust();
     Odpovedi ano({mrYes});
     m.OdstranStrankuZTestu(QStringLiteral("Stranka1"));
-    ASSERT_EQ(m.SeznamStranekTestu.Count(), 0);
+    ASSERT_EQ(m.Dokument().PocetStranek(), 0);
     m.Akce(QStringLiteral("Action_DefinicePrechodu"))->trigger();
     EXPECT_EQ(ano.Zpravy.last(),
               QStringLiteral("Test neobsahuje ani jednu stránku, nelze nastavovat přechody mezi stránkami!"));
@@ -666,7 +675,7 @@ TEST_F(Stranky, TheTransitionEditorNeedsAPage)
 TEST_F(Stranky, ThePreviewIsAThirdOfThePageCentredOnThePoint)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* s = m.Dokument().DesignovaStranka(0);
     s->resize(600, 450);
     s->hide();
     const QPoint kde = s->pos();
@@ -704,7 +713,7 @@ TEST_F(Stranky, EditCommandsCutCopyPasteAndDeleteTheSelectedComponent)
     TfrmMain& m = Spust();
     MessageCatcher zpravy;
     QApplication::clipboard()->setText(QStringLiteral("jen text"));
-    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* s = m.Dokument().DesignovaStranka(0);
     Aktivuj(s);
     auto povolene = [&m] {
         m.UpdateAkciPodleRezimu();
@@ -775,21 +784,21 @@ TEST_F(Stranky, ThePageListFollowsPagesAddedRemovedAndActivated)
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka2"}));
     m.Akce(QStringLiteral("Action_NovaStranka"))->trigger();
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka2", "Stranka3"}));
-    Aktivuj(m.SeznamStranekTestu.Stranka(1));
+    Aktivuj(m.Dokument().DesignovaStranka(1));
     EXPECT_EQ(seznam->AktivniRadek(), 1);
 
     // The list's own remove command asks and removes through the main window.
-    m.SeznamStranekTestu.Stranka(1)->NastavZmenena(false);
+    m.Dokument().DesignovaStranka(1)->NastavZmenena(false);
     seznam->OdstranStrankuZTestu(QStringLiteral("Stranka2"));
     EXPECT_EQ(zpravy.Messages, QStringList{"Opravdu chcete odtranit stránku 'Stranka2'?"});
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka3"}));
-    EXPECT_EQ(m.SeznamStranekTestu.Count(), 2);
+    EXPECT_EQ(m.Dokument().PocetStranek(), 2);
 }
 
 TEST_F(Stranky, ThePagesPopupMenuOffersTheMainWindowsEditCommandsUnderUpravy)
 {
     TfrmMain& m = Spust();
-    TdesignStranka* s = m.SeznamStranekTestu.Stranka(0);
+    TdesignStranka* s = m.Dokument().DesignovaStranka(0);
     Aktivuj(s);
     QTest::mouseClick(m.PaletaTlacitko(3), Qt::LeftButton);
     KlikniNaStranku(s, QPoint(40, 50));

@@ -40,13 +40,13 @@ TEST(VlastnostiUkazky, EveryPageAndComponentOkedUnchangedKeepsItsRecord)
     QSignalSpy nacteno(m.get(), &TfrmMain::ProstrediNacteno);
     m->show();
     ASSERT_TRUE(nacteno.wait(5000));
-    ASSERT_GT(m->SeznamStranekTestu.Count(), 0);
+    ASSERT_GT(m->Dokument().PocetStranek(), 0);
     MessageCatcher zpravy;
     std::vector<TdesignStranka*> stranky;
-    for (int i = 0; i < m->SeznamStranekTestu.Count(); ++i)
-        stranky.push_back(m->SeznamStranekTestu.Stranka(i));
-    if (m->Predloha)
-        stranky.push_back(m->Predloha);
+    for (int i = 0; i < m->Dokument().PocetStranek(); ++i)
+        stranky.push_back(m->Dokument().DesignovaStranka(i));
+    if (m->Dokument().DesignovaPredloha())
+        stranky.push_back(m->Dokument().DesignovaPredloha());
     int komponent = 0;
     for (TdesignStranka* s : stranky) {
         m->AktivniStranka = s;

@@ -73,8 +73,8 @@ TEST(VzhledUkazky, TheFirstPagesLabelsLookOnTheDesignPageAsInThePlayer)
         QSignalSpy nacteno(m.get(), &TfrmMain::ProstrediNacteno);
         m->show();
         ASSERT_TRUE(nacteno.wait(5000));
-        ASSERT_GT(m->SeznamStranekTestu.Count(), 0);
-        TdesignStranka* s = m->SeznamStranekTestu.Stranka(0);
+        ASSERT_GT(m->Dokument().PocetStranek(), 0);
+        TdesignStranka* s = m->Dokument().DesignovaStranka(0);
         for (QWidget* w : s->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (DruhKomponenty(w) == TDruhKomponenty::Napis)
                 navrh.napisy.insert(w->objectName(), w->geometry());

@@ -40,15 +40,18 @@ namespace {
 struct OknoPrechodu {
     explicit OknoPrechodu(const QStringList& radky = {}, int sloupcu = 8, int radku = 10, int rezim = 1)
     {
-        for (const char* jmeno : {"uvod", "otazka", "pomoc", "zbytecna"})
-            editor.SeznamStranekTestu.Add(QString::fromLatin1(jmeno), nullptr);
+        for (const char* jmeno : {"uvod", "otazka", "pomoc", "zbytecna"}) {
+            auto stranka = std::make_unique<TdesignStranka>();
+            stranka->SetName(QString::fromLatin1(jmeno));
+            editor.Dokument().PridejStranku(std::move(stranka));
+        }
         editor.KonceStranek[QStringLiteral("UVOD")] = {QStringLiteral("dalsi")};
         editor.VolaniStranek[QStringLiteral("UVOD")] = {QStringLiteral("pomoc")};
         editor.KonceStranek[QStringLiteral("OTAZKA")] = {QStringLiteral("hotovo")};
         editor.KonceStranek[QStringLiteral("POMOC")] = {QStringLiteral("zpet")};
         okno = std::make_unique<TfrmEditacePrechodu>();
         okno->NastavRezim(rezim);
-        okno->NaplnSeznamyStranek(editor.SeznamStranekTestu);
+        okno->NaplnSeznamyStranek(editor.Dokument().SeznamStranek());
         okno->NactiDefiniciPrechodu(radky, sloupcu, radku);
         okno->resize(900, 600);
         okno->show();

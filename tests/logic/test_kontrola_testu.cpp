@@ -87,11 +87,9 @@ struct OtevrenyTest {
 
     OtevrenyTest()
     {
-        Editor.TestOtevren = true;
+        Editor.Test().NastavOtevren(true);
         Editor.RezimEditoru = reEditaceStranek;
-        Editor.PrechodyStranek = {QStringLiteral("0,0,S,Uvod,-1,-1")};
-        Editor.PocetSloupcuPrechodu = 8;
-        Editor.PocetRadkuPrechodu = 10;
+        Editor.Dokument().NastavPrechody({QStringLiteral("0,0,S,Uvod,-1,-1")}, 8, 10);
         Stranka(QStringLiteral("Uvod"));
     }
     TdesignStranka& Stranka(const QString& jmeno)
@@ -99,7 +97,7 @@ struct OtevrenyTest {
         Stranky.push_back(std::make_unique<TdesignStranka>());
         TdesignStranka& s = *Stranky.back();
         s.SetName(jmeno);
-        Editor.SeznamStranekTestu.Add(jmeno, &s);
+        Editor.PujcStranku(&s);
         return s;
     }
     TdesignStranka& Uvod() { return *Stranky.front(); }
@@ -107,8 +105,7 @@ struct OtevrenyTest {
     {
         Predloha = std::make_unique<TdesignStranka>();
         Predloha->NastavPredlohu(true);
-        Editor.Predloha = Predloha.get();
-        Editor.PredlohaExistuje = true;
+        Editor.PujcPredlohu(Predloha.get());
         return *Predloha;
     }
     template <typename T>
@@ -127,8 +124,9 @@ struct OtevrenyTest {
     }
     void Zkontroluj()
     {
-        Kontrola.ZkontrolujTest(Editor.SeznamStranekTestu, Editor.PredlohaExistuje ? Editor.Predloha : nullptr,
-                                Editor.PrechodyStranek, Editor.PocetRadkuPrechodu, Editor.PocetSloupcuPrechodu);
+        const TDokumentTestu& d = Editor.Dokument();
+        Kontrola.ZkontrolujTest(d.SeznamStranek(), d.DesignovaPredloha(), d.Prechody(), d.PocetRadkuPrechodu(),
+                                d.PocetSloupcuPrechodu());
     }
     // The findings off the transition grid.
     std::vector<TVysledekKontroly> MimoPrechody() const
@@ -596,8 +594,9 @@ TEST(KontrolaTestu, TransitionGridFindings)
             t.Tlacitko({{"kon", p.kon}});
             t.Komponenta<TdesignButton>("Tlacitko1", &dalsi).Akce.Add(QStringLiteral("kon"), U(p.kon), 0);
         }
-        t.Editor.PrechodyStranek = p.prechody;
-        const QStringList pred = t.Editor.PrechodyStranek;
+        t.Editor.Dokument().NastavPrechody(p.prechody, t.Editor.Dokument().PocetSloupcuPrechodu(),
+        t.Editor.Dokument().PocetRadkuPrechodu());
+        const QStringList pred = t.Editor.Dokument().Prechody();
         t.Zkontroluj();
         std::vector<std::tuple<int, int, int, QString>> nalezy;
         for (const auto& n : t.Kontrola.Vysledky) {
@@ -607,7 +606,7 @@ TEST(KontrolaTestu, TransitionGridFindings)
             nalezy.emplace_back(n.Zaznam.Zavaznost, n.Zaznam.Sloupec, n.Zaznam.Radek, n.Text);
         }
         EXPECT_EQ(nalezy, p.nalezy);
-        EXPECT_EQ(t.Editor.PrechodyStranek, pred) << "the check changes nothing";
+        EXPECT_EQ(t.Editor.Dokument().Prechody(), pred) << "the check changes nothing";
         EXPECT_FALSE(t.Editor.EditacePrechoduExistuje);
     }
 }
@@ -635,7 +634,8 @@ TEST(KontrolaTestu, TransitionLinesThePlayerRefusesAreErrors)
         SCOPED_TRACE(p.nazev);
         OtevrenyTest t;
         t.Stranka(QStringLiteral("Dalsi"));
-        t.Editor.PrechodyStranek = p.prechody;
+        t.Editor.Dokument().NastavPrechody(p.prechody, t.Editor.Dokument().PocetSloupcuPrechodu(),
+        t.Editor.Dokument().PocetRadkuPrechodu());
         t.Zkontroluj();
         int nalezeno = 0;
         for (const auto& n : t.Kontrola.Vysledky)
@@ -651,7 +651,8 @@ TEST(KontrolaTestu, TransitionLinesThePlayerRefusesAreErrors)
     // Lines the player takes give no such finding.
     OtevrenyTest t;
     t.Stranka(QStringLiteral("Dalsi"));
-    t.Editor.PrechodyStranek = {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("2,0,S,Dalsi,-1,-1")};
+    t.Editor.Dokument().NastavPrechody({QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("2,0,S,Dalsi,-1,-1")}, t.Editor.Dokument().PocetSloupcuPrechodu(),
+        t.Editor.Dokument().PocetRadkuPrechodu());
     t.Zkontroluj();
     for (const auto& n : t.Kontrola.Vysledky)
         EXPECT_FALSE(n.Text.contains(U("definice přechodů ("))) << n.Text.toStdString();
@@ -660,7 +661,8 @@ TEST(KontrolaTestu, TransitionLinesThePlayerRefusesAreErrors)
 TEST(KontrolaTestu, DamagedTransitionLinesAreAFindingNotACrash)
 {
     OtevrenyTest t;
-    t.Editor.PrechodyStranek = {QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("x,1,S,Dalsi,-1,-1")};
+    t.Editor.Dokument().NastavPrechody({QStringLiteral("0,0,S,Uvod,-1,-1"), QStringLiteral("x,1,S,Dalsi,-1,-1")}, t.Editor.Dokument().PocetSloupcuPrechodu(),
+        t.Editor.Dokument().PocetRadkuPrechodu());
     t.Zkontroluj();
     ASSERT_EQ(t.Kontrola.Vysledky.size(), 1u);
     EXPECT_TRUE(t.Kontrola.Vysledky[0].Zaznam.VPrechodech);
@@ -677,7 +679,7 @@ struct OknoKontroly {
 
     OknoKontroly()
     {
-        Test.Editor.PrechodyStranek.clear();
+        Test.Editor.Dokument().NastavPrechody({}, Test.Editor.Dokument().PocetSloupcuPrechodu(), Test.Editor.Dokument().PocetRadkuPrechodu());
         Test.Tlacitko({{"cekej", "0"}, {"prir", "X:='abc'"}, {"cekej", "-5"}});
         Okno.show();
     }
@@ -760,7 +762,7 @@ TEST(KontrolaTestuOkno, ResultLine)
     {
         SCOPED_TRACE("no test open");
         OknoKontroly o;
-        o.Test.Editor.TestOtevren = false;
+        o.Test.Editor.Test().NastavOtevren(false);
         MessageCatcher zpravy;
         o.Klikni("btnZkontrolujTest");
         EXPECT_EQ(zpravy.Messages, QStringList{U("Není nahrán žádný test!")});

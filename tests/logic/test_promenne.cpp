@@ -94,18 +94,19 @@ TEST(EditorVariables, EveryChangeMarksTheTestChangedAndRemovingAllTakesBody)
 {
     SeznamTestu s;
     FakeEditorContext editor;
+    editor.Test().NastavOtevren(true);
     PridejPromennou(QStringLiteral("a"), TypCislo);
-    EXPECT_TRUE(editor.TestZmenen);
-    editor.TestZmenen = false;
+    EXPECT_TRUE(editor.Dokument().JeZmenen());
+    editor.Dokument().OznacUlozeny();
     // An existing name changes nothing but still marks the test.
     NastavPocatecniCislo(QStringLiteral("a"), 3);
     PridejPromennou(QStringLiteral("A"), TypText);
-    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(PromenneTestu.Najdi(u"a")->Typ, TypCislo);
     EXPECT_EQ(PromenneTestu.Najdi(u"a")->PocatecniCislo, 3);
-    editor.TestZmenen = false;
+    editor.Dokument().OznacUlozeny();
     ZrusPromennou(QStringLiteral("a"));
-    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("a")), -1);
     ZrusVsechnyPromenne();
     EXPECT_EQ(PromenneTestu.Count(), 0);
@@ -234,7 +235,7 @@ class VariablesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editor.TestOtevren = true;
+        editor.Test().NastavOtevren(true);
         okno = std::make_unique<TfrmSeznamPromennych>();
         okno->NastavRezim(rpEditace);
         okno->show();
@@ -262,19 +263,19 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
     QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Insert);
     ASSERT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
     EXPECT_EQ(PromenneTestu.Najdi(u"JMENO")->PocatecniText, QStringLiteral("Adam"));
-    EXPECT_TRUE(editor.TestZmenen);
+    EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 0), QStringLiteral("JMENO"));
     EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 2), QStringLiteral("Adam"));
 
     // Storno adds nothing.
-    editor.TestZmenen = false;
+    editor.Dokument().OznacUlozeny();
     KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
         QTest::keyClicks(d->EditJmeno(), QStringLiteral("Dalsi"));
         d->reject();
     });
     okno->Action_NovaPromenna()->trigger();
     EXPECT_EQ(PromenneTestu.Count(), 2);
-    EXPECT_FALSE(editor.TestZmenen);
+    EXPECT_FALSE(editor.Dokument().JeZmenen());
 }
 
 TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
@@ -345,7 +346,7 @@ TEST_F(VariablesWindowTest, DeletingAsksFirstAndBodyIsRefused)
 
 TEST_F(VariablesWindowTest, WithoutAnOpenTestNothingCanBeDone)
 {
-    editor.TestOtevren = false;
+    editor.Test().NastavOtevren(false);
     okno->AktualizujAkce();
     for (QAction* a : {okno->Action_NovaPromenna(), okno->Action_ZrusPromennou(), okno->Action_EditujPromennou(),
                        okno->Action_ZmenHodnotuPromenne()})
@@ -406,7 +407,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     QTemporaryDir dir;
     BehTestu beh;
     FakeEditorContext editor;
-    editor.TestOtevren = true;
+    editor.Test().NastavOtevren(true);
     editor.TestLauncher = &beh.Launcher;
     editor.UrovenOvladani = uoExpert;
     // The editor's own list: the test's initial values.
@@ -414,7 +415,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     PridejPromennou(QStringLiteral("b"), TypCislo);
     PridejPromennou(QStringLiteral("t"), TypText);
     NastavPocatecniText(QStringLiteral("t"), QStringLiteral("x"));
-    editor.TestZmenen = false;
+    editor.Dokument().OznacUlozeny();
     TfrmSeznamPromennych okno;
     okno.NastavRezim(rpEditace);
     okno.show();
@@ -471,7 +472,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     EXPECT_EQ(PromenneTestu.Najdi(u"A")->PocatecniCislo, 0);
     EXPECT_EQ(PromenneTestu.Najdi(u"B")->PocatecniCislo, 0);
     EXPECT_EQ(PromenneTestu.Najdi(u"T")->PocatecniText, QStringLiteral("x"));
-    EXPECT_FALSE(editor.TestZmenen);
+    EXPECT_FALSE(editor.Dokument().JeZmenen());
     okno.NastavRezim(rpEditace);
     EXPECT_EQ(hodnota("A"), QStringLiteral("0"));
 }

@@ -6,6 +6,7 @@
 #include "d_komponenty.h"
 #include "d_selector.h"
 #include "d_stranka.h"
+#include "KontejnerTestu.h"
 #include "frmMainUnit.h"
 
 #include <QApplication>
@@ -40,7 +41,6 @@ struct Editor {
 };
 
 struct Stranky {
-    TdesignStranka predloha;
     TdesignStranka page;
 };
 
@@ -85,9 +85,8 @@ QImage kresli(bool tazeni)
 {
     Editor editor;
     Stranky s;
-    vyplnPredlohu(s.predloha);
-    editor.okno.Predloha = &s.predloha;
-    editor.okno.PredlohaExistuje = true;
+    editor.okno.Kontejner().VytvorPredlohu();
+    vyplnPredlohu(*editor.okno.Dokument().DesignovaPredloha());
     editor.okno.OznacovatSchovaneKomponenty = true;
     vyplnStranku(s.page);
     s.page.show();
@@ -101,8 +100,7 @@ QImage kresli(bool tazeni)
     QImage image = s.page.grab().toImage();
     if (tazeni)
         s.page.Selector->MouseUp(mbLeft, 0, 97, 246);
-    editor.okno.Predloha = nullptr;
-    editor.okno.PredlohaExistuje = false;
+    editor.okno.Kontejner().ZrusPredlohu();
     editor.okno.AktivniStranka = nullptr;
     return image;
 }

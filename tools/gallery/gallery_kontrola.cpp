@@ -24,7 +24,7 @@ namespace {
 QImage okno(int uroven, bool jenChyby)
 {
     FakeEditorContext editor;
-    editor.TestOtevren = true;
+    editor.Test().NastavOtevren(true);
     editor.RezimEditoru = reEditaceStranek;
     editor.UrovenOvladani = static_cast<std::uint8_t>(uroven);
     ZrusVsechnyPromenneVSeznamu(PromenneTestu);
@@ -33,7 +33,7 @@ QImage okno(int uroven, bool jenChyby)
 
     TdesignStranka uvod;
     uvod.SetName(QStringLiteral("Uvod"));
-    editor.SeznamStranekTestu.Add(uvod.Name(), &uvod);
+    editor.PujcStranku(&uvod);
     auto* tlacitko = new TdesignButton(&uvod);
     tlacitko->setObjectName(QStringLiteral("Tlacitko1"));
     tlacitko->Akce.Add(QStringLiteral("podmp"), QStringLiteral("BODY>5"), 0);
@@ -76,7 +76,7 @@ namespace {
 QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
 {
     FakeEditorContext editor;
-    editor.TestOtevren = true;
+    editor.Test().NastavOtevren(true);
     editor.RezimEditoru = rezim;
     std::vector<std::unique_ptr<TdesignStranka>> stranky;
     const char* jmena[] = {"Uvod", "Otazka1", "Otazka2", "Vysledky", "Napoveda"};
@@ -84,7 +84,7 @@ QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
         stranky.push_back(std::make_unique<TdesignStranka>());
         stranky.back()->SetName(QString::fromLatin1(jmeno));
         stranky.back()->SouborStranky = QStringLiteral("str\\") + QString::fromLatin1(jmeno) + QStringLiteral(".str");
-        editor.SeznamStranekTestu.Add(QString::fromLatin1(jmeno), stranky.back().get());
+        editor.PujcStranku(stranky.back().get());
     }
     editor.AktivniStranka = stranky[1].get();
     for (int i : {0, 1, 3})

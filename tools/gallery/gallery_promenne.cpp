@@ -35,7 +35,7 @@ void naplnSeznam(TSeznamPromennych& seznam, bool behTestu)
 QImage okno(int rezim)
 {
     FakeEditorContext editor;
-    editor.TestOtevren = true;
+    editor.Test().NastavOtevren(true);
     editor.UrovenOvladani = uoExpert;
     naplnSeznam(PromenneTestu, false);
     naplnSeznam(PromenneZaBehu, true);

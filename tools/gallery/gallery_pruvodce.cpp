@@ -56,7 +56,7 @@ QImage Krok(int kliknuti)
     }
     // What the wizard built is dropped without the save question.
     okno.ZavriTestBezDotazu();
-    okno.TestZmenen = false;
+    okno.Dokument().OznacUlozeny();
     okno.close();
     return obraz;
 }

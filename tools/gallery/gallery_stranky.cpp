@@ -32,7 +32,7 @@ std::unique_ptr<TfrmMain> editorSeDvemaStrankami(const QString& slozka)
     okno->PocatekNovychStranekX = okno->DalsiStrankaX = 0;
     okno->PocatekNovychStranekY = okno->DalsiStrankaY = okno->frameGeometry().bottom() + 8;
     // The first page goes back to the origin so the two cascade from there.
-    TdesignStranka* prvni = okno->SeznamStranekTestu.Stranka(0);
+    TdesignStranka* prvni = okno->Dokument().DesignovaStranka(0);
     prvni->move(okno->DalsiStrankaX, okno->DalsiStrankaY);
     okno->DalsiStrankaX += 40;
     okno->DalsiStrankaY += 40;
@@ -73,7 +73,7 @@ GALLERY_RENDER("editor_paleta_komponent", [] {
     const QImage obraz = paleta->grab().toImage();
     okno->ZavriTestBezDotazu();
     // Nothing is left to save: closing asks no question.
-    okno->TestZmenen = false;
+    okno->Dokument().OznacUlozeny();
     okno->close();
     return obraz;
 });
@@ -83,7 +83,7 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
     auto okno = editorSeDvemaStrankami(slozka.path());
     okno->ZobrazNahledStranky(QStringLiteral("Stranka1"), 620, 120);
     QApplication::processEvents();
-    QList<QWidget*> okna{okno.get(), okno->SeznamStranekTestu.Stranka(0), okno->SeznamStranekTestu.Stranka(1)};
+    QList<QWidget*> okna{okno.get(), okno->Dokument().DesignovaStranka(0), okno->Dokument().DesignovaStranka(1)};
     if (Nahled())
         okna << Nahled();
     QRect vse;
@@ -104,7 +104,7 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
     ZavriNahled(true);
     okno->ZavriTestBezDotazu();
     // Nothing is left to save: closing asks no question.
-    okno->TestZmenen = false;
+    okno->Dokument().OznacUlozeny();
     okno->close();
     return obraz;
 });
@@ -116,7 +116,7 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
 GALLERY_RENDER("editor_stranka_menu", [] {
     QTemporaryDir slozka;
     auto okno = editorSeDvemaStrankami(slozka.path());
-    TdesignStranka* stranka = okno->SeznamStranekTestu.Stranka(0);
+    TdesignStranka* stranka = okno->Dokument().DesignovaStranka(0);
     stranka->raise();
     stranka->ZobrazMenu(stranka->mapToGlobal(QPoint(120, 90)));
     QApplication::processEvents();
@@ -141,7 +141,7 @@ GALLERY_RENDER("editor_stranka_menu", [] {
     stranka->Action_UpravySubMenu->close();
     menu->close();
     okno->ZavriTestBezDotazu();
-    okno->TestZmenen = false;
+    okno->Dokument().OznacUlozeny();
     okno->close();
     return obraz;
 });

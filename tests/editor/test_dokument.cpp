@@ -1,0 +1,225 @@
+// The test document behind the main window: "changed" is one value with one writer. Every kind
+// of edit marks an unchanged test changed, and its listeners hear of it exactly once; opening,
+// saving, saving as, closing without saving and a failed save leave the state the save
+// question reads as the author expects it.
+#include "KontejnerFixture.h"
+#include "MessageCatcher.h"
+#include "OknoEditoru.h"
+#include "Texty.h"
+#include "b_promenne.h"
+#include "d_promenne.h"
+#include "d_selector.h"
+#include "d_utils.h"
+#include "frmSeznamStranekUnit.h"
+#include "qxTestSaveDialog.h"
+#include "test_sablony_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class Dokument : public OknoEditoru {
+protected:
+    void TearDown() override
+    {
+        TqxTestSaveDialog::ExecuteHook = nullptr;
+        OknoEditoru::TearDown();
+        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+        VytvorPromennouBody(PromenneTestu);
+    }
+    // The editor with a saved test of three pages, a master page, variables and transitions open.
+    TfrmMain& SpustSTestem()
+    {
+        tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+        TfrmMain& m = Spust();
+        // At the expert level the open offers no other level.
+        m.NastavUrovenOvladani(uoExpert);
+        m.NahrajTest(tst);
+        EXPECT_EQ(m.Dokument().PocetStranek(), 3);
+        EXPECT_FALSE(m.Dokument().JeZmenen());
+        return m;
+    }
+    QString tst;
+};
+
+TEST_F(Dokument, EveryKindOfEditMarksTheTestChangedOnce)
+{
+    struct Pripad {
+        const char* druh;
+        std::function<void(TfrmMain&)> uprava;
+    };
+    const QString sablony = slozka.filePath(QStringLiteral("vzory"));
+    vzory::zapisSablonu(sablony, QStringLiteral("Vzor"), QStringLiteral("vzor"));
+    const Pripad pripady[] = {
+        {"component property",
+         [](TfrmMain& m) {
+             TdesignStranka* s = m.Dokument().DesignovaStranka(0);
+             QWidget* komponenta = nullptr;
+             for (QObject* o : s->children())
+                 if (auto* w = qobject_cast<QWidget*>(o); w && JeKomponenta(w))
+                     komponenta = w;
+             ASSERT_NE(komponenta, nullptr);
+             s->Selector->SelectControl(komponenta);
+             s->Action_PrenestDozadu->trigger();
+         }},
+        {"page property",
+         [](TfrmMain& m) {
+             TdesignStranka* s = m.Dokument().DesignovaStranka(1);
+             MessageCatcher ano(mrYes);
+             s->move(s->pos() + QPoint(7, 5));
+             s->PresunutiStranky();
+         }},
+        {"page added", [](TfrmMain& m) { m.Akce(QStringLiteral("Action_NovaStranka"))->trigger(); }},
+        {"page removed",
+         [](TfrmMain& m) {
+             MessageCatcher ano(mrYes);
+             m.OdstranStrankuZTestu(m.Dokument().JmenoStranky(2));
+         }},
+        {"page renamed",
+         [](TfrmMain& m) {
+             // As the page property dialog renames the page.
+             TdesignStranka* s = m.Dokument().DesignovaStranka(0);
+             const QString stare = s->Name();
+             s->SetName(QStringLiteral("Prejmenovana"));
+             m.Dokument().PrejmenovanaStranka(stare, s->Name());
+         }},
+        {"pages reordered",
+         [](TfrmMain& m) {
+             auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+             ASSERT_NE(seznam, nullptr);
+             emit seznam->Model()->PresunutiPozadovano(2, 0);
+             QCoreApplication::processEvents();
+         }},
+        {"master page removed",
+         [](TfrmMain& m) {
+             MessageCatcher ano(mrYes);
+             m.OdstranPredlohu();
+         }},
+        {"variable", [](TfrmMain&) { PridejPromennou(QStringLiteral("Nova"), TypCislo); }},
+        {"transitions",
+         [](TfrmMain& m) {
+             // As the transition editor's OK hands its grid over.
+             TDokumentTestu& d = m.Dokument();
+             d.NastavPrechody(QStringList(d.Prechody()) << QStringLiteral("7,0,E,,-1,-1"), d.PocetSloupcuPrechodu(),
+                              d.PocetRadkuPrechodu());
+         }},
+        {"test settings", [](TfrmMain& m) { m.Kontejner().NastavHesloTestu(true, QStringLiteral("heslo")); }},
+        {"template applied",
+         [&sablony](TfrmMain& m) {
+             ASSERT_NE(m.VytvorStrankuPodleSablony(QDir(sablony).filePath(QStringLiteral("Vzor.sbl"))), nullptr);
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.druh);
+        TfrmMain& m = SpustSTestem();
+        QSignalSpy stav(&m.Dokument(), &TDokumentTestu::StavZmenen);
+        p.uprava(m);
+        EXPECT_TRUE(m.Dokument().JeZmenen());
+        EXPECT_EQ(stav.count(), 1);
+        // The save question asks about it.
+        MessageCatcher ne(mrNo);
+        EXPECT_TRUE(m.ZavriTest());
+        EXPECT_EQ(ne.Messages, QStringList{Format(Texty::sTestBylZmenen, {QStringLiteral("t.tst")})});
+        TearDown();
+    }
+}
+
+TEST_F(Dokument, OpeningSavingAndClosingLeaveTheStateTheSaveQuestionReads)
+{
+    TfrmMain& m = SpustSTestem();
+    TDokumentTestu& d = m.Dokument();
+    QSignalSpy stav(&d, &TDokumentTestu::StavZmenen);
+
+    // Saved: unchanged, the page flags too; the file is the same.
+    PridejPromennou(QStringLiteral("Nova"), TypText);
+    m.Dokument().DesignovaStranka(0)->NastavZmenena(true);
+    ASSERT_TRUE(d.JeZmenen());
+    ASSERT_TRUE(m.UlozTest(false));
+    EXPECT_FALSE(d.JeZmenen());
+    EXPECT_FALSE(m.Dokument().DesignovaStranka(0)->Zmenena);
+    EXPECT_EQ(d.JmenoSouboru(), tst);
+    EXPECT_EQ(stav.count(), 2);
+
+    // Saved as another file: unchanged under the new name.
+    PridejPromennou(QStringLiteral("Dalsi"), TypText);
+    const QString jako = slozka.filePath(QStringLiteral("jako/u.tst"));
+    QDir().mkpath(slozka.filePath(QStringLiteral("jako")));
+    TqxTestSaveDialog::ExecuteHook = [jako](QFileDialog& dlg) {
+        QTimer::singleShot(0, &dlg, [&dlg, jako] {
+            dlg.selectFile(jako);
+            static_cast<QDialog&>(dlg).accept();
+        });
+    };
+    ASSERT_TRUE(m.UlozTest(true));
+    EXPECT_FALSE(d.JeZmenen());
+    EXPECT_EQ(QDir::cleanPath(d.JmenoSouboru()), QDir::cleanPath(jako));
+    EXPECT_TRUE(QFile::exists(jako));
+
+    // A save that fails (the folder is gone) keeps the test changed: nothing is lost.
+    PridejPromennou(QStringLiteral("Treti"), TypText);
+    ASSERT_TRUE(QDir(slozka.filePath(QStringLiteral("jako"))).removeRecursively());
+    {
+        MessageCatcher chyba;
+        EXPECT_FALSE(m.UlozTest(false));
+        EXPECT_FALSE(chyba.Messages.isEmpty());
+    }
+    EXPECT_TRUE(d.JeZmenen());
+    EXPECT_TRUE(d.TestOtevren());
+
+    // "Storno" at the question keeps it; closing without saving leaves no test and nothing to
+    // ask about again.
+    {
+        MessageCatcher storno(mrCancel);
+        EXPECT_FALSE(m.ZavriTest());
+        EXPECT_TRUE(d.JeZmenen());
+    }
+    {
+        MessageCatcher ne(mrNo);
+        EXPECT_TRUE(m.ZavriTest());
+        EXPECT_EQ(ne.Messages.size(), 1);
+    }
+    EXPECT_FALSE(d.TestOtevren());
+    EXPECT_FALSE(d.JeZmenen());
+    {
+        MessageCatcher nic;
+        EXPECT_TRUE(m.ZavriTest());
+        EXPECT_TRUE(nic.Messages.isEmpty());
+    }
+
+    // Opened again: unchanged; a new test: unchanged, without a file.
+    m.NahrajTest(tst);
+    EXPECT_TRUE(d.TestOtevren());
+    EXPECT_FALSE(d.JeZmenen());
+    EXPECT_EQ(d.JmenoSouboru(), tst);
+    EXPECT_TRUE(m.NovyTest(true));
+    EXPECT_FALSE(d.JeZmenen());
+    EXPECT_TRUE(d.JmenoSouboru().isEmpty());
+    EXPECT_EQ(d.PocetStranek(), 1);
+}
+
+// The windows that show a part of the test follow the document: no caller refreshes them.
+TEST_F(Dokument, ThePageListAndTheMasterPageFieldFollowTheDocument)
+{
+    TfrmMain& m = SpustSTestem();
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->Model()->rowCount(), 3);
+    auto stranka = std::make_unique<TdesignStranka>();
+    stranka->SetName(QStringLiteral("Pridana"));
+    m.Kontejner().PridejStranku(std::move(stranka));
+    EXPECT_EQ(seznam->Model()->rowCount(), 4);
+    EXPECT_EQ(seznam->Model()->Jmeno(3), QStringLiteral("Pridana"));
+    m.Dokument().PresunStranku(3, 0);
+    EXPECT_EQ(seznam->Model()->Jmeno(0), QStringLiteral("Pridana"));
+    m.Dokument().DesignovaStranka(0)->SetName(QStringLiteral("Jina"));
+    m.Dokument().PrejmenovanaStranka(QStringLiteral("Pridana"), QStringLiteral("Jina"));
+    EXPECT_EQ(seznam->Model()->Jmeno(0), QStringLiteral("Jina"));
+}
+
+} // namespace
