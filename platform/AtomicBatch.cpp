@@ -74,7 +74,12 @@ public:
         if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
             m_najednou = std::min<size_t>(m_najednou, limit.rlim_cur / 8);
     }
-    ~TStareSoubory() { PustVPozadi(); }
+    ~TStareSoubory()
+    {
+        PustVPozadi();
+        if (m_zavirac.joinable())
+            m_zavirac.detach();
+    }
     void Drz(const QByteArray& cil)
     {
         if (m_najednou == 0)
@@ -86,19 +91,25 @@ public:
         if (m_otevrene.size() >= m_najednou)
             PustVPozadi();
     }
+    // One group is closed in the background at a time: on a slow disk closers that had not
+    // finished would together keep more files open than the process may have, and the save
+    // would fail for want of a file to open.
     void PustVPozadi()
     {
         if (m_otevrene.empty())
             return;
-        std::thread([fds = std::move(m_otevrene)] {
+        if (m_zavirac.joinable())
+            m_zavirac.join();
+        m_zavirac = std::thread([fds = std::move(m_otevrene)] {
             for (int fd : fds)
                 ::close(fd);
-        }).detach();
+        });
         m_otevrene.clear();
     }
 
 private:
     std::vector<int> m_otevrene;
+    std::thread m_zavirac;
     size_t m_najednou = 256;
 };
 
