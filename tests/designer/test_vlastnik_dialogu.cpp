@@ -28,14 +28,15 @@ struct TZjisteno {
     QWindow* vlastnikBoxu = nullptr;
 };
 
-// Waits until the window manager has placed the window: its frame unchanged for a while.
+// Waits until the window manager has placed the window: its frame unchanged for a while. The
+// deadline is generous: on a busy 2-core machine a dialog may take seconds to be mapped.
 QRect UsazeneOkno(const QWidget& w)
 {
     QRect posledni = w.frameGeometry();
     QElapsedTimer cas;
     cas.start();
     int stejne = 0;
-    while (cas.elapsed() < 5000 && stejne < 5) {
+    while (cas.elapsed() < 20000 && stejne < 5) {
         QTest::qWait(100);
         const QRect ted = w.frameGeometry();
         stejne = ted == posledni && ted.width() > 1 ? stejne + 1 : 0;
@@ -56,7 +57,7 @@ void NaDispleji()
     tlacitko->setGeometry(10, 10, 80, 25);
     page.setGeometry(560, 370, 400, 300);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 20000));
     const QRect stranka = UsazeneOkno(page);
 
     TZjisteno z;
@@ -64,13 +65,13 @@ void NaDispleji()
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        (void)QTest::qWaitForWindowExposed(dialog);
+        (void)QTest::qWaitForWindowExposed(dialog, 20000);
         z.dialog = UsazeneOkno(*dialog);
         z.okno = dialog->windowHandle();
         z.vlastnik = z.okno ? z.okno->transientParent() : nullptr;
         ShowDlgMsgHook = [&z](TdlgMsg& box) {
             QTimer::singleShot(0, &box, [&z, &box] {
-                (void)QTest::qWaitForWindowExposed(&box);
+                (void)QTest::qWaitForWindowExposed(&box, 20000);
                 z.box = UsazeneOkno(box);
                 z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
                 box.done(mrOk);
