@@ -19,6 +19,29 @@
 
 namespace {
 
+// The windows as they stand on the screen, on a desktop-coloured ground; windows without a frame
+// of their own (pages) get a thin one, menus draw theirs.
+QImage SlozenaOkna(const QList<QWidget*>& okna, bool ramecky)
+{
+    QRect vse;
+    for (QWidget* w : okna)
+        vse |= w->geometry();
+    vse.adjust(-8, -8, 8, 8);
+    QImage obraz(vse.size(), QImage::Format_RGB32);
+    obraz.fill(QColor(58, 110, 165));
+    QPainter p(&obraz);
+    p.translate(-vse.topLeft());
+    for (QWidget* w : okna) {
+        p.drawImage(w->geometry().topLeft(), w->grab().toImage());
+        if (ramecky) {
+            p.setPen(QColor(64, 64, 64));
+            p.drawRect(w->geometry().adjusted(-1, -1, 0, 0));
+        }
+    }
+    return obraz;
+}
+
+
 std::unique_ptr<TfrmMain> editorSeDvemaStrankami(const QString& slozka)
 {
     auto okno = std::make_unique<TfrmMain>(slozka);
@@ -86,21 +109,7 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
     QList<QWidget*> okna{okno.get(), okno->Dokument().DesignovaStranka(0), okno->Dokument().DesignovaStranka(1)};
     if (Nahled())
         okna << Nahled();
-    QRect vse;
-    for (QWidget* w : okna)
-        vse |= w->geometry();
-    vse.adjust(-8, -8, 8, 8);
-    QImage obraz(vse.size(), QImage::Format_RGB32);
-    obraz.fill(QColor(58, 110, 165));
-    {
-        QPainter p(&obraz);
-        p.translate(-vse.topLeft());
-        for (QWidget* w : okna) {
-            p.drawImage(w->geometry().topLeft(), w->grab().toImage());
-            p.setPen(QColor(64, 64, 64));
-            p.drawRect(w->geometry().adjusted(-1, -1, 0, 0));
-        }
-    }
+    const QImage obraz = SlozenaOkna(okna, true);
     ZavriNahled(true);
     okno->ZavriTestBezDotazu();
     // Nothing is left to save: closing asks no question.
@@ -126,18 +135,7 @@ GALLERY_RENDER("editor_stranka_menu", [] {
     stranka->Action_UpravySubMenu->popup(menu->mapToGlobal(menu->actionGeometry(upravy).topRight()));
     QApplication::processEvents();
     QList<QWidget*> okna{stranka, menu, stranka->Action_UpravySubMenu};
-    QRect vse;
-    for (QWidget* w : okna)
-        vse |= w->geometry();
-    vse.adjust(-8, -8, 8, 8);
-    QImage obraz(vse.size(), QImage::Format_RGB32);
-    obraz.fill(QColor(58, 110, 165));
-    {
-        QPainter p(&obraz);
-        p.translate(-vse.topLeft());
-        for (QWidget* w : okna)
-            p.drawImage(w->geometry().topLeft(), w->grab().toImage());
-    }
+    const QImage obraz = SlozenaOkna(okna, false);
     stranka->Action_UpravySubMenu->close();
     menu->close();
     okno->ZavriTestBezDotazu();
