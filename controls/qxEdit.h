@@ -18,8 +18,6 @@ enum TEditStyle : std::uint8_t { edsNormal, edsLowered, edsRaised, edsLoweredFra
 }
 using enum qxEdit::TEditStyle;
 
-// Called instead of the sound, so that a test can count them; empty in the programs.
-extern std::function<void(TEditSound)> EditSoundHook;
 
 class TqxEdit : public QLineEdit {
     Q_OBJECT

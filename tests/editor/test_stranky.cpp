@@ -719,13 +719,11 @@ TEST_F(Stranky, EditCommandsCutCopyPasteAndDeleteTheSelectedComponent)
     EXPECT_EQ(povolene(), QStringLiteral("1111"));
     // Pasted onto its own page the copy's name clashes: the author takes the proposed free one.
     int prejmenovani = 0;
-    NoveJmenoKomponentyHook = [&prejmenovani](TdlgNoveJmenoKomponenty& d) {
+    FalesneDialogy dialogy;
+    dialogy.Na<TdlgNoveJmenoKomponenty>([&prejmenovani](TdlgNoveJmenoKomponenty& d) {
         ++prejmenovani;
-        QTimer::singleShot(0, &d, [&d] { d.done(1); });
-    };
-    struct Obnov {
-        ~Obnov() { NoveJmenoKomponentyHook = nullptr; }
-    } obnov;
+        FalesneDialogy::ZavriPriSpusteni(d, 1);
+    });
     m.Akce(QStringLiteral("Action_Paste"))->trigger();
     EXPECT_EQ(prejmenovani, 1);
     EXPECT_EQ(tlacitka(), (QStringList{"Tlacitko1", "Tlacitko2"}));
