@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "SluzbaDialogu.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -11,8 +13,6 @@
 #include <QPushButton>
 #include <QMessageBox>
 
-std::function<void(QMessageBox&)> ShowMessageHook;
-
 void ShowMessage(const QString& text)
 {
     QString title = QGuiApplication::applicationDisplayName();
@@ -22,9 +22,7 @@ void ShowMessage(const QString& text)
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok, VlastnikDialogu());
     box.setTextFormat(Qt::PlainText);
-    if (ShowMessageHook)
-        ShowMessageHook(box);
-    box.exec();
+    SluzbaDialogu().Spust(box);
 }
 
 QDialogButtonBox* OkStornoButtons(QDialog& form)

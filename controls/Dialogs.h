@@ -16,10 +16,6 @@ class QWidget;
 // Shows the text modally and returns when the box is closed.
 void ShowMessage(const QString& text);
 
-// Called with every plain message box just before it is shown modally, so that a test can read
-// it and close it; empty in the programs.
-extern std::function<void(QMessageBox&)> ShowMessageHook;
-
 // The "OK" (default, "OKBtn") and "Storno" ("StornoBtn") buttons of a modal form, wired to accept
 // and reject it.
 QDialogButtonBox* OkStornoButtons(QDialog& form);

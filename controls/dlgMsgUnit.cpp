@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Graphics.h"
+#include "SluzbaDialogu.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,8 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-
-std::function<void(TdlgMsg&)> ShowDlgMsgHook;
 
 namespace {
 
@@ -311,9 +310,7 @@ int ShowDlgMsg(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons)
     box->SetKind(kind);
     box->SetText(text);
     box->SetButtons(buttons);
-    if (ShowDlgMsgHook)
-        ShowDlgMsgHook(*box);
-    const int result = box ? box->exec() : mrCancel;
+    const int result = SluzbaDialogu().Spust(*box);
     if (!box)
         return mrCancel;
     delete box.data();

@@ -73,7 +73,3 @@ private:
 
 // Shows the box modally and returns 1 ("OK"), 2 ("Storno", Esc, close box), 6 ("&Ano") or 7 ("&Ne").
 int ShowDlgMsg(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons);
-
-// Called with every box just before ShowDlgMsg shows it modally, so that a test can look at it
-// and close it; empty in the programs.
-extern std::function<void(TdlgMsg&)> ShowDlgMsgHook;

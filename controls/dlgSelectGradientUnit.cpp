@@ -1,6 +1,7 @@
 #include "dlgSelectGradientUnit.h"
 
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
@@ -17,7 +18,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-std::function<void(TdlgSelectGradient&)> TqxSelectGradientDialog::ExecuteHook;
 
 namespace {
 
@@ -180,9 +180,7 @@ bool TqxSelectGradientDialog::Execute()
 {
     TdlgSelectGradient form(VlastnikDialogu(parent()));
     form.Nastav(m_gradient);
-    if (ExecuteHook)
-        ExecuteHook(form);
-    if (form.exec() != QDialog::Accepted)
+    if (SluzbaDialogu().Spust(form) != QDialog::Accepted)
         return false;
     form.Zapis(m_gradient);
     return true;

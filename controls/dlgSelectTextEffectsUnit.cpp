@@ -1,10 +1,10 @@
 #include "dlgSelectTextEffectsUnit.h"
 
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectTextEffectsDialog.h"
 
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
@@ -18,18 +18,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-std::function<bool(TColor& color, QWidget* parent)> ChooseColorHook;
-std::function<void(TdlgSelectTextEffects&)> TqxSelectTextEffectsDialog::ExecuteHook;
 
 bool ChooseColor(TColor& color, QWidget* parent)
 {
-    if (ChooseColorHook)
-        return ChooseColorHook(color, parent);
-    const QColor chosen = QColorDialog::getColor(ToQColor(ColorToRGB(color)), parent);
-    if (!chosen.isValid())
-        return false;
-    color = FromQColor(chosen);
-    return true;
+    return SluzbaDialogu().VyberBarvu(color, parent);
 }
 
 namespace {
@@ -306,9 +298,7 @@ bool TqxSelectTextEffectsDialog::Execute()
 {
     TdlgSelectTextEffects form(VlastnikDialogu(parent()));
     form.Nastav(m_textEffects);
-    if (ExecuteHook)
-        ExecuteHook(form);
-    if (form.exec() != QDialog::Accepted)
+    if (SluzbaDialogu().Spust(form) != QDialog::Accepted)
         return false;
     form.Zapis(m_textEffects);
     return true;

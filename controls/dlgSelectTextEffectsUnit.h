@@ -16,8 +16,7 @@ class QSpinBox;
 class QToolButton;
 class TqxBackgroundImage;
 
-// Asks for a colour, starting at the given one; false when the author cancels. Tests replace it.
-extern std::function<bool(TColor& color, QWidget* parent)> ChooseColorHook;
+// Asks for a colour, starting at the given one; false when the author cancels.
 bool ChooseColor(TColor& color, QWidget* parent);
 
 // The palette picture of the colour buttons (16 x 16).

@@ -2,13 +2,12 @@
 
 #include "Dialogs.h"
 #include "Formatting.h"
+#include "SluzbaDialogu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-
-std::function<void(TEditSound)> EditSoundHook;
 
 namespace {
 
@@ -18,10 +17,7 @@ const QString kNeniRealneCislo = QStringLiteral("'%s' není reálné číslo!");
 
 void sound(TEditSound kind)
 {
-    if (EditSoundHook)
-        EditSoundHook(kind);
-    else
-        QApplication::beep();
+    SluzbaDialogu().Zvuk(kind);
 }
 
 // The two edges of a bevel: top-left and bottom-right colours.

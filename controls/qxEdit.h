@@ -3,6 +3,7 @@
 // while typing and checking the text when the focus leaves), converting the decimal separator
 // while typing, taking Enter for Tab, changing its colour while focused, in six frames.
 #include "Graphics.h"
+#include "SluzbaDialogu.h"
 #include "qxLabel.h"
 
 #include <QLineEdit>
@@ -17,10 +18,6 @@ enum TEditStyle : std::uint8_t { edsNormal, edsLowered, edsRaised, edsLoweredFra
 }
 using enum qxEdit::TEditStyle;
 
-// The sounds the edit makes: a refused key, a text that fails the check.
-enum class TEditSound { Exclamation, Asterisk };
-// Called instead of the sound, so that a test can count them; empty in the programs.
-extern std::function<void(TEditSound)> EditSoundHook;
 
 class TqxEdit : public QLineEdit {
     Q_OBJECT

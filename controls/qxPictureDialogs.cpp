@@ -1,5 +1,6 @@
 #include "qxPictureDialogs.h"
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 
 #include <QDialog>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-std::function<void(QFileDialog&)> TqxPictureFileDialog::ExecuteHook;
 
 QStringList NameFiltersFromFilter(const QString& filter)
 {
@@ -199,9 +199,7 @@ bool TqxPictureFileDialog::Execute()
     connect(m_preview, &QToolButton::clicked, this, &TqxPictureFileDialog::UkazNahled);
     VyberZmenen(FileName);
 
-    if (ExecuteHook)
-        ExecuteHook(dialog);
-    const bool ok = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const bool ok = SluzbaDialogu().Spust(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QToolTip::hideText();
     m_label = nullptr;
     m_preview = nullptr;

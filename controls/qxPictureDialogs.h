@@ -48,7 +48,6 @@ public:
     bool Execute();
 
     // Called with the dialog just before it runs modally, so that a test can drive it.
-    static std::function<void(QFileDialog&)> ExecuteHook;
 
 private:
     void VyberZmenen(const QString& path);

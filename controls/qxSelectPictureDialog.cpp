@@ -1,6 +1,7 @@
 #include "qxSelectPictureDialog.h"
 
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "Utils_komp.h"
 #include "qxButton.h"
 #include "qxPictureDialogs.h"
@@ -22,7 +23,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-std::function<void(TdlgSelectPicture&)> TqxSelectPictureDialog::ExecuteHook;
 
 namespace {
 
@@ -418,9 +418,7 @@ bool TqxSelectPictureDialog::Execute()
     if (!FileName.isEmpty())
         form.CurrentFile = InitialDir.isEmpty() ? FileName : QDir(InitialDir).filePath(FileName);
     form.Picture = Picture;
-    if (ExecuteHook)
-        ExecuteHook(form);
-    const bool ok = form.exec() == QDialog::Accepted;
+    const bool ok = SluzbaDialogu().Spust(form) == QDialog::Accepted;
     QToolTip::hideText();
     if (!ok) {
         Picture.Clear();

@@ -103,5 +103,4 @@ public:
     bool Execute();
 
     // Called with the form just before it runs modally, so that a test can drive it.
-    static std::function<void(TdlgSelectPicture&)> ExecuteHook;
 };

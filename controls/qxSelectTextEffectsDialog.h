@@ -21,7 +21,6 @@ public:
     bool Execute();
 
     // Called with the form just before it runs modally, so that a test can drive it.
-    static std::function<void(TdlgSelectTextEffects&)> ExecuteHook;
 
 private:
     TTextEffects m_textEffects;

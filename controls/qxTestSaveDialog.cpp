@@ -1,5 +1,6 @@
 #include "qxTestSaveDialog.h"
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <utility>
 
-std::function<void(QFileDialog&)> TqxTestSaveDialog::ExecuteHook;
 
 namespace {
 
@@ -206,9 +206,7 @@ bool TqxTestSaveDialog::Execute()
             Zvol(TypPodlePripony(path, m_typ));
     });
 
-    if (ExecuteHook)
-        ExecuteHook(dialog);
-    const bool ok = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const bool ok = SluzbaDialogu().Spust(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QToolTip::hideText();
     m_poStrankach = nullptr;
     m_doJednoho = nullptr;

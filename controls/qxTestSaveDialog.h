@@ -41,7 +41,6 @@ public:
     TTypUlozeniTestu TypPodlePripony(const QString& fileName, TTypUlozeniTestu current) const;
 
     // Called with the dialog just before it runs modally, so that a test can drive it.
-    static std::function<void(QFileDialog&)> ExecuteHook;
 
 private:
     void Zvol(TTypUlozeniTestu typ);

@@ -1,6 +1,7 @@
 #include "d_schranka.h"
 
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "b_tlacitko.h"
 #include "d_IO.h"
@@ -20,7 +21,6 @@
 
 const QString CF_QXCOMPONENT = QStringLiteral("application/x-quilora-komponenta");
 
-std::function<void(TdlgNoveJmenoKomponenty&)> NoveJmenoKomponentyHook;
 
 namespace {
 
@@ -161,9 +161,7 @@ bool prejmenuj(TdesignStranka& stranka, QWidget& komponenta)
     dialog.lblHlaska()->setText(duvodOdmitnuti(stranka, komponenta.objectName()));
     dialog.edtJmeno()->setText(stranka.UnikatniJmenoKomponenty(ZakladniJmenoDruhu(DruhKomponenty(&komponenta))));
     for (;;) {
-        if (NoveJmenoKomponentyHook)
-            NoveJmenoKomponentyHook(dialog);
-        if (dialog.exec() != mrOk)
+        if (SluzbaDialogu().Spust(dialog) != mrOk)
             return false;
         const QString jmeno = dialog.edtJmeno()->text();
         if (stranka.JePlatneJmenoKomponenty(jmeno, true)) {

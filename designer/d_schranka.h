@@ -61,5 +61,3 @@ void VyjmiKomponentu(TdesignStranka& stranka);
 // cannot lie there, renamed through the new-name dialog when its name is taken (Storno drops
 // it), then selected. Nothing of a refused paste stays on the page.
 void VlozKomponentu(TdesignStranka& stranka);
-// Called with the new-name dialog just before it runs modally, so that a test can drive it.
-extern std::function<void(TdlgNoveJmenoKomponenty&)> NoveJmenoKomponentyHook;

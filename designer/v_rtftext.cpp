@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Rtf.h"
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "SysUtils.h"
 #include "Texty.h"
 #include "b_rtftext.h"
@@ -74,8 +75,6 @@ private:
 
 } // namespace
 
-std::function<QString(QWidget*, bool&)> Tv_rtftext_dlg::OtevritSouborHook;
-std::function<QString(QWidget*)> Tv_rtftext_dlg::UlozitSouborHook;
 
 TRtfRuler::TRtfRuler(QWidget* parent) : QWidget(parent)
 {
@@ -424,17 +423,17 @@ void Tv_rtftext_dlg::FileOpen()
 {
     bool jenProCteni = false;
     QString soubor;
-    if (OtevritSouborHook) {
-        soubor = OtevritSouborHook(this, jenProCteni);
-    } else {
+    {
         QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("OpenDialog"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilter(filtrSouboru());
         auto* cteni = new QCheckBox(QStringLiteral("Otevřít jen pro čtení"), &dialog);
+        cteni->setObjectName(QStringLiteral("ckbJenProCteni"));
         if (auto* mrizka = qobject_cast<QGridLayout*>(dialog.layout()))
             mrizka->addWidget(cteni, mrizka->rowCount(), 0, 1, -1);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        if (SluzbaDialogu().Spust(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             soubor = dialog.selectedFiles().constFirst();
             jenProCteni = cteni->isChecked();
         }
@@ -469,8 +468,12 @@ void Tv_rtftext_dlg::FileOpen()
 
 void Tv_rtftext_dlg::FileSave()
 {
-    QString soubor = UlozitSouborHook ? UlozitSouborHook(this)
-                                      : QFileDialog::getSaveFileName(this, QString(), QString(), filtrSouboru());
+    QFileDialog dialog(this, QString(), QString(), filtrSouboru());
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QString soubor;
+    if (SluzbaDialogu().Spust(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        soubor = dialog.selectedFiles().constFirst();
     if (soubor.isEmpty())
         return;
     if (QFileInfo::exists(soubor) &&

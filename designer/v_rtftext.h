@@ -39,10 +39,6 @@ class Tv_rtftext_dlg : public Tv_dialog_komponenty {
 public:
     explicit Tv_rtftext_dlg(QWidget* parent = nullptr);
     ~Tv_rtftext_dlg() override;
-    // The file dialogs; tests replace them. Open answers the file and whether the author asked
-    // for read-only; both answer an empty name for Storno.
-    static std::function<QString(QWidget* parent, bool& jenProCteni)> OtevritSouborHook;
-    static std::function<QString(QWidget* parent)> UlozitSouborHook;
 
     void NactiVlastnosti(TbaseRTFText* text);
     // Checks every field; only then writes the component and closes with 1.

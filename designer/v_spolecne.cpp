@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "EditorContext.h"
 #include "Formatting.h"
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "d_stranka.h"
 #include "b_utils.h"
@@ -14,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +29,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::function<bool(TFont&, QWidget*)> VyberPismoHook;
-std::function<void(TfrmEditaceVlastnihoHlaseniProzrazeni&)> TfrmEditaceVlastnihoHlaseniProzrazeni::ExecuteHook;
 
 namespace v_dlg {
 
@@ -208,19 +206,7 @@ TTvorbaEditoruAkci& TvorbaEditoruAkci()
 
 bool VyberPismo(TFont& pismo, QWidget* parent)
 {
-    if (VyberPismoHook)
-        return VyberPismoHook(pismo, parent);
-    bool ok = false;
-    const QFont vybrane = QFontDialog::getFont(&ok, pismo.ToQFont(), parent);
-    if (!ok)
-        return false;
-    pismo.Name = vybrane.family();
-    if (vybrane.pointSize() > 0)
-        pismo.Size = vybrane.pointSize();
-    pismo.Style = static_cast<TFontStyles>((vybrane.bold() ? fsBold : 0) | (vybrane.italic() ? fsItalic : 0) |
-                                           (vybrane.underline() ? fsUnderline : 0) |
-                                           (vybrane.strikeOut() ? fsStrikeOut : 0));
-    return true;
+    return SluzbaDialogu().VyberPismo(pismo, parent);
 }
 
 bool JePrijatelneJmenoKomponenty(const QString& puvodni, const QString& nove)
@@ -294,9 +280,7 @@ bool TfrmEditaceVlastnihoHlaseniProzrazeni::Edituj(QWidget* parent, const QStrin
     TfrmEditaceVlastnihoHlaseniProzrazeni form(parent);
     form.setWindowTitle(titulek);
     form.edtText->setPlainText(v_dlg::Radky(text).join(QLatin1Char('\n')));
-    if (ExecuteHook)
-        ExecuteHook(form);
-    if (form.exec() != QDialog::Accepted)
+    if (SluzbaDialogu().Spust(form) != QDialog::Accepted)
         return false;
     text = v_dlg::SpojRadky(form.edtText->toPlainText().split(QLatin1Char('\n')));
     return true;

@@ -64,8 +64,6 @@ QIcon ObrazekVzhleduEditu(int styl);
 
 // The font dialog of the class library on a copy of the font; true and the font changed on OK.
 bool VyberPismo(TFont& pismo, QWidget* parent);
-// Called instead of the font dialog, so that a test can choose; empty in the programs.
-extern std::function<bool(TFont& pismo, QWidget* parent)> VyberPismoHook;
 
 // The name check every property dialog makes on OK: a name that differs from the old one other
 // than in letter case must be accepted by the active design page, which shows its own message.
@@ -101,8 +99,6 @@ public:
 
     // Opens the form with the caption on the text; on OK the text takes the lines joined.
     static bool Edituj(QWidget* parent, const QString& titulek, QString& text);
-    // Called with the form just before it runs modally, so that a test can drive it.
-    static std::function<void(TfrmEditaceVlastnihoHlaseniProzrazeni&)> ExecuteHook;
 };
 
 // The group "Prozrazování odpovědi" of the answer kinds: colouring, the own-text box and its

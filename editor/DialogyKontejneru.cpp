@@ -1,5 +1,6 @@
 #include "DialogyKontejneru.h"
 
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "dlgHesloProEditaciUnit.h"
@@ -7,7 +8,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-std::function<void(QFileDialog&)> TDialogyEditoru::ExecuteHook;
 
 QString QtFiltr(const QString& filtr)
 {
@@ -53,9 +53,7 @@ namespace {
 QString spust(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (TDialogyEditoru::ExecuteHook)
-        TDialogyEditoru::ExecuteHook(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (SluzbaDialogu().Spust(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }

@@ -21,9 +21,6 @@ public:
     // An open dialog; the chosen file, or empty.
     QString OtevriSoubor(const QString& titulek, const QString& filtr, const QString& pripona, const QString& adresar);
 
-    // Called with each file dialog just before it runs modally, so that a test can drive it.
-    static std::function<void(QFileDialog&)> ExecuteHook;
-
 private:
     QWidget* m_vlastnik;
 };

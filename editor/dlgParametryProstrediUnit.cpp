@@ -2,11 +2,11 @@
 #include "Dialogs.h"
 
 #include "Graphics.h"
+#include "SluzbaDialogu.h"
 #include "Zalozky.h"
 #include "qxBackgroundImage.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -81,9 +81,11 @@ QWidget* slozka(QWidget* rodic, const char* jmeno, const char* napoveda)
     b->setObjectName(QString::fromLatin1(jmeno) + QStringLiteral("Button"));
     b->setText(QStringLiteral("…"));
     QObject::connect(b, &QToolButton::clicked, edit, [edit] {
-        const QString vybrana = QFileDialog::getExistingDirectory(edit->window(), QString(), edit->text());
-        if (!vybrana.isEmpty())
-            edit->setText(vybrana);
+        QFileDialog dialog(edit->window(), QString(), edit->text());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (SluzbaDialogu().Spust(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            edit->setText(dialog.selectedFiles().constFirst());
     });
     l->addWidget(edit, 1);
     l->addWidget(b);
@@ -91,14 +93,6 @@ QWidget* slozka(QWidget* rodic, const char* jmeno, const char* napoveda)
 }
 
 } // namespace
-
-std::function<bool(QWidget*, QColor&)> TdlgParametryProstredi::VyberBarvy = [](QWidget* rodic, QColor& barva) {
-    const QColor c = QColorDialog::getColor(barva, rodic);
-    if (!c.isValid())
-        return false;
-    barva = c;
-    return true;
-};
 
 TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* parent) : QDialog(parent)
 {
@@ -362,9 +356,9 @@ void TdlgParametryProstredi::chovaniOkenZmena()
 
 void TdlgParametryProstredi::vyberBarvu(TqxBackgroundImage* vzorek)
 {
-    QColor barva = ToQColor(vzorek->BackgroundColor());
-    if (VyberBarvy && VyberBarvy(this, barva))
-        vzorek->SetBackgroundColor(FromQColor(barva));
+    TColor barva = vzorek->BackgroundColor();
+    if (SluzbaDialogu().VyberBarvu(barva, this))
+        vzorek->SetBackgroundColor(barva);
 }
 
 void TdlgParametryProstredi::Nacti(const TParametry& p)

@@ -44,9 +44,6 @@ public:
     TqxBackgroundImage* BarvaRameckuSample() const { return m_barvaRamecku; }
     QPushButton* OKBtn() const { return m_ok; }
 
-    // The colour dialog; a test may put its own choice in place.
-    static std::function<bool(QWidget* rodic, QColor& barva)> VyberBarvy;
-
 protected:
     void showEvent(QShowEvent* event) override;
 

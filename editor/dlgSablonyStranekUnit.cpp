@@ -1,6 +1,7 @@
 #include "dlgSablonyStranekUnit.h"
 
 #include "SablonyStranek.h"
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "d_utils.h"
@@ -200,14 +201,10 @@ void TdlgSablonyStranek::rozmerStromu()
     m_strom->setFixedWidth(qMax(220, nejsirsi + okraje));
 }
 
-std::function<void(TdlgSablonyStranek&)> TdlgSablonyStranek::SpustHook;
-
 int TdlgSablonyStranek::spust()
 {
     rozmerStromu();
-    if (SpustHook)
-        SpustHook(*this);
-    return exec();
+    return SluzbaDialogu().Spust(*this);
 }
 
 void TdlgSablonyStranek::NastavUrovenOvladani(int uroven)

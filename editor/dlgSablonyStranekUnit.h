@@ -59,9 +59,6 @@ public:
     void SmazSablonu();
     void UpravSablonu();
 
-    // Called with the browser just before it runs modally, so that a test can drive it.
-    static std::function<void(TdlgSablonyStranek&)> SpustHook;
-
     TModelSablon* Model() const { return m_model; }
     QTreeView* TreeViewSablony() const { return m_strom; }
 

@@ -2,6 +2,7 @@
 
 #include "Formatting.h"
 #include "SablonyStranek.h"
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"
@@ -46,7 +47,6 @@ bool jeJmenoJednohoSouboru(const QString& jmeno)
 
 } // namespace
 
-std::function<void(TdlgUlozitSablonu&)> TdlgUlozitSablonu::SpustHook;
 
 TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* parent)
     : QDialog(parent), m_adresar(adresarSablon)
@@ -134,9 +134,7 @@ TdlgUlozitSablonu::~TdlgUlozitSablonu() = default;
 
 int TdlgUlozitSablonu::Spust()
 {
-    if (SpustHook)
-        SpustHook(*this);
-    return exec();
+    return SluzbaDialogu().Spust(*this);
 }
 
 void TdlgUlozitSablonu::NaplnKategorie()

@@ -48,9 +48,8 @@ public:
     QString Kategorie(int i) const; // 1-3
     TNahled Nahled() const;
 
-    // Runs the dialog modally; a test drives it through the hook, called just before.
+    // Runs the dialog modally, through the dialog service.
     int Spust();
-    static std::function<void(TdlgUlozitSablonu&)> SpustHook;
 
 private:
     void zmenaTitulku();

@@ -7,6 +7,7 @@
 #include "dlgMsgUnit.h"
 #include "IniFile.h"
 #include "OpakovaniKlaves.h"
+#include "SluzbaDialogu.h"
 #include "qxButton.h"
 
 #include <QAction>
@@ -296,7 +297,7 @@ void TfrmRunTime::otevritTest()
     if (!m_launcher || m_launcher->Running())
         return;
     QFileDialog* dialog = OpenDialog();
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (SluzbaDialogu().Spust(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     OtevriTest(dialog->selectedFiles().constFirst());
 }

@@ -1,5 +1,5 @@
 #include "Application.h"
-#include "Dialogs.h"
+#include "FalesneDialogy.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -15,10 +15,12 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // An error no handler caught shows the application-wide message; in a test that nobody
     // expected, it fails the test instead of waiting for a user.
-    ShowMessageHook = [](QMessageBox& box) {
+    // The tests' own fakes stand in front of it and hand it what they do not answer.
+    FalesneDialogy nikdoNecekal;
+    nikdoNecekal.Na<QMessageBox>([](QMessageBox& box) {
         ADD_FAILURE() << "a message nobody caught: " << box.text().toStdString();
         QTimer::singleShot(0, &box, &QMessageBox::accept);
-    };
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

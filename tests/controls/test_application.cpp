@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Dialogs.h"
+#include "MessageCatcher.h"
 #include "SysUtils.h"
 
 #include "QtPrinters.h"
@@ -18,16 +19,12 @@
 
 TEST(TApplication, AnUncaughtErrorIsShownAndDoesNotCrossTheEventHandler)
 {
-    QStringList shown;
-    ShowMessageHook = [&](QMessageBox& box) {
-        shown << box.text();
-        QTimer::singleShot(0, &box, [&box] { box.done(0); });
-    };
+    MessageCatcher catcher;
+    const QStringList& shown = catcher.Messages;
     EXPECT_FALSE(DeliverSafely([]() -> bool { throw Exception(QStringLiteral("Chyba při běhu")); }));
     EXPECT_FALSE(DeliverSafely([]() -> bool { throw std::runtime_error("out of range"); }));
     EXPECT_FALSE(DeliverSafely([]() -> bool { throw 42; }));
     EXPECT_TRUE(DeliverSafely([] { return true; }));
-    ShowMessageHook = nullptr;
     EXPECT_EQ(shown, QStringList({QStringLiteral("Chyba při běhu"), QStringLiteral("out of range"),
                                   QStringLiteral("Neznámá chyba!")}));
 }

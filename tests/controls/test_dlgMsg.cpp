@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "ErrorLogUnit.h"
+#include "FalesneDialogy.h"
 #include "Graphics.h"
 #include "dlgMsgUnit.h"
 
@@ -19,12 +20,9 @@ namespace {
 // Runs ShowDlgMsg with the action done to the box once it is shown modally.
 int RunBox(const QString& text, TDlgMsgKind kind, TDlgMsgButtons buttons, std::function<void(TdlgMsg&)> action)
 {
-    ShowDlgMsgHook = [&](TdlgMsg& box) {
-        QTimer::singleShot(0, &box, [&box, action] { action(box); });
-    };
-    const int result = ShowDlgMsg(text, kind, buttons);
-    ShowDlgMsgHook = nullptr;
-    return result;
+    FalesneDialogy dialogy;
+    dialogy.Na<TdlgMsg>([action](TdlgMsg& box) { QTimer::singleShot(0, &box, [&box, action] { action(box); }); });
+    return ShowDlgMsg(text, kind, buttons);
 }
 
 void PressKey(TdlgMsg& box, int key)
@@ -206,15 +204,17 @@ TEST(ErrorLog, FourLinesWithTheDateSeparatedByCarriageReturns)
     EXPECT_EQ(ErrorLogText("A.B", "x", when), QString("ErrorLog\r05.03.2024 07:08:09\rA.B\rx"));
 
     QString shown, caption;
-    ShowMessageHook = [&](QMessageBox& box) {
-        shown = box.text();
-        caption = box.windowTitle();
-        EXPECT_EQ(box.buttons().size(), 1);
-        QTimer::singleShot(0, &box, &QMessageBox::accept);
-    };
-    QGuiApplication::setApplicationDisplayName("Quilora 4");
-    ErrorLog("TfrmMain.SeznamKoncuAVolaniStranky", "Stránka 'Uvod' neexistuje!");
-    ShowMessageHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.Na<QMessageBox>([&](QMessageBox& box) {
+            shown = box.text();
+            caption = box.windowTitle();
+            EXPECT_EQ(box.buttons().size(), 1);
+            QTimer::singleShot(0, &box, &QMessageBox::accept);
+        });
+        QGuiApplication::setApplicationDisplayName("Quilora 4");
+        ErrorLog("TfrmMain.SeznamKoncuAVolaniStranky", "Stránka 'Uvod' neexistuje!");
+    }
     const QStringList lines = shown.split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "ErrorLog");

@@ -30,16 +30,12 @@ struct Okno {
         dalsi = new TqxEdit(&okno);
         dalsi->setObjectName(QStringLiteral("dalsi"));
         dalsi->setGeometry(5, 40, 150, 22);
-        EditSoundHook = [this](TEditSound s) { (s == TEditSound::Exclamation ? pipnuti : hvezdicky)++; };
+        zachytac.NaZvuk = [this](TEditSound s) { (s == TEditSound::Exclamation ? pipnuti : hvezdicky)++; };
         okno.show();
         okno.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
         edit->setFocus();
         QApplication::processEvents();
-    }
-    ~Okno()
-    {
-        EditSoundHook = nullptr;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "FalesneDialogy.h"
 #include "Jpeg.h"
 #include "qxButton.h"
 #include "qxPictureDialogs.h"
@@ -159,12 +160,10 @@ TEST(SelectPictureDialog, PreviewBoxPlacement)
 // Runs Execute with the steps done to the form once it shows; the steps accept or reject it.
 bool Spust(TqxSelectPictureDialog& d, std::function<void(TdlgSelectPicture&)> steps)
 {
-    TqxSelectPictureDialog::ExecuteHook = [steps](TdlgSelectPicture& form) {
-        QTimer::singleShot(0, &form, [&form, steps] { steps(form); });
-    };
-    const bool r = d.Execute();
-    TqxSelectPictureDialog::ExecuteHook = nullptr;
-    return r;
+    FalesneDialogy dialogy;
+    dialogy.Na<TdlgSelectPicture>(
+        [steps](TdlgSelectPicture& form) { QTimer::singleShot(0, &form, [&form, steps] { steps(form); }); });
+    return d.Execute();
 }
 
 void Klikni(TdlgSelectPicture& form, const char* name)
@@ -279,13 +278,14 @@ TEST(SelectPictureDialog, AnIconCannotBeCopiedButSavesAsAnIcon)
     d.Picture = Obrazek(TGraphicKind::Icon);
     bool copy = true, cut = true, save = false;
     QStringList filters;
-    TqxPictureFileDialog::ExecuteHook = [&](QFileDialog& dialog) {
+    FalesneDialogy soubory;
+    soubory.Na<QFileDialog>([&](QFileDialog& dialog) {
         filters = dialog.nameFilters();
         QTimer::singleShot(0, &dialog, [&dialog, &dir] {
             dialog.selectFile(dir.filePath(QStringLiteral("ikona")));
             static_cast<QDialog&>(dialog).accept();
         });
-    };
+    });
     ASSERT_TRUE(Spust(d, [&](TdlgSelectPicture& form) {
         copy = Povoleno(form, "btnKopirovat");
         cut = Povoleno(form, "btnVyjmout");
@@ -293,7 +293,6 @@ TEST(SelectPictureDialog, AnIconCannotBeCopiedButSavesAsAnIcon)
         Klikni(form, "btnUlozit");
         form.accept();
     }));
-    TqxPictureFileDialog::ExecuteHook = nullptr;
     EXPECT_FALSE(copy);
     EXPECT_FALSE(cut);
     EXPECT_TRUE(save);
@@ -318,8 +317,9 @@ TEST(SelectPictureDialog, LoadingAFileTakesItsBytesAndNameAndABadFileKeepsThePic
 
     QString previewLabel;
     bool previewEnabled = false;
+    FalesneDialogy soubory;
     auto choose = [&](const QString& name) {
-        TqxPictureFileDialog::ExecuteHook = [&, name](QFileDialog& dialog) {
+        soubory.Na<QFileDialog>([&, name](QFileDialog& dialog) {
             QTimer::singleShot(0, &dialog, [&, name, d = &dialog] {
                 emit d->currentChanged(dir.filePath(name));
                 previewLabel = d->findChild<QLabel*>(QStringLiteral("PictureLabel"))->text();
@@ -327,7 +327,7 @@ TEST(SelectPictureDialog, LoadingAFileTakesItsBytesAndNameAndABadFileKeepsThePic
                 d->selectFile(dir.filePath(name));
                 static_cast<QDialog&>(*d).accept();
             });
-        };
+        });
     };
     TqxSelectPictureDialog d;
     choose(QStringLiteral("kocka.gif"));
@@ -351,7 +351,6 @@ TEST(SelectPictureDialog, LoadingAFileTakesItsBytesAndNameAndABadFileKeepsThePic
         }
         form.accept();
     }));
-    TqxPictureFileDialog::ExecuteHook = nullptr;
     EXPECT_TRUE(raised);
     EXPECT_EQ(previewLabel, QStringLiteral("Obrázek"));
     EXPECT_FALSE(previewEnabled);
@@ -381,14 +380,15 @@ TEST(SelectPictureDialog, EachKindLoadedAndSavedThroughTheDialogKeepsItsBytes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.bytes);
         f.close();
-        TqxPictureFileDialog::ExecuteHook = [&](QFileDialog& dialog) {
+        FalesneDialogy soubory;
+        soubory.Na<QFileDialog>([&](QFileDialog& dialog) {
             const QString file = dialog.acceptMode() == QFileDialog::AcceptOpen ? f.fileName()
                                                                                  : dir.filePath(QStringLiteral("kopie"));
             QTimer::singleShot(0, &dialog, [d = &dialog, file] {
                 d->selectFile(file);
                 static_cast<QDialog&>(*d).accept();
             });
-        };
+        });
         TqxSelectPictureDialog d;
         d.PictureDialogKind = tpPicture;
         bool saveEnabled = false;
@@ -398,7 +398,6 @@ TEST(SelectPictureDialog, EachKindLoadedAndSavedThroughTheDialogKeepsItsBytes)
             Klikni(form, "btnUlozit");
             form.accept();
         }));
-        TqxPictureFileDialog::ExecuteHook = nullptr;
         EXPECT_TRUE(saveEnabled);
         EXPECT_EQ(d.Picture.Kind(), c.kind);
         EXPECT_EQ(d.Picture.Bytes(), c.bytes) << "the dialog hands back the file's own bytes";

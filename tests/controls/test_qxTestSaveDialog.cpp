@@ -1,3 +1,4 @@
+#include "FalesneDialogy.h"
 #include "qxTestSaveDialog.h"
 
 #include <QApplication>
@@ -56,7 +57,8 @@ struct Beh {
 Beh Spust(TqxTestSaveDialog& d, std::function<void(QFileDialog&)> steps, bool accept = true)
 {
     Beh beh;
-    TqxTestSaveDialog::ExecuteHook = [&](QFileDialog& dialog) {
+    FalesneDialogy dialogy;
+    dialogy.Na<QFileDialog>([&](QFileDialog& dialog) {
         beh.typAtShow = d.TypUlozeniTestu();
         QTimer::singleShot(0, &dialog, [&dialog, steps, accept] {
             steps(dialog);
@@ -65,9 +67,8 @@ Beh Spust(TqxTestSaveDialog& d, std::function<void(QFileDialog&)> steps, bool ac
             else
                 dialog.reject();
         });
-    };
+    });
     beh.result = d.Execute();
-    TqxTestSaveDialog::ExecuteHook = nullptr;
     return beh;
 }
 

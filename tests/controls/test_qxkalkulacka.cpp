@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "MessageCatcher.h"
 #include "SysUtils.h"
 #include "qxKalkulacka.h"
 #include "qxLabel.h"
@@ -21,22 +22,6 @@ void Keys(TqxKalkulacka& k, std::u16string_view keys)
         k.KeyUp();
     }
 }
-
-// Gives the hook back as it found it, so a message nobody expects still fails the test after it.
-struct Messages {
-    Messages() : m_predtim(ShowMessageHook)
-    {
-        ShowMessageHook = [this](QMessageBox& box) {
-            Texts.append(box.text());
-            QTimer::singleShot(0, &box, [&box] { box.accept(); });
-        };
-    }
-    ~Messages() { ShowMessageHook = m_predtim; }
-    QStringList Texts;
-
-private:
-    std::function<void(QMessageBox&)> m_predtim;
-};
 
 } // namespace
 
@@ -163,7 +148,7 @@ TEST(Kalkulacka, CalcResultFormats)
 
 TEST(Kalkulacka, MaxFiguresOutsideTheRange)
 {
-    Messages m;
+    MessageCatcher m;
     TqxKalkulacka k;
     EXPECT_EQ(k.MaxFigures(), 12);
     k.SetMaxFigures(25);
@@ -172,7 +157,7 @@ TEST(Kalkulacka, MaxFiguresOutsideTheRange)
     EXPECT_EQ(k.MaxFigures(), 4);
     k.SetMaxFigures(19);
     k.SetMaxFigures(4);
-    EXPECT_EQ(m.Texts, QStringList({QStringLiteral("Hodnota musí být mezi 4 a 19!"),
+    EXPECT_EQ(m.Messages, QStringList({QStringLiteral("Hodnota musí být mezi 4 a 19!"),
                                     QStringLiteral("Hodnota musí být mezi 4 a 19!")}));
 }
 

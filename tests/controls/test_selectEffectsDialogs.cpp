@@ -1,3 +1,4 @@
+#include "FalesneDialogy.h"
 #include "dlgSelectGradientUnit.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxBackgroundImage.h"
@@ -19,16 +20,15 @@ namespace {
 template <class Form, class Dialog>
 bool Spust(Dialog& d, std::function<void(Form&)> steps, bool ok = true)
 {
-    Dialog::ExecuteHook = [steps, ok](Form& form) {
+    FalesneDialogy dialogy;
+    dialogy.Na<Form>([steps, ok](Form& form) {
         QTimer::singleShot(0, &form, [&form, steps, ok] {
             steps(form);
             QTest::mouseClick(form.template findChild<QPushButton*>(ok ? QStringLiteral("OKBtn") : QStringLiteral("StornoBtn")),
                               Qt::LeftButton);
         });
-    };
-    const bool r = d.Execute();
-    Dialog::ExecuteHook = nullptr;
-    return r;
+    });
+    return d.Execute();
 }
 
 bool Effects(TqxSelectTextEffectsDialog& d, std::function<void(TdlgSelectTextEffects&)> steps, bool ok = true)
@@ -131,16 +131,16 @@ TEST(SelectTextEffectsDialog, CancelLeavesTheRecordAndColoursComeFromTheColourDi
     ASSERT_FALSE(Effects(d, [](TdlgSelectTextEffects& f) { Klikni(f, "btnShadow"); }, false));
     OcekavejEfekty(d.TextEffects(), start, "cancelled");
 
-    ChooseColorHook = [](TColor& c, QWidget*) {
+    FalesneDialogy barvy;
+    barvy.NaBarvu = [](TColor& c, QWidget*) {
         c = RGB(0, 128, 255);
         return true;
     };
     ASSERT_TRUE(Effects(d, [](TdlgSelectTextEffects& f) {
         Klikni(f, "BarvaStinuSample"); // a click on the sample acts as its button
     }));
-    ChooseColorHook = [](TColor&, QWidget*) { return false; };
+    barvy.NaBarvu = [](TColor&, QWidget*) { return false; };
     ASSERT_TRUE(Effects(d, [](TdlgSelectTextEffects& f) { Klikni(f, "btnBarvaZvyrazneni"); }));
-    ChooseColorHook = nullptr;
     EXPECT_EQ(d.TextEffects().ShadowColor(), RGB(0, 128, 255));
     EXPECT_EQ(d.TextEffects().HighlightColor(), RGB(8, 8, 8)) << "a cancelled colour changes nothing";
 }
@@ -194,7 +194,8 @@ TEST(SelectGradientDialog, EditsReachTheRecordOnlyOnOk)
         QTest::keyClicks(steps, "77"); // stored on OK even though the samples were not refreshed
         Klikni(f, "SpreadColorBitBtn");
     };
-    ChooseColorHook = [](TColor& c, QWidget*) {
+    FalesneDialogy barvy;
+    barvy.NaBarvu = [](TColor& c, QWidget*) {
         c = RGB(1, 2, 3);
         return true;
     };
@@ -212,7 +213,6 @@ TEST(SelectGradientDialog, EditsReachTheRecordOnlyOnOk)
         diagonalChecked = Najdi<QRadioButton>(f, "DiagonalSpreadRadioButton")->isChecked();
         refreshed = Najdi<TqxBackgroundImage>(f, "VerticalSpreadSample")->SpreadColor();
     }));
-    ChooseColorHook = nullptr;
     EXPECT_TRUE(diagonalChecked);
     EXPECT_EQ(refreshed, RGB(1, 2, 3)) << "a colour change refreshes the samples at once";
     EXPECT_EQ(d.Gradient().GradientStyle(), grdDiagonalSpread);

@@ -19,23 +19,18 @@
 struct VlastnostiFixture {
     VlastnostiFixture()
     {
-        ChooseColorHook = [this](TColor& c, QWidget*) {
+        Zpravy.NaBarvu = [this](TColor& c, QWidget*) {
             if (!Barva)
                 return false;
             c = *Barva;
             return true;
         };
-        VyberPismoHook = [this](TFont& f, QWidget*) {
+        Zpravy.NaPismo = [this](TFont& f, QWidget*) {
             if (!Pismo)
                 return false;
             f = *Pismo;
             return true;
         };
-    }
-    ~VlastnostiFixture()
-    {
-        ChooseColorHook = nullptr;
-        VyberPismoHook = nullptr;
     }
     VlastnostiFixture(const VlastnostiFixture&) = delete;
     VlastnostiFixture& operator=(const VlastnostiFixture&) = delete;
@@ -43,6 +38,7 @@ struct VlastnostiFixture {
     // What the colour and font dialogs answer; none = Storno.
     std::optional<TColor> Barva;
     std::optional<TFont> Pismo;
+    // Answers the message boxes and the colour and font choosers.
     MessageCatcher Zpravy;
 };
 

@@ -67,7 +67,7 @@ void naSchranku(const QString& format, const QByteArray& data)
 struct Prejmenovani {
     explicit Prejmenovani(std::vector<std::optional<QString>> odpovedi) : m_odpovedi(std::move(odpovedi))
     {
-        NoveJmenoKomponentyHook = [this](TdlgNoveJmenoKomponenty& dialog) {
+        m_dialogy.Na<TdlgNoveJmenoKomponenty>([this](TdlgNoveJmenoKomponenty& dialog) {
             Hlasky << dialog.lblHlaska()->text();
             Navrhy << dialog.edtJmeno()->text();
             const std::optional<QString> odpoved =
@@ -81,9 +81,8 @@ struct Prejmenovani {
                     dialog.edtJmeno()->setText(*odpoved);
                 dialog.done(1);
             });
-        };
+        });
     }
-    ~Prejmenovani() { NoveJmenoKomponentyHook = nullptr; }
     Prejmenovani(const Prejmenovani&) = delete;
     Prejmenovani& operator=(const Prejmenovani&) = delete;
 
@@ -93,6 +92,7 @@ struct Prejmenovani {
 private:
     std::vector<std::optional<QString>> m_odpovedi;
     size_t m_dalsi = 0;
+    FalesneDialogy m_dialogy;
 };
 
 class Schranka : public ::testing::Test {

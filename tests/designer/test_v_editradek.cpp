@@ -299,24 +299,28 @@ TEST(Tv_editradek_dlg, LooksRevealTextsAndPointsReachTheRecord)
     Klikni(dlg, "ckbVlastniTextProzrazeni");
     EXPECT_TRUE(dlg.Prozrazeni->btnNastavTextProzrazeniOdpovediOK->isEnabled());
     QString titulek;
-    TfrmEditaceVlastnihoHlaseniProzrazeni::ExecuteHook = [&](TfrmEditaceVlastnihoHlaseniProzrazeni& f) {
-        titulek = f.windowTitle();
-        f.edtText->setPlainText(QStringLiteral("Chyba, správně je [X]\n\nkonec"));
-        QTimer::singleShot(0, &f, &QDialog::accept);
-    };
-    Klikni(dlg, "btnNastavTextProzrazeniOdpovediKO");
-    TfrmEditaceVlastnihoHlaseniProzrazeni::ExecuteHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.Na<TfrmEditaceVlastnihoHlaseniProzrazeni>([&](TfrmEditaceVlastnihoHlaseniProzrazeni& f) {
+            titulek = f.windowTitle();
+            f.edtText->setPlainText(QStringLiteral("Chyba, správně je [X]\n\nkonec"));
+            QTimer::singleShot(0, &f, &QDialog::accept);
+        });
+        Klikni(dlg, "btnNastavTextProzrazeniOdpovediKO");
+    }
     EXPECT_EQ(titulek, Texty::sHlaseniProzrazeniChybne);
     dlg.PageControl1->setCurrentWidget(dlg.TabSheetVzhled);
     Klikni(dlg, "btnAlignRight");
     QTest::mouseClick(dlg.Vzhled->button(edsNoFrame), Qt::LeftButton);
     Klikni(dlg, "CheckBoxHighlightFocus");
-    ChooseColorHook = [](TColor& c, QWidget*) {
-        c = clLime;
-        return true;
-    };
-    Klikni(dlg, "btnBarvaZvyrazneni");
-    ChooseColorHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.NaBarvu = [](TColor& c, QWidget*) {
+            c = clLime;
+            return true;
+        };
+        Klikni(dlg, "btnBarvaZvyrazneni");
+    }
     dlg.PageControl1->setCurrentWidget(dlg.TabSheetBody);
     Napis(dlg, "edtBodyZaSpravnou", QStringLiteral("4"));
     Napis(dlg, "edtBodyZaSpatnou", QStringLiteral("-2"));

@@ -244,7 +244,8 @@ TEST_F(VlastnostiObrazku, EachKindLoadedSavedAndStoredKeepsItsBytes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(p.bajty);
         f.close();
-        TqxPictureFileDialog::ExecuteHook = [&](QFileDialog& dialog) {
+        FalesneDialogy dialogy;
+        dialogy.Na<QFileDialog>([&](QFileDialog& dialog) {
             const QString soubor = dialog.acceptMode() == QFileDialog::AcceptOpen
                                        ? f.fileName()
                                        : slozka.filePath(QStringLiteral("kopie"));
@@ -252,7 +253,7 @@ TEST_F(VlastnostiObrazku, EachKindLoadedSavedAndStoredKeepsItsBytes)
                 d->selectFile(soubor);
                 static_cast<QDialog&>(*d).accept();
             });
-        };
+        });
         TbaseImage* im = novy(QStringLiteral("Obrazek_%1").arg(static_cast<int>(p.druh)));
         im->SetTransparent(true); // what a JPEG or a metafile turns off
         ASSERT_TRUE(otevriAOK(*im, [&](Tv_image_dlg& d) {
@@ -276,7 +277,6 @@ TEST_F(VlastnostiObrazku, EachKindLoadedSavedAndStoredKeepsItsBytes)
                 EXPECT_EQ(d.Obrazek().Bytes(), p.bajty);
             }
         }));
-        TqxPictureFileDialog::ExecuteHook = nullptr;
         QFile ulozeny(slozka.filePath(QString::fromLatin1(p.ulozeno)));
         ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
         EXPECT_EQ(ulozeny.readAll(), p.bajty) << "saved back unchanged";

@@ -184,19 +184,20 @@ TEST(Tv_kalkul_dlg, EditsReachTheRecord)
     Tv_kalkul_dlg dlg;
     dlg.NactiVlastnosti(&k.kalk);
     dlg.show();
-    ChooseColorHook = [](TColor& c, QWidget*) {
-        c = clRed;
-        return true;
-    };
-    VyberPismoHook = [](TFont& f, QWidget*) {
-        f.Name = QStringLiteral("Courier New");
-        f.Size = 14;
-        return true;
-    };
-    Klikni(dlg, "btnBarvaTlacitek");
-    Klikni(dlg, "btnPismoDispleje");
-    ChooseColorHook = nullptr;
-    VyberPismoHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.NaBarvu = [](TColor& c, QWidget*) {
+            c = clRed;
+            return true;
+        };
+        dialogy.NaPismo = [](TFont& f, QWidget*) {
+            f.Name = QStringLiteral("Courier New");
+            f.Size = 14;
+            return true;
+        };
+        Klikni(dlg, "btnBarvaTlacitek");
+        Klikni(dlg, "btnPismoDispleje");
+    }
     EXPECT_FALSE(dlg.ckbPismoStranky->isChecked());
     Klikni(dlg, "ckbPlochaTlacitka");
     Klikni(dlg, "RadioButtonPlovouci");
@@ -298,14 +299,16 @@ TEST(Tv_label_dlg, EditsReachTheRecord)
     Tv_label_dlg dlg;
     dlg.NactiVlastnosti(&k.napis);
     dlg.show();
-    VyberPismoHook = [](TFont& f, QWidget*) {
-        f.Name = QStringLiteral("Times New Roman");
-        f.Size = 20;
-        f.Style = fsBold;
-        return true;
-    };
-    Klikni(dlg, "FontBtn");
-    VyberPismoHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.NaPismo = [](TFont& f, QWidget*) {
+            f.Name = QStringLiteral("Times New Roman");
+            f.Size = 20;
+            f.Style = fsBold;
+            return true;
+        };
+        Klikni(dlg, "FontBtn");
+    }
     Klikni(dlg, "btnAlignRight");
     Klikni(dlg, "CheckBoxPruhledny");
     Klikni(dlg, "CheckBoxAntialiasing");

@@ -226,13 +226,15 @@ TEST(Tv_moznosti_dlg, ItemsAreAddedMovedDeletedAndGivenPictures)
     EXPECT_EQ(sloupec(dlg, 0), (QStringList{"První", "Nová", "Položka 1", "Položka 2"}));
 
     // A picture for the current row.
-    TqxSelectPictureDialog::ExecuteHook = [](TdlgSelectPicture& f) {
-        f.Picture = obrazek(Qt::blue);
-        QTimer::singleShot(0, &f, &QDialog::accept);
-    };
-    mrizka->setCurrentCell(1, 0);
-    dlg.Action_VyberObrazku->trigger();
-    TqxSelectPictureDialog::ExecuteHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.Na<TdlgSelectPicture>([](TdlgSelectPicture& f) {
+            f.Picture = obrazek(Qt::blue);
+            QTimer::singleShot(0, &f, &QDialog::accept);
+        });
+        mrizka->setCurrentCell(1, 0);
+        dlg.Action_VyberObrazku->trigger();
+    }
 
     // The first row deleted after the confirmation.
     mrizka->setCurrentCell(0, 0);
@@ -263,12 +265,14 @@ TEST(Tv_moznosti_dlg, LooksAndCaptionReachTheRecord)
         Klikni(dlg, "CheckBoxDrawCaption");
     Napis(dlg, "edtNadpis", QStringLiteral("Vyberte"));
     Klikni(dlg, "btnCaptionRight");
-    VyberPismoHook = [](TFont& f, QWidget*) {
-        f.Size = 16;
-        return true;
-    };
-    Klikni(dlg, "btnCaptionFont");
-    VyberPismoHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.NaPismo = [](TFont& f, QWidget*) {
+            f.Size = 16;
+            return true;
+        };
+        Klikni(dlg, "btnCaptionFont");
+    }
     EXPECT_FALSE(dlg.ckbPismoStranky->isChecked());
     Klikni(dlg, "btnLayoutTop");
     Klikni(dlg, "btnStyleDiamond");

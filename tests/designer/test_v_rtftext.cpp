@@ -15,8 +15,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
@@ -48,11 +51,6 @@ protected:
         text->SetLines(kCiziRtf);
         jiny = new TbaseRTFText(&stranka);
         jiny->setObjectName(QStringLiteral("Text2"));
-    }
-    void TearDown() override
-    {
-        Tv_rtftext_dlg::OtevritSouborHook = nullptr;
-        Tv_rtftext_dlg::UlozitSouborHook = nullptr;
     }
 
     // The active page checks the names the dialog is given.
@@ -201,12 +199,28 @@ TEST_F(VlastnostiTextu, FilesAreOpenedReadOnlyAndNotOverwrittenUnasked)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Ze souboru\\par\n}");
     }
-    Tv_rtftext_dlg::OtevritSouborHook = [&](QWidget*, bool& jenProCteni) {
-        jenProCteni = true;
-        return soubor;
-    };
-    Tv_rtftext_dlg::UlozitSouborHook = [&](QWidget*) { return soubor; };
     MessageCatcher ne(7); // "Ne"
+    // The author picks the file, asks for read-only, and saves back under the same name.
+    ne.Na<QFileDialog>(
+        [&](QFileDialog& d) {
+            QTimer::singleShot(0, &d, [&soubor, d = &d] {
+                d->selectFile(soubor);
+                // The box spans the dialog's width; its caption is at the left.
+                auto* jenProCteni = d->findChild<QCheckBox*>(QStringLiteral("ckbJenProCteni"));
+                QTest::mouseClick(jenProCteni, Qt::LeftButton, {}, QPoint(5, jenProCteni->height() / 2));
+                static_cast<QDialog*>(d)->accept();
+            });
+        },
+        QStringLiteral("OpenDialog"));
+    ne.Na<QFileDialog>(
+        [&](QFileDialog& d) {
+            QTimer::singleShot(0, &d, [&soubor, d = &d] {
+                d->selectFile(soubor);
+                // Past Qt's own question about replacing the file: the dialog asks its own.
+                static_cast<QDialog*>(d)->done(QDialog::Accepted);
+            });
+        },
+        QStringLiteral("SaveDialog"));
     Tv_rtftext_dlg dlg;
     dlg.NactiVlastnosti(text);
     dlg.show();

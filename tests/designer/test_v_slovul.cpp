@@ -124,14 +124,16 @@ TEST(Tv_slovul_dlg, RevealTextsAreEditedInTheirForm)
     dlg.PageControl1->setCurrentWidget(dlg.TabSheetZakladni);
     Klikni(dlg, "ckbVlastniTextProzrazeni");
     QStringList titulky;
-    TfrmEditaceVlastnihoHlaseniProzrazeni::ExecuteHook = [&](TfrmEditaceVlastnihoHlaseniProzrazeni& f) {
-        titulky << f.windowTitle();
-        f.edtText->setPlainText(titulky.size() == 1 ? QStringLiteral("Dobře") : QStringLiteral("Špatně"));
-        QTimer::singleShot(0, &f, titulky.size() == 1 ? &QDialog::accept : &QDialog::reject);
-    };
-    Klikni(dlg, "btnNastavTextProzrazeniOdpovediOK");
-    Klikni(dlg, "btnNastavTextProzrazeniOdpovediKO"); // Storno keeps the text
-    TfrmEditaceVlastnihoHlaseniProzrazeni::ExecuteHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.Na<TfrmEditaceVlastnihoHlaseniProzrazeni>([&](TfrmEditaceVlastnihoHlaseniProzrazeni& f) {
+            titulky << f.windowTitle();
+            f.edtText->setPlainText(titulky.size() == 1 ? QStringLiteral("Dobře") : QStringLiteral("Špatně"));
+            QTimer::singleShot(0, &f, titulky.size() == 1 ? &QDialog::accept : &QDialog::reject);
+        });
+        Klikni(dlg, "btnNastavTextProzrazeniOdpovediOK");
+        Klikni(dlg, "btnNastavTextProzrazeniOdpovediKO"); // Storno keeps the text
+    }
     EXPECT_EQ(titulky, (QStringList{Texty::sHlaseniProzrazeniSpravne, Texty::sHlaseniProzrazeniChybne}));
     ASSERT_EQ(Potvrd(dlg), 1);
     EXPECT_TRUE(k.uloha.VlastniProzrazeniOdpovedi);

@@ -4,6 +4,7 @@
 // window manager, since only a window manager places and decorates windows as a teacher sees them.
 #include "../player/PlayerFixtures.h"
 
+#include "FalesneDialogy.h"
 #include "d_komponenty.h"
 #include "d_stranka.h"
 #include "dlgMsgUnit.h"
@@ -69,16 +70,18 @@ void NaDispleji()
         z.dialog = UsazeneOkno(*dialog);
         z.okno = dialog->windowHandle();
         z.vlastnik = z.okno ? z.okno->transientParent() : nullptr;
-        ShowDlgMsgHook = [&z](TdlgMsg& box) {
-            QTimer::singleShot(0, &box, [&z, &box] {
-                (void)QTest::qWaitForWindowExposed(&box, 20000);
-                z.box = UsazeneOkno(box);
-                z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
-                box.done(mrOk);
+        {
+            FalesneDialogy dialogy;
+            dialogy.Na<TdlgMsg>([&z](TdlgMsg& box) {
+                QTimer::singleShot(0, &box, [&z, &box] {
+                    (void)QTest::qWaitForWindowExposed(&box, 20000);
+                    z.box = UsazeneOkno(box);
+                    z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+                    box.done(mrOk);
+                });
             });
-        };
-        ShowDlgMsg(QStringLiteral("Zkouška"), dmkInformation, dmbOK);
-        ShowDlgMsgHook = nullptr;
+            ShowDlgMsg(QStringLiteral("Zkouška"), dmkInformation, dmbOK);
+        }
         dialog->reject();
     });
     EXPECT_EQ(tlacitko->EditujVlastnosti(), 2);

@@ -124,8 +124,9 @@ protected:
             okno->ZavriTestBezDotazu();
             okno.reset();
         }
-        TDialogyEditoru::ExecuteHook = nullptr;
     }
+    // Answers the file dialogs the test expects; the editor goes before it.
+    FalesneDialogy Dialogy;
     QTemporaryDir slozka;
     std::unique_ptr<TfrmMain> okno;
 };
@@ -186,13 +187,13 @@ TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything
     const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(VytvorOtiskHesla(QStringLiteral("x"))), slozka.path(),
                                            QStringLiteral("t"));
     TfrmMain& m = Spust({});
-    TDialogyEditoru::ExecuteHook = [&tpt](QFileDialog& d) {
+    Dialogy.Na<QFileDialog>([&tpt](QFileDialog& d) {
         EXPECT_EQ(d.windowTitle(), Texty::sNahraniTestu);
         QTimer::singleShot(0, &d, [&d, tpt] {
             d.selectFile(tpt);
             static_cast<QDialog&>(d).accept();
         });
-    };
+    });
     PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
         QTest::keyClicks(d.edtHeslo(), QStringLiteral("X"));
         QTest::keyClick(d.edtHeslo(), Qt::Key_Return);
@@ -235,12 +236,12 @@ TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
     EXPECT_EQ(obsah(souborOtazky), zaznamOtazky);
 
     // Save as: the page goes into the file chosen and the test must name it.
-    TDialogyEditoru::ExecuteHook = [this](QFileDialog& d) {
+    Dialogy.Na<QFileDialog>([this](QFileDialog& d) {
         QTimer::singleShot(0, &d, [&d, this] {
             d.selectFile(slozka.filePath(QStringLiteral("jina.str")));
             static_cast<QDialog&>(d).accept();
         });
-    };
+    });
     m.Akce(QStringLiteral("Action_UlozitStrankuJako"))->trigger();
     EXPECT_EQ(obsah(slozka.filePath(QStringLiteral("jina.str"))), zaznamOtazky);
     EXPECT_EQ(m.Kontejner().Stranka(1).SouborStranky, QStringLiteral("jina.str"));
@@ -258,13 +259,13 @@ TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
     poskozeny.write(fixtures::PageRecord(navic).left(9));
     poskozeny.close();
     auto nahraj = [&](const QString& jmeno) {
-        TDialogyEditoru::ExecuteHook = [this, jmeno](QFileDialog& d) {
+        Dialogy.Na<QFileDialog>([this, jmeno](QFileDialog& d) {
             EXPECT_EQ(d.windowTitle(), Texty::sNahraniStrankyZDisku);
             QTimer::singleShot(0, &d, [&d, this, jmeno] {
                 d.selectFile(slozka.filePath(jmeno));
                 static_cast<QDialog&>(d).accept();
             });
-        };
+        });
         m.Akce(QStringLiteral("Action_NahratStranku"))->trigger();
     };
     m.Dokument().OznacUlozeny();

@@ -28,7 +28,6 @@ class Dokument : public OknoEditoru {
 protected:
     void TearDown() override
     {
-        TqxTestSaveDialog::ExecuteHook = nullptr;
         OknoEditoru::TearDown();
         ZrusVsechnyPromenneVSeznamu(PromenneTestu);
         VytvorPromennouBody(PromenneTestu);
@@ -46,6 +45,7 @@ protected:
         return m;
     }
     QString tst;
+    FalesneDialogy Dialogy;
 };
 
 TEST_F(Dokument, EveryKindOfEditMarksTheTestChangedOnce)
@@ -150,12 +150,12 @@ TEST_F(Dokument, OpeningSavingAndClosingLeaveTheStateTheSaveQuestionReads)
     PridejPromennou(QStringLiteral("Dalsi"), TypText);
     const QString jako = slozka.filePath(QStringLiteral("jako/u.tst"));
     QDir().mkpath(slozka.filePath(QStringLiteral("jako")));
-    TqxTestSaveDialog::ExecuteHook = [jako](QFileDialog& dlg) {
+    Dialogy.Na<QFileDialog>([jako](QFileDialog& dlg) {
         QTimer::singleShot(0, &dlg, [&dlg, jako] {
             dlg.selectFile(jako);
             static_cast<QDialog&>(dlg).accept();
         });
-    };
+    }, QStringLiteral("qxTestSaveDialog"));
     ASSERT_TRUE(m.UlozTest(true));
     EXPECT_FALSE(d.JeZmenen());
     EXPECT_EQ(QDir::cleanPath(d.JmenoSouboru()), QDir::cleanPath(jako));

@@ -158,10 +158,10 @@ TEST(NastaveniProstredi, TheGridStepReachingTheEditorIsNeverZero)
 
 TEST(NastaveniProstredi, ColoursChangeTheSampleOnlyWhenConfirmed)
 {
-    auto puvodni = TdlgParametryProstredi::VyberBarvy;
     bool potvrdit = false;
-    TdlgParametryProstredi::VyberBarvy = [&](QWidget*, QColor& barva) {
-        barva = QColor(1, 2, 3);
+    FalesneDialogy dialogy;
+    dialogy.NaBarvu = [&](TColor& barva, QWidget*) {
+        barva = RGB(1, 2, 3);
         return potvrdit;
     };
     TdlgParametryProstredi dlg(2);
@@ -178,7 +178,6 @@ TEST(NastaveniProstredi, ColoursChangeTheSampleOnlyWhenConfirmed)
     dlg.Uloz(p);
     EXPECT_EQ(p.BarvaRamecku, RGB(1, 2, 3));
     EXPECT_EQ(p.BarvaMrizky, 255);
-    TdlgParametryProstredi::VyberBarvy = puvodni;
 }
 
 TEST(NastaveniProstredi, TheTabsWrapOntoSeveralRowsInTheNarrowDialog)

@@ -49,7 +49,7 @@ protected:
         okno->show();
         ASSERT_TRUE(nacteno.wait(5000));
         // The browser, when it shows, takes the template of the title in Volba.
-        TdlgSablonyStranek::SpustHook = [this](TdlgSablonyStranek& d) {
+        Dialogy.Na<TdlgSablonyStranek>([this](TdlgSablonyStranek& d) {
             ++Prohlizeni;
             QTimer::singleShot(0, &d, [this, &d] {
                 QAbstractItemModel* m = d.TreeViewSablony()->model();
@@ -60,12 +60,10 @@ protected:
                 if (d.isVisible())
                     d.reject();
             });
-        };
+        });
     }
     void TearDown() override
     {
-        TdlgSablonyStranek::SpustHook = nullptr;
-        TqxTestSaveDialog::ExecuteHook = nullptr;
         ZavriEditor();
     }
     void ZavriEditor()
@@ -89,6 +87,8 @@ protected:
     void Klikni(const char* tlacitko) { QTest::mouseClick(W<QAbstractButton>(tlacitko), Qt::LeftButton); }
     void Spust() { okno->Akce(QStringLiteral("Action_NovyTestSPruvodcem"))->trigger(); }
 
+    // Answers the browser and the save dialog the test expects; the editor goes before it.
+    FalesneDialogy Dialogy;
     QTemporaryDir slozka;
     std::unique_ptr<TfrmMain> okno;
     QString Volba;
@@ -151,13 +151,13 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     // Step 4 saves through the editor's save command, which asks for a file.
     const QString soubor = slozka.filePath(QStringLiteral("pruvodce.tst"));
     int dotazu = 0;
-    TqxTestSaveDialog::ExecuteHook = [&dotazu, soubor](QFileDialog& d) {
+    Dialogy.Na<QFileDialog>([&dotazu, soubor](QFileDialog& d) {
         ++dotazu;
         QTimer::singleShot(0, &d, [&d, soubor] {
             d.selectFile(soubor);
             static_cast<QDialog&>(d).accept();
         });
-    };
+    }, QStringLiteral("qxTestSaveDialog"));
     Klikni("btnUlozitTestNaDisk");
     EXPECT_EQ(dotazu, 1);
     const QString ulozeny = okno->Dokument().JmenoSouboru();

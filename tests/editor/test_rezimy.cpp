@@ -86,7 +86,6 @@ protected:
             okno->ZavriTestBezDotazu();
             okno.reset();
         }
-        TqxTestSaveDialog::ExecuteHook = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TfrmMain& Spust(const QStringList& argumenty = {})
@@ -118,6 +117,8 @@ protected:
         return s ? s->findChild<TrtButton*>(jmeno) : nullptr;
     }
 
+    // Answers the save dialogs the test expects; the editor goes before it.
+    FalesneDialogy Dialogy;
     QTemporaryDir slozka;
     QString soubor;
     std::unique_ptr<TfrmMain> okno;
@@ -441,10 +442,10 @@ TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
     ASSERT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
     QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
     int dotazu = 0;
-    TqxTestSaveDialog::ExecuteHook = [&dotazu](QFileDialog& d) {
+    Dialogy.Na<QFileDialog>([&dotazu](QFileDialog& d) {
         ++dotazu;
         QTimer::singleShot(0, &d, &QFileDialog::reject);
-    };
+    }, QStringLiteral("qxTestSaveDialog"));
     MessageCatcher zpravy;
     F9();
     EXPECT_EQ(dotazu, 1);
@@ -455,13 +456,13 @@ TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
     // Named now: it is saved and runs, and a new test without a first page ends at once with
     // the launcher's report, back in page editing.
     const QString novy = slozka.filePath(QStringLiteral("novy.tst"));
-    TqxTestSaveDialog::ExecuteHook = [&dotazu, novy](QFileDialog& d) {
+    Dialogy.Na<QFileDialog>([&dotazu, novy](QFileDialog& d) {
         ++dotazu;
         QTimer::singleShot(0, &d, [&d, novy] {
             d.selectFile(novy);
             static_cast<QDialog&>(d).accept();
         });
-    };
+    }, QStringLiteral("qxTestSaveDialog"));
     zpravy.Messages.clear();
     F9();
     EXPECT_EQ(dotazu, 2);

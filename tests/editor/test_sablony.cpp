@@ -248,17 +248,19 @@ T* prvek(QWidget& w, const char* jmeno)
 struct RidicProhlizece {
     explicit RidicProhlizece(std::function<void(TdlgSablonyStranek&)> krok)
     {
-        TdlgSablonyStranek::SpustHook = [this, krok](TdlgSablonyStranek& dlg) {
+        m_dialogy.Na<TdlgSablonyStranek>([this, krok](TdlgSablonyStranek& dlg) {
             ++Spusteno;
             QTimer::singleShot(0, &dlg, [&dlg, krok] {
                 krok(dlg);
                 if (dlg.isVisible())
                     dlg.reject();
             });
-        };
+        });
     }
-    ~RidicProhlizece() { TdlgSablonyStranek::SpustHook = nullptr; }
     int Spusteno = 0;
+
+private:
+    FalesneDialogy m_dialogy;
 };
 
 TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
@@ -545,14 +547,16 @@ TEST(SablonyUlozeni, AnOwnPreviewComesFromThePictureDialogAndGoesWithTheChoice)
     EXPECT_TRUE(obrazek->isEnabled());
     QImage vybrany(30, 20, QImage::Format_RGB32);
     vybrany.fill(Qt::green);
-    TqxSelectPictureDialog::ExecuteHook = [&](TdlgSelectPicture& form) {
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Výběr náhledu šablony"));
-        form.Picture.AssignImage(vybrany);
-        form.CurrentFile = QDir(s.cesta()).filePath(QStringLiteral("nahled.bmp"));
-        QTimer::singleShot(0, &form, [&form] { form.accept(); });
-    };
-    obrazek->click();
-    TqxSelectPictureDialog::ExecuteHook = nullptr;
+    {
+        FalesneDialogy dialogy;
+        dialogy.Na<TdlgSelectPicture>([&](TdlgSelectPicture& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Výběr náhledu šablony"));
+            form.Picture.AssignImage(vybrany);
+            form.CurrentFile = QDir(s.cesta()).filePath(QStringLiteral("nahled.bmp"));
+            QTimer::singleShot(0, &form, [&form] { form.accept(); });
+        });
+        obrazek->click();
+    }
     EXPECT_EQ(dlg.VlastniNahled.size(), QSize(30, 20));
     EXPECT_EQ(prvek<QLabel>(dlg, "LabelPictName")->text(), QStringLiteral("nahled.bmp"));
     EXPECT_EQ(dlg.Nahled(), TdlgUlozitSablonu::nhVlastni);

@@ -65,19 +65,16 @@ struct Ridic {
     using KrokUlozeni = std::function<void(TdlgUlozitSablonu&)>;
     Ridic()
     {
-        TdlgSablonyStranek::SpustHook = [this](TdlgSablonyStranek& d) { spust(d, Prohlizec, Prohlizecu); };
-        TdlgUlozitSablonu::SpustHook = [this](TdlgUlozitSablonu& d) { spust(d, Ulozeni, Ulozenich); };
-    }
-    ~Ridic()
-    {
-        TdlgSablonyStranek::SpustHook = nullptr;
-        TdlgUlozitSablonu::SpustHook = nullptr;
+        m_dialogy.Na<TdlgSablonyStranek>([this](TdlgSablonyStranek& d) { spust(d, Prohlizec, Prohlizecu); });
+        m_dialogy.Na<TdlgUlozitSablonu>([this](TdlgUlozitSablonu& d) { spust(d, Ulozeni, Ulozenich); });
     }
     std::vector<KrokProhlizece> Prohlizec;
     std::vector<KrokUlozeni> Ulozeni;
     int Prohlizecu = 0, Ulozenich = 0;
 
 private:
+    FalesneDialogy m_dialogy;
+
     template <typename D>
     static void spust(D& d, std::vector<std::function<void(D&)>>& kroky, int& pocet)
     {

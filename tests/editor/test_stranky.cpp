@@ -36,30 +36,10 @@
 
 namespace {
 
-// Answers the program's message boxes in order (the last answer again when they run out) and
-// records each text.
-struct Odpovedi {
-    explicit Odpovedi(std::deque<int> odpovedi) : m_predchozi(ShowDlgMsgHook), m_odpovedi(std::move(odpovedi))
-    {
-        ShowDlgMsgHook = [this](TdlgMsg& box) {
-            Zpravy << box.Text();
-            int vysledek = mrOk;
-            if (!m_odpovedi.empty()) {
-                vysledek = m_odpovedi.front();
-                if (m_odpovedi.size() > 1)
-                    m_odpovedi.pop_front();
-            }
-            QTimer::singleShot(0, &box, [&box, vysledek] { box.done(vysledek); });
-        };
-    }
-    ~Odpovedi() { ShowDlgMsgHook = m_predchozi; }
-    Odpovedi(const Odpovedi&) = delete;
-    Odpovedi& operator=(const Odpovedi&) = delete;
-    QStringList Zpravy;
-
-private:
-    std::function<void(TdlgMsg&)> m_predchozi;
-    std::deque<int> m_odpovedi;
+// Answers the message boxes in order (the last answer again when they run out) and records each
+// text.
+struct Odpovedi : FalesneDialogy {
+    explicit Odpovedi(std::deque<int> odpovedi) { ZachytavejZpravy(std::move(odpovedi)); }
 };
 
 QStringList jmenaVSeznamu(const EditorContext& e)
@@ -739,13 +719,11 @@ TEST_F(Stranky, EditCommandsCutCopyPasteAndDeleteTheSelectedComponent)
     EXPECT_EQ(povolene(), QStringLiteral("1111"));
     // Pasted onto its own page the copy's name clashes: the author takes the proposed free one.
     int prejmenovani = 0;
-    NoveJmenoKomponentyHook = [&prejmenovani](TdlgNoveJmenoKomponenty& d) {
+    FalesneDialogy dialogy;
+    dialogy.Na<TdlgNoveJmenoKomponenty>([&prejmenovani](TdlgNoveJmenoKomponenty& d) {
         ++prejmenovani;
-        QTimer::singleShot(0, &d, [&d] { d.done(1); });
-    };
-    struct Obnov {
-        ~Obnov() { NoveJmenoKomponentyHook = nullptr; }
-    } obnov;
+        FalesneDialogy::ZavriPriSpusteni(d, 1);
+    });
     m.Akce(QStringLiteral("Action_Paste"))->trigger();
     EXPECT_EQ(prejmenovani, 1);
     EXPECT_EQ(tlacitka(), (QStringList{"Tlacitko1", "Tlacitko2"}));

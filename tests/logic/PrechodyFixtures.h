@@ -34,23 +34,18 @@ struct FakeStranky : TStrankyProPrechody {
     bool PrechodyNoveUmisteneStrankyRozvijetINahoru() const override { return Nahoru; }
 };
 
-// Catches the plain message boxes (the internal errors) as MessageCatcher catches the program's own.
-// It gives the hook back as it found it, so a message nobody expects still fails the test after it.
-struct ErrorLogCatcher {
-    ErrorLogCatcher() : m_predtim(ShowMessageHook)
+// Catches the plain message boxes (the internal errors) apart from the program's own, which go on
+// to the catcher before it. Its end puts the one before it back, so a message nobody expects
+// still fails the test after it.
+struct ErrorLogCatcher : FalesneDialogy {
+    ErrorLogCatcher()
     {
-        ShowMessageHook = [this](QMessageBox& box) {
+        Na<QMessageBox>([this](QMessageBox& box) {
             Messages.append(box.text());
             QTimer::singleShot(0, &box, &QMessageBox::accept);
-        };
+        });
     }
-    ~ErrorLogCatcher() { ShowMessageHook = m_predtim; }
-    ErrorLogCatcher(const ErrorLogCatcher&) = delete;
-    ErrorLogCatcher& operator=(const ErrorLogCatcher&) = delete;
     QStringList Messages;
-
-private:
-    std::function<void(QMessageBox&)> m_predtim;
 };
 
 struct Mrizka {

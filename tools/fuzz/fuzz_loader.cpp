@@ -1,13 +1,13 @@
 // Loads the input as a test in the one-file form (and, with the first byte odd, as the header of
 // a page-by-page test), then every page it names: nothing in a damaged file may crash the loader.
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "TestLauncherUnit.h"
 #include "dlgMsgUnit.h"
 #include "r_stranka.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstddef>
@@ -45,6 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
+// Closes every message at once: the program's own with "OK", the plain ones as they are.
+class TZavreneZpravy : public TSkutecnaSluzbaDialogu {
+public:
+    int Spust(QDialog& dialog) override
+    {
+        const int vysledek = dynamic_cast<TdlgMsg*>(&dialog) ? mrOk : 0;
+        QTimer::singleShot(0, &dialog, [&dialog, vysledek] { dialog.done(vysledek); });
+        return dialog.exec();
+    }
+};
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     dir = new QTemporaryDir;
     // Messages a damaged file may raise are closed at once.
-    ShowDlgMsgHook = [](TdlgMsg& box) { QTimer::singleShot(0, &box, [&box] { box.done(1); }); };
-    ShowMessageHook = [](QMessageBox& box) { QTimer::singleShot(0, &box, [&box] { box.done(0); }); };
+    static TZavreneZpravy zpravy;
+    static TNahradaSluzbyDialogu nahrada(zpravy);
     return 0;
 }

@@ -21,16 +21,15 @@ GALLERY_RENDER("dialog_test_save", [] {
     // The folder of the sample test, in both of its forms.
     d.InitialDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sample"));
     d.FileName = QStringLiteral("ukazka.tst");
-    TqxTestSaveDialog::ExecuteHook = [&image](QFileDialog& dialog) {
+    TGalleryDialog<QFileDialog> snimek([&image](QFileDialog& dialog) {
         dialog.resize(760, 420);
         QTimer::singleShot(0, &dialog, [&image, &dialog] {
             QApplication::processEvents();
             image = dialog.grab().toImage();
             dialog.reject();
         });
-    };
+    });
     d.Execute();
-    TqxTestSaveDialog::ExecuteHook = nullptr;
     return image;
 });
 
@@ -59,14 +58,13 @@ QImage PictureForm(TPictureDialogKind kind, bool withPicture)
     d.PictureDialogKind = kind;
     if (withPicture)
         d.Picture.AssignImage(Kocka());
-    TqxSelectPictureDialog::ExecuteHook = [&image](TdlgSelectPicture& form) {
+    TGalleryDialog<TdlgSelectPicture> snimek([&image](TdlgSelectPicture& form) {
         QTimer::singleShot(0, &form, [&image, &form] {
             image = form.grab().toImage();
             form.reject();
         });
-    };
+    });
     d.Execute();
-    TqxSelectPictureDialog::ExecuteHook = nullptr;
     return image;
 }
 
@@ -81,7 +79,7 @@ GALLERY_RENDER("dialog_open_picture_preview", [] {
     Kocka().save(file, "BMP");
     TqxOpenPictureDialog d;
     d.FileName = file;
-    TqxPictureFileDialog::ExecuteHook = [&image, file](QFileDialog& dialog) {
+    TGalleryDialog<QFileDialog> snimek([&image, file](QFileDialog& dialog) {
         dialog.resize(820, 420);
         QTimer::singleShot(0, &dialog, [&image, &dialog, file] {
             emit dialog.currentChanged(file);
@@ -89,9 +87,8 @@ GALLERY_RENDER("dialog_open_picture_preview", [] {
             image = dialog.grab().toImage();
             dialog.reject();
         });
-    };
+    });
     d.Execute();
-    TqxPictureFileDialog::ExecuteHook = nullptr;
     QFile::remove(file);
     return image;
 });

@@ -84,7 +84,7 @@ QImage prohlizec(const std::function<void(TdlgSablonyStranek&, const QString&)>&
 {
     SlozkaSablon slozka;
     QImage obrazek;
-    TdlgSablonyStranek::SpustHook = [&obrazek, vybratSablonu](TdlgSablonyStranek& d) {
+    TGalleryDialog<TdlgSablonyStranek> snimek([&obrazek, vybratSablonu](TdlgSablonyStranek& d) {
         QTimer::singleShot(0, &d, [&obrazek, &d, vybratSablonu] {
             // The first template shown with its preview and description (groups come first).
             if (vybratSablonu) {
@@ -96,11 +96,10 @@ QImage prohlizec(const std::function<void(TdlgSablonyStranek&, const QString&)>&
             obrazek = GrabWidget(d);
             d.reject();
         });
-    };
+    });
     TdlgSablonyStranek d;
     d.SouborPruvodce = QDir(slozka.d.path()).filePath(QStringLiteral("pruvodce.ini"));
     spust(d, slozka.d.path());
-    TdlgSablonyStranek::SpustHook = nullptr;
     return obrazek;
 }
 

@@ -1,0 +1,155 @@
+// The dialog service: a fake stands in for a scope only, also when the test fails with an
+// exception; fakes nest; the real service runs the dialog modally and a box whose owner closes
+// answers "Storno".
+#include "Dialogs.h"
+#include "FalesneDialogy.h"
+#include "MessageCatcher.h"
+#include "SluzbaDialogu.h"
+#include "dlgMsgUnit.h"
+
+#include "QtPrinters.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A test body as the test framework runs it: it puts its fake in place and fails with an
+// exception before it gets to put anything back.
+void TeloSVyjimkou(int& zodpovezeno)
+{
+    FalesneDialogy falesne;
+    falesne.Na<TdlgMsg>([&zodpovezeno](TdlgMsg& box) {
+        ++zodpovezeno;
+        FalesneDialogy::ZavriPriSpusteni(box, mrYes);
+    });
+    ShowDlgMsg(QStringLiteral("Před chybou"), dmkConfirmation, dmbAnoNe);
+    throw std::runtime_error("the test fails here");
+}
+
+} // namespace
+
+TEST(SluzbaDialogu, AFakeLeftByAnExceptionIsGoneForWhatFollows)
+{
+    TSluzbaDialogu* pred = &SluzbaDialogu();
+    int zodpovezeno = 0;
+    EXPECT_THROW(TeloSVyjimkou(zodpovezeno), std::runtime_error);
+    EXPECT_EQ(zodpovezeno, 1);
+    EXPECT_EQ(&SluzbaDialogu(), pred) << "the service before the failed body is back";
+
+    // The next box goes to the service that was in place, not to the fake of the failed body
+    // (whose answer would have been "Ano" and whose counter is no longer there).
+    MessageCatcher dalsi(mrNo);
+    EXPECT_EQ(ShowDlgMsg(QStringLiteral("Po chybě"), dmkConfirmation, dmbAnoNe), mrNo);
+    EXPECT_EQ(dalsi.Messages, QStringList{QStringLiteral("Po chybě")});
+    EXPECT_EQ(zodpovezeno, 1);
+}
+
+TEST(SluzbaDialogu, NestedFakesAnswerFromTheInnerAndPassOnWhatItDoesNotKnow)
+{
+    FalesneDialogy vnejsi;
+    vnejsi.ZachytavejZpravy({mrYes});
+    vnejsi.Zavri<QDialog>(5, QStringLiteral("Jiny"));
+    vnejsi.NaBarvu = [](TColor& barva, QWidget*) {
+        barva = clRed;
+        return true;
+    };
+    {
+        FalesneDialogy vnitrni;
+        vnitrni.ZachytavejZpravy({mrNo});
+        vnitrni.Zavri<QDialog>(3, QStringLiteral("Muj"));
+        EXPECT_EQ(&SluzbaDialogu(), &vnitrni);
+
+        EXPECT_EQ(ShowDlgMsg(QStringLiteral("Uvnitř"), dmkConfirmation, dmbAnoNe), mrNo);
+        QDialog muj, jiny;
+        muj.setObjectName(QStringLiteral("Muj"));
+        jiny.setObjectName(QStringLiteral("Jiny"));
+        EXPECT_EQ(SluzbaDialogu().Spust(muj), 3);
+        EXPECT_EQ(SluzbaDialogu().Spust(jiny), 5) << "a dialog the inner fake does not know goes to the outer";
+        TColor barva = clBlue;
+        EXPECT_TRUE(SluzbaDialogu().VyberBarvu(barva, nullptr));
+        EXPECT_EQ(barva, clRed);
+
+        EXPECT_EQ(vnitrni.Zpravy, QStringList{QStringLiteral("Uvnitř")});
+        EXPECT_EQ(vnitrni.Zodpovezeno, 2);
+    }
+    EXPECT_EQ(&SluzbaDialogu(), &vnejsi) << "the inner fake's end brings the outer one back";
+    EXPECT_EQ(ShowDlgMsg(QStringLiteral("Venku"), dmkConfirmation, dmbAnoNe), mrYes);
+    EXPECT_EQ(vnejsi.Zpravy, QStringList{QStringLiteral("Venku")});
+    EXPECT_EQ(vnejsi.Zodpovezeno, 2);
+}
+
+TEST(SluzbaDialogu, MessagesAreAnsweredInTurnAndTheLastAnswerRepeats)
+{
+    const struct {
+        std::deque<int> odpovedi;
+        std::vector<int> vysledky;
+    } pripady[] = {
+        {{}, {mrOk, mrOk, mrOk}},
+        {{mrYes}, {mrYes, mrYes, mrYes}},
+        {{mrYes, mrNo}, {mrYes, mrNo, mrNo}},
+        {{mrCancel, mrYes, mrNo}, {mrCancel, mrYes, mrNo}},
+    };
+    for (const auto& p : pripady) {
+        FalesneDialogy falesne;
+        falesne.ZachytavejZpravy(p.odpovedi);
+        std::vector<int> vysledky;
+        for (int i = 0; i < 3; ++i)
+            vysledky.push_back(ShowDlgMsg(QString::number(i), dmkConfirmation, dmbAnoNeStorno));
+        EXPECT_EQ(vysledky, p.vysledky);
+        EXPECT_EQ(falesne.Zpravy, (QStringList{"0", "1", "2"}));
+    }
+    // A plain message box is recorded and closed too.
+    MessageCatcher zpravy;
+    ShowMessage(QStringLiteral("Prostá\rzpráva"));
+    EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Prostá\nzpráva")});
+}
+
+TEST(SluzbaDialogu, TheRealServiceRunsTheDialogModallyAndGivesItsResult)
+{
+    TSkutecnaSluzbaDialogu skutecna;
+    QDialog dialog;
+    bool modalni = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        modalni = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+        dialog.done(4);
+    });
+    EXPECT_EQ(skutecna.Spust(dialog), 4);
+    EXPECT_TRUE(modalni);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(SluzbaDialogu, ABoxWhoseOwnerClosesWhileItWaitsAnswersStorno)
+{
+    QPointer<QWidget> okno = new QWidget;
+    okno->resize(300, 200);
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    bool vlastnenoOknem = false;
+    QObject souvislost;
+    FalesneDialogy falesne;
+    falesne.Na<TdlgMsg>([&](TdlgMsg& box) {
+        vlastnenoOknem = box.parentWidget() == okno;
+        if (!vlastnenoOknem) {
+            FalesneDialogy::ZavriPriSpusteni(box, mrOk);
+            return;
+        }
+        // The owner goes while the box waits, and takes the box with it.
+        QTimer::singleShot(0, &souvislost, [okno] { delete okno.data(); });
+    });
+    const int vysledek = ShowDlgMsg(QStringLiteral("Opravdu?"), dmkConfirmation, dmbAnoNe);
+    EXPECT_TRUE(vlastnenoOknem) << "the box belongs to the active window";
+    EXPECT_EQ(vysledek, mrCancel);
+    EXPECT_TRUE(okno.isNull());
+    delete okno.data();
+}
