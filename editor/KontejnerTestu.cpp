@@ -162,6 +162,14 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
     errno = 0;
     if (!f.commit())
         throw chyba(errno);
+    // The new file is in place only once its folder says so on disk: until then a crash could
+    // bring the old one back after the save said it was done.
+    try {
+        const QString skutecny = QFileInfo(mistni).canonicalFilePath();
+        AtomicWrite::SyncFolder(QFileInfo(skutecny.isEmpty() ? mistni : skutecny).absolutePath());
+    } catch (const AtomicWrite::Error& e) {
+        throw chybaZapisu(mistni, e);
+    }
     return otisk;
 }
 
@@ -863,6 +871,10 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringLis
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(const QString& novySoubor,
                                                                                const QString& starySoubor)
 {
+    // Each file is named several times on the way (its own file or the test's, its stamp, the
+    // disk): found once. Nothing is looked up after the question the check may ask.
+    const WinPath::ListingCache vypisy;
+    const TMezipametCest cesty;
     // The pages this save writes into files of their own, as UlozZmeneneStranky chooses them.
     QStringList soubory{novySoubor};
     std::vector<TStrankaTestu*> stranky;

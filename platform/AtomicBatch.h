@@ -73,6 +73,10 @@ private:
     Batch* m_outer = nullptr;
 };
 
+// Makes the renames into a folder reach the disk; raises Error when the folder cannot be synced
+// (a file system that cannot sync a folder keeps its renames as it keeps them).
+void SyncFolder(const QString& folder);
+
 // Runs the action after the current batch commits, or now when there is none.
 void AfterCommit(std::function<void()> action);
 // Runs the action once the current batch has put its file at the target in place, or now when
