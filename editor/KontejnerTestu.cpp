@@ -127,19 +127,11 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
         zapis(pamet);
     }
     if (AtomicWrite::Batch* davka = AtomicWrite::Batch::Current()) {
-        // The temporary file becomes the target at the commit (a rename keeps its inode and
-        // time), so its stamp is the target's once the batch is on disk.
-        FileStamp otisk;
         try {
-            davka->Write(mistni, [&](QIODevice& f) {
-                f.write(obsah);
-                if (auto* soubor = qobject_cast<QFileDevice*>(&f); soubor && soubor->flush())
-                    otisk = StampOfOpenFile(soubor->handle(), obsah);
-            });
+            return davka->Write(mistni, obsah);
         } catch (const AtomicWrite::Error& e) {
             throw chybaZapisu(mistni, e);
         }
-        return otisk;
     }
     QSaveFile f(mistni);
     // Never written in place: a folder that takes no new file refuses the save.

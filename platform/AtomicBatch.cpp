@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include <cerrno>
@@ -32,14 +33,6 @@ int synchronizuj(const QByteArray& soubor, bool slozka)
     const int chyba = vysledek == 0 ? 0 : errno;
     ::close(fd);
     return chyba;
-}
-
-// The mode a new file gets: 0666 less the umask (reading it means setting it).
-mode_t rezimNovehoSouboru()
-{
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    return 0666 & ~maska;
 }
 
 // Threads kept for the batches' syncs and for closing what they replaced. Made once: made anew
@@ -225,22 +218,48 @@ Batch::~Batch()
 
 Batch* Batch::Current() { return aktualni; }
 
-void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& write)
+int Batch::vytvorDocasny(const QString& target)
 {
     const QFileInfo info(target);
+    const QByteArray cil = QFile::encodeName(target);
     // One look at the target: a folder refuses the file, a file gives its mode to the new one.
     struct stat st {};
-    const bool existuje = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    const bool existuje = ::stat(cil.constData(), &st) == 0;
     if (existuje && S_ISDIR(st.st_mode))
         throw Error(target, EISDIR, QString());
-    QByteArray vzor = QFile::encodeName(info.absolutePath() + u'/' + info.fileName() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(vzor.data(), O_CLOEXEC);
+    if (m_umaska < 0) {
+        m_umaska = ::umask(0);
+        ::umask(static_cast<mode_t>(m_umaska));
+    }
+    const mode_t rezim = existuje ? st.st_mode & 07777 : 0666 & ~static_cast<mode_t>(m_umaska);
+    // Made with its mode (a new file's is the usual one, whole); a mode the umask would cut
+    // is set after.
+    const QByteArray zaklad = QFile::encodeName(info.absolutePath() + u'/' + info.fileName()) + '.';
+    static constexpr char Znaky[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 nahoda{std::random_device{}()};
+    int fd = -1;
+    QByteArray docasny;
+    for (int pokus = 0; fd < 0 && pokus < 100; ++pokus) {
+        docasny = zaklad;
+        for (int i = 0; i < 6; ++i)
+            docasny += Znaky[nahoda() % (sizeof Znaky - 1)];
+        fd = ::open(docasny.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rezim);
+        if (fd < 0 && errno != EEXIST)
+            throw Error(target, errno, QString());
+    }
     if (fd < 0)
-        throw Error(target, errno, QString());
+        throw Error(target, EEXIST, QString());
     // Recorded before anything can fail, so that the batch removes it.
-    m_files.push_back({target, QFile::decodeName(vzor), false, {}});
+    m_files.push_back({target, QFile::decodeName(docasny), false, {}});
     m_posledni.insert(target, m_files.size() - 1);
-    ::fchmod(fd, existuje ? st.st_mode & 07777 : rezimNovehoSouboru());
+    if (rezim & static_cast<mode_t>(m_umaska))
+        ::fchmod(fd, rezim);
+    return fd;
+}
+
+void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& write)
+{
+    const int fd = vytvorDocasny(target);
     QFile f;
     if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -257,6 +276,27 @@ void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& 
     // Write-back starts now; the sync at the commit then mostly finds the data written.
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     f.close();
+}
+
+FileStamp Batch::Write(const QString& target, const QByteArray& content)
+{
+    const int fd = vytvorDocasny(target);
+    // Written straight to the file: a save of many small files pays for each what wraps it.
+    for (qsizetype zapsano = 0; zapsano < content.size();) {
+        const ssize_t n = ::write(fd, content.constData() + zapsano, static_cast<size_t>(content.size() - zapsano));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int chyba = n < 0 ? errno : EIO;
+            ::close(fd);
+            throw Error(target, chyba, QString());
+        }
+        zapsano += n;
+    }
+    const FileStamp otisk = StampOfOpenFile(fd, content);
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+    return otisk;
 }
 
 void Batch::AfterCommit(std::function<void()> action) { m_after.push_back(std::move(action)); }
