@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QIcon>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -80,7 +79,7 @@ TdesignStranka::TdesignStranka(QWidget* parent) : TbaseStranka(parent)
     Selector->show();
 
     vytvorMenu();
-    Komentare.append(sJmenem(Texty::sStrankaVytvorena, DateTimeToStr(QDateTime::currentDateTime())));
+    Komentare.append(sJmenem(Texty::sStrankaVytvorena, DateTimeToStr(LocalNow())));
     resize(420, 300);
 }
 

@@ -127,19 +127,11 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
         zapis(pamet);
     }
     if (AtomicWrite::Batch* davka = AtomicWrite::Batch::Current()) {
-        // The temporary file becomes the target at the commit (a rename keeps its inode and
-        // time), so its stamp is the target's once the batch is on disk.
-        FileStamp otisk;
         try {
-            davka->Write(mistni, [&](QIODevice& f) {
-                f.write(obsah);
-                if (auto* soubor = qobject_cast<QFileDevice*>(&f); soubor && soubor->flush())
-                    otisk = StampOfOpenFile(soubor->handle(), obsah);
-            });
+            return davka->Write(mistni, obsah);
         } catch (const AtomicWrite::Error& e) {
             throw chybaZapisu(mistni, e);
         }
-        return otisk;
     }
     QSaveFile f(mistni);
     // Never written in place: a folder that takes no new file refuses the save.
@@ -162,6 +154,14 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
     errno = 0;
     if (!f.commit())
         throw chyba(errno);
+    // The new file is in place only once its folder says so on disk: until then a crash could
+    // bring the old one back after the save said it was done.
+    try {
+        const QString skutecny = QFileInfo(mistni).canonicalFilePath();
+        AtomicWrite::SyncFolder(QFileInfo(skutecny.isEmpty() ? mistni : skutecny).absolutePath());
+    } catch (const AtomicWrite::Error& e) {
+        throw chybaZapisu(mistni, e);
+    }
     return otisk;
 }
 
@@ -863,6 +863,10 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringLis
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(const QString& novySoubor,
                                                                                const QString& starySoubor)
 {
+    // Each file is named several times on the way (its own file or the test's, its stamp, the
+    // disk): found once. Nothing is looked up after the question the check may ask.
+    const WinPath::ListingCache vypisy;
+    const TMezipametCest cesty;
     // The pages this save writes into files of their own, as UlozZmeneneStranky chooses them.
     QStringList soubory{novySoubor};
     std::vector<TStrankaTestu*> stranky;

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <random>
 #include <thread>
 
 #include <cerrno>
@@ -31,34 +35,127 @@ int synchronizuj(const QByteArray& soubor, bool slozka)
     return chyba;
 }
 
-// The mode a new file gets: 0666 less the umask (reading it means setting it).
-mode_t rezimNovehoSouboru()
-{
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    return 0666 & ~maska;
-}
+// Threads kept for the batches' syncs and for closing what they replaced. Made once: made anew
+// for each batch, their start and their stacks' release cost a save of a few hundred files as
+// much as its syncs. Never freed: the end of the process takes them.
+class TPomocnici {
+public:
+    static TPomocnici& Jedni()
+    {
+        static TPomocnici* pomocnici = new TPomocnici;
+        return *pomocnici;
+    }
 
-// Each temporary file's data and size reach the disk, several files at a time: the waits of
-// files synced together are joined into one by the file system (one journal commit for many
-// files), while a sync of the whole file system would also wait for everything any other
-// program left unwritten on it. Each file is opened for its sync alone: a batch of thousands of
-// files would run out of open files. The errno of each file, 0 when it is on disk.
+    // Runs prace(i) for every i below pocet on up to Soucasne threads at once, this one among
+    // them; returns when every one has run.
+    void Rozdel(size_t pocet, const std::function<void(size_t)>& prace)
+    {
+        auto kolo = std::make_shared<TKolo>(prace, pocet);
+        {
+            const std::lock_guard zamek(m_zamek);
+            m_kolo = kolo;
+            ++m_cisloKola;
+            for (; m_vlaken + 1 < std::min<size_t>(pocet, Soucasne); ++m_vlaken)
+                std::thread([this] { pracuj(); }).detach();
+        }
+        m_probud.notify_all();
+        kolo->Pracuj();
+        std::unique_lock zamek(kolo->Zamek);
+        kolo->Hotovo.wait(zamek, [&] { return kolo->Hotovych == pocet; });
+    }
+
+    // Closes the files on the closing thread. One group of closes at a time: on a slow disk groups
+    // that had not finished would together keep more files open than the process may have,
+    // and the save would fail for want of a file to open.
+    void Zavri(std::vector<int> soubory)
+    {
+        std::unique_lock zamek(m_zamekZavirani);
+        m_zavreno.wait(zamek, [&] { return m_kZavreni.empty(); });
+        m_kZavreni = std::move(soubory);
+        if (!m_zavirac) {
+            m_zavirac = true;
+            std::thread([this] { zavirej(); }).detach();
+        }
+        m_zavirej.notify_one();
+    }
+
+private:
+    // Files synced at once: the file system joins the waits of files synced together (one
+    // journal commit for many files); more at once only queue at the disk.
+    static constexpr size_t Soucasne = 8;
+
+    struct TKolo {
+        TKolo(const std::function<void(size_t)>& prace, size_t pocet) : Prace(prace), Pocet(pocet) {}
+        void Pracuj()
+        {
+            for (size_t i = Dalsi++; i < Pocet; i = Dalsi++) {
+                Prace(i);
+                const std::lock_guard zamek(Zamek);
+                if (++Hotovych == Pocet)
+                    Hotovo.notify_all();
+            }
+        }
+        const std::function<void(size_t)> Prace;
+        const size_t Pocet;
+        std::atomic<size_t> Dalsi{0};
+        std::mutex Zamek;
+        std::condition_variable Hotovo;
+        size_t Hotovych = 0;
+    };
+
+    void pracuj()
+    {
+        unsigned videne = 0;
+        for (;;) {
+            std::shared_ptr<TKolo> kolo;
+            {
+                std::unique_lock zamek(m_zamek);
+                m_probud.wait(zamek, [&] { return m_cisloKola != videne; });
+                videne = m_cisloKola;
+                kolo = m_kolo;
+            }
+            // A thread that wakes after its round is done finds nothing left in it.
+            kolo->Pracuj();
+        }
+    }
+
+    void zavirej()
+    {
+        for (;;) {
+            std::vector<int> soubory;
+            {
+                std::unique_lock zamek(m_zamekZavirani);
+                m_zavirej.wait(zamek, [&] { return !m_kZavreni.empty(); });
+                soubory = m_kZavreni;
+            }
+            for (int fd : soubory)
+                ::close(fd);
+            const std::lock_guard zamek(m_zamekZavirani);
+            m_kZavreni.clear();
+            m_zavreno.notify_all();
+        }
+    }
+
+    std::mutex m_zamek;
+    std::condition_variable m_probud;
+    std::shared_ptr<TKolo> m_kolo;
+    unsigned m_cisloKola = 0;
+    size_t m_vlaken = 0;
+
+    std::mutex m_zamekZavirani;
+    std::condition_variable m_zavirej, m_zavreno;
+    std::vector<int> m_kZavreni;
+    bool m_zavirac = false;
+};
+
+// Each temporary file's data and size reach the disk, several files at a time, while a sync of
+// the whole file system would also wait for everything any other program left unwritten on it.
+// Each file is opened for its sync alone: a batch of thousands of files would run out of open
+// files. The errno of each file, 0 when it is on disk.
 std::vector<int> synchronizujSoubory(const std::vector<QByteArray>& soubory)
 {
     std::vector<int> chyby(soubory.size(), 0);
-    std::atomic<size_t> dalsi{0};
-    auto pracuj = [&] {
-        for (size_t i = dalsi++; i < soubory.size(); i = dalsi++)
-            chyby[i] = synchronizuj(soubory[i], false);
-    };
-    const size_t vlaken = std::min<size_t>(soubory.size(), 16);
-    std::vector<std::thread> pomocnici;
-    for (size_t i = 1; i < vlaken; ++i)
-        pomocnici.emplace_back(pracuj);
-    pracuj();
-    for (std::thread& t : pomocnici)
-        t.join();
+    TPomocnici::Jedni().Rozdel(soubory.size(), [&](size_t i) { chyby[i] = synchronizuj(soubory[i], false); });
     return chyby;
 }
 
@@ -74,12 +171,7 @@ public:
         if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
             m_najednou = std::min<size_t>(m_najednou, limit.rlim_cur / 8);
     }
-    ~TStareSoubory()
-    {
-        PustVPozadi();
-        if (m_zavirac.joinable())
-            m_zavirac.detach();
-    }
+    ~TStareSoubory() { PustVPozadi(); }
     void Drz(const QByteArray& cil)
     {
         if (m_najednou == 0)
@@ -91,25 +183,16 @@ public:
         if (m_otevrene.size() >= m_najednou)
             PustVPozadi();
     }
-    // One group is closed in the background at a time: on a slow disk closers that had not
-    // finished would together keep more files open than the process may have, and the save
-    // would fail for want of a file to open.
     void PustVPozadi()
     {
         if (m_otevrene.empty())
             return;
-        if (m_zavirac.joinable())
-            m_zavirac.join();
-        m_zavirac = std::thread([fds = std::move(m_otevrene)] {
-            for (int fd : fds)
-                ::close(fd);
-        });
+        TPomocnici::Jedni().Zavri(std::move(m_otevrene));
         m_otevrene.clear();
     }
 
 private:
     std::vector<int> m_otevrene;
-    std::thread m_zavirac;
     size_t m_najednou = 256;
 };
 
@@ -135,22 +218,48 @@ Batch::~Batch()
 
 Batch* Batch::Current() { return aktualni; }
 
-void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& write)
+int Batch::vytvorDocasny(const QString& target)
 {
     const QFileInfo info(target);
+    const QByteArray cil = QFile::encodeName(target);
     // One look at the target: a folder refuses the file, a file gives its mode to the new one.
     struct stat st {};
-    const bool existuje = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    const bool existuje = ::stat(cil.constData(), &st) == 0;
     if (existuje && S_ISDIR(st.st_mode))
         throw Error(target, EISDIR, QString());
-    QByteArray vzor = QFile::encodeName(info.absolutePath() + u'/' + info.fileName() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(vzor.data(), O_CLOEXEC);
+    if (m_umaska < 0) {
+        m_umaska = ::umask(0);
+        ::umask(static_cast<mode_t>(m_umaska));
+    }
+    const mode_t rezim = existuje ? st.st_mode & 07777 : 0666 & ~static_cast<mode_t>(m_umaska);
+    // Made with its mode (a new file's is the usual one, whole); a mode the umask would cut
+    // is set after.
+    const QByteArray zaklad = QFile::encodeName(info.absolutePath() + u'/' + info.fileName()) + '.';
+    static constexpr char Znaky[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 nahoda{std::random_device{}()};
+    int fd = -1;
+    QByteArray docasny;
+    for (int pokus = 0; fd < 0 && pokus < 100; ++pokus) {
+        docasny = zaklad;
+        for (int i = 0; i < 6; ++i)
+            docasny += Znaky[nahoda() % (sizeof Znaky - 1)];
+        fd = ::open(docasny.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rezim);
+        if (fd < 0 && errno != EEXIST)
+            throw Error(target, errno, QString());
+    }
     if (fd < 0)
-        throw Error(target, errno, QString());
+        throw Error(target, EEXIST, QString());
     // Recorded before anything can fail, so that the batch removes it.
-    m_files.push_back({target, QFile::decodeName(vzor), false, {}});
+    m_files.push_back({target, QFile::decodeName(docasny), false, {}});
     m_posledni.insert(target, m_files.size() - 1);
-    ::fchmod(fd, existuje ? st.st_mode & 07777 : rezimNovehoSouboru());
+    if (rezim & static_cast<mode_t>(m_umaska))
+        ::fchmod(fd, rezim);
+    return fd;
+}
+
+void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& write)
+{
+    const int fd = vytvorDocasny(target);
     QFile f;
     if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -167,6 +276,27 @@ void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& 
     // Write-back starts now; the sync at the commit then mostly finds the data written.
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     f.close();
+}
+
+FileStamp Batch::Write(const QString& target, const QByteArray& content)
+{
+    const int fd = vytvorDocasny(target);
+    // Written straight to the file: a save of many small files pays for each what wraps it.
+    for (qsizetype zapsano = 0; zapsano < content.size();) {
+        const ssize_t n = ::write(fd, content.constData() + zapsano, static_cast<size_t>(content.size() - zapsano));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int chyba = n < 0 ? errno : EIO;
+            ::close(fd);
+            throw Error(target, chyba, QString());
+        }
+        zapsano += n;
+    }
+    const FileStamp otisk = StampOfOpenFile(fd, content);
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+    return otisk;
 }
 
 void Batch::AfterCommit(std::function<void()> action) { m_after.push_back(std::move(action)); }
@@ -212,17 +342,20 @@ void Batch::Commit()
         }
     }
     stare.PustVPozadi();
-    // The renames themselves reach the disk; a file system that cannot sync a folder (EINVAL)
-    // keeps its renames as it keeps them.
     for (const QString& s : slozky)
-        if (const int chyba = synchronizuj(QFile::encodeName(s), true); chyba && chyba != EINVAL)
-            throw Error(s, chyba, QString());
+        SyncFolder(s);
     m_files.clear();
     m_posledni.clear();
     std::vector<std::function<void()>> po;
     po.swap(m_after);
     for (auto& a : po)
         a();
+}
+
+void SyncFolder(const QString& folder)
+{
+    if (const int chyba = synchronizuj(QFile::encodeName(folder), true); chyba && chyba != EINVAL)
+        throw Error(folder, chyba, QString());
 }
 
 void AfterCommit(std::function<void()> action)

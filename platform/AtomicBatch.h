@@ -10,6 +10,7 @@
 //
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
+#include "FileStamp.h"
 #include "SysUtils.h"
 
 #include <QHash>
@@ -45,6 +46,9 @@ public:
     // Writes the new contents of a local file into a temporary file in its folder. Raises
     // Error when the temporary file cannot be made or written; the target is not touched.
     void Write(const QString& target, const std::function<void(QIODevice&)>& write);
+    // The same with the whole contents at hand; gives the stamp the target has once the file
+    // is renamed over it (a rename keeps the file's inode and time).
+    FileStamp Write(const QString& target, const QByteArray& content);
     // Runs after a commit that replaced every file (at once when it is called outside a batch).
     void AfterCommit(std::function<void()> action);
     // Runs as soon as the file last written to the target has replaced it, even when a later
@@ -66,12 +70,20 @@ private:
         bool Renamed = false;
         std::vector<std::function<void()>> AfterRename;
     };
+    // The temporary file beside the target, open for writing, recorded in the batch.
+    int vytvorDocasny(const QString& target);
     std::vector<File> m_files;
+    // The process's umask, read at the batch's first file (-1 before).
+    int m_umaska = -1;
     // The last file written to each target (a batch of thousands asks for each).
     QHash<QString, size_t> m_posledni;
     std::vector<std::function<void()>> m_after;
     Batch* m_outer = nullptr;
 };
+
+// Makes the renames into a folder reach the disk; raises Error when the folder cannot be synced
+// (a file system that cannot sync a folder keeps its renames as it keeps them).
+void SyncFolder(const QString& folder);
 
 // Runs the action after the current batch commits, or now when there is none.
 void AfterCommit(std::function<void()> action);

@@ -294,6 +294,19 @@ QString DateTimeToStr(const QDateTime& dt)
     return s;
 }
 
+QDateTime LocalNow()
+{
+    thread_local std::int64_t minuta = std::numeric_limits<std::int64_t>::min();
+    thread_local int posun = 0;
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const std::int64_t ted = utc.toSecsSinceEpoch() / 60;
+    if (ted != minuta) {
+        posun = utc.toLocalTime().offsetFromUtc();
+        minuta = ted;
+    }
+    return utc.toOffsetFromUtc(posun);
+}
+
 QString FormatDateTime(const QString& pattern, const QDateTime& dt)
 {
     QString out;

@@ -35,6 +35,10 @@ QString IntToStr(std::int64_t value);
 QString DateToStr(const QDate& date);
 QString TimeToStr(const QTime& time);
 QString DateTimeToStr(const QDateTime& dt);
+// The local date and time now, its offset from UTC read from the system's zone at most once a
+// minute (zones change their offset only on whole minutes): a page made for each of thousands
+// of new pages would otherwise read the zone for each.
+QDateTime LocalNow();
 // Format patterns of the platform: "dd.mm.yyyy hh:nn:ss" and the like (d, dd, m, mm, yy,
 // yyyy, h, hh, n, nn, s, ss; "mm" right after an hour means minutes).
 QString FormatDateTime(const QString& pattern, const QDateTime& dt);

@@ -63,29 +63,9 @@ QString shodaVeSlozce(const QString& folder, const QString& name)
             return e;
     return QString();
 }
-} // namespace
 
-ListingCache::ListingCache() : m_outer(aktualniVypis) { aktualniVypis = this; }
-
-ListingCache::~ListingCache() { aktualniVypis = m_outer; }
-
-QString ListingCache::Match(const QString& folder, const QString& name)
-{
-    auto it = m_folders.find(folder);
-    if (it == m_folders.end()) {
-        QHash<QString, QString> podleKlice;
-        // The listing's order decides between entries that differ only in case, as a scan would.
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        podleKlice.reserve(entries.size());
-        for (qsizetype i = entries.size() - 1; i >= 0; --i)
-            podleKlice.insert(entries[i].toCaseFolded(), entries[i]);
-        it = m_folders.insert(folder, std::move(podleKlice));
-    }
-    return it->value(name.toCaseFolded());
-}
-
-QString FindFile(const QString& localPath)
+// The exact name when it exists, else the name found ignoring case, component by component.
+QString najdiSoubor(const QString& localPath)
 {
     if (localPath.isEmpty() || QFileInfo::exists(localPath))
         return localPath;
@@ -113,6 +93,39 @@ QString FindFile(const QString& localPath)
     }
     return built;
 }
+} // namespace
+
+ListingCache::ListingCache() : m_outer(aktualniVypis) { aktualniVypis = this; }
+
+ListingCache::~ListingCache() { aktualniVypis = m_outer; }
+
+QString ListingCache::Match(const QString& folder, const QString& name)
+{
+    auto it = m_folders.find(folder);
+    if (it == m_folders.end()) {
+        QHash<QString, QString> podleKlice;
+        // The listing's order decides between entries that differ only in case, as a scan would.
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        podleKlice.reserve(entries.size());
+        for (qsizetype i = entries.size() - 1; i >= 0; --i)
+            podleKlice.insert(entries[i].toCaseFolded(), entries[i]);
+        it = m_folders.insert(folder, std::move(podleKlice));
+    }
+    return it->value(name.toCaseFolded());
+}
+
+QString FindFile(const QString& localPath)
+{
+    if (!aktualniVypis)
+        return najdiSoubor(localPath);
+    if (const auto it = aktualniVypis->m_found.constFind(localPath); it != aktualniVypis->m_found.cend())
+        return *it;
+    QString nalezeny = najdiSoubor(localPath);
+    aktualniVypis->m_found.insert(localPath, nalezeny);
+    return nalezeny;
+}
+
 
 QString Resolve(const QString& storedPath) { return FindFile(ToLocal(storedPath)); }
 

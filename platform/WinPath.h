@@ -31,9 +31,10 @@ QString FindFile(const QString& localPath);
 QString Resolve(const QString& storedPath);
 
 // While one lives (on its thread), FindFile lists each folder it searches once and looks names
-// up in that listing: a save of many new files would otherwise list their folder for every
-// one of them. Files made or removed meanwhile are not seen; keep it to one save, whose own
-// new files are found under their exact names.
+// up in that listing, and gives each path it was asked for the answer it gave first: a save of
+// many files asks for each of them several times, and would otherwise list their folder for
+// every one of them. Files made or removed meanwhile are not seen; keep it to one save, whose
+// own new files are found under their exact names.
 class ListingCache {
 public:
     ListingCache();
@@ -44,7 +45,9 @@ public:
     QString Match(const QString& folder, const QString& name);
 
 private:
+    friend QString FindFile(const QString& localPath);
     QHash<QString, QHash<QString, QString>> m_folders;
+    QHash<QString, QString> m_found;
     ListingCache* m_outer = nullptr;
 };
 

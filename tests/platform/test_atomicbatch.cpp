@@ -147,25 +147,46 @@ TEST_F(Davka, AFileThatCannotBeWrittenLeavesEveryFileAsItWas)
     EXPECT_EQ(po.at(QStringLiteral("b.str")), pred.at(QStringLiteral("b.str")));
 }
 
+// Either way of writing a file: a new file gets the usual mode, a replaced one keeps its own,
+// even bits the umask would cut; the contents given whole come back with the stamp the target
+// has once it is in place.
 TEST_F(Davka, NewFilesGetTheUsualModeAndReplacedFilesKeepTheirs)
 {
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("a.str"))).constData(), 0640), 0);
-    const mode_t maska = ::umask(022);
-    {
-        AtomicWrite::Batch b;
-        zapisVse(b);
-        b.Commit();
+    for (const bool cele : {false, true}) {
+        SCOPED_TRACE(cele ? "contents given whole" : "contents written through a device");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("a.str"))).constData(), 0640), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("b.str"))).constData(), 0666), 0);
+        QFile::remove(dir.filePath(QStringLiteral("c.str")));
+        std::map<QString, FileStamp> otisky;
+        const mode_t maska = ::umask(022);
+        {
+            AtomicWrite::Batch b;
+            if (cele) {
+                for (const QString& s : soubory)
+                    otisky[s] = b.Write(dir.filePath(s), novy(s));
+            } else {
+                zapisVse(b);
+            }
+            b.Commit();
+        }
+        ::umask(maska);
+        auto rezim = [&](const QString& s) {
+            struct stat st {};
+            ::stat(QFile::encodeName(dir.filePath(s)).constData(), &st);
+            return st.st_mode & 0777;
+        };
+        EXPECT_EQ(rezim(QStringLiteral("a.str")), 0640u);
+        EXPECT_EQ(rezim(QStringLiteral("b.str")), 0666u);
+        EXPECT_EQ(rezim(QStringLiteral("c.str")), 0644u);
+        for (const QString& s : soubory) {
+            EXPECT_EQ(obsah(dir.filePath(s)), novy(s));
+            if (cele) {
+                ASSERT_TRUE(otisky[s].Known) << s.toStdString();
+                EXPECT_EQ(CompareWithDisk(dir.filePath(s), otisky[s]), FileOnDisk::Same) << s.toStdString();
+            }
+        }
+        EXPECT_EQ(slozka(dir.path()).size(), soubory.size());
     }
-    ::umask(maska);
-    auto rezim = [&](const QString& s) {
-        struct stat st {};
-        ::stat(QFile::encodeName(dir.filePath(s)).constData(), &st);
-        return st.st_mode & 0777;
-    };
-    EXPECT_EQ(rezim(QStringLiteral("a.str")), 0640u);
-    EXPECT_EQ(rezim(QStringLiteral("c.str")), 0644u);
-    for (const QString& s : soubory)
-        EXPECT_EQ(obsah(dir.filePath(s)), novy(s));
 }
 
 // A batch of far more files than the process may keep open (a test of thousands of pages

@@ -169,6 +169,18 @@ TEST(Formatting, DatesAndTimes)
     EXPECT_EQ(DateTimeToStr(dt), QStringLiteral("7.3.2026 9:05:04"));
 }
 
+// The time a new page is stamped with is the wall clock the system shows, offset included,
+// however often it is asked (the zone itself is read once a minute).
+TEST(Formatting, LocalNowIsTheSystemsLocalTime)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const QDateTime system = QDateTime::currentDateTime();
+        const QDateTime nyni = LocalNow();
+        ASSERT_EQ(nyni.offsetFromUtc(), system.offsetFromUtc()) << i;
+        ASSERT_LE(std::abs(QDateTime(system.date(), system.time()).secsTo(QDateTime(nyni.date(), nyni.time()))), 1) << i;
+    }
+}
+
 // ---- Paths ------------------------------------------------------------------------------------
 
 TEST(WinPath, Parts)
