@@ -179,7 +179,7 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
         }
         case Krok::Prechody: {
             // As the main window opens the modal editor, up to its first paint.
-            auto okno = std::make_unique<TfrmEditacePrechodu>();
+            auto okno = std::make_unique<TfrmEditacePrechodu>(t.editor);
             okno->NastavRezim(1);
             okno->NaplnSeznamyStranek(t.editor.Dokument().SeznamStranek());
             okno->NactiDefiniciPrechodu(t.editor.Dokument().Prechody(), t.editor.Dokument().PocetSloupcuPrechodu(),

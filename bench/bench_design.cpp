@@ -2,6 +2,7 @@
 // one grid step to the right through the selector's mouse operations (press, two moves, release,
 // snapping on), against the same 200 components moved by one grid step with plain QWidget::move.
 // Both pages are shown offscreen and paint what the moves invalidated before the clock stops.
+#include "JadroBezOkna.h"
 #include "RatioReport.h"
 #include "d_IO.h"
 #include "d_selector.h"
@@ -17,10 +18,12 @@ namespace {
 constexpr int Pocet = 200;
 constexpr int Krok = 10; // the default grid step
 
-// A page with 200 components of the ten kinds on a 20 x 10 grid, shown.
-std::unique_ptr<TdesignStranka> strankaSKomponentami()
+// A page with 200 components of the ten kinds on a 20 x 10 grid, shown, the page the author
+// works on in an editor without a window.
+std::unique_ptr<TdesignStranka> strankaSKomponentami(TJadroBezOkna& jadro)
 {
-    auto page = std::make_unique<TdesignStranka>();
+    auto page = std::make_unique<TdesignStranka>(jadro);
+    jadro.AktivniStranka = page.get();
     page->resize(1600, 900);
     for (int i = 0; i < Pocet; ++i) {
         const auto druh = static_cast<TDruhKomponenty>(i % PocetDruhuKomponent);
@@ -46,7 +49,8 @@ QList<QWidget*> komponenty(TdesignStranka& page)
 
 void BM_Baseline_PlainMoveOf200Widgets(benchmark::State& state)
 {
-    auto page = strankaSKomponentami();
+    TJadroBezOkna jadro;
+    auto page = strankaSKomponentami(jadro);
     const QList<QWidget*> list = komponenty(*page);
     int smer = Krok;
     for (auto _ : state) {
@@ -60,7 +64,8 @@ void BM_Baseline_PlainMoveOf200Widgets(benchmark::State& state)
 
 void BM_SelectorDragOf200Components(benchmark::State& state)
 {
-    auto page = strankaSKomponentami();
+    TJadroBezOkna jadro;
+    auto page = strankaSKomponentami(jadro);
     const QList<QWidget*> list = komponenty(*page);
     TSelector& s = *page->Selector;
     int smer = Krok;

@@ -1,16 +1,19 @@
 #pragma once
-// The editor's main window as the page designer and the logic editors see it: the state of the
-// test and of the environment they read (and the few fields they write), and the services of the
-// main window they call. The main window (editor/frmMainUnit) implements it; tests put a fake in
-// its place. Nothing in designer/ or logic/ includes editor/: they reach the main window only
-// through `frmMain` below.
+// The editor core: what the page designer and the logic editors are handed when they are made
+// (a design page, its selector and property dialogs, a tool window): the open test, the settings
+// as one value with a change signal, the editor's state, and the few services that are truly the
+// main window's. The main window (editor/) is one; code without a main window (the
+// gallery, benchmarks, tests) is handed a TJadroBezOkna (JadroBezOkna.h) or a test's fake.
+// Nothing in designer/ or logic/ includes editor/.
 //
 // Members are added where a new reader needs them; keep the defaults those of a new main window.
 #include "DokumentTestu.h"
 #include "Graphics.h"
+#include "d_nastaveni.h"
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +49,15 @@ enum TNastrojoveOkno : std::uint8_t {
 };
 inline constexpr int PocetNastrojovychOken = 5;
 
+// The core's notifications. The core is a base of the main window, a QObject of its own, so the
+// signals live on this small object the core owns.
+class TSignalyJadra : public QObject {
+    Q_OBJECT
+signals:
+    // The settings changed (the new value); design pages repaint, windows take what they show.
+    void NastaveniNavrhuZmenena(const TNastaveniNavrhu& nastaveni);
+};
+
 class EditorContext {
 public:
     EditorContext() = default;
@@ -54,21 +66,19 @@ public:
     virtual ~EditorContext();
 
     // ---- Settings of the environment (read from "quilora.ini"; defaults of a new window) ----
-    bool MrizkaZobrazena = true;                  // grid dots on design pages
-    bool ZarovnavatKeMrizce = true;               // components snap to the grid
-    bool OznacovatKomponentyPredlohy = true;      // master-page components are marked on pages
-    std::uint8_t VelikostMrizky = 10;             // grid step, always 1..128
-    TColor BarvaMrizky = 255;                     // grid dot colour
-    TColor BarvaRamecku = 65280;                  // selection frame colour
-    bool OznacovatSchovaneKomponenty = false;     // set through NastavOznacovatSchovaneKomponenty
-    bool StrankyNaJednomMiste = false;            // new pages all start at one place
-    bool KvalitniNahledy = false;                 // page previews are resampled
-    bool PredPustenimUlozitTest = true;           // save without asking before a run
-    std::uint8_t ZnazorneniRidicichStruktur = 0;  // ends of conditions and loops: 0 line, 1 icon
-    std::uint8_t VzhledPrazdnehoPolickaDefPrechodu = 2;         // empty transition cells: 0-2
-    bool PrechodyNoveUmisteneStrankyRozvijetINahoru = false;    // placed page's transitions upwards too
-    bool PrechodyKreslitHraniciDvouSloupcu = false;             // column-pair borders
-    std::uint8_t PrechodyKdyKreslitSipkyMeziPropojkami = 1;     // 0 never, 1 selected cell, 2 always
+    const TNastaveniNavrhu& NastaveniNavrhu() const { return m_nastaveni; }
+    // Stores the settings; a value that differs is announced by NastaveniNavrhuZmenena.
+    void NastavNastaveniNavrhu(const TNastaveniNavrhu& nastaveni);
+    // Changes some fields of the settings: `uprava` gets a copy, which is then stored.
+    template <class F>
+    void UpravNastaveniNavrhu(F uprava)
+    {
+        TNastaveniNavrhu n = m_nastaveni;
+        uprava(n);
+        NastavNastaveniNavrhu(n);
+    }
+    TSignalyJadra& Signaly() const { return m_signaly; }
+
     // Place and size of the transition editor (-1 = centred) and place of the update dialog
     // (-1 = default); the windows write them back when they close.
     int EditacePrechoduX = -1, EditacePrechoduY = -1, EditacePrechoduS = 640, EditacePrechoduV = 507;
@@ -87,13 +97,6 @@ public:
     virtual TDokumentTestu& Dokument() const = 0;
 
     // ---- Tool windows ----
-    // Each window sets its flag when it is created and clears it when it is destroyed.
-    bool InfoPanelExistuje = false;
-    bool SeznamStranekExistuje = false;
-    bool KontrolaTestuExistuje = false;
-    bool SeznamPromennychExistuje = false;
-    bool EditacePrechoduExistuje = false;
-
     // The tool window, created on first use (cast it to its class: TfrmKontrolaTestu, ...).
     virtual QWidget* NastrojoveOkno(TNastrojoveOkno okno) = 0;
     // Shown: the window exists and is visible.
@@ -123,8 +126,6 @@ public:
     // Switches the editor mode (leave the current one, enter the new one).
     virtual void NastavRezim(std::uint8_t rezim) = 0;
     virtual void NastavUrovenOvladani(std::uint8_t uroven) = 0;
-    // Stores the flag and repaints the active page.
-    virtual void NastavOznacovatSchovaneKomponenty(bool on) = 0;
 
     // The design page of that name (the master page under "_Predloha"); none when missing.
     virtual TdesignStranka* NajdiStranku(const QString& jmeno) const = 0;
@@ -166,7 +167,13 @@ public:
     // The main window's Cut, Copy, Paste, a separator (nullptr) and Delete, which the design
     // pages' pop-up menus offer under "Úpravy"; none until the main window gives them.
     virtual QList<QAction*> AkceUprav() const { return {}; }
+
+private:
+    TNastaveniNavrhu m_nastaveni;
+    mutable TSignalyJadra m_signaly;
 };
 
-// The main window of the running editor (a fake in tests); none before it is created.
+// The main window of the running editor (a fake in tests); none before it is created. Only the
+// help keys of a few dialogs read it, until help has a route of its own; everything else is
+// handed its core.
 extern EditorContext* frmMain;

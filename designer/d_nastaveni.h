@@ -1,36 +1,27 @@
 #pragma once
-// The main window's settings as the design page and the selector read them; the defaults of a
-// new main window when there is none (the gallery, benchmarks).
-#include "EditorContext.h"
+// The environment's settings as the editor core hands them to the design pages, the selector and
+// the logic windows: one value, the defaults of a new main window. The main window reads it from
+// "quilora.ini"; whoever shows something it names follows the core's change signal.
+#include "Graphics.h"
+
+#include <cstdint>
 
 struct TNastaveniNavrhu {
-    bool MrizkaZobrazena = true;
-    bool ZarovnavatKeMrizce = true;
-    bool OznacovatKomponentyPredlohy = true;
-    bool OznacovatSchovaneKomponenty = false;
-    int VelikostMrizky = 10;
-    TColor BarvaMrizky = 255;
-    TColor BarvaRamecku = 65280;
+    bool MrizkaZobrazena = true;                  // grid dots on design pages
+    bool ZarovnavatKeMrizce = true;               // components snap to the grid
+    bool OznacovatKomponentyPredlohy = true;      // master-page components are marked on pages
+    bool OznacovatSchovaneKomponenty = false;     // hidden components are marked on pages
+    std::uint8_t VelikostMrizky = 10;             // grid step, always 1..128
+    TColor BarvaMrizky = 255;                     // grid dot colour
+    TColor BarvaRamecku = 65280;                  // selection frame colour
+    bool StrankyNaJednomMiste = false;            // new pages all start at one place
+    bool KvalitniNahledy = false;                 // page previews are resampled
+    bool PredPustenimUlozitTest = true;           // save without asking before a run
+    std::uint8_t ZnazorneniRidicichStruktur = 0;  // ends of conditions and loops: 0 line, 1 icon
+    std::uint8_t VzhledPrazdnehoPolickaDefPrechodu = 2;         // empty transition cells: 0-2
+    bool PrechodyNoveUmisteneStrankyRozvijetINahoru = false;    // placed page's transitions upwards too
+    bool PrechodyKreslitHraniciDvouSloupcu = false;             // column-pair borders
+    std::uint8_t PrechodyKdyKreslitSipkyMeziPropojkami = 1;     // 0 never, 1 selected cell, 2 always
+
+    bool operator==(const TNastaveniNavrhu&) const = default;
 };
-
-inline TNastaveniNavrhu NastaveniNavrhu()
-{
-    TNastaveniNavrhu n;
-    if (frmMain) {
-        n.MrizkaZobrazena = frmMain->MrizkaZobrazena;
-        n.ZarovnavatKeMrizce = frmMain->ZarovnavatKeMrizce;
-        n.OznacovatKomponentyPredlohy = frmMain->OznacovatKomponentyPredlohy;
-        n.OznacovatSchovaneKomponenty = frmMain->OznacovatSchovaneKomponenty;
-        n.VelikostMrizky = frmMain->VelikostMrizky;
-        n.BarvaMrizky = frmMain->BarvaMrizky;
-        n.BarvaRamecku = frmMain->BarvaRamecku;
-    }
-    return n;
-}
-
-// One field of the info panel, when there is a main window.
-inline void Informace(int pole, const QString& text)
-{
-    if (frmMain)
-        frmMain->NastavInformaci(pole, text);
-}

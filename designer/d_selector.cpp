@@ -2,7 +2,7 @@
 
 #include "d_IO.h"
 #include "d_komponenty.h"
-#include "d_nastaveni.h"
+#include "EditorContext.h"
 #include "d_stranka.h"
 
 #include <QContextMenuEvent>
@@ -67,7 +67,7 @@ int TSelector::Nearest(double value) { return static_cast<int>(std::nearbyint(va
 
 bool TSelector::snapApplies(TShiftState shift) const
 {
-    const TNastaveniNavrhu n = NastaveniNavrhu();
+    const TNastaveniNavrhu& n = m_page->Jadro().NastaveniNavrhu();
     // A grid of no size has nothing to snap to.
     return n.ZarovnavatKeMrizce && !(shift & ssCtrl) && n.VelikostMrizky > 0;
 }
@@ -76,7 +76,7 @@ QPoint TSelector::Snap(const QPoint& point, TShiftState shift) const
 {
     if (!snapApplies(shift))
         return point;
-    const double g = NastaveniNavrhu().VelikostMrizky;
+    const double g = m_page->Jadro().NastaveniNavrhu().VelikostMrizky;
     return QPoint(Nearest((point.x() + m_dx) / g) * static_cast<int>(g) - m_dx,
                   Nearest((point.y() + m_dy) / g) * static_cast<int>(g) - m_dy);
 }
@@ -147,7 +147,7 @@ void TSelector::repaint(const QRect& area)
 
 void TSelector::SelectControl(QWidget* control)
 {
-    Informace(1, control ? control->objectName() : QString());
+    m_page->Jadro().NastavInformaci(1, control ? control->objectName() : QString());
     if (SelectedControl) {
         const QRect old = grownOldArea();
         SelectedControl = control;
@@ -226,8 +226,7 @@ void TSelector::place(int x, int y)
         m_page->UsporadejKomponenty();
     }
     raise();
-    if (frmMain)
-        frmMain->VratPaletuNaSipku();
+    m_page->Jadro().VratPaletuNaSipku();
     SelectControl(c);
     m_mode = smNic;
 }
@@ -301,10 +300,12 @@ QRect TSelector::bandFor(const QPoint& p) const
 
 void TSelector::MouseMove(TShiftState shift, int x, int y)
 {
-    if (frmMain && frmMain->AktivniStranka != m_page)
+    // Only the page the author works on follows the mouse (an inactive page under the pointer
+    // neither drags nor reports).
+    if (m_page->Jadro().AktivniStranka != m_page)
         return;
-    Informace(2, QString::number(x));
-    Informace(3, QString::number(y));
+    m_page->Jadro().NastavInformaci(2, QString::number(x));
+    m_page->Jadro().NastavInformaci(3, QString::number(y));
     if (m_mode >= smPresun && m_mode <= smVlevoUprostred) {
         const QPoint p = Snap(clamp(QPoint(x, y)), shift);
         const bool onlyY = m_mode == smDoleUprostred || m_mode == smNahoreUprostred;
@@ -341,7 +342,7 @@ void TSelector::finishMove(TShiftState shift, QPoint p)
     }
     m_dx = m_dy = 0;
     followSelection();
-    if (NastaveniNavrhu().OznacovatSchovaneKomponenty)
+    if (m_page->Jadro().NastaveniNavrhu().OznacovatSchovaneKomponenty)
         SelectedControl->update();
     repaint(old);
 }
@@ -437,7 +438,7 @@ void TSelector::SendSelectedToBack()
 
 void TSelector::AlignSelectedToGrid()
 {
-    const int g = NastaveniNavrhu().VelikostMrizky;
+    const int g = m_page->Jadro().NastaveniNavrhu().VelikostMrizky;
     if (!SelectedControl || g <= 0)
         return;
     const QRect old = grownOldArea();
@@ -453,7 +454,7 @@ void TSelector::AlignSelectedToGrid()
 void TSelector::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const TNastaveniNavrhu n = NastaveniNavrhu();
+    const TNastaveniNavrhu& n = m_page->Jadro().NastaveniNavrhu();
     if (n.OznacovatSchovaneKomponenty) {
         for (QObject* o : m_page->children()) {
             auto* w = qobject_cast<QWidget*>(o);

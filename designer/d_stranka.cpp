@@ -4,7 +4,7 @@
 #include "Texty.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
-#include "d_nastaveni.h"
+#include "EditorContext.h"
 #include "d_schranka.h"
 #include "d_selector.h"
 #include "d_utils.h"
@@ -38,12 +38,6 @@ bool jeIdentifikator(const QString& s)
 
 QString sJmenem(const QString& text, const QString& jmeno) { return QString(text).replace(QStringLiteral("%s"), jmeno); }
 
-// The master page the page takes its look and components from; none when the test has none.
-TdesignStranka* predlohaTestu()
-{
-    return frmMain ? frmMain->Dokument().DesignovaPredloha() : nullptr;
-}
-
 // Adds a text to a list kept sorted without regard to case, ignoring one it already holds.
 void pridejSerazene(QStringList& seznam, const QString& text)
 {
@@ -67,7 +61,7 @@ QList<QWidget*> detiStranky(const QWidget* page)
 
 } // namespace
 
-TdesignStranka::TdesignStranka(QWidget* parent) : TbaseStranka(parent)
+TdesignStranka::TdesignStranka(EditorContext& jadro, QWidget* parent) : TbaseStranka(parent), m_jadro(jadro)
 {
     PosledniRozmery = geometry();
     SetUserMoveFormStyle(umfAnywhere);
@@ -79,9 +73,16 @@ TdesignStranka::TdesignStranka(QWidget* parent) : TbaseStranka(parent)
     Selector->show();
 
     vytvorMenu();
+    // Grid, marks and frame colour are read when painting: a change of the settings only repaints.
+    connect(&m_jadro.Signaly(), &TSignalyJadra::NastaveniNavrhuZmenena, this, [this] {
+        update();
+        Selector->update();
+    });
     Komentare.append(sJmenem(Texty::sStrankaVytvorena, DateTimeToStr(LocalNow())));
     resize(420, 300);
 }
+
+TdesignStranka* TdesignStranka::predlohaTestu() const { return m_jadro.Dokument().DesignovaPredloha(); }
 
 TdesignStranka::~TdesignStranka()
 {
@@ -143,12 +144,10 @@ void TdesignStranka::UpdateAkce()
 
 void TdesignStranka::ZobrazMenu(const QPoint& globalPos)
 {
-    if (frmMain)
-        frmMain->VratPaletuNaSipku();
+    m_jadro.VratPaletuNaSipku();
     UpdateAkce();
     Action_UpravySubMenu->clear();
-    if (frmMain)
-        for (QAction* a : frmMain->AkceUprav()) {
+    for (QAction* a : m_jadro.AkceUprav()) {
             if (a)
                 Action_UpravySubMenu->addAction(a);
             else
@@ -219,7 +218,7 @@ void TdesignStranka::NastavZmenena(bool zmenena)
 {
     const bool obrat = Zmenena != zmenena;
     Zmenena = zmenena;
-    Informace(4, zmenena ? Texty::sStrankaZmenena : Texty::sStrankaNezmenena);
+    m_jadro.NastavInformaci(4, zmenena ? Texty::sStrankaZmenena : Texty::sStrankaNezmenena);
     if (obrat)
         emit ZmenaPriznaku(zmenena);
 }
@@ -434,7 +433,7 @@ void TdesignStranka::VlastnostiKomponenty()
     const QRect oblast = vybrana->geometry().adjusted(-g, -g, g, g);
     if (Selector->EditSelectedProperties()) {
         Selector->SelectControl(vybrana);
-        Informace(1, vybrana->objectName());
+        m_jadro.NastavInformaci(1, vybrana->objectName());
         Selector->InvalidateArea(oblast.left(), oblast.top(), oblast.left() + oblast.width(),
                                  oblast.top() + oblast.height());
         NastavZmenena(true);
@@ -463,8 +462,8 @@ int TdesignStranka::VlastnostiStranky()
             ApplyFormPosition();
             ApplyFormSize();
         }
-        if (Name() != stareJmeno && frmMain)
-            frmMain->Dokument().PrejmenovanaStranka(stareJmeno, Name());
+        if (Name() != stareJmeno)
+            m_jadro.Dokument().PrejmenovanaStranka(stareJmeno, Name());
         if (!JePredloha())
             PouzijPredlohu();
     } else {
@@ -620,7 +619,7 @@ const QPixmap& dlazdiceMrizky(int krok, const QColor& barva)
 void TdesignStranka::Paint(QPainter& painter)
 {
     TbaseStranka::Paint(painter);
-    const TNastaveniNavrhu n = NastaveniNavrhu();
+    const TNastaveniNavrhu& n = m_jadro.NastaveniNavrhu();
     const int g = n.VelikostMrizky;
     if (n.MrizkaZobrazena && !KresliNahled && g > 0) {
         // The dots from c * g to the last step inside the page, both ways.
@@ -725,8 +724,8 @@ void TdesignStranka::showEvent(QShowEvent* event)
     prizpusobSelektor();
     // A page the program shows with its notifications suppressed (UpdateCount raised) is not
     // reported either.
-    if (frmMain && UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
-        frmMain->UpdateViditelnostStranky(this, true);
+    if (UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
+        m_jadro.UpdateViditelnostStranky(this, true);
 }
 
 void TdesignStranka::hideEvent(QHideEvent* event)
@@ -737,8 +736,8 @@ void TdesignStranka::hideEvent(QHideEvent* event)
         ++m_umisteni;
     }
     TbaseStranka::hideEvent(event);
-    if (frmMain && UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
-        frmMain->UpdateViditelnostStranky(this, false);
+    if (UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
+        m_jadro.UpdateViditelnostStranky(this, false);
 }
 
 void TdesignStranka::closeEvent(QCloseEvent* event)
@@ -769,13 +768,13 @@ void TdesignStranka::aktivace()
 {
     Selector->raise();
     Selector->setFocus();
-    if (frmMain && frmMain->AktivniStranka != this) {
-        frmMain->AktivniStranka = this;
-        frmMain->VratPaletuNaSipku();
-        frmMain->NastavInformaci(0, Name());
+    if (m_jadro.AktivniStranka != this) {
+        m_jadro.AktivniStranka = this;
+        m_jadro.VratPaletuNaSipku();
+        m_jadro.NastavInformaci(0, Name());
         if (!JePredloha())
-            frmMain->UpdateVybranouStrankuVSeznamu();
-        frmMain->NastavInformaci(1, Selector->SelectedControl ? Selector->SelectedControl->objectName() : QString());
+            m_jadro.UpdateVybranouStrankuVSeznamu();
+        m_jadro.NastavInformaci(1, Selector->SelectedControl ? Selector->SelectedControl->objectName() : QString());
     }
     NastavZmenena(Zmenena);
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class EditorContext;
 class QAction;
 class TSelector;
 class TqxPopupMenu;
@@ -20,8 +21,12 @@ class TdesignStranka : public TbaseStranka {
     Q_OBJECT
 public:
     // A page made new: 420 x 300, one comment line with the time it was made, counted as changed.
-    explicit TdesignStranka(QWidget* parent = nullptr);
+    // The core is the editor's the page belongs to; it outlives the page. The page follows the
+    // core's settings as they change.
+    explicit TdesignStranka(EditorContext& jadro, QWidget* parent = nullptr);
     ~TdesignStranka() override;
+
+    EditorContext& Jadro() const { return m_jadro; }
 
     // The overlay (a child of the page, named "_Selector_").
     TSelector* Selector = nullptr;
@@ -159,6 +164,10 @@ private:
     void aktivace();
     void prizpusobSelektor();
     void vytvorMenu();
+    // The master page the page takes its look and components from; none when the test has none.
+    TdesignStranka* predlohaTestu() const;
+
+    EditorContext& m_jadro;
 
     // From the showing of the window until a moment after it is first painted, the window
     // manager places and frames it: the moves and resizes it reports meanwhile are the system's,

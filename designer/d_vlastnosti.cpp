@@ -90,7 +90,7 @@ int TdesignSlovniUloha::EditujVlastnosti()
 // The page property dialog.
 int TdesignStranka::SpustDialogStranky()
 {
-    Tv_stranka_dlg dlg(VlastnikDialogu(this));
+    Tv_stranka_dlg dlg(m_jadro, VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
     return dlg.exec();
 }

@@ -374,7 +374,8 @@ bool Tv_editradek_dlg::JeCisloNeboVyraz(const QString& text, bool cele) const
     // Names resolve as the test check resolves them: the component's own page, then the master
     // page, so that an answer naming a component passes here exactly when it passes there.
     auto* stranka = dynamic_cast<TSkriptovaStranka*>(m_komponenta->parentWidget());
-    TSkriptovaStranka* predloha = frmMain ? frmMain->Dokument().DesignovaPredloha() : nullptr;
+    const auto* design = qobject_cast<const TdesignStranka*>(m_komponenta->parentWidget());
+    TSkriptovaStranka* predloha = design ? design->Jadro().Dokument().DesignovaPredloha() : nullptr;
     return KontrolaCiselnehoVyrazu(PromenneTestu, text.mid(1, text.size() - 2), stranka, predloha);
 }
 

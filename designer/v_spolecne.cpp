@@ -209,14 +209,14 @@ bool VyberPismo(TFont& pismo, QWidget* parent)
     return SluzbaDialogu().VyberPismo(pismo, parent);
 }
 
-bool JePrijatelneJmenoKomponenty(const QString& puvodni, const QString& nove)
+bool JePrijatelneJmenoKomponenty(const TdesignStranka* stranka, const QString& puvodni, const QString& nove)
 {
     if (puvodni.compare(nove, Qt::CaseInsensitive) == 0)
         return true;
-    // Without an active page (a dialog opened on its own) there is no page to clash with.
-    if (!frmMain || !frmMain->AktivniStranka)
+    // Without a page (a dialog opened on its own) there is no page to clash with.
+    if (!stranka)
         return true;
-    return frmMain->AktivniStranka->JePlatneJmenoKomponenty(nove, true);
+    return stranka->JePlatneJmenoKomponenty(nove, true);
 }
 
 // ---- TBarevnyVzorek ----
@@ -459,6 +459,7 @@ void Tv_dialog_komponenty::PridejZakladniPole(QVBoxLayout* layout, bool velikost
 
 void Tv_dialog_komponenty::NactiZaklad(const QWidget& komponenta, bool viditelne)
 {
+    m_strankaKomponenty = qobject_cast<const TdesignStranka*>(komponenta.parentWidget());
     edtX->setText(IntToStr(komponenta.x()));
     edtY->setText(IntToStr(komponenta.y()));
     if (edtSirka) {
@@ -487,7 +488,7 @@ void Tv_dialog_komponenty::Odmitni(QWidget* zalozka, QWidget* pole, const QStrin
 
 bool Tv_dialog_komponenty::ZkontrolujZaklad(const QString& puvodniJmeno)
 {
-    if (!JePrijatelneJmenoKomponenty(puvodniJmeno, edtJmeno->text())) {
+    if (!JePrijatelneJmenoKomponenty(m_strankaKomponenty, puvodniJmeno, edtJmeno->text())) {
         Odmitni(m_zakladni, edtJmeno, QString(), dmkError);
         return false;
     }

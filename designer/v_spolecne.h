@@ -21,6 +21,7 @@
 class QCheckBox;
 class TAkceList;
 class TbaseStranka;
+class TdesignStranka;
 class QAbstractButton;
 class QGridLayout;
 class QLineEdit;
@@ -66,8 +67,9 @@ QIcon ObrazekVzhleduEditu(int styl);
 bool VyberPismo(TFont& pismo, QWidget* parent);
 
 // The name check every property dialog makes on OK: a name that differs from the old one other
-// than in letter case must be accepted by the active design page, which shows its own message.
-bool JePrijatelneJmenoKomponenty(const QString& puvodni, const QString& nove);
+// than in letter case must be accepted by the component's design page, which shows its own
+// message; without a page any name passes.
+bool JePrijatelneJmenoKomponenty(const TdesignStranka* stranka, const QString& puvodni, const QString& nove);
 
 // A colour sample: a framed rectangle of the colour; a click opens the colour dialog on it.
 class TBarevnyVzorek : public QFrame {
@@ -183,6 +185,8 @@ protected:
     QWidget* m_zakladni = nullptr;
 
 private:
+    // The design page of the component NactiZaklad loaded; none for a page or a lone component.
+    const TdesignStranka* m_strankaKomponenty = nullptr;
     int m_napoveda;
     QSize m_navrh;
     bool m_zhusteno = false;

@@ -78,7 +78,8 @@ QIcon ikonaTvaru(TFormShape tvar)
 
 } // namespace
 
-Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sStrankaTitulek, 127, parent)
+Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
+    : Tv_dialog_komponenty(Texty::sStrankaTitulek, 127, parent), m_jadro(jadro)
 {
     setObjectName(QStringLiteral("v_stranka_dlg"));
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
@@ -276,7 +277,7 @@ Tv_stranka_dlg::Tv_stranka_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sS
     nastavVelikost(fsCustom);
     nastavPozadi(fbSingleColor);
     nastavTvar(fshpRectangle);
-    GroupBoxZPredlohyPouzit->setVisible(!frmMain || frmMain->UrovenOvladani > uoZacatecnik);
+    GroupBoxZPredlohyPouzit->setVisible(m_jadro.UrovenOvladani > uoZacatecnik);
     PageControl1->setCurrentWidget(tabVzhled);
     obnov();
 }
@@ -489,9 +490,9 @@ void Tv_stranka_dlg::FontBtnClick()
 void Tv_stranka_dlg::OKBtnClick()
 {
     const QString jmeno = edtJmeno->text();
-    if (!m_stranka->JePredloha() && jmeno.toUpper() != m_stranka->Name().toUpper() && frmMain) {
+    if (!m_stranka->JePredloha() && jmeno.toUpper() != m_stranka->Name().toUpper()) {
         QString zprava;
-        if (!frmMain->JePlatneJmenoStranky(jmeno, zprava)) {
+        if (!m_jadro.JePlatneJmenoStranky(jmeno, zprava)) {
             Odmitni(tabZakladni, edtJmeno, zprava, dmkError);
             return;
         }

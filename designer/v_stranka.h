@@ -18,12 +18,14 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
+class EditorContext;
 class TqxBackgroundImage;
 
 class Tv_stranka_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
 public:
-    explicit Tv_stranka_dlg(QWidget* parent = nullptr);
+    // The core of the editor the page belongs to: the control level and the test's page names.
+    explicit Tv_stranka_dlg(EditorContext& jadro, QWidget* parent = nullptr);
     ~Tv_stranka_dlg() override;
 
     // The page whose components the action dialogs offer (the edited page itself).
@@ -94,6 +96,7 @@ private:
     // A master-page box was clicked: own saved values come back for the unchecked ones.
     void predlohaClick();
 
+    EditorContext& m_jadro;
     TbaseStranka* m_stranka = nullptr;
     TStrankaData m_data;
     int m_nactenySklon = 0;

@@ -13,7 +13,7 @@ const TdesignStranka* DesignovaStranka(const TbaseStranka* stranka)
 
 std::unique_ptr<TbaseStranka> TDesignoveStranky::Vytvor(const QString& jmeno, bool predloha)
 {
-    auto stranka = std::make_unique<TdesignStranka>();
+    auto stranka = std::make_unique<TdesignStranka>(m_editor);
     TdesignStranka* s = stranka.get();
     if (predloha)
         s->NastavPredlohu(true);

@@ -194,7 +194,7 @@ QString TPruvodceTestem::JmenoUvodniStranky() const
 bool TPruvodceTestem::VytvorUvodniStranku()
 {
     if (UchovavatJmeno)
-        PridejPromennou(QStringLiteral("JMENO"), TypText);
+        PridejPromennou(m_editor.Dokument(), QStringLiteral("JMENO"), TypText);
     TdesignStranka* stranka = vyber(UchovavatJmeno ? SekceUvodSeJmenem : SekceUvod, Texty::sVyberUvodniStranky,
                                     Texty::sUvodniStranky);
     if (!stranka)

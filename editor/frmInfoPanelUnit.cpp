@@ -22,7 +22,8 @@ constexpr std::array<Misto, 6> poleSvisle{{{8, 52}, {8, 78}, {24, 13}, {24, 26},
 
 } // namespace
 
-TfrmInfoPanel::TfrmInfoPanel(QWidget* parent) : TMagneticDockableForm(parent)
+TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
+    : TMagneticDockableForm(parent), m_uroven(jadro.UrovenOvladani)
 {
     setObjectName(QStringLiteral("frmInfoPanel"));
     setWindowTitle(Texty::sInfoPanel);
@@ -62,18 +63,10 @@ TfrmInfoPanel::TfrmInfoPanel(QWidget* parent) : TMagneticDockableForm(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
 
-    if (frmMain) {
-        frmMain->InfoPanelExistuje = true;
-        m_uroven = frmMain->UrovenOvladani;
-    }
     RozlozVodorovne();
 }
 
-TfrmInfoPanel::~TfrmInfoPanel()
-{
-    if (frmMain)
-        frmMain->InfoPanelExistuje = false;
-}
+TfrmInfoPanel::~TfrmInfoPanel() = default;
 
 QLabel* TfrmInfoPanel::Pole(int pole) const
 {
@@ -145,13 +138,10 @@ void TfrmInfoPanel::prizpusobObsah()
     obsah->resize(rozsah.right() + 1, rozsah.bottom() + 1);
 }
 
-void TfrmInfoPanel::UmistiPodHlavniOkno()
+void TfrmInfoPanel::UmistiPodHlavniOkno(const QWidget& hlavni)
 {
     if (parentWidget())
         return;
-    const auto* hlavni = dynamic_cast<const QWidget*>(frmMain);
-    if (!hlavni)
-        return;
-    const QRect okno = hlavni->frameGeometry();
+    const QRect okno = hlavni.frameGeometry();
     move(okno.x(), okno.y() + okno.height());
 }

@@ -9,13 +9,15 @@
 #include <array>
 #include <cstdint>
 
+class EditorContext;
 class QLabel;
 class QScrollArea;
 
 class TfrmInfoPanel : public TMagneticDockableForm {
     Q_OBJECT
 public:
-    explicit TfrmInfoPanel(QWidget* parent = nullptr);
+    // Starts at the control level of the editor whose fields it shows.
+    explicit TfrmInfoPanel(const EditorContext& jadro, QWidget* parent = nullptr);
     ~TfrmInfoPanel() override;
 
     // 0 active page, 1 component, 2 mouse X, 3 mouse Y, 4 page state, 5 master page; other
@@ -31,7 +33,7 @@ public:
     void RozlozVodorovne();
     void RozlozSvisle();
     // A floating panel goes right under the main window, at its left edge.
-    void UmistiPodHlavniOkno();
+    void UmistiPodHlavniOkno(const QWidget& hlavni);
     void NastavUrovenOvladani(std::uint8_t uroven) { m_uroven = uroven; }
     std::uint8_t UrovenOvladani() const { return m_uroven; }
 

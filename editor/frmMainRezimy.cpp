@@ -432,11 +432,14 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
          uroven >= uoStandard);
     if (uroven == uoZacatecnik) {
         NastavChovaniOken(fbhStandard);
-        OznacovatKomponentyPredlohy = true;
-        ZnazorneniRidicichStruktur = 0;
-        VzhledPrazdnehoPolickaDefPrechodu = 2;
-        PrechodyNoveUmisteneStrankyRozvijetINahoru = false;
-        PrechodyKreslitHraniciDvouSloupcu = false;
+        UpravNastaveniNavrhu([](TNastaveniNavrhu& n) {
+            const TNastaveniNavrhu vychozi;
+            n.OznacovatKomponentyPredlohy = true;
+            n.ZnazorneniRidicichStruktur = vychozi.ZnazorneniRidicichStruktur;
+            n.VzhledPrazdnehoPolickaDefPrechodu = vychozi.VzhledPrazdnehoPolickaDefPrechodu;
+            n.PrechodyNoveUmisteneStrankyRozvijetINahoru = false;
+            n.PrechodyKreslitHraniciDvouSloupcu = false;
+        });
         NastavUmisteniInfoPanelu(false);
         ZobrazNastrojoveOkno(noInfoPanel, true);
     }
@@ -458,7 +461,7 @@ bool TfrmMain::UlozTestPredSpustenim(const QString& otazka)
         m_kontejner->TestOtevren() && (m_kontejner->JeZmenen() || m_kontejner->JmenoSouboru().isEmpty());
     if (!potreba)
         return true;
-    if (!PredPustenimUlozitTest && ShowDlgMsg(otazka, dmkConfirmation, dmbAnoNe) != mrYes)
+    if (!NastaveniNavrhu().PredPustenimUlozitTest && ShowDlgMsg(otazka, dmkConfirmation, dmbAnoNe) != mrYes)
         return false;
     m_kontejner->AdresarTestu = AdresarTestu;
     const QString soubor = m_kontejner->JmenoSouboru();

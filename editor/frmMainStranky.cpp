@@ -184,7 +184,7 @@ TdesignStranka* TfrmMain::VytvorNovouStranku()
 
 void TfrmMain::umistiNovouStranku(TdesignStranka& stranka)
 {
-    if (StrankyNaJednomMiste || vyskaObrazovky() < DalsiStrankaY + stranka.height()) {
+    if (NastaveniNavrhu().StrankyNaJednomMiste || vyskaObrazovky() < DalsiStrankaY + stranka.height()) {
         DalsiStrankaX = PocatekNovychStranekX;
         DalsiStrankaY = PocatekNovychStranekY;
     }
@@ -365,7 +365,7 @@ void TfrmMain::ZobrazNahledStranky(const QString& jmeno, int x, int y)
     }
     const QSize velikost(s->width() / 3, s->height() / 3);
     nahled->setGeometry(x - velikost.width() / 2, y - velikost.height() / 2, velikost.width(), velikost.height());
-    if (KvalitniNahledy)
+    if (NastaveniNavrhu().KvalitniNahledy)
         nahled->NastavObrazek(QPixmap::fromImage(Resample(obraz.toImage(), velikost, 10.0)));
     else
         nahled->NastavObrazek(obraz);

@@ -199,14 +199,14 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
 
     // The variables window takes its slot.
     if (!vyrobyOken()[noSeznamPromennych])
-        NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain&) -> QWidget* { return new TfrmSeznamPromennych; });
+        NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain& m) -> QWidget* { return new TfrmSeznamPromennych(m); });
     // The test check takes its slot.
     if (!vyrobyOken()[noKontrolaTestu])
-        NastavVyrobuOkna(noKontrolaTestu, [](TfrmMain&) -> QWidget* { return new TfrmKontrolaTestu; });
+        NastavVyrobuOkna(noKontrolaTestu, [](TfrmMain& m) -> QWidget* { return new TfrmKontrolaTestu(m); });
     // The page list and the info panel take theirs.
     if (!vyrobyOken()[noSeznamStranek])
         NastavVyrobuOkna(noSeznamStranek, [](TfrmMain& m) -> QWidget* {
-            auto* seznam = new TfrmSeznamStranek;
+            auto* seznam = new TfrmSeznamStranek(m);
             seznam->NastavAkceVsechStranek({m.Akce(QStringLiteral("Action_ZobrazitVsechnyStranky")),
                                             m.Akce(QStringLiteral("Action_SchovatVsechnyStranky")),
                                             m.Akce(QStringLiteral("Action_UsporadatViditelneStranky"))});
@@ -215,7 +215,7 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
             return seznam;
         });
     if (!vyrobyOken()[noInfoPanel])
-        NastavVyrobuOkna(noInfoPanel, [](TfrmMain&) -> QWidget* { return new TfrmInfoPanel; });
+        NastavVyrobuOkna(noInfoPanel, [](TfrmMain& m) -> QWidget* { return new TfrmInfoPanel(m); });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
     // 2. Parked off screen with the standard behaviour.
@@ -252,7 +252,6 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // 6.
     m_pnlBottom->setFixedHeight(0);
     m_pnlBottom->hide();
-    InfoPanelExistuje = SeznamStranekExistuje = KontrolaTestuExistuje = SeznamPromennychExistuje = false;
     EditovanaSablona.clear();
     // 8.
     RezimEditoru = reZadny;
@@ -264,24 +263,12 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     InfoPanelZobrazen = true;
     // 9. (creates the info panel)
     NastavInformaci(5, Texty::sPredlohaNe);
-    // 10.
-    VelikostMrizky = 10;
-    MrizkaZobrazena = true;
-    ZarovnavatKeMrizce = true;
-    OznacovatKomponentyPredlohy = true;
-    BarvaMrizky = 255;
-    BarvaRamecku = 65280;
+    // 10. The settings of a new window (the value's defaults).
+    NastavNastaveniNavrhu(TNastaveniNavrhu{});
     AdresarSablon = QStringLiteral("\\sablony");
     NastavMagnetickeOkrajeObrazovky(false);
     ChovaniOken = 0xFF; // not yet applied
     NastavChovaniOken(0);
-    KvalitniNahledy = false;
-    VzhledPrazdnehoPolickaDefPrechodu = 2;
-    PrechodyNoveUmisteneStrankyRozvijetINahoru = false;
-    PrechodyKreslitHraniciDvouSloupcu = false;
-    PrechodyKdyKreslitSipkyMeziPropojkami = 1;
-    NastavOznacovatSchovaneKomponenty(false);
-    PredPustenimUlozitTest = true;
     // 11.
     HlavOknoOrientaceOkna = 0;
     Akce(QStringLiteral("Action_HlOkno_vodorovne"))->setChecked(true);
@@ -723,7 +710,7 @@ void TfrmMain::napojAkce()
     // A floating info panel goes below the main window wherever the window went.
     auto infoPodOkno = [this] {
         if (auto* info = qobject_cast<TfrmInfoPanel*>(m_okna[noInfoPanel].data()))
-            info->UmistiPodHlavniOkno();
+            info->UmistiPodHlavniOkno(*this);
     };
     na("Action_HlOkno_vodorovne", [this, infoPodOkno] {
         NastavOrientaciOkna(0);
@@ -815,27 +802,28 @@ void TfrmMain::NactiProstrediPoZobrazeni()
 TParametry TfrmMain::Parametry() const
 {
     TParametry p;
+    const TNastaveniNavrhu& n = NastaveniNavrhu();
     p.UrovenOvladani = UrovenOvladani;
-    p.MrizkaZobrazena = MrizkaZobrazena;
-    p.ZarovnavatKeMrizce = ZarovnavatKeMrizce;
-    p.OznacovatKomponentyPredlohy = OznacovatKomponentyPredlohy;
-    p.OznacovatSchovaneKomponenty = OznacovatSchovaneKomponenty;
-    p.PredPustenimUlozitTest = PredPustenimUlozitTest;
-    p.VelikostMrizky = VelikostMrizky;
-    p.BarvaMrizky = BarvaMrizky;
-    p.BarvaRamecku = BarvaRamecku;
-    p.StrankyNaJednomMiste = StrankyNaJednomMiste;
+    p.MrizkaZobrazena = n.MrizkaZobrazena;
+    p.ZarovnavatKeMrizce = n.ZarovnavatKeMrizce;
+    p.OznacovatKomponentyPredlohy = n.OznacovatKomponentyPredlohy;
+    p.OznacovatSchovaneKomponenty = n.OznacovatSchovaneKomponenty;
+    p.PredPustenimUlozitTest = n.PredPustenimUlozitTest;
+    p.VelikostMrizky = n.VelikostMrizky;
+    p.BarvaMrizky = n.BarvaMrizky;
+    p.BarvaRamecku = n.BarvaRamecku;
+    p.StrankyNaJednomMiste = n.StrankyNaJednomMiste;
     p.AdresarSablon = AdresarSablon;
     p.AdresarTestu = AdresarTestu;
     p.UkladatProstredi = UkladatProstredi;
     p.ChovaniOken = ChovaniOken;
     p.MagnetickeOkrajeObrazovky = MagnetickeOkrajeObrazovky;
-    p.KvalitniNahledy = KvalitniNahledy;
-    p.ZnazorneniRidicichStruktur = ZnazorneniRidicichStruktur;
-    p.VzhledPrazdnehoPolickaDefPrechodu = VzhledPrazdnehoPolickaDefPrechodu;
-    p.PrechodyNoveUmisteneStrankyRozvijetINahoru = PrechodyNoveUmisteneStrankyRozvijetINahoru;
-    p.PrechodyKreslitHraniciDvouSloupcu = PrechodyKreslitHraniciDvouSloupcu;
-    p.PrechodyKdyKreslitSipkyMeziPropojkami = PrechodyKdyKreslitSipkyMeziPropojkami;
+    p.KvalitniNahledy = n.KvalitniNahledy;
+    p.ZnazorneniRidicichStruktur = n.ZnazorneniRidicichStruktur;
+    p.VzhledPrazdnehoPolickaDefPrechodu = n.VzhledPrazdnehoPolickaDefPrechodu;
+    p.PrechodyNoveUmisteneStrankyRozvijetINahoru = n.PrechodyNoveUmisteneStrankyRozvijetINahoru;
+    p.PrechodyKreslitHraniciDvouSloupcu = n.PrechodyKreslitHraniciDvouSloupcu;
+    p.PrechodyKdyKreslitSipkyMeziPropojkami = n.PrechodyKdyKreslitSipkyMeziPropojkami;
     return p;
 }
 
@@ -843,26 +831,28 @@ void TfrmMain::PouzijParametry(const TParametry& p)
 {
     // In reading order: the level before the behaviour, the behaviour before screen snapping.
     NastavUrovenOvladani(p.UrovenOvladani);
-    MrizkaZobrazena = p.MrizkaZobrazena;
-    ZarovnavatKeMrizce = p.ZarovnavatKeMrizce;
-    OznacovatKomponentyPredlohy = p.OznacovatKomponentyPredlohy;
-    NastavOznacovatSchovaneKomponenty(p.OznacovatSchovaneKomponenty);
-    PredPustenimUlozitTest = p.PredPustenimUlozitTest;
-    VelikostMrizky = p.VelikostMrizky;
-    BarvaMrizky = p.BarvaMrizky;
-    BarvaRamecku = p.BarvaRamecku;
-    StrankyNaJednomMiste = p.StrankyNaJednomMiste;
+    TNastaveniNavrhu n;
+    n.MrizkaZobrazena = p.MrizkaZobrazena;
+    n.ZarovnavatKeMrizce = p.ZarovnavatKeMrizce;
+    n.OznacovatKomponentyPredlohy = p.OznacovatKomponentyPredlohy;
+    n.OznacovatSchovaneKomponenty = p.OznacovatSchovaneKomponenty;
+    n.PredPustenimUlozitTest = p.PredPustenimUlozitTest;
+    n.VelikostMrizky = p.VelikostMrizky;
+    n.BarvaMrizky = p.BarvaMrizky;
+    n.BarvaRamecku = p.BarvaRamecku;
+    n.StrankyNaJednomMiste = p.StrankyNaJednomMiste;
+    n.KvalitniNahledy = p.KvalitniNahledy;
+    n.ZnazorneniRidicichStruktur = p.ZnazorneniRidicichStruktur;
+    n.VzhledPrazdnehoPolickaDefPrechodu = p.VzhledPrazdnehoPolickaDefPrechodu;
+    n.PrechodyNoveUmisteneStrankyRozvijetINahoru = p.PrechodyNoveUmisteneStrankyRozvijetINahoru;
+    n.PrechodyKreslitHraniciDvouSloupcu = p.PrechodyKreslitHraniciDvouSloupcu;
+    n.PrechodyKdyKreslitSipkyMeziPropojkami = p.PrechodyKdyKreslitSipkyMeziPropojkami;
+    NastavNastaveniNavrhu(n);
     AdresarSablon = p.AdresarSablon;
     AdresarTestu = p.AdresarTestu;
     UkladatProstredi = p.UkladatProstredi;
     NastavChovaniOken(p.ChovaniOken);
     NastavMagnetickeOkrajeObrazovky(p.MagnetickeOkrajeObrazovky);
-    KvalitniNahledy = p.KvalitniNahledy;
-    ZnazorneniRidicichStruktur = p.ZnazorneniRidicichStruktur;
-    VzhledPrazdnehoPolickaDefPrechodu = p.VzhledPrazdnehoPolickaDefPrechodu;
-    PrechodyNoveUmisteneStrankyRozvijetINahoru = p.PrechodyNoveUmisteneStrankyRozvijetINahoru;
-    PrechodyKreslitHraniciDvouSloupcu = p.PrechodyKreslitHraniciDvouSloupcu;
-    PrechodyKdyKreslitSipkyMeziPropojkami = p.PrechodyKdyKreslitSipkyMeziPropojkami;
 }
 
 void TfrmMain::NactiParametry()
@@ -1078,15 +1068,6 @@ void TfrmMain::NastaveniTestu()
 }
 
 TDokumentTestu& TfrmMain::Dokument() const { return *m_kontejner; }
-
-// ---------------------------------------------------------------- settings with side effects
-
-void TfrmMain::NastavOznacovatSchovaneKomponenty(bool on)
-{
-    OznacovatSchovaneKomponenty = on;
-    if (AktivniStranka)
-        AktivniStranka->Obnov();
-}
 
 // ---------------------------------------------------------------- layout
 
@@ -1353,23 +1334,6 @@ void TfrmMain::NastavVyrobuOkna(TNastrojoveOkno okno, TVyrobaOkna vyroba)
     vyrobyOken()[okno] = std::move(vyroba);
 }
 
-bool* TfrmMain::priznakExistence(TNastrojoveOkno okno)
-{
-    switch (okno) {
-    case noInfoPanel:
-        return &InfoPanelExistuje;
-    case noSeznamStranek:
-        return &SeznamStranekExistuje;
-    case noKontrolaTestu:
-        return &KontrolaTestuExistuje;
-    case noSeznamPromennych:
-        return &SeznamPromennychExistuje;
-    case noEditacePrechodu:
-        return &EditacePrechoduExistuje;
-    }
-    return nullptr;
-}
-
 QWidget* TfrmMain::vytvorNastrojoveOkno(TNastrojoveOkno okno)
 {
     QWidget* w = vyrobyOken()[okno] ? vyrobyOken()[okno](*this) : new TfrmNastrojoveOkno(okno);
@@ -1385,23 +1349,12 @@ QWidget* TfrmMain::vytvorNastrojoveOkno(TNastrojoveOkno okno)
 
 QWidget* TfrmMain::NastrojoveOkno(TNastrojoveOkno okno)
 {
-    bool* existuje = priznakExistence(okno);
-    if (!*existuje || !m_okna[okno]) {
+    if (!m_okna[okno])
         m_okna[okno] = vytvorNastrojoveOkno(okno);
-        *existuje = true;
-    }
     return m_okna[okno];
 }
 
-bool TfrmMain::NastrojoveOknoExistuje(TNastrojoveOkno okno) const
-{
-    const bool existuje = okno == noInfoPanel            ? InfoPanelExistuje
-                          : okno == noSeznamStranek     ? SeznamStranekExistuje
-                          : okno == noKontrolaTestu     ? KontrolaTestuExistuje
-                          : okno == noSeznamPromennych  ? SeznamPromennychExistuje
-                                                        : EditacePrechoduExistuje;
-    return existuje && m_okna[okno];
-}
+bool TfrmMain::NastrojoveOknoExistuje(TNastrojoveOkno okno) const { return !m_okna[okno].isNull(); }
 
 bool TfrmMain::JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const
 {
@@ -1489,7 +1442,6 @@ void TfrmMain::UvolniNastrojoveOkno(TNastrojoveOkno okno)
 {
     QPointer<QWidget> w = m_okna[okno];
     m_okna[okno] = nullptr;
-    *priznakExistence(okno) = false;
     if (!w)
         return;
     w->hide();
@@ -1502,8 +1454,7 @@ void TfrmMain::UvolniNastrojoveOkno(TNastrojoveOkno okno)
 
 void TfrmMain::UpdateSeznamPromennych()
 {
-    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m_okna[noSeznamPromennych].data());
-        promenne && SeznamPromennychExistuje)
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m_okna[noSeznamPromennych].data()))
         promenne->ObnovSeznam();
 }
 
@@ -1524,7 +1475,7 @@ TfrmEditacePrechodu* oknoPrechodu(TfrmMain& main)
 {
     if (!vyrobyOken()[noEditacePrechodu])
         TfrmMain::NastavVyrobuOkna(noEditacePrechodu,
-                                   [](TfrmMain& m) -> QWidget* { return new TfrmEditacePrechodu(&m); });
+                                   [](TfrmMain& m) -> QWidget* { return new TfrmEditacePrechodu(m, &m); });
     return qobject_cast<TfrmEditacePrechodu*>(main.EditacePrechodu());
 }
 

@@ -180,7 +180,6 @@ public:
     void ZmenaPozice();
     void KonecBehuTestu();
     // ==== end of modes ====
-    void NastavOznacovatSchovaneKomponenty(bool on) override;
 
     // ---- layout and behaviour ----
     void NastavOrientaciOkna(std::uint8_t orientace);
@@ -207,7 +206,7 @@ public:
     bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const override;
     void ZobrazNastrojoveOkno(TNastrojoveOkno okno, bool zobrazit) override;
     void UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno okno) override;
-    // Whether the window exists (its flag is on and it is alive).
+    // Whether the window exists (made and not yet freed).
     bool NastrojoveOknoExistuje(TNastrojoveOkno okno) const;
     // Hides and releases a tool window.
     void UvolniNastrojoveOkno(TNastrojoveOkno okno);
@@ -341,7 +340,6 @@ private:
     void rozlozeni(std::uint8_t orientace);
     void zmenaStayOnTop();
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
-    bool* priznakExistence(TNastrojoveOkno okno);
     QAction* akceOkna(TNastrojoveOkno okno) const;
     // Pages: the list follows the container; the page actions are wired.
     void pripojStranky();

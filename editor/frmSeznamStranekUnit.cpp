@@ -210,7 +210,8 @@ bool TSeznamStranekModel::NastavAktivni(const QString& jmeno)
 
 // ---------------------------------------------------------------- the window
 
-TfrmSeznamStranek::TfrmSeznamStranek(QWidget* parent) : TMagneticDockableForm(parent)
+TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
+    : TMagneticDockableForm(parent), m_jadro(jadro)
 {
     setObjectName(QStringLiteral("frmSeznamStranek"));
     setWindowTitle(Texty::sSeznamStranek);
@@ -220,15 +221,13 @@ TfrmSeznamStranek::TfrmSeznamStranek(QWidget* parent) : TMagneticDockableForm(pa
     // After the drop has finished with the rows it points at.
     connect(m_model, &TSeznamStranekModel::PresunutiPozadovano, this, &TfrmSeznamStranek::presun, Qt::QueuedConnection);
     // The rows follow the test's pages while the list shows them (page editing, the wizard).
-    if (frmMain) {
-        const TDokumentTestu* dokument = &frmMain->Dokument();
-        auto obnov = [this] {
-            if (m_rezim == reZadny || m_rezim == reEditaceStranek || m_rezim == rePruvodce)
-                NactiSeznamStranek();
-        };
-        connect(dokument, &TDokumentTestu::SeznamStranekZmenen, this, obnov);
-        connect(dokument, &TDokumentTestu::StrankaPrejmenovana, this, obnov);
-    }
+    const TDokumentTestu* dokument = &m_jadro.Dokument();
+    auto obnov = [this] {
+        if (m_rezim == reZadny || m_rezim == reEditaceStranek || m_rezim == rePruvodce)
+            NactiSeznamStranek();
+    };
+    connect(dokument, &TDokumentTestu::SeznamStranekZmenen, this, obnov);
+    connect(dokument, &TDokumentTestu::StrankaPrejmenovana, this, obnov);
 
     m_seznam = new QTreeView(this);
     m_seznam->setObjectName(QStringLiteral("ListView1"));
@@ -305,19 +304,12 @@ TfrmSeznamStranek::TfrmSeznamStranek(QWidget* parent) : TMagneticDockableForm(pa
     layout->addWidget(m_panel);
 
     NastavFormatZobrazeni(3);
-    if (frmMain) {
-        frmMain->SeznamStranekExistuje = true;
-        NastavUrovenOvladani(frmMain->UrovenOvladani);
-    }
+    NastavUrovenOvladani(m_jadro.UrovenOvladani);
     NastavVychoziVelikost();
     UpdateAkce();
 }
 
-TfrmSeznamStranek::~TfrmSeznamStranek()
-{
-    if (frmMain)
-        frmMain->SeznamStranekExistuje = false;
-}
+TfrmSeznamStranek::~TfrmSeznamStranek() = default;
 
 void TfrmSeznamStranek::NactiSeznamStranek()
 {
@@ -327,10 +319,8 @@ void TfrmSeznamStranek::NactiSeznamStranek()
 
 void TfrmSeznamStranek::NaplnSeznam()
 {
-    if (!frmMain)
-        return;
-    const QString aktivni = frmMain->AktivniStranka ? frmMain->AktivniStranka->Name() : QString();
-    m_model->Napln(frmMain->Dokument().SeznamStranek(), aktivni);
+    const QString aktivni = m_jadro.AktivniStranka ? m_jadro.AktivniStranka->Name() : QString();
+    m_model->Napln(m_jadro.Dokument().SeznamStranek(), aktivni);
 }
 
 void TfrmSeznamStranek::UpdateViditelnostStranky(const QString& jmeno, bool viditelna)
@@ -342,7 +332,7 @@ void TfrmSeznamStranek::UpdateViditelnostStranky(const QString& jmeno, bool vidi
 
 void TfrmSeznamStranek::UpdateVybranouSeznamStranek()
 {
-    const QString jmeno = frmMain && frmMain->AktivniStranka ? frmMain->AktivniStranka->Name() : QString();
+    const QString jmeno = m_jadro.AktivniStranka ? m_jadro.AktivniStranka->Name() : QString();
     if (!m_model->NastavAktivni(jmeno))
         ErrorLog(QStringLiteral("procedure TfrmSeznamStranek.UpdateVybranouSeznamStranek"),
                  Format(Texty::sStrankaNeniVSeznamu, {jmeno}));
@@ -363,7 +353,7 @@ void TfrmSeznamStranek::UpdateAkce()
     // While the wizard runs, removing keeps the state it had.
     if (!vybrana)
         m_odstranit->setEnabled(false);
-    else if (!frmMain || frmMain->RezimEditoru != rePruvodce)
+    else if (m_jadro.RezimEditoru != rePruvodce)
         m_odstranit->setEnabled(true);
 }
 
@@ -432,24 +422,24 @@ void TfrmSeznamStranek::NastavAkceVsechStranek(const QList<QAction*>& akce)
 void TfrmSeznamStranek::ZobrazitStranku()
 {
     const QString jmeno = VybranaStranka();
-    if (!jmeno.isEmpty() && frmMain)
-        frmMain->ZobrazStranku(jmeno);
+    if (!jmeno.isEmpty())
+        m_jadro.ZobrazStranku(jmeno);
 }
 
 void TfrmSeznamStranek::SchovatStranku()
 {
     const QString jmeno = VybranaStranka();
-    if (!jmeno.isEmpty() && frmMain)
-        frmMain->SchovejStranku(jmeno);
+    if (!jmeno.isEmpty())
+        m_jadro.SchovejStranku(jmeno);
 }
 
 void TfrmSeznamStranek::UkazatNahled()
 {
     const QString jmeno = VybranaStranka();
-    if (jmeno.isEmpty() || !frmMain)
+    if (jmeno.isEmpty())
         return;
     const QPoint levyHorni = mapToGlobal(QPoint(0, 0));
-    frmMain->ZobrazNahledStranky(jmeno, levyHorni.x() + width() / 2, levyHorni.y() + height() / 2);
+    m_jadro.ZobrazNahledStranky(jmeno, levyHorni.x() + width() / 2, levyHorni.y() + height() / 2);
 }
 
 void TfrmSeznamStranek::OdstranitStranku()
@@ -461,11 +451,9 @@ void TfrmSeznamStranek::OdstranitStranku()
 
 void TfrmSeznamStranek::presun(int odkud, int kam)
 {
-    if (!frmMain)
-        return;
     const QString jmeno = m_model->Jmeno(odkud);
     // The test's order changes; the list follows the document and shows it.
-    if (!frmMain->Dokument().PresunStranku(odkud, kam))
+    if (!m_jadro.Dokument().PresunStranku(odkud, kam))
         return;
     const int radek = m_model->Radek(jmeno);
     m_seznam->selectionModel()->select(m_model->index(radek, 0),
@@ -494,10 +482,8 @@ bool TfrmSeznamStranek::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex index = m_seznam->indexAt(mys->position().toPoint());
         if (mys->button() == Qt::LeftButton && (mys->modifiers() & Qt::ControlModifier) && index.isValid()
             && m_seznam->selectionModel()->isRowSelected(index.row(), {})) {
-            if (frmMain) {
-                const QPoint bod = mys->globalPosition().toPoint();
-                frmMain->ZobrazNahledStranky(m_model->Jmeno(index.row()), bod.x(), bod.y());
-            }
+            const QPoint bod = mys->globalPosition().toPoint();
+            m_jadro.ZobrazNahledStranky(m_model->Jmeno(index.row()), bod.x(), bod.y());
             return true;
         }
     }

@@ -72,7 +72,8 @@ private:
 class TfrmSeznamStranek : public TMagneticDockableForm {
     Q_OBJECT
 public:
-    explicit TfrmSeznamStranek(QWidget* parent = nullptr);
+    // The core of the editor whose test's pages the window lists.
+    explicit TfrmSeznamStranek(EditorContext& jadro, QWidget* parent = nullptr);
     ~TfrmSeznamStranek() override;
 
     int AktivniRadek() const { return m_model->AktivniRadek(); }
@@ -121,6 +122,7 @@ protected:
 private:
     void presun(int odkud, int kam);
 
+    EditorContext& m_jadro;
     TSeznamStranekModel* m_model;
     QTreeView* m_seznam;
     QLabel* m_panel;

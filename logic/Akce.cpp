@@ -1,6 +1,7 @@
 #include "Akce.h"
 
 #include "EditorContext.h"
+#include "d_stranka.h"
 #include "IkonyAkci.h"
 #include "Texty.h"
 #include "b_utils.h"
@@ -221,9 +222,7 @@ void TStromAkci::keyPressEvent(QKeyEvent* event)
 
 // ---- The editor ----
 
-int ZnazorneniRidicichStruktur() { return frmMain ? frmMain->ZnazorneniRidicichStruktur : static_cast<std::uint8_t>(zrsCary); }
-
-TAkceEditor::TAkceEditor(QWidget* parent) : QWidget(parent), m_model(ZnazorneniRidicichStruktur())
+TAkceEditor::TAkceEditor(QWidget* parent) : QWidget(parent), m_model(m_styl)
 {
     setObjectName(QStringLiteral("AkceEditor"));
     m_strom = new TStromAkci(this, this);
@@ -322,7 +321,7 @@ QAction* TAkceEditor::Akce(const QString& jmeno) const
 
 void TAkceEditor::NactiStromAkci(const TAkceList& seznam)
 {
-    m_model.NastavStyl(ZnazorneniRidicichStruktur());
+    m_model.NastavStyl(m_styl);
     m_model.Nacti(seznam);
     RozvinStromAkci();
     AktualizujAkce();
@@ -613,6 +612,8 @@ public:
     {
         m_stranka = PopisStrankyProAkce(stranka);
         m_editor->Stranka = &m_stranka;
+        if (const auto* design = qobject_cast<const TdesignStranka*>(&stranka))
+            m_editor->NastavZnazorneni(design->Jadro().NastaveniNavrhu().ZnazorneniRidicichStruktur);
     }
 
 private:

@@ -52,6 +52,9 @@ public:
     bool AkceStranky = false;
     // The page whose components the dialogs' menus offer.
     const TPopisStranky* Stranka = nullptr;
+    // How the ends of conditions and loops are shown from the next NactiStromAkci on (the
+    // setting of the editor the list belongs to; lines by default).
+    void NastavZnazorneni(int styl) { m_styl = styl; }
 
     TAkceStromModel& Model() { return m_model; }
     TStromAkci* Strom() const { return m_strom; }
@@ -92,12 +95,10 @@ private:
     void editujStrukturu(bool podminka);
     void smazStrukturu(bool podminka);
 
+    int m_styl = zrsCary;
     TAkceStromModel m_model;
     TStromAkci* m_strom;
     QToolBar* m_nastroje;
     std::map<QString, QAction*> m_akce;
 };
 
-// The main window's setting of how structure ends are shown (0 lines, 1 icons); lines without a
-// main window.
-int ZnazorneniRidicichStruktur();

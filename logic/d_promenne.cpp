@@ -1,19 +1,9 @@
 #include "d_promenne.h"
 
-#include "EditorContext.h"
+#include "DokumentTestu.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "b_utils.h"
-
-namespace {
-
-void oznacZmenuTestu()
-{
-    if (frmMain)
-        frmMain->Dokument().ZmenaPromennych();
-}
-
-} // namespace
 
 int IndexPromenne(const TSeznamPromennych& seznam, const QString& jmeno)
 {
@@ -47,22 +37,22 @@ void PridejPromennouBody()
     VytvorPromennouBody(PromenneTestu);
 }
 
-void PridejPromennou(const QString& jmeno, int typ)
+void PridejPromennou(TDokumentTestu& dokument, const QString& jmeno, int typ)
 {
     VytvorPromennou(PromenneTestu, jmeno, typ);
-    oznacZmenuTestu();
+    dokument.ZmenaPromennych();
 }
 
-void ZrusPromennou(const QString& jmeno)
+void ZrusPromennou(TDokumentTestu& dokument, const QString& jmeno)
 {
     ZrusPromennouVSeznamu(PromenneTestu, jmeno);
-    oznacZmenuTestu();
+    dokument.ZmenaPromennych();
 }
 
-void ZrusVsechnyPromenne()
+void ZrusVsechnyPromenne(TDokumentTestu& dokument)
 {
     ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-    oznacZmenuTestu();
+    dokument.ZmenaPromennych();
 }
 
 bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)

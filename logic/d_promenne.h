@@ -1,10 +1,11 @@
 #pragma once
 // The editor's binding of the shared variable operations: the editor keeps the test's variables
-// in `PromenneTestu`, and every change made here marks the open test changed.
+// in `PromenneTestu`, and every change made here marks the given test document changed.
 #include "Extended.h"
 
 #include <QString>
 
+class TDokumentTestu;
 class TSeznamPromennych;
 class TSkriptovaStranka;
 
@@ -16,10 +17,10 @@ void NastavCiselnouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, Exte
 
 void PridejPromennouBody();
 // typ: 1 text, 2 number. An existing name changes nothing, but the test is marked changed.
-void PridejPromennou(const QString& jmeno, int typ);
-void ZrusPromennou(const QString& jmeno);
+void PridejPromennou(TDokumentTestu& dokument, const QString& jmeno, int typ);
+void ZrusPromennou(TDokumentTestu& dokument, const QString& jmeno);
 // "BODY" goes too.
-void ZrusVsechnyPromenne();
+void ZrusVsechnyPromenne(TDokumentTestu& dokument);
 
 bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
 bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,

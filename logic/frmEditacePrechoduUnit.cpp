@@ -158,24 +158,20 @@ struct TKonecAktualizace {
 
 // ---------------------------------------------------------------- the test's pages
 
-bool TStrankyEditoru::JeStrankaTestu(const QString& jmeno) const
-{
-    return frmMain && frmMain->Dokument().IndexStranky(jmeno) >= 0;
-}
+bool TStrankyEditoru::JeStrankaTestu(const QString& jmeno) const { return m_jadro.Dokument().IndexStranky(jmeno) >= 0; }
 
-bool TStrankyEditoru::PredlohaExistuje() const { return frmMain && frmMain->Dokument().PredlohaExistuje(); }
+bool TStrankyEditoru::PredlohaExistuje() const { return m_jadro.Dokument().PredlohaExistuje(); }
 
 void TStrankyEditoru::SeznamKoncuAVolaniStranky(const QString& jmeno, QStringList& konce, QStringList& volani) const
 {
     konce.clear();
     volani.clear();
-    if (frmMain)
-        frmMain->SeznamKoncuAVolaniStranky(jmeno, konce, volani);
+    m_jadro.SeznamKoncuAVolaniStranky(jmeno, konce, volani);
 }
 
 bool TStrankyEditoru::PrechodyNoveUmisteneStrankyRozvijetINahoru() const
 {
-    return frmMain && frmMain->PrechodyNoveUmisteneStrankyRozvijetINahoru;
+    return m_jadro.NastaveniNavrhu().PrechodyNoveUmisteneStrankyRozvijetINahoru;
 }
 
 // ---------------------------------------------------------------- drawing a marker
@@ -424,7 +420,7 @@ void TdlgNovePropojeni::accept()
 
 // ---------------------------------------------------------------- the update dialog
 
-TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(QWidget* owner) : QDialog(owner)
+TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(const EditorContext& jadro, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("dlgAktualizacePrechodu"));
     setWindowTitle(Texty::sAktualizaceCaption);
@@ -456,8 +452,8 @@ TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(QWidget* owner) : QDialog(owner
     layout->addWidget(tlacitka);
     setFixedSize(480, 300);
     ok->setFocus();
-    if (frmMain && frmMain->AktualizacePrechoduX != -1 && frmMain->AktualizacePrechoduY != -1)
-        move(frmMain->AktualizacePrechoduX, frmMain->AktualizacePrechoduY);
+    if (jadro.AktualizacePrechoduX != -1 && jadro.AktualizacePrechoduY != -1)
+        move(jadro.AktualizacePrechoduX, jadro.AktualizacePrechoduY);
     else if (owner)
         move(owner->geometry().center() - rect().center());
 }
@@ -471,7 +467,8 @@ void TdlgAktualizacePrechodu::NastavMistoProblemu(int druh, int sloupec, const Q
 
 // ---------------------------------------------------------------- the window
 
-TfrmEditacePrechodu::TfrmEditacePrechodu(QWidget* parent) : QDialog(parent), m_def(&m_stranky)
+TfrmEditacePrechodu::TfrmEditacePrechodu(EditorContext& jadro, QWidget* parent)
+    : QDialog(parent), m_jadro(jadro), m_stranky(jadro), m_def(&m_stranky)
 {
     setObjectName(QStringLiteral("frmEditacePrechodu"));
     setWindowTitle(Texty::sEditacePrechoduCaption);
@@ -482,17 +479,18 @@ TfrmEditacePrechodu::TfrmEditacePrechodu(QWidget* parent) : QDialog(parent), m_d
     m_def.PriVyberuPolicka = [this](int c, int r) { VyberPolicko(c, r); };
     vytvorAkce();
     vytvorOkno();
-    if (frmMain)
-        frmMain->EditacePrechoduExistuje = true;
-    resize(frmMain ? frmMain->EditacePrechoduS : 640, frmMain ? frmMain->EditacePrechoduV : 507);
-    if (!frmMain || frmMain->EditacePrechoduX == -1 || frmMain->EditacePrechoduY == -1) {
+    resize(m_jadro.EditacePrechoduS, m_jadro.EditacePrechoduV);
+    if (m_jadro.EditacePrechoduX == -1 || m_jadro.EditacePrechoduY == -1) {
         if (QScreen* s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - rect().center());
     } else {
-        move(frmMain->EditacePrechoduX, frmMain->EditacePrechoduY);
+        move(m_jadro.EditacePrechoduX, m_jadro.EditacePrechoduY);
     }
-    NastavUrovenOvladani(frmMain ? static_cast<int>(frmMain->UrovenOvladani) : static_cast<int>(uoStandard));
-    m_kdySipky = frmMain ? frmMain->PrechodyKdyKreslitSipkyMeziPropojkami : 1;
+    NastavUrovenOvladani(m_jadro.UrovenOvladani);
+    m_kdySipky = m_jadro.NastaveniNavrhu().PrechodyKdyKreslitSipkyMeziPropojkami;
+    // Borders and empty cells are read when painting: a change of the settings only repaints.
+    connect(&m_jadro.Signaly(), &TSignalyJadra::NastaveniNavrhuZmenena, this,
+            [this] { GridPrechody->viewport()->update(); });
     if (QAbstractButton* b = m_spojnice->button(std::clamp(m_kdySipky, 0, 2)))
         b->setChecked(true);
     NastavZoom(100);
@@ -507,13 +505,10 @@ TfrmEditacePrechodu::~TfrmEditacePrechodu()
 {
     if (m_tazeni)
         QApplication::restoreOverrideCursor();
-    if (frmMain) {
-        frmMain->EditacePrechoduS = width();
-        frmMain->EditacePrechoduV = height();
-        frmMain->EditacePrechoduX = x();
-        frmMain->EditacePrechoduY = y();
-        frmMain->EditacePrechoduExistuje = false;
-    }
+    m_jadro.EditacePrechoduS = width();
+    m_jadro.EditacePrechoduV = height();
+    m_jadro.EditacePrechoduX = x();
+    m_jadro.EditacePrechoduY = y();
     // The hooks must not reach a half-destroyed window while the grid frees its cells.
     m_def.ZadejJmenoPropojeni = nullptr;
     m_def.PriZmeneSeznamuPropojek = nullptr;
@@ -782,8 +777,8 @@ void TfrmEditacePrechodu::NastavZoom(int procent)
 void TfrmEditacePrechodu::nastavKdySipky(int kdy)
 {
     m_kdySipky = kdy;
-    if (frmMain)
-        frmMain->PrechodyKdyKreslitSipkyMeziPropojkami = static_cast<std::uint8_t>(kdy);
+    m_jadro.UpravNastaveniNavrhu(
+        [kdy](TNastaveniNavrhu& n) { n.PrechodyKdyKreslitSipkyMeziPropojkami = static_cast<std::uint8_t>(kdy); });
     GridPrechody->viewport()->update();
 }
 
@@ -877,7 +872,7 @@ void TfrmEditacePrechodu::aktualizujAkce()
 
 bool TfrmEditacePrechodu::JePoziceVPrubehu(int sloupec, int radek) const
 {
-    const TTestLauncher* launcher = m_launcher ? m_launcher.data() : (frmMain ? frmMain->TestLauncher : nullptr);
+    const TTestLauncher* launcher = m_launcher ? m_launcher.data() : m_jadro.TestLauncher;
     if (!launcher)
         return false;
     for (const auto& prubeh : launcher->Zasobnik())
@@ -888,7 +883,7 @@ bool TfrmEditacePrechodu::JePoziceVPrubehu(int sloupec, int radek) const
 
 void TfrmEditacePrechodu::ZobrazAktualniPozici()
 {
-    const TTestLauncher* launcher = m_launcher ? m_launcher.data() : (frmMain ? frmMain->TestLauncher : nullptr);
+    const TTestLauncher* launcher = m_launcher ? m_launcher.data() : m_jadro.TestLauncher;
     if (launcher && !launcher->Zasobnik().empty()) {
         const TPozice* pole = launcher->Zasobnik().back()->Pole;
         if (pole && m_def.JeVGridu(pole->Sloupec, pole->Radek))
@@ -947,7 +942,7 @@ void TfrmEditacePrechodu::AktualizujPrechody()
         return;
     m_aktualizuji = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TKonecAktualizace konec{this, new TdlgAktualizacePrechodu(this)};
+    TKonecAktualizace konec{this, new TdlgAktualizacePrechodu(m_jadro, this)};
     TdlgAktualizacePrechodu* dlg = konec.dlg;
     try {
         m_def.AktualizujPrechody([this, dlg](const TProblemAktualizace& problem) {
@@ -956,10 +951,8 @@ void TfrmEditacePrechodu::AktualizujPrechody()
             QApplication::setOverrideCursor(Qt::ArrowCursor);
             const bool provest = dlg->exec() == QDialog::Accepted;
             QApplication::restoreOverrideCursor();
-            if (frmMain) {
-                frmMain->AktualizacePrechoduX = dlg->x();
-                frmMain->AktualizacePrechoduY = dlg->y();
-            }
+            m_jadro.AktualizacePrechoduX = dlg->x();
+            m_jadro.AktualizacePrechoduY = dlg->y();
             if (provest)
                 obnovGrid();
             return provest;
@@ -977,10 +970,10 @@ void TfrmEditacePrechodu::AktualizujPrechody()
 void TfrmEditacePrechodu::nahledNaPolicku(int sloupec, int radek, const QPoint& globalne)
 {
     const int typ = m_def.TypPolicka(sloupec, radek);
-    if (Rezim() != RezimEditace || !frmMain || (typ != tpStranka && typ != tpPredloha))
+    if (Rezim() != RezimEditace || (typ != tpStranka && typ != tpPredloha))
         return;
     const auto* s = static_cast<const TStranka*>(m_def.Policko(sloupec, radek));
-    frmMain->ZobrazNahledStranky(s->Jmeno, globalne.x(), globalne.y());
+    m_jadro.ZobrazNahledStranky(s->Jmeno, globalne.x(), globalne.y());
 }
 
 void TfrmEditacePrechodu::ZobrazMenuPolicka(const QPoint& globalne)
@@ -1011,7 +1004,7 @@ void TfrmEditacePrechodu::KresliPolicko(QPainter& p, const QRect& obdelnik, int 
         return;
     const bool vybrano = sloupec == GridPrechody->currentColumn() && radek == GridPrechody->currentRow();
     p.fillRect(obdelnik, vybrano ? kZluta : QColor(Qt::white));
-    if (frmMain && frmMain->PrechodyKreslitHraniciDvouSloupcu && sloupec % 2 == 1) {
+    if (m_jadro.NastaveniNavrhu().PrechodyKreslitHraniciDvouSloupcu && sloupec % 2 == 1) {
         p.setPen(teckovanePero(kStribrna, 1));
         p.drawLine(obdelnik.right(), obdelnik.top(), obdelnik.right(), obdelnik.bottom());
     }
@@ -1023,7 +1016,7 @@ void TfrmEditacePrechodu::KresliPolicko(QPainter& p, const QRect& obdelnik, int 
     const TPozice* b = m_def.Policko(sloupec, radek);
     const int typ = GetCellKind(b);
     if (typ == tpPrazdne) {
-        const int vzhled = frmMain ? frmMain->VzhledPrazdnehoPolickaDefPrechodu : 2;
+        const int vzhled = m_jadro.NastaveniNavrhu().VzhledPrazdnehoPolickaDefPrechodu;
         const QPoint s = o.center();
         p.setPen(QPen(kStribrna, 1));
         if (vzhled == 1)
@@ -1150,11 +1143,11 @@ bool TfrmEditacePrechodu::LzeTahnoutZGridu() const
 
 void TfrmEditacePrechodu::StiskNaPalete(TDruhZnacky druh, bool ctrl, const QPoint& globalne)
 {
-    if (!ctrl || !frmMain || (druh != dzStranka && druh != dzNavratNaStranku))
+    if (!ctrl || (druh != dzStranka && druh != dzNavratNaStranku))
         return;
     const QString jmeno = jmenoPalety(druh);
     if (!jmeno.isEmpty())
-        frmMain->ZobrazNahledStranky(jmeno, globalne.x(), globalne.y());
+        m_jadro.ZobrazNahledStranky(jmeno, globalne.x(), globalne.y());
 }
 
 bool TfrmEditacePrechodu::ZacniTazeni(int druh)
@@ -1262,10 +1255,7 @@ void TfrmEditacePrechodu::closeEvent(QCloseEvent* event)
     // The main window's action follows the viewer once it is hidden.
     if (Rezim() == RezimProhlizeni)
         QMetaObject::invokeMethod(
-            this, [] {
-                if (frmMain)
-                    frmMain->UpdateZobrazeniPrechodu();
-            },
+            this, [this] { m_jadro.UpdateZobrazeniPrechodu(); },
             Qt::QueuedConnection);
 }
 

@@ -3,7 +3,7 @@
 // dragged into the grid, cell commands, the message line describing the selected cell) and the
 // read-only viewer that follows a running test and highlights the cells of its run stack. The
 // grid and every rule live in TDefinicePrechodu; the window draws it and forwards the author's
-// mouse and keys. It reaches the main window only through `frmMain` (EditorContext).
+// mouse and keys. It reaches the main window only through the core it is handed (EditorContext).
 #include "DefinicePrechodu.h"
 #include "qxStringGrid.h"
 
@@ -12,6 +12,7 @@
 
 #include <array>
 
+class EditorContext;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -25,13 +26,17 @@ class TTestLauncher;
 class TfrmEditacePrechodu;
 class TSeznamStranekTestu;
 
-// What the grid reads of the open test: the main window's pages, master page and setting.
+// What the grid reads of the open test: the core's pages, master page and setting.
 class TStrankyEditoru : public TStrankyProPrechody {
 public:
+    explicit TStrankyEditoru(const EditorContext& jadro) : m_jadro(jadro) {}
     bool JeStrankaTestu(const QString& jmeno) const override;
     bool PredlohaExistuje() const override;
     void SeznamKoncuAVolaniStranky(const QString& jmeno, QStringList& konce, QStringList& volani) const override;
     bool PrechodyNoveUmisteneStrankyRozvijetINahoru() const override;
+
+private:
+    const EditorContext& m_jadro;
 };
 
 // One marker as the grid and the palette draw it.
@@ -104,7 +109,8 @@ private:
 class TdlgAktualizacePrechodu : public QDialog {
     Q_OBJECT
 public:
-    explicit TdlgAktualizacePrechodu(QWidget* owner);
+    // Opens where the author last left it (kept in the core), else over its owner.
+    TdlgAktualizacePrechodu(const EditorContext& jadro, QWidget* owner);
     // kind 0 a cell (label, column and row, 0-based), 1 the grid as a whole.
     void NastavMistoProblemu(int druh, int sloupec, const QString& popis, int radek);
     QLabel* lblMistoProblemu = nullptr;
@@ -114,7 +120,9 @@ public:
 class TfrmEditacePrechodu : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEditacePrechodu(QWidget* parent = nullptr);
+    // The core of the editor whose transitions the window edits or shows; it keeps the window's
+    // place and size and the arrow setting.
+    explicit TfrmEditacePrechodu(EditorContext& jadro, QWidget* parent = nullptr);
     ~TfrmEditacePrechodu() override;
 
     TDefinicePrechodu& Definice() { return m_def; }
@@ -216,6 +224,7 @@ private:
     int kdySipky() const;
     QString jmenoPalety(TDruhZnacky druh) const;
 
+    EditorContext& m_jadro;
     TStrankyEditoru m_stranky;
     TDefinicePrechodu m_def;
     QPointer<TTestLauncher> m_launcher;

@@ -190,7 +190,8 @@ QSize TVysledekKontrolyDelegate::sizeHint(const QStyleOptionViewItem& option, co
 
 // ---------------------------------------------------------------- the window
 
-TfrmKontrolaTestu::TfrmKontrolaTestu(QWidget* parent) : TMagneticDockableForm(parent)
+TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
+    : TMagneticDockableForm(parent), m_jadro(jadro)
 {
     setObjectName(QStringLiteral("frmKontrolaTestu"));
     setWindowTitle(Texty::sKontrolaTestu);
@@ -272,16 +273,13 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(QWidget* parent) : TMagneticDockableForm(pa
     layout->addWidget(radek);
     layout->addWidget(m_seznam, 1);
 
-    if (frmMain) {
-        frmMain->KontrolaTestuExistuje = true;
-        // The findings of a test that was closed go with it.
-        const TDokumentTestu* dokument = &frmMain->Dokument();
-        connect(dokument, &TDokumentTestu::StavZmenen, this, [this, dokument] {
-            if (!dokument->TestOtevren())
-                VymazVysledky();
-        });
-    }
-    NastavUrovenOvladani(frmMain ? frmMain->UrovenOvladani : static_cast<std::uint8_t>(uoStandard));
+    // The findings of a test that was closed go with it.
+    const TDokumentTestu* dokument = &m_jadro.Dokument();
+    connect(dokument, &TDokumentTestu::StavZmenen, this, [this, dokument] {
+        if (!dokument->TestOtevren())
+            VymazVysledky();
+    });
+    NastavUrovenOvladani(m_jadro.UrovenOvladani);
     VymazVysledky();
     resize(QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->geometry().width() < 1024 ? 420 : 543,
            260);
@@ -292,8 +290,6 @@ TfrmKontrolaTestu::~TfrmKontrolaTestu()
     // The list reads the findings and icons, which go before the window's children do.
     delete m_seznam;
     delete m_model;
-    if (frmMain)
-        frmMain->KontrolaTestuExistuje = false;
 }
 
 void TfrmKontrolaTestu::VymazVysledky()
@@ -306,7 +302,7 @@ void TfrmKontrolaTestu::VymazVysledky()
 void TfrmKontrolaTestu::ZkontrolujTest()
 {
     VymazVysledky();
-    if (!frmMain || !frmMain->Dokument().TestOtevren()) {
+    if (!m_jadro.Dokument().TestOtevren()) {
         ShowDlgMsg(Texty::sKontrolaNeniNahranTest, dmkError, dmbOK);
         return;
     }
@@ -314,8 +310,8 @@ void TfrmKontrolaTestu::ZkontrolujTest()
     struct Kurzor {
         ~Kurzor() { QGuiApplication::restoreOverrideCursor(); }
     } kurzor;
-    m_kontrola.ZnazorneniRidicichStruktur = frmMain->ZnazorneniRidicichStruktur;
-    const TDokumentTestu& d = frmMain->Dokument();
+    m_kontrola.ZnazorneniRidicichStruktur = m_jadro.NastaveniNavrhu().ZnazorneniRidicichStruktur;
+    const TDokumentTestu& d = m_jadro.Dokument();
     m_kontrola.ZkontrolujTest(d.SeznamStranek(), d.DesignovaPredloha(), d.Prechody(), d.PocetRadkuPrechodu(),
                               d.PocetSloupcuPrechodu());
     if (m_kontrola.Vysledky.empty())
@@ -370,9 +366,7 @@ void TfrmKontrolaTestu::VychoziVzhled()
 
 void TfrmKontrolaTestu::PrejdiNaChybu()
 {
-    if (!frmMain)
-        return;
-    if (frmMain->RezimEditoru != reEditaceStranek && frmMain->RezimEditoru != reEditacePredlohy) {
+    if (m_jadro.RezimEditoru != reEditaceStranek && m_jadro.RezimEditoru != reEditacePredlohy) {
         ShowDlgMsg(Texty::sNelzePrejitNaChybu, dmkWarning, dmbOK);
         return;
     }
@@ -385,9 +379,9 @@ void TfrmKontrolaTestu::PrejdiNaChybu()
     // A copy: going there may close this window's list or run a new check.
     const TZaznamChyby z = v->Zaznam;
     if (z.VPrechodech)
-        frmMain->EditujPrechodyNaPolicku(z.Sloupec, z.Radek);
+        m_jadro.EditujPrechodyNaPolicku(z.Sloupec, z.Radek);
     else
-        frmMain->PrepniNaStrankuAKomponentu(z.Stranka, z.Komponenta);
+        m_jadro.PrepniNaStrankuAKomponentu(z.Stranka, z.Komponenta);
 }
 
 bool TfrmKontrolaTestu::eventFilter(QObject* watched, QEvent* event)

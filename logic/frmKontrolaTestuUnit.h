@@ -12,6 +12,7 @@
 
 #include <array>
 
+class EditorContext;
 class QAction;
 class QLabel;
 class QListView;
@@ -61,7 +62,8 @@ class TfrmKontrolaTestu : public TMagneticDockableForm {
 public:
     static constexpr int VyskaPolozky = 60;
 
-    explicit TfrmKontrolaTestu(QWidget* parent = nullptr);
+    // The core of the editor whose test the window checks.
+    explicit TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent = nullptr);
     ~TfrmKontrolaTestu() override;
 
     // The check and its findings.
@@ -99,6 +101,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    EditorContext& m_jadro;
     TKontrolaTestu m_kontrola;
     std::array<QPixmap, 3> m_ikony;
     TVysledkyKontrolyModel* m_model;

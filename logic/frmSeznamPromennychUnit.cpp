@@ -60,7 +60,8 @@ QToolButton* tlacitko(QWidget* lista, QAction* a, const QString& titulek, const 
 
 } // namespace
 
-TfrmSeznamPromennych::TfrmSeznamPromennych(QWidget* parent) : TMagneticDockableForm(parent)
+TfrmSeznamPromennych::TfrmSeznamPromennych(EditorContext& jadro, QWidget* parent)
+    : TMagneticDockableForm(parent), m_jadro(jadro)
 {
     setObjectName(QStringLiteral("frmSeznamPromennych"));
     setWindowTitle(Texty::sPromenneTestu);
@@ -132,27 +133,20 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(QWidget* parent) : TMagneticDockableF
     layout->addWidget(m_toolbar);
     layout->addWidget(m_grid);
 
-    if (frmMain) {
-        frmMain->SeznamPromennychExistuje = true;
-        sledujSpoustec(frmMain->TestLauncher);
-        NastavUrovenOvladani(frmMain->UrovenOvladani);
-        // The list follows the test's variables and whether a test is open.
-        const TDokumentTestu* dokument = &frmMain->Dokument();
-        connect(dokument, &TDokumentTestu::PromenneZmeneny, this, &TfrmSeznamPromennych::ObnovSeznam);
-        connect(dokument, &TDokumentTestu::StavZmenen, this, [this] {
-            ObnovSeznam();
-            AktualizujAkce();
-        });
-    }
+    sledujSpoustec(m_jadro.TestLauncher);
+    NastavUrovenOvladani(m_jadro.UrovenOvladani);
+    // The list follows the test's variables and whether a test is open.
+    const TDokumentTestu* dokument = &m_jadro.Dokument();
+    connect(dokument, &TDokumentTestu::PromenneZmeneny, this, &TfrmSeznamPromennych::ObnovSeznam);
+    connect(dokument, &TDokumentTestu::StavZmenen, this, [this] {
+        ObnovSeznam();
+        AktualizujAkce();
+    });
     NastavVychoziVelikost();
     AktualizujAkce();
 }
 
-TfrmSeznamPromennych::~TfrmSeznamPromennych()
-{
-    if (frmMain)
-        frmMain->SeznamPromennychExistuje = false;
-}
+TfrmSeznamPromennych::~TfrmSeznamPromennych() = default;
 
 void TfrmSeznamPromennych::sledujSpoustec(TTestLauncher* launcher)
 {
@@ -232,7 +226,7 @@ void TfrmSeznamPromennych::AktualizujAkce()
 
 void TfrmSeznamPromennych::AktualizujAkce(int radek)
 {
-    const bool otevren = frmMain && frmMain->Dokument().TestOtevren();
+    const bool otevren = m_jadro.Dokument().TestOtevren();
     const TStavAkciPromennych s = StavAkciPromennych(m_rezim, m_zmenaSkrytaUrovni, otevren, jmenoRadku(radek));
     m_nova->setVisible(s.NovaViditelna);
     m_nova->setEnabled(s.NovaPovolena);
@@ -269,10 +263,10 @@ void TfrmSeznamPromennych::DefinujNovouPromennou()
     if (dlg.exec() == QDialog::Accepted) {
         const QString jmeno = dlg.EditJmeno()->text();
         if (dlg.Typ() == TypCislo) {
-            PridejPromennou(jmeno, TypCislo);
+            PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
             NastavPocatecniCislo(jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
         } else {
-            PridejPromennou(jmeno, TypText);
+            PridejPromennou(m_jadro.Dokument(), jmeno, TypText);
             NastavPocatecniText(jmeno, dlg.EditPocString()->text());
         }
         ZobrazPocatecniHodnoty();
@@ -284,7 +278,7 @@ void TfrmSeznamPromennych::DefinujNovouPromennou()
 void TfrmSeznamPromennych::EditujVybranouPromennou()
 {
     const int radek = VybranyRadek();
-    if (!frmMain || !frmMain->Dokument().TestOtevren() || m_rezim != rpEditace || radek < 0)
+    if (!m_jadro.Dokument().TestOtevren() || m_rezim != rpEditace || radek < 0)
         return;
     const TRadekPromenne puvodni = m_model->Radek(radek);
     TdlgDefNovePromenne dlg(this);
@@ -308,12 +302,12 @@ void TfrmSeznamPromennych::EditujVybranouPromennou()
     if (dlg.exec() == QDialog::Accepted) {
         const QString jmeno = dlg.EditJmeno()->text();
         // The old entry goes, the variable comes back with the dialog's name, type and value.
-        ZrusPromennou(puvodni.Jmeno);
+        ZrusPromennou(m_jadro.Dokument(), puvodni.Jmeno);
         if (dlg.Typ() == TypCislo) {
-            PridejPromennou(jmeno, TypCislo);
+            PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
             NastavPocatecniCislo(jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
         } else {
-            PridejPromennou(jmeno, TypText);
+            PridejPromennou(m_jadro.Dokument(), jmeno, TypText);
             NastavPocatecniText(jmeno, dlg.EditPocString()->text());
         }
         ZobrazPocatecniHodnoty();
@@ -330,7 +324,7 @@ void TfrmSeznamPromennych::ZrusVybranouPromennou()
     if (jmeno == QLatin1String("BODY")) {
         ShowDlgMsg(Texty::sBodyNelzeZrusit, dmkWarning, dmbOK);
     } else if (ShowDlgMsg(Format(Texty::sOpravduZrusitPromennou, {jmeno}), dmkWarning, dmbAnoNe) == mrYes) {
-        ZrusPromennou(jmeno);
+        ZrusPromennou(m_jadro.Dokument(), jmeno);
         ZobrazPocatecniHodnoty();
     }
     AktualizujAkce();

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+class EditorContext;
 class QAction;
 class QTableView;
 class QToolButton;
@@ -16,7 +17,8 @@ class TTestLauncher;
 class TfrmSeznamPromennych : public TMagneticDockableForm {
     Q_OBJECT
 public:
-    explicit TfrmSeznamPromennych(QWidget* parent = nullptr);
+    // The core of the editor whose test's variables the window lists.
+    explicit TfrmSeznamPromennych(EditorContext& jadro, QWidget* parent = nullptr);
     ~TfrmSeznamPromennych() override;
 
     int Rezim() const { return m_rezim; }
@@ -55,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    EditorContext& m_jadro;
     void sledujSpoustec(TTestLauncher* launcher);
     void dvojklik();
     QString jmenoRadku(int radek) const;

@@ -86,12 +86,12 @@ inline void NaZalozku(QWidget& dialog, const char* jmeno)
     QCoreApplication::sendPostedEvents();
 }
 
-// Opens the dialog on the component, lets `uprav` act on it as a user would, presses OK; true
-// when the dialog accepted.
-template <class Dialog, class Komponenta>
-bool OtevriAOK(Komponenta& k, const std::function<void(Dialog&)>& uprav = {})
+// Opens the dialog (made with `argumenty`, such as the editor core of the page dialog) on the
+// component, lets `uprav` act on it as a user would, presses OK; true when the dialog accepted.
+template <class Dialog, class Komponenta, class... Argumenty>
+bool OtevriAOK(Komponenta& k, const std::function<void(Dialog&)>& uprav = {}, Argumenty&... argumenty)
 {
-    Dialog dlg;
+    Dialog dlg(argumenty...);
     dlg.NactiVlastnosti(&k);
     dlg.show();
     if (uprav)

@@ -1,4 +1,5 @@
 // Design components from records and back: every kind and pages round-trip byte for byte.
+#include "JadroBezOkna.h"
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -114,14 +115,14 @@ TEST(DesignRecords, ReadAndWrittenBackByteForByte)
         SCOPED_TRACE(c.name);
         const fixtures::Page p = c.page();
         const QByteArray bytes = c.master ? fixtures::MasterPageRecord(p) : fixtures::PageRecord(p);
-        TdesignStranka page;
+        TdesignStranka page{editor};
         page.NastavPredlohu(c.master);
         designfix::Nacti(page, bytes);
         EXPECT_FALSE(page.Zmenena);
         EXPECT_EQ(designfix::Zapis(page), bytes) << fixtures::Idents(bytes).join(u' ').toStdString();
 
         // A second generation is the same again (nothing drifts through a save).
-        TdesignStranka again;
+        TdesignStranka again{editor};
         again.NastavPredlohu(c.master);
         designfix::Nacti(again, designfix::Zapis(page));
         EXPECT_EQ(designfix::Zapis(again), bytes);
@@ -132,7 +133,8 @@ TEST(DesignRecords, ComponentsComeBackAsTheirDesignClasses)
 {
     fixtures::Page p;
     p.Components = designfix::KazdyDruh();
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     designfix::Nacti(page, fixtures::PageRecord(p));
 
     QStringList kinds;
@@ -157,7 +159,8 @@ TEST(DesignRecords, PageWritesOneRecordPerComponentAndNoneForTheSelector)
 {
     fixtures::Page p;
     p.Components = designfix::KazdyDruh();
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     designfix::Nacti(page, fixtures::PageRecord(p));
     QWidget plain(&page); // a child that is no component writes nothing either
     plain.setObjectName(QStringLiteral("cizi"));
@@ -215,7 +218,8 @@ TEST(DesignRecords, UnknownComponentRecordFailsTheReadAndLeaksNothing)
                         w.WriteString(QStringLiteral("Cizi"));
                         w.WriteListEnd();
                     }};
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     const QString chyba = fixtures::ReadError(fixtures::PageRecord(p), [&](TqxReader& r) {
         r.ReadKomp();
         r.ReadIdent();
@@ -259,7 +263,8 @@ TEST(DesignClasses, LabelTakesItsNameOnceWhenFirstShownEmpty)
     fixtures::Label bez;
     bez.Name = QStringLiteral("Napis3");
     p.Components = {fixtures::LabelRecord(bez)};
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     designfix::Nacti(page, fixtures::PageRecord(p));
     auto* l = page.findChild<TdesignLabel*>();
     EXPECT_EQ(l->CaptionNoSubst(), QString());
@@ -288,7 +293,7 @@ TEST(DesignClasses, ImageWithoutPictureShowsADottedFrame)
 TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
     page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);
     page.NastavZmenena(false);
@@ -305,7 +310,8 @@ TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
 // action dialogs offer that page's components.
 TEST(DesignClasses, ButtonAndCountdownDialogsEditTheirActionsWithTheirPage)
 {
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     page.SetName(QStringLiteral("Otazka"));
     auto* tlacitko = new TdesignButton(&page);
     tlacitko->setObjectName(QStringLiteral("Dalsi"));

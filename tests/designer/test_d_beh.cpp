@@ -20,7 +20,7 @@ TEST(DesignToPlayer, APageBuiltInTheDesignerPlays)
     QTemporaryDir dir;
     {
         FakeEditorContext editor;
-        TdesignStranka page;
+        TdesignStranka page{editor};
         page.SetName(QStringLiteral("uvod"));
         page.show();
         QApplication::processEvents();

@@ -1,4 +1,5 @@
 // Cut, copy and paste of design components through the editor's private clipboard format.
+#include "JadroBezOkna.h"
 #include "DesignFixtures.h"
 #include "Displej.h"
 #include "FakeEditorContext.h"
@@ -108,8 +109,8 @@ protected:
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     FakeEditorContext editor;
-    TdesignStranka zdroj;
-    TdesignStranka cil;
+    TdesignStranka zdroj{editor};
+    TdesignStranka cil{editor};
     MessageCatcher zpravy;
 };
 
@@ -191,7 +192,7 @@ TEST_F(Schranka, APastedComponentGoesLastInTheTabOrder)
         for (const Pripad& p : pripady) {
             SCOPED_TRACE(TagDruhu(DruhKomponenty(kopirovana)).toStdString() + " after " +
                          std::to_string(p.naStrance.size()));
-            TdesignStranka stranka;
+            TdesignStranka stranka{editor};
             int i = 0;
             for (int poradi : p.naStrance) {
                 QWidget* b = VytvorDesignKomponentu(TDruhKomponenty::Tlacitko, &stranka);
@@ -244,7 +245,7 @@ TEST_F(Schranka, ClashingNameIsAskedForUntilAcceptedOrGivenUp)
          QString()},
     };
     for (const Pripad& p : pripady) {
-        TdesignStranka stranka;
+        TdesignStranka stranka{editor};
         fixtures::Page s;
         s.Components = designfix::KazdyDruh();
         designfix::Nacti(stranka, fixtures::PageRecord(s));
@@ -355,7 +356,7 @@ TEST_F(Schranka, CutMovesAndTheLastCopyWins)
 // a pasted button loses its smoothing there.
 TEST_F(Schranka, MasterPageRefusesKindsItCannotHoldAndWantsItsOwnNames)
 {
-    TdesignStranka predloha;
+    TdesignStranka predloha{editor};
     predloha.NastavPredlohu(true);
     // Whether the master page takes the kind, by its record tag.
     const QHash<QString, bool> prijata = {
@@ -408,7 +409,7 @@ TEST(SchrankaMeziProcesy, DISABLED_JednaStrana)
     if (role == "kopie") {
         fixtures::Page p;
         p.Components = designfix::KazdyDruh();
-        TdesignStranka zdroj;
+        TdesignStranka zdroj{editor};
         designfix::Nacti(zdroj, fixtures::PageRecord(p));
         zdroj.Selector->SelectControl(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi")));
         zdroj.KopirujKomponentu();
@@ -421,7 +422,7 @@ TEST(SchrankaMeziProcesy, DISABLED_JednaStrana)
         smycka.exec();
         return;
     }
-    TdesignStranka cil;
+    TdesignStranka cil{editor};
     cil.SetName(QStringLiteral("Cil"));
     auto* stejne = VytvorDesignKomponentu(TDruhKomponenty::Napis, &cil);
     stejne->setObjectName(QStringLiteral("Dalsi"));
@@ -482,7 +483,8 @@ TEST(SchrankaMeziProcesy, AComponentCopiedInOneEditorPastesInAnotherUnderANewNam
     // What the other editor copied: the button of the every-kind page.
     fixtures::Page p;
     p.Components = designfix::KazdyDruh();
-    TdesignStranka zdroj;
+    TJadroBezOkna jadro;
+    TdesignStranka zdroj{jadro};
     designfix::Nacti(zdroj, fixtures::PageRecord(p));
     QWidget* dalsi = zdroj.findChild<QWidget*>(QStringLiteral("Dalsi"));
     NastavPoradiKomponenty(dalsi, 1); // first and last in the tab order of a page holding a label only

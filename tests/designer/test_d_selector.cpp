@@ -1,5 +1,6 @@
 // The selector driven as the author drives it: mouse presses, drags and releases through QTest
 // on a shown design page, with the geometry that results.
+#include "JadroBezOkna.h"
 #include "DesignFixtures.h"
 #include "FakeEditorContext.h"
 #include "MessageCatcher.h"
@@ -44,7 +45,7 @@ struct Navrh {
         QTest::mouseRelease(page.Selector, Qt::LeftButton, mod, kam);
     }
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
 };
 
 QPoint stred(const QRect& r) { return r.center(); }
@@ -204,7 +205,7 @@ TEST(Selector, ClickOnAHandleSnapsThatEdge)
 TEST(Selector, HandlesCannotPassTheOppositeEdge)
 {
     Navrh n;
-    n.editor.ZarovnavatKeMrizce = false;
+    n.editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.ZarovnavatKeMrizce = false; });
     QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(100, 100));
     b->resize(50, 30);
     n.page.Selector->SelectControl(b);
@@ -255,7 +256,8 @@ TEST(Selector, MovesOverAPageThatIsNotActiveChangeNothing)
 {
     Navrh n;
     QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40));
-    TdesignStranka other;
+    TJadroBezOkna jadro;
+    TdesignStranka other{jadro};
     n.editor.AktivniStranka = &other;
     n.editor.Informace[2] = QStringLiteral("x");
     QTest::mouseMove(n.page.Selector, stred(n.page.Selector->HandleRect(smVpravoDole)));
@@ -350,13 +352,13 @@ TEST(Selector, AlignFrontAndBack)
 TEST(Selector, HiddenComponentsCarryTheMarkerWhileMarkingIsOn)
 {
     Navrh n;
-    n.editor.MrizkaZobrazena = false;
+    n.editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.MrizkaZobrazena = false; });
     auto* b = qobject_cast<TdesignButton*>(n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40)));
     n.page.Selector->SelectControl(nullptr);
     b->SetViditelne(false);
     auto pixel = [&] { return n.page.grab().toImage().pixelColor(b->x() + 9, b->y() + 9); };
     const QColor without = pixel();
-    n.editor.OznacovatSchovaneKomponenty = true;
+    n.editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.OznacovatSchovaneKomponenty = true; });
     const QColor with = pixel();
     EXPECT_NE(with, without);
     b->SetViditelne(true);
@@ -371,14 +373,14 @@ TEST(Selector, SnapRounding)
 
     // A grid of no size snaps, aligns and draws nothing, and is never divided by.
     Navrh n;
-    n.editor.VelikostMrizky = 0;
-    n.editor.MrizkaZobrazena = true;
+    n.editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = 0; });
+    n.editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.MrizkaZobrazena = true; });
     QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
     n.tahni(QPoint(20, 20), QPoint(33, 21));
     EXPECT_EQ(b->pos(), QPoint(23, 11));
     n.page.Selector->AlignSelectedToGrid();
     EXPECT_EQ(b->pos(), QPoint(23, 11));
-    EXPECT_NE(n.page.grab().toImage().pixelColor(0, 0), ToQColor(n.editor.BarvaMrizky)) << "no grid dots";
+    EXPECT_NE(n.page.grab().toImage().pixelColor(0, 0), ToQColor(n.editor.NastaveniNavrhu().BarvaMrizky)) << "no grid dots";
 }
 
 TEST(Selector, AComponentFreedElsewhereIsNoLongerSelected)

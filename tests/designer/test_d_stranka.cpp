@@ -1,5 +1,6 @@
 // The design page's own rules: a new page, names, deleting, Tab, transition names, the master
 // page's look and components, the confirmations of moves and resizes, painting and snapshots.
+#include "JadroBezOkna.h"
 #include "DesignFixtures.h"
 #include "FakeEditorContext.h"
 #include "KindFixtures.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <functional>
 #include <QDate>
 #include <QListWidget>
 #include <QToolButton>
@@ -48,7 +50,7 @@ QString vybrana(const TdesignStranka& page)
 TEST(DesignPage, NewPage)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     EXPECT_EQ(page.size(), QSize(420, 300));
     EXPECT_TRUE(page.Zmenena);
     EXPECT_EQ(editor.Informace[4], QString()) << "the info panel is not told";
@@ -93,7 +95,8 @@ TEST(DesignPage, ComponentNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jmeno);
-        TdesignStranka page;
+        TJadroBezOkna jadro;
+        TdesignStranka page{jadro};
         page.NastavPredlohu(c.predloha);
         pridej<TdesignButton>(page, QStringLiteral("Tlacitko1"));
         MessageCatcher catcher;
@@ -103,7 +106,8 @@ TEST(DesignPage, ComponentNames)
         page.JePlatneJmenoKomponenty(QString::fromUtf8(c.jmeno), true);
         EXPECT_EQ(catcher.Messages, c.zprava.isEmpty() ? QStringList() : QStringList{c.zprava});
     }
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     EXPECT_FALSE(page.JePlatneJmenoKomponenty(jmeno33, false));
 }
 
@@ -130,7 +134,8 @@ TEST(DesignPage, UniqueComponentNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ocekavane);
-        TdesignStranka page;
+        TJadroBezOkna jadro;
+        TdesignStranka page{jadro};
         page.NastavPredlohu(c.predloha);
         for (const QString& j : c.jmena)
             pridej<TdesignLabel>(page, j);
@@ -141,7 +146,7 @@ TEST(DesignPage, UniqueComponentNames)
 TEST(DesignPage, DeletingSelectsTheNextComponent)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.SmazKomponentu(); // nothing selected: nothing happens
     auto* a = pridej<TdesignButton>(page, QStringLiteral("A"));
     auto* b = pridej<TdesignLabel>(page, QStringLiteral("B"));
@@ -168,7 +173,7 @@ TEST(DesignPage, DeletingSelectsTheNextComponent)
 TEST(DesignPage, TabWalksTheComponents)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.show();
     QTest::keyClick(page.Selector, Qt::Key_Tab);
     EXPECT_EQ(vybrana(page), QStringLiteral("-")) << "no components: nothing to select";
@@ -201,7 +206,8 @@ TEST(DesignPage, TabWalksTheComponents)
 
 TEST(DesignPage, HitTestTakesTheTopmostVisibleComponent)
 {
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     auto* a = pridej<TdesignButton>(page, QStringLiteral("A"), QRect(10, 10, 50, 50));
     auto* b = pridej<TdesignButton>(page, QStringLiteral("B"), QRect(30, 30, 50, 50));
     EXPECT_EQ(page.KomponentaVBode(QPoint(40, 40)), b);
@@ -219,7 +225,8 @@ TEST(DesignPage, HitTestTakesTheTopmostVisibleComponent)
 
 TEST(DesignPage, TransitionNamesOfThePage)
 {
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page{jadro};
     page.Akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
     page.Akce.Add(QStringLiteral("vol"), QStringLiteral("napoveda"), 0);
     auto* b = pridej<TdesignButton>(page, QStringLiteral("B"));
@@ -249,7 +256,7 @@ TEST(DesignPage, TransitionNamesOfThePage)
 TEST(DesignPage, MasterPageLendsItsLookAndGivesItBack)
 {
     FakeEditorContext editor;
-    TdesignStranka predloha;
+    TdesignStranka predloha{editor};
     predloha.NastavPredlohu(true);
     predloha.setGeometry(5, 6, 500, 400);
     predloha.SetFormShape(fshpEllipse);
@@ -259,7 +266,7 @@ TEST(DesignPage, MasterPageLendsItsLookAndGivesItBack)
     predloha.SetColor(clYellow);
     editor.PujcPredlohu(&predloha);
 
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.setGeometry(70, 80, 300, 200);
     page.SetColor(clRed);
     page.PouzitZPredlohy = mpPoziceAVelikost | mpFont | mpPozadi;
@@ -296,11 +303,11 @@ TEST(DesignPage, MovedPageThatFollowsTheMasterPage)
     for (int odpoved : {mrNo, mrYes}) {
         SCOPED_TRACE(odpoved);
         FakeEditorContext editor;
-        TdesignStranka predloha;
+        TdesignStranka predloha{editor};
         predloha.NastavPredlohu(true);
         predloha.move(15, 25);
         editor.PujcPredlohu(&predloha);
-        TdesignStranka page;
+        TdesignStranka page{editor};
         page.PouzitZPredlohy = mpPoziceAVelikost;
         page.PouzijPredlohu();
         page.NastavZmenena(false);
@@ -326,7 +333,7 @@ TEST(DesignPage, MovedPageWithAutomaticPosition)
 {
     for (int odpoved : {mrNo, mrYes}) {
         FakeEditorContext editor;
-        TdesignStranka page;
+        TdesignStranka page{editor};
         page.SetFormPosition(fpTopLeft);
         MessageCatcher catcher(odpoved);
         page.move(200, 150);
@@ -336,7 +343,7 @@ TEST(DesignPage, MovedPageWithAutomaticPosition)
     }
     // An ordinary page just counts as changed.
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.NastavZmenena(false);
     MessageCatcher catcher;
     page.PresunutiStranky();
@@ -347,7 +354,7 @@ TEST(DesignPage, MovedPageWithAutomaticPosition)
 TEST(DesignPage, RefusedResizeOfAFullScreenPageComesBack)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.setGeometry(40, 50, 420, 300);
     QApplication::processEvents();
     page.SetFormSize(fsFullScreen);
@@ -377,7 +384,7 @@ TEST(DesignPage, RefusedResizeOfAFullScreenPageComesBack)
 TEST(DesignPage, ClosingTheMasterPageOrATemplateIsRefused)
 {
     FakeEditorContext editor;
-    TdesignStranka predloha;
+    TdesignStranka predloha{editor};
     predloha.NastavPredlohu(true);
     predloha.EditaceSablony = true;
     predloha.show();
@@ -386,7 +393,7 @@ TEST(DesignPage, ClosingTheMasterPageOrATemplateIsRefused)
     EXPECT_EQ(catcher.Messages, QStringList({Texty::sPredlohuNelzeZavrit, Texty::sSablonuNelzeZavrit}));
     EXPECT_TRUE(predloha.isVisible());
 
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.show();
     editor.Volani.clear();
     EXPECT_TRUE(page.close());
@@ -396,8 +403,8 @@ TEST(DesignPage, ClosingTheMasterPageOrATemplateIsRefused)
 TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
 {
     FakeEditorContext editor;
-    editor.MrizkaZobrazena = false;
-    TdesignStranka predloha;
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.MrizkaZobrazena = false; });
+    TdesignStranka predloha{editor};
     predloha.NastavPredlohu(true);
     predloha.SetColor(clWhite);
     auto* titulek = pridej<TdesignImage>(predloha, QStringLiteral("_Pruh"), QRect(20, 20, 80, 40));
@@ -405,7 +412,7 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
     titulek->SetBackgroundColor(clBlue);
     editor.PujcPredlohu(&predloha);
 
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.SetColor(clWhite);
     auto pixels = [&](bool snapshot = false) {
         QImage shot;
@@ -421,10 +428,10 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
     EXPECT_EQ(pixels().first, QColor(Qt::white)) << "without the flag the page shows no ghost";
 
     page.PouzitZPredlohy = mpKomponenty;
-    editor.OznacovatKomponentyPredlohy = false;
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.OznacovatKomponentyPredlohy = false; });
     EXPECT_EQ(pixels().first, QColor(Qt::blue));
     EXPECT_EQ(pixels().second, QColor(Qt::blue));
-    editor.OznacovatKomponentyPredlohy = true;
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.OznacovatKomponentyPredlohy = true; });
     auto [a, b] = pixels();
     EXPECT_NE(a, b) << "the veil alternates pixels";
     EXPECT_TRUE(a == QColor(Qt::white) || b == QColor(Qt::white));
@@ -432,7 +439,7 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
     EXPECT_EQ(page.KomponentaVBode(QPoint(50, 40)), nullptr);
 
     // A snapshot without master components shows none, nor the grid.
-    editor.MrizkaZobrazena = true;
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.MrizkaZobrazena = true; });
     const auto snap = pixels(true);
     EXPECT_EQ(snap.first, QColor(Qt::white));
     QPixmap pm;
@@ -440,7 +447,7 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
     EXPECT_EQ(pm.toImage().pixelColor(10, 10), QColor(Qt::white)) << "no grid dot";
     EXPECT_EQ(page.PouzitZPredlohy, mpKomponenty) << "the flags come back";
     EXPECT_FALSE(page.KresliNahled);
-    EXPECT_EQ(page.grab().toImage().pixelColor(10, 10), ToQColor(editor.BarvaMrizky)) << "grid dot";
+    EXPECT_EQ(page.grab().toImage().pixelColor(10, 10), ToQColor(editor.NastaveniNavrhu().BarvaMrizky)) << "grid dot";
 }
 
 // The dots come from a tile of several steps: every step of every size must still get its dot,
@@ -448,14 +455,14 @@ TEST(DesignPage, MasterComponentsAreGhostsVeiledAndNotSelectable)
 TEST(DesignPage, GridDotsStandOnEveryStepAndNowhereElse)
 {
     FakeEditorContext editor;
-    editor.MrizkaZobrazena = true;
-    editor.BarvaMrizky = 0xFF0000; // blue
-    TdesignStranka page;
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.MrizkaZobrazena = true; });
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.BarvaMrizky = 0xFF0000; }); // blue
+    TdesignStranka page{editor};
     page.SetColor(clWhite);
     page.resize(333, 271);
     for (const int krok : {1, 3, 10, 37, 128}) {
         SCOPED_TRACE(krok);
-        editor.VelikostMrizky = static_cast<std::uint8_t>(krok);
+        editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = static_cast<std::uint8_t>(krok); });
         const QImage shot = page.grab().toImage();
         int chyb = 0;
         for (int x = 10; x < page.width() - 10; ++x)
@@ -467,9 +474,73 @@ TEST(DesignPage, GridDotsStandOnEveryStepAndNowhereElse)
         EXPECT_EQ(chyb, 0);
     }
     // Another colour is another tile.
-    editor.VelikostMrizky = 10;
-    editor.BarvaMrizky = 0x0000FF; // red
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = 10; });
+    editor.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.BarvaMrizky = 0x0000FF; }); // red
     EXPECT_EQ(page.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+}
+
+// Counts the paints a widget gets.
+class Kresleni : public QObject {
+public:
+    int Pocet = 0;
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Paint)
+            ++Pocet;
+        return false;
+    }
+};
+
+// A page follows the settings of its own editor through the core's change signal: a change
+// repaints it without a refresh by hand, an unchanged value or another editor's change does
+// not, and two pages of two editors in one process each draw the grid their editor says.
+TEST(DesignPage, FollowsItsOwnEditorsSettingsAndNoOtherOnes)
+{
+    FakeEditorContext prvni;
+    FakeEditorContext druhy;
+    TdesignStranka a{prvni};
+    TdesignStranka b{druhy};
+    Kresleni kresleniA, kresleniB;
+    for (auto [page, kresleni] : {std::pair{&a, &kresleniA}, std::pair{&b, &kresleniB}}) {
+        page->SetColor(clWhite);
+        page->resize(200, 150);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        page->installEventFilter(kresleni);
+    }
+    QApplication::processEvents();
+    const QColor tecka = ToQColor(TNastaveniNavrhu{}.BarvaMrizky);
+    auto bod = [](TdesignStranka& page, int x, int y) { return page.grab().toImage().pixelColor(x, y); };
+
+    const struct {
+        const char* popis;
+        std::function<void(TNastaveniNavrhu&)> uprava;
+        bool prekresli;
+        QColor na10, na20; // the page of the first editor at (10, 10) and (20, 20)
+    } kroky[] = {
+        {"the same value", [](TNastaveniNavrhu&) {}, false, tecka, tecka},
+        {"a step of 20", [](TNastaveniNavrhu& n) { n.VelikostMrizky = 20; }, true, Qt::white, tecka},
+        {"the grid hidden", [](TNastaveniNavrhu& n) { n.MrizkaZobrazena = false; }, true, Qt::white, Qt::white},
+        {"shown again at 10", [](TNastaveniNavrhu& n) { n = TNastaveniNavrhu{}; }, true, tecka, tecka},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.popis);
+        kresleniA.Pocet = kresleniB.Pocet = 0;
+        prvni.UpravNastaveniNavrhu(k.uprava);
+        if (k.prekresli)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return kresleniA.Pocet > 0; }, 2000));
+        QApplication::processEvents();
+        if (!k.prekresli)
+            EXPECT_EQ(kresleniA.Pocet, 0);
+        EXPECT_EQ(kresleniB.Pocet, 0) << "another editor's page";
+        EXPECT_EQ(bod(a, 10, 10), k.na10);
+        EXPECT_EQ(bod(a, 20, 20), k.na20);
+        EXPECT_EQ(bod(b, 10, 10), tecka) << "another editor's page keeps its grid";
+    }
+    druhy.UpravNastaveniNavrhu([](TNastaveniNavrhu& n) { n.MrizkaZobrazena = false; });
+    EXPECT_EQ(bod(b, 10, 10), QColor(Qt::white));
+    EXPECT_EQ(bod(a, 10, 10), tecka);
+    EXPECT_TRUE(prvni.NastaveniNavrhu().MrizkaZobrazena);
 }
 
 TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
@@ -479,7 +550,7 @@ TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
     p.Data.Left = 30;
     p.Data.Top = 40;
     p.Components = {fixtures::ButtonRecord(fixtures::Button())};
-    TdesignStranka page;
+    TdesignStranka page{editor};
     designfix::Nacti(page, fixtures::PageRecord(p));
     EXPECT_FALSE(page.Zmenena);
     EXPECT_EQ(editor.Informace[4], QStringLiteral("nezměněná"));
@@ -493,7 +564,7 @@ TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
 TEST(DesignPage, PopupMenuFollowsTheSelection)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.show();
     QApplication::processEvents();
     QStringList captions;
@@ -539,7 +610,7 @@ TEST(DesignPage, PopupMenuFollowsTheSelection)
 TEST(DesignPage, ActivationMakesThePageTheActiveOne)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.SetName(QStringLiteral("Uvod"));
     auto* b = pridej<TdesignButton>(page, QStringLiteral("Dalsi"));
     page.Selector->SelectControl(b);
@@ -562,7 +633,7 @@ TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
     fixtures::Page p;
     p.Data.Left = 100;
     p.Data.Vlastni.Left = 5;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     designfix::Nacti(page, fixtures::PageRecord(p));
     const QByteArray pred = designfix::Zapis(page);
     // The author presses Storno in the page dialog as soon as it shows.
@@ -596,7 +667,7 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.tlacitko);
         FakeEditorContext editor;
-        TdesignStranka page;
+        TdesignStranka page{editor};
         auto* tlacitko = pridej<TdesignButton>(page, QStringLiteral("Tlacitko"));
         auto* edit = pridej<TdesignEdit>(page, QStringLiteral("Edit"));
         auto* kalkulacka = pridej<TdesignKalkulacka>(page, QStringLiteral("Kalkulacka"));
@@ -698,12 +769,13 @@ TEST(DesignPage, WindowlessComponentsComeFirstInChildOrderStackingAndTheRecord)
         SCOPED_TRACE(p.nazev);
         Page zdroj;
         zdroj.Components = p.zaznamy;
-        TdesignStranka page;
+        TJadroBezOkna jadro;
+        TdesignStranka page{jadro};
         designfix::Nacti(page, PageRecord(zdroj));
         EXPECT_EQ(detiVPoradi(page), p.poradi);
         EXPECT_EQ(zapsaneVPoradi(page), p.poradi);
         // Read again, the written page keeps its bytes.
-        TdesignStranka znovu;
+        TdesignStranka znovu{jadro};
         znovu.SetName(page.Name());
         const QByteArray zapsano = designfix::Zapis(page);
         designfix::Nacti(znovu, zapsano);
@@ -714,7 +786,7 @@ TEST(DesignPage, WindowlessComponentsComeFirstInChildOrderStackingAndTheRecord)
 TEST(DesignPage, BringingForwardOrBackKeepsWindowlessComponentsUnderWindowedOnes)
 {
     FakeEditorContext editor;
-    TdesignStranka page;
+    TdesignStranka page{editor};
     page.show();
     auto* tlacitko = pridej<TdesignButton>(page, QStringLiteral("T"), QRect(10, 10, 80, 40));
     auto* napis = pridej<TdesignLabel>(page, QStringLiteral("N"), QRect(20, 20, 80, 40));

@@ -41,7 +41,7 @@ TEST(VlastnostiDruhu, EachKindOpensItsOwnDialogAndStornoChangesNothing)
     ASSERT_EQ(std::size(pripady), static_cast<size_t>(PocetDruhuKomponent));
     VlastnostiFixture f;
     FakeEditorContext editor;
-    TdesignStranka stranka;
+    TdesignStranka stranka{editor};
     editor.AktivniStranka = &stranka;
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.titulek);

@@ -142,7 +142,7 @@ TEST(Tv_editradek_dlg, AnswersNameTheComponentsOfTheirPageAndOfTheMasterPage)
     // The page holds a label and a random number beside the edit line; the master page a random
     // number of its own. A name resolves on the edit line's page first, then on the master page.
     FakeEditorContext editor;
-    TdesignStranka predloha;
+    TdesignStranka predloha{editor};
     predloha.NastavPredlohu(true);
     VytvorDesignKomponentu(TDruhKomponenty::NahCislo, &predloha)->setObjectName(QStringLiteral("_Cislo"));
     editor.PujcPredlohu(&predloha);
@@ -167,7 +167,7 @@ TEST(Tv_editradek_dlg, AnswersNameTheComponentsOfTheirPageAndOfTheMasterPage)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.text);
-        TdesignStranka stranka;
+        TdesignStranka stranka{editor};
         VytvorDesignKomponentu(TDruhKomponenty::Napis, &stranka)->setObjectName(QStringLiteral("Otazka"));
         VytvorDesignKomponentu(TDruhKomponenty::NahCislo, &stranka)->setObjectName(QStringLiteral("NahodneCislo1"));
         TbaseEdit edit(&stranka);

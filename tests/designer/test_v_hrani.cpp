@@ -1,5 +1,6 @@
 // Components edited through their property dialogs, saved by their record writers and played:
 // the pupil's page shows the new look, runs the new list and scores by the new answers.
+#include "JadroBezOkna.h"
 #include "VlastnostiFixtures.h"
 #include "test_v_spolecne.h"
 #include "../engine/BehTestu.h"
@@ -69,6 +70,7 @@ TEST(HraniUpravenehoTestu, PageAndButtonEditedInTheirDialogsPlayAsEdited)
 {
     ASSERT_TRUE(QFileInfo::exists(kQuilrun));
     VlastnostiFixture f;
+    TJadroBezOkna jadro;
     TbaseStranka stranka;
     stranka.SetName(QStringLiteral("uvod"));
     stranka.Akce.Add(QStringLiteral("zapz"), QStringLiteral("Stary radek"), 0);
@@ -82,7 +84,7 @@ TEST(HraniUpravenehoTestu, PageAndButtonEditedInTheirDialogsPlayAsEdited)
 
     {
         // The page: a new title, an ellipse, and the first action deleted in the tree.
-        Tv_stranka_dlg dlg;
+        Tv_stranka_dlg dlg(jadro);
         dlg.NactiVlastnosti(&stranka);
         dlg.show();
         Napis(dlg.edtNadpis, QStringLiteral("Upraveno"));

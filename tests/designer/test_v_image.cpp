@@ -70,7 +70,7 @@ protected:
 
     // The active page checks the names the dialog is given.
     FakeEditorContext editor;
-    TdesignStranka stranka;
+    TdesignStranka stranka{editor};
 };
 
 TEST_F(VlastnostiObrazku, UnchangedOkKeepsTheRecordByteIdentical)

@@ -356,7 +356,7 @@ TEST(Tv_nahcislo_dlg, NamesAreCheckedByTheActivePage)
     };
     for (const Pripad& p : pripady) {
         FakeEditorContext editor;
-        TdesignStranka stranka;
+        TdesignStranka stranka{editor};
         editor.AktivniStranka = &stranka;
         TdesignNahCislo jina(&stranka);
         jina.setObjectName(QStringLiteral("Kostka"));

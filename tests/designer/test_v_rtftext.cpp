@@ -55,7 +55,7 @@ protected:
 
     // The active page checks the names the dialog is given.
     FakeEditorContext editor;
-    TdesignStranka stranka;
+    TdesignStranka stranka{editor};
     TbaseRTFText* text = nullptr;
     TbaseRTFText* jiny = nullptr;
 };

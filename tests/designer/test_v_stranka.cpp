@@ -75,7 +75,7 @@ protected:
 
     bool otevriAOK(TbaseStranka& s, const std::function<void(Tv_stranka_dlg&)>& uprav = {})
     {
-        return OtevriAOK<Tv_stranka_dlg>(s, uprav);
+        return OtevriAOK<Tv_stranka_dlg>(s, uprav, editor);
     }
 
     FakeEditorContext editor;
@@ -190,7 +190,7 @@ TEST_F(VlastnostiStranky, RefusedNameKeepsTheDialogOpenAndThePageUntouched)
 {
     editor.ChybaJmenaStranky = QStringLiteral("Stránka jménem 'Dalsi' už existuje!");
     const QByteArray pred = zaznam(stranka);
-    Tv_stranka_dlg dlg;
+    Tv_stranka_dlg dlg(editor);
     dlg.NactiVlastnosti(&stranka);
     dlg.show();
     Napis(dlg.edtNadpis, QStringLiteral("jiný"));
@@ -210,7 +210,7 @@ TEST_F(VlastnostiStranky, RefusedNameKeepsTheDialogOpenAndThePageUntouched)
         TbaseStranka nova;
         nova.SetName(QStringLiteral("Nova"));
         const QByteArray predNova = zaznam(nova);
-        Tv_stranka_dlg d2;
+        Tv_stranka_dlg d2(editor);
         d2.NactiVlastnosti(&nova);
         d2.show();
         NaZalozku(d2, "tabZakladni");
@@ -234,7 +234,7 @@ TEST_F(VlastnostiStranky, RefusedNameKeepsTheDialogOpenAndThePageUntouched)
 
 TEST_F(VlastnostiStranky, ShapeDecidesTitleAndCornerSize)
 {
-    Tv_stranka_dlg dlg;
+    Tv_stranka_dlg dlg(editor);
     dlg.NactiVlastnosti(&stranka);
     dlg.show();
     NaZalozku(dlg, "tabVzhled");
@@ -277,7 +277,7 @@ TEST_F(VlastnostiStranky, MasterPageBoxesLockAndRestoreOwnValues)
         w.WriteInteger(p.Color);
     });
 
-    Tv_stranka_dlg dlg;
+    Tv_stranka_dlg dlg(editor);
     dlg.NactiVlastnosti(&stranka);
     dlg.show();
     NaZalozku(dlg, "tabZakladni");
@@ -332,7 +332,7 @@ TEST_F(VlastnostiStranky, MasterPageDialogIsReduced)
 {
     TbaseStranka predloha;
     predloha.NastavPredlohu(true);
-    Tv_stranka_dlg dlg;
+    Tv_stranka_dlg dlg(editor);
     dlg.NactiVlastnosti(&predloha);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("PŘEDLOHA STRÁNEK"));
@@ -345,10 +345,10 @@ TEST_F(VlastnostiStranky, MasterPageDialogIsReduced)
 TEST_F(VlastnostiStranky, BeginnersSeeNoMasterPageGroup)
 {
     editor.UrovenOvladani = uoZacatecnik;
-    Tv_stranka_dlg zacatecnik;
+    Tv_stranka_dlg zacatecnik(editor);
     EXPECT_TRUE(zacatecnik.GroupBoxZPredlohyPouzit->isHidden());
     editor.UrovenOvladani = uoStandard;
-    Tv_stranka_dlg standard;
+    Tv_stranka_dlg standard(editor);
     EXPECT_FALSE(standard.GroupBoxZPredlohyPouzit->isHidden());
     EXPECT_EQ(standard.windowTitle(), QStringLiteral("STRÁNKA"));
 }
@@ -357,7 +357,7 @@ TEST_F(VlastnostiStranky, StornoChangesNothing)
 {
     const QByteArray pred = zaznam(stranka);
     Barva = RGB(5, 5, 5);
-    Tv_stranka_dlg dlg;
+    Tv_stranka_dlg dlg(editor);
     dlg.NactiVlastnosti(&stranka);
     dlg.show();
     QTest::mouseClick(dlg.btnVyberBarvyPozadi, Qt::LeftButton);

@@ -89,7 +89,7 @@ protected:
 
     // The active page checks the names the dialog is given.
     FakeEditorContext editor;
-    TdesignStranka stranka;
+    TdesignStranka stranka{editor};
     TbaseButton* dalsi = nullptr;
     TbaseButton* tlacitko = nullptr;
 };

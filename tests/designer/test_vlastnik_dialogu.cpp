@@ -2,6 +2,7 @@
 // design page, stays above it (the page is its transient owner) and gets no task-bar entry of its
 // own; a message box from the dialog belongs to the dialog. Shown on a real X display with a
 // window manager, since only a window manager places and decorates windows as a teacher sees them.
+#include "JadroBezOkna.h"
 #include "../player/PlayerFixtures.h"
 
 #include "FalesneDialogy.h"
@@ -50,7 +51,8 @@ QRect UsazeneOkno(const QWidget& w)
 // a double-click opens it, and from the dialog a message box.
 void NaDispleji()
 {
-    TdesignStranka page;
+    TJadroBezOkna jadro;
+    TdesignStranka page(jadro);
     page.SetName(QStringLiteral("Otazka"));
     page.setWindowTitle(QStringLiteral("Otázka 1"));
     auto* tlacitko = new TdesignButton(&page);

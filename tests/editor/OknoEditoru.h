@@ -51,7 +51,7 @@ protected:
         s->activateWindow();
         QApplication::setActiveWindow(s);
         QCoreApplication::processEvents();
-        ASSERT_EQ(frmMain->AktivniStranka, s);
+        ASSERT_EQ(s->Jadro().AktivniStranka, s);
     }
 
     QTemporaryDir slozka;

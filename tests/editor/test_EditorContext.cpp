@@ -1,6 +1,7 @@
 // The seam between the main window and designer/logic: the test document's page look-ups and
 // the fake that tests of designer/ and logic/ install in place of the main window.
 #include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(DokumentTestu, EveryNameLeadsToItsPageThroughAddsRenamesMovesAndRemovals)
     FakeEditorContext editor;
     TDokumentTestu& d = editor.Dokument();
     auto pridej = [&](const char* jmeno) {
-        auto s = std::make_unique<TdesignStranka>();
+        auto s = std::make_unique<TdesignStranka>(editor);
         s->SetName(QString::fromLatin1(jmeno));
         TdesignStranka* p = s.get();
         d.PridejStranku(std::move(s));
@@ -82,6 +83,52 @@ TEST(DokumentTestu, EveryNameLeadsToItsPageThroughAddsRenamesMovesAndRemovals)
     }
 }
 
+// The settings are one value: a change is announced once with the value as it now stands, the
+// same value stored again is no change, and another core keeps its own.
+TEST(JadroEditoru, SettingsAreOneValueAnnouncedWhenTheyChange)
+{
+    TJadroBezOkna jadro;
+    TJadroBezOkna jine;
+    EXPECT_EQ(jadro.NastaveniNavrhu(), TNastaveniNavrhu{});
+    QList<TNastaveniNavrhu> oznameno;
+    int jindeOznameno = 0;
+    QObject::connect(&jadro.Signaly(), &TSignalyJadra::NastaveniNavrhuZmenena,
+                     [&](const TNastaveniNavrhu& n) { oznameno << n; });
+    QObject::connect(&jine.Signaly(), &TSignalyJadra::NastaveniNavrhuZmenena, [&] { ++jindeOznameno; });
+
+    jadro.NastavNastaveniNavrhu(TNastaveniNavrhu{});
+    EXPECT_TRUE(oznameno.isEmpty());
+    jadro.UpravNastaveniNavrhu([](TNastaveniNavrhu& n) {
+        n.VelikostMrizky = 16;
+        n.PrechodyKdyKreslitSipkyMeziPropojkami = 2;
+    });
+    ASSERT_EQ(oznameno.size(), 1);
+    EXPECT_EQ(oznameno[0], jadro.NastaveniNavrhu());
+    EXPECT_EQ(oznameno[0].VelikostMrizky, 16);
+    EXPECT_EQ(oznameno[0].PrechodyKdyKreslitSipkyMeziPropojkami, 2);
+    jadro.UpravNastaveniNavrhu([](TNastaveniNavrhu& n) { n.VelikostMrizky = 16; });
+    EXPECT_EQ(oznameno.size(), 1);
+    EXPECT_EQ(jindeOznameno, 0);
+    EXPECT_EQ(jine.NastaveniNavrhu(), TNastaveniNavrhu{});
+}
+
+// The core of code without a main window: the state of a new main window, a document of its own
+// whose pages are design pages of this core, and no main window to reach.
+TEST(JadroEditoru, WithoutAWindowHasANewWindowsStateAndItsOwnPages)
+{
+    TJadroBezOkna jadro;
+    EXPECT_EQ(jadro.UrovenOvladani, uoStandard);
+    EXPECT_EQ(jadro.RezimEditoru, reZadny);
+    EXPECT_EQ(jadro.EditacePrechoduS, 640);
+    EXPECT_EQ(jadro.EditacePrechoduX, -1);
+    EXPECT_EQ(jadro.InfoPanel(), nullptr);
+    jadro.Dokument().VytvorPredlohu();
+    TdesignStranka* predloha = jadro.NajdiStranku(QStringLiteral("_predloha"));
+    ASSERT_NE(predloha, nullptr);
+    EXPECT_EQ(&predloha->Jadro(), &jadro);
+    EXPECT_TRUE(predloha->JePredloha());
+}
+
 TEST(FakeEditorContext, StandsInForTheMainWindowWhileItLives)
 {
     EXPECT_EQ(frmMain, nullptr);
@@ -93,8 +140,8 @@ TEST(FakeEditorContext, StandsInForTheMainWindowWhileItLives)
         EXPECT_EQ(editor.RezimEditoru, reEditacePredlohy);
         EXPECT_EQ(editor.Volani, (QStringList{QStringLiteral("NastavRezim 2"), QStringLiteral("VratPaletuNaSipku")}));
         // A new main window has the defaults the settings reader starts from.
-        EXPECT_EQ(editor.VelikostMrizky, 10);
-        EXPECT_EQ(editor.BarvaRamecku, 65280);
+        EXPECT_EQ(editor.NastaveniNavrhu().VelikostMrizky, 10);
+        EXPECT_EQ(editor.NastaveniNavrhu().BarvaRamecku, 65280);
         EXPECT_EQ(editor.UrovenOvladani, uoStandard);
         EXPECT_EQ(editor.EditacePrechoduS, 640);
     }

@@ -101,7 +101,7 @@ TEST_F(Dokument, EveryKindOfEditMarksTheTestChangedOnce)
              MessageCatcher ano(mrYes);
              m.OdstranPredlohu();
          }},
-        {"variable", [](TfrmMain&) { PridejPromennou(QStringLiteral("Nova"), TypCislo); }},
+        {"variable", [](TfrmMain& m) { PridejPromennou(m.Dokument(), QStringLiteral("Nova"), TypCislo); }},
         {"transitions",
          [](TfrmMain& m) {
              // As the transition editor's OK hands its grid over.
@@ -137,7 +137,7 @@ TEST_F(Dokument, OpeningSavingAndClosingLeaveTheStateTheSaveQuestionReads)
     QSignalSpy stav(&d, &TDokumentTestu::StavZmenen);
 
     // Saved: unchanged, the page flags too; the file is the same.
-    PridejPromennou(QStringLiteral("Nova"), TypText);
+    PridejPromennou(m.Dokument(), QStringLiteral("Nova"), TypText);
     m.Dokument().DesignovaStranka(0)->NastavZmenena(true);
     ASSERT_TRUE(d.JeZmenen());
     ASSERT_TRUE(m.UlozTest(false));
@@ -147,7 +147,7 @@ TEST_F(Dokument, OpeningSavingAndClosingLeaveTheStateTheSaveQuestionReads)
     EXPECT_EQ(stav.count(), 2);
 
     // Saved as another file: unchanged under the new name.
-    PridejPromennou(QStringLiteral("Dalsi"), TypText);
+    PridejPromennou(m.Dokument(), QStringLiteral("Dalsi"), TypText);
     const QString jako = slozka.filePath(QStringLiteral("jako/u.tst"));
     QDir().mkpath(slozka.filePath(QStringLiteral("jako")));
     Dialogy.Na<QFileDialog>([jako](QFileDialog& dlg) {
@@ -162,7 +162,7 @@ TEST_F(Dokument, OpeningSavingAndClosingLeaveTheStateTheSaveQuestionReads)
     EXPECT_TRUE(QFile::exists(jako));
 
     // A save that fails (the folder is gone) keeps the test changed: nothing is lost.
-    PridejPromennou(QStringLiteral("Treti"), TypText);
+    PridejPromennou(m.Dokument(), QStringLiteral("Treti"), TypText);
     ASSERT_TRUE(QDir(slozka.filePath(QStringLiteral("jako"))).removeRecursively());
     {
         MessageCatcher chyba;
@@ -210,7 +210,7 @@ TEST_F(Dokument, ThePageListAndTheMasterPageFieldFollowTheDocument)
     auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
     ASSERT_NE(seznam, nullptr);
     ASSERT_EQ(seznam->Model()->rowCount(), 3);
-    auto stranka = std::make_unique<TdesignStranka>();
+    auto stranka = std::make_unique<TdesignStranka>(m);
     stranka->SetName(QStringLiteral("Pridana"));
     m.Kontejner().PridejStranku(std::move(stranka));
     EXPECT_EQ(seznam->Model()->rowCount(), 4);

@@ -35,6 +35,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -96,7 +97,7 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     ASSERT_NE(qobject_cast<TfrmInfoPanel*>(info), nullptr);
     EXPECT_EQ(qobject_cast<TfrmInfoPanel*>(info)->Informace(5), QStringLiteral("ne"));
     // The variables window exists (its editing mode was set on the first showing), hidden.
-    EXPECT_TRUE(m.SeznamPromennychExistuje);
+    EXPECT_TRUE(m.NastrojoveOknoExistuje(noSeznamPromennych));
     EXPECT_FALSE(m.JeZobrazenSeznamPromennych());
     // The horizontal menu with the arrow of the palette pressed.
     EXPECT_EQ(m.AktivniMenu(), m.MainMenu_vodorovne());
@@ -104,10 +105,29 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     EXPECT_TRUE(m.PaletaTlacitko(5)->isEnabled());
 }
 
+// The main window knows its tool windows by pointer, not by what the windows report: the
+// transition window is made on first use, a window freed by anyone is gone for the main window,
+// and the next use makes a new one.
+TEST_F(MainWindowTest, KnowsItsToolWindowsAndMakesTheTransitionsOnFirstUse)
+{
+    TfrmMain& m = Spust();
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noEditacePrechodu));
+    m.ZobrazKontroluTestu(true);
+    ASSERT_TRUE(m.NastrojoveOknoExistuje(noKontrolaTestu));
+    EXPECT_TRUE(m.JeZobrazenaKontrolaTestu());
+    QPointer<QWidget> prvni = m.KontrolaTestu();
+    delete prvni.data();
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noKontrolaTestu));
+    EXPECT_FALSE(m.JeZobrazenaKontrolaTestu());
+    m.ZobrazKontroluTestu(true);
+    EXPECT_TRUE(m.JeZobrazenaKontrolaTestu());
+    EXPECT_NE(m.KontrolaTestu(), nullptr);
+}
+
 TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
 {
     TfrmMain& m = Spust();
-    m.VelikostMrizky = 16;
+    m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = 16; });
     QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
     EXPECT_TRUE(m.close());
     EXPECT_EQ(zavreno.count(), 1);
@@ -172,14 +192,14 @@ TEST_F(MainWindowTest, SettingsComeFromQuiloraIniWithDefaultsForWhatIsMissingOrB
              "[PosledneOtevreneSoubory]\r\nC:\\A.TST=0\r\nC:\\B.TPT=1\r\n");
     TfrmMain& m = Spust();
     EXPECT_EQ(m.UrovenOvladani, uoExpert);
-    EXPECT_EQ(m.VelikostMrizky, 128);
-    EXPECT_EQ(m.BarvaMrizky, 16711680);
-    EXPECT_EQ(m.ZnazorneniRidicichStruktur, 1);
+    EXPECT_EQ(m.NastaveniNavrhu().VelikostMrizky, 128);
+    EXPECT_EQ(m.NastaveniNavrhu().BarvaMrizky, 16711680);
+    EXPECT_EQ(m.NastaveniNavrhu().ZnazorneniRidicichStruktur, 1);
     EXPECT_EQ(m.ChovaniOken, fbhMagnetic);
     EXPECT_TRUE(m.MagnetickeOkrajeObrazovky);
-    EXPECT_EQ(m.PrechodyKdyKreslitSipkyMeziPropojkami, 1); // out of range: the default
+    EXPECT_EQ(m.NastaveniNavrhu().PrechodyKdyKreslitSipkyMeziPropojkami, 1); // out of range: the default
     EXPECT_EQ(m.AdresarTestu, QStringLiteral("C:\\testy"));
-    EXPECT_TRUE(m.MrizkaZobrazena); // not a number: the default
+    EXPECT_TRUE(m.NastaveniNavrhu().MrizkaZobrazena); // not a number: the default
     EXPECT_EQ(m.PosledneOtevrene, (QStringList{QStringLiteral("C:\\A.TST"), QStringLiteral("C:\\B.TPT")}));
     // Applied through their setters: the tool windows are magnetic and snap to the screen.
     auto* seznam = static_cast<TMagneticDockableForm*>(m.SeznamStranek());
@@ -197,9 +217,9 @@ TEST_F(MainWindowTest, ADamagedIniGivesDefaultsForWhatItCannotReadAndClosingKeep
     const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("quilora.ini"));
     TfrmMain& m = Spust();
     EXPECT_EQ(m.UrovenOvladani, uoExpert);
-    EXPECT_EQ(m.VelikostMrizky, 10);
-    EXPECT_EQ(m.BarvaMrizky, 16711680);
-    m.VelikostMrizky = 12;
+    EXPECT_EQ(m.NastaveniNavrhu().VelikostMrizky, 10);
+    EXPECT_EQ(m.NastaveniNavrhu().BarvaMrizky, 16711680);
+    m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = 12; });
     ASSERT_TRUE(m.close());
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -691,7 +711,7 @@ TEST(QuiloraRestarts, ALayoutSavedUnderANameTheSettingsAndTheRecentTestsOutliveT
             QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
         });
         m->Akce(QStringLiteral("Action_Prostredi_Uloz"))->trigger();
-        m->VelikostMrizky = 24;
+        m->UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = 24; });
         EXPECT_TRUE(m->close());
     }
     // The program runs twice, each time with a test of its own.
@@ -701,7 +721,7 @@ TEST(QuiloraRestarts, ALayoutSavedUnderANameTheSettingsAndTheRecentTestsOutliveT
     // Started again, the editor has the grid, lists the two tests newest first and brings the
     // named layout back.
     auto m = spust();
-    EXPECT_EQ(m->VelikostMrizky, 24);
+    EXPECT_EQ(m->NastaveniNavrhu().VelikostMrizky, 24);
     EXPECT_EQ(m->HlavOknoOrientaceOkna, 0) << "the current layout is not kept unless the setting says so";
     auto* sub = m->findChild<TqxPopupMenu*>(QStringLiteral("PosledneOtevreneSouborySubMenu_vodorovne"));
     ASSERT_NE(sub, nullptr);

@@ -1,5 +1,6 @@
 // The help as the program opens it: the help file built beside the programs holds one section
 // for every help context the editor uses, and F1 in a dialog opens the file at its context.
+#include "JadroBezOkna.h"
 #include "OknoEditoru.h"
 
 #include "Napoveda.h"
@@ -58,32 +59,32 @@ std::set<int> Cisla(const QString& text, const QString& vzor)
 // Each dialog with an F1 of its own context, made as its command makes it.
 struct TDialog {
     const char* nazev;
-    std::function<QWidget*()> vyrob;
+    std::function<QWidget*(EditorContext& jadro)> vyrob;
 };
 
 const std::vector<TDialog>& Dialogy()
 {
     static const std::vector<TDialog> dialogy{
-        {"Tv_stranka_dlg", [] { return new Tv_stranka_dlg; }},
-        {"Tv_tlacitko_dlg", [] { return new Tv_tlacitko_dlg; }},
-        {"Tv_image_dlg", [] { return new Tv_image_dlg; }},
-        {"Tv_rtftext_dlg", [] { return new Tv_rtftext_dlg; }},
-        {"Tv_label_dlg", [] { return new Tv_label_dlg; }},
-        {"Tv_kalkul_dlg", [] { return new Tv_kalkul_dlg; }},
-        {"Tv_editradek_dlg", [] { return new Tv_editradek_dlg; }},
-        {"Tv_moznosti_dlg", [] { return new Tv_moznosti_dlg; }},
-        {"Tv_budik_dlg", [] { return new Tv_budik_dlg; }},
-        {"Tv_slovul_dlg", [] { return new Tv_slovul_dlg; }},
-        {"Tv_nahcislo_dlg", [] { return new Tv_nahcislo_dlg; }},
-        {"TdlgNastaveniTestu", [] { return new TdlgNastaveniTestu(false); }},
-        {"TdlgParametryProstredi", [] { return new TdlgParametryProstredi(uoExpert); }},
-        {"TdlgEditaceAkce", [] { return new TdlgEditaceAkce; }},
-        {"TdlgEditaceCyklu", [] { return new TdlgEditaceCyklu; }},
-        {"TdlgEditacePodminky", [] { return new TdlgEditacePodminky; }},
-        {"TdlgSmazatRidiciStrukturu", [] { return new TdlgSmazatRidiciStrukturu; }},
-        {"TdlgTextPochvalyApokarani", [] { return new TdlgTextPochvalyApokarani; }},
-        {"TdlgNastaveniParametruProOdeslaniZaznamu", [] { return new TdlgNastaveniParametruProOdeslaniZaznamu; }},
-        {"TdlgPoradiKomponent", [] { return new TdlgPoradiKomponent; }},
+        {"Tv_stranka_dlg", [](EditorContext& jadro) { return new Tv_stranka_dlg(jadro); }},
+        {"Tv_tlacitko_dlg", [](EditorContext&) { return new Tv_tlacitko_dlg; }},
+        {"Tv_image_dlg", [](EditorContext&) { return new Tv_image_dlg; }},
+        {"Tv_rtftext_dlg", [](EditorContext&) { return new Tv_rtftext_dlg; }},
+        {"Tv_label_dlg", [](EditorContext&) { return new Tv_label_dlg; }},
+        {"Tv_kalkul_dlg", [](EditorContext&) { return new Tv_kalkul_dlg; }},
+        {"Tv_editradek_dlg", [](EditorContext&) { return new Tv_editradek_dlg; }},
+        {"Tv_moznosti_dlg", [](EditorContext&) { return new Tv_moznosti_dlg; }},
+        {"Tv_budik_dlg", [](EditorContext&) { return new Tv_budik_dlg; }},
+        {"Tv_slovul_dlg", [](EditorContext&) { return new Tv_slovul_dlg; }},
+        {"Tv_nahcislo_dlg", [](EditorContext&) { return new Tv_nahcislo_dlg; }},
+        {"TdlgNastaveniTestu", [](EditorContext&) { return new TdlgNastaveniTestu(false); }},
+        {"TdlgParametryProstredi", [](EditorContext&) { return new TdlgParametryProstredi(uoExpert); }},
+        {"TdlgEditaceAkce", [](EditorContext&) { return new TdlgEditaceAkce; }},
+        {"TdlgEditaceCyklu", [](EditorContext&) { return new TdlgEditaceCyklu; }},
+        {"TdlgEditacePodminky", [](EditorContext&) { return new TdlgEditacePodminky; }},
+        {"TdlgSmazatRidiciStrukturu", [](EditorContext&) { return new TdlgSmazatRidiciStrukturu; }},
+        {"TdlgTextPochvalyApokarani", [](EditorContext&) { return new TdlgTextPochvalyApokarani; }},
+        {"TdlgNastaveniParametruProOdeslaniZaznamu", [](EditorContext&) { return new TdlgNastaveniParametruProOdeslaniZaznamu; }},
+        {"TdlgPoradiKomponent", [](EditorContext&) { return new TdlgPoradiKomponent; }},
     };
     return dialogy;
 }
@@ -122,7 +123,7 @@ TEST_F(NapovedaOken, EveryContextTheWindowsCommandsAndDialogsOpenIsInThePrograms
         EXPECT_TRUE(jeVSeznamu(k)) << okno->objectName().toStdString() << " " << k;
     }
     for (const TDialog& d : Dialogy()) {
-        std::unique_ptr<QWidget> dialog(d.vyrob());
+        std::unique_ptr<QWidget> dialog(d.vyrob(m));
         const int k = TNapoveda::KontextWidgetu(dialog.get());
         EXPECT_GT(k, 0) << d.nazev;
         EXPECT_TRUE(jeVSeznamu(k)) << d.nazev << " " << k;
@@ -133,9 +134,10 @@ TEST(Napoveda, F1InADialogOpensTheHelpFileAtTheDialogsSection)
 {
     TNapoveda napoveda(kSlozkaProgramu);
     ASSERT_TRUE(napoveda.SouborExistuje());
+    TJadroBezOkna jadro;
     for (const TDialog& d : Dialogy()) {
         SCOPED_TRACE(d.nazev);
-        std::unique_ptr<QWidget> dialog(d.vyrob());
+        std::unique_ptr<QWidget> dialog(d.vyrob(jadro));
         // A dialog whose F1 of its own asks the main window is not for this test, which starts none.
         if (dialog->findChild<QShortcut*>())
             continue;

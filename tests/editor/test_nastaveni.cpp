@@ -220,7 +220,7 @@ TEST_F(SettingsDialogTest, StornoChangesNothingAndOkWritesTheSettings)
         QTest::mouseClick(d->Prvek<QPushButton>("CancelBtn"), Qt::LeftButton);
     });
     m.Akce(QStringLiteral("Action_Nastaveni"))->trigger();
-    EXPECT_EQ(m.VelikostMrizky, 10);
+    EXPECT_EQ(m.NastaveniNavrhu().VelikostMrizky, 10);
     EXPECT_FALSE(QFile::exists(m.JmenoIniSouboru()));
 
     KdyzSeOtevre<TdlgParametryProstredi>([](TdlgParametryProstredi* d) {
@@ -232,10 +232,10 @@ TEST_F(SettingsDialogTest, StornoChangesNothingAndOkWritesTheSettings)
         QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
     });
     m.Akce(QStringLiteral("Action_Nastaveni"))->trigger();
-    EXPECT_EQ(m.VelikostMrizky, 33);
+    EXPECT_EQ(m.NastaveniNavrhu().VelikostMrizky, 33);
     EXPECT_EQ(m.ChovaniOken, fbhMagnetic);
     EXPECT_EQ(m.FormBehaviour(), fbhMagnetic);
-    EXPECT_TRUE(m.OznacovatSchovaneKomponenty);
+    EXPECT_TRUE(m.NastaveniNavrhu().OznacovatSchovaneKomponenty);
     const TIniFile ini(m.JmenoIniSouboru());
     EXPECT_EQ(ini.ReadInteger("Parametry", "VelikostMrizky", 0), 33);
     EXPECT_EQ(ini.ReadInteger("Parametry", "ChovaniOken", 0), 2);

@@ -1,5 +1,6 @@
 // The test wizard's rules without its window: the pages it builds from the starter templates,
 // the actions it inserts, the transition lines and the grid, and the checks of its last step.
+#include "JadroBezOkna.h"
 #include "FakeEditorContext.h"
 #include "IniFile.h"
 #include "KontrolaTestu.h"
@@ -54,13 +55,13 @@ protected:
     void SetUp() override
     {
         editor.Test().NastavOtevren(true);
-        ZrusVsechnyPromenne();
+        ZrusVsechnyPromenne(editor.Dokument());
         PridejPromennouBody();
     }
     void TearDown() override
     {
         editor.VratStranky();
-        ZrusVsechnyPromenne();
+        ZrusVsechnyPromenne(editor.Dokument());
         PridejPromennouBody();
     }
     TdesignStranka* vyber(const QString& sekce, const QString& titulek, const QString& nadpis)
@@ -74,7 +75,7 @@ protected:
                 if (s == sekce)
                     soubor = klice.first();
         const QString jmeno = QStringLiteral("Stranka%1").arg(stranky.size() + 1);
-        stranky.push_back(sablony::NactiStranku(Sablona(soubor), jmeno));
+        stranky.push_back(sablony::NactiStranku(editor, Sablona(soubor), jmeno));
         editor.PujcStranku(stranky.back().get());
         return stranky.back().get();
     }
@@ -335,7 +336,7 @@ TEST_F(Pruvodce, TheChoicesOfStepOneAndThreeShapeWhatIsBuilt)
         EXPECT_EQ(Nalezy(), QStringList());
         // A kept name is a text variable.
         EXPECT_EQ(PromenneTestu.Najdi(u"JMENO") != nullptr, c.jmeno);
-        ZrusVsechnyPromenne();
+        ZrusVsechnyPromenne(editor.Dokument());
         PridejPromennouBody();
     }
 }
@@ -367,7 +368,7 @@ TEST_F(Pruvodce, ACancelledChoiceBuildsNothingAndTheNameIsDefinedOnce)
 
 TEST_F(Pruvodce, ActionsGoIntoPagesButtonsAndCountdownsOnly)
 {
-    TdesignStranka stranka;
+    TdesignStranka stranka{editor};
     auto* tlacitko = new TdesignButton(&stranka);
     tlacitko->setObjectName(QStringLiteral("Tlacitko1"));
     tlacitko->Akce.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
@@ -392,7 +393,7 @@ TEST_F(Pruvodce, ActionsGoIntoPagesButtonsAndCountdownsOnly)
 TEST_F(Pruvodce, AStartButtonWithoutActionsStillGetsTheNameLinesInOrder)
 {
     // A template whose "TlacitkoDalsi" has no action: the lines alone, in their order.
-    auto prazdna = std::make_unique<TdesignStranka>();
+    auto prazdna = std::make_unique<TdesignStranka>(editor);
     auto* b = new TdesignButton(prazdna.get());
     b->setObjectName(QStringLiteral("tlacitkodalsi"));
     TdesignStranka* ptr = prazdna.get();
@@ -515,8 +516,9 @@ TEST(StartovniSablony, EveryGroupNamesTemplatesWrittenWithThePagesTheWizardNeeds
             SCOPED_TRACE(k.toStdString());
             const QString zaklad = QDir(dir.path()).filePath(QStringLiteral("sablony/") + k);
             // Read back as the editor reads a template.
+            TJadroBezOkna jadro;
             const std::unique_ptr<TbaseStranka> zakladni = NactiStrankuSablony(
-                zaklad + QStringLiteral(".sbl"), [] { return std::make_unique<TdesignStranka>(); });
+                zaklad + QStringLiteral(".sbl"), [&jadro] { return std::make_unique<TdesignStranka>(jadro); });
             auto* stranka = qobject_cast<TdesignStranka*>(zakladni.get());
             ASSERT_NE(stranka, nullptr);
             // The description: title and three categories, then the text.

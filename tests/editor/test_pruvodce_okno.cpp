@@ -45,7 +45,7 @@ class PruvodceOkno : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ZrusVsechnyPromenne();
+        ZrusVsechnyPromenne(editor.Dokument());
         PridejPromennouBody();
         okno = std::make_unique<TfrmPruvodceTestem>(
             editor,
@@ -57,7 +57,7 @@ protected:
                     if (s == sekce)
                         for (const sablony::Sablona& t : sablony::StartovniSablony())
                             if (t.Soubor == klice.first()) {
-                                auto p = sablony::NactiStranku(t, QStringLiteral("Stranka%1").arg(stranky.size() + 1));
+                                auto p = sablony::NactiStranku(editor, t, QStringLiteral("Stranka%1").arg(stranky.size() + 1));
                                 editor.PujcStranku(p.get());
                                 stranky.push_back(std::move(p));
                                 return stranky.back().get();
@@ -72,7 +72,7 @@ protected:
     {
         okno.reset();
         editor.VratStranky();
-        ZrusVsechnyPromenne();
+        ZrusVsechnyPromenne(editor.Dokument());
         PridejPromennouBody();
     }
     template <class T>

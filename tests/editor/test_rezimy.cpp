@@ -237,7 +237,7 @@ TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
     TfrmMain& m = Spust();
     std::vector<TdesignStranka*> stranky;
     for (const char* jmeno : {"A", "B", "C"}) {
-        auto stranka = std::make_unique<TdesignStranka>();
+        auto stranka = std::make_unique<TdesignStranka>(m);
         stranka->setObjectName(QString::fromLatin1(jmeno));
         stranky.push_back(stranka.get());
         m.Kontejner().PridejStranku(std::move(stranka));
@@ -318,11 +318,11 @@ TEST_F(Rezimy, EachLevelHidesItsActionsAndTheBeginnerForcesTheSimpleSettings)
         m.NastavChovaniOken(fbhMagnetic);
         m.NastavUmisteniInfoPanelu(true);
         m.ZobrazNastrojoveOkno(noInfoPanel, false);
-        m.OznacovatKomponentyPredlohy = false;
-        m.ZnazorneniRidicichStruktur = 1;
-        m.VzhledPrazdnehoPolickaDefPrechodu = 0;
-        m.PrechodyNoveUmisteneStrankyRozvijetINahoru = true;
-        m.PrechodyKreslitHraniciDvouSloupcu = true;
+        m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.OznacovatKomponentyPredlohy = false; });
+        m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.ZnazorneniRidicichStruktur = 1; });
+        m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VzhledPrazdnehoPolickaDefPrechodu = 0; });
+        m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.PrechodyNoveUmisteneStrankyRozvijetINahoru = true; });
+        m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.PrechodyKreslitHraniciDvouSloupcu = true; });
     };
     for (int uroven : {2, 0, 1, 2}) {
         SCOPED_TRACE(uroven);
@@ -344,11 +344,11 @@ TEST_F(Rezimy, EachLevelHidesItsActionsAndTheBeginnerForcesTheSimpleSettings)
         if (zacatecnik) {
             EXPECT_EQ(m.InfoPanel()->parentWidget(), m.pnlBottom());
         }
-        EXPECT_EQ(m.OznacovatKomponentyPredlohy, zacatecnik);
-        EXPECT_EQ(m.ZnazorneniRidicichStruktur, zacatecnik ? 0 : 1);
-        EXPECT_EQ(m.VzhledPrazdnehoPolickaDefPrechodu, zacatecnik ? 2 : 0);
-        EXPECT_EQ(m.PrechodyNoveUmisteneStrankyRozvijetINahoru, !zacatecnik);
-        EXPECT_EQ(m.PrechodyKreslitHraniciDvouSloupcu, !zacatecnik);
+        EXPECT_EQ(m.NastaveniNavrhu().OznacovatKomponentyPredlohy, zacatecnik);
+        EXPECT_EQ(m.NastaveniNavrhu().ZnazorneniRidicichStruktur, zacatecnik ? 0 : 1);
+        EXPECT_EQ(m.NastaveniNavrhu().VzhledPrazdnehoPolickaDefPrechodu, zacatecnik ? 2 : 0);
+        EXPECT_EQ(m.NastaveniNavrhu().PrechodyNoveUmisteneStrankyRozvijetINahoru, !zacatecnik);
+        EXPECT_EQ(m.NastaveniNavrhu().PrechodyKreslitHraniciDvouSloupcu, !zacatecnik);
     }
 
     // An element hidden for good stays hidden whatever level shows its fellows.
@@ -371,7 +371,7 @@ TEST_F(Rezimy, TheSaveQuestionGatesTheRunWhichTakesTheEditKeysUntilItEnds)
     TfrmMain& m = SpustSTestem();
     ASSERT_EQ(m.RezimEditoru, reEditaceStranek);
     QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
-    m.PredPustenimUlozitTest = false;
+    m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.PredPustenimUlozitTest = false; });
     m.Dokument().OznacZmenu();
     {
         // "Ne": nothing is saved and nothing runs.
@@ -438,7 +438,7 @@ TEST_F(Rezimy, TheSaveQuestionGatesTheRunWhichTakesTheEditKeysUntilItEnds)
 TEST_F(Rezimy, ANeverSavedTestAsksForItsFileEvenWhenSavingWithoutAsking)
 {
     TfrmMain& m = Spust();
-    ASSERT_TRUE(m.PredPustenimUlozitTest);
+    ASSERT_TRUE(m.NastaveniNavrhu().PredPustenimUlozitTest);
     ASSERT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
     QSignalSpy konec(m.TestLauncher, &TTestLauncher::OnFinished);
     int dotazu = 0;
@@ -569,7 +569,7 @@ TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
     EXPECT_EQ(promenne->Rezim(), rpEditace);
     EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
     EXPECT_EQ(hodnota("POCET"), QStringLiteral("0"));
-    EXPECT_FALSE(m.EditacePrechoduExistuje);
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noEditacePrechodu));
     EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
 }
 

@@ -37,7 +37,7 @@ struct SeznamStranek {
         Editor.Test().NastavOtevren(true);
         Editor.RezimEditoru = reEditaceStranek;
         for (int i = 0; i < pocet; ++i) {
-            Stranky.push_back(std::make_unique<TdesignStranka>());
+            Stranky.push_back(std::make_unique<TdesignStranka>(Editor));
             const QString jmeno(QChar(u'A' + i));
             Stranky.back()->SetName(jmeno);
             Stranky.back()->SouborStranky = QStringLiteral("str\\") + jmeno + QStringLiteral(".str");
@@ -45,7 +45,7 @@ struct SeznamStranek {
             Editor.PujcStranku(Stranky.back().get());
         }
         Editor.Dokument().OznacUlozeny();
-        Okno = std::make_unique<TfrmSeznamStranek>();
+        Okno = std::make_unique<TfrmSeznamStranek>(Editor);
         Okno->show();
         Okno->NactiSeznamStranek();
     }
@@ -113,7 +113,7 @@ TEST(SeznamStranek, RowsFollowThePagesTheirVisibilityAndTheActivePage)
     s.Okno->UpdateViditelnostStranky(QStringLiteral("Z"), false);
     ASSERT_EQ(zpravy.Messages.size(), 1);
     EXPECT_TRUE(zpravy.Messages[0].contains(U("Stránka 'Z' v seznamu stránek neexistuje!"))) << zpravy.Messages[0].toStdString();
-    s.Stranky.push_back(std::make_unique<TdesignStranka>());
+    s.Stranky.push_back(std::make_unique<TdesignStranka>(s.Editor));
     s.Stranky.back()->SetName(QStringLiteral("Nova"));
     s.Editor.AktivniStranka = s.Stranky.back().get();
     s.Okno->UpdateVybranouSeznamStranek();
@@ -244,23 +244,10 @@ TEST(SeznamStranek, ModesLevelsAndFormat)
     EXPECT_GT(i, polozky.indexOf(s.Okno->Action_OdstranitStranku()));
 }
 
-TEST(SeznamStranek, TheWindowsFlagsFollowTheirLives)
-{
-    FakeEditorContext editor;
-    {
-        TfrmSeznamStranek seznam;
-        TfrmInfoPanel info;
-        EXPECT_TRUE(editor.SeznamStranekExistuje);
-        EXPECT_TRUE(editor.InfoPanelExistuje);
-    }
-    EXPECT_FALSE(editor.SeznamStranekExistuje);
-    EXPECT_FALSE(editor.InfoPanelExistuje);
-}
-
 TEST(InfoPanel, FieldsAndBothLayouts)
 {
     FakeEditorContext editor;
-    TfrmInfoPanel info;
+    TfrmInfoPanel info(editor);
     info.show();
     for (int i = 0; i < 6; ++i)
         info.NastavInformaci(i, QString::number(i * 11));
@@ -310,7 +297,7 @@ TEST(InfoPanel, DockedInTheMainWindowsWidthItNeedsNoScrollBar)
 {
     FakeEditorContext editor;
     QWidget hlavni;
-    auto* info = new TfrmInfoPanel;
+    auto* info = new TfrmInfoPanel(editor);
     info->setParent(&hlavni, Qt::Widget);
     info->move(3, 2);
     hlavni.resize(433, 54);

@@ -365,7 +365,7 @@ TEST_F(Stranky, NewPagesCascadeFromTheOriginAndStartAgainAtTheScreensBottom)
     m.DalsiStrankaX = 30;
     m.DalsiStrankaY = 40;
     // (The settings' own default is "all at one place".)
-    m.StrankyNaJednomMiste = false;
+    m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.StrankyNaJednomMiste = false; });
     QList<QPoint> mista;
     for (int i = 0; i < 3; ++i)
         mista << m.NovaPrazdnaStranka()->pos();
@@ -376,7 +376,7 @@ TEST_F(Stranky, NewPagesCascadeFromTheOriginAndStartAgainAtTheScreensBottom)
     EXPECT_EQ(m.NovaPrazdnaStranka()->pos(), QPoint(30, 40));
     EXPECT_EQ(QPoint(m.DalsiStrankaX, m.DalsiStrankaY), QPoint(50, 60));
     // All at one place.
-    m.StrankyNaJednomMiste = true;
+    m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.StrankyNaJednomMiste = true; });
     EXPECT_EQ(m.NovaPrazdnaStranka()->pos(), QPoint(30, 40));
     EXPECT_EQ(m.NovaPrazdnaStranka()->pos(), QPoint(30, 40));
     EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Stranka2", "Stranka3", "Stranka4", "Stranka5", "Stranka6",
@@ -661,7 +661,7 @@ TEST_F(Stranky, ThePreviewIsAThirdOfThePageCentredOnThePoint)
     const QPoint kde = s->pos();
     for (const bool kvalitni : {false, true}) {
         SCOPED_TRACE(kvalitni);
-        m.KvalitniNahledy = kvalitni;
+        m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.KvalitniNahledy = kvalitni; });
         m.ZobrazNahledStranky(QStringLiteral("Stranka1"), 400, 300);
         TfrmNahledStranky* n = Nahled();
         ASSERT_NE(n, nullptr);

@@ -33,7 +33,8 @@ QString Po(const TAkceEditor& e)
 struct Editor {
     explicit Editor(const QString& tvar, int styl = 0)
     {
-        kontext.ZnazorneniRidicichStruktur = static_cast<std::uint8_t>(styl);
+        // The property dialogs hand the editor the setting of their page's editor.
+        e.NastavZnazorneni(styl);
         e.Stranka = &stranka;
         e.NactiStromAkci(Seznam(tvar));
         e.resize(400, 300);
@@ -43,7 +44,6 @@ struct Editor {
     void Vyber(const std::vector<int>& v) { e.Strom()->NastavVyber(v, v.empty() ? -1 : v.front()); }
     bool Povoleno(const char* akce) { return e.Akce(QString::fromLatin1(akce))->isEnabled(); }
 
-    FakeEditorContext kontext;
     TPopisStranky stranka;
     TAkceEditor e;
 };

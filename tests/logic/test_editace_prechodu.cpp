@@ -3,6 +3,7 @@
 // control level; the viewer following a run that calls a page and returns; and a grid edited
 // in the window, saved and played by the real player along the edited path.
 #include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "KindFixtures.h"
 #include "MessageCatcher.h"
 #include "PrechodyFixtures.h"
@@ -41,7 +42,7 @@ struct OknoPrechodu {
     explicit OknoPrechodu(const QStringList& radky = {}, int sloupcu = 8, int radku = 10, int rezim = 1)
     {
         for (const char* jmeno : {"uvod", "otazka", "pomoc", "zbytecna"}) {
-            auto stranka = std::make_unique<TdesignStranka>();
+            auto stranka = std::make_unique<TdesignStranka>(editor);
             stranka->SetName(QString::fromLatin1(jmeno));
             editor.Dokument().PridejStranku(std::move(stranka));
         }
@@ -49,7 +50,7 @@ struct OknoPrechodu {
         editor.VolaniStranek[QStringLiteral("UVOD")] = {QStringLiteral("pomoc")};
         editor.KonceStranek[QStringLiteral("OTAZKA")] = {QStringLiteral("hotovo")};
         editor.KonceStranek[QStringLiteral("POMOC")] = {QStringLiteral("zpet")};
-        okno = std::make_unique<TfrmEditacePrechodu>();
+        okno = std::make_unique<TfrmEditacePrechodu>(editor);
         okno->NastavRezim(rezim);
         okno->NaplnSeznamyStranek(editor.Dokument().SeznamStranek());
         okno->NactiDefiniciPrechodu(radky, sloupcu, radku);
@@ -209,8 +210,9 @@ TEST(EditacePrechodu, DragWithinTheGridMovesMarkersAndTransitions)
 // viewer a tool window; switching between the two keeps it a window.
 TEST(EditacePrechodu, EachModeIsAWindowOfItsOwnAboveTheMainWindow)
 {
+    TJadroBezOkna jadro;
     QWidget hlavni;
-    TfrmEditacePrechodu okno(&hlavni);
+    TfrmEditacePrechodu okno(jadro, &hlavni);
     const struct {
         int rezim;
         Qt::WindowType typ;
@@ -429,7 +431,7 @@ TEST(EditacePrechodu, ProblemCellsAreRedInTheEditorAndConnectorsFollowTheirSetti
             EXPECT_EQ(pixely(2, 2, barvaPropojky) > 10, p.spojnice);
             EXPECT_EQ(pixely(4, 1, barvaPropojky), 0);
         }
-        EXPECT_EQ(o.editor.PrechodyKdyKreslitSipkyMeziPropojkami, 1) << "the setting is the main window's";
+        EXPECT_EQ(o.editor.NastaveniNavrhu().PrechodyKdyKreslitSipkyMeziPropojkami, 1) << "the setting is the main window's";
     }
 }
 
@@ -456,7 +458,7 @@ TEST(ZobrazeniPrechodu, FollowsARunThatCallsAndReturns)
 
     FakeEditorContext editor;
     BehTestu beh;
-    TfrmEditacePrechodu okno;
+    TfrmEditacePrechodu okno(editor);
     okno.NastavRezim(0);
     okno.NactiDefiniciPrechodu(t.Transitions, t.Columns, t.Rows);
     okno.SledujBeh(&beh.Launcher);

@@ -94,7 +94,7 @@ struct OtevrenyTest {
     }
     TdesignStranka& Stranka(const QString& jmeno)
     {
-        Stranky.push_back(std::make_unique<TdesignStranka>());
+        Stranky.push_back(std::make_unique<TdesignStranka>(Editor));
         TdesignStranka& s = *Stranky.back();
         s.SetName(jmeno);
         Editor.PujcStranku(&s);
@@ -103,7 +103,7 @@ struct OtevrenyTest {
     TdesignStranka& Uvod() { return *Stranky.front(); }
     TdesignStranka& PridejPredlohu()
     {
-        Predloha = std::make_unique<TdesignStranka>();
+        Predloha = std::make_unique<TdesignStranka>(Editor);
         Predloha->NastavPredlohu(true);
         Editor.PujcPredlohu(Predloha.get());
         return *Predloha;
@@ -607,7 +607,7 @@ TEST(KontrolaTestu, TransitionGridFindings)
         }
         EXPECT_EQ(nalezy, p.nalezy);
         EXPECT_EQ(t.Editor.Dokument().Prechody(), pred) << "the check changes nothing";
-        EXPECT_FALSE(t.Editor.EditacePrechoduExistuje);
+        EXPECT_FALSE(t.Editor.JeZobrazenaEditacePrechodu());
     }
 }
 
@@ -675,7 +675,7 @@ namespace {
 // A test with one finding of each severity on Uvod's button and the grid's missing start page.
 struct OknoKontroly {
     OtevrenyTest Test;
-    TfrmKontrolaTestu Okno;
+    TfrmKontrolaTestu Okno{Test.Editor};
 
     OknoKontroly()
     {
@@ -719,7 +719,6 @@ struct OknoKontroly {
 TEST(KontrolaTestuOkno, CheckFromTheToolbarAndTheFilterButtons)
 {
     OknoKontroly o;
-    EXPECT_TRUE(o.Test.Editor.KontrolaTestuExistuje);
     EXPECT_EQ(o.Okno.windowTitle(), QStringLiteral("Kontrola testu"));
     EXPECT_EQ(o.Vysledek(), U("kontrola ještě nebyla provedena"));
     EXPECT_EQ(o.Radku(), 0);
@@ -773,7 +772,7 @@ TEST(KontrolaTestuOkno, ResultLine)
         SCOPED_TRACE("only information");
         OtevrenyTest t;
         t.Tlacitko({{"cekej", "0"}});
-        TfrmKontrolaTestu okno;
+        TfrmKontrolaTestu okno(t.Editor);
         okno.ZkontrolujTest();
         EXPECT_EQ(okno.LabelVysledek()->text(), U("chyby: 0, upozornění: 0"));
         EXPECT_EQ(okno.Model()->rowCount(), 1);
@@ -781,7 +780,7 @@ TEST(KontrolaTestuOkno, ResultLine)
     {
         SCOPED_TRACE("clean");
         OtevrenyTest t;
-        TfrmKontrolaTestu okno;
+        TfrmKontrolaTestu okno(t.Editor);
         okno.ZkontrolujTest();
         EXPECT_EQ(okno.LabelVysledek()->text(), U("Test se zdá být v pořádku!"));
     }
@@ -854,12 +853,3 @@ TEST(KontrolaTestuOkno, ControlLevelAndDefaultLook)
     EXPECT_EQ(o.Okno.height(), 260);
 }
 
-TEST(KontrolaTestuOkno, TheWindowClearsItsFlagWhenFreed)
-{
-    FakeEditorContext editor;
-    {
-        TfrmKontrolaTestu okno;
-        EXPECT_TRUE(editor.KontrolaTestuExistuje);
-    }
-    EXPECT_FALSE(editor.KontrolaTestuExistuje);
-}

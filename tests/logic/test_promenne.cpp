@@ -66,8 +66,8 @@ TEST(EditorVariables, CurrentValueSettersRefuseTheOtherTypeAndIgnoreMissingNames
 {
     SeznamTestu s;
     FakeEditorContext editor;
-    PridejPromennou(QStringLiteral("t"), TypText);
-    PridejPromennou(QStringLiteral("n"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("t"), TypText);
+    PridejPromennou(editor.Dokument(), QStringLiteral("n"), TypCislo);
     NastavTextovouHodnotu(PromenneTestu, QStringLiteral("T"), QStringLiteral("ahoj"));
     NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("n"), 2.5L);
     EXPECT_EQ(PromenneTestu.Najdi(u"T")->Text, QStringLiteral("ahoj"));
@@ -95,20 +95,20 @@ TEST(EditorVariables, EveryChangeMarksTheTestChangedAndRemovingAllTakesBody)
     SeznamTestu s;
     FakeEditorContext editor;
     editor.Test().NastavOtevren(true);
-    PridejPromennou(QStringLiteral("a"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
     EXPECT_TRUE(editor.Dokument().JeZmenen());
     editor.Dokument().OznacUlozeny();
     // An existing name changes nothing but still marks the test.
     NastavPocatecniCislo(QStringLiteral("a"), 3);
-    PridejPromennou(QStringLiteral("A"), TypText);
+    PridejPromennou(editor.Dokument(), QStringLiteral("A"), TypText);
     EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(PromenneTestu.Najdi(u"a")->Typ, TypCislo);
     EXPECT_EQ(PromenneTestu.Najdi(u"a")->PocatecniCislo, 3);
     editor.Dokument().OznacUlozeny();
-    ZrusPromennou(QStringLiteral("a"));
+    ZrusPromennou(editor.Dokument(), QStringLiteral("a"));
     EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("a")), -1);
-    ZrusVsechnyPromenne();
+    ZrusVsechnyPromenne(editor.Dokument());
     EXPECT_EQ(PromenneTestu.Count(), 0);
 }
 
@@ -144,9 +144,10 @@ TEST(EditorVariables, CommandsFollowModeLevelOpenTestAndRow)
 TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
 {
     SeznamTestu s;
-    PridejPromennou(QStringLiteral("jmeno"), TypText);
+    FakeEditorContext editor;
+    PridejPromennou(editor.Dokument(), QStringLiteral("jmeno"), TypText);
     NastavPocatecniText(QStringLiteral("jmeno"), QStringLiteral("Eva"));
-    PridejPromennou(QStringLiteral("x"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("x"), TypCislo);
     NastavPocatecniCislo(QStringLiteral("x"), 1.5L);
     PromenneTestu.Najdi(u"X")->Cislo = 7;
 
@@ -180,7 +181,7 @@ TEST(EditorVariables, DefinitionDialogRefusesBadNamesTakenNamesAndBadNumbers)
 {
     SeznamTestu s;
     FakeEditorContext editor;
-    PridejPromennou(QStringLiteral("Pocet"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("Pocet"), TypCislo);
     struct Pripad {
         QString jmeno;
         QString puvodni;
@@ -236,7 +237,7 @@ protected:
     void SetUp() override
     {
         editor.Test().NastavOtevren(true);
-        okno = std::make_unique<TfrmSeznamPromennych>();
+        okno = std::make_unique<TfrmSeznamPromennych>(editor);
         okno->NastavRezim(rpEditace);
         okno->show();
         Aktivuj(*okno);
@@ -248,7 +249,6 @@ protected:
 
 TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
 {
-    EXPECT_TRUE(editor.SeznamPromennychExistuje);
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Proměnné testu - editace"));
     const int sirkaObrazovky = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(okno->size(), QSize(282, sirkaObrazovky < 1024 ? 180 : 200));
@@ -280,7 +280,7 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
 
 TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
 {
-    PridejPromennou(QStringLiteral("a"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
     NastavPocatecniCislo(QStringLiteral("a"), 4);
     okno->ObnovSeznam();
     okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("A")));
@@ -318,7 +318,7 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
 
 TEST_F(VariablesWindowTest, DeletingAsksFirstAndBodyIsRefused)
 {
-    PridejPromennou(QStringLiteral("a"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
     okno->ObnovSeznam();
     okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("BODY")));
     {
@@ -411,12 +411,12 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     editor.TestLauncher = &beh.Launcher;
     editor.UrovenOvladani = uoExpert;
     // The editor's own list: the test's initial values.
-    PridejPromennou(QStringLiteral("a"), TypCislo);
-    PridejPromennou(QStringLiteral("b"), TypCislo);
-    PridejPromennou(QStringLiteral("t"), TypText);
+    PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("b"), TypCislo);
+    PridejPromennou(editor.Dokument(), QStringLiteral("t"), TypText);
     NastavPocatecniText(QStringLiteral("t"), QStringLiteral("x"));
     editor.Dokument().OznacUlozeny();
-    TfrmSeznamPromennych okno;
+    TfrmSeznamPromennych okno(editor);
     okno.NastavRezim(rpEditace);
     okno.show();
 

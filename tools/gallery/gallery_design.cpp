@@ -41,6 +41,7 @@ struct Editor {
 };
 
 struct Stranky {
+    explicit Stranky(EditorContext& jadro) : page(jadro) {}
     TdesignStranka page;
 };
 
@@ -84,10 +85,10 @@ void vyplnStranku(TdesignStranka& page)
 QImage kresli(bool tazeni)
 {
     Editor editor;
-    Stranky s;
+    Stranky s(editor.okno);
     editor.okno.Kontejner().VytvorPredlohu();
     vyplnPredlohu(*editor.okno.Dokument().DesignovaPredloha());
-    editor.okno.OznacovatSchovaneKomponenty = true;
+    editor.okno.UpravNastaveniNavrhu([](TNastaveniNavrhu& n) { n.OznacovatSchovaneKomponenty = true; });
     vyplnStranku(s.page);
     s.page.show();
     QApplication::processEvents();

@@ -31,7 +31,7 @@ QImage okno(int uroven, bool jenChyby)
     VytvorPromennouBody(PromenneTestu);
     VytvorPromennou(PromenneTestu, QStringLiteral("JMENO"), TypText);
 
-    TdesignStranka uvod;
+    TdesignStranka uvod{editor};
     uvod.SetName(QStringLiteral("Uvod"));
     editor.PujcStranku(&uvod);
     auto* tlacitko = new TdesignButton(&uvod);
@@ -46,7 +46,7 @@ QImage okno(int uroven, bool jenChyby)
     auto* budik = new TdesignBudik(&uvod);
     budik->setObjectName(QStringLiteral("Budik1"));
 
-    TfrmKontrolaTestu w;
+    TfrmKontrolaTestu w(editor);
     w.resize(543, 360);
     w.ZkontrolujTest();
     if (jenChyby) {
@@ -67,7 +67,7 @@ GALLERY_RENDER("kontrola_testu_jen_chyby", [] { return okno(uoExpert, true); });
 GALLERY_RENDER("kontrola_testu_zacatecnik", [] { return okno(uoZacatecnik, false); });
 GALLERY_RENDER("kontrola_testu_neprovedena", [] {
     FakeEditorContext editor;
-    TfrmKontrolaTestu w;
+    TfrmKontrolaTestu w(editor);
     return GrabWidget(w);
 });
 
@@ -81,7 +81,7 @@ QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
     std::vector<std::unique_ptr<TdesignStranka>> stranky;
     const char* jmena[] = {"Uvod", "Otazka1", "Otazka2", "Vysledky", "Napoveda"};
     for (const char* jmeno : jmena) {
-        stranky.push_back(std::make_unique<TdesignStranka>());
+        stranky.push_back(std::make_unique<TdesignStranka>(editor));
         stranky.back()->SetName(QString::fromLatin1(jmeno));
         stranky.back()->SouborStranky = QStringLiteral("str\\") + QString::fromLatin1(jmeno) + QStringLiteral(".str");
         editor.PujcStranku(stranky.back().get());
@@ -89,7 +89,7 @@ QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
     editor.AktivniStranka = stranky[1].get();
     for (int i : {0, 1, 3})
         stranky[static_cast<size_t>(i)]->show();
-    TfrmSeznamStranek w;
+    TfrmSeznamStranek w(editor);
     w.NactiSeznamStranek();
     w.NastavFormatZobrazeni(format);
     w.NastavRezim(rezim);
@@ -100,7 +100,7 @@ QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
 QImage infoPanel(std::uint8_t orientace)
 {
     FakeEditorContext editor;
-    TfrmInfoPanel w;
+    TfrmInfoPanel w(editor);
     w.NastavOrientaci(orientace);
     const char* hodnoty[] = {"Otazka1", "Tlacitko1", "212", "87", "změněná", "ano"};
     for (int i = 0; i < 6; ++i)

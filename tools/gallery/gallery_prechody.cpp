@@ -2,6 +2,7 @@
 // checks fail drawn in red, the viewer of the same grid, the link-name dialog and the update
 // dialog.
 #include "EditorContext.h"
+#include "JadroBezOkna.h"
 #include "Gallery.h"
 #include "Texty.h"
 #include "b_utils.h"
@@ -34,7 +35,8 @@ QImage editor(int rezim)
     TSeznamStranekTestu stranky;
     for (const char* jmeno : {"uvod", "otazka", "pomoc", "sirotek"})
         stranky.Add(QString::fromLatin1(jmeno), nullptr);
-    TfrmEditacePrechodu okno;
+    TJadroBezOkna jadro;
+    TfrmEditacePrechodu okno(jadro);
     okno.NastavRezim(rezim);
     okno.NaplnSeznamyStranek(stranky);
     okno.NactiDefiniciPrechodu(mrizka(), 10, 8);
@@ -55,7 +57,8 @@ GALLERY_RENDER("prechody_nove_propojeni", [] {
 });
 
 GALLERY_RENDER("prechody_aktualizace", [] {
-    TdlgAktualizacePrechodu dlg(nullptr);
+    const TJadroBezOkna jadro;
+    TdlgAktualizacePrechodu dlg(jadro, nullptr);
     dlg.NastavMistoProblemu(0, 0, Texty::sStrankaLabel + QStringLiteral(" uvod"), 0);
     dlg.edtMemo->setPlainText(
         Format(Texty::sOpravaNovyKonec, {QStringLiteral("uvod"), QStringLiteral("jinam")}) + u'\n' +

@@ -39,7 +39,7 @@ QImage okno(int rezim)
     editor.UrovenOvladani = uoExpert;
     naplnSeznam(PromenneTestu, false);
     naplnSeznam(PromenneZaBehu, true);
-    TfrmSeznamPromennych w;
+    TfrmSeznamPromennych w(editor);
     w.NastavRezim(rezim);
     w.VyberRadek(2);
     const QImage obraz = GrabWidget(w);

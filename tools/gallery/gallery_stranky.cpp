@@ -51,7 +51,7 @@ std::unique_ptr<TfrmMain> editorSeDvemaStrankami(const QString& slozka)
     okno->show();
     loop.exec();
     okno->NastavUrovenOvladani(uoExpert);
-    okno->StrankyNaJednomMiste = false;
+    okno->UpravNastaveniNavrhu([](TNastaveniNavrhu& n) { n.StrankyNaJednomMiste = false; });
     okno->PocatekNovychStranekX = okno->DalsiStrankaX = 0;
     okno->PocatekNovychStranekY = okno->DalsiStrankaY = okno->frameGeometry().bottom() + 8;
     // The first page goes back to the origin so the two cascade from there.

@@ -1,5 +1,6 @@
 // The property dialogs of pages, buttons, images and rich texts: every tab of each, filled from
 // a real component on a real page (and the master page's reduced page dialog).
+#include "JadroBezOkna.h"
 #include "Gallery.h"
 #include "b_obrazek.h"
 #include "b_rtftext.h"
@@ -89,9 +90,15 @@ QImage zalozka(QDialog& dlg, const char* jmeno)
 template <class Dlg, class Vyber> QImage vykresli(Vyber vyber, const char* tab)
 {
     TUkazkovaStranka s;
-    Dlg dlg;
-    dlg.NactiVlastnosti(vyber(s));
-    return zalozka(dlg, tab);
+    TJadroBezOkna jadro;
+    auto dlg = [&] {
+        if constexpr (std::is_constructible_v<Dlg, EditorContext&>)
+            return std::make_unique<Dlg>(jadro);
+        else
+            return std::make_unique<Dlg>();
+    }();
+    dlg->NactiVlastnosti(vyber(s));
+    return zalozka(*dlg, tab);
 }
 
 TbaseStranka* strankaZ(TUkazkovaStranka& s) { return &s.stranka; }
@@ -109,7 +116,8 @@ GALLERY_RENDER("v_stranka_komentare", [] { return vykresli<Tv_stranka_dlg>(stran
 GALLERY_RENDER("v_stranka_predloha", [] {
     TbaseStranka predloha;
     predloha.NastavPredlohu(true);
-    Tv_stranka_dlg dlg;
+    TJadroBezOkna jadro;
+    Tv_stranka_dlg dlg(jadro);
     dlg.NactiVlastnosti(&predloha);
     return zalozka(dlg, "tabZakladni");
 });

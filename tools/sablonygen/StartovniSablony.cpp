@@ -3,6 +3,7 @@
 #include "Skladba.h"
 
 #include "IniFile.h"
+#include "JadroBezOkna.h"
 #include "SablonyStranek.h"
 #include "SysUtils.h"
 #include "d_stranka.h"
@@ -242,14 +243,14 @@ std::vector<std::pair<QString, QStringList>> SkupinyPruvodce()
     };
 }
 
-std::unique_ptr<TdesignStranka> NactiStranku(const Sablona& sablona, const QString& jmeno)
+std::unique_ptr<TdesignStranka> NactiStranku(EditorContext& jadro, const Sablona& sablona, const QString& jmeno)
 {
     QByteArray zaznam = PageRecord(sablona.Stranka);
     QBuffer buffer(&zaznam);
     buffer.open(QIODevice::ReadOnly);
     TqxReader reader(&buffer, QxFileBufferSize);
     CtiHlavickuSablony(reader);
-    auto stranka = std::make_unique<TdesignStranka>();
+    auto stranka = std::make_unique<TdesignStranka>(jadro);
     stranka->SetName(jmeno);
     stranka->NactiStranku(reader);
     return stranka;
@@ -261,10 +262,12 @@ void ZapisStartovniSadu(const QString& slozkaProgramu)
     const QString slozka = program.filePath(QStringLiteral("sablony"));
     if (!QDir().mkpath(slozka))
         throw EStreamError(slozka);
+    // The pages are read without an editor window.
+    TJadroBezOkna jadro;
     for (const Sablona& s : StartovniSablony()) {
         // Written as the editor saves a page as a template: the page read from its record, then
         // the editor's own template writers.
-        const std::unique_ptr<TdesignStranka> stranka = NactiStranku(s, s.Stranka.Name);
+        const std::unique_ptr<TdesignStranka> stranka = NactiStranku(jadro, s, s.Stranka.Name);
         UlozSablonuStranky(CestaSablony(slozka, s.Soubor, PriponaSablony), *stranka);
         ZapisPopisSablony(CestaSablony(slozka, s.Soubor, PriponaPopisuSablony), s.Titulek, s.Kategorie1, s.Kategorie2,
                           s.Kategorie3, s.Popis);

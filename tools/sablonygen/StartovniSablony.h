@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class EditorContext;
 class TdesignStranka;
 
 namespace sablony {
@@ -34,8 +35,9 @@ std::vector<Sablona> StartovniSablony();
 // The sections of "pruvodce.ini" in file order, each with its template base names.
 std::vector<std::pair<QString, QStringList>> SkupinyPruvodce();
 
-// The template's page as the editor reads it from the template, under the given name.
-std::unique_ptr<TdesignStranka> NactiStranku(const Sablona& sablona, const QString& jmeno);
+// The template's page as the editor reads it from the template, under the given name, a page of
+// the given editor core.
+std::unique_ptr<TdesignStranka> NactiStranku(EditorContext& jadro, const Sablona& sablona, const QString& jmeno);
 
 // Writes <slozkaProgramu>/sablony/<base>.sbl and .txt for every template, and
 // <slozkaProgramu>/pruvodce.ini. Raises the stream's error when a file cannot be written.

@@ -1,0 +1,53 @@
+#pragma once
+// The editor core where no main window exists (the gallery, benchmarks, tests that need none): the
+// settings and state of a new main window, a test document of its own whose pages are design
+// pages of this core, and services that do nothing, as there is no window to serve them.
+#include "EditorContext.h"
+
+#include <memory>
+
+class TJadroBezOkna : public EditorContext {
+public:
+    TJadroBezOkna();
+    ~TJadroBezOkna() override;
+
+    TDokumentTestu& Dokument() const override { return *m_dokument; }
+
+    QWidget* NastrojoveOkno(TNastrojoveOkno) override { return nullptr; }
+    bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno) const override { return false; }
+    void ZobrazNastrojoveOkno(TNastrojoveOkno, bool) override {}
+    void UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno) override {}
+    void NastavRezim(std::uint8_t rezim) override { RezimEditoru = rezim; }
+    void NastavUrovenOvladani(std::uint8_t uroven) override { UrovenOvladani = uroven; }
+    TdesignStranka* NajdiStranku(const QString& jmeno) const override;
+    bool JePlatneJmenoStranky(const QString&, QString& zprava) const override
+    {
+        zprava.clear();
+        return true;
+    }
+    void SeznamKoncuAVolaniStranky(const QString&, QStringList& konce, QStringList& volani) const override
+    {
+        konce.clear();
+        volani.clear();
+    }
+    int PocetKoncuAVolaniStranky(const QString&) const override { return 0; }
+    bool PredlohaMaTlacitkoNeboBudik() const override { return false; }
+    void ZobrazStranku(const QString&) override {}
+    void SchovejStranku(const QString&) override {}
+    void PrepniNaStrankuAKomponentu(const QString&, const QString&) override {}
+    void ZobrazNahledStranky(const QString&, int, int) override {}
+    void VratPaletuNaSipku() override {}
+    void UpdateSeznamStranek() override {}
+    void UpdateVybranouStrankuVSeznamu() override {}
+    void UpdateViditelnostStranky(TdesignStranka*, bool) override {}
+    void NastavInformaci(int, const QString&) override {}
+    void EditujPrechody() override {}
+    void EditujPrechodyNaPolicku(int, int) override {}
+    void ZobrazPrechody() override {}
+    void ZavriTestBezDotazu() override {}
+    void ZobrazNapovedu(int) override {}
+
+private:
+    std::unique_ptr<TStrankyKontejneru> m_stranky;
+    std::unique_ptr<TDokumentTestu> m_dokument;
+};
