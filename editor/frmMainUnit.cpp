@@ -12,6 +12,7 @@
 
 #include "ErrorLogUnit.h"
 #include "IniFile.h"
+#include "KontextNapovedy.h"
 #include "Napoveda.h"
 #include "NastrojovaOkna.h"
 #include "TestLauncherUnit.h"
@@ -40,7 +41,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShortcut>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -50,6 +50,9 @@
 #include <map>
 
 namespace {
+
+// The main window's own help, also that of its menus' items without one.
+constexpr int KontextHlavnihoOkna = 125;
 
 QSize velikostObrazovky()
 {
@@ -218,6 +221,10 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
         NastavVyrobuOkna(noInfoPanel, [](TfrmMain&) -> QWidget* { return new TfrmInfoPanel; });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
+    // F1 anywhere (an open menu too) and the dialogs' help buttons all come here; the window's
+    // own help is that of its menus' items without one.
+    new TCestaNapovedy([this](int kontext) { ZobrazNapovedu(kontext); }, this);
+    NastavKontextNapovedy(this, KontextHlavnihoOkna);
     // 2. Parked off screen with the standard behaviour.
     SetScreenBounds(QRect(-500, -500, 430, 80));
     SetFormBehaviour(fbhStandard);
@@ -425,36 +432,6 @@ TqxPopupMenu* podmenuAkce(TqxPopupMenu* rodic, QAction* akce)
     return sub;
 }
 
-// F1 on a highlighted item of an open menu: the menus close and the help of the item's command
-// opens (of the main window when the item has none of its own).
-class TNapovedaPolozkyMenu : public QObject {
-public:
-    TNapovedaPolozkyMenu(QObject* parent, std::function<void(int)> zobraz)
-        : QObject(parent), m_zobraz(std::move(zobraz))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
-            return false;
-        auto* menu = qobject_cast<QMenu*>(watched);
-        if (!menu)
-            return false;
-        const QAction* polozka = menu->activeAction();
-        int kontext = polozka ? polozka->property("HelpContext").toInt() : 0;
-        if (kontext <= 0)
-            kontext = KontextHlavnihoOkna;
-        while (QWidget* otevrene = QApplication::activePopupWidget())
-            otevrene->close();
-        m_zobraz(kontext);
-        return true;
-    }
-    static constexpr int KontextHlavnihoOkna = 125;
-
-private:
-    std::function<void(int)> m_zobraz;
-};
-
 } // namespace
 
 void TfrmMain::vytvorMenu()
@@ -571,15 +548,6 @@ void TfrmMain::vytvorMenu()
                 prazdna->setObjectName(QStringLiteral("soub_999"));
                 prazdna->setEnabled(false);
             }
-
-    // F1: in an open menu the help of its highlighted command, elsewhere in the window its own.
-    auto* napovedaMenu = new TNapovedaPolozkyMenu(this, [this](int kontext) { ZobrazNapovedu(kontext); });
-    for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
-        for (QMenu* menu : bar->findChildren<QMenu*>())
-            menu->installEventFilter(napovedaMenu);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("NapovedaOkna"));
-    connect(f1, &QShortcut::activated, this, [this] { ZobrazNapovedu(TNapovedaPolozkyMenu::KontextHlavnihoOkna); });
 
     m_popupToolBary = new TqxPopupMenu(this);
     m_popupToolBary->setObjectName(QStringLiteral("PopupMenu_ToolBary"));
@@ -934,10 +902,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the test
 
-bool TfrmMain::NovyTest(bool sStrankou)
+void TfrmMain::nastavPocatekNovychStranek()
 {
-    if (!ZavriTest())
-        return false;
     const QRect okno = frameGeometry();
     const QSize obrazovka = velikostObrazovky();
     if (HlavOknoOrientaceOkna == 0) {
@@ -950,9 +916,44 @@ bool TfrmMain::NovyTest(bool sStrankou)
     }
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
+}
+
+void TfrmMain::posunPocatekNovychStranek()
+{
+    const QPoint stary(PocatekNovychStranekX, PocatekNovychStranekY);
+    const QPoint dalsi(DalsiStrankaX, DalsiStrankaY);
+    nastavPocatekNovychStranek();
+    const QPoint posun = QPoint(PocatekNovychStranekX, PocatekNovychStranekY) - stary;
+    DalsiStrankaX = dalsi.x() + posun.x();
+    DalsiStrankaY = dalsi.y() + posun.y();
+    if (posun.isNull())
+        return;
+    // The pages placed at the old places and not touched since go along.
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TdesignStranka* s = m_kontejner->DesignovaStranka(i);
+        const QPoint od = s ? s->pos() - stary : QPoint();
+        if (s && !s->Zmenena && od.x() == od.y() && od.x() >= 0 && PosunNoveStranky > 0 &&
+            od.x() % PosunNoveStranky == 0) {
+            TFormUpdateGuard guard(*s);
+            SetFramePosition(s, s->pos() + posun);
+        }
+    }
+}
+
+bool TfrmMain::NovyTest(bool sStrankou)
+{
+    if (!ZavriTest())
+        return false;
+    nastavPocatekNovychStranek();
     m_kontejner->NovyTest(false);
     if (sStrankou)
         NovaPrazdnaStranka()->NastavZmenena(false);
+    // At start-up the window manager may not have framed the main window yet: the bottom of its
+    // frame, below which new pages start, is known only then.
+    PoOrameni(this, [this, puvodni = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)] {
+        if (QPoint(PocatekNovychStranekX, PocatekNovychStranekY) == puvodni)
+            posunPocatekNovychStranek();
+    });
     m_kontejner->OznacUlozeny();
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
