@@ -79,12 +79,11 @@ TRadekOkStorno RadekOkStorno(QDialog& dialog, std::function<void()> priOK, const
     r.Storno = tlacitko(dialog, QStringLiteral("Storno"), nastaveni.JmenoStorna, nastaveni.QxTlacitka);
     if (nastaveni.Napoveda)
         r.Napoveda = tlacitko(dialog, QStringLiteral("Nápověda"), QStringLiteral("HelpBtn"), nastaveni.QxTlacitka);
+    // The buttons close the dialog through their handlers below, not by a modal result of their
+    // own: OK must stay open when the dialog's checks refuse.
     if (auto* qxOK = qobject_cast<TqxButton*>(r.OK)) {
-        qxOK->SetModalResult(1);
         qxOK->SetDefault(true);
-        auto* qxStorno = static_cast<TqxButton*>(r.Storno);
-        qxStorno->SetModalResult(2);
-        qxStorno->SetCancel(true);
+        static_cast<TqxButton*>(r.Storno)->SetCancel(true);
     } else {
         r.OK->setDefault(true);
     }
