@@ -1,6 +1,7 @@
 // The OK / Storno row that every dialog gets from one helper: Escape, Storno and the title bar's
 // close give one answer, which is not OK, and OK on a dialog the author did not touch hands back
 // exactly what the dialog was given.
+#include "MessageCatcher.h"
 #include "NastaveniEditoru.h"
 #include "PruvodceTestem.h"
 #include "RadekOkStorno.h"
@@ -272,5 +273,50 @@ TEST(RadekOkStorno, TheRowHoldsTheSameButtonsInEveryDialog)
         EXPECT_EQ(storno->text(), QStringLiteral("Storno"));
         EXPECT_TRUE(ok->isDefault());
         EXPECT_FALSE(storno->isDefault());
+    }
+}
+
+TEST(RadekOkStorno, OKThatTheDialogsChecksRefuseSaysWhyAndKeepsTheDialogOpen)
+{
+    const struct {
+        const char* nazev;
+        std::function<std::unique_ptr<QDialog>()> vyrob;
+    } pripady[] = {
+        {"TdlgNastaveniParametruProOdeslaniZaznamu",
+         [] {
+             auto d = std::make_unique<TdlgNastaveniParametruProOdeslaniZaznamu>();
+             TParametryMailu m = PlnyMail();
+             m.Adresat.clear();
+             d->Nastav(m);
+             return d;
+         }},
+        {"TdlgNastaveniTestu",
+         [] {
+             auto d = std::make_unique<TdlgNastaveniTestu>(false);
+             d->chkChranit()->click();
+             return d;
+         }},
+        {"TdlgDefNovePromenne", [] { return std::make_unique<TdlgDefNovePromenne>(); }},
+        {"TdlgUlozeniProstredi", [] { return std::make_unique<TdlgUlozeniProstredi>(QStringList{}); }},
+        {"TdlgZmenaHodnotyPromenne",
+         [] {
+             auto d = std::make_unique<TdlgZmenaHodnotyPromenne>();
+             d->Nastav(QStringLiteral("Pocet"), 2, QStringLiteral("pet"));
+             return d;
+         }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        MessageCatcher zpravy;
+        std::unique_ptr<QDialog> d = p.vyrob();
+        bool otevreny = false;
+        QTimer::singleShot(0, d.get(), [&] {
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            otevreny = d->isVisible();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+        });
+        EXPECT_NE(d->exec(), int(QDialog::Accepted));
+        EXPECT_TRUE(otevreny);
+        EXPECT_EQ(zpravy.Messages.size(), 1);
     }
 }

@@ -68,6 +68,16 @@ QRect KlidnyRam(const fixtures::Displej& displej, const QString& okno)
     return predtim;
 }
 
+// The shown window of the title; asked again when a search ends empty, as it may on a loaded
+// machine where the program still remakes a window it has just shown.
+QString Okno(const fixtures::Displej& displej, const QString& titulek)
+{
+    QString okno;
+    for (int i = 0; i < 3 && okno.isEmpty(); ++i)
+        okno = displej.Okno(titulek);
+    return okno;
+}
+
 // The editor in a folder of its own (no settings: the default layout) on a display with a window
 // manager, opening the arguments.
 struct TEditorNaDispleji {
@@ -109,8 +119,8 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
     fixtures::Displej& displej = e.displej;
     QProcess& editor = e.editor;
-    const QString hlavni = displej.Okno(QStringLiteral("^Quilora - editace"));
-    const QString seznam = displej.Okno(QStringLiteral("^Seznam str"));
+    const QString hlavni = Okno(displej, QStringLiteral("^Quilora - editace"));
+    const QString seznam = Okno(displej, QStringLiteral("^Seznam str"));
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
     ASSERT_FALSE(seznam.isEmpty()) << editor.readAll().toStdString();
 
@@ -131,8 +141,8 @@ TEST(RamyNaObrazovce, ANewPageStandsWithItsFrameBelowTheMainWindow)
     TEditorNaDispleji e;
     const QString chyba = e.Spust();
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    const QString hlavni = e.displej.Okno(QStringLiteral("^Quilora - editace"));
-    const QString stranka = e.displej.Okno(QStringLiteral("^Stranka1$"));
+    const QString hlavni = Okno(e.displej, QStringLiteral("^Quilora - editace"));
+    const QString stranka = Okno(e.displej, QStringLiteral("^Stranka1$"));
     ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
     ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
     const QRect ramHlavni = KlidnyRam(e.displej, hlavni);
@@ -160,7 +170,7 @@ TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt
     const QString soubor = fixtures::WriteTst(t, e.slozka.path(), QStringLiteral("umisteni"));
     const QString chyba = e.Spust({soubor});
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    const QString stranka = e.displej.Okno(QStringLiteral("^Umistena strana"));
+    const QString stranka = Okno(e.displej, QStringLiteral("^Umistena strana"));
     ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
     const QRect ram = KlidnyRam(e.displej, stranka);
     ASSERT_FALSE(ram.isEmpty());
