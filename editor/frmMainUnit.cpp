@@ -43,16 +43,48 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
 
 // The main window's own help, also that of its menus' items without one.
 constexpr int KontextHlavnihoOkna = 125;
+
+// For a moment after a new test starts, the new pages' origin follows the main window's frame as
+// the window manager frames and places the window; the pages not touched since go along.
+class TPocatekZaOknem : public QObject {
+public:
+    TPocatekZaOknem(QWidget* okno, std::function<void()> posun)
+        : QObject(okno), m_okno(okno), m_posun(std::move(posun))
+    {
+        setObjectName(Jmeno);
+        okno->installEventFilter(this);
+        QTimer::singleShot(3000, this, &QObject::deleteLater);
+    }
+    ~TPocatekZaOknem() override { m_okno->removeEventFilter(this); }
+    static inline const QString Jmeno = QStringLiteral("PocatekZaOknem");
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        const QWindow* handle = m_okno->windowHandle();
+        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint) && handle &&
+            !handle->frameMargins().isNull())
+            QMetaObject::invokeMethod(this, [this] { m_posun(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* m_okno;
+    std::function<void()> m_posun;
+};
 
 QSize velikostObrazovky()
 {
@@ -948,12 +980,10 @@ bool TfrmMain::NovyTest(bool sStrankou)
     m_kontejner->NovyTest(false);
     if (sStrankou)
         NovaPrazdnaStranka()->NastavZmenena(false);
-    // At start-up the window manager may not have framed the main window yet: the bottom of its
-    // frame, below which new pages start, is known only then.
-    PoOrameni(this, [this, puvodni = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)] {
-        if (QPoint(PocatekNovychStranekX, PocatekNovychStranekY) == puvodni)
-            posunPocatekNovychStranek();
-    });
+    // At start-up the window manager may not have framed and placed the main window yet: the
+    // bottom of its frame, below which new pages start, is known only then.
+    delete dynamic_cast<TPocatekZaOknem*>(findChild<QObject*>(TPocatekZaOknem::Jmeno, Qt::FindDirectChildrenOnly));
+    new TPocatekZaOknem(this, [this] { posunPocatekNovychStranek(); });
     m_kontejner->OznacUlozeny();
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
