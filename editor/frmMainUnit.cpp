@@ -983,7 +983,13 @@ bool TfrmMain::NovyTest(bool sStrankou)
     // At start-up the window manager may not have framed and placed the main window yet: the
     // bottom of its frame, below which new pages start, is known only then.
     delete dynamic_cast<TPocatekZaOknem*>(findChild<QObject*>(TPocatekZaOknem::Jmeno, Qt::FindDirectChildrenOnly));
-    new TPocatekZaOknem(this, [this] { posunPocatekNovychStranek(); });
+    // An origin set otherwise meanwhile is left as it is.
+    new TPocatekZaOknem(this, [this, cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)]() mutable {
+        if (QPoint(PocatekNovychStranekX, PocatekNovychStranekY) != cekany)
+            return;
+        posunPocatekNovychStranek();
+        cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY);
+    });
     m_kontejner->OznacUlozeny();
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();
