@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QToolBar>
@@ -978,17 +979,25 @@ bool TfrmMain::NovyTest(bool sStrankou)
         return false;
     nastavPocatekNovychStranek();
     m_kontejner->NovyTest(false);
-    if (sStrankou)
-        NovaPrazdnaStranka()->NastavZmenena(false);
+    QPointer<TdesignStranka> prvni;
+    if (sStrankou) {
+        prvni = NovaPrazdnaStranka();
+        prvni->NastavZmenena(false);
+    }
     // At start-up the window manager may not have framed and placed the main window yet: the
-    // bottom of its frame, below which new pages start, is known only then.
+    // bottom of its frame, below which new pages start, is known only then. The test's first
+    // page, untouched, goes there too, wherever the window manager has put it meanwhile. An
+    // origin set otherwise meanwhile is left as it is.
     delete dynamic_cast<TPocatekZaOknem*>(findChild<QObject*>(TPocatekZaOknem::Jmeno, Qt::FindDirectChildrenOnly));
-    // An origin set otherwise meanwhile is left as it is.
-    new TPocatekZaOknem(this, [this, cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)]() mutable {
+    new TPocatekZaOknem(this, [this, prvni, cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)]() mutable {
         if (QPoint(PocatekNovychStranekX, PocatekNovychStranekY) != cekany)
             return;
         posunPocatekNovychStranek();
         cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY);
+        if (prvni && !prvni->Zmenena && prvni->isVisible() && prvni->frameGeometry().topLeft() != cekany) {
+            TFormUpdateGuard guard(*prvni);
+            SetFramePosition(prvni, cekany);
+        }
     });
     m_kontejner->OznacUlozeny();
     NastavRezim(reEditaceStranek);
