@@ -93,13 +93,14 @@ private:
 
 namespace {
 
-// Gives a window its outer rectangle again once the window manager has framed it: only then are
-// the frame's widths known, which the client area's size leaves room for.
-class TRamPoOrameni : public QObject {
+// Runs a step once the window manager has framed a window: only then are the frame's widths
+// known. Named while it waits, so that a later placement can replace one still waiting.
+class TPoOrameni : public QObject {
 public:
-    TRamPoOrameni(QWidget* window, const QRect& bounds) : QObject(window), m_window(window), m_bounds(bounds)
+    TPoOrameni(QWidget* window, std::function<void()> step, const QString& name)
+        : QObject(window), m_window(window), m_step(std::move(step))
     {
-        setObjectName(QStringLiteral("qxRamPoOrameni"));
+        setObjectName(name);
         window->installEventFilter(this);
     }
 
@@ -120,14 +121,14 @@ protected:
         const QWindow* handle = m_window->windowHandle();
         if (!handle || handle->frameMargins().isNull())
             return false;
-        // Placed after the event at hand, unless another placement has replaced this one by then.
+        // Run after the event at hand, unless it has been called off by then.
         m_window->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (!objectName().isEmpty()) {
                     setObjectName(QString());
-                    SetOuterBounds(m_window, m_bounds);
+                    m_step();
                 }
                 deleteLater();
             },
@@ -137,19 +138,32 @@ protected:
 
 private:
     QWidget* m_window;
-    QRect m_bounds;
+    std::function<void()> m_step;
 };
+
+const QString kPlacementWaiting = QStringLiteral("qxRamPoOrameni");
+
+// A later placement replaces one still waiting for the frame.
+void forgetWaitingPlacement(QWidget* window)
+{
+    if (auto* waiting = window->findChild<TPoOrameni*>(kPlacementWaiting, Qt::FindDirectChildrenOnly)) {
+        window->removeEventFilter(waiting);
+        waiting->setObjectName(QString());
+        waiting->deleteLater();
+    }
+}
+
+bool waitsForFrame(const QWidget* window)
+{
+    const QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr;
+    return handle && handle->frameMargins().isNull() && !(window->windowFlags() & Qt::FramelessWindowHint);
+}
 
 } // namespace
 
 void SetOuterBounds(QWidget* window, const QRect& bounds)
 {
-    // A later placement replaces one still waiting for the frame.
-    if (auto* waiting = window->findChild<TRamPoOrameni*>(QStringLiteral("qxRamPoOrameni"), Qt::FindDirectChildrenOnly)) {
-        window->removeEventFilter(waiting);
-        waiting->setObjectName(QString());
-        waiting->deleteLater();
-    }
+    forgetWaitingPlacement(window);
     QMargins frame;
     if (window->isWindow()) {
         window->winId();
@@ -164,9 +178,34 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     // 0. The window system is told that the position is the frame's.
     if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
         handle->setFramePosition(bounds.topLeft());
-        if (!(window->windowFlags() & Qt::FramelessWindowHint))
-            new TRamPoOrameni(window, bounds);
+        if (waitsForFrame(window))
+            new TPoOrameni(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
     }
+}
+
+void SetFramePosition(QWidget* window, const QPoint& position)
+{
+    forgetWaitingPlacement(window);
+    if (window->isWindow())
+        window->winId();
+    // A framed window is moved by its frame already.
+    if (!waitsForFrame(window)) {
+        window->move(position);
+        return;
+    }
+    // Not framed yet: the window system is told that the position is the frame's, and the frame
+    // is put there again once the window manager has drawn it.
+    window->windowHandle()->setFramePosition(position);
+    new TPoOrameni(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
+}
+
+void PoOrameni(QWidget* window, std::function<void()> step)
+{
+    if (!waitsForFrame(window)) {
+        step();
+        return;
+    }
+    new TPoOrameni(window, std::move(step), QStringLiteral("qxPoOrameni"));
 }
 
 // ---------------------------------------------------------------- TDockableForm

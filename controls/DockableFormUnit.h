@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 class QRubberBand;
 class QSplitter;
 class QTabWidget;
@@ -21,6 +23,12 @@ class TDockHost;
 
 // Gives a window an outer rectangle on the screen (frame included), as the window system knows it.
 void SetOuterBounds(QWidget* window, const QRect& bounds);
+// Puts a window's frame (its title bar) at the position and keeps its client size; a window the
+// window manager has not framed yet gets its frame there once it has.
+void SetFramePosition(QWidget* window, const QPoint& position);
+// Runs the step once the window manager has framed the window (at once when it has, or when the
+// window has no frame).
+void PoOrameni(QWidget* window, std::function<void()> step);
 
 class TDockableForm : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "d_stranka.h"
 
+#include "DockableFormUnit.h"
 #include "Formatting.h"
 #include "Texty.h"
 #include "d_IO.h"
@@ -719,6 +720,9 @@ void TdesignStranka::showEvent(QShowEvent* event)
         m_umistovaniOknem = true;
         m_cekaNaVykresleni = true;
         ++m_umisteni;
+        // Wherever the page was placed before it first shows (a new page, a page read from its
+        // record), the place is its frame's: the title bar stands there, on the screen.
+        SetFramePosition(this, pos());
     }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();

@@ -1,18 +1,15 @@
 #include "dlgPoradiKomponentUnit.h"
 
-#include "EditorContext.h"
+#include "KontextNapovedy.h"
+#include "RadekOkStorno.h"
 #include "Texty.h"
 #include "d_utils.h"
 
-#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,12 +50,7 @@ TdlgPoradiKomponent::TdlgPoradiKomponent(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgPoradiKomponent"));
     setWindowTitle(Texty::sPoradiKomponent);
-    setProperty("HelpContext", 14);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] {
-        if (frmMain)
-            frmMain->ZobrazNapovedu(14);
-    });
+    NastavKontextNapovedy(this, 14);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Texty::sPoradiKomponent, this));
     auto* radek = new QHBoxLayout;
@@ -82,17 +74,16 @@ TdlgPoradiKomponent::TdlgPoradiKomponent(QWidget* parent) : QDialog(parent)
     sipky->addStretch();
     radek->addLayout(sipky);
     layout->addLayout(radek);
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* ok = tlacitka->addButton(Texty::sOK, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    tlacitka->addButton(Texty::sStorno, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] {
-        Pouzij();
-        done(1);
-    });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, [this] { done(2); });
-    layout->addWidget(tlacitka);
+    TNastaveniRadku nastaveniRadku;
+    nastaveniRadku.VysledekStorna = 2;
+    RadekOkStorno(
+        *this,
+        [this] {
+            m_zmeneno = Pouzij();
+            done(1);
+        },
+        nastaveniRadku)
+        .PridejDo(layout);
     connect(m_nahoru, &QToolButton::clicked, this, &TdlgPoradiKomponent::PosunNahoru);
     connect(m_dolu, &QToolButton::clicked, this, &TdlgPoradiKomponent::PosunDolu);
 }
@@ -117,22 +108,27 @@ void TdlgPoradiKomponent::Napln(QWidget* stranka)
 int TdlgPoradiKomponent::Zobraz(QWidget* stranka, const std::function<void()>& zmeneno)
 {
     Napln(stranka);
+    m_zmeneno = false;
     const int vysledek = exec();
-    if (vysledek == 1 && zmeneno)
+    if (vysledek == 1 && m_zmeneno && zmeneno)
         zmeneno();
     return vysledek;
 }
 
-void TdlgPoradiKomponent::Pouzij()
+bool TdlgPoradiKomponent::Pouzij()
 {
     if (!m_stranka)
-        return;
+        return false;
+    bool zmena = false;
     for (int i = 0; i < m_seznam->count(); ++i) {
         // Looked up by name: a line whose component is gone (or renamed) is skipped.
         QWidget* w = m_stranka->findChild<QWidget*>(m_seznam->item(i)->text(), Qt::FindDirectChildrenOnly);
-        if (w && JeKomponentaVPoradi(w))
+        if (w && JeKomponentaVPoradi(w) && PoradiKomponenty(w) != i + 1) {
             NastavPoradi(w, i + 1);
+            zmena = true;
+        }
     }
+    return zmena;
 }
 
 void TdlgPoradiKomponent::Presun(int z, int na)

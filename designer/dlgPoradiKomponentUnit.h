@@ -13,12 +13,13 @@ public:
     explicit TdlgPoradiKomponent(QWidget* parent = nullptr);
 
     // Fills the list from the page and shows the dialog modally; after OK the page's components
-    // take the new order and `zmeneno` (the page's changed mark) runs. The modal result.
+    // take the new order and, when it differs from the old one, `zmeneno` (the page's changed
+    // mark) runs. The modal result.
     int Zobraz(QWidget* stranka, const std::function<void()>& zmeneno = {});
     // Fills the list without showing the dialog.
     void Napln(QWidget* stranka);
-    // The list's order applied to the page (what OK does).
-    void Pouzij();
+    // The list's order applied to the page (what OK does); true when a component's place changed.
+    bool Pouzij();
 
     void PosunNahoru();
     void PosunDolu();
@@ -31,6 +32,7 @@ public:
 
 private:
     QWidget* m_stranka = nullptr;
+    bool m_zmeneno = false;
     QListWidget* m_seznam;
     QToolButton* m_nahoru;
     QToolButton* m_dolu;

@@ -75,20 +75,27 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     StringGridZadani->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     StringGridZadani->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     horni->addWidget(StringGridZadani, 1);
+    // Rows of a line each: at the grid's roomy default only two values showed in the overview.
+    const int radek = StringGridZadani->fontMetrics().height() + 4;
+    StringGridZadani->verticalHeader()->setMinimumSectionSize(radek);
+    StringGridZadani->verticalHeader()->setDefaultSectionSize(radek);
+    StringGridZadani->setMinimumHeight(StringGridZadani->horizontalHeader()->sizeHint().height() + 3 * radek + 4);
     QGroupBox* body = SkupinaBodu(TabSheetBody, edtBodyZaSpravnou, edtBodyZaSpatnou);
     // The points stand below the overview, not beside it: beside them the grid was too narrow
     // for its own column captions.
-    bl->addLayout(horni, 2);
+    bl->addLayout(horni, 1);
     bl->addWidget(body);
     auto* postupy = new QGroupBox(Texty::sSpravnePostupy, TabSheetBody);
     auto* pl = new QVBoxLayout(postupy);
     MemoSpravnePostupy = new QPlainTextEdit(postupy);
     MemoSpravnePostupy->setObjectName(QStringLiteral("MemoSpravnePostupy"));
+    // Three procedures show at once, more scroll; the overview above takes the rest of the tab.
+    MemoSpravnePostupy->setFixedHeight(3 * MemoSpravnePostupy->fontMetrics().lineSpacing() + 10);
     pl->addWidget(MemoSpravnePostupy);
     auto* poznamka = new QLabel(Texty::sPoznamkaPostupy, postupy);
     poznamka->setWordWrap(true);
     pl->addWidget(poznamka);
-    bl->addWidget(postupy, 1);
+    bl->addWidget(postupy);
 
     NastavBunku(StringGridUdaje, 0, 0, QString());
     NastavBunku(StringGridUdaje, 0, 1, QString());

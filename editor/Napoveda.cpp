@@ -3,21 +3,14 @@
 #include "Texty.h"
 #include "dlgMsgUnit.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QTextBrowser>
 
-TNapoveda::TNapoveda(QString programFolder) : m_programFolder(std::move(programFolder))
-{
-    qApp->installEventFilter(this);
-}
+TNapoveda::TNapoveda(QString programFolder) : m_programFolder(std::move(programFolder)) {}
 
 TNapoveda::~TNapoveda()
 {
-    qApp->removeEventFilter(this);
     delete m_okno;
 }
 
@@ -57,34 +50,6 @@ bool TNapoveda::Zobraz(int kontext)
         m_okno->scrollToAnchor(QStringLiteral("kontext%1").arg(kontext));
     m_okno->show();
     m_okno->raise();
-    return true;
-}
-
-int TNapoveda::KontextWidgetu(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const int kontext = w->property("HelpContext").toInt();
-        if (kontext > 0)
-            return kontext;
-    }
-    return 0;
-}
-
-bool TNapoveda::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* klavesa = static_cast<QKeyEvent*>(event);
-    if (klavesa->key() != Qt::Key_F1 || klavesa->modifiers() != Qt::NoModifier)
-        return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // A menu answers for its highlighted item itself; the help window has no context.
-    if (!widget || qobject_cast<QMenu*>(widget) || widget->window() == m_okno)
-        return false;
-    const int kontext = KontextWidgetu(widget);
-    if (kontext <= 0)
-        return false;
-    Zobraz(kontext);
     return true;
 }
 

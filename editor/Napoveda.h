@@ -6,10 +6,8 @@
 // The help file is "Quilora.html" in the program's folder; the page of context n is the anchor
 // "kontext<n>" in it (for example "Quilora.html#kontext43").
 //
-// F1 anywhere in the editor's windows opens the context of the focused control's nearest window
-// or control that names one (the dynamic property "HelpContext"), as a dialog's F1 did under
-// WinHelp; windows with an F1 of their own (the main window, its menus) keep it.
-#include <QObject>
+// F1 and the "Nápověda" buttons reach it by the one route of KontextNapovedy.h, which the main
+// window installs.
 #include <QPointer>
 #include <QString>
 #include <QTextBrowser>
@@ -17,10 +15,12 @@
 
 #include <vector>
 
-class TNapoveda : public QObject {
+class TNapoveda {
 public:
     explicit TNapoveda(QString programFolder);
-    ~TNapoveda() override;
+    ~TNapoveda();
+    TNapoveda(const TNapoveda&) = delete;
+    TNapoveda& operator=(const TNapoveda&) = delete;
 
     // The help file's full name.
     QString Soubor() const;
@@ -31,12 +31,6 @@ public:
     bool Zobraz(int kontext);
     // The browser window; none before the first page was shown.
     QTextBrowser* Okno() const { return m_okno; }
-
-    // The context of a widget: its own, else that of the nearest parent naming one; 0 for none.
-    static int KontextWidgetu(const QWidget* widget);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString m_programFolder;

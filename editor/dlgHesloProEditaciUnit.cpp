@@ -1,15 +1,13 @@
 #include "dlgHesloProEditaciUnit.h"
 
-#include "EditorContext.h"
+#include "KontextNapovedy.h"
+#include "RadekOkStorno.h"
 #include "Texty.h"
 #include "b_utils.h"
 
-#include <QDialogButtonBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,12 +20,7 @@ void NastavHvezdickovyVstup(QLineEdit& edit)
 
 void NastavNapovedu(QDialog& dialog, int kontext)
 {
-    dialog.setProperty("HelpContext", kontext);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-    QObject::connect(f1, &QShortcut::activated, &dialog, [kontext] {
-        if (frmMain)
-            frmMain->ZobrazNapovedu(kontext);
-    });
+    NastavKontextNapovedy(&dialog, kontext);
 }
 
 TdlgHesloProEditaci::TdlgHesloProEditaci(QWidget* parent) : QDialog(parent)
@@ -67,14 +60,7 @@ TdlgHesloProEditaci::TdlgHesloProEditaci(QWidget* parent) : QDialog(parent)
     NastavHvezdickovyVstup(*m_heslo);
     layout->addWidget(m_heslo);
 
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* ok = tlacitka->addButton(Texty::sOK, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    tlacitka->addButton(Texty::sStorno, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { done(1); });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, [this] { done(2); });
-    layout->addWidget(tlacitka);
+    RadekOkStorno(*this).PridejDo(layout);
     setMinimumWidth(300);
 }
 

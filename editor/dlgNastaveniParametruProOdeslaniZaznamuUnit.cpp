@@ -1,5 +1,7 @@
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
 
+#include "RadekOkStorno.h"
+
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgMsgUnit.h"
@@ -43,23 +45,11 @@ TdlgNastaveniParametruProOdeslaniZaznamu::TdlgNastaveniParametruProOdeslaniZazna
     text->setObjectName(QStringLiteral("lblInfo"));
     info->addWidget(text, 1);
     layout->addLayout(info);
-    auto* radek = new QHBoxLayout;
-    radek->addStretch();
-    auto* ok = new TqxButton(this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->SetCaption(QStringLiteral("OK"));
-    ok->SetDefault(true);
-    auto* storno = new TqxButton(this);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    storno->SetCaption(QStringLiteral("Storno"));
-    storno->SetCancel(true);
-    for (TqxButton* b : {ok, storno}) {
-        b->setFixedSize(75, 25);
-        radek->addWidget(b);
-    }
-    layout->addLayout(radek);
-    connect(ok, &QPushButton::clicked, this, &TdlgNastaveniParametruProOdeslaniZaznamu::OKBtnClick);
-    connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    TNastaveniRadku radek;
+    radek.Tvar = TNastaveniRadku::TTvar::Vpravo;
+    radek.QxTlacitka = true;
+    radek.VysledekStorna = mrCancel;
+    RadekOkStorno(*this, [this] { OKBtnClick(); }, radek).PridejDo(layout);
 }
 
 void TdlgNastaveniParametruProOdeslaniZaznamu::Nastav(const TParametryMailu& mail)

@@ -1,5 +1,7 @@
 #include "dlgNastaveniTestuUnit.h"
 
+#include "RadekOkStorno.h"
+
 #include "Graphics.h"
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
@@ -31,14 +33,7 @@ TdlgNastaveniTestu::TdlgNastaveniTestu(bool chraneny, QWidget* parent) : QDialog
     NastavHvezdickovyVstup(*m_heslo);
     radek->addWidget(m_heslo);
     layout->addLayout(radek);
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* ok = tlacitka->addButton(Texty::sOK, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    tlacitka->addButton(Texty::sStorno, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &TdlgNastaveniTestu::accept);
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(tlacitka);
+    RadekOkStorno(*this).PridejDo(layout);
     connect(m_chranit, &QCheckBox::clicked, this, &TdlgNastaveniTestu::AktualizujHeslo);
     AktualizujHeslo();
 }

@@ -1,4 +1,6 @@
 #include "dlgParametryProstrediUnit.h"
+
+#include "RadekOkStorno.h"
 #include "Dialogs.h"
 
 #include "Graphics.h"
@@ -24,6 +26,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,17 +111,11 @@ TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* par
     m_zalozky->PridejZalozku(tabAkce(), QStringLiteral("Seznam akcí"));
     m_zalozky->PridejZalozku(tabPrechody(), QStringLiteral("Přechody mezi stránkami"));
 
-    auto* box = new QDialogButtonBox(this);
-    m_ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("OKBtn"));
-    m_ok->setDefault(true);
-    QPushButton* storno = box->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_zalozky, 1);
-    layout->addWidget(box);
+    const TRadekOkStorno radek = RadekOkStorno(*this);
+    m_ok = radek.OK;
+    radek.PridejDo(layout);
     // The pages hold their settings a little closer than other dialogs: with the captions that
     // wrap, the longest page would not fit the designed height otherwise.
     ZhustiRozvrzeni(m_zalozky, 4, 4);
@@ -268,14 +266,16 @@ QWidget* TdlgParametryProstredi::tabAkce()
     auto* gl = new QGridLayout(g);
     // A sample of each look beside its choice.
     auto ukazka = [g](bool ikonou) {
-        QPixmap p(81, ikonou ? 75 : 72);
+        // As wide as the longest text needs, with the margin it has on the left.
+        const int sirka = std::max(81, 12 + g->fontMetrics().horizontalAdvance(QStringLiteral("konec podm.")));
+        QPixmap p(sirka, ikonou ? 75 : 72);
         p.fill(Qt::white);
         QPainter painter(&p);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(6, 4, 75, 16), Qt::AlignLeft, QStringLiteral("podmínka"));
-        painter.drawText(QRect(16, 24, 65, 16), Qt::AlignLeft, QStringLiteral("akce"));
+        painter.drawText(QRect(6, 4, sirka - 6, 16), Qt::AlignLeft, QStringLiteral("podmínka"));
+        painter.drawText(QRect(16, 24, sirka - 16, 16), Qt::AlignLeft, QStringLiteral("akce"));
         if (ikonou)
-            painter.drawText(QRect(6, 46, 75, 16), Qt::AlignLeft, QStringLiteral("konec podm."));
+            painter.drawText(QRect(6, 46, sirka - 6, 16), Qt::AlignLeft, QStringLiteral("konec podm."));
         else
             painter.drawLine(6, 54, 70, 54);
         auto* label = new QLabel(g);

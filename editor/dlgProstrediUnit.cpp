@@ -1,6 +1,7 @@
 #include "dlgProstrediUnit.h"
 
 #include "Prostredi.h"
+#include "RadekOkStorno.h"
 #include "Texty.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
@@ -16,20 +17,15 @@
 
 namespace {
 
+// OK runs the dialog's own checks.
 QDialogButtonBox* tlacitka(QDialog* dlg, QPushButton*& ok, std::function<bool()> kontrola)
 {
-    auto* box = new QDialogButtonBox(dlg);
-    ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    QPushButton* storno = box->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    QObject::connect(ok, &QPushButton::clicked, dlg, [dlg, kontrola] {
+    const TRadekOkStorno radek = RadekOkStorno(*dlg, [dlg, kontrola] {
         if (kontrola())
             dlg->accept();
     });
-    QObject::connect(storno, &QPushButton::clicked, dlg, &QDialog::reject);
-    return box;
+    ok = radek.OK;
+    return radek.Box;
 }
 
 } // namespace

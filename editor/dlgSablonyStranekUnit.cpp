@@ -1,5 +1,7 @@
 #include "dlgSablonyStranekUnit.h"
 
+#include "RadekOkStorno.h"
+
 #include "SablonyStranek.h"
 #include "SluzbaDialogu.h"
 #include "Texty.h"
@@ -132,9 +134,11 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
     m_popis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for four lines of description, whatever the template says.
     m_popis->setFixedHeight(qMax(48, 4 * m_popis->fontMetrics().lineSpacing()));
-    m_ok = pojmenuj(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
-    m_ok->setDefault(true);
-    m_storno = pojmenuj(new QPushButton(QStringLiteral("Storno"), this), "CancelBtn");
+    TNastaveniRadku nastaveniRadku;
+    nastaveniRadku.Tvar = TNastaveniRadku::TTvar::Vpravo;
+    const TRadekOkStorno radekOkStorno = RadekOkStorno(*this, [this] { Potvrd(); }, nastaveniRadku);
+    m_ok = radekOkStorno.OK;
+    m_storno = radekOkStorno.Storno;
     m_zavrit = pojmenuj(new QPushButton(Texty::sZavrit, this), "btnZavrit");
     auto* radekPopis = new QHBoxLayout;
     {
@@ -144,10 +148,7 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
     }
     radekPopis->addWidget(m_ikona);
     radekPopis->addWidget(m_popis, 1);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(m_ok);
-    tlacitka->addWidget(m_storno);
+    QHBoxLayout* tlacitka = radekOkStorno.Radek;
     tlacitka->addWidget(m_zavrit);
 
     auto* nahore = new QHBoxLayout;
@@ -159,8 +160,6 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
     layout->addLayout(tlacitka);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_ok, &QPushButton::clicked, this, &TdlgSablonyStranek::Potvrd);
-    connect(m_storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_zavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_uprav, &QAction::triggered, this, &TdlgSablonyStranek::UpravSablonu);
     connect(m_smaz, &QAction::triggered, this, &TdlgSablonyStranek::SmazSablonu);

@@ -1,5 +1,7 @@
 #include "dlgTextPochvalyApokaraniUnit.h"
 
+#include "RadekOkStorno.h"
+
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgMsgUnit.h"
@@ -27,22 +29,9 @@ TdlgTextPochvalyApokarani::TdlgTextPochvalyApokarani(QWidget* parent) : QDialog(
     form->addRow(Texty::sPochvala, edtPochvala);
     form->addRow(Texty::sPokarani, edtPokarani);
     layout->addLayout(form);
-    auto* radek = new QHBoxLayout;
-    radek->addStretch();
-    auto* ok = new TqxButton(this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->SetCaption(QStringLiteral("OK"));
-    ok->SetModalResult(mrOk);
-    ok->SetDefault(true);
-    auto* storno = new TqxButton(this);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    storno->SetCaption(QStringLiteral("Storno"));
-    storno->SetModalResult(mrCancel);
-    storno->SetCancel(true);
-    for (TqxButton* b : {ok, storno}) {
-        b->setFixedSize(75, 25);
-        radek->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, b] { done(b->ModalResult()); });
-    }
-    layout->addLayout(radek);
+    TNastaveniRadku radek;
+    radek.Tvar = TNastaveniRadku::TTvar::Vpravo;
+    radek.QxTlacitka = true;
+    radek.VysledekStorna = mrCancel;
+    RadekOkStorno(*this, [this] { done(mrOk); }, radek).PridejDo(layout);
 }

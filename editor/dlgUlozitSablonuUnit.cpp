@@ -1,5 +1,7 @@
 #include "dlgUlozitSablonuUnit.h"
 
+#include "RadekOkStorno.h"
+
 #include "Formatting.h"
 #include "SablonyStranek.h"
 #include "SluzbaDialogu.h"
@@ -96,19 +98,22 @@ TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* pare
     nahled->addWidget(m_obrazek, 2, 1);
     nahled->addWidget(m_jmenoObrazku, 3, 0, 1, 2);
 
-    m_ok = pojmenuj(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
-    m_ok->setDefault(true);
-    auto* storno = pojmenuj(new QPushButton(QStringLiteral("Storno"), this), "CancelBtn");
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(m_ok);
-    tlacitka->addWidget(storno);
+    TNastaveniRadku nastaveniRadku;
+    nastaveniRadku.Tvar = TNastaveniRadku::TTvar::Vpravo;
+    const TRadekOkStorno radek = RadekOkStorno(
+        *this,
+        [this] {
+            if (Zkontroluj())
+                accept();
+        },
+        nastaveniRadku);
+    m_ok = radek.OK;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(skupinaNazev);
     layout->addWidget(skupinaKategorie);
     layout->addWidget(skupinaNahled);
-    layout->addLayout(tlacitka);
+    radek.PridejDo(layout);
     setMinimumWidth(380);
 
     connect(m_jmeno, &QLineEdit::textChanged, this, &TdlgUlozitSablonu::zmenaTitulku);
@@ -116,11 +121,6 @@ TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* pare
     for (QRadioButton* r : {m_bez, m_automaticky, m_vlastni})
         connect(r, &QRadioButton::clicked, this, &TdlgUlozitSablonu::AktualizujNahled);
     connect(m_obrazek, &QPushButton::clicked, this, &TdlgUlozitSablonu::VyberObrazek);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (Zkontroluj())
-            accept();
-    });
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
     m_soubor->blockSignals(true);
     m_soubor->clear();

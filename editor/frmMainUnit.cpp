@@ -12,6 +12,7 @@
 
 #include "ErrorLogUnit.h"
 #include "IniFile.h"
+#include "KontextNapovedy.h"
 #include "Napoveda.h"
 #include "NastrojovaOkna.h"
 #include "TestLauncherUnit.h"
@@ -40,16 +41,51 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShortcut>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
+
+// The main window's own help, also that of its menus' items without one.
+constexpr int KontextHlavnihoOkna = 125;
+
+// For a moment after a new test starts, the new pages' origin follows the main window's frame as
+// the window manager frames and places the window; the pages not touched since go along.
+class TPocatekZaOknem : public QObject {
+public:
+    TPocatekZaOknem(QWidget* okno, std::function<void()> posun)
+        : QObject(okno), m_okno(okno), m_posun(std::move(posun))
+    {
+        setObjectName(Jmeno);
+        okno->installEventFilter(this);
+        QTimer::singleShot(3000, this, &QObject::deleteLater);
+    }
+    ~TPocatekZaOknem() override { m_okno->removeEventFilter(this); }
+    static inline const QString Jmeno = QStringLiteral("PocatekZaOknem");
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        const QWindow* handle = m_okno->windowHandle();
+        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint) && handle &&
+            !handle->frameMargins().isNull())
+            QMetaObject::invokeMethod(this, [this] { m_posun(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* m_okno;
+    std::function<void()> m_posun;
+};
 
 QSize velikostObrazovky()
 {
@@ -218,6 +254,10 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
         NastavVyrobuOkna(noInfoPanel, [](TfrmMain& m) -> QWidget* { return new TfrmInfoPanel(m); });
     // 1. The help file beside the program.
     m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
+    // F1 anywhere (an open menu too) and the dialogs' help buttons all come here; the window's
+    // own help is that of its menus' items without one.
+    new TCestaNapovedy([this](int kontext) { ZobrazNapovedu(kontext); }, this);
+    NastavKontextNapovedy(this, KontextHlavnihoOkna);
     // 2. Parked off screen with the standard behaviour.
     SetScreenBounds(QRect(-500, -500, 430, 80));
     SetFormBehaviour(fbhStandard);
@@ -412,36 +452,6 @@ TqxPopupMenu* podmenuAkce(TqxPopupMenu* rodic, QAction* akce)
     return sub;
 }
 
-// F1 on a highlighted item of an open menu: the menus close and the help of the item's command
-// opens (of the main window when the item has none of its own).
-class TNapovedaPolozkyMenu : public QObject {
-public:
-    TNapovedaPolozkyMenu(QObject* parent, std::function<void(int)> zobraz)
-        : QObject(parent), m_zobraz(std::move(zobraz))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
-            return false;
-        auto* menu = qobject_cast<QMenu*>(watched);
-        if (!menu)
-            return false;
-        const QAction* polozka = menu->activeAction();
-        int kontext = polozka ? polozka->property("HelpContext").toInt() : 0;
-        if (kontext <= 0)
-            kontext = KontextHlavnihoOkna;
-        while (QWidget* otevrene = QApplication::activePopupWidget())
-            otevrene->close();
-        m_zobraz(kontext);
-        return true;
-    }
-    static constexpr int KontextHlavnihoOkna = 125;
-
-private:
-    std::function<void(int)> m_zobraz;
-};
-
 } // namespace
 
 void TfrmMain::vytvorMenu()
@@ -558,15 +568,6 @@ void TfrmMain::vytvorMenu()
                 prazdna->setObjectName(QStringLiteral("soub_999"));
                 prazdna->setEnabled(false);
             }
-
-    // F1: in an open menu the help of its highlighted command, elsewhere in the window its own.
-    auto* napovedaMenu = new TNapovedaPolozkyMenu(this, [this](int kontext) { ZobrazNapovedu(kontext); });
-    for (TqxMainMenu* bar : {m_menuVodorovne, m_menuSvisle})
-        for (QMenu* menu : bar->findChildren<QMenu*>())
-            menu->installEventFilter(napovedaMenu);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("NapovedaOkna"));
-    connect(f1, &QShortcut::activated, this, [this] { ZobrazNapovedu(TNapovedaPolozkyMenu::KontextHlavnihoOkna); });
 
     m_popupToolBary = new TqxPopupMenu(this);
     m_popupToolBary->setObjectName(QStringLiteral("PopupMenu_ToolBary"));
@@ -924,10 +925,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the test
 
-bool TfrmMain::NovyTest(bool sStrankou)
+void TfrmMain::nastavPocatekNovychStranek()
 {
-    if (!ZavriTest())
-        return false;
     const QRect okno = frameGeometry();
     const QSize obrazovka = velikostObrazovky();
     if (HlavOknoOrientaceOkna == 0) {
@@ -940,9 +939,56 @@ bool TfrmMain::NovyTest(bool sStrankou)
     }
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
+}
+
+void TfrmMain::posunPocatekNovychStranek()
+{
+    const QPoint stary(PocatekNovychStranekX, PocatekNovychStranekY);
+    const QPoint dalsi(DalsiStrankaX, DalsiStrankaY);
+    nastavPocatekNovychStranek();
+    const QPoint posun = QPoint(PocatekNovychStranekX, PocatekNovychStranekY) - stary;
+    DalsiStrankaX = dalsi.x() + posun.x();
+    DalsiStrankaY = dalsi.y() + posun.y();
+    if (posun.isNull())
+        return;
+    // The pages placed at the old places and not touched since go along.
+    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
+        TdesignStranka* s = m_kontejner->DesignovaStranka(i);
+        const QPoint od = s ? s->pos() - stary : QPoint();
+        if (s && !s->Zmenena && od.x() == od.y() && od.x() >= 0 && PosunNoveStranky > 0 &&
+            od.x() % PosunNoveStranky == 0) {
+            TFormUpdateGuard guard(*s);
+            SetFramePosition(s, s->pos() + posun);
+        }
+    }
+}
+
+bool TfrmMain::NovyTest(bool sStrankou)
+{
+    if (!ZavriTest())
+        return false;
+    nastavPocatekNovychStranek();
     m_kontejner->NovyTest(false);
-    if (sStrankou)
-        NovaPrazdnaStranka()->NastavZmenena(false);
+    QPointer<TdesignStranka> prvni;
+    if (sStrankou) {
+        prvni = NovaPrazdnaStranka();
+        prvni->NastavZmenena(false);
+    }
+    // At start-up the window manager may not have framed and placed the main window yet: the
+    // bottom of its frame, below which new pages start, is known only then. The test's first
+    // page, untouched, goes there too, wherever the window manager has put it meanwhile. An
+    // origin set otherwise meanwhile is left as it is.
+    delete dynamic_cast<TPocatekZaOknem*>(findChild<QObject*>(TPocatekZaOknem::Jmeno, Qt::FindDirectChildrenOnly));
+    new TPocatekZaOknem(this, [this, prvni, cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)]() mutable {
+        if (QPoint(PocatekNovychStranekX, PocatekNovychStranekY) != cekany)
+            return;
+        posunPocatekNovychStranek();
+        cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY);
+        if (prvni && !prvni->Zmenena && prvni->isVisible() && prvni->frameGeometry().topLeft() != cekany) {
+            TFormUpdateGuard guard(*prvni);
+            SetFramePosition(prvni, cekany);
+        }
+    });
     m_kontejner->OznacUlozeny();
     NastavRezim(reEditaceStranek);
     UpdateAkciPodleRezimu();

@@ -352,6 +352,10 @@ private:
     void ObnovSouboryStranek();
     // Places a new page at the next new-page place and moves that place on.
     void umistiNovouStranku(TdesignStranka& stranka);
+    // The new pages' origin below (or beside) the main window's frame.
+    void nastavPocatekNovychStranek();
+    // The origin again once the frame is known; the untouched pages at the old places follow.
+    void posunPocatekNovychStranek();
     // After an open: the first page is the one shown; the master page lays itself out once.
     void poOtevreniTestu();
     // The page of the test whose window is active; none when no page window is.

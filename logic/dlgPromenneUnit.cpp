@@ -2,6 +2,7 @@
 
 #include "DockableFormUnit.h"
 #include "Graphics.h"
+#include "RadekOkStorno.h"
 #include "Texty.h"
 #include "Vlastnosti.h"
 #include "b_utils.h"
@@ -10,7 +11,6 @@
 #include "qxEdit.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,19 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// OK runs the dialog's own checks; Storno closes it.
-QDialogButtonBox* tlacitka(QDialog* dlg, QPushButton*& ok)
-{
-    auto* box = new QDialogButtonBox(dlg);
-    ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    QPushButton* storno = box->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    QObject::connect(storno, &QPushButton::clicked, dlg, &QDialog::reject);
-    return box;
-}
 
 bool jeIdentifikator(const QString& jmeno)
 {
@@ -100,12 +87,14 @@ TdlgDefNovePromenne::TdlgDefNovePromenne(QWidget* parent) : QDialog(parent)
     form->addRow(Texty::sPocHodnota, hodnota);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(tlacitka(this, m_ok));
-    connect(m_typ, &QComboBox::currentIndexChanged, this, [this] { ZmenaTypu(); });
-    connect(m_ok, &QPushButton::clicked, this, [this] {
+    // OK runs the dialog's own checks.
+    const TRadekOkStorno radek = RadekOkStorno(*this, [this] {
         if (Zkontroluj())
             accept();
     });
+    m_ok = radek.OK;
+    radek.PridejDo(layout);
+    connect(m_typ, &QComboBox::currentIndexChanged, this, [this] { ZmenaTypu(); });
 }
 
 int TdlgDefNovePromenne::Typ() const
@@ -176,11 +165,12 @@ TdlgZmenaHodnotyPromenne::TdlgZmenaHodnotyPromenne(QWidget* parent) : QDialog(pa
     form->addRow(Texty::sPocHodnota, hodnota);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(tlacitka(this, m_ok));
-    connect(m_ok, &QPushButton::clicked, this, [this] {
+    const TRadekOkStorno radek = RadekOkStorno(*this, [this] {
         if (Zkontroluj())
             accept();
     });
+    m_ok = radek.OK;
+    radek.PridejDo(layout);
 }
 
 void TdlgZmenaHodnotyPromenne::Nastav(const QString& jmeno, int typ, const QString& hodnota)

@@ -5,6 +5,7 @@
 #include "Texty.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
+#include "KontextNapovedy.h"
 #include "qxPopupMenu.h"
 
 #include <QAbstractButton>
@@ -472,7 +473,7 @@ TfrmEditacePrechodu::TfrmEditacePrechodu(EditorContext& jadro, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEditacePrechodu"));
     setWindowTitle(Texty::sEditacePrechoduCaption);
-    setProperty("HelpContext", 64);
+    NastavKontextNapovedy(this, 64);
     setSizeGripEnabled(true);
     m_def.ZadejJmenoPropojeni = [this](QString& jmeno) { return zadejJmenoPropojeni(jmeno); };
     m_def.PriZmeneSeznamuPropojek = [this] { naplnSeznamPropojek(); };
@@ -1239,10 +1240,6 @@ void TfrmEditacePrechodu::keyPressEvent(QKeyEvent* event)
     if (m_tazeni && event->key() == Qt::Key_Escape) {
         konecTazeni();
         priZmeneBunky(m_def.AktualniSloupec, m_def.AktualniRadek, -1, -1);
-        return;
-    }
-    if (event->key() == Qt::Key_F1 && frmMain) {
-        frmMain->ZobrazNapovedu(64);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -237,16 +237,28 @@ TEST(dlgPoradiKomponent, ListsByTabOrderAndRenumbersFromOne)
     // Zobraz fills the list again from the page; the order above is applied by hand first.
     dlg.Pouzij();
     EXPECT_EQ(dlg.Zobraz(&stranka, [&zmeneno] { zmeneno = true; }), 1);
-    EXPECT_TRUE(zmeneno);
+    // The order stood as the list shows it: OK changes nothing and the page stays unchanged.
+    EXPECT_FALSE(zmeneno);
     EXPECT_EQ(PoradiKomponenty(tlacitko), 1);
     EXPECT_EQ(PoradiKomponenty(edit), 2);
     EXPECT_EQ(PoradiKomponenty(kalkulacka), 3);
+    // Moved in the dialog: the page takes the new order and is changed.
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        dlg.Presun(0, 2);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dlg.Zobraz(&stranka, [&zmeneno] { zmeneno = true; }), 1);
+    EXPECT_TRUE(zmeneno);
+    EXPECT_EQ(PoradiKomponenty(edit), 1);
+    EXPECT_EQ(PoradiKomponenty(kalkulacka), 2);
+    EXPECT_EQ(PoradiKomponenty(tlacitko), 3);
 
     // A line whose component is gone is skipped.
     dlg.Napln(&stranka);
     delete edit;
     dlg.Pouzij();
-    EXPECT_EQ(PoradiKomponenty(tlacitko), 1);
+    EXPECT_EQ(PoradiKomponenty(kalkulacka), 2);
+    EXPECT_EQ(PoradiKomponenty(tlacitko), 3);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "JadroBezOkna.h"
 #include "OknoEditoru.h"
 
+#include "KontextNapovedy.h"
 #include "Napoveda.h"
 #include "NastrojovaOkna.h"
+#include "RadekOkStorno.h"
+#include "dlgNoveJmenoKomponentyUnit.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgEditaceCykluUnit.h"
 #include "dlgEditacePodminkyUnit.h"
@@ -14,6 +17,7 @@
 #include "dlgPoradiKomponentUnit.h"
 #include "dlgSmazatRidiciStrukturuUnit.h"
 #include "dlgTextPochvalyApokaraniUnit.h"
+#include "frmEditacePrechoduUnit.h"
 #include "v_budik.h"
 #include "v_editradek.h"
 #include "v_image.h"
@@ -28,6 +32,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
@@ -85,6 +91,8 @@ const std::vector<TDialog>& Dialogy()
         {"TdlgTextPochvalyApokarani", [](EditorContext&) { return new TdlgTextPochvalyApokarani; }},
         {"TdlgNastaveniParametruProOdeslaniZaznamu", [](EditorContext&) { return new TdlgNastaveniParametruProOdeslaniZaznamu; }},
         {"TdlgPoradiKomponent", [](EditorContext&) { return new TdlgPoradiKomponent; }},
+        {"TdlgNoveJmenoKomponenty", [](EditorContext&) { return new TdlgNoveJmenoKomponenty; }},
+        {"TfrmEditacePrechodu", [](EditorContext& jadro) { return new TfrmEditacePrechodu(jadro); }},
     };
     return dialogy;
 }
@@ -118,13 +126,13 @@ TEST_F(NapovedaOken, EveryContextTheWindowsCommandsAndDialogsOpenIsInThePrograms
     for (int i = 0; i < PocetNastrojovychOken; ++i) {
         QWidget* okno = m.NastrojoveOkno(TNastrojoveOkno(i));
         ASSERT_NE(okno, nullptr);
-        const int k = TNapoveda::KontextWidgetu(okno);
+        const int k = KontextNapovedy(okno);
         EXPECT_GT(k, 0) << okno->objectName().toStdString();
         EXPECT_TRUE(jeVSeznamu(k)) << okno->objectName().toStdString() << " " << k;
     }
     for (const TDialog& d : Dialogy()) {
         std::unique_ptr<QWidget> dialog(d.vyrob(m));
-        const int k = TNapoveda::KontextWidgetu(dialog.get());
+        const int k = KontextNapovedy(dialog.get());
         EXPECT_GT(k, 0) << d.nazev;
         EXPECT_TRUE(jeVSeznamu(k)) << d.nazev << " " << k;
     }
@@ -134,13 +142,14 @@ TEST(Napoveda, F1InADialogOpensTheHelpFileAtTheDialogsSection)
 {
     TNapoveda napoveda(kSlozkaProgramu);
     ASSERT_TRUE(napoveda.SouborExistuje());
+    TCestaNapovedy cesta([&napoveda](int kontext) { napoveda.Zobraz(kontext); });
     TJadroBezOkna jadro;
     for (const TDialog& d : Dialogy()) {
         SCOPED_TRACE(d.nazev);
         std::unique_ptr<QWidget> dialog(d.vyrob(jadro));
-        // A dialog whose F1 of its own asks the main window is not for this test, which starts none.
-        if (dialog->findChild<QShortcut*>())
-            continue;
+        // One route for all: no dialog keeps an F1 of its own.
+        for (QShortcut* s : dialog->findChildren<QShortcut*>())
+            EXPECT_NE(s->key(), QKeySequence(Qt::Key_F1));
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         // F1 goes to the control that has the keyboard, deep inside the dialog.
@@ -165,10 +174,117 @@ TEST(Napoveda, F1InADialogOpensTheHelpFileAtTheDialogsSection)
 TEST(Napoveda, F1OutsideAnyWindowWithAContextOpensNothing)
 {
     TNapoveda napoveda(kSlozkaProgramu);
+    TCestaNapovedy cesta([&napoveda](int kontext) { napoveda.Zobraz(kontext); });
     QWidget okno;
     auto* pole = new QLineEdit(&okno);
     okno.show();
     pole->setFocus();
     QTest::keyClick(pole, Qt::Key_F1);
     EXPECT_EQ(napoveda.Okno(), nullptr);
+}
+
+namespace {
+
+// A help shower that only records the contexts the route asked for.
+struct TZaznamNapovedy {
+    std::vector<int> kontexty;
+    TCestaNapovedy cesta{[this](int kontext) { kontexty.push_back(kontext); }};
+};
+
+} // namespace
+
+TEST(Napoveda, F1InTheDialogsAsksTheOneRouteForTheDialogsContext)
+{
+    TJadroBezOkna jadro;
+    const struct {
+        const char* nazev;
+        std::function<QDialog*()> vyrob;
+        int kontext;
+    } pripady[] = {
+        {"TdlgNoveJmenoKomponenty", [] { return new TdlgNoveJmenoKomponenty; }, 13},
+        {"TdlgPoradiKomponent", [] { return new TdlgPoradiKomponent; }, 14},
+        {"TfrmEditacePrechodu", [&jadro] { return new TfrmEditacePrechodu(jadro); }, 64},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TZaznamNapovedy zaznam;
+        std::unique_ptr<QDialog> dialog(p.vyrob());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QWidget* cil = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        QTest::keyClick(cil, Qt::Key_F1);
+        EXPECT_EQ(zaznam.kontexty, std::vector<int>{p.kontext});
+    }
+}
+
+TEST(Napoveda, ADialogWithoutAContextOfItsOwnOpensItsOwnersAndItsNapovedaButtonAsksTheSameRoute)
+{
+    TZaznamNapovedy zaznam;
+    QWidget okno;
+    NastavKontextNapovedy(&okno, 19);
+    QDialog dialog(&okno);
+    TNastaveniRadku nastaveni;
+    nastaveni.Napoveda = true;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* pole = new QLineEdit(&dialog);
+    layout->addWidget(pole);
+    const TRadekOkStorno radek = RadekOkStorno(dialog, {}, nastaveni);
+    radek.PridejDo(layout);
+    ASSERT_NE(radek.Napoveda, nullptr);
+    EXPECT_EQ(radek.Napoveda->text(), QStringLiteral("Nápověda"));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_F1);
+    QTest::mouseClick(radek.Napoveda, Qt::LeftButton);
+    NastavKontextNapovedy(&dialog, 27);
+    QTest::mouseClick(radek.Napoveda, Qt::LeftButton);
+    QTest::keyClick(pole, Qt::Key_F1);
+    EXPECT_EQ(zaznam.kontexty, (std::vector<int>{19, 19, 27, 27}));
+    // The help button leaves the dialog open.
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(NapovedaOken, F1OnAToolWindowsOpenPopUpMenuClosesTheMenuAndOpensThatWindowsHelp)
+{
+    TfrmMain& m = Spust();
+    // The transition window opened as the viewer, as the author opens it beside the pages.
+    m.ZobrazPrechody();
+    TZaznamNapovedy zaznam;
+    const struct {
+        TNastrojoveOkno okno;
+        const char* menu;
+        int kontext;
+    } pripady[] = {
+        {noSeznamStranek, "PopupMenu1", 19},
+        {noSeznamPromennych, "PopupMenu1", 29},
+        {noEditacePrechodu, "qxPopupMenu_policko", 64},
+    };
+    for (const auto& p : pripady) {
+        for (const bool polozka : {false, true}) {
+            SCOPED_TRACE(std::string(p.menu) + (polozka ? " with an item highlighted" : ""));
+            QWidget* okno = m.NastrojoveOkno(p.okno);
+            ASSERT_NE(okno, nullptr);
+            auto* menu = okno->findChild<QMenu*>(QString::fromLatin1(p.menu));
+            ASSERT_NE(menu, nullptr);
+            menu->popup(okno->mapToGlobal(QPoint(10, 10)));
+            ASSERT_TRUE(menu->isVisible());
+            if (polozka)
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+                        menu->setActiveAction(a);
+                        break;
+                    }
+            zaznam.kontexty.clear();
+            QTest::keyClick(menu, Qt::Key_F1);
+            EXPECT_FALSE(menu->isVisible());
+            EXPECT_EQ(zaznam.kontexty, std::vector<int>{p.kontext});
+        }
+    }
+    // The test check has no pop-up menu: F1 in its window.
+    QWidget* kontrola = m.NastrojoveOkno(noKontrolaTestu);
+    zaznam.kontexty.clear();
+    QWidget* cil = kontrola->focusWidget() ? kontrola->focusWidget() : kontrola;
+    QTest::keyClick(cil, Qt::Key_F1);
+    EXPECT_EQ(zaznam.kontexty, std::vector<int>{116});
 }

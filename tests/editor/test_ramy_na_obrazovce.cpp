@@ -1,7 +1,8 @@
 // The real editor on an X display with a window manager (Xvfb and openbox): its main window and
 // its page list open with their frames, title bars included, on the screen where the default
 // layout puts them: the main window's frame at the top left corner, the page list's at the top
-// right one.
+// right one. Pages stand with their frames where they are placed: a new page below the main
+// window, a page read from a test at the place its record gives.
 #include "../player/PlayerFixtures.h"
 
 #include <QProcess>
@@ -17,31 +18,40 @@ namespace {
 
 const QString kQuilora = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora");
 
-// A window's frame as the window manager drew it; empty until it has framed the window.
-QRect Ram(const fixtures::Displej& displej, const QString& okno)
+QString Vystup(const fixtures::Displej& displej, const QString& program, const QStringList& argumenty)
 {
-    auto spust = [&displej](const QString& program, const QStringList& argumenty) {
-        QProcess p;
-        p.setProcessEnvironment(displej.Prostredi());
-        p.start(program, argumenty);
-        p.waitForFinished(10000);
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    };
-    const QString info = spust(QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno});
+    QProcess p;
+    p.setProcessEnvironment(displej.Prostredi());
+    p.start(program, argumenty);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A window's client area on the screen; empty when the window is not there.
+QRect Klient(const fixtures::Displej& displej, const QString& okno)
+{
+    const QString info = Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno});
     auto hodnota = [&info](const char* co) {
         const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
         return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
     };
     const int x = hodnota("Absolute upper-left X"), y = hodnota("Absolute upper-left Y");
     const int w = hodnota("Width"), h = hodnota("Height");
+    return x == INT_MIN || w == INT_MIN ? QRect() : QRect(x, y, w, h);
+}
+
+// A window's frame as the window manager drew it; empty until it has framed the window.
+QRect Ram(const fixtures::Displej& displej, const QString& okno)
+{
+    const QRect klient = Klient(displej, okno);
     const auto okraje = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-                            .match(spust(QStringLiteral("xprop"), {QStringLiteral("-id"), okno,
-                                                                   QStringLiteral("_NET_FRAME_EXTENTS")}));
-    if (x == INT_MIN || w == INT_MIN || !okraje.hasMatch())
+                            .match(Vystup(displej, QStringLiteral("xprop"),
+                                          {QStringLiteral("-id"), okno, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (klient.isEmpty() || !okraje.hasMatch())
         return {};
     const int l = okraje.captured(1).toInt(), r = okraje.captured(2).toInt(), t = okraje.captured(3).toInt(),
               b = okraje.captured(4).toInt();
-    return QRect(x - l, y - t, w + l + r, h + t + b);
+    return klient.adjusted(-l, -t, r, b);
 }
 
 // The frame once it stays put (the editor places its windows right after it first shows).
@@ -58,29 +68,59 @@ QRect KlidnyRam(const fixtures::Displej& displej, const QString& okno)
     return predtim;
 }
 
+// The shown window of the title; asked again when a search ends empty, as it may on a loaded
+// machine where the program still remakes a window it has just shown.
+QString Okno(const fixtures::Displej& displej, const QString& titulek)
+{
+    QString okno;
+    for (int i = 0; i < 3 && okno.isEmpty(); ++i)
+        okno = displej.Okno(titulek);
+    return okno;
+}
+
+// The editor in a folder of its own (no settings: the default layout) on a display with a window
+// manager, opening the arguments.
+struct TEditorNaDispleji {
+    fixtures::Displej displej;
+    QTemporaryDir slozka;
+    QProcess editor;
+
+    // Empty once the editor runs; else what is missing.
+    QString Spust(const QStringList& argumenty = {})
+    {
+        for (const char* nastroj : {"Xvfb", "xdotool", "openbox", "xwininfo", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty())
+                return QString::fromLatin1(nastroj) + QStringLiteral(" is missing (tools/setup installs it)");
+        if (displej.Jmeno.isEmpty())
+            return QStringLiteral("Xvfb did not start");
+        if (const QString spravce = displej.SpustSpravceOken(); !spravce.isEmpty())
+            return spravce;
+        const QString program = playerfix::CopyOfPlayer(kQuilora, slozka.path());
+        if (program.isEmpty())
+            return QStringLiteral("the editor could not be copied from ") + kQuilora;
+        editor.setProcessEnvironment(displej.Prostredi());
+        editor.setProcessChannelMode(QProcess::MergedChannels);
+        editor.start(program, argumenty);
+        return editor.waitForStarted(10000) ? QString() : QStringLiteral("the editor did not start");
+    }
+    ~TEditorNaDispleji()
+    {
+        editor.kill();
+        editor.waitForFinished(5000);
+    }
+};
+
 } // namespace
 
 TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
 {
-    for (const char* nastroj : {"Xvfb", "xdotool", "openbox", "xwininfo", "xprop"})
-        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty())
-            << nastroj << " is missing (tools/setup installs it)";
-    fixtures::Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    const QString spravce = displej.SpustSpravceOken();
-    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
-
-    // The editor in a folder of its own: no settings, so the default layout.
-    QTemporaryDir slozka;
-    const QString program = playerfix::CopyOfPlayer(kQuilora, slozka.path());
-    ASSERT_FALSE(program.isEmpty()) << "the editor could not be copied from " << kQuilora.toStdString();
-    QProcess editor;
-    editor.setProcessEnvironment(displej.Prostredi());
-    editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.start(program, {});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    const QString hlavni = displej.Okno(QStringLiteral("^Quilora - editace"));
-    const QString seznam = displej.Okno(QStringLiteral("^Seznam str"));
+    TEditorNaDispleji e;
+    const QString chyba = e.Spust();
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    fixtures::Displej& displej = e.displej;
+    QProcess& editor = e.editor;
+    const QString hlavni = Okno(displej, QStringLiteral("^Quilora - editace"));
+    const QString seznam = Okno(displej, QStringLiteral("^Seznam str"));
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
     ASSERT_FALSE(seznam.isEmpty()) << editor.readAll().toStdString();
 
@@ -94,7 +134,46 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
     EXPECT_EQ(ramSeznamu.x() + ramSeznamu.width(), 1024);
     // The page list's default size is its frame's size.
     EXPECT_EQ(ramSeznamu.width(), 260);
+}
 
-    editor.kill();
-    editor.waitForFinished(5000);
+TEST(RamyNaObrazovce, ANewPageStandsWithItsFrameBelowTheMainWindow)
+{
+    TEditorNaDispleji e;
+    const QString chyba = e.Spust();
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    const QString hlavni = Okno(e.displej, QStringLiteral("^Quilora - editace"));
+    const QString stranka = Okno(e.displej, QStringLiteral("^Stranka1$"));
+    ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
+    ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
+    const QRect ramHlavni = KlidnyRam(e.displej, hlavni);
+    const QRect ramStranky = KlidnyRam(e.displej, stranka);
+    ASSERT_FALSE(ramHlavni.isEmpty());
+    ASSERT_FALSE(ramStranky.isEmpty());
+    // New pages start 5 pixels below the main window's frame, at its left edge: the page's frame,
+    // title bar and all, not its client area.
+    EXPECT_EQ(ramStranky.topLeft(), QPoint(ramHlavni.x(), ramHlavni.y() + ramHlavni.height() + 5));
+    // The frame has a title bar above the client area.
+    EXPECT_GT(ramStranky.height() - Klient(e.displej, stranka).height(), 10);
+}
+
+TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt)
+{
+    TEditorNaDispleji e;
+    fixtures::Test t;
+    fixtures::Page p;
+    p.Name = QStringLiteral("Umistena");
+    p.Data.Caption = QStringLiteral("Umistena strana");
+    p.Data.Left = 300;
+    p.Data.Top = 200;
+    t.Pages.push_back(p);
+    t.Transitions = {QStringLiteral("0,0,S,Umistena,-1,-1"), QStringLiteral("1,0,E,,-1,-1")};
+    const QString soubor = fixtures::WriteTst(t, e.slozka.path(), QStringLiteral("umisteni"));
+    const QString chyba = e.Spust({soubor});
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    const QString stranka = Okno(e.displej, QStringLiteral("^Umistena strana"));
+    ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
+    const QRect ram = KlidnyRam(e.displej, stranka);
+    ASSERT_FALSE(ram.isEmpty());
+    EXPECT_EQ(ram.topLeft(), QPoint(300, 200));
+    EXPECT_GT(ram.height() - Klient(e.displej, stranka).height(), 10);
 }
