@@ -1,12 +1,6 @@
 #include "EditorContext.h"
 
-EditorContext* frmMain = nullptr;
-
-EditorContext::~EditorContext()
-{
-    if (frmMain == this)
-        frmMain = nullptr;
-}
+EditorContext::~EditorContext() = default;
 
 void EditorContext::NastavNastaveniNavrhu(const TNastaveniNavrhu& nastaveni)
 {

@@ -172,8 +172,3 @@ private:
     TNastaveniNavrhu m_nastaveni;
     mutable TSignalyJadra m_signaly;
 };
-
-// The main window of the running editor (a fake in tests); none before it is created. Only the
-// help keys of a few dialogs read it, until help has a route of its own; everything else is
-// handed its core.
-extern EditorContext* frmMain;

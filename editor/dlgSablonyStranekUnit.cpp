@@ -39,7 +39,7 @@ constexpr int VyskaNahleduSPodrobnostmi = 171;
 
 } // namespace
 
-TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
+TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgSablonyStranek"));
     setWindowTitle(Texty::sSablonyStranek);
@@ -168,7 +168,7 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent) : QDialog(parent)
             &TdlgSablonyStranek::zmenaVyberu);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TdlgSablonyStranek::zmenaVyberu);
 
-    if (auto* hlavni = dynamic_cast<TfrmMain*>(frmMain)) {
+    if (hlavni) {
         SouborPruvodce = hlavni->JmenoIniSouboruPruvodce();
         NastavUrovenOvladani(hlavni->UrovenOvladani);
     } else {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class TfrmMain;
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -21,7 +23,9 @@ class TdlgSablonyStranek : public QDialog {
     Q_OBJECT
 public:
     // Applies the editor's control level and the wizard's ini file when an editor is running.
-    explicit TdlgSablonyStranek(QWidget* parent = nullptr);
+    // The main window that asks gives its wizard settings file and control level; without one
+    // (tests, the gallery) the standard level.
+    explicit TdlgSablonyStranek(QWidget* parent = nullptr, const TfrmMain* hlavni = nullptr);
     ~TdlgSablonyStranek() override;
 
     enum TRezim { rzVyber = 0, rzPruvodce = 1, rzSprava = 2 };

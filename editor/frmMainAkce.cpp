@@ -103,7 +103,7 @@ bool AkceJePovolena(const TPopisAkceEditoru& popis, const TStavAkci& stav)
 {
     if (!popis.Pravidlo)
         return true;
-    if (stav.Rezim > 5 || !(popis.Rezimy & ModeBit(stav.Rezim)))
+    if (stav.Rezim > NejvyssiRezim || !(popis.Rezimy & ModeBit(stav.Rezim)))
         return false;
     if (popis.Otevreny && !stav.TestOtevren)
         return false;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+// The last editor mode (the wizard's, `rePruvodce`); no action is enabled in a mode past it. This
+// table is also built without the designer, so the value stands here and the main window checks it.
+inline constexpr int NejvyssiRezim = 5;
 // Modes as bits of a mask.
 inline constexpr std::uint8_t ModeBit(int mode) { return static_cast<std::uint8_t>(1u << mode); }
 inline constexpr std::uint8_t VsechnyRezimy = 0x3F;

@@ -81,7 +81,7 @@ TdesignStranka* TfrmMain::VyberStrankuPruvodce(const QString& sekce, const QStri
 {
     QString sablona;
     {
-        TdlgSablonyStranek prohlizec(VlastnikDialogu(Pruvodce ? static_cast<QObject*>(Pruvodce.data()) : this));
+        TdlgSablonyStranek prohlizec(VlastnikDialogu(Pruvodce ? static_cast<QObject*>(Pruvodce.data()) : this), this);
         if (prohlizec.VyberSablonuPruvodce(UplnyAdresarSablon(), sekce, titulek, nadpis) != 1)
             return nullptr;
         sablona = prohlizec.VybranaSablona;

@@ -75,7 +75,7 @@ TdesignStranka* TfrmMain::StrankaSablony() const { return DesignovaStranka(m_str
 
 void TfrmMain::NovaStrankaPodleSablony()
 {
-    TdlgSablonyStranek dialog(this);
+    TdlgSablonyStranek dialog(this, this);
     if (dialog.VyberSablonu(UplnyAdresarSablon()) == 1)
         VytvorStrankuPodleSablony(dialog.VybranaSablona);
 }
@@ -168,7 +168,7 @@ void TfrmMain::UlozStrankuJakoSablonu()
 
 void TfrmMain::SpravaSablon()
 {
-    TdlgSablonyStranek dialog(this);
+    TdlgSablonyStranek dialog(this, this);
     dialog.SpravujSablony(UplnyAdresarSablon());
     if (!dialog.SablonaKUprave.isEmpty())
         EditujSablonu(dialog.SablonaKUprave);

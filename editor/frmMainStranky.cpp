@@ -463,26 +463,26 @@ bool TfrmMain::PredlohaMaTlacitkoNeboBudik() const
 void TfrmMain::VyberZPalety(int tag)
 {
     const QString trida = TridaKomponentyPalety(tag);
-    if (tag == 1 || !trida.isEmpty())
+    if (tag == TagSipkyPalety || !trida.isEmpty())
         if (TqxToolButtonEx* tlacitko = PaletaTlacitko(tag))
             tlacitko->setChecked(true);
     if (AktivniStranka)
         AktivniStranka->NastavVkladanouKomponentu(trida.isEmpty() ? QString() : VychoziJmenoKomponenty(trida));
 }
 
-void TfrmMain::VratPaletuNaSipku() { VyberZPalety(1); }
+void TfrmMain::VratPaletuNaSipku() { VyberZPalety(TagSipkyPalety); }
 
 void TfrmMain::PovolVsechnyKomponenty()
 {
     for (TqxToolButtonEx* b : m_paleta)
-        if (b->property("Tag").toInt() != 1)
+        if (b->property("Tag").toInt() != TagSipkyPalety)
             b->setEnabled(true);
 }
 
 void TfrmMain::ZakazVsechnyKomponenty()
 {
     for (TqxToolButtonEx* b : m_paleta)
-        if (b->property("Tag").toInt() != 1)
+        if (b->property("Tag").toInt() != TagSipkyPalety)
             b->setEnabled(false);
 }
 
@@ -490,7 +490,7 @@ void TfrmMain::PovolKomponentyPredlohy()
 {
     for (TqxToolButtonEx* b : m_paleta) {
         const int tag = b->property("Tag").toInt();
-        if (tag == 1)
+        if (tag == TagSipkyPalety)
             continue;
         const TDruhKomponenty druh = DruhPodleZakladnihoJmena(VychoziJmenoKomponenty(TridaKomponentyPalety(tag)));
         switch (druh) {

@@ -52,6 +52,8 @@
 #include <functional>
 #include <map>
 
+static_assert(NejvyssiRezim == rePruvodce, "the action table knows every editor mode");
+
 namespace {
 
 // The main window's own help, also that of its menus' items without one.
@@ -108,7 +110,7 @@ struct TPaletaPopis {
 };
 
 const TPaletaPopis paleta[] = {
-    {"tbtnSipka", "", 1},
+    {"tbtnSipka", "", TagSipkyPalety},
     {"tbtnObrazek", "Komponenta OBRÁZEK", 2},
     {"tbtnNapis", "Komponenta NÁPIS", 3},
     {"tbtnText", "Komponenta TEXT", 11},
@@ -192,7 +194,6 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // Its size follows the toolbars: a system menu and minimising, no maximising.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    frmMain = this;
 
     vytvorObrazky();
     vytvorAkce();
@@ -367,8 +368,6 @@ TfrmMain::~TfrmMain()
     // The document's listeners are going: nothing is told of the last pages.
     m_kontejner->blockSignals(true);
     m_kontejner->ZavriTestBezDotazu();
-    if (frmMain == this)
-        frmMain = nullptr;
 }
 
 void TfrmMain::vytvorObrazky()

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's main window: it holds the test being edited, the editor's one launcher, every
 // setting of the environment, the five tool windows and the editor's actions, menus and
-// toolbars. Designer and logic code reach it through EditorContext (`frmMain`).
+// toolbars. Designer and logic code are handed it as their EditorContext.
 #include "EditorContext.h"
 #include "MagneticDockableFormUnit.h"
 #include "NastaveniEditoru.h"
@@ -64,6 +64,9 @@ QString DalsiVolneJmenoStranky(const QStringList& jmenaStranek);
 // The design class a palette button's Tag hands to the page ("TdesignLabel", ...); empty for
 // the arrow and for a Tag of no kind.
 QString TridaKomponentyPalety(int tag);
+
+// The palette button that places nothing: the arrow, to select and move components.
+inline constexpr int TagSipkyPalety = 1;
 
 class TfrmMain : public TMagneticDockableForm, public EditorContext {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "EditorContext.h"
 #include "Graphics.h"
+#include "KontextNapovedy.h"
 #include "Texty.h"
 #include "b_utils.h"
 #include "d_utils.h"
@@ -63,12 +64,7 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     tucne.setPixelSize(11);
     tucne.setBold(true);
     setFont(tucne);
-    setProperty("HelpContext", 5);
-    auto* napoveda = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(napoveda, &QShortcut::activated, this, [] {
-        if (frmMain)
-            frmMain->ZobrazNapovedu(5);
-    });
+    NastavKontextNapovedy(this, 5);
     setFixedSize(202, 287);
 
     auto* hlavni = new QVBoxLayout(this);

@@ -129,23 +129,19 @@ TEST(JadroEditoru, WithoutAWindowHasANewWindowsStateAndItsOwnPages)
     EXPECT_TRUE(predloha->JePredloha());
 }
 
-TEST(FakeEditorContext, StandsInForTheMainWindowWhileItLives)
+TEST(FakeEditorContext, RecordsTheServicesItIsAskedForAndStartsWithANewWindowsDefaults)
 {
-    EXPECT_EQ(frmMain, nullptr);
-    {
-        FakeEditorContext editor;
-        EXPECT_EQ(frmMain, &editor);
-        frmMain->NastavRezim(reEditacePredlohy);
-        frmMain->VratPaletuNaSipku();
-        EXPECT_EQ(editor.RezimEditoru, reEditacePredlohy);
-        EXPECT_EQ(editor.Volani, (QStringList{QStringLiteral("NastavRezim 2"), QStringLiteral("VratPaletuNaSipku")}));
-        // A new main window has the defaults the settings reader starts from.
-        EXPECT_EQ(editor.NastaveniNavrhu().VelikostMrizky, 10);
-        EXPECT_EQ(editor.NastaveniNavrhu().BarvaRamecku, 65280);
-        EXPECT_EQ(editor.UrovenOvladani, uoStandard);
-        EXPECT_EQ(editor.EditacePrechoduS, 640);
-    }
-    EXPECT_EQ(frmMain, nullptr);
+    FakeEditorContext editor;
+    EditorContext& jadro = editor;
+    jadro.NastavRezim(reEditacePredlohy);
+    jadro.VratPaletuNaSipku();
+    EXPECT_EQ(editor.RezimEditoru, reEditacePredlohy);
+    EXPECT_EQ(editor.Volani, (QStringList{QStringLiteral("NastavRezim 2"), QStringLiteral("VratPaletuNaSipku")}));
+    // A new main window has the defaults the settings reader starts from.
+    EXPECT_EQ(editor.NastaveniNavrhu().VelikostMrizky, 10);
+    EXPECT_EQ(editor.NastaveniNavrhu().BarvaRamecku, 65280);
+    EXPECT_EQ(editor.UrovenOvladani, uoStandard);
+    EXPECT_EQ(editor.EditacePrechoduS, 640);
 }
 
 } // namespace

@@ -71,7 +71,6 @@ protected:
 TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
 {
     TfrmMain& m = Spust();
-    EXPECT_EQ(frmMain, &m);
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Quilora - editace stránek"));
     EXPECT_TRUE(m.Dokument().TestOtevren());
