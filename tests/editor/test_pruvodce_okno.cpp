@@ -1,6 +1,7 @@
 // The wizard's window and its two dialogs, driven as the author uses them: its steps, the
 // controls of the final step, the refusals and the dialogs placed over it.
 #include "FakeEditorContext.h"
+#include "KontextNapovedy.h"
 #include "MessageCatcher.h"
 #include "QtPrinters.h"
 #include "RecordFixtures.h"
@@ -109,11 +110,15 @@ TEST_F(PruvodceOkno, ANewWizardStandsOnStepOneWithItsControlsSet)
     EXPECT_TRUE(W<QLineEdit>("edtBodu")->isReadOnly());
     EXPECT_TRUE(W<QCheckBox>("ckbNavrat")->isChecked());
     EXPECT_TRUE(okno->Pravidla().TextPochvaly.isEmpty());
-    // F1 opens the wizard's help page.
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
-    QTest::keyClick(okno.get(), Qt::Key_F1);
-    EXPECT_TRUE(editor.Volani.contains(QStringLiteral("ZobrazNapovedu 5"))) << editor.Volani.join(u'|').toStdString();
+    // F1 asks the one help route for the wizard's page.
+    {
+        std::vector<int> kontexty;
+        TCestaNapovedy cesta([&kontexty](int kontext) { kontexty.push_back(kontext); });
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        QTest::keyClick(okno.get(), Qt::Key_F1);
+        EXPECT_EQ(kontexty, std::vector<int>{5});
+    }
     EXPECT_TRUE(W<QPushButton>("btnDalsi")->isVisible());
     EXPECT_TRUE(W<QPushButton>("btnKonec")->isVisible());
     EXPECT_FALSE(W<QPushButton>("btnHotovo")->isVisible());
