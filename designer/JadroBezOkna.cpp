@@ -2,40 +2,29 @@
 
 #include "d_stranka.h"
 
-namespace {
+TStrankyJadra::TStrankyJadra(EditorContext& jadro) : m_jadro(jadro) {}
 
-// The document's pages are design pages of the same core; nothing is written to a file.
-class TStrankyJadra : public TStrankyKontejneru {
-public:
-    explicit TStrankyJadra(EditorContext& jadro) : m_jadro(jadro) {}
-    std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) override
-    {
-        auto s = std::make_unique<TdesignStranka>(m_jadro);
-        if (predloha)
-            s->NastavPredlohu(true);
-        else
-            s->SetName(jmeno);
-        return s;
-    }
-    void Zapis(const TbaseStranka&, TqxWriter&, bool, const QString&) override {}
-    bool Zmenena(const TbaseStranka& stranka) const override
-    {
-        const auto* s = qobject_cast<const TdesignStranka*>(&stranka);
-        return s && s->Zmenena;
-    }
-    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override
-    {
-        if (auto* s = qobject_cast<TdesignStranka*>(&stranka))
-            s->NastavZmenena(zmenena);
-    }
-    void PouzijPredlohu(TbaseStranka&, TbaseStranka*) override {}
-    QStringList DruhyKomponent(const TbaseStranka&) const override { return {}; }
+std::unique_ptr<TbaseStranka> TStrankyJadra::Vytvor(const QString& jmeno, bool predloha)
+{
+    auto s = std::make_unique<TdesignStranka>(m_jadro);
+    if (predloha)
+        s->NastavPredlohu(true);
+    else
+        s->SetName(jmeno);
+    return s;
+}
 
-private:
-    EditorContext& m_jadro;
-};
+bool TStrankyJadra::Zmenena(const TbaseStranka& stranka) const
+{
+    const auto* s = qobject_cast<const TdesignStranka*>(&stranka);
+    return s && s->Zmenena;
+}
 
-} // namespace
+void TStrankyJadra::NastavZmenena(TbaseStranka& stranka, bool zmenena)
+{
+    if (auto* s = qobject_cast<TdesignStranka*>(&stranka))
+        s->NastavZmenena(zmenena);
+}
 
 TJadroBezOkna::TJadroBezOkna()
     : m_stranky(std::make_unique<TStrankyJadra>(*this)), m_dokument(std::make_unique<TDokumentTestu>(*m_stranky))

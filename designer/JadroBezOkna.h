@@ -6,6 +6,21 @@
 
 #include <memory>
 
+// The pages of a document that no file backs: design pages of one core; nothing is written.
+class TStrankyJadra : public TStrankyKontejneru {
+public:
+    explicit TStrankyJadra(EditorContext& jadro);
+    std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) override;
+    void Zapis(const TbaseStranka&, TqxWriter&, bool, const QString&) override {}
+    bool Zmenena(const TbaseStranka& stranka) const override;
+    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
+    void PouzijPredlohu(TbaseStranka&, TbaseStranka*) override {}
+    QStringList DruhyKomponent(const TbaseStranka&) const override { return {}; }
+
+protected:
+    EditorContext& m_jadro;
+};
+
 class TJadroBezOkna : public EditorContext {
 public:
     TJadroBezOkna();
