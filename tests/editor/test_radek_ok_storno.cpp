@@ -174,7 +174,8 @@ void Klikni(QDialog& d, const char* jmeno)
     w->click();
 }
 
-const TRadek radekAkci{.storno = "StornoBtn"};
+// The row whose Storno is "StornoBtn", as the callers of the older dialogs know it.
+const TRadek radekStornoBtn{.storno = "StornoBtn"};
 
 QString Mail(const TParametryMailu& m)
 {
@@ -293,15 +294,17 @@ std::vector<TPripad> Pripady(const QString& slozka)
              return t.edtPochvala->text() + u'|' + t.edtPokarani->text();
          }},
         {"TdlgEditaceAkce", [] { return AkcniDialog<TdlgEditaceAkce>("zazm", "a@b.cz*c@d.cz*Věc*smtp.b.cz*jan"); },
-         [](QDialog&) {}, KodAParametr<TdlgEditaceAkce>, false, radekAkci},
+         [](QDialog&) {}, KodAParametr<TdlgEditaceAkce>, false, radekStornoBtn},
         // These three show what they were given only when they open.
         {"TdlgEditacePodminky", [] { return AkcniDialog<TdlgEditacePodminky>("podmp", "BODY >=10"); },
-         [](QDialog&) {}, KodAParametr<TdlgEditacePodminky>, false, radekAkci},
+         [](QDialog&) {}, KodAParametr<TdlgEditacePodminky>, false, radekStornoBtn},
         {"TdlgEditaceCyklu", [] { return AkcniDialog<TdlgEditaceCyklu>("cyklf", "12"); }, [](QDialog&) {},
-         KodAParametr<TdlgEditaceCyklu>, false, radekAkci},
+         KodAParametr<TdlgEditaceCyklu>, false, radekStornoBtn},
         {"TdlgSmazatRidiciStrukturu", [] { return std::make_unique<TdlgSmazatRidiciStrukturu>(); },
          [](QDialog& d) { Klikni<QRadioButton>(d, "rdbVymazat"); },
-         [](QDialog& d) { return QString::fromLatin1(D<TdlgSmazatRidiciStrukturu>(d).SmazatTelo() ? "body" : "none"); },
+         [](QDialog& d) {
+             return QString::fromLatin1(D<TdlgSmazatRidiciStrukturu>(d).SmazatTelo() ? "the body" : "no body");
+         },
          false, {.storno = "StornoBtn", .vysledekOK = mrYes}},
         {"TdlgVstup",
          [] {
@@ -310,7 +313,7 @@ std::vector<TPripad> Pripady(const QString& slozka)
              return d;
          },
          [](QDialog& d) { Pis(d, "edtVstup", QStringLiteral("jinak")); },
-         [](QDialog& d) { return D<TdlgVstup>(d).Text(); }, false, radekAkci},
+         [](QDialog& d) { return D<TdlgVstup>(d).Text(); }, false, radekStornoBtn},
         {"TdlgSelectGradient",
          [] {
              auto d = std::make_unique<TdlgSelectGradient>();
@@ -329,20 +332,22 @@ std::vector<TPripad> Pripady(const QString& slozka)
                  .arg(int(g.GradientStyle()))
                  .arg(g.GradientSteps());
          },
-         false, radekAkci},
+         false, radekStornoBtn},
         {"TdlgSelectTextEffects", [] { return std::make_unique<TdlgSelectTextEffects>(); },
-         [](QDialog& d) { Klikni<QToolButton>(d, "btnShadow"); }, {}, false, radekAkci},
+         [](QDialog& d) { Klikni<QToolButton>(d, "btnShadow"); }, {}, false, radekStornoBtn},
         {"TdlgSelectPicture", [] { return std::make_unique<TdlgSelectPicture>(tpGlyph); }, [](QDialog&) {}, {}, false,
-         radekAkci},
+         radekStornoBtn},
         {"TfrmEditaceVlastnihoHlaseniProzrazeni",
          [] {
              auto d = std::make_unique<TfrmEditaceVlastnihoHlaseniProzrazeni>();
              d->edtText->setPlainText(QStringLiteral("Správně je %s"));
              return d;
          },
-         [](QDialog& d) { D<TfrmEditaceVlastnihoHlaseniProzrazeni>(d).edtText->setPlainText(QStringLiteral("Jinak")); },
+         [](QDialog& d) {
+             D<TfrmEditaceVlastnihoHlaseniProzrazeni>(d).edtText->setPlainText(QStringLiteral("Jinak"));
+         },
          [](QDialog& d) { return D<TfrmEditaceVlastnihoHlaseniProzrazeni>(d).edtText->toPlainText(); }, false,
-         radekAkci},
+         radekStornoBtn},
         {"TdlgNovePropojeni",
          [] {
              auto d = DialogNad<TdlgNovePropojeni, TDefinicePrechodu>();
