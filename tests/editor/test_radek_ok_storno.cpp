@@ -31,7 +31,7 @@
 #include "dlgVstupUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "qxSelectPictureDialog.h"
-#include "v_spolecne.h"
+#include "v_nahcislo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -348,6 +348,9 @@ std::vector<TPripad> Pripady(const QString& slozka)
          },
          [](QDialog& d) { return D<TfrmEditaceVlastnihoHlaseniProzrazeni>(d).edtText->toPlainText(); }, false,
          radekStornoBtn},
+        // The frame every component's property dialog shares.
+        {"Tv_dialog_komponenty", [] { return std::make_unique<Tv_nahcislo_dlg>(); },
+         [](QDialog& d) { Pis(d, "edtOd", QStringLiteral("3")); }, {}, false, radekStornoBtn},
         {"TdlgNovePropojeni",
          [] {
              auto d = DialogNad<TdlgNovePropojeni, TDefinicePrechodu>();
