@@ -7,10 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QLayout>
-#include <QPushButton>
 #include <QMessageBox>
 
 void ShowMessage(const QString& text)
@@ -23,18 +20,6 @@ void ShowMessage(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok, VlastnikDialogu());
     box.setTextFormat(Qt::PlainText);
     SluzbaDialogu().Spust(box);
-}
-
-QDialogButtonBox* OkStornoButtons(QDialog& form)
-{
-    auto* buttons = new QDialogButtonBox(&form);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("StornoBtn"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
-    return buttons;
 }
 
 QWidget* VlastnikDialogu(const QObject* zadatel)

@@ -6,19 +6,13 @@
 #include <functional>
 
 class QCheckBox;
-class QDialog;
 class QLabel;
-class QDialogButtonBox;
 class QMessageBox;
 class QObject;
 class QWidget;
 
 // Shows the text modally and returns when the box is closed.
 void ShowMessage(const QString& text);
-
-// The "OK" (default, "OKBtn") and "Storno" ("StornoBtn") buttons of a modal form, wired to accept
-// and reject it.
-QDialogButtonBox* OkStornoButtons(QDialog& form);
 
 // The window a dialog belongs to: the window of the widget that asks for it when there is one,
 // otherwise the modal dialog or window the author works in. A dialog given its owner opens

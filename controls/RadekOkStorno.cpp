@@ -70,13 +70,15 @@ void TRadekOkStorno::PridejDo(QBoxLayout* layout) const
         layout->addWidget(Box);
     else if (Radek)
         layout->addLayout(Radek);
+    else if (Sloupec)
+        layout->addLayout(Sloupec);
 }
 
 TRadekOkStorno RadekOkStorno(QDialog& dialog, std::function<void()> priOK, const TNastaveniRadku& nastaveni)
 {
     TRadekOkStorno r;
-    r.OK = tlacitko(dialog, QStringLiteral("OK"), QStringLiteral("OKBtn"), nastaveni.QxTlacitka);
-    r.Storno = tlacitko(dialog, QStringLiteral("Storno"), nastaveni.JmenoStorna, nastaveni.QxTlacitka);
+    r.OK = tlacitko(dialog, nastaveni.TitulekOK, QStringLiteral("OKBtn"), nastaveni.QxTlacitka);
+    r.Storno = tlacitko(dialog, nastaveni.TitulekStorna, nastaveni.JmenoStorna, nastaveni.QxTlacitka);
     if (nastaveni.Napoveda)
         r.Napoveda = tlacitko(dialog, QStringLiteral("Nápověda"), QStringLiteral("HelpBtn"), nastaveni.QxTlacitka);
     // The buttons close the dialog through their handlers below, not by a modal result of their
@@ -87,19 +89,26 @@ TRadekOkStorno RadekOkStorno(QDialog& dialog, std::function<void()> priOK, const
     } else {
         r.OK->setDefault(true);
     }
-    if (nastaveni.Tvar == TNastaveniRadku::TTvar::Box) {
+    using TTvar = TNastaveniRadku::TTvar;
+    if (nastaveni.Tvar == TTvar::Box) {
         r.Box = new QDialogButtonBox(&dialog);
         r.Box->addButton(r.OK, QDialogButtonBox::AcceptRole);
         r.Box->addButton(r.Storno, QDialogButtonBox::RejectRole);
         if (r.Napoveda)
             r.Box->addButton(r.Napoveda, QDialogButtonBox::HelpRole);
     } else {
-        r.Radek = new QHBoxLayout;
-        r.Radek->addStretch();
-        r.Radek->addWidget(r.OK);
-        r.Radek->addWidget(r.Storno);
+        QBoxLayout* rada = nullptr;
+        if (nastaveni.Tvar == TTvar::Sloupec)
+            rada = r.Sloupec = new QVBoxLayout;
+        else
+            rada = r.Radek = new QHBoxLayout;
+        rada->addStretch();
+        rada->addWidget(r.OK);
+        rada->addWidget(r.Storno);
         if (r.Napoveda)
-            r.Radek->addWidget(r.Napoveda);
+            rada->addWidget(r.Napoveda);
+        if (nastaveni.Tvar == TTvar::Uprostred)
+            rada->addStretch();
     }
     QDialog* d = &dialog;
     QObject::connect(r.OK, &QPushButton::clicked, d, [d, priOK = std::move(priOK)] {

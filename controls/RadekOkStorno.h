@@ -11,13 +11,19 @@ class QDialog;
 class QDialogButtonBox;
 class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 struct TNastaveniRadku {
-    // How the row stands: in a button box (as most dialogs have it), or as buttons pushed to the
-    // right of a plain row (where the dialog adds buttons of its own after them).
-    enum class TTvar { Box, Vpravo } Tvar = TTvar::Box;
+    // How the row stands: in a button box (as most dialogs have it), as buttons pushed to the
+    // right of a plain row (where the dialog adds buttons of its own after them), centred in a
+    // plain row, or one under the other at the foot of a column (where the dialog sets the row
+    // beside something of its own).
+    enum class TTvar { Box, Vpravo, Uprostred, Sloupec } Tvar = TTvar::Box;
     // The program's own shaped buttons (75 x 25) instead of the toolkit's.
     bool QxTlacitka = false;
+    // A dialog whose buttons say what they do keeps its own captions.
+    QString TitulekOK = QStringLiteral("OK");
+    QString TitulekStorna = QStringLiteral("Storno");
     QString JmenoStorna = QStringLiteral("CancelBtn");
     // The result of Storno; QDialog::Rejected runs the dialog's own reject().
     int VysledekStorna = 0;
@@ -31,6 +37,7 @@ struct TRadekOkStorno {
     QPushButton* Napoveda = nullptr;
     QDialogButtonBox* Box = nullptr; // the row in a button box ...
     QHBoxLayout* Radek = nullptr;    // ... or in a plain row
+    QVBoxLayout* Sloupec = nullptr;  // ... or in a column
     // Puts the row at the end of the dialog's layout.
     void PridejDo(QBoxLayout* layout) const;
 };

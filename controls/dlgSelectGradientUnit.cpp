@@ -1,12 +1,12 @@
 #include "dlgSelectGradientUnit.h"
 
 #include "Dialogs.h"
+#include "RadekOkStorno.h"
 #include "SluzbaDialogu.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -112,7 +112,7 @@ TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
     }
     l->addWidget(group);
 
-    l->addWidget(OkStornoButtons(*this));
+    RadekOkStorno(*this, {}, {.JmenoStorna = QStringLiteral("StornoBtn")}).PridejDo(l);
 }
 
 void TdlgSelectGradient::Nastav(const TGradient& gradient)

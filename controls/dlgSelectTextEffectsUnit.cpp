@@ -1,11 +1,11 @@
 #include "dlgSelectTextEffectsUnit.h"
 
 #include "Dialogs.h"
+#include "RadekOkStorno.h"
 #include "SluzbaDialogu.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectTextEffectsDialog.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -237,7 +237,7 @@ TdlgSelectTextEffects::TdlgSelectTextEffects(QWidget* parent) : QDialog(parent)
     l->addWidget(Skupina(QStringLiteral("Stín"), true));
     l->addWidget(Skupina(QStringLiteral("Zvýraznění"), false));
 
-    l->addWidget(OkStornoButtons(*this));
+    RadekOkStorno(*this, {}, {.JmenoStorna = QStringLiteral("StornoBtn")}).PridejDo(l);
 }
 
 void TdlgSelectTextEffects::Nastav(const TTextEffects& effects)

@@ -1,6 +1,7 @@
 #include "qxSelectPictureDialog.h"
 
 #include "Dialogs.h"
+#include "RadekOkStorno.h"
 #include "SluzbaDialogu.h"
 #include "Utils_komp.h"
 #include "qxButton.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -309,7 +309,7 @@ TdlgSelectPicture::TdlgSelectPicture(TPictureDialogKind kind, QWidget* parent) :
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(top);
-    l->addWidget(OkStornoButtons(*this));
+    RadekOkStorno(*this, {}, {.JmenoStorna = QStringLiteral("StornoBtn")}).PridejDo(l);
 
     m_ukazka->setVisible(kind == tpGlyph);
     setFixedSize(281, kind == tpGlyph ? 281 : 221);

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "EditorContext.h"
 #include "Formatting.h"
+#include "RadekOkStorno.h"
 #include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "d_stranka.h"
@@ -14,7 +15,6 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -271,7 +271,7 @@ TfrmEditaceVlastnihoHlaseniProzrazeni::TfrmEditaceVlastnihoHlaseniProzrazeni(QWi
     edtText = new QPlainTextEdit(this);
     edtText->setObjectName(QStringLiteral("edtText"));
     layout->addWidget(edtText);
-    layout->addWidget(OkStornoButtons(*this));
+    RadekOkStorno(*this, {}, {.JmenoStorna = QStringLiteral("StornoBtn")}).PridejDo(layout);
     resize(380, 220);
 }
 
@@ -360,12 +360,11 @@ Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda,
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1);
-    QDialogButtonBox* tlacitka = OkStornoButtons(*this);
     // OK closes only when the checks pass.
-    disconnect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
-    OKBtn = tlacitka->findChild<QPushButton*>(QStringLiteral("OKBtn"));
-    layout->addWidget(tlacitka);
+    const TRadekOkStorno radek =
+        RadekOkStorno(*this, [this] { OKBtnClick(); }, {.JmenoStorna = QStringLiteral("StornoBtn")});
+    OKBtn = radek.OK;
+    radek.PridejDo(layout);
     NastavNavrhovanouVelikost(QSize(440, 356));
 }
 

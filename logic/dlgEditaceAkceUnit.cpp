@@ -185,11 +185,10 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     btnSestavitAkci = new QPushButton(Texty::sSestavitAkci, this);
     btnSestavitAkci->setObjectName(QStringLiteral("btnSestavitAkci"));
     btnSestavitAkci->setToolTip(ZalomeniRadku(Texty::sSestavitAkciHint));
-    OKBtn = new QPushButton(Texty::sAkceDlgOK, this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    StornoBtn = new QPushButton(Texty::sAkceDlgStorno, this);
-    StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
+    const TRadekOkStorno radek =
+        RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci(TNastaveniRadku::TTvar::Sloupec));
+    OKBtn = radek.OK;
+    StornoBtn = radek.Storno;
 
     // OK and Storno stand beside the description rather than below it, so the dialog keeps its
     // designed 225 pixels of height.
@@ -204,22 +203,27 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     hlavni->addWidget(NotebookParametry, 1);
     auto* dole = new QHBoxLayout;
     dole->addWidget(popisPanel, 1);
-    auto* tlacitka = new QVBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(OKBtn);
-    tlacitka->addWidget(StornoBtn);
-    dole->addLayout(tlacitka);
+    dole->addLayout(radek.Sloupec);
     hlavni->addLayout(dole);
 
     connect(edtAkce, &QComboBox::currentIndexChanged, this, [this] { edtAkceChange(); });
     connect(btnSestavitAkci, &QPushButton::clicked, this, [this] { btnSestavitAkciClick(); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(StornoBtn, &QPushButton::clicked, this, [this] { done(2); });
 
     setFixedSize(QSize(479, 225).expandedTo(sizeHint()));
 }
 
 TdlgEditaceAkce::~TdlgEditaceAkce() = default;
+
+TNastaveniRadku RadekAkci(TNastaveniRadku::TTvar tvar)
+{
+    TNastaveniRadku radek;
+    radek.Tvar = tvar;
+    radek.TitulekOK = Texty::sAkceDlgOK;
+    radek.TitulekStorna = Texty::sAkceDlgStorno;
+    radek.JmenoStorna = QStringLiteral("StornoBtn");
+    radek.VysledekStorna = 2;
+    return radek;
+}
 
 void TdlgEditaceAkce::showEvent(QShowEvent* event)
 {

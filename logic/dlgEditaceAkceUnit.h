@@ -1,7 +1,10 @@
 #pragma once
 // The dialog in which the author chooses one plain action and fills in its parameter. The
 // caller sets the code, the parameter, whether the list is a page's own one and the page, shows
-// it modally and reads code and parameter after the result 1; "Storno" gives 2.
+// it modally and reads code and parameter after the result 1; "Storno", Esc and the close box
+// give 2.
+#include "RadekOkStorno.h"
+
 #include <QDialog>
 #include <QString>
 #include <map>
@@ -69,6 +72,10 @@ private:
     QSpinBox* edtCekatSekund = nullptr;
     bool m_zobrazeno = false;
 };
+
+// The OK / Storno row of the dialogs that build actions, conditions and loops: their own captions,
+// "StornoBtn", and Storno, Escape and the close box give 2, which their callers read as "nothing".
+TNastaveniRadku RadekAkci(TNastaveniRadku::TTvar tvar = TNastaveniRadku::TTvar::Vpravo);
 
 // "\r\n" and a lone "\r" of a stored hint or message as the line breaks Qt shows.
 QString ZalomeniRadku(const QString& text);

@@ -8,10 +8,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -59,24 +57,12 @@ TdlgEditaceCyklu::TdlgEditaceCyklu(QWidget* parent) : QDialog(parent)
     m_porovnani = VytvorPolePorovnani(dokud, mrizka, 1);
     NotebookCyklus->addWidget(dokud);
 
-    auto* ok = new QPushButton(Texty::sAkceDlgOK, this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* storno = new QPushButton(Texty::sAkceDlgStorno, this);
-    storno->setObjectName(QStringLiteral("StornoBtn"));
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ok);
-    tlacitka->addWidget(storno);
-
     auto* l = new QVBoxLayout(this);
     l->addWidget(typ);
     l->addWidget(NotebookCyklus, 1);
-    l->addLayout(tlacitka);
+    RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci()).PridejDo(l);
 
     connect(rdbTypCyklu_for, &QRadioButton::toggled, this, [this] { rdbTypCykluClick(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(storno, &QPushButton::clicked, this, [this] { done(2); });
     m_porovnani.Leva->installEventFilter(this);
     m_porovnani.Prava->installEventFilter(this);
 
@@ -142,15 +128,6 @@ void TdlgEditaceCyklu::OKBtnClick()
         return;
     UlozCyklus();
     done(1);
-}
-
-void TdlgEditaceCyklu::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        done(2);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TdlgEditaceCyklu::eventFilter(QObject* watched, QEvent* event)

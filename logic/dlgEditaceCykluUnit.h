@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that builds or edits a loop: a fixed count ("cyklf") or a comparison that must hold
 // ("cyklw"). The caller sets code, parameter and page, shows it modally and reads code and
-// parameter after the result 1; "Storno" and Esc give 2.
+// parameter after the result 1; "Storno", Esc and the close box give 2.
 #include "dlgEditacePodminkyUnit.h"
 
 class QSpinBox;
@@ -23,7 +23,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

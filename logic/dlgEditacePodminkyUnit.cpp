@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -187,25 +186,13 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     PageControlTlacitka->addTab(vlastni, Texty::sVlastniTlacitka);
     NotebookPodminka->addWidget(dotaz);
 
-    auto* ok = new QPushButton(Texty::sAkceDlgOK, this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* storno = new QPushButton(Texty::sAkceDlgStorno, this);
-    storno->setObjectName(QStringLiteral("StornoBtn"));
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ok);
-    tlacitka->addWidget(storno);
-
     auto* l = new QVBoxLayout(this);
     l->addWidget(typ);
     l->addWidget(NotebookPodminka, 1);
-    l->addLayout(tlacitka);
+    RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci()).PridejDo(l);
 
     connect(rdbTypPodminky_porovnani, &QRadioButton::toggled, this, [this] { rdbTypPodminkyClick(); });
     connect(PageControlTlacitka, &QTabWidget::currentChanged, this, [this] { PageControlTlacitkaChange(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(storno, &QPushButton::clicked, this, [this] { done(2); });
     m_porovnani.Leva->installEventFilter(this);
     m_porovnani.Prava->installEventFilter(this);
 

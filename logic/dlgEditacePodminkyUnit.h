@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that builds or edits a condition: a comparison ("podmp") or a question to the
 // pupil ("podmd"). The caller sets code, parameter and page, shows it modally and reads code
-// and parameter after the result 1; "Storno" gives 2.
+// and parameter after the result 1; "Storno", Esc and the close box give 2.
 #include <QDialog>
 #include <QString>
 #include <array>

@@ -1,11 +1,11 @@
 #include "dlgSmazatRidiciStrukturuUnit.h"
 
 #include "Texty.h"
+#include "dlgEditaceAkceUnit.h"
 #include "dlgMsgUnit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -26,11 +26,6 @@ TdlgSmazatRidiciStrukturu::TdlgSmazatRidiciStrukturu(QWidget* parent) : QDialog(
     rdbPonechat = new QRadioButton(Texty::sPonechat, this);
     rdbPonechat->setObjectName(QStringLiteral("rdbPonechat"));
     rdbPonechat->setChecked(true);
-    auto* ok = new QPushButton(Texty::sAkceDlgOK, this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* storno = new QPushButton(Texty::sAkceDlgStorno, this);
-    storno->setObjectName(QStringLiteral("StornoBtn"));
 
     // The question above its two answers: in one row they made the dialog 575 pixels wide.
     otazka->setAlignment(Qt::AlignCenter);
@@ -48,19 +43,11 @@ TdlgSmazatRidiciStrukturu::TdlgSmazatRidiciStrukturu(QWidget* parent) : QDialog(
     nahore->addWidget(levy, 0, Qt::AlignTop);
     nahore->addLayout(stred, 1);
     nahore->addWidget(pravy, 0, Qt::AlignTop);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ok);
-    tlacitka->addWidget(storno);
-    tlacitka->addStretch();
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(8, 8, 8, 8);
     l->setSpacing(4);
     l->addLayout(nahore);
-    l->addLayout(tlacitka);
-
-    connect(ok, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    RadekOkStorno(*this, [this] { done(mrYes); }, RadekAkci(TNastaveniRadku::TTvar::Uprostred)).PridejDo(l);
     NastavTyp(0);
     setFixedSize(QSize(445, 120).expandedTo(sizeHint()));
 }

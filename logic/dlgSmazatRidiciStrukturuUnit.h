@@ -1,6 +1,6 @@
 #pragma once
 // Confirms the removal of a condition or loop and asks whether its body goes too. "OK" gives 6,
-// "Storno" 2.
+// "Storno", Esc and the close box 2.
 #include <QDialog>
 
 class QLabel;

@@ -1,6 +1,7 @@
 #include "dlgVstupUnit.h"
 
 #include "Texty.h"
+#include "dlgEditaceAkceUnit.h"
 #include "qxEdit.h"
 
 #include <QFrame>
@@ -35,25 +36,15 @@ TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
     vnitrni->addWidget(m_otazka);
     vnitrni->addWidget(m_edit);
 
-    auto* ok = new QPushButton(Texty::sAkceDlgOK, this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* storno = new QPushButton(Texty::sAkceDlgStorno, this);
-    storno->setObjectName(QStringLiteral("StornoBtn"));
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ok);
-    tlacitka->addWidget(storno);
     auto* l = new QVBoxLayout(this);
     l->addWidget(ramecek);
-    l->addLayout(tlacitka);
+    const TRadekOkStorno radek = RadekOkStorno(*this, [this] { done(1); }, RadekAkci());
+    radek.PridejDo(l);
 
     // The buttons never take the focus from the line: a text that is no number is refused once,
     // by the command after OK, and not a second time by the line's own check on leaving.
-    ok->setFocusPolicy(Qt::NoFocus);
-    storno->setFocusPolicy(Qt::NoFocus);
-    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(storno, &QPushButton::clicked, this, [this] { done(2); });
+    radek.OK->setFocusPolicy(Qt::NoFocus);
+    radek.Storno->setFocusPolicy(Qt::NoFocus);
     // Enter in the line closes the prompt with OK.
     connect(m_edit, &QLineEdit::returnPressed, this, [this] { done(1); });
 

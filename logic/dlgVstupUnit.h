@@ -2,7 +2,7 @@
 // The four small prompts of the action-building menu: a whole number, a whole number under a
 // two-line question, a real number and a text, each in a typed edit line that refuses what its
 // kind cannot hold while it is typed. The caller sets the question, shows the prompt modally and
-// reads the typed text after OK (result 1); "Storno" gives 2.
+// reads the typed text after OK (result 1); "Storno", Esc and the close box give 2.
 #include <QDialog>
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "KontextNapovedy.h"
+#include "RadekOkStorno.h"
 #include "qxPopupMenu.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -392,15 +392,8 @@ TdlgNovePropojeni::TdlgNovePropojeni(const TDefinicePrechodu& definice, QWidget*
     edtJmenoPropojeni = new QLineEdit(this);
     edtJmenoPropojeni->setObjectName(QStringLiteral("edtJmenoPropojeni"));
     layout->addWidget(edtJmenoPropojeni);
-    auto* tlacitka = new QDialogButtonBox(this);
-    auto* ok = tlacitka->addButton(Texty::sPrechodyOK, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* storno = tlacitka->addButton(Texty::sPrechodyStorno, QDialogButtonBox::RejectRole);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(tlacitka);
+    RadekOkStorno(*this, {}, {.TitulekOK = Texty::sPrechodyOK, .TitulekStorna = Texty::sPrechodyStorno})
+        .PridejDo(layout);
     setFixedSize(sizeHint().expandedTo(QSize(260, 0)));
     if (owner)
         move(owner->geometry().center() - rect().center());
@@ -442,17 +435,11 @@ TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(const EditorContext& jadro, QWi
     edtMemo->setReadOnly(true);
     edtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(edtMemo, 1);
-    auto* tlacitka = new QDialogButtonBox(this);
-    auto* ok = tlacitka->addButton(Texty::sAktualizaceProvest, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* storno = tlacitka->addButton(Texty::sAktualizacePonechat, QDialogButtonBox::RejectRole);
-    storno->setObjectName(QStringLiteral("CancelBtn"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(tlacitka);
+    const TRadekOkStorno radek = RadekOkStorno(
+        *this, {}, {.TitulekOK = Texty::sAktualizaceProvest, .TitulekStorna = Texty::sAktualizacePonechat});
+    radek.PridejDo(layout);
     setFixedSize(480, 300);
-    ok->setFocus();
+    radek.OK->setFocus();
     if (jadro.AktualizacePrechoduX != -1 && jadro.AktualizacePrechoduY != -1)
         move(jadro.AktualizacePrechoduX, jadro.AktualizacePrechoduY);
     else if (owner)

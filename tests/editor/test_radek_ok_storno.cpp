@@ -1,27 +1,44 @@
 // The OK / Storno row that every dialog gets from one helper: Escape, Storno and the title bar's
 // close give one answer, which is not OK, and OK on a dialog the author did not touch hands back
 // exactly what the dialog was given.
+#include "DefinicePrechodu.h"
+#include "JadroBezOkna.h"
 #include "MessageCatcher.h"
 #include "NastaveniEditoru.h"
+#include "PopisStranky.h"
 #include "PruvodceTestem.h"
 #include "RadekOkStorno.h"
 #include "b_tlacitko.h"
 #include "d_utils.h"
+#include "dlgEditaceAkceUnit.h"
+#include "dlgEditaceCykluUnit.h"
+#include "dlgEditacePodminkyUnit.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "dlgNoveJmenoKomponentyUnit.h"
 #include "dlgParametryProstrediUnit.h"
 #include "dlgPoradiKomponentUnit.h"
+#include "dlgMsgUnit.h"
 #include "dlgPromenneUnit.h"
 #include "dlgProstrediUnit.h"
 #include "dlgSablonyStranekUnit.h"
+#include "dlgSelectGradientUnit.h"
+#include "dlgSelectTextEffectsUnit.h"
+#include "dlgSmazatRidiciStrukturuUnit.h"
 #include "dlgTextPochvalyApokaraniUnit.h"
 #include "dlgUlozitSablonuUnit.h"
+#include "dlgVstupUnit.h"
+#include "frmEditacePrechoduUnit.h"
+#include "qxSelectPictureDialog.h"
+#include "v_nahcislo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,10 +65,19 @@ const char* Nazev(TOdchod o)
     return "";
 }
 
+// The row as a dialog shows it, where it keeps the names and captions its callers and tests know.
+struct TRadek {
+    const char* storno = "CancelBtn";
+    const char* titulekOK = "OK";
+    const char* titulekStorna = "Storno";
+    // What OK gives where the dialog's callers read another number than QDialog::Accepted.
+    int vysledekOK = QDialog::Accepted;
+};
+
 // Runs the dialog modally and leaves it the given way; its result.
-int Odejdi(QDialog& d, TOdchod odchod)
+int Odejdi(QDialog& d, TOdchod odchod, const TRadek& radek = {})
 {
-    QTimer::singleShot(0, &d, [&d, odchod] {
+    QTimer::singleShot(0, &d, [&d, odchod, radek] {
         switch (odchod) {
         case TOdchod::Escape: {
             QWidget* cil = d.focusWidget() ? d.focusWidget() : &d;
@@ -60,7 +86,8 @@ int Odejdi(QDialog& d, TOdchod odchod)
         }
         case TOdchod::Storno:
         case TOdchod::OK: {
-            const QString jmeno = odchod == TOdchod::OK ? QStringLiteral("OKBtn") : QStringLiteral("CancelBtn");
+            const QString jmeno =
+                odchod == TOdchod::OK ? QStringLiteral("OKBtn") : QString::fromLatin1(radek.storno);
             auto* b = d.findChild<QPushButton*>(jmeno);
             if (b)
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -93,6 +120,7 @@ struct TPripad {
     // The answer is what the dialog wrote where it works (the page), not a field of its own: a
     // dialog left without OK must leave it as it was.
     bool piseSam = false;
+    TRadek radek = {};
 };
 
 template <class T>
@@ -100,6 +128,54 @@ T& D(QDialog& d)
 {
     return static_cast<T&>(d);
 }
+
+// What a dialog works on lives as long as the dialog.
+template <class T>
+const T& DrzenoDialogem(QDialog& d, std::shared_ptr<T> drzene)
+{
+    QObject::connect(&d, &QObject::destroyed, [drzene] {});
+    return *drzene;
+}
+
+// A dialog of the action editor on a page with the variable BODY.
+template <class T>
+std::unique_ptr<QDialog> AkcniDialog(const char* kod, const char* parametr)
+{
+    auto d = std::make_unique<T>();
+    d->Kod = QString::fromUtf8(kod);
+    d->Parametr = QString::fromUtf8(parametr);
+    auto stranka = std::make_shared<TPopisStranky>();
+    stranka->Promenne = {{QStringLiteral("BODY"), TypCislo}};
+    d->Stranka = &DrzenoDialogem(*d, stranka);
+    return d;
+}
+
+// A dialog of the transition editor over what it reads.
+template <class T, class Nad>
+std::unique_ptr<T> DialogNad()
+{
+    auto nad = std::make_shared<Nad>();
+    auto d = std::make_unique<T>(*nad, nullptr);
+    DrzenoDialogem(*d, nad);
+    return d;
+}
+
+template <class T>
+QString KodAParametr(QDialog& d)
+{
+    return D<T>(d).Kod + u'|' + D<T>(d).Parametr;
+}
+
+template <class T>
+void Klikni(QDialog& d, const char* jmeno)
+{
+    auto* w = d.findChild<T*>(QString::fromLatin1(jmeno));
+    ASSERT_NE(w, nullptr) << jmeno;
+    w->click();
+}
+
+// The row whose Storno is "StornoBtn", as the callers of the older dialogs know it.
+const TRadek radekStornoBtn{.storno = "StornoBtn"};
 
 QString Mail(const TParametryMailu& m)
 {
@@ -217,6 +293,75 @@ std::vector<TPripad> Pripady(const QString& slozka)
              auto& t = D<TdlgTextPochvalyApokarani>(d);
              return t.edtPochvala->text() + u'|' + t.edtPokarani->text();
          }},
+        {"TdlgEditaceAkce", [] { return AkcniDialog<TdlgEditaceAkce>("zazm", "a@b.cz*c@d.cz*Věc*smtp.b.cz*jan"); },
+         [](QDialog&) {}, KodAParametr<TdlgEditaceAkce>, false, radekStornoBtn},
+        // These three show what they were given only when they open.
+        {"TdlgEditacePodminky", [] { return AkcniDialog<TdlgEditacePodminky>("podmp", "BODY >=10"); },
+         [](QDialog&) {}, KodAParametr<TdlgEditacePodminky>, false, radekStornoBtn},
+        {"TdlgEditaceCyklu", [] { return AkcniDialog<TdlgEditaceCyklu>("cyklf", "12"); }, [](QDialog&) {},
+         KodAParametr<TdlgEditaceCyklu>, false, radekStornoBtn},
+        {"TdlgSmazatRidiciStrukturu", [] { return std::make_unique<TdlgSmazatRidiciStrukturu>(); },
+         [](QDialog& d) { Klikni<QRadioButton>(d, "rdbVymazat"); },
+         [](QDialog& d) {
+             return QString::fromLatin1(D<TdlgSmazatRidiciStrukturu>(d).SmazatTelo() ? "the body" : "no body");
+         },
+         false, {.storno = "StornoBtn", .vysledekOK = mrYes}},
+        {"TdlgVstup",
+         [] {
+             auto d = std::make_unique<TdlgVstup>(TdlgVstup::Druh::Retezec);
+             d->findChild<QLineEdit*>(QStringLiteral("edtVstup"))->setText(QStringLiteral("ahoj"));
+             return d;
+         },
+         [](QDialog& d) { Pis(d, "edtVstup", QStringLiteral("jinak")); },
+         [](QDialog& d) { return D<TdlgVstup>(d).Text(); }, false, radekStornoBtn},
+        {"TdlgSelectGradient",
+         [] {
+             auto d = std::make_unique<TdlgSelectGradient>();
+             TGradient g;
+             g.SetGradientSteps(20);
+             d->Nastav(g);
+             return d;
+         },
+         [](QDialog& d) { Klikni<QRadioButton>(d, "VerticalSpreadRadioButton"); },
+         [](QDialog& d) {
+             TGradient g;
+             D<TdlgSelectGradient>(d).Zapis(g);
+             return QStringLiteral("%1 %2 %3 %4")
+                 .arg(g.BackgroundColor())
+                 .arg(g.SpreadColor())
+                 .arg(int(g.GradientStyle()))
+                 .arg(g.GradientSteps());
+         },
+         false, radekStornoBtn},
+        {"TdlgSelectTextEffects", [] { return std::make_unique<TdlgSelectTextEffects>(); },
+         [](QDialog& d) { Klikni<QToolButton>(d, "btnShadow"); }, {}, false, radekStornoBtn},
+        {"TdlgSelectPicture", [] { return std::make_unique<TdlgSelectPicture>(tpGlyph); }, [](QDialog&) {}, {}, false,
+         radekStornoBtn},
+        {"TfrmEditaceVlastnihoHlaseniProzrazeni",
+         [] {
+             auto d = std::make_unique<TfrmEditaceVlastnihoHlaseniProzrazeni>();
+             d->edtText->setPlainText(QStringLiteral("Správně je %s"));
+             return d;
+         },
+         [](QDialog& d) {
+             D<TfrmEditaceVlastnihoHlaseniProzrazeni>(d).edtText->setPlainText(QStringLiteral("Jinak"));
+         },
+         [](QDialog& d) { return D<TfrmEditaceVlastnihoHlaseniProzrazeni>(d).edtText->toPlainText(); }, false,
+         radekStornoBtn},
+        // The frame every component's property dialog shares.
+        {"Tv_dialog_komponenty", [] { return std::make_unique<Tv_nahcislo_dlg>(); },
+         [](QDialog& d) { Pis(d, "edtOd", QStringLiteral("3")); }, {}, false, radekStornoBtn},
+        {"TdlgNovePropojeni",
+         [] {
+             auto d = DialogNad<TdlgNovePropojeni, TDefinicePrechodu>();
+             d->edtJmenoPropojeni->setText(QStringLiteral("vpred"));
+             return d;
+         },
+         [](QDialog& d) { Pis(d, "edtJmenoPropojeni", QStringLiteral("jinam")); },
+         [](QDialog& d) { return D<TdlgNovePropojeni>(d).Jmeno(); }},
+        {"TdlgAktualizacePrechodu", [] { return DialogNad<TdlgAktualizacePrechodu, TJadroBezOkna>(); },
+         [](QDialog&) {}, {}, false,
+         {.titulekOK = "Provést potřebné akce", .titulekStorna = "Ponechat políčko beze změny"}},
     };
 }
 
@@ -233,7 +378,7 @@ TEST(RadekOkStorno, EscapeStornoAndTheCloseBoxGiveOneAnswerThatIsNotOK)
             std::unique_ptr<QDialog> d = p.vyrob();
             const QString predtim = p.piseSam ? p.odpoved(*d) : QString();
             p.zmen(*d);
-            odpovedi.push_back(Odejdi(*d, o));
+            odpovedi.push_back(Odejdi(*d, o, p.radek));
             EXPECT_FALSE(d->isVisible());
             if (p.piseSam)
                 EXPECT_EQ(p.odpoved(*d), predtim);
@@ -254,7 +399,7 @@ TEST(RadekOkStorno, OKOnAnUntouchedDialogHandsBackWhatTheDialogWasGiven)
         SCOPED_TRACE(p.nazev);
         std::unique_ptr<QDialog> d = p.vyrob();
         const QString predtim = p.odpoved(*d);
-        EXPECT_EQ(Odejdi(*d, TOdchod::OK), int(QDialog::Accepted));
+        EXPECT_EQ(Odejdi(*d, TOdchod::OK, p.radek), p.radek.vysledekOK);
         EXPECT_EQ(p.odpoved(*d), predtim);
     }
 }
@@ -266,11 +411,11 @@ TEST(RadekOkStorno, TheRowHoldsTheSameButtonsInEveryDialog)
         SCOPED_TRACE(p.nazev);
         std::unique_ptr<QDialog> d = p.vyrob();
         auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
-        auto* storno = d->findChild<QPushButton*>(QStringLiteral("CancelBtn"));
+        auto* storno = d->findChild<QPushButton*>(QString::fromLatin1(p.radek.storno));
         ASSERT_NE(ok, nullptr);
         ASSERT_NE(storno, nullptr);
-        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-        EXPECT_EQ(storno->text(), QStringLiteral("Storno"));
+        EXPECT_EQ(ok->text(), QString::fromUtf8(p.radek.titulekOK));
+        EXPECT_EQ(storno->text(), QString::fromUtf8(p.radek.titulekStorna));
         EXPECT_TRUE(ok->isDefault());
         EXPECT_FALSE(storno->isDefault());
     }
@@ -297,6 +442,7 @@ TEST(RadekOkStorno, OKThatTheDialogsChecksRefuseSaysWhyAndKeepsTheDialogOpen)
              return d;
          }},
         {"TdlgDefNovePromenne", [] { return std::make_unique<TdlgDefNovePromenne>(); }},
+        {"TdlgNovePropojeni", [] { return DialogNad<TdlgNovePropojeni, TDefinicePrechodu>(); }},
         {"TdlgUlozeniProstredi", [] { return std::make_unique<TdlgUlozeniProstredi>(QStringList{}); }},
         {"TdlgZmenaHodnotyPromenne",
          [] {
