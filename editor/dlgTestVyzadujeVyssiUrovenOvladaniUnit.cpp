@@ -1,9 +1,9 @@
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
 
+#include "RadekOkStorno.h"
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,16 +32,15 @@ TdlgTestVyzadujeVyssiUrovenOvladani::TdlgTestVyzadujeVyssiUrovenOvladani(const Q
     tucne.setBold(true);
     zaver->setFont(tucne);
     layout->addWidget(zaver);
-    auto* radek = new QHBoxLayout;
-    m_prepnout = new QPushButton(cilovaUroven >= 2 ? Texty::sPrepnoutNaExpert : Texty::sPrepnoutNaStandardni, this);
-    m_prepnout->setObjectName(QStringLiteral("btnPrepnout"));
-    m_prepnout->setDefault(true);
-    auto* ponechat = new QPushButton(Texty::sPonechatUroven, this);
-    ponechat->setObjectName(QStringLiteral("btnPonechat"));
-    radek->addWidget(m_prepnout);
-    radek->addWidget(ponechat);
-    layout->addLayout(radek);
-    connect(m_prepnout, &QPushButton::clicked, this, [this] { done(1); });
-    connect(ponechat, &QPushButton::clicked, this, [this] { done(2); });
+    // "Ponechat" and every other way out keep the level; only the switch changes it.
+    TNastaveniRadku nastaveni;
+    nastaveni.Tvar = TNastaveniRadku::TTvar::Vpravo;
+    nastaveni.TitulekOK = cilovaUroven >= 2 ? Texty::sPrepnoutNaExpert : Texty::sPrepnoutNaStandardni;
+    nastaveni.TitulekStorna = Texty::sPonechatUroven;
+    nastaveni.JmenoStorna = QStringLiteral("btnPonechat");
+    nastaveni.VysledekStorna = 2;
+    const TRadekOkStorno radek = RadekOkStorno(*this, [this] { done(1); }, nastaveni);
+    m_prepnout = radek.OK;
+    radek.PridejDo(layout);
     setMinimumWidth(420);
 }

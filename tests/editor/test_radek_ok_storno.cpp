@@ -26,6 +26,7 @@
 #include "dlgSelectGradientUnit.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "dlgSmazatRidiciStrukturuUnit.h"
+#include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
 #include "dlgTextPochvalyApokaraniUnit.h"
 #include "dlgUlozitSablonuUnit.h"
 #include "dlgVstupUnit.h"
@@ -362,6 +363,14 @@ std::vector<TPripad> Pripady(const QString& slozka)
         {"TdlgAktualizacePrechodu", [] { return DialogNad<TdlgAktualizacePrechodu, TJadroBezOkna>(); },
          [](QDialog&) {}, {}, false,
          {.titulekOK = "Provést potřebné akce", .titulekStorna = "Ponechat políčko beze změny"}},
+        // Only the switch changes the level; its caller reads 1 as the switch.
+        {"TdlgTestVyzadujeVyssiUrovenOvladani",
+         [] { return std::make_unique<TdlgTestVyzadujeVyssiUrovenOvladani>(QStringList{"Předloha stránek"}, 2); },
+         [](QDialog&) {}, {}, false,
+         {.storno = "btnPonechat",
+          .titulekOK = "Přepnout na úroveň ovládání 'Expert'",
+          .titulekStorna = "Ponechat stávající úroveň",
+          .vysledekOK = 1}},
     };
 }
 
