@@ -1396,7 +1396,8 @@ QWidget* TfrmMain::vytvorNastrojoveOkno(TNastrojoveOkno okno)
     }
     if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(w); promenne && m_rezimPromennych >= 0)
         promenne->NastavRezim(m_rezimPromennych);
-    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(w))
+    // A beginner's page list shows the details whatever the layout kept.
+    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(w); seznam && UrovenOvladani != uoZacatecnik)
         seznam->NastavFormatZobrazeni(static_cast<std::uint8_t>(SezStranekFormatZobrazeni));
     return w;
 }

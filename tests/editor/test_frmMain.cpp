@@ -253,6 +253,27 @@ TEST_F(MainWindowTest, ALayoutSavedBeforeTheHiddenWindowsWereOpenedHoldsTheirDef
     EXPECT_FALSE(m.NastrojoveOknoExistuje(noSeznamPromennych));
 }
 
+// A restored docking layout makes the windows its hosts hold, and docks them; a window no host
+// holds and the layout hides stays unmade.
+TEST_F(MainWindowTest, ARestoredDockingLayoutMakesTheWindowsItsHostHoldsAndNoOther)
+{
+    ZapisIni("[Parametry]\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n[Prostredi]\r\nChovaniOken=1\r\n"
+             "SezStranekZobrazen=1\r\nSezPromennychZobrazen=1\r\nKontrolaTestuZobrazen=0\r\n"
+             "[CoinDockHosts]\r\nConjoinDockHost-1=ConjoinDockHost1\r\n"
+             "[ConjoinDockHost-1]\r\nConjoinDockHostX=10\r\nConjoinDockHostY=200\r\nConjoinDockHostW=300\r\n"
+             "ConjoinDockHostH=400\r\n"
+             "[ConjoinDockHost-1-Contains]\r\n0=frmSeznamStranek\r\n1=frmSeznamPromennych\r\n");
+    TfrmMain& m = Spust();
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noKontrolaTestu));
+    ASSERT_TRUE(m.NastrojoveOknoExistuje(noSeznamPromennych));
+    auto* promenne = static_cast<TDockableForm*>(m.SeznamPromennych());
+    auto* seznam = static_cast<TDockableForm*>(m.SeznamStranek());
+    ASSERT_NE(promenne->HostDockSite(), nullptr);
+    EXPECT_EQ(promenne->HostDockSite(), seznam->HostDockSite());
+    EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_UkazSeznamPromennych"))->isChecked());
+}
+
 TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
 {
     TfrmMain& m = Spust();
