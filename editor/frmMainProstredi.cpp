@@ -3,6 +3,7 @@
 #include "DockableFormUnit.h"
 #include "IniFile.h"
 #include "MagneticDockableFormUnit.h"
+#include "NastrojovaOkna.h"
 #include "Prostredi.h"
 #include "Texty.h"
 #include "b_stranka.h"
@@ -58,7 +59,17 @@ TProstredi TfrmMain::StavProstredi()
         e.Listy[i].Y = m_dock->Radek(m_listy[i]);
     }
     auto okno = [this](TNastrojoveOkno o, TProstredi::Okno& cil) {
-        auto* f = static_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
+        auto* f = qobject_cast<TMagneticDockableForm*>(existujiciOkno(o));
+        if (!f) {
+            // Never made: what it would be made with.
+            const TUlozeneOkno& ulozene = m_ulozenaOkna[o];
+            cil.Zobrazeno = false;
+            cil.Misto = ulozene.Misto;
+            cil.UndockS = ulozene.UndockS;
+            cil.UndockV = ulozene.UndockV;
+            cil.Prilepit = ulozene.Prilepit;
+            return;
+        }
         cil.Zobrazeno = JeZobrazenoNastrojoveOkno(o);
         cil.Misto = f->ScreenBounds();
         cil.UndockS = f->UndockWidth();
@@ -69,9 +80,9 @@ TProstredi TfrmMain::StavProstredi()
     okno(noInfoPanel, e.InfoPanel);
     okno(noKontrolaTestu, e.KontrolaTestu);
     okno(noSeznamPromennych, e.SezPromennych);
-    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(NastrojoveOkno(noSeznamStranek)))
+    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(existujiciOkno(noSeznamStranek)))
         SezStranekFormatZobrazeni = seznam->FormatZobrazeni();
-    if (auto* info = qobject_cast<TfrmInfoPanel*>(NastrojoveOkno(noInfoPanel)))
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(existujiciOkno(noInfoPanel)))
         InfoPanelOrientace = info->Orientace();
     e.SezStranekFormatZobrazeni = SezStranekFormatZobrazeni;
     e.InfoPanelOrientace = InfoPanelOrientace;
@@ -99,12 +110,28 @@ TProstredi TfrmMain::StavProstredi()
 
 void TfrmMain::PouzijProstredi(const TProstredi& e)
 {
+    const std::array<const TProstredi::Okno*, 4> stavy{&e.SezStranek, &e.InfoPanel, &e.KontrolaTestu, &e.SezPromennych};
+    // A tool window not made yet is made with what the environment gives it, when it is shown
+    // below or later.
+    for (size_t i = 0; i < 4; ++i) {
+        if (oknaProstredi[i] == noInfoPanel)
+            continue;
+        TUlozeneOkno& ulozene = m_ulozenaOkna[oknaProstredi[i]];
+        if (stavy[i]->Misto.width() > 0 && stavy[i]->Misto.height() > 0)
+            ulozene.Misto = stavy[i]->Misto;
+        if (e.ChovaniOken == fbhDocking) {
+            ulozene.UndockS = stavy[i]->UndockS;
+            ulozene.UndockV = stavy[i]->UndockV;
+        } else if (e.ChovaniOken == fbhMagnetic) {
+            ulozene.Prilepit = stavy[i]->Prilepit;
+        }
+    }
     // 1. The behaviour (a change undocks every tool window).
     NastavChovaniOken(static_cast<std::uint8_t>(e.ChovaniOken));
     // 2. The three tool windows leave any host, out of sight until their places come.
     for (TNastrojoveOkno o : {noSeznamStranek, noKontrolaTestu, noSeznamPromennych}) {
-        auto* f = static_cast<TDockableForm*>(NastrojoveOkno(o));
-        if (!f->Floating())
+        auto* f = qobject_cast<TDockableForm*>(existujiciOkno(o));
+        if (f && !f->Floating())
             f->FloatAt(QRect(QPoint(-500, -500), f->size()));
     }
     // 3. The info panel's place.
@@ -129,7 +156,7 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
     UpravVelikostOkna();
     // 7.
     SezStranekFormatZobrazeni = e.SezStranekFormatZobrazeni;
-    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(SeznamStranek()))
+    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(existujiciOkno(noSeznamStranek)))
         seznam->NastavFormatZobrazeni(static_cast<std::uint8_t>(e.SezStranekFormatZobrazeni));
     EditacePrechoduX = e.EditacePrechoduX;
     EditacePrechoduY = e.EditacePrechoduY;
@@ -142,17 +169,18 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
     ZobrazNastrojoveOkno(noInfoPanel, e.InfoPanel.Zobrazeno);
     ZobrazNastrojoveOkno(noKontrolaTestu, e.KontrolaTestu.Zobrazeno);
     ZobrazNastrojoveOkno(noSeznamPromennych, e.SezPromennych.Zobrazeno);
-    // 9. The dock hosts, or the sticky states.
-    const std::array<const TProstredi::Okno*, 4> stavy{&e.SezStranek, &e.InfoPanel, &e.KontrolaTestu, &e.SezPromennych};
+    // 9. The dock hosts, or the sticky states; a window docked in a host is made for it.
     if (ChovaniOken == fbhDocking) {
         auto postav = [this](TDockHost* host, const TDockHostProstredi& h) {
             SetOuterBounds(host, h.Misto);
             host->setVisible(h.Viditelny);
             for (const QString& jmeno : h.Okna)
                 for (TNastrojoveOkno o : oknaProstredi) {
-                    auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
                     // The info panel placed in the main window is no window to dock.
-                    if (f && f->objectName() == jmeno && (o != noInfoPanel || InfoPanelPlovouci) && f->Floating())
+                    if (TfrmNastrojoveOkno::JmenoOkna(o) != jmeno || (o == noInfoPanel && !InfoPanelPlovouci))
+                        continue;
+                    auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
+                    if (f && f->objectName() == jmeno && f->Floating())
                         host->Dock(f, dzZadna);
                 }
             if (host->Clients().isEmpty()) {
@@ -166,18 +194,19 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
         for (const TDockHostProstredi& h : e.TabHosty)
             postav(new TTabDockHost, h);
         for (size_t i = 0; i < 4; ++i)
-            static_cast<TDockableForm*>(NastrojoveOkno(oknaProstredi[i]))->SetUndockSize(stavy[i]->UndockS,
-                                                                                        stavy[i]->UndockV);
+            if (auto* f = qobject_cast<TDockableForm*>(existujiciOkno(oknaProstredi[i])))
+                f->SetUndockSize(stavy[i]->UndockS, stavy[i]->UndockV);
     } else if (ChovaniOken == fbhMagnetic) {
         SetSticky(e.HlavOknoPrilepit);
         for (size_t i = 0; i < 4; ++i)
-            static_cast<TMagneticDockableForm*>(NastrojoveOkno(oknaProstredi[i]))->SetSticky(stavy[i]->Prilepit);
+            if (auto* f = qobject_cast<TMagneticDockableForm*>(existujiciOkno(oknaProstredi[i])))
+                f->SetSticky(stavy[i]->Prilepit);
     }
     // 10. Bounds of the floating windows; a place never stored keeps the window where it is.
     for (size_t i = 0; i < 4; ++i) {
-        auto* f = static_cast<TDockableForm*>(NastrojoveOkno(oknaProstredi[i]));
+        auto* f = qobject_cast<TDockableForm*>(existujiciOkno(oknaProstredi[i]));
         const QRect& misto = stavy[i]->Misto;
-        if (oknaProstredi[i] == noInfoPanel && !InfoPanelPlovouci)
+        if (!f || (oknaProstredi[i] == noInfoPanel && !InfoPanelPlovouci))
             continue;
         if (f->Floating() && misto.width() > 0 && misto.height() > 0)
             f->SetScreenBounds(misto);

@@ -280,15 +280,14 @@ void TfrmMain::ZapniRezimBehuTestu()
     for (const char* a : {"Action_Delete", "Action_Paste", "Action_Cut", "Action_Copy"})
         Akce(QString::fromLatin1(a))->setShortcut(QKeySequence());
     ZakazVsechnyKomponenty();
-    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych))) {
-        if (promenne->Floating()) {
-            promenne->NastavRezim(rpAktualniHodnoty);
-        } else {
-            ZobrazSeznamPromennych(false);
-            promenne->NastavRezim(rpAktualniHodnoty);
-            if (SeznamPromennychZobrazen)
-                ZobrazSeznamPromennych(true);
-        }
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(existujiciOkno(noSeznamPromennych));
+    if (!promenne || promenne->Floating()) {
+        nastavRezimPromennych(rpAktualniHodnoty);
+    } else {
+        ZobrazSeznamPromennych(false);
+        nastavRezimPromennych(rpAktualniHodnoty);
+        if (SeznamPromennychZobrazen)
+            ZobrazSeznamPromennych(true);
     }
     ZobrazNastrojoveOkno(noSeznamStranek, false);
     ZobrazKontroluTestu(false);
@@ -303,9 +302,7 @@ void TfrmMain::VypniRezimBehuTestu()
     Akce(QStringLiteral("Action_Paste"))->setShortcut(ZkratkaVlozit);
     Akce(QStringLiteral("Action_Cut"))->setShortcut(ZkratkaVyjmout);
     Akce(QStringLiteral("Action_Copy"))->setShortcut(ZkratkaKopirovat);
-    if (NastrojoveOknoExistuje(noSeznamPromennych))
-        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m_okna[noSeznamPromennych].data()))
-            promenne->NastavRezim(rpEditace);
+    nastavRezimPromennych(rpEditace);
     if (NastrojoveOknoExistuje(noEditacePrechodu)) {
         UvolniNastrojoveOkno(noEditacePrechodu);
         UpdateZobrazeniPrechodu();
@@ -400,10 +397,10 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
 {
     if (uroven == UrovenOvladani || uroven > uoExpert)
         return;
-    // 1. The level, and the tool windows that follow it.
+    // 1. The level, and the tool windows that follow it; one made later reads it when made.
     UrovenOvladani = uroven;
     for (TNastrojoveOkno okno : {noInfoPanel, noSeznamStranek, noSeznamPromennych, noKontrolaTestu}) {
-        QWidget* w = NastrojoveOkno(okno);
+        QWidget* w = existujiciOkno(okno);
         if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(w))
             promenne->NastavUrovenOvladani(uroven);
         else if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(w))

@@ -772,9 +772,8 @@ void TfrmMain::showEvent(QShowEvent* event)
         DalsiStrankaX = PocatekNovychStranekX;
         DalsiStrankaY = PocatekNovychStranekY;
         m_timerNactiProstredi->start();
-        // The variables window in its editing mode (this creates it).
-        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(NastrojoveOkno(noSeznamPromennych)))
-            promenne->NastavRezim(rpEditace);
+        // The variables window edits the initial values from now on, made or not.
+        nastavRezimPromennych(rpEditace);
     }
 }
 
@@ -1286,23 +1285,21 @@ void TfrmMain::VychoziRozlozeniOken()
 {
     UmistiHlavniOknoVlevoNahoru();
     const QSize obrazovka = velikostObrazovky();
-    auto* seznam = static_cast<TDockableForm*>(NastrojoveOkno(noSeznamStranek));
     const QSize s = TfrmNastrojoveOkno::VychoziVelikost(noSeznamStranek, obrazovka.width());
     const QRect seznamMisto(obrazovka.width() - s.width(), frameGeometry().y(), s.width(), s.height());
-    seznam->SetScreenBounds(seznamMisto);
-    auto* promenne = static_cast<TDockableForm*>(NastrojoveOkno(noSeznamPromennych));
+    umistiNastrojoveOkno(noSeznamStranek, seznamMisto);
     const QSize p = TfrmNastrojoveOkno::VychoziVelikost(noSeznamPromennych, obrazovka.width());
     const bool vedle = !(obrazovka.width() - s.width() - frameGeometry().width() - 1 < p.width());
     const QRect promenneMisto = vedle ? QRect(seznamMisto.x() - p.width() - 1, seznamMisto.y(), p.width(), p.height())
                                       : QRect(obrazovka.width() - p.width(), seznamMisto.y() + s.height() + 1,
                                               p.width(), p.height());
-    promenne->SetScreenBounds(promenneMisto);
-    auto* kontrola = static_cast<TDockableForm*>(NastrojoveOkno(noKontrolaTestu));
-    if (auto* okno = qobject_cast<TfrmKontrolaTestu*>(kontrola))
-        okno->VychoziVzhled();
+    umistiNastrojoveOkno(noSeznamPromennych, promenneMisto);
+    // A test check made later is made with its default look.
+    if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(existujiciOkno(noKontrolaTestu)))
+        kontrola->VychoziVzhled();
     const QSize k = TfrmNastrojoveOkno::VychoziVelikost(noKontrolaTestu, obrazovka.width());
-    kontrola->SetScreenBounds(QRect(vedle ? promenneMisto.x() : obrazovka.width() - k.width(),
-                                    promenneMisto.y() + promenneMisto.height() + 1, k.width(), k.height()));
+    umistiNastrojoveOkno(noKontrolaTestu, QRect(vedle ? promenneMisto.x() : obrazovka.width() - k.width(),
+                                                promenneMisto.y() + promenneMisto.height() + 1, k.width(), k.height()));
 }
 
 void TfrmMain::VychoziNastaveniInfoPanelu()
@@ -1361,8 +1358,9 @@ void TfrmMain::NastavChovaniOken(std::uint8_t chovani)
         SetFormBehaviour(static_cast<TFormBehaviour>(chovani));
     if (auto* panel = qobject_cast<TMagneticDockableForm*>(m_okna[noInfoPanel].data()))
         panel->SetFormBehaviour(InfoPanelPlovouci ? static_cast<TFormBehaviour>(chovani) : fbhStandard);
+    // A window not made yet takes the behaviour when it is.
     for (TNastrojoveOkno okno : {noSeznamStranek, noSeznamPromennych, noKontrolaTestu})
-        if (auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(okno)))
+        if (auto* f = qobject_cast<TMagneticDockableForm*>(existujiciOkno(okno)))
             f->SetFormBehaviour(static_cast<TFormBehaviour>(chovani));
 }
 
@@ -1388,8 +1386,34 @@ QWidget* TfrmMain::vytvorNastrojoveOkno(TNastrojoveOkno okno)
         f->SetFormBehaviour(vOkne || ChovaniOken > fbhMagnetic ? fbhStandard : static_cast<TFormBehaviour>(ChovaniOken));
         if (okno != noEditacePrechodu)
             connect(f, &TDockableForm::VisibilityChanged, this, [this, okno] { UpdateZobrazeniNastrojovehoOkna(okno); });
+        // What the layout gave the window before it was made.
+        const TUlozeneOkno& ulozene = m_ulozenaOkna[okno];
+        if (ulozene.UndockS > 0 || ulozene.UndockV > 0)
+            f->SetUndockSize(ulozene.UndockS, ulozene.UndockV);
+        f->SetSticky(ulozene.Prilepit);
+        if (!ulozene.Misto.isEmpty() && !vOkne)
+            f->SetScreenBounds(ulozene.Misto);
     }
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(w); promenne && m_rezimPromennych >= 0)
+        promenne->NastavRezim(m_rezimPromennych);
+    // A beginner's page list shows the details whatever the layout kept.
+    if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(w); seznam && UrovenOvladani != uoZacatecnik)
+        seznam->NastavFormatZobrazeni(static_cast<std::uint8_t>(SezStranekFormatZobrazeni));
     return w;
+}
+
+void TfrmMain::umistiNastrojoveOkno(TNastrojoveOkno okno, const QRect& misto)
+{
+    m_ulozenaOkna[okno].Misto = misto;
+    if (auto* f = qobject_cast<TDockableForm*>(existujiciOkno(okno)))
+        f->SetScreenBounds(misto);
+}
+
+void TfrmMain::nastavRezimPromennych(int rezim)
+{
+    m_rezimPromennych = rezim;
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(existujiciOkno(noSeznamPromennych)))
+        promenne->NastavRezim(rezim);
 }
 
 QWidget* TfrmMain::NastrojoveOkno(TNastrojoveOkno okno)
@@ -1489,6 +1513,18 @@ void TfrmMain::UvolniNastrojoveOkno(TNastrojoveOkno okno)
     m_okna[okno] = nullptr;
     if (!w)
         return;
+    // The next one made opens where this one stood.
+    if (auto* f = qobject_cast<TMagneticDockableForm*>(w.data());
+        f && okno != noEditacePrechodu && okno != noInfoPanel) {
+        TUlozeneOkno& ulozene = m_ulozenaOkna[okno];
+        if (f->Floating())
+            ulozene.Misto = f->ScreenBounds();
+        ulozene.UndockS = f->UndockWidth();
+        ulozene.UndockV = f->UndockHeight();
+        ulozene.Prilepit = f->Sticky();
+        if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(f))
+            SezStranekFormatZobrazeni = seznam->FormatZobrazeni();
+    }
     w->hide();
     if (auto* f = qobject_cast<TDockableForm*>(w.data()); f && !f->Floating())
         f->Float();

@@ -344,6 +344,13 @@ private:
     void zmenaStayOnTop();
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
     QAction* akceOkna(TNastrojoveOkno okno) const;
+    // The tool window when it has been made; none is made for asking.
+    QWidget* existujiciOkno(TNastrojoveOkno okno) const { return m_okna[okno].data(); }
+    // A tool window's place (its frame on the screen): given now when the window is made, kept
+    // for it otherwise.
+    void umistiNastrojoveOkno(TNastrojoveOkno okno, const QRect& misto);
+    // The variables window's mode, likewise.
+    void nastavRezimPromennych(int rezim);
     // Pages: the list follows the container; the page actions are wired.
     void pripojStranky();
     // The document's page list changed: the master-page field and the page list follow it.
@@ -392,6 +399,16 @@ private:
     QTimer* m_timerZmenaStayOnTop = nullptr;
     QTimer* m_timerPrepniZEditaceSablon = nullptr;
     std::array<QPointer<QWidget>, PocetNastrojovychOken> m_okna{};
+    // What a tool window takes when it is made: a window hidden at start is made only when it is
+    // first shown or needed, and must then open where the default layout or the environment put
+    // it; an environment saved meanwhile writes these. A released window leaves its own here.
+    struct TUlozeneOkno {
+        QRect Misto; // the frame on the screen; empty while none was given
+        int UndockS = 0, UndockV = 0;
+        bool Prilepit = false;
+    };
+    std::array<TUlozeneOkno, PocetNastrojovychOken> m_ulozenaOkna{};
+    int m_rezimPromennych = -1; // none until the first showing
     QRect m_mistoIkony;
     bool m_zavira = false;
     // ==== page templates: the page under template editing, not part of the test (freed first) ====

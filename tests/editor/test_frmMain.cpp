@@ -10,6 +10,8 @@
 #include "frmMainAkce.h"
 #include "KontejnerTestu.h"
 #include "frmInfoPanelUnit.h"
+#include "frmKontrolaTestuUnit.h"
+#include "frmSeznamPromennychUnit.h"
 #include "frmSeznamStranekUnit.h"
 #include "frmMainUnit.h"
 #include "qxDock.h"
@@ -28,6 +30,8 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -95,9 +99,9 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     EXPECT_TRUE(m.pnlBottom()->isVisible());
     ASSERT_NE(qobject_cast<TfrmInfoPanel*>(info), nullptr);
     EXPECT_EQ(qobject_cast<TfrmInfoPanel*>(info)->Informace(5), QStringLiteral("ne"));
-    // The variables window exists (its editing mode was set on the first showing), hidden.
-    EXPECT_TRUE(m.NastrojoveOknoExistuje(noSeznamPromennych));
+    // The variables window and the test check are hidden: not made until they are opened.
     EXPECT_FALSE(m.JeZobrazenSeznamPromennych());
+    EXPECT_FALSE(m.JeZobrazenaKontrolaTestu());
     // The horizontal menu with the arrow of the palette pressed.
     EXPECT_EQ(m.AktivniMenu(), m.MainMenu_vodorovne());
     EXPECT_TRUE(m.PaletaTlacitko(1)->isChecked());
@@ -121,6 +125,153 @@ TEST_F(MainWindowTest, KnowsItsToolWindowsAndMakesTheTransitionsOnFirstUse)
     m.ZobrazKontroluTestu(true);
     EXPECT_TRUE(m.JeZobrazenaKontrolaTestu());
     EXPECT_NE(m.KontrolaTestu(), nullptr);
+}
+
+// The variables window and the test check are not shown at start, so they are not made then: each
+// is made when the author first opens it, and opens where the layout put it, in its mode.
+TEST_F(MainWindowTest, TheHiddenToolWindowsAreMadeWhenFirstOpenedWhereTheDefaultLayoutPutThem)
+{
+    TfrmMain& m = Spust();
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noSeznamPromennych));
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noKontrolaTestu));
+    EXPECT_FALSE(m.Akce(QStringLiteral("Action_UkazSeznamPromennych"))->isChecked());
+    EXPECT_FALSE(m.Akce(QStringLiteral("Action_UkazKontrolaTestu"))->isChecked());
+
+    // The offscreen screen is narrower than 1024 pixels: the variables window does not fit beside
+    // the page list and goes below it at the right screen edge, the test check below that one.
+    const int obrazovka = QGuiApplication::primaryScreen()->geometry().width();
+    ASSERT_LT(obrazovka, 1024);
+    const QRect seznam = static_cast<TDockableForm*>(m.SeznamStranek())->ScreenBounds();
+    const QRect promenneMisto(obrazovka - 282, seznam.bottom() + 2, 282, 180);
+    const QRect kontrolaMisto(obrazovka - 420, promenneMisto.bottom() + 2, 420, 260);
+
+    QTest::mouseClick(m.findChild<TqxToolButtonEx*>(QStringLiteral("tbtnPromenne")), Qt::LeftButton);
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
+    ASSERT_NE(promenne, nullptr);
+    EXPECT_TRUE(promenne->isVisible());
+    EXPECT_EQ(promenne->ScreenBounds(), promenneMisto);
+    EXPECT_EQ(promenne->Rezim(), rpEditace);
+    EXPECT_EQ(promenne->windowTitle(), QStringLiteral("Proměnné testu - editace"));
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_UkazSeznamPromennych"))->isChecked());
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noKontrolaTestu));
+
+    m.Akce(QStringLiteral("Action_UkazKontrolaTestu"))->trigger();
+    auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(m.KontrolaTestu());
+    ASSERT_NE(kontrola, nullptr);
+    EXPECT_TRUE(kontrola->isVisible());
+    // On this narrow screen the check's toolbar is wider than its default width, which the
+    // window widens to as any check window given that place does.
+    TfrmKontrolaTestu stejna(m);
+    stejna.SetScreenBounds(kontrolaMisto);
+    stejna.show();
+    EXPECT_EQ(kontrola->ScreenBounds(), stejna.ScreenBounds());
+    EXPECT_EQ(kontrola->ScreenBounds().topLeft(), kontrolaMisto.topLeft());
+    EXPECT_TRUE(m.findChild<TqxToolButtonEx*>(QStringLiteral("tbtnKontrolaTestu"))->isChecked());
+}
+
+// Made while a test runs, the variables window shows the run's values; back in page editing,
+// the initial values again.
+TEST_F(MainWindowTest, TheVariablesWindowMadeDuringARunShowsTheCurrentValues)
+{
+    TfrmMain& m = Spust();
+    m.NastavRezim(reBehTestu);
+    ASSERT_FALSE(m.NastrojoveOknoExistuje(noSeznamPromennych));
+    m.Akce(QStringLiteral("Action_UkazSeznamPromennych"))->trigger();
+    auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
+    ASSERT_NE(promenne, nullptr);
+    EXPECT_EQ(promenne->Rezim(), rpAktualniHodnoty);
+    EXPECT_EQ(promenne->windowTitle(), QStringLiteral("Proměnné testu - aktuální hodnoty"));
+    m.NastavRezim(reEditaceStranek);
+    EXPECT_EQ(promenne->Rezim(), rpEditace);
+}
+
+// A layout restored at start gives the hidden windows their places, sizes and sticky states;
+// made later, they stand there. Saved again before they were ever opened, the layout keeps them.
+TEST_F(MainWindowTest, HiddenToolWindowsKeepTheirSavedPlacesUntilAndAfterTheyAreMade)
+{
+    ZapisIni("[Parametry]\r\nUkladatProstredi=1\r\n[Prostredi]\r\nChovaniOken=2\r\n"
+             "SezPromennychZobrazen=0\r\nSezPromennychX=100\r\nSezPromennychY=150\r\nSezPromennychS=300\r\n"
+             "SezPromennychV=220\r\nSezPromennychPrilepit=1\r\n"
+             "KontrolaTestuZobrazen=0\r\nKontrolaTestuX=40\r\nKontrolaTestuY=380\r\nKontrolaTestuS=500\r\n"
+             "KontrolaTestuV=200\r\n");
+    struct Okno {
+        TNastrojoveOkno okno;
+        const char* klic;
+        QRect misto;
+        bool prilepit;
+    };
+    const Okno okna[] = {{noSeznamPromennych, "SezPromennych", QRect(100, 150, 300, 220), true},
+                         {noKontrolaTestu, "KontrolaTestu", QRect(40, 380, 500, 200), false}};
+    TfrmMain& m = Spust();
+    for (const Okno& o : okna)
+        EXPECT_FALSE(m.NastrojoveOknoExistuje(o.okno)) << o.klic;
+
+    // Saved without ever being opened: the places read are the places written.
+    m.UlozProstredi(QString());
+    {
+        const TIniFile ini(m.JmenoIniSouboru());
+        for (const Okno& o : okna) {
+            const QString k = QString::fromLatin1(o.klic);
+            const QRect ulozene(ini.ReadInteger("Prostredi", k + "X", -1), ini.ReadInteger("Prostredi", k + "Y", -1),
+                                ini.ReadInteger("Prostredi", k + "S", -1), ini.ReadInteger("Prostredi", k + "V", -1));
+            EXPECT_EQ(ulozene, o.misto) << o.klic;
+            EXPECT_EQ(ini.ReadInteger("Prostredi", k + "Zobrazen", -1), 0) << o.klic;
+            EXPECT_EQ(ini.ReadInteger("Prostredi", k + "Prilepit", -1), o.prilepit ? 1 : 0) << o.klic;
+        }
+    }
+    for (const Okno& o : okna)
+        EXPECT_FALSE(m.NastrojoveOknoExistuje(o.okno)) << o.klic;
+
+    // Opened now, each stands where the layout put it.
+    QTest::mouseClick(m.findChild<TqxToolButtonEx*>(QStringLiteral("tbtnPromenne")), Qt::LeftButton);
+    QTest::mouseClick(m.findChild<TqxToolButtonEx*>(QStringLiteral("tbtnKontrolaTestu")), Qt::LeftButton);
+    for (const Okno& o : okna) {
+        auto* f = qobject_cast<TMagneticDockableForm*>(m.NastrojoveOkno(o.okno));
+        ASSERT_NE(f, nullptr) << o.klic;
+        EXPECT_TRUE(f->isVisible()) << o.klic;
+        EXPECT_EQ(f->ScreenBounds(), o.misto) << o.klic;
+        EXPECT_EQ(f->Sticky(), o.prilepit) << o.klic;
+        EXPECT_EQ(f->FormBehaviour(), fbhMagnetic) << o.klic;
+    }
+}
+
+// A layout saved under a name before the windows were ever opened holds the places the default
+// layout gave them.
+TEST_F(MainWindowTest, ALayoutSavedBeforeTheHiddenWindowsWereOpenedHoldsTheirDefaultPlaces)
+{
+    TfrmMain& m = Spust();
+    const int obrazovka = QGuiApplication::primaryScreen()->geometry().width();
+    const QRect seznam = static_cast<TDockableForm*>(m.SeznamStranek())->ScreenBounds();
+    const QRect promenneMisto(obrazovka - 282, seznam.bottom() + 2, 282, 180);
+    m.UlozProstredi(QStringLiteral("Vychozi"));
+    const TIniFile ini(m.JmenoIniSouboru());
+    EXPECT_EQ(QRect(ini.ReadInteger("Vychozi-Prostredi", "SezPromennychX", -1),
+                    ini.ReadInteger("Vychozi-Prostredi", "SezPromennychY", -1),
+                    ini.ReadInteger("Vychozi-Prostredi", "SezPromennychS", -1),
+                    ini.ReadInteger("Vychozi-Prostredi", "SezPromennychV", -1)),
+              promenneMisto);
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noSeznamPromennych));
+}
+
+// A restored docking layout makes the windows its hosts hold, and docks them; a window no host
+// holds and the layout hides stays unmade.
+TEST_F(MainWindowTest, ARestoredDockingLayoutMakesTheWindowsItsHostHoldsAndNoOther)
+{
+    ZapisIni("[Parametry]\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n[Prostredi]\r\nChovaniOken=1\r\n"
+             "SezStranekZobrazen=1\r\nSezPromennychZobrazen=1\r\nKontrolaTestuZobrazen=0\r\n"
+             "[CoinDockHosts]\r\nConjoinDockHost-1=ConjoinDockHost1\r\n"
+             "[ConjoinDockHost-1]\r\nConjoinDockHostX=10\r\nConjoinDockHostY=200\r\nConjoinDockHostW=300\r\n"
+             "ConjoinDockHostH=400\r\n"
+             "[ConjoinDockHost-1-Contains]\r\n0=frmSeznamStranek\r\n1=frmSeznamPromennych\r\n");
+    TfrmMain& m = Spust();
+    EXPECT_FALSE(m.NastrojoveOknoExistuje(noKontrolaTestu));
+    ASSERT_TRUE(m.NastrojoveOknoExistuje(noSeznamPromennych));
+    auto* promenne = static_cast<TDockableForm*>(m.SeznamPromennych());
+    auto* seznam = static_cast<TDockableForm*>(m.SeznamStranek());
+    ASSERT_NE(promenne->HostDockSite(), nullptr);
+    EXPECT_EQ(promenne->HostDockSite(), seznam->HostDockSite());
+    EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
+    EXPECT_TRUE(m.Akce(QStringLiteral("Action_UkazSeznamPromennych"))->isChecked());
 }
 
 TEST_F(MainWindowTest, ClosingWritesTheSettingsAndEndsTheProgram)
