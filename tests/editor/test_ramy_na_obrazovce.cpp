@@ -54,18 +54,23 @@ QRect Ram(const fixtures::Displej& displej, const QString& okno)
     return klient.adjusted(-l, -t, r, b);
 }
 
-// The frame once it stays put (the editor places its windows right after it first shows).
-QRect KlidnyRam(const fixtures::Displej& displej, const QString& okno)
+// The frame once it stands where the test expects it, read again a moment later so that a window
+// only passing through that place is not taken for one placed there; the last frame seen when it
+// never gets there. The editor moves its windows right after they first show, and a loaded machine
+// may frame or move them seconds late, so a frame that has merely stopped moving proves nothing.
+template <class Podminka>
+QRect RamNaMiste(const fixtures::Displej& displej, const QString& okno, Podminka naMiste)
 {
-    QRect predtim;
-    for (int i = 0; i < 50; ++i) {
+    QRect ted;
+    for (int i = 0; i < 150; ++i) {
+        ted = Ram(displej, okno);
+        if (!ted.isEmpty() && naMiste(ted)) {
+            QThread::msleep(600);
+            return Ram(displej, okno);
+        }
         QThread::msleep(200);
-        const QRect ted = Ram(displej, okno);
-        if (!ted.isEmpty() && ted == predtim)
-            return ted;
-        predtim = ted;
     }
-    return predtim;
+    return ted;
 }
 
 // The shown window of the title; asked again when a search ends empty, as it may on a loaded
@@ -124,8 +129,10 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
     ASSERT_FALSE(seznam.isEmpty()) << editor.readAll().toStdString();
 
-    const QRect ramHlavni = KlidnyRam(displej, hlavni);
-    const QRect ramSeznamu = KlidnyRam(displej, seznam);
+    const QRect ramHlavni = RamNaMiste(displej, hlavni, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+    const QRect ramSeznamu = RamNaMiste(displej, seznam, [](const QRect& r) {
+        return r.top() == 0 && r.x() + r.width() == 1024 && r.width() == 260;
+    });
     ASSERT_FALSE(ramHlavni.isEmpty());
     ASSERT_FALSE(ramSeznamu.isEmpty());
     // The positions are the frames': the title bars stand on the screen.
@@ -145,8 +152,11 @@ TEST(RamyNaObrazovce, ANewPageStandsWithItsFrameBelowTheMainWindow)
     const QString stranka = Okno(e.displej, QStringLiteral("^Stranka1$"));
     ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
     ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
-    const QRect ramHlavni = KlidnyRam(e.displej, hlavni);
-    const QRect ramStranky = KlidnyRam(e.displej, stranka);
+    const QRect ramHlavni =
+        RamNaMiste(e.displej, hlavni, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+    const QRect ramStranky = RamNaMiste(e.displej, stranka, [&ramHlavni](const QRect& r) {
+        return r.topLeft() == QPoint(ramHlavni.x(), ramHlavni.y() + ramHlavni.height() + 5);
+    });
     ASSERT_FALSE(ramHlavni.isEmpty());
     ASSERT_FALSE(ramStranky.isEmpty());
     // New pages start 5 pixels below the main window's frame, at its left edge: the page's frame,
@@ -172,7 +182,8 @@ TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
     const QString stranka = Okno(e.displej, QStringLiteral("^Umistena strana"));
     ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
-    const QRect ram = KlidnyRam(e.displej, stranka);
+    const QRect ram =
+        RamNaMiste(e.displej, stranka, [](const QRect& r) { return r.topLeft() == QPoint(300, 200); });
     ASSERT_FALSE(ram.isEmpty());
     EXPECT_EQ(ram.topLeft(), QPoint(300, 200));
     EXPECT_GT(ram.height() - Klient(e.displej, stranka).height(), 10);
