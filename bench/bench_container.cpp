@@ -16,6 +16,7 @@
 #include "TestLauncherUnit.h"
 #include "TestWriter.h"
 #include "frmEditacePrechoduUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "b_promenne.h"
 
 #include <QApplication>
@@ -113,7 +114,17 @@ struct OtevrenyTest {
     void Zavri() { kontejner.ZavriTestBezDotazu(); }
 };
 
-enum class Krok { Otevreni, Zavreni, Ulozeni, Kontrola, Prechody, NovaStranka };
+enum class Krok {
+    Otevreni,
+    Zavreni,
+    ZavreniHnedPoOtevreni,
+    Ulozeni,
+    Kontrola,
+    Prechody,
+    NovaStranka,
+    DalsiNovaStranka,
+    NovaStrankaSeSeznamem
+};
 
 // One step of the editor's on a test of state.range(0) pages; the steps around it are not timed.
 // `zmenenych`: pages edited before a save (-1: all of them).
@@ -123,11 +134,26 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
     const Fixture& f = fixture(pocet);
     const QString soubor = jedenSoubor ? f.tpt : f.tst;
     OtevrenyTest t;
-    const bool otevrit = krok == Krok::Kontrola || krok == Krok::Prechody || krok == Krok::NovaStranka;
+    const bool novaStranka =
+        krok == Krok::NovaStranka || krok == Krok::DalsiNovaStranka || krok == Krok::NovaStrankaSeSeznamem;
+    const bool otevrit = krok == Krok::Kontrola || krok == Krok::Prechody || novaStranka;
     if (otevrit && !t.Otevri(soubor)) {
         state.SkipWithError("the test did not open");
         return;
     }
+    // The page list tool window, shown, follows the pages as in page editing.
+    std::unique_ptr<TfrmSeznamStranek> seznam;
+    if (krok == Krok::NovaStrankaSeSeznamem) {
+        seznam = std::make_unique<TfrmSeznamStranek>(t.editor);
+        seznam->NastavRezim(reEditaceStranek);
+        seznam->show();
+        seznam->NactiSeznamStranek();
+        QCoreApplication::processEvents();
+    }
+    // One page added and taken out before the timing: what the first allocation after an open
+    // pays for the memory the open freed is not the new page's.
+    if (krok == Krok::DalsiNovaStranka)
+        t.kontejner.OdeberStranku(t.kontejner.PridejNovouStranku().Stranka.get());
     for (auto _ : state) {
         switch (krok) {
         case Krok::Otevreni:
@@ -146,6 +172,14 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             // posted is handled by then (a page with events still queued is looked for in the
             // whole queue when it goes).
             QCoreApplication::processEvents();
+            state.ResumeTiming();
+            t.Zavri();
+            break;
+        case Krok::ZavreniHnedPoOtevreni:
+            // Closed before the event loop turns (an open that another open replaces, a script
+            // of commands): the new pages' widgets still wait in the queue for their polish.
+            state.PauseTiming();
+            t.Otevri(soubor);
             state.ResumeTiming();
             t.Zavri();
             break;
@@ -168,7 +202,9 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             benchmark::DoNotOptimize(kontrola.Vysledky.size());
             break;
         }
-        case Krok::NovaStranka: {
+        case Krok::NovaStranka:
+        case Krok::DalsiNovaStranka:
+        case Krok::NovaStrankaSeSeznamem: {
             // "Nová stránka": a default name free in the whole test, and a design page under it.
             // Taken out again untimed, which frees its name for the next one.
             TStrankaTestu& nova = t.kontejner.PridejNovouStranku();
@@ -196,7 +232,8 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
         }
     }
     // A new page is one item whatever the size: its cost must not grow with the test.
-    state.SetItemsProcessed(state.iterations() * (krok == Krok::NovaStranka ? 1 : pocet));
+    state.SetItemsProcessed(state.iterations() * (novaStranka ? 1 : pocet));
+    seznam.reset();
     if (otevrit)
         t.Zavri();
 }
@@ -253,9 +290,12 @@ void BM_Curve_PlayerLoads_tst_baseline(benchmark::State& s)
 void BM_Curve_EditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Otevreni); }
 void BM_Curve_EditorOpens_tst(benchmark::State& s) { EditorStep(s, false, Krok::Otevreni); }
 void BM_Curve_EditorCloses_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Zavreni); }
+void BM_Curve_EditorClosesStraightAfterOpen_tpt(benchmark::State& s) { EditorStep(s, true, Krok::ZavreniHnedPoOtevreni); }
 void BM_Curve_EditorChecks_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Kontrola); }
 void BM_Curve_TransitionEditorOpens_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Prechody); }
 void BM_Curve_EditorAddsNewPage_tst(benchmark::State& s) { EditorStep(s, false, Krok::NovaStranka); }
+void BM_Curve_EditorAddsAnotherNewPage_tst(benchmark::State& s) { EditorStep(s, false, Krok::DalsiNovaStranka); }
+void BM_Curve_EditorAddsNewPageWithPageList_tst(benchmark::State& s) { EditorStep(s, false, Krok::NovaStrankaSeSeznamem); }
 void BM_Curve_EditorSavesAll_tpt(benchmark::State& s) { EditorStep(s, true, Krok::Ulozeni); }
 void BM_Curve_EditorSavesAll_tst(benchmark::State& s) { EditorStep(s, false, Krok::Ulozeni); }
 // 200 changed pages saved page by page (synced as one batch) against the one-file save of the
@@ -287,8 +327,11 @@ BENCHMARK(BM_Curve_EditorOpens_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorOpens_tst)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorChecks_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorCloses_tpt)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorClosesStraightAfterOpen_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_TransitionEditorOpens_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorAddsNewPage_tst)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorAddsAnotherNewPage_tst)->Apply(Velikosti);
+BENCHMARK(BM_Curve_EditorAddsNewPageWithPageList_tst)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorSavesAll_tpt)->Apply(Velikosti);
 BENCHMARK(BM_Curve_EditorSavesAll_tst)->Apply(Velikosti);
 

@@ -5,6 +5,8 @@
 #include "b_utils.h"
 #include "d_stranka.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -356,6 +358,12 @@ void TDokumentTestu::zrusPredlohu()
 
 void TDokumentTestu::uvolniStranky()
 {
+    // Every widget of a new page waits for its polish in the event queue, and a widget that goes
+    // with an event still queued looks for it in the whole queue: a close straight after an open
+    // of thousands of pages would be quadratic. The polish is handled here in one pass, as the
+    // event loop would have handled it.
+    if (!m_stranky.empty() && QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     disconnect(m_zmenaPredlohy);
     m_predloha.reset();
     for (const auto& s : m_podleStranky) {

@@ -21,6 +21,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A sheet of paper, 14 x 14: filled white for a shown page, grey for a hidden one; with lines of
@@ -148,23 +150,51 @@ bool TSeznamStranekModel::dropMimeData(const QMimeData* data, Qt::DropAction act
     return false;
 }
 
-void TSeznamStranekModel::Napln(const TSeznamStranekTestu& stranky, const QString& aktivni)
+bool TSeznamStranekModel::Napln(const TDokumentTestu& dokument, const QString& aktivni)
 {
-    beginResetModel();
-    m_radky.clear();
-    m_aktivni = -1;
-    for (int i = 0; i < stranky.Count(); ++i) {
-        TRadek r;
-        r.Jmeno = stranky.Jmeno(i);
-        if (const TdesignStranka* s = stranky.Stranka(i)) {
-            r.Soubor = s->SouborStranky;
-            r.Viditelna = s->isVisible();
-        }
-        if (!aktivni.isEmpty() && r.Jmeno.compare(aktivni, Qt::CaseInsensitive) == 0)
-            m_aktivni = i;
-        m_radky.push_back(std::move(r));
+    std::vector<TRadek> radky;
+    radky.reserve(static_cast<size_t>(dokument.PocetStranek()));
+    int aktivniRadek = -1;
+    for (int i = 0; i < dokument.PocetStranek(); ++i) {
+        const TdesignStranka* s = dokument.DesignovaStranka(i);
+        if (!s)
+            continue;
+        radky.push_back({s->Name(), s->SouborStranky, s->isVisible()});
+        if (!aktivni.isEmpty() && radky.back().Jmeno.compare(aktivni, Qt::CaseInsensitive) == 0)
+            aktivniRadek = static_cast<int>(radky.size()) - 1;
     }
-    endResetModel();
+    // The rows alike at the start and at the end: a page added or removed leaves one row between
+    // them. A view told of one row keeps the others as they are laid out.
+    const size_t stare = m_radky.size(), nove = radky.size();
+    const size_t kratsi = std::min(stare, nove);
+    size_t zacatek = 0;
+    while (zacatek < kratsi && m_radky[zacatek] == radky[zacatek])
+        ++zacatek;
+    size_t konec = 0;
+    while (konec < kratsi - zacatek && m_radky[stare - 1 - konec] == radky[nove - 1 - konec])
+        ++konec;
+    const int radek = static_cast<int>(zacatek);
+    if (nove == stare + 1 && zacatek + konec == stare) {
+        beginInsertRows({}, radek, radek);
+        m_radky.insert(m_radky.begin() + radek, std::move(radky[zacatek]));
+        endInsertRows();
+    } else if (stare == nove + 1 && zacatek + konec == nove) {
+        beginRemoveRows({}, radek, radek);
+        m_radky.erase(m_radky.begin() + radek);
+        endRemoveRows();
+    } else if (!(stare == nove && zacatek == stare)) {
+        beginResetModel();
+        m_radky = std::move(radky);
+        m_aktivni = aktivniRadek;
+        endResetModel();
+        return true;
+    }
+    const int predchozi = m_aktivni;
+    m_aktivni = aktivniRadek;
+    for (const int r : {predchozi, m_aktivni})
+        if (r >= 0 && r < rowCount())
+            emit dataChanged(index(r, 0), index(r, 1), {Qt::BackgroundRole});
+    return false;
 }
 
 QString TSeznamStranekModel::Jmeno(int radek) const
@@ -233,6 +263,9 @@ TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     m_seznam->setObjectName(QStringLiteral("ListView1"));
     m_seznam->setModel(m_model);
     m_seznam->setRootIsDecorated(false);
+    // Every row is one line with a picture of one size: a test of thousands of pages is laid out
+    // without measuring each row.
+    m_seznam->setUniformRowHeights(true);
     m_seznam->setItemsExpandable(false);
     m_seznam->setAllColumnsShowFocus(true);
     m_seznam->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -320,7 +353,9 @@ void TfrmSeznamStranek::NactiSeznamStranek()
 void TfrmSeznamStranek::NaplnSeznam()
 {
     const QString aktivni = m_jadro.AktivniStranka ? m_jadro.AktivniStranka->Name() : QString();
-    m_model->Napln(m_jadro.Dokument().SeznamStranek(), aktivni);
+    // After a fill the list has no selected row, whether every row was refilled or one.
+    if (!m_model->Napln(m_jadro.Dokument(), aktivni))
+        m_seznam->selectionModel()->clear();
 }
 
 void TfrmSeznamStranek::UpdateViditelnostStranky(const QString& jmeno, bool viditelna)

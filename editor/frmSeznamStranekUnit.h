@@ -44,8 +44,10 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
-    // Fills the rows from the list; the row of the page named `aktivni` becomes the active one.
-    void Napln(const TSeznamStranekTestu& stranky, const QString& aktivni);
+    // Fills the rows from the test's design pages; the row of the page named `aktivni` becomes
+    // the active one. A page added or removed since the last fill is one row inserted or
+    // removed; any other change refills every row. True when every row was refilled.
+    bool Napln(const TDokumentTestu& dokument, const QString& aktivni);
     QString Jmeno(int radek) const;
     bool Viditelna(int radek) const;
     // The row of the name (without regard to case); -1 when none.
@@ -64,6 +66,7 @@ private:
         QString Jmeno;
         QString Soubor;
         bool Viditelna = false;
+        bool operator==(const TRadek&) const = default;
     };
     std::vector<TRadek> m_radky;
     int m_aktivni = -1;

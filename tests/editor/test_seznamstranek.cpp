@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -154,6 +155,74 @@ TEST(SeznamStranek, DraggingARowReordersTheTestsPages)
     QMimeData ciziData;
     ciziData.setText(QStringLiteral("C"));
     EXPECT_FALSE(s.Okno->Model()->canDropMimeData(&ciziData, Qt::MoveAction, -1, -1, {}));
+}
+
+TEST(SeznamStranek, APageAddedOrRemovedIsOneRowOtherChangesRefillTheList)
+{
+    enum class Zmena { Zadna, Pridana, Odebrana, Presunuta };
+    const struct {
+        const char* nazev;
+        Zmena zmena;
+        int stranka; // the page removed or moved
+        const char* poradi;
+        int vlozeno, odebrano, obnoveno; // row inserted, row removed (-1: none), whole refills
+    } pripady[] = {
+        {"a new page at the end", Zmena::Pridana, -1, "ABCDEF", 5, -1, 0},
+        {"a page from the middle removed", Zmena::Odebrana, 2, "ABDE", -1, 2, 0},
+        {"the first page removed", Zmena::Odebrana, 0, "BCDE", -1, 0, 0},
+        {"the last page removed", Zmena::Odebrana, 4, "ABCD", -1, 4, 0},
+        {"a page moved", Zmena::Presunuta, 0, "BCDAE", -1, -1, 1},
+        {"nothing changed", Zmena::Zadna, -1, "ABCDE", -1, -1, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SeznamStranek s;
+        s.Editor.AktivniStranka = s.Stranky[3].get();
+        s.Okno->NactiSeznamStranek();
+        s.Vyber(1);
+        ASSERT_EQ(s.Okno->VybranaStranka(), QStringLiteral("B"));
+        const TSeznamStranekModel* m = s.Okno->Model();
+        QSignalSpy vlozene(m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy odebrane(m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy obnovy(m, &QAbstractItemModel::modelReset);
+        switch (p.zmena) {
+        case Zmena::Zadna:
+            s.Okno->NactiSeznamStranek();
+            break;
+        case Zmena::Pridana:
+            s.Stranky.push_back(std::make_unique<TdesignStranka>(s.Editor));
+            s.Stranky.back()->SetName(QStringLiteral("F"));
+            s.Stranky.back()->SouborStranky = QStringLiteral("str\\F.str");
+            s.Editor.PujcStranku(s.Stranky.back().get());
+            break;
+        case Zmena::Odebrana:
+            (void)s.Editor.Dokument().OdeberStranku(s.Stranky[static_cast<size_t>(p.stranka)].get()).release();
+            break;
+        case Zmena::Presunuta:
+            s.Editor.Dokument().PresunStranku(p.stranka, 3);
+            break;
+        }
+        EXPECT_EQ(s.Radky().join(QString()), QString::fromLatin1(p.poradi));
+        EXPECT_EQ(vlozene.size(), p.vlozeno < 0 ? 0 : 1);
+        if (p.vlozeno >= 0 && !vlozene.isEmpty())
+            EXPECT_EQ(vlozene.first().at(1).toInt(), p.vlozeno);
+        EXPECT_EQ(odebrane.size(), p.odebrano < 0 ? 0 : 1);
+        if (p.odebrano >= 0 && !odebrane.isEmpty())
+            EXPECT_EQ(odebrane.first().at(1).toInt(), p.odebrano);
+        EXPECT_EQ(obnovy.size(), p.obnoveno);
+        // As after any fill: no row selected, and the active page's row is the marked one.
+        EXPECT_EQ(s.Okno->VybranaStranka(), QString());
+        EXPECT_FALSE(s.Okno->Action_ZobrazitStranku()->isEnabled());
+        const int aktivni = s.Okno->AktivniRadek();
+        ASSERT_GE(aktivni, 0);
+        EXPECT_EQ(m->Jmeno(aktivni), QStringLiteral("D"));
+        for (int r = 0; r < m->rowCount(); ++r)
+            EXPECT_EQ(m->index(r, 0).data(Qt::BackgroundRole).isValid(), r == aktivni) << r;
+        // Each row shows its own page's file.
+        for (int r = 0; r < m->rowCount(); ++r)
+            EXPECT_EQ(m->index(r, 1).data().toString(), QStringLiteral("str\\") + m->Jmeno(r) + QStringLiteral(".str"))
+                << r;
+    }
 }
 
 TEST(SeznamStranek, CommandsOnTheSelectedRow)
