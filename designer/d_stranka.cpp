@@ -73,7 +73,17 @@ TdesignStranka::TdesignStranka(EditorContext& jadro, QWidget* parent) : TbaseStr
     Selector->setGeometry(rect());
     Selector->show();
 
-    vytvorMenu();
+    m_akceVlastnostiKomponenty = new QAction(Texty::sVlastnostiKomponenty, this);
+    m_akceVlastnostiKomponenty->setObjectName(QStringLiteral("Action_VlastnostiKomponenty"));
+    m_akceVlastnostiKomponenty->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    m_akceVlastnostiKomponenty->setShortcutContext(Qt::WindowShortcut);
+    // The theme is asked once, not for each of a long test's pages.
+    static const bool maObrazek = QIcon::hasThemeIcon(QStringLiteral("document-properties"));
+    if (maObrazek)
+        m_akceVlastnostiKomponenty->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
+    connect(m_akceVlastnostiKomponenty, &QAction::triggered, this, [this] { VlastnostiKomponenty(); });
+    addAction(m_akceVlastnostiKomponenty);
+    UpdateAkce();
     // Grid, marks and frame colour are read when painting: a change of the settings only repaints.
     connect(&m_jadro.Signaly(), &TSignalyJadra::NastaveniNavrhuZmenena, this, [this] {
         update();
@@ -91,70 +101,72 @@ TdesignStranka::~TdesignStranka()
     OnFormMoved = nullptr;
 }
 
-void TdesignStranka::vytvorMenu()
+TqxPopupMenu* TdesignStranka::PopupMenu_design() { return menu().Menu; }
+
+TdesignStranka::TMenuStranky& TdesignStranka::menu()
 {
-    PopupMenu_design = new TqxPopupMenu(this);
-    PopupMenu_design->setObjectName(QStringLiteral("PopupMenu_design"));
-    auto akce = [this](QAction*& a, const QString& jmeno, const QString& text, auto provest) {
-        a = PopupMenu_design->addAction(text);
+    if (m_menu.Menu)
+        return m_menu;
+    TMenuStranky& m = m_menu;
+    m.Menu = new TqxPopupMenu(this);
+    m.Menu->setObjectName(QStringLiteral("PopupMenu_design"));
+    auto akce = [this, &m](QAction*& a, const QString& jmeno, const QString& text, auto provest) {
+        a = m.Menu->addAction(text);
         a->setObjectName(jmeno);
         connect(a, &QAction::triggered, this, provest);
     };
-    akce(Action_ZarovnatKeMrizce, QStringLiteral("Action_ZarovnatKeMrizce"), Texty::sZarovnatKeMrizce, [this] {
+    akce(m.ZarovnatKeMrizce, QStringLiteral("Action_ZarovnatKeMrizce"), Texty::sZarovnatKeMrizce, [this] {
         Selector->AlignSelectedToGrid();
         NastavZmenena(true);
     });
-    akce(Action_PrenestDozadu, QStringLiteral("Action_PrenestDozadu"), Texty::sPrenestDozadu, [this] {
+    akce(m.PrenestDozadu, QStringLiteral("Action_PrenestDozadu"), Texty::sPrenestDozadu, [this] {
         Selector->SendSelectedToBack();
         NastavZmenena(true);
     });
-    akce(Action_PrenestDopredu, QStringLiteral("Action_PrenestDopredu"), Texty::sPrenestDopredu, [this] {
+    akce(m.PrenestDopredu, QStringLiteral("Action_PrenestDopredu"), Texty::sPrenestDopredu, [this] {
         Selector->BringSelectedToFront();
         NastavZmenena(true);
     });
-    PopupMenu_design->addSeparator();
-    akce(Action_VlastnostiKomponenty, QStringLiteral("Action_VlastnostiKomponenty"), Texty::sVlastnostiKomponenty,
-         [this] { VlastnostiKomponenty(); });
-    Action_VlastnostiKomponenty->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    Action_VlastnostiKomponenty->setShortcutContext(Qt::WindowShortcut);
-    addAction(Action_VlastnostiKomponenty);
-    akce(Action_PoradiKomponent, QStringLiteral("Action_PoradiKomponent"), Texty::sPoradiKomponent,
+    m.Menu->addSeparator();
+    m.Menu->addAction(m_akceVlastnostiKomponenty);
+    akce(m.PoradiKomponent, QStringLiteral("Action_PoradiKomponent"), Texty::sPoradiKomponent,
          [this] { PoradiKomponent(); });
-    PopupMenu_design->addSeparator();
-    akce(Action_VlastnostiStranky, QStringLiteral("Action_VlastnostiStranky"), Texty::sVlastnostiStranky,
+    m.Menu->addSeparator();
+    akce(m.VlastnostiStranky, QStringLiteral("Action_VlastnostiStranky"), Texty::sVlastnostiStranky,
          [this] { VlastnostiStranky(); });
-    PopupMenu_design->addSeparator();
-    Action_UpravySubMenu = PopupMenu_design->AddSubMenu(Texty::sUpravy);
-    Action_UpravySubMenu->setObjectName(QStringLiteral("Action_UpravySubMenu"));
+    m.Menu->addSeparator();
+    m.Upravy = m.Menu->AddSubMenu(Texty::sUpravy);
+    m.Upravy->setObjectName(QStringLiteral("Action_UpravySubMenu"));
     // The theme's pictures where a standard one fits; the edit commands bring their own.
-    for (auto [a, jmeno] : {std::pair{Action_PrenestDozadu, "go-bottom"}, std::pair{Action_PrenestDopredu, "go-top"},
-                            std::pair{Action_VlastnostiKomponenty, "document-properties"}})
+    for (auto [a, jmeno] : {std::pair{m.PrenestDozadu, "go-bottom"}, std::pair{m.PrenestDopredu, "go-top"}})
         if (QIcon::hasThemeIcon(QString::fromLatin1(jmeno)))
             a->setIcon(QIcon::fromTheme(QString::fromLatin1(jmeno)));
     UpdateAkce();
+    return m;
 }
 
 void TdesignStranka::UpdateAkce()
 {
-    if (!Action_ZarovnatKeMrizce)
-        return;
     const bool vybrana = Selector && Selector->SelectedControl;
-    for (QAction* a : {Action_ZarovnatKeMrizce, Action_PrenestDozadu, Action_PrenestDopredu, Action_VlastnostiKomponenty})
-        a->setEnabled(vybrana);
+    m_akceVlastnostiKomponenty->setEnabled(vybrana);
+    for (QAction* a : {m_menu.ZarovnatKeMrizce, m_menu.PrenestDozadu, m_menu.PrenestDopredu})
+        if (a)
+            a->setEnabled(vybrana);
 }
 
 void TdesignStranka::ZobrazMenu(const QPoint& globalPos)
 {
     m_jadro.VratPaletuNaSipku();
+    TMenuStranky& m = menu();
     UpdateAkce();
-    Action_UpravySubMenu->clear();
+    m.Upravy->clear();
     for (QAction* a : m_jadro.AkceUprav()) {
-            if (a)
-                Action_UpravySubMenu->addAction(a);
-            else
-                Action_UpravySubMenu->addSeparator();
-        }
-    PopupMenu_design->popup(globalPos);
+        if (a)
+            m.Upravy->addAction(a);
+        else
+            m.Upravy->addSeparator();
+    }
+    m.Menu->popup(globalPos);
 }
 
 int TdesignStranka::DalsiPoradiKomponenty() const

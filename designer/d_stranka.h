@@ -111,16 +111,18 @@ public:
     // The tab-order dialog of the page.
     void PoradiKomponent();
 
-    // The pop-up menu and its actions. The component actions are enabled while a component is
-    // selected; "Úpravy" holds the main window's edit actions.
-    TqxPopupMenu* PopupMenu_design = nullptr;
-    QAction* Action_ZarovnatKeMrizce = nullptr;
-    QAction* Action_PrenestDozadu = nullptr;
-    QAction* Action_PrenestDopredu = nullptr;
-    QAction* Action_VlastnostiKomponenty = nullptr;
-    QAction* Action_PoradiKomponent = nullptr;
-    QAction* Action_VlastnostiStranky = nullptr;
-    TqxPopupMenu* Action_UpravySubMenu = nullptr;
+    // The pop-up menu and its actions, made when first asked for: a test of thousands of pages
+    // does not open thousands of menus nobody may right-click. The component actions are enabled
+    // while a component is selected; "Úpravy" holds the main window's edit actions.
+    TqxPopupMenu* PopupMenu_design();
+    QAction* Action_ZarovnatKeMrizce() { return menu().ZarovnatKeMrizce; }
+    QAction* Action_PrenestDozadu() { return menu().PrenestDozadu; }
+    QAction* Action_PrenestDopredu() { return menu().PrenestDopredu; }
+    // Made with the page: its shortcut works before the menu was ever shown.
+    QAction* Action_VlastnostiKomponenty() const { return m_akceVlastnostiKomponenty; }
+    QAction* Action_PoradiKomponent() { return menu().PoradiKomponent; }
+    QAction* Action_VlastnostiStranky() { return menu().VlastnostiStranky; }
+    TqxPopupMenu* Action_UpravySubMenu() { return menu().Upravy; }
     void UpdateAkce();
     // Opens the pop-up menu at a screen point (a pending placement is given up first).
     void ZobrazMenu(const QPoint& globalPos);
@@ -163,7 +165,18 @@ private:
     void seznamAkci(const QString& kod, QStringList& seznam) const;
     void aktivace();
     void prizpusobSelektor();
-    void vytvorMenu();
+    struct TMenuStranky {
+        TqxPopupMenu* Menu = nullptr;
+        QAction* ZarovnatKeMrizce = nullptr;
+        QAction* PrenestDozadu = nullptr;
+        QAction* PrenestDopredu = nullptr;
+        QAction* PoradiKomponent = nullptr;
+        QAction* VlastnostiStranky = nullptr;
+        TqxPopupMenu* Upravy = nullptr;
+    };
+    TMenuStranky& menu();
+    TMenuStranky m_menu;
+    QAction* m_akceVlastnostiKomponenty = nullptr;
     // The master page the page takes its look and components from; none when the test has none.
     TdesignStranka* predlohaTestu() const;
 

@@ -568,31 +568,31 @@ TEST(DesignPage, PopupMenuFollowsTheSelection)
     page.show();
     QApplication::processEvents();
     QStringList captions;
-    for (QAction* a : page.PopupMenu_design->actions())
+    for (QAction* a : page.PopupMenu_design()->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, QStringList({"Zarovnat ke mřížce", "Přenést dozadu", "Přenést dopředu", "-",
                                      "Vlastnosti komponenty", "Pořadí komponent", "-", "Vlastnosti stránky", "-",
                                      "Úpravy"}));
-    EXPECT_EQ(page.Action_VlastnostiKomponenty->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Return));
+    EXPECT_EQ(page.Action_VlastnostiKomponenty()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Return));
     auto enabled = [&] {
-        return page.Action_ZarovnatKeMrizce->isEnabled() + page.Action_PrenestDozadu->isEnabled() +
-               page.Action_PrenestDopredu->isEnabled() + page.Action_VlastnostiKomponenty->isEnabled();
+        return page.Action_ZarovnatKeMrizce()->isEnabled() + page.Action_PrenestDozadu()->isEnabled() +
+               page.Action_PrenestDopredu()->isEnabled() + page.Action_VlastnostiKomponenty()->isEnabled();
     };
     EXPECT_EQ(enabled(), 0);
-    EXPECT_TRUE(page.Action_PoradiKomponent->isEnabled());
-    EXPECT_TRUE(page.Action_VlastnostiStranky->isEnabled());
+    EXPECT_TRUE(page.Action_PoradiKomponent()->isEnabled());
+    EXPECT_TRUE(page.Action_VlastnostiStranky()->isEnabled());
 
     auto* a = pridej<TdesignButton>(page, QStringLiteral("A"), QRect(13, 27, 40, 20));
     auto* b = pridej<TdesignButton>(page, QStringLiteral("B"), QRect(30, 30, 40, 20));
     page.Selector->SelectControl(a);
     EXPECT_EQ(enabled(), 4);
     page.NastavZmenena(false);
-    page.Action_ZarovnatKeMrizce->trigger();
+    page.Action_ZarovnatKeMrizce()->trigger();
     EXPECT_EQ(a->pos(), QPoint(10, 30));
     EXPECT_TRUE(page.Zmenena);
-    page.Action_PrenestDopredu->trigger();
+    page.Action_PrenestDopredu()->trigger();
     EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), a);
-    page.Action_PrenestDozadu->trigger();
+    page.Action_PrenestDozadu()->trigger();
     EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), b);
 
     // Opening the menu gives up a pending placement.
@@ -601,10 +601,42 @@ TEST(DesignPage, PopupMenuFollowsTheSelection)
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), page.Selector->mapToGlobal(QPoint(200, 200)));
     QApplication::sendEvent(page.Selector, &event);
     EXPECT_EQ(editor.Volani, QStringList{QStringLiteral("VratPaletuNaSipku")});
-    EXPECT_TRUE(page.PopupMenu_design->isVisible());
-    page.PopupMenu_design->close();
+    EXPECT_TRUE(page.PopupMenu_design()->isVisible());
+    page.PopupMenu_design()->close();
     page.Selector->SelectControl(nullptr);
     EXPECT_EQ(enabled(), 0);
+}
+
+TEST(DesignPage, ItsMenuIsMadeWhenFirstNeededAndAltReturnWorksBeforeThat)
+{
+    FakeEditorContext editor;
+    TdesignStranka page{editor};
+    auto* b = pridej<TdesignButton>(page, QStringLiteral("Dalsi"));
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto menu = [&page] { return page.findChild<TqxPopupMenu*>(QStringLiteral("PopupMenu_design")); };
+    EXPECT_EQ(menu(), nullptr);
+    // Without a selection the shortcut does nothing; with one it opens the component's dialog.
+    QTest::keyClick(page.Selector, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    page.Selector->SelectControl(b);
+    QString otevreny;
+    QTimer::singleShot(0, [&otevreny] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            otevreny = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(page.Selector, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_FALSE(otevreny.isEmpty());
+    EXPECT_EQ(menu(), nullptr);
+    // The menu made afterwards holds that same action and follows the selection from the start.
+    EXPECT_TRUE(page.PopupMenu_design()->actions().contains(page.Action_VlastnostiKomponenty()));
+    EXPECT_TRUE(page.Action_PrenestDozadu()->isEnabled());
+    page.Selector->SelectControl(nullptr);
+    EXPECT_FALSE(page.Action_PrenestDozadu()->isEnabled());
+    EXPECT_FALSE(page.Action_VlastnostiKomponenty()->isEnabled());
 }
 
 TEST(DesignPage, ActivationMakesThePageTheActiveOne)
@@ -695,7 +727,7 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
                     return;
                 }
         });
-        page.Action_PoradiKomponent->trigger();
+        page.Action_PoradiKomponent()->trigger();
         ASSERT_TRUE(videno) << "the dialog was shown";
         EXPECT_EQ(ukazano, QStringList({"Edit", "Kalkulacka", "Tlacitko"})) << "in the current tab order";
         EXPECT_EQ(PoradiKomponenty(tlacitko), p.tlacitkoPoradi);
@@ -796,15 +828,15 @@ TEST(DesignPage, BringingForwardOrBackKeepsWindowlessComponentsUnderWindowedOnes
     EXPECT_EQ(page.KomponentaVBode(QPoint(50, 45)), tlacitko) << "the windowed button lies above both";
 
     page.Selector->SelectControl(napis);
-    page.Action_PrenestDopredu->trigger();
+    page.Action_PrenestDopredu()->trigger();
     EXPECT_EQ(detiVPoradi(page), (QStringList{"bud:B", "lbl:N", "btn:T"})) << "the label goes up among its own";
     EXPECT_EQ(page.KomponentaVBode(QPoint(50, 45)), tlacitko);
     page.Selector->SelectControl(tlacitko);
-    page.Action_PrenestDozadu->trigger();
+    page.Action_PrenestDozadu()->trigger();
     EXPECT_EQ(detiVPoradi(page), (QStringList{"bud:B", "lbl:N", "btn:T"})) << "the button stays above the labels";
     EXPECT_EQ(page.KomponentaVBode(QPoint(50, 45)), tlacitko);
     page.Selector->SelectControl(budik);
-    page.Action_PrenestDopredu->trigger();
+    page.Action_PrenestDopredu()->trigger();
     EXPECT_EQ(detiVPoradi(page), (QStringList{"lbl:N", "bud:B", "btn:T"}));
     EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), tlacitko);
     EXPECT_EQ(page.KomponentaVBode(QPoint(100, 60)), budik);

@@ -66,7 +66,7 @@ TEST_F(Dokument, EveryKindOfEditMarksTheTestChangedOnce)
                      komponenta = w;
              ASSERT_NE(komponenta, nullptr);
              s->Selector->SelectControl(komponenta);
-             s->Action_PrenestDozadu->trigger();
+             s->Action_PrenestDozadu()->trigger();
          }},
         {"page property",
          [](TfrmMain& m) {

@@ -111,10 +111,10 @@ TEST_F(ObrazkyOkna, ThePagesPopUpMenuOffersTheEditCommandsWithTheirPictures)
     ASSERT_NE(stranka, nullptr);
     stranka->ZobrazMenu(stranka->mapToGlobal(QPoint(20, 20)));
     QStringList polozky;
-    for (QAction* a : stranka->Action_UpravySubMenu->actions())
+    for (QAction* a : stranka->Action_UpravySubMenu()->actions())
         polozky << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(polozky, QStringList({QStringLiteral("Action_Cut"), QStringLiteral("Action_Copy"),
                                     QStringLiteral("Action_Paste"), QStringLiteral("-"), QStringLiteral("Action_Delete")}));
-    EXPECT_EQ(Obraz(stranka->Action_UpravySubMenu->actions().first()->icon().pixmap(20, 20)), Obraz(ObrazekAkce(obVyjmout)));
-    stranka->PopupMenu_design->close();
+    EXPECT_EQ(Obraz(stranka->Action_UpravySubMenu()->actions().first()->icon().pixmap(20, 20)), Obraz(ObrazekAkce(obVyjmout)));
+    stranka->PopupMenu_design()->close();
 }

@@ -785,8 +785,8 @@ TEST_F(Stranky, ThePagesPopupMenuOffersTheMainWindowsEditCommandsUnderUpravy)
     // The author's right click on the page opens its menu.
     QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(200, 200), s->Selector->mapToGlobal(QPoint(200, 200)));
     QApplication::sendEvent(s->Selector, &klik);
-    ASSERT_TRUE(s->PopupMenu_design->isVisible());
-    const QList<QAction*> polozky = s->Action_UpravySubMenu->actions();
+    ASSERT_TRUE(s->PopupMenu_design()->isVisible());
+    const QList<QAction*> polozky = s->Action_UpravySubMenu()->actions();
     QStringList jmena;
     for (QAction* a : polozky)
         jmena << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
@@ -796,16 +796,16 @@ TEST_F(Stranky, ThePagesPopupMenuOffersTheMainWindowsEditCommandsUnderUpravy)
             continue;
         EXPECT_EQ(a, m.Akce(a->objectName())) << "the main window's own command, not a copy";
     }
-    s->PopupMenu_design->close();
+    s->PopupMenu_design()->close();
 
     // Opened again, the submenu holds them once; its Delete removes the selected label once the
     // idle-time updater has enabled it.
     QApplication::sendEvent(s->Selector, &klik);
-    EXPECT_EQ(s->Action_UpravySubMenu->actions().size(), 5);
-    QAction* smazat = s->Action_UpravySubMenu->actions().last();
+    EXPECT_EQ(s->Action_UpravySubMenu()->actions().size(), 5);
+    QAction* smazat = s->Action_UpravySubMenu()->actions().last();
     PockejNaNecinnost();
     ASSERT_TRUE(smazat->isEnabled());
     smazat->trigger();
-    s->PopupMenu_design->close();
+    s->PopupMenu_design()->close();
     EXPECT_EQ(s->findChild<TdesignLabel*>(QStringLiteral("Napis1")), nullptr);
 }
