@@ -77,7 +77,7 @@ void TRadekOkStorno::PridejDo(QBoxLayout* layout) const
 TRadekOkStorno RadekOkStorno(QDialog& dialog, std::function<void()> priOK, const TNastaveniRadku& nastaveni)
 {
     TRadekOkStorno r;
-    r.OK = tlacitko(dialog, nastaveni.TitulekOK, QStringLiteral("OKBtn"), nastaveni.QxTlacitka);
+    r.OK = tlacitko(dialog, nastaveni.TitulekOK, nastaveni.JmenoOK, nastaveni.QxTlacitka);
     r.Storno = tlacitko(dialog, nastaveni.TitulekStorna, nastaveni.JmenoStorna, nastaveni.QxTlacitka);
     if (nastaveni.Napoveda)
         r.Napoveda = tlacitko(dialog, QStringLiteral("Nápověda"), QStringLiteral("HelpBtn"), nastaveni.QxTlacitka);

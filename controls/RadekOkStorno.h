@@ -24,6 +24,7 @@ struct TNastaveniRadku {
     // A dialog whose buttons say what they do keeps its own captions.
     QString TitulekOK = QStringLiteral("OK");
     QString TitulekStorna = QStringLiteral("Storno");
+    QString JmenoOK = QStringLiteral("OKBtn");
     QString JmenoStorna = QStringLiteral("CancelBtn");
     // The result of Storno; QDialog::Rejected runs the dialog's own reject().
     int VysledekStorna = 0;

@@ -37,6 +37,7 @@ TdlgTestVyzadujeVyssiUrovenOvladani::TdlgTestVyzadujeVyssiUrovenOvladani(const Q
     nastaveni.Tvar = TNastaveniRadku::TTvar::Vpravo;
     nastaveni.TitulekOK = cilovaUroven >= 2 ? Texty::sPrepnoutNaExpert : Texty::sPrepnoutNaStandardni;
     nastaveni.TitulekStorna = Texty::sPonechatUroven;
+    nastaveni.JmenoOK = QStringLiteral("btnPrepnout");
     nastaveni.JmenoStorna = QStringLiteral("btnPonechat");
     nastaveni.VysledekStorna = 2;
     const TRadekOkStorno radek = RadekOkStorno(*this, [this] { done(1); }, nastaveni);

@@ -68,6 +68,7 @@ const char* Nazev(TOdchod o)
 
 // The row as a dialog shows it, where it keeps the names and captions its callers and tests know.
 struct TRadek {
+    const char* ok = "OKBtn";
     const char* storno = "CancelBtn";
     const char* titulekOK = "OK";
     const char* titulekStorna = "Storno";
@@ -88,7 +89,7 @@ int Odejdi(QDialog& d, TOdchod odchod, const TRadek& radek = {})
         case TOdchod::Storno:
         case TOdchod::OK: {
             const QString jmeno =
-                odchod == TOdchod::OK ? QStringLiteral("OKBtn") : QString::fromLatin1(radek.storno);
+                QString::fromLatin1(odchod == TOdchod::OK ? radek.ok : radek.storno);
             auto* b = d.findChild<QPushButton*>(jmeno);
             if (b)
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -367,7 +368,8 @@ std::vector<TPripad> Pripady(const QString& slozka)
         {"TdlgTestVyzadujeVyssiUrovenOvladani",
          [] { return std::make_unique<TdlgTestVyzadujeVyssiUrovenOvladani>(QStringList{"Předloha stránek"}, 2); },
          [](QDialog&) {}, {}, false,
-         {.storno = "btnPonechat",
+         {.ok = "btnPrepnout",
+          .storno = "btnPonechat",
           .titulekOK = "Přepnout na úroveň ovládání 'Expert'",
           .titulekStorna = "Ponechat stávající úroveň",
           .vysledekOK = 1}},
@@ -419,7 +421,7 @@ TEST(RadekOkStorno, TheRowHoldsTheSameButtonsInEveryDialog)
     for (const TPripad& p : Pripady(slozka.path())) {
         SCOPED_TRACE(p.nazev);
         std::unique_ptr<QDialog> d = p.vyrob();
-        auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+        auto* ok = d->findChild<QPushButton*>(QString::fromLatin1(p.radek.ok));
         auto* storno = d->findChild<QPushButton*>(QString::fromLatin1(p.radek.storno));
         ASSERT_NE(ok, nullptr);
         ASSERT_NE(storno, nullptr);
