@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -25,20 +26,25 @@ constexpr std::uint8_t pressOrder[] = {smVpravoDole,      smVlevoUprostred, smVl
 constexpr std::uint8_t cursorOrder[] = {smVlevoNahore,    smVlevoDole,     smVpravoNahore,    smVpravoDole,
                                         smVlevoUprostred, smVpravoUprostred, smNahoreUprostred, smDoleUprostred};
 
-// The marker of a component hidden in the test: a small crossed-out eye on white.
-QPixmap hiddenMarker()
+// The marker of a component hidden in the test: a small crossed-out eye on white. Drawn once
+// for every page: a picture painted per page brings its own paint engine, which made opening
+// and closing a long test pay for thousands of them.
+const QPixmap& hiddenMarker()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(0, 0, 15, 15);
-    p.drawEllipse(QRect(3, 5, 10, 6));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QRect(7, 7, 2, 2));
-    p.setPen(QPen(Qt::red, 2));
-    p.drawLine(3, 13, 13, 3);
-    return pm;
+    static const QPixmap marker = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(0, 0, 15, 15);
+        p.drawEllipse(QRect(3, 5, 10, 6));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRect(7, 7, 2, 2));
+        p.setPen(QPen(Qt::red, 2));
+        p.drawLine(3, 13, 13, 3);
+        return pm;
+    }();
+    return marker;
 }
 
 // The selection as a QRect whose right() and bottom() are the component's left + width and
@@ -52,7 +58,7 @@ QRect boundsOf(const QWidget* w)
 
 } // namespace
 
-TSelector::TSelector(TdesignStranka* page) : QWidget(page), m_page(page), m_hiddenMarker(hiddenMarker())
+TSelector::TSelector(TdesignStranka* page) : QWidget(page), m_page(page)
 {
     setObjectName(QStringLiteral("_Selector_"));
     setMouseTracking(true);
@@ -462,7 +468,7 @@ void TSelector::paintEvent(QPaintEvent*)
                 continue;
             painter.save();
             painter.setClipRect(w->geometry());
-            painter.drawPixmap(w->x() + 1, w->y() + 1, m_hiddenMarker);
+            painter.drawPixmap(w->x() + 1, w->y() + 1, hiddenMarker());
             painter.restore();
         }
     }

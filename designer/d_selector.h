@@ -10,7 +10,6 @@
 // software while a drag lasts.
 #include "Controls.h"
 
-#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -103,7 +102,6 @@ private:
 
     TdesignStranka* m_page;
     QRect m_selection;
-    QPixmap m_hiddenMarker;
     QPoint m_lastPoint{-1, -1};
     QPoint m_pressPoint{-1, -1};
     int m_dx = 0, m_dy = 0;

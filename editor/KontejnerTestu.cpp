@@ -1,6 +1,7 @@
 #include "KontejnerTestu.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "AtomicBatch.h"
 #include "EditorContext.h"
@@ -78,13 +79,18 @@ public:
 
 private:
     AtomicWrite::Batch m_davka;
-    WinPath::ListingCache m_vypisy;
 };
 
 // A file's full name as two names of one file compare (resolved, canonical), kept for one save:
 // each page that asks for a file is compared with every other page's file, which would
-// otherwise resolve every name again for every page.
-thread_local QHash<QString, QString>* uplneCesty = nullptr;
+// otherwise resolve every name again for every page. The folders' canonical names are kept
+// too: a page file that is no link of its own is its folder's name and its own, one look at
+// the file instead of a look at every folder on its path.
+struct TCestySouboru {
+    QHash<QString, QString> Soubory;
+    QHash<QString, QString> Slozky;
+};
+thread_local TCestySouboru* uplneCesty = nullptr;
 
 class TMezipametCest {
 public:
@@ -94,22 +100,35 @@ public:
     TMezipametCest& operator=(const TMezipametCest&) = delete;
 
 private:
-    QHash<QString, QString> m_cesty;
-    QHash<QString, QString>* m_vnejsi;
+    TCestySouboru m_cesty;
+    TCestySouboru* m_vnejsi;
 };
+
+QString kanonickaCesta(const QFileInfo& info)
+{
+    if (!uplneCesty || info.isSymLink() || !info.exists())
+        return info.canonicalFilePath();
+    const QString slozka = info.absolutePath();
+    auto it = uplneCesty->Slozky.constFind(slozka);
+    if (it == uplneCesty->Slozky.cend())
+        it = uplneCesty->Slozky.insert(slozka, QFileInfo(slozka).canonicalFilePath());
+    if (it->isEmpty())
+        return info.canonicalFilePath();
+    return it->endsWith(QLatin1Char('/')) ? *it + info.fileName() : *it + QLatin1Char('/') + info.fileName();
+}
 
 QString uplnaCesta(const QString& soubor)
 {
     if (uplneCesty)
-        if (const auto it = uplneCesty->constFind(soubor); it != uplneCesty->cend())
+        if (const auto it = uplneCesty->Soubory.constFind(soubor); it != uplneCesty->Soubory.cend())
             return *it;
     const QFileInfo info(WinPath::Resolve(soubor));
-    QString kanonicka = info.canonicalFilePath();
+    QString kanonicka = kanonickaCesta(info);
     if (kanonicka.isEmpty())
         kanonicka = QDir::cleanPath(info.absoluteFilePath());
     kanonicka = kanonicka.toCaseFolded();
     if (uplneCesty)
-        uplneCesty->insert(soubor, kanonicka);
+        uplneCesty->Soubory.insert(soubor, kanonicka);
     return kanonicka;
 }
 
@@ -573,14 +592,25 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
         stary = JmenoSouboru();
         novy = zvoleny;
     }
-    if (zkontrolujPredUlozenimPoStrankach(novy, stary) != TPoKontrole::Zapsat)
+    // Each file is named several times on the way (its own file or the test's, its stamp, the
+    // disk): found once for the check and the save. What the author may have done while the
+    // check asked is seen afresh.
+    std::optional<WinPath::ListingCache> vypisy(std::in_place);
+    std::optional<TMezipametCest> cesty(std::in_place);
+    bool zeptalaSe = false;
+    if (zkontrolujPredUlozenimPoStrankach(novy, stary, zeptalaSe) != TPoKontrole::Zapsat)
         return false;
+    if (zeptalaSe) {
+        cesty.reset();
+        vypisy.reset();
+        vypisy.emplace();
+        cesty.emplace();
+    }
     // Until the header is written the test counts as changed, whatever fails on the way.
     OznacZmenu();
     // The header goes last in the batch: renamed after every page, it never names a page file
     // that is not yet on disk.
     TDavkaUlozeni davka;
-    const TMezipametCest cesty;
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -861,12 +891,9 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringLis
 }
 
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(const QString& novySoubor,
-                                                                               const QString& starySoubor)
+                                                                               const QString& starySoubor,
+                                                                               bool& zeptalaSe)
 {
-    // Each file is named several times on the way (its own file or the test's, its stamp, the
-    // disk): found once. Nothing is looked up after the question the check may ask.
-    const WinPath::ListingCache vypisy;
-    const TMezipametCest cesty;
     // The pages this save writes into files of their own, as UlozZmeneneStranky chooses them.
     QStringList soubory{novySoubor};
     std::vector<TStrankaTestu*> stranky;
@@ -881,6 +908,7 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(
     }
     std::vector<int> zmenene;
     m_poKontrole = zkontrolujSoubory(soubory, &zmenene);
+    zeptalaSe = !zmenene.empty();
     if (m_poKontrole == TPoKontrole::JinymJmenem)
         for (int i : zmenene)
             if (i > 0)

@@ -135,7 +135,7 @@ private:
     // The indexes of the changed files are added to zmeneneIndexy.
     TPoKontrole zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy = nullptr);
     // The page files a page-by-page save is about to write, with the header, checked together.
-    TPoKontrole zkontrolujPredUlozenimPoStrankach(const QString& novySoubor, const QString& starySoubor);
+    TPoKontrole zkontrolujPredUlozenimPoStrankach(const QString& novySoubor, const QString& starySoubor, bool& zeptalaSe);
     FileStamp* otisk(const QString& soubor);
     void zapamatujOtisk(const QString& soubor, const FileStamp& otisk);
     void zapisSoubor(const QString& soubor, const std::function<void(QIODevice&)>& zapis);

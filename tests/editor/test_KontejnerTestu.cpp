@@ -536,6 +536,33 @@ TEST_F(KontejnerNaDisku, TwoPagesAreNeverSavedIntoOneFile)
     EXPECT_EQ(dialogy.Zpravy.size(), 1);
 }
 
+TEST_F(KontejnerNaDisku, ANameThatReachesAnotherFileThroughALinkIsThatFile)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
+    const QByteArray puvodni = obsah(tst);
+    ASSERT_TRUE(QFile::link(dir.path(), cesta(QStringLiteral("odkaz"))));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    // A new page saved into another page's file, named through a linked folder.
+    kontejner.PridejNovouStranku();
+    dialogy.Soubory = {cesta(QStringLiteral("odkaz/Uvod.str"))};
+    EXPECT_FALSE(kontejner.UlozTest(false));
+    QString relativni;
+    MakeRelativePath(tst, cesta(QStringLiteral("odkaz/Uvod.str")), relativni);
+    EXPECT_EQ(dialogy.Zpravy,
+              (QStringList{Format(Texty::sVSouboruUzJeJinaStranka, {relativni}), Texty::sChybaPriUkladaniTestu}));
+    // A page whose file has become a link to the test's own file has no file of its own: it is
+    // asked for one, and the test file is left as it was.
+    kontejner.OdeberStranku(kontejner.Stranka(kontejner.PocetStranek() - 1).Stranka.get());
+    ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("Uvod.str"))));
+    ASSERT_TRUE(QFile::link(tst, cesta(QStringLiteral("Uvod.str"))));
+    stranky.NastavZmenena(*kontejner.Stranka(0).Stranka, true);
+    dialogy.Titulky.clear();
+    dialogy.Soubory = {QString()};
+    EXPECT_FALSE(kontejner.UlozTest(false));
+    EXPECT_EQ(dialogy.Titulky, QStringList{Format(Texty::sUlozeniStrankyNaDisk, {"Uvod"})});
+    EXPECT_EQ(obsah(tst), puvodni);
+}
+
 TEST_F(KontejnerNaDisku, PagesOfAOneFileTestAreNeverWrittenOverIt)
 {
     const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
