@@ -93,6 +93,8 @@ public:
     TdesignStranka* DesignovaStranka(int i) const;
     // The place of the page of that name (without regard to case), -1 when there is none.
     int IndexStranky(const QString& jmeno) const;
+    // Whether a page of the test has the name (without regard to case), whatever the test's size.
+    bool MaStranku(const QString& jmeno) const { return m_pocetJmen.value(jmeno.toCaseFolded()) > 0; }
     TStrankaTestu* NajdiStranku(const QString& jmeno);
     TStrankaTestu* NajdiStranku(const TbaseStranka* stranka);
     // The design page of that name (not the master page); none when missing.

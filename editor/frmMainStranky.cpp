@@ -142,7 +142,7 @@ bool TfrmMain::JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const
         return false;
     }
     const QString velkymi = jmeno.toUpper();
-    bool obsazene = m_kontejner->IndexStranky(jmeno) >= 0;
+    bool obsazene = m_kontejner->MaStranku(jmeno);
     for (int i = 0; i < m_kontejner->PocetStranek(); ++i)
         obsazene = obsazene || m_kontejner->Stranka(i).Jmeno().toUpper() == velkymi;
     for (const QObject* o : findChildren<QObject*>())
@@ -550,7 +550,7 @@ void TfrmMain::UpdateVybranouStrankuVSeznamu()
         return;
     // The master page and a page being closed have no row to mark; nor has a page the list does
     // not show yet (a test being opened): the refill that follows marks it.
-    if (!AktivniStranka || m_kontejner->IndexStranky(AktivniStranka->Name()) < 0)
+    if (!AktivniStranka || !m_kontejner->MaStranku(AktivniStranka->Name()))
         return;
     TfrmSeznamStranek* seznam = existujiciSeznamStranek();
     if (seznam && seznam->Model()->Radek(AktivniStranka->Name()) >= 0)
@@ -559,7 +559,7 @@ void TfrmMain::UpdateVybranouStrankuVSeznamu()
 
 void TfrmMain::UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena)
 {
-    if (!stranka || m_kontejner->IndexStranky(stranka->Name()) < 0)
+    if (!stranka || !m_kontejner->MaStranku(stranka->Name()))
         return;
     TfrmSeznamStranek* seznam = existujiciSeznamStranek();
     if (seznam && seznam->Model()->Radek(stranka->Name()) >= 0)

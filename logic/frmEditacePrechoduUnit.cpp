@@ -159,7 +159,7 @@ struct TKonecAktualizace {
 
 // ---------------------------------------------------------------- the test's pages
 
-bool TStrankyEditoru::JeStrankaTestu(const QString& jmeno) const { return m_jadro.Dokument().IndexStranky(jmeno) >= 0; }
+bool TStrankyEditoru::JeStrankaTestu(const QString& jmeno) const { return m_jadro.Dokument().MaStranku(jmeno); }
 
 bool TStrankyEditoru::PredlohaExistuje() const { return m_jadro.Dokument().PredlohaExistuje(); }
 

@@ -72,6 +72,7 @@ TEST(DokumentTestu, EveryNameLeadsToItsPageThroughAddsRenamesMovesAndRemovals)
         krok.akce();
         for (const auto& [jmeno, index] : krok.hledani) {
             EXPECT_EQ(d.IndexStranky(QString::fromLatin1(jmeno)), index) << jmeno;
+            EXPECT_EQ(d.MaStranku(QString::fromLatin1(jmeno)), index >= 0) << jmeno;
             EXPECT_EQ(d.NajdiDesignovouStranku(QString::fromLatin1(jmeno)),
                       index < 0 ? nullptr : d.DesignovaStranka(index))
                 << jmeno;
