@@ -79,6 +79,28 @@ public:
         m_zavirej.notify_one();
     }
 
+    // Starts the write-back of a written file and closes it on a thread of its own: on a save of
+    // many small files each start of a write-back costs the saving thread about as much as
+    // writing the file. Errors are not lost: neither call reports what the sync at the commit,
+    // which opens each file anew, would not. A bounded number waits, far below the process's
+    // limit of open files.
+    void ZapisAZavri(int fd)
+    {
+        size_t mez = 64;
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            mez = std::max<size_t>(1, std::min<size_t>(mez, limit.rlim_cur / 16));
+        std::unique_lock zamek(m_zamekZapisu);
+        m_volnoKZapisu.wait(zamek, [&] { return m_otevrenychKZapisu < mez; });
+        m_kZapisu.push_back(fd);
+        ++m_otevrenychKZapisu;
+        if (!m_zapisovac) {
+            m_zapisovac = true;
+            std::thread([this] { zapisuj(); }).detach();
+        }
+        m_zapisuj.notify_one();
+    }
+
 private:
     // Files synced at once: the file system joins the waits of files synced together (one
     // journal commit for many files); more at once only queue at the disk.
@@ -141,6 +163,31 @@ private:
     std::shared_ptr<TKolo> m_kolo;
     unsigned m_cisloKola = 0;
     size_t m_vlaken = 0;
+
+    void zapisuj()
+    {
+        for (;;) {
+            std::vector<int> soubory;
+            {
+                std::unique_lock zamek(m_zamekZapisu);
+                m_zapisuj.wait(zamek, [&] { return !m_kZapisu.empty(); });
+                soubory.swap(m_kZapisu);
+            }
+            for (int fd : soubory) {
+                ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+                ::close(fd);
+                const std::lock_guard zamek(m_zamekZapisu);
+                --m_otevrenychKZapisu;
+                m_volnoKZapisu.notify_all();
+            }
+        }
+    }
+
+    std::mutex m_zamekZapisu;
+    std::condition_variable m_zapisuj, m_volnoKZapisu;
+    std::vector<int> m_kZapisu;
+    size_t m_otevrenychKZapisu = 0;
+    bool m_zapisovac = false;
 
     std::mutex m_zamekZavirani;
     std::condition_variable m_zavirej, m_zavreno;
@@ -294,8 +341,7 @@ FileStamp Batch::Write(const QString& target, const QByteArray& content)
         zapsano += n;
     }
     const FileStamp otisk = StampOfOpenFile(fd, content);
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    ::close(fd);
+    TPomocnici::Jedni().ZapisAZavri(fd);
     return otisk;
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -207,18 +208,29 @@ TEST(DavkaZapisu, MoreFilesThanMayBeOpenAtOnceAreReplacedWhole)
     rlimit nizky = puvodni;
     nizky.rlim_cur = std::min<rlim_t>(puvodni.rlim_cur, 64);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &nizky), 0);
-    try {
-        AtomicWrite::Batch b;
+    // The rest of the tests run with the process's own limit, however this one ends.
+    const std::unique_ptr<rlimit, void (*)(rlimit*)> obnova(&puvodni, [](rlimit* l) { ::setrlimit(RLIMIT_NOFILE, l); });
+    // Both ways of writing a file: through a device, and from bytes (whose files are closed
+    // in the background).
+    for (const bool zBajtu : {false, true}) {
+        SCOPED_TRACE(zBajtu ? "from bytes" : "through a device");
+        const auto obsahSouboru = [&](int i) { return QByteArray::number(i) + (zBajtu ? "b" : "d"); };
+        try {
+            AtomicWrite::Batch b;
+            for (int i = 0; i < Pocet; ++i) {
+                if (zBajtu)
+                    b.Write(jmeno(i), obsahSouboru(i));
+                else
+                    b.Write(jmeno(i), [&](QIODevice& d) { d.write(obsahSouboru(i)); });
+            }
+            b.Commit();
+        } catch (const AtomicWrite::Error& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
         for (int i = 0; i < Pocet; ++i)
-            b.Write(jmeno(i), [&](QIODevice& d) { d.write(QByteArray::number(i)); });
-        b.Commit();
-    } catch (const AtomicWrite::Error& e) {
-        ADD_FAILURE() << e.Message().toStdString();
+            ASSERT_EQ(obsah(jmeno(i)), obsahSouboru(i)) << i;
+        EXPECT_EQ(slozka(dir.path()).size(), size_t(Pocet));
     }
-    ::setrlimit(RLIMIT_NOFILE, &puvodni);
-    for (int i = 0; i < Pocet; ++i)
-        ASSERT_EQ(obsah(jmeno(i)), QByteArray::number(i)) << i;
-    EXPECT_EQ(slozka(dir.path()).size(), size_t(Pocet));
 }
 
 TEST(DavkaZapisu, IsTheCurrentOneOnlyWhileItLives)
