@@ -198,6 +198,7 @@ void TTestLauncher::ctiPredlohu(TqxReader& reader)
 
 void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru forma)
 {
+    m_mistaStranek.clear();
     // A test loaded after another must not see its variables: keep only "BODY".
     for (int i = PromenneZaBehu.Count() - 1; i >= 0; --i)
         if (PromenneZaBehu.Jmeno(i) != u"BODY")
@@ -234,10 +235,14 @@ void TTestLauncher::BuildTransitionGrid() { m_grid.Build(m_prechody); }
 
 TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
 {
-    const TStrankaZaznam* zaznam = nullptr;
-    for (const TStrankaZaznam& z : m_stranky)
-        if (z.Jmeno.compare(jmeno, Qt::CaseInsensitive) == 0)
-            zaznam = &z;
+    // Made with the first page asked for: the header's load stays the cheap one it is.
+    if (m_mistaStranek.isEmpty()) {
+        m_mistaStranek.reserve(static_cast<qsizetype>(m_stranky.size()));
+        for (size_t i = 0; i < m_stranky.size(); ++i)
+            m_mistaStranek.insert(m_stranky[i].Jmeno.toCaseFolded(), i);
+    }
+    const auto misto = m_mistaStranek.constFind(jmeno.toCaseFolded());
+    const TStrankaZaznam* zaznam = misto == m_mistaStranek.cend() ? nullptr : &m_stranky[*misto];
     if (!zaznam) {
         ShowDlgMsg(Format(Texty::sStrankaNeniStrankouTestu, {jmeno}), dmkError, dmbOK);
         return nullptr;
@@ -279,6 +284,7 @@ void TTestLauncher::Reset()
     m_zasobnik.clear();
     m_grid.Clear();
     m_stranky.clear();
+    m_mistaStranek.clear();
     m_prechody.clear();
     m_masterControls.clear();
     m_predloha.reset();

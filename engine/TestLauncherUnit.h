@@ -147,6 +147,10 @@ private:
     bool m_loaded = false;
     int m_forma = 0;
     std::vector<TStrankaZaznam> m_stranky;
+    // A page's place in m_stranky by its case-folded name (the last of equal names, as a search
+    // through them all found it): a page turn in a test of thousands of pages does not compare
+    // its name with every other.
+    QHash<QString, size_t> m_mistaStranek;
     QStringList m_prechody;
     TTransitionGrid m_grid;
     std::unique_ptr<TrtStranka> m_predloha;

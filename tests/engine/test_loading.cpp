@@ -85,6 +85,25 @@ TEST(LoadTest, PagesAreFoundIgnoringLetterCaseOnDisk)
     EXPECT_NE(l.NactiStrankuTestu(QStringLiteral("uvod")), nullptr);
 }
 
+TEST(LoadTest, ATestLoadedAfterAnotherFindsItsOwnPages)
+{
+    QTemporaryDir dir;
+    fixtures::Test druhy = sampleTest();
+    druhy.Pages[1].Name = QStringLiteral("Jina");
+    druhy.Pages[1].Data.Caption = QStringLiteral("Jiná");
+    for (QString& radek : druhy.Transitions)
+        radek.replace(QStringLiteral("dalsi"), QStringLiteral("jina"), Qt::CaseInsensitive);
+    const QString prvni = fixtures::WriteTpt(sampleTest(), dir.path(), QStringLiteral("prvni"));
+    const QString dalsi = fixtures::WriteTpt(druhy, dir.path(), QStringLiteral("druhy"));
+    TTestLauncher l;
+    l.LoadTest(prvni);
+    ASSERT_NE(l.NactiStrankuTestu(QStringLiteral("dalsi")), nullptr);
+    l.LoadTest(dalsi);
+    TrtStranka* jina = l.NactiStrankuTestu(QStringLiteral("JINA"));
+    ASSERT_NE(jina, nullptr);
+    EXPECT_EQ(jina->Name(), QStringLiteral("Jina"));
+}
+
 TEST(LoadTest, HeaderEdgeCases)
 {
     QTemporaryDir dir;
