@@ -13,6 +13,7 @@
 #include "KontrolaTestu.h"
 #include "ModeloveStranky.h"
 #include "RatioReport.h"
+#include "SysUtils.h"
 #include "TestLauncherUnit.h"
 #include "TestWriter.h"
 #include "frmEditacePrechoduUnit.h"
@@ -350,6 +351,8 @@ BENCHMARK(BM_Curve_EditorSavesAll_tst)->Apply(Velikosti);
 
 int main(int argc, char** argv)
 {
+    // The heap as the editor sets it up; the player's loading, the baseline, runs under it too.
+    NastavHalduProMnohoStranek();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return RunWithRatios(

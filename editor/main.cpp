@@ -1,5 +1,6 @@
 // quilora: the editor of tests.
 #include "Application.h"
+#include "SysUtils.h"
 #include "Texty.h"
 #include "frmMainUnit.h"
 #include "frmSplashUnit.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    NastavHalduProMnohoStranek();
     TApplication app(argc, argv);
     // The main window decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,4 +69,11 @@ bool ContainsControlCharacter(const QString& text)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return true;
     return false;
+}
+
+void NastavHalduProMnohoStranek()
+{
+#if defined(__GLIBC__)
+    ::mallopt(M_MXFAST, 0);
+#endif
 }

@@ -45,3 +45,10 @@ bool OpenRegularFile(QFile& file, QString* reason = nullptr);
 // Whether the text holds a control character (C0, DEL or C1) or a Unicode line or paragraph
 // separator: what ends or cuts a line for some reader of it.
 bool ContainsControlCharacter(const QString& text);
+
+// Sets up the heap of a program that holds the widgets of thousands of pages at once: a small
+// block freed is merged with its free neighbours at once. Left in glibc's fast lists, such
+// blocks are gathered up again and again while a long test's pages go, each time through a
+// heap larger than the caches, and closing a test of 5,000 pages cost twice as much a page as
+// one of 500. Call first thing in main().
+void NastavHalduProMnohoStranek();
