@@ -24,6 +24,15 @@ namespace {
 
 thread_local Batch* aktualni = nullptr;
 
+// At most `nejvic` files, and no more than a `dil`-th of what the process may keep open.
+size_t dilLimituSouboru(size_t nejvic, size_t dil)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return std::min<size_t>(nejvic, limit.rlim_cur / dil);
+    return nejvic;
+}
+
 int synchronizuj(const QByteArray& soubor, bool slozka)
 {
     const int fd = ::open(soubor.constData(), O_RDONLY | O_CLOEXEC | (slozka ? O_DIRECTORY : 0));
@@ -86,10 +95,7 @@ public:
     // limit of open files.
     void ZapisAZavri(int fd)
     {
-        size_t mez = 64;
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-            mez = std::max<size_t>(1, std::min<size_t>(mez, limit.rlim_cur / 16));
+        const size_t mez = std::max<size_t>(1, dilLimituSouboru(64, 16));
         std::unique_lock zamek(m_zamekZapisu);
         m_volnoKZapisu.wait(zamek, [&] { return m_otevrenychKZapisu < mez; });
         m_kZapisu.push_back(fd);
@@ -214,9 +220,7 @@ public:
     TStareSoubory()
     {
         // A few hundred at a time, far below the process's limit of open files.
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-            m_najednou = std::min<size_t>(m_najednou, limit.rlim_cur / 8);
+        m_najednou = dilLimituSouboru(m_najednou, 8);
     }
     ~TStareSoubory() { PustVPozadi(); }
     void Drz(const QByteArray& cil)
