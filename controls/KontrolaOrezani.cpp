@@ -301,9 +301,43 @@ QStringList TKontrolaOrezani::Zkontroluj(const QWidget* w)
     return nalezy;
 }
 
+int TKontrolaOrezani::SirkaTitulku(const QWidget* okno)
+{
+    const QString titulek = okno->windowTitle();
+    if (titulek.isEmpty())
+        return 0;
+    // The window manager writes the title in a bold face about the size of the dialog font and
+    // puts up to four square buttons beside it (menu, minimise, maximise, close), each about as
+    // wide as the bar is tall; what is left for the title is elided in the middle.
+    QFont tucne = okno->font();
+    tucne.setBold(true);
+    const QFontMetrics fm(tucne);
+    const int tlacitko = fm.height() + 8;
+    return fm.horizontalAdvance(titulek) + 4 * tlacitko + 2 * 8;
+}
+
+namespace {
+
+// The title bar is the window manager's, drawn at the window's width.
+void Titulek(const QWidget* okno, QStringList& nalezy)
+{
+    // Only dialogs: the main window's narrow forms (the vertical menu) are meant to be narrow.
+    if (!okno->isWindow() || (okno->windowFlags() & Qt::FramelessWindowHint) || okno->windowType() != Qt::Dialog)
+        return;
+    const int potreba = TKontrolaOrezani::SirkaTitulku(okno);
+    if (potreba > okno->width())
+        nalezy << QStringLiteral("%1 title \"%2\": needs %3, has %4")
+                      .arg(Cesta(okno), okno->windowTitle())
+                      .arg(potreba)
+                      .arg(okno->width());
+}
+
+} // namespace
+
 QStringList TKontrolaOrezani::ZkontrolujOkno(const QWidget* okno)
 {
     QStringList nalezy = Zkontroluj(okno);
+    Titulek(okno, nalezy);
     for (const QWidget* w : okno->findChildren<QWidget*>())
         if (w->isVisibleTo(okno))
             nalezy += Zkontroluj(w);
@@ -319,7 +353,9 @@ bool TKontrolaOrezani::eventFilter(QObject* o, QEvent* e)
         // A header and an item view paint in their viewport, so they are checked when it paints.
         if (auto* v = qobject_cast<QAbstractItemView*>(w->parentWidget()); v && v->viewport() == w)
             w = v;
-        for (const QString& n : Zkontroluj(w)) {
+        QStringList nalezy = Zkontroluj(w);
+        Titulek(w, nalezy);
+        for (const QString& n : nalezy) {
             const QString radek = fMisto.isEmpty() ? n : fMisto + QStringLiteral(": ") + n;
             if (!fNalezy.contains(radek))
                 fNalezy << radek;

@@ -1,5 +1,7 @@
 #include "frmEditacePrechoduUnit.h"
 
+#include "KontrolaOrezani.h"
+
 #include "EditorContext.h"
 #include "TestLauncherUnit.h"
 #include "Texty.h"
@@ -394,7 +396,8 @@ TdlgNovePropojeni::TdlgNovePropojeni(const TDefinicePrechodu& definice, QWidget*
     layout->addWidget(edtJmenoPropojeni);
     RadekOkStorno(*this, {}, {.TitulekOK = Texty::sPrechodyOK, .TitulekStorna = Texty::sPrechodyStorno})
         .PridejDo(layout);
-    setFixedSize(sizeHint().expandedTo(QSize(260, 0)));
+    // As wide as its title too, which the window manager would elide.
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(260, TKontrolaOrezani::SirkaTitulku(this)), 0)));
     if (owner)
         move(owner->geometry().center() - rect().center());
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -262,6 +263,27 @@ TEST(KontrolaOrezani, AnItemViewThatElidesACellIsReported)
         QApplication::processEvents();
         EXPECT_EQ(TKontrolaOrezani::Zkontroluj(&tabulka).size(), 1);
     }
+}
+
+// A dialog narrower than its title and the frame's buttons has its title elided by the window
+// manager; a wide one does not, nor does a main window (its narrow menu forms are meant so).
+TEST(KontrolaOrezani, ADialogTooNarrowForItsTitleIsReported)
+{
+    QDialog dlg;
+    dlg.setObjectName(QStringLiteral("dlgDefNovePromenne"));
+    dlg.setWindowTitle(QStringLiteral("Definice nové proměnné"));
+    const int potreba = TKontrolaOrezani::SirkaTitulku(&dlg);
+    EXPECT_GT(potreba, dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()));
+    dlg.resize(potreba, 100);
+    EXPECT_TRUE(TKontrolaOrezani::ZkontrolujOkno(&dlg).isEmpty());
+    dlg.resize(potreba - 10, 100);
+    const QStringList nalezy = TKontrolaOrezani::ZkontrolujOkno(&dlg);
+    ASSERT_EQ(nalezy.size(), 1);
+    EXPECT_TRUE(nalezy[0].startsWith(QStringLiteral("dlgDefNovePromenne title"))) << nalezy[0].toStdString();
+    QWidget hlavni;
+    hlavni.setWindowTitle(dlg.windowTitle());
+    hlavni.resize(80, 300);
+    EXPECT_TRUE(TKontrolaOrezani::ZkontrolujOkno(&hlavni).isEmpty());
 }
 
 // Watching the application: a window that paints a narrowed label is reported under the place
