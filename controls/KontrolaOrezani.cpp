@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -14,6 +15,8 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QtMath>
+
+#include <functional>
 
 namespace {
 
@@ -42,11 +45,14 @@ QString Nalez(const QWidget* w, const QString& text, QSize potreba, QSize ma)
 
 bool Presahuje(QSize potreba, QSize ma) { return potreba.width() > ma.width() || potreba.height() > ma.height(); }
 
-void Label(const QLabel* l, QStringList& nalezy)
+// Each check below returns where its widget's text is painted, in the widget's own coordinates
+// (empty when it shows none), so that a sibling control drawn over it is found too.
+
+QRect Label(const QLabel* l, QStringList& nalezy)
 {
     const QString text = l->text();
     if (text.isEmpty())
-        return;
+        return {};
     QRect cr = l->contentsRect();
     const int m = l->margin();
     cr.adjust(m, m, -m, -m);
@@ -88,14 +94,17 @@ void Label(const QLabel* l, QStringList& nalezy)
     }
     if (Presahuje(potreba, cr.size()))
         nalezy << Nalez(l, text, potreba, cr.size());
+    // The label aligns the text's block in its rectangle; what it paints is at most that rectangle.
+    return QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                               potreba.boundedTo(cr.size()), cr);
 }
 
 // Text plus icon as the button paints them, measured against the rectangle its style gives.
-void Tlacitko(const QAbstractButton* b, QStyle::SubElement prvek, QStringList& nalezy)
+QRect Tlacitko(const QAbstractButton* b, QStyle::SubElement prvek, QStringList& nalezy)
 {
     const QString text = b->text();
     if (text.isEmpty())
-        return;
+        return {};
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.text = text;
@@ -117,12 +126,16 @@ void Tlacitko(const QAbstractButton* b, QStyle::SubElement prvek, QStringList& n
         potreba.setWidth(potreba.width() + opt.iconSize.width() + 4);
     if (Presahuje(potreba, r.size()))
         nalezy << Nalez(b, text, potreba, r.size());
+    // A push button centres its text, a check box and a radio button start it at the left.
+    const Qt::Alignment zarovnani = prvek == QStyle::SE_PushButtonContents ? Qt::AlignCenter
+                                                                           : Qt::AlignLeft | Qt::AlignVCenter;
+    return QStyle::alignedRect(b->layoutDirection(), zarovnani, potreba.boundedTo(r.size()), r);
 }
 
-void Skupina(const QGroupBox* g, QStringList& nalezy)
+QRect Skupina(const QGroupBox* g, QStringList& nalezy)
 {
     if (g->title().isEmpty())
-        return;
+        return {};
     QStyleOptionGroupBox opt;
     opt.initFrom(g);
     opt.text = g->title();
@@ -139,6 +152,7 @@ void Skupina(const QGroupBox* g, QStringList& nalezy)
     const QSize ma(g->width() - titulek.left(), g->height() - titulek.top());
     if (titulek.right() >= g->width() || Presahuje(potreba, ma))
         nalezy << Nalez(g, g->title(), potreba, QSize(qMax(0, ma.width()), ma.height()));
+    return titulek.intersected(g->rect());
 }
 
 void Hlavicka(const QHeaderView* h, QStringList& nalezy)
@@ -181,29 +195,149 @@ void Hlavicka(const QHeaderView* h, QStringList& nalezy)
     }
 }
 
+// A control that paints a face of its own; a plain widget (an overlay such as the design page's
+// selector, which draws only its handles) hides nothing it does not paint.
+bool MaVlastniPlochu(const QWidget* w)
+{
+    static const char* const druhy[] = {"QAbstractButton", "QLineEdit",   "QComboBox", "QAbstractSpinBox",
+                                        "QAbstractScrollArea", "QLabel", "QGroupBox", "QAbstractSlider",
+                                        "QProgressBar", "QTabBar",       "QTabWidget", "QToolBar"};
+    if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent))
+        return true;
+    for (const char* druh : druhy)
+        if (w->inherits(druh))
+            return true;
+    return false;
+}
+
+// A sibling control drawn over the text hides it as surely as a narrow rectangle: the text's
+// rectangle is followed up to the window, and at every level the visible siblings stacked above
+// that overlap the part still shown are reported (one stacked below is the text's background).
+void Zakryti(const QWidget* w, const QString& napis, const QRect& text, QStringList& nalezy)
+{
+    if (text.isEmpty())
+        return;
+    QRect r = text;
+    for (const QWidget* v = w; v && !v->isWindow(); v = v->parentWidget()) {
+        const QWidget* rodic = v->parentWidget();
+        if (!rodic)
+            break;
+        r = r.intersected(v->rect()).translated(v->pos());
+        if (r.isEmpty())
+            break;
+        const QObjectList& sourozenci = rodic->children();
+        for (qsizetype i = sourozenci.indexOf(const_cast<QWidget*>(v)) + 1; i > 0 && i < sourozenci.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(sourozenci[i]);
+            if (!s || s->isWindow() || !s->isVisibleTo(rodic) || !MaVlastniPlochu(s))
+                continue;
+            if (s->geometry().intersects(r))
+                nalezy << QStringLiteral("%1 \"%2\": covered by %3")
+                              .arg(Cesta(w), QString(napis).replace(QLatin1Char('\n'), QLatin1Char(' ')), Cesta(s));
+        }
+    }
+}
+
+// An item view elides (or, without elision, cuts) a cell's text that its column leaves too
+// little room for; each shown cell is measured by the view's own delegate.
+struct TPristupPohledu : QAbstractItemView {
+    static void Moznosti(const QAbstractItemView* v, QStyleOptionViewItem* opt)
+    {
+        (v->*&TPristupPohledu::initViewItemOption)(opt);
+    }
+};
+
+void Pohled(const QAbstractItemView* v, QStringList& nalezy)
+{
+    const QAbstractItemModel* model = v->model();
+    if (!model || !v->itemDelegate() || v->viewport()->width() <= 0)
+        return;
+    const QRect viditelne = v->viewport()->rect();
+    std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
+        const int radku = model->rowCount(rodic);
+        for (int r = 0; r < radku; ++r)
+            for (int c = 0; c < model->columnCount(rodic); ++c) {
+                const QModelIndex i = model->index(r, c, rodic);
+                const QRect bunka = v->visualRect(i);
+                if (!bunka.isValid() || !bunka.intersects(viditelne))
+                    continue;
+                const QString text = i.data(Qt::DisplayRole).toString();
+                if (c == 0 && model->hasChildren(i))
+                    projdi(i);
+                if (text.isEmpty())
+                    continue;
+                QStyleOptionViewItem opt;
+                TPristupPohledu::Moznosti(v, &opt);
+                opt.rect = bunka;
+                const QSize potreba = v->itemDelegate(i)->sizeHint(opt, i);
+                if (potreba.width() > bunka.width())
+                    nalezy << QStringLiteral("%1 \"%2\": elided, needs %3, has %4")
+                                  .arg(Cesta(v), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                                  .arg(potreba.width())
+                                  .arg(bunka.width());
+            }
+    };
+    projdi(v->rootIndex());
+}
+
 } // namespace
 
 QStringList TKontrolaOrezani::Zkontroluj(const QWidget* w)
 {
     QStringList nalezy;
     if (auto* l = qobject_cast<const QLabel*>(w))
-        Label(l, nalezy);
+        Zakryti(w, l->text(), Label(l, nalezy), nalezy);
     else if (auto* c = qobject_cast<const QCheckBox*>(w))
-        Tlacitko(c, QStyle::SE_CheckBoxContents, nalezy);
+        Zakryti(w, c->text(), Tlacitko(c, QStyle::SE_CheckBoxContents, nalezy), nalezy);
     else if (auto* r = qobject_cast<const QRadioButton*>(w))
-        Tlacitko(r, QStyle::SE_RadioButtonContents, nalezy);
+        Zakryti(w, r->text(), Tlacitko(r, QStyle::SE_RadioButtonContents, nalezy), nalezy);
     else if (auto* b = qobject_cast<const QPushButton*>(w))
-        Tlacitko(b, QStyle::SE_PushButtonContents, nalezy);
+        Zakryti(w, b->text(), Tlacitko(b, QStyle::SE_PushButtonContents, nalezy), nalezy);
     else if (auto* g = qobject_cast<const QGroupBox*>(w))
-        Skupina(g, nalezy);
+        Zakryti(w, g->title(), Skupina(g, nalezy), nalezy);
     else if (auto* h = qobject_cast<const QHeaderView*>(w))
         Hlavicka(h, nalezy);
+    else if (auto* v = qobject_cast<const QAbstractItemView*>(w))
+        Pohled(v, nalezy);
     return nalezy;
 }
+
+int TKontrolaOrezani::SirkaTitulku(const QWidget* okno)
+{
+    const QString titulek = okno->windowTitle();
+    if (titulek.isEmpty())
+        return 0;
+    // The window manager writes the title in a bold face about the size of the dialog font and
+    // puts up to four square buttons beside it (menu, minimise, maximise, close), each about as
+    // wide as the bar is tall; what is left for the title is elided in the middle.
+    QFont tucne = okno->font();
+    tucne.setBold(true);
+    const QFontMetrics fm(tucne);
+    const int tlacitko = fm.height() + 8;
+    return fm.horizontalAdvance(titulek) + 4 * tlacitko + 2 * 8;
+}
+
+namespace {
+
+// The title bar is the window manager's, drawn at the window's width.
+void Titulek(const QWidget* okno, QStringList& nalezy)
+{
+    // Only dialogs: the main window's narrow forms (the vertical menu) are meant to be narrow.
+    if (!okno->isWindow() || (okno->windowFlags() & Qt::FramelessWindowHint) || okno->windowType() != Qt::Dialog)
+        return;
+    const int potreba = TKontrolaOrezani::SirkaTitulku(okno);
+    if (potreba > okno->width())
+        nalezy << QStringLiteral("%1 title \"%2\": needs %3, has %4")
+                      .arg(Cesta(okno), okno->windowTitle())
+                      .arg(potreba)
+                      .arg(okno->width());
+}
+
+} // namespace
 
 QStringList TKontrolaOrezani::ZkontrolujOkno(const QWidget* okno)
 {
     QStringList nalezy = Zkontroluj(okno);
+    Titulek(okno, nalezy);
     for (const QWidget* w : okno->findChildren<QWidget*>())
         if (w->isVisibleTo(okno))
             nalezy += Zkontroluj(w);
@@ -216,10 +350,12 @@ bool TKontrolaOrezani::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::Paint && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        // A header paints in its viewport, so the header is checked when that one paints.
-        if (auto* h = qobject_cast<QHeaderView*>(w->parentWidget()); h && h->viewport() == w)
-            w = h;
-        for (const QString& n : Zkontroluj(w)) {
+        // A header and an item view paint in their viewport, so they are checked when it paints.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w->parentWidget()); v && v->viewport() == w)
+            w = v;
+        QStringList nalezy = Zkontroluj(w);
+        Titulek(w, nalezy);
+        for (const QString& n : nalezy) {
             const QString radek = fMisto.isEmpty() ? n : fMisto + QStringLiteral(": ") + n;
             if (!fNalezy.contains(radek))
                 fNalezy << radek;

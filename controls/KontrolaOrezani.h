@@ -14,7 +14,9 @@ class TKontrolaOrezani : public QObject {
 public:
     // The findings of one widget alone (its children are not looked at); empty when it fits.
     static QStringList Zkontroluj(const QWidget* w);
-    // The findings of a window and every visible widget inside it.
+    // The width a window needs for its whole title and the frame's buttons beside it.
+    static int SirkaTitulku(const QWidget* okno);
+    // The findings of a window (its title too) and every visible widget inside it.
     static QStringList ZkontrolujOkno(const QWidget* okno);
 
     // Watching: every widget of the listed kinds that paints while this object is installed on

@@ -327,6 +327,10 @@ void Tv_image_dlg::typClick()
     const bool obrazek = rdbTypObrazek->isChecked();
     tabs->setTabVisible(tabs->indexOf(tabObrazek), obrazek);
     tabs->setTabVisible(tabs->indexOf(tabPrechod), !obrazek);
+    // Ctrl+Tab passes over disabled tabs only, not hidden ones: the hidden tab is disabled too, or
+    // it is reached and drawn as a stray piece of its title above the tabs.
+    tabs->setTabEnabled(tabs->indexOf(tabObrazek), obrazek);
+    tabs->setTabEnabled(tabs->indexOf(tabPrechod), !obrazek);
     if (obrazek) {
         for (QRadioButton* rb : rdbVypln)
             rb->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include "DockableFormUnit.h"
 #include "Graphics.h"
+#include "KontrolaOrezani.h"
 #include "RadekOkStorno.h"
 #include "Texty.h"
 #include "Vlastnosti.h"
@@ -41,6 +42,14 @@ void NastavJenProCteni(QLineEdit* edit)
     p.setColor(QPalette::Base, ToQColor(clBtnFace));
     edit->setPalette(p);
     edit->setFocusPolicy(Qt::ClickFocus);
+}
+
+// The window manager elides a title the dialog is too narrow for ("Definice no… proměnné"); the
+// two dialogs are given the width of their title, whichever the caller sets.
+static void DrzSirkuTitulku(QDialog* dialog, QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        dialog->setMinimumWidth(TKontrolaOrezani::SirkaTitulku(dialog));
 }
 
 void VycentrujNadOknem(QWidget* dialog, QWidget* okno)
@@ -107,6 +116,18 @@ void TdlgDefNovePromenne::ZmenaTypu()
     const bool cislo = Typ() == TypCislo;
     m_pocReal->setVisible(cislo);
     m_pocString->setVisible(!cislo);
+}
+
+void TdlgDefNovePromenne::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    DrzSirkuTitulku(this, event);
+}
+
+void TdlgZmenaHodnotyPromenne::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    DrzSirkuTitulku(this, event);
 }
 
 void TdlgDefNovePromenne::showEvent(QShowEvent* event)

@@ -37,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QLineEdit* m_jmeno;
@@ -60,6 +61,9 @@ public:
     void Nastav(const QString& jmeno, int typ, const QString& hodnota);
     int Typ() const { return m_typCislo; }
     bool Zkontroluj();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QLabel* m_jmeno;

@@ -53,21 +53,19 @@ TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
 
 void TdlgVstup::prizpusobVelikost()
 {
-    // A wrapped question needs the height for the width it gets in the prompt, which no size
-    // hint gives: taken at another width, the second line and the accents were cut off.
+    // A wrapped question needs the height for the width the label gets in the prompt, which no
+    // size hint gives; a height guessed from another width left the label taller than its lines
+    // and the layout, short of room, laid the edit line over the second of them.
+    // Measured as it will be shown: the style sets the margins only when it polishes the prompt.
+    // The frame's cached height is let go too, or a new question is measured as the old one was.
+    ensurePolished();
+    m_otazka->parentWidget()->updateGeometry();
+    layout()->invalidate();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_otazka->setMinimumHeight(0);
     const int sirka = std::max(279, minimumSizeHint().width());
-    if (m_otazka->wordWrap()) {
-        auto* ramecek = qobject_cast<QFrame*>(m_otazka->parentWidget());
-        const QMargins vnejsi = layout()->contentsMargins();
-        const QMargins vnitrni = ramecek->layout()->contentsMargins();
-        const int sirkaOtazky = sirka - vnejsi.left() - vnejsi.right() - vnitrni.left() - vnitrni.right() -
-                                2 * ramecek->frameWidth();
-        m_otazka->setMinimumHeight(m_otazka->heightForWidth(sirkaOtazky));
-    }
-    setFixedSize(sirka, std::max(m_druh == Druh::CeleCislo2 ? 111 : 97, sizeHint().height()));
+    const int vyska = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(sirka) : sizeHint().height();
+    setFixedSize(sirka, std::max(m_druh == Druh::CeleCislo2 ? 111 : 97, vyska));
 }
 
 void TdlgVstup::NastavOtazku(const QString& otazka)

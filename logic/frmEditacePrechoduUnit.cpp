@@ -1,5 +1,7 @@
 #include "frmEditacePrechoduUnit.h"
 
+#include "KontrolaOrezani.h"
+
 #include "EditorContext.h"
 #include "TestLauncherUnit.h"
 #include "Texty.h"
@@ -203,7 +205,10 @@ void KresliZnacku(QPainter& p, const QRect& o, const TVzhledZnacky& z)
         vypln(QColor(217, 255, 238));
         p.drawPolygon(QPolygon({QPoint(L + 6, T), QPoint(R - 15, T), QPoint(R - 15, B), QPoint(L + 6, B),
                                 QPoint(L, B - 6), QPoint(L, T + 6)}));
-        text(QRect(L, T, R - 15 - L, B - T), z.Jmeno);
+        // The name keeps clear of the arrow: left of its upright stroke and below its head, as far
+        // down as the box leaves room for a line ("uvod" was drawn into the head in the palette).
+        const int horni = std::max(T, std::min(T + 9, B - p.fontMetrics().height()));
+        text(QRect(L, horni, R - 20 - L, B - horni), z.Jmeno);
         const int x0 = L + 2 * (R - L - 15) / 3;
         p.drawPolyline(QPolygon({QPoint(R - 19, stred), QPoint(R - 19, T + 4), QPoint(x0, T + 4)}));
         p.drawLine(x0, T + 4, x0 + 4, T);
@@ -394,7 +399,8 @@ TdlgNovePropojeni::TdlgNovePropojeni(const TDefinicePrechodu& definice, QWidget*
     layout->addWidget(edtJmenoPropojeni);
     RadekOkStorno(*this, {}, {.TitulekOK = Texty::sPrechodyOK, .TitulekStorna = Texty::sPrechodyStorno})
         .PridejDo(layout);
-    setFixedSize(sizeHint().expandedTo(QSize(260, 0)));
+    // As wide as its title too, which the window manager would elide.
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(260, TKontrolaOrezani::SirkaTitulku(this)), 0)));
     if (owner)
         move(owner->geometry().center() - rect().center());
 }

@@ -1,13 +1,18 @@
 #include "KontrolaOrezani.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +139,151 @@ TEST(KontrolaOrezani, HeaderSectionsAreCheckedOneByOne)
     const QStringList nalezy = TKontrolaOrezani::Zkontroluj(h);
     ASSERT_EQ(nalezy.size(), 1);
     EXPECT_TRUE(nalezy[0].contains(QStringLiteral("\"Správně\""))) << nalezy[0].toStdString();
+}
+
+// A two-line question with an edit line laid over its second line, as a prompt short of room
+// lays it: the label itself is tall enough, yet a teacher reads "okraie". The edit line moved
+// below the text, or stacked under the label, covers nothing; a plain overlay that paints no
+// face of its own (the design page's selector) is no cover either.
+TEST(KontrolaOrezani, ATextCoveredByASiblingControlIsReported)
+{
+    struct TPripadZakryti {
+        const char* jmeno;
+        int yEditu;       // relative to the label's bottom
+        bool editPodLabel; // stacked below the label instead of above it
+        bool prekryv;     // a plain widget over the whole label instead of an edit line
+        bool zakryto;
+    };
+    const TPripadZakryti pripady[] = {
+        {"edit over the second line", -8, false, false, true},
+        {"edit just below", 2, false, false, false},
+        {"edit stacked below the label", -8, true, false, false},
+        {"plain overlay", -8, false, true, false},
+    };
+    for (const TPripadZakryti& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        QWidget okno;
+        okno.setObjectName(QStringLiteral("dlgVstup"));
+        auto* otazka = new QLabel(QStringLiteral("Nová vzdálenost komponenty od\nlevého okraje stránky:"), &okno);
+        otazka->setObjectName(QStringLiteral("lblOtazka"));
+        otazka->setGeometry(QRect(QPoint(10, 10), otazka->sizeHint()));
+        QWidget* nad = p.prekryv ? new QWidget(&okno) : new QLineEdit(&okno);
+        nad->setObjectName(QStringLiteral("edtVstup"));
+        nad->setGeometry(p.prekryv ? okno.rect().adjusted(0, 0, 300, 200)
+                                   : QRect(10, otazka->geometry().bottom() + p.yEditu, 97, 22));
+        if (p.editPodLabel)
+            nad->lower();
+        const QStringList nalezy = TKontrolaOrezani::Zkontroluj(otazka);
+        if (p.zakryto) {
+            ASSERT_EQ(nalezy.size(), 1);
+            EXPECT_TRUE(nalezy[0].endsWith(QStringLiteral("covered by dlgVstup/edtVstup"))) << nalezy[0].toStdString();
+        } else {
+            EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join('\n').toStdString();
+        }
+    }
+}
+
+// A cover is found at any level: the label sits in a frame, and the control that covers it is
+// the frame's neighbour in the window.
+TEST(KontrolaOrezani, ACoverAboveTheTextsParentCountsToo)
+{
+    QWidget okno;
+    auto* ramecek = new QWidget(&okno);
+    ramecek->setGeometry(0, 0, 300, 60);
+    auto* l = new QLabel(kText, ramecek);
+    l->setGeometry(QRect(QPoint(5, 30), l->sizeHint()));
+    auto* tlacitko = new QPushButton(QStringLiteral("OK"), &okno);
+    tlacitko->setObjectName(QStringLiteral("btnOK"));
+    tlacitko->setGeometry(20, 35, 75, 24);
+    const QStringList nalezy = TKontrolaOrezani::Zkontroluj(l);
+    ASSERT_EQ(nalezy.size(), 1);
+    EXPECT_TRUE(nalezy[0].contains(QStringLiteral("covered by QWidget/btnOK"))) << nalezy[0].toStdString();
+    tlacitko->move(20, 70);
+    EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(l).isEmpty());
+}
+
+// Item views elide what their column has no room for ("730…tes" in a file list): each shown cell
+// is measured by the view's delegate, in lists, trees and tables alike; a column wide enough
+// reports nothing, nor does a list that scrolls sideways, and a cell scrolled out of sight is
+// not looked at.
+TEST(KontrolaOrezani, AnItemViewThatElidesACellIsReported)
+{
+    const QString dlouhy = QStringLiteral("Nejpravděpodobnější odpověď");
+    {
+        QListWidget seznam;
+        seznam.addItems({QStringLiteral("Ano"), dlouhy});
+        seznam.resize(seznam.fontMetrics().horizontalAdvance(dlouhy) + 60, 120);
+        seznam.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(&seznam).isEmpty())
+            << TKontrolaOrezani::Zkontroluj(&seznam).join('\n').toStdString();
+        // A plain list too narrow scrolls sideways and cuts nothing; one that lays its rows
+        // to the view's width elides.
+        seznam.resize(seznam.fontMetrics().horizontalAdvance(dlouhy) / 2, 120);
+        QApplication::processEvents();
+        EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(&seznam).isEmpty())
+            << TKontrolaOrezani::Zkontroluj(&seznam).join('\n').toStdString();
+        seznam.setViewMode(QListView::IconMode);
+        seznam.setGridSize(QSize(seznam.width() / 2, 40));
+        QApplication::processEvents();
+        const QStringList nalezy = TKontrolaOrezani::Zkontroluj(&seznam);
+        ASSERT_EQ(nalezy.size(), 1) << nalezy.join('\n').toStdString();
+        EXPECT_TRUE(nalezy[0].contains(QStringLiteral("elided"))) << nalezy[0].toStdString();
+    }
+    {
+        QTreeWidget strom;
+        strom.setColumnCount(2);
+        auto* skupina = new QTreeWidgetItem(&strom, {QStringLiteral("Otázky"), QStringLiteral("2")});
+        new QTreeWidgetItem(skupina, {dlouhy, QStringLiteral("730 bytes")});
+        strom.expandAll();
+        strom.resize(400, 150);
+        strom.setColumnWidth(0, strom.fontMetrics().horizontalAdvance(dlouhy) + 80);
+        strom.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(&strom).isEmpty())
+            << TKontrolaOrezani::Zkontroluj(&strom).join('\n').toStdString();
+        strom.setColumnWidth(0, 90);
+        QApplication::processEvents();
+        const QStringList nalezy = TKontrolaOrezani::Zkontroluj(&strom);
+        ASSERT_EQ(nalezy.size(), 1) << "the child row counts, the short group does not: " << nalezy.join('\n').toStdString();
+        EXPECT_TRUE(nalezy[0].contains(dlouhy)) << nalezy[0].toStdString();
+    }
+    {
+        QStandardItemModel model(40, 1);
+        for (int r = 0; r < 40; ++r)
+            model.setItem(r, 0, new QStandardItem(r == 39 ? dlouhy : QStringLiteral("Ne")));
+        QTableView tabulka;
+        tabulka.setModel(&model);
+        tabulka.setColumnWidth(0, 40);
+        tabulka.resize(200, 120);
+        tabulka.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(TKontrolaOrezani::Zkontroluj(&tabulka).isEmpty()) << "the last row is not shown";
+        tabulka.scrollToBottom();
+        QApplication::processEvents();
+        EXPECT_EQ(TKontrolaOrezani::Zkontroluj(&tabulka).size(), 1);
+    }
+}
+
+// A dialog narrower than its title and the frame's buttons has its title elided by the window
+// manager; a wide one does not, nor does a main window (its narrow menu forms are meant so).
+TEST(KontrolaOrezani, ADialogTooNarrowForItsTitleIsReported)
+{
+    QDialog dlg;
+    dlg.setObjectName(QStringLiteral("dlgDefNovePromenne"));
+    dlg.setWindowTitle(QStringLiteral("Definice nové proměnné"));
+    const int potreba = TKontrolaOrezani::SirkaTitulku(&dlg);
+    EXPECT_GT(potreba, dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()));
+    dlg.resize(potreba, 100);
+    EXPECT_TRUE(TKontrolaOrezani::ZkontrolujOkno(&dlg).isEmpty());
+    dlg.resize(potreba - 10, 100);
+    const QStringList nalezy = TKontrolaOrezani::ZkontrolujOkno(&dlg);
+    ASSERT_EQ(nalezy.size(), 1);
+    EXPECT_TRUE(nalezy[0].startsWith(QStringLiteral("dlgDefNovePromenne title"))) << nalezy[0].toStdString();
+    QWidget hlavni;
+    hlavni.setWindowTitle(dlg.windowTitle());
+    hlavni.resize(80, 300);
+    EXPECT_TRUE(TKontrolaOrezani::ZkontrolujOkno(&hlavni).isEmpty());
 }
 
 // Watching the application: a window that paints a narrowed label is reported under the place

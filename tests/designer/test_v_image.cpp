@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -337,3 +338,28 @@ TEST_F(VlastnostiObrazku, RefusedNameAndStorno)
 }
 
 } // namespace
+
+// Ctrl+Tab and Ctrl+Shift+Tab walk the tabs the type shows: a picture's dialog never reaches the
+// hidden fill tab (it did, and left a stray piece of its title above the tabs), nor a fill's the
+// hidden picture tab.
+TEST_F(VlastnostiObrazku, CtrlTabSkipsTheHiddenTab)
+{
+    TbaseImage* im = novy(QStringLiteral("Obrazek1"));
+    im->SetPicture(obrazek());
+    ASSERT_TRUE(otevriAOK(*im, [](Tv_image_dlg& d) {
+        QTabWidget* tabs = d.PageControl1;
+        auto projdi = [&](const QWidget* skryta) {
+            for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                  Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)})
+                for (int i = 0; i < 4; ++i) {
+                    QTest::keyClick(tabs, Qt::Key_Tab, m);
+                    EXPECT_NE(tabs->currentWidget(), skryta) << "step " << i;
+                    EXPECT_TRUE(tabs->isTabVisible(tabs->currentIndex()));
+                }
+        };
+        projdi(d.tabPrechod);
+        NaZalozku(d, "tabZakladni");
+        QTest::mouseClick(d.rdbTypPrechod, Qt::LeftButton, {}, QPoint(5, 5));
+        projdi(d.tabObrazek);
+    }));
+}

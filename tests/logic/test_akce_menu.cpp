@@ -8,6 +8,7 @@
 #include "b_napis.h"
 #include "b_tlacitko.h"
 #include "dlgEditaceAkceUnit.h"
+#include "KontrolaOrezani.h"
 #include "dlgVstupUnit.h"
 #include "qxEdit.h"
 #include "test_akce_fixtures.h"
@@ -328,6 +329,10 @@ TEST(AkceMenu, TheTwoLineQuestionIsShownWhole)
         auto* lbl = v.findChild<QLabel*>(QStringLiteral("lblOtazka"));
         ASSERT_NE(lbl, nullptr);
         EXPECT_GE(lbl->height(), lbl->heightForWidth(lbl->width())) << "the question is cut";
+        // Nor is its second line drawn under the edit line ("okraje" read "okraie").
+        const QStringList nalezy = TKontrolaOrezani::ZkontrolujOkno(&v);
+        EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString() << " label " << lbl->geometry().y() << "+"
+                                      << lbl->height() << " edit " << v.Edit()->geometry().y();
         const QRect vDialogu(lbl->mapTo(&v, QPoint(0, 0)), lbl->size());
         EXPECT_TRUE(v.rect().contains(vDialogu)) << "the question lies outside the prompt";
         EXPECT_GE(v.width(), 279);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSpinBox>
@@ -557,4 +558,51 @@ TEST(EditacePrechodu, AnEditedGridIsPlayedByThePlayerAlongTheEditedPath)
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().constData();
     const QByteArray zaznam = playerfix::ReadAll(dir.filePath(QStringLiteral("vysledky_001.txt")));
     EXPECT_TRUE(zaznam.contains(StringToCp1250(u"Prošel jsem otázkou"))) << zaznam.constData();
+}
+
+// The return-to-page marker's arrow and its page name do not touch: in the palette's box and in a
+// grid cell, the pixels the name adds (the marker drawn with and without it) stay out of the
+// arrow's head and horizontal stroke, and left of its upright stroke. "uvod" was drawn into the
+// head in the palette; an accent and a name too long for the box show the same.
+TEST(TransitionMarkers, TheReturnArrowIsNotDrawnOverThePageName)
+{
+    struct TMisto {
+        const char* jmeno;
+        QRect obdelnik;
+    };
+    const TMisto mista[] = {{"palette", QRect(8, 4, 71, 24)}, {"grid cell", QRect(0, 2, 74, 24)}};
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPointSize(8);
+    for (const TMisto& m : mista)
+        for (const char* jmeno : {"uvod", "Úvod", "Navstivenastrankaspolem"}) {
+            SCOPED_TRACE(std::string(m.jmeno) + " " + jmeno);
+            auto kresli = [&](const QString& text) {
+                QImage obraz(m.obdelnik.right() + 9, m.obdelnik.bottom() + 5, QImage::Format_RGB32);
+                obraz.fill(Qt::white);
+                QPainter p(&obraz);
+                p.setFont(pismo);
+                TVzhledZnacky z;
+                z.Typ = tpNavratNaStranku;
+                z.Jmeno = text;
+                KresliZnacku(p, m.obdelnik, z);
+                return obraz;
+            };
+            const QImage bez = kresli(QString());
+            const QImage s = kresli(QString::fromUtf8(jmeno));
+            const int L = m.obdelnik.left(), T = m.obdelnik.top();
+            const int R = m.obdelnik.right(), B = m.obdelnik.bottom();
+            const int x0 = L + 2 * (R - L - 15) / 3;
+            // The arrow with a pixel of room around it: head and stroke, then the upright.
+            const QRegion sipka = QRegion(x0 - 1, T, R - 18 - x0 + 2, 10) + QRegion(R - 20, T, 3, (B - T) / 2 + 2);
+            int dotyku = 0, textu = 0;
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x)
+                    if (s.pixel(x, y) != bez.pixel(x, y)) {
+                        ++textu;
+                        if (sipka.contains(QPoint(x, y)))
+                            ++dotyku;
+                    }
+            EXPECT_GT(textu, 20) << "the name is drawn";
+            EXPECT_EQ(dotyku, 0);
+        }
 }

@@ -4,12 +4,14 @@
 #include "../engine/BehTestu.h"
 #include "FakeEditorContext.h"
 #include "KindFixtures.h"
+#include "KontrolaOrezani.h"
 #include "MessageCatcher.h"
 #include "TestFixtures.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "d_promenne.h"
 #include "dlgPromenneUnit.h"
+#include "frmEditacePrechoduUnit.h"
 #include "frmSeznamPromennychUnit.h"
 #include "qxEdit.h"
 
@@ -29,6 +31,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -475,4 +478,34 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     EXPECT_FALSE(editor.Dokument().JeZmenen());
     okno.NastavRezim(rpEditace);
     EXPECT_EQ(hodnota("A"), QStringLiteral("0"));
+}
+
+// The window manager elides a title its dialog is too narrow for: "Definice no… proměnné" was
+// read on the desktop. Each small dialog of the variables and the transitions, under every title
+// its callers give it, is wide enough for the title, and nothing inside it is cut.
+TEST(VariableDialogs, AreAsWideAsTheirTitles)
+{
+    struct TPripad {
+        const char* jmeno;
+        std::function<QDialog*()> vytvor;
+        const QString* titulek; // set by the caller after construction, or null
+    };
+    const TDefinicePrechodu definice;
+    const TPripad pripady[] = {
+        {"new variable", [] { return new TdlgDefNovePromenne; }, &Texty::sDefiniceNovePromenne},
+        {"editing a variable", [] { return new TdlgDefNovePromenne; }, &Texty::sEditacePromenne},
+        {"current value", [] { return new TdlgZmenaHodnotyPromenne; }, nullptr},
+        {"new link", [&definice] { return new TdlgNovePropojeni(definice, nullptr); }, nullptr},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        std::unique_ptr<QDialog> dlg(p.vytvor());
+        if (p.titulek)
+            dlg->setWindowTitle(*p.titulek);
+        dlg->show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(dlg->width(), TKontrolaOrezani::SirkaTitulku(dlg.get()));
+        const QStringList nalezy = TKontrolaOrezani::ZkontrolujOkno(dlg.get());
+        EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
+    }
 }

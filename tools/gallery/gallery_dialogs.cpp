@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -21,8 +22,8 @@ GALLERY_RENDER("dialog_test_save", [] {
     // The folder of the sample test, in both of its forms.
     d.InitialDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sample"));
     d.FileName = QStringLiteral("ukazka.tst");
+    // At the size the dialog takes on a desktop, where the author sees its list.
     TGalleryDialog<QFileDialog> snimek([&image](QFileDialog& dialog) {
-        dialog.resize(760, 420);
         QTimer::singleShot(0, &dialog, [&image, &dialog] {
             QApplication::processEvents();
             image = dialog.grab().toImage();
@@ -75,12 +76,13 @@ GALLERY_RENDER("dialog_picture_page_preview", [] { return PictureForm(tpPagePrev
 
 GALLERY_RENDER("dialog_open_picture_preview", [] {
     QImage image;
-    const QString file = QDir::temp().filePath(QStringLiteral("quilora_gallery_kocka.bmp"));
+    // A folder of its own: what the machine's temporary folder holds is no part of the picture.
+    QTemporaryDir slozka;
+    const QString file = slozka.filePath(QStringLiteral("kocka.bmp"));
     Kocka().save(file, "BMP");
     TqxOpenPictureDialog d;
     d.FileName = file;
     TGalleryDialog<QFileDialog> snimek([&image, file](QFileDialog& dialog) {
-        dialog.resize(820, 420);
         QTimer::singleShot(0, &dialog, [&image, &dialog, file] {
             emit dialog.currentChanged(file);
             QApplication::processEvents();
@@ -89,7 +91,6 @@ GALLERY_RENDER("dialog_open_picture_preview", [] {
         });
     });
     d.Execute();
-    QFile::remove(file);
     return image;
 });
 

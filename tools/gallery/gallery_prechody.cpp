@@ -42,7 +42,7 @@ QImage editor(int rezim)
     okno.NactiDefiniciPrechodu(mrizka(), 10, 8);
     okno.btnSpojniceKreslitVzdy->click();
     okno.VyberPolicko(4, 0);
-    okno.resize(820, 470);
+    // The size is the one a new window takes from the settings, as on a desktop.
     return GrabWidget(okno);
 }
 

@@ -7,6 +7,7 @@
 #include "dlgUlozitSablonuUnit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -105,6 +106,13 @@ QImage prohlizec(const std::function<void(TdlgSablonyStranek&, const QString&)>&
 
 GALLERY_RENDER("dialog_sablony_vyber", [] {
     return prohlizec([](TdlgSablonyStranek& d, const QString& slozka) { d.VyberSablonu(slozka); });
+});
+
+// The starter templates the editor is installed with, which decide the browser's size on a desktop.
+GALLERY_RENDER("dialog_sablony_vychozi", [] {
+    return prohlizec([](TdlgSablonyStranek& d, const QString&) {
+        d.VyberSablonu(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sablony")));
+    });
 });
 
 GALLERY_RENDER("dialog_sablony_pruvodce", [] {
