@@ -1,16 +1,24 @@
 #include "Napoveda.h"
 
+#include "ProhlizecNapovedy.h"
 #include "Texty.h"
 #include "dlgMsgUnit.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextBrowser>
 
 TNapoveda::TNapoveda(QString programFolder) : m_programFolder(std::move(programFolder)) {}
 
 TNapoveda::~TNapoveda()
 {
+    if (m_proces) {
+        // The viewer ends when its input closes; it is not left behind the editor.
+        m_proces->closeWriteChannel();
+        if (!m_proces->waitForFinished(2000)) {
+            m_proces->kill();
+            m_proces->waitForFinished(2000);
+        }
+    }
     delete m_okno;
 }
 
@@ -24,12 +32,62 @@ bool TNapoveda::SouborExistuje() const
     return QFileInfo(Soubor()).isFile();
 }
 
+QString TNapoveda::Prohlizec() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("quilhelp"));
+}
+
 QUrl TNapoveda::Adresa(int kontext) const
 {
     QUrl url = QUrl::fromLocalFile(Soubor());
     if (kontext > 0)
-        url.setFragment(QStringLiteral("kontext%1").arg(kontext));
+        url.setFragment(TProhlizecNapovedy::Kotva(kontext));
     return url;
+}
+
+const QProcess* TNapoveda::Proces() const
+{
+    return m_proces && m_proces->state() != QProcess::NotRunning ? m_proces.get() : nullptr;
+}
+
+TProhlizecNapovedy* TNapoveda::Okno() const
+{
+    return m_okno;
+}
+
+void TNapoveda::ctiOdpovedi()
+{
+    m_odpovedi.append(m_proces->readAllStandardOutput());
+    int konec;
+    while ((konec = m_odpovedi.indexOf('\n')) >= 0) {
+        const QByteArray radek = m_odpovedi.left(konec).trimmed();
+        m_odpovedi.remove(0, konec + 1);
+        static const QByteArray kZobrazeno("zobrazeno ");
+        if (radek.startsWith(kZobrazeno))
+            m_zobrazene.push_back(radek.mid(kZobrazeno.size()).toInt());
+    }
+}
+
+bool TNapoveda::posliProhlizeci(int kontext)
+{
+    if (!QFileInfo(Prohlizec()).isExecutable())
+        return false;
+    if (m_proces && m_proces->state() == QProcess::NotRunning)
+        m_proces.reset();
+    if (!m_proces) {
+        m_proces = std::make_unique<QProcess>();
+        m_proces->setProcessChannelMode(QProcess::SeparateChannels);
+        m_proces->setProgram(Prohlizec());
+        m_proces->setArguments({Soubor()});
+        QObject::connect(m_proces.get(), &QProcess::readyReadStandardOutput, [this] { ctiOdpovedi(); });
+        m_proces->start();
+        if (!m_proces->waitForStarted(5000)) {
+            m_proces.reset();
+            return false;
+        }
+    }
+    const QByteArray radek = QByteArray::number(kontext) + '\n';
+    return m_proces->write(radek) == radek.size();
 }
 
 bool TNapoveda::Zobraz(int kontext)
@@ -38,18 +96,11 @@ bool TNapoveda::Zobraz(int kontext)
         ShowDlgMsg(Texty::sNapovedaNenalezena.arg(QDir::toNativeSeparators(Soubor())), dmkWarning, dmbOK);
         return false;
     }
-    if (!m_okno) {
-        m_okno = new QTextBrowser;
-        m_okno->setObjectName(QStringLiteral("Napoveda"));
-        m_okno->setWindowTitle(Texty::sNapovedaTitulek);
-        m_okno->setOpenExternalLinks(true);
-        m_okno->resize(640, 520);
-    }
-    m_okno->setSource(Adresa(kontext));
-    if (kontext > 0)
-        m_okno->scrollToAnchor(QStringLiteral("kontext%1").arg(kontext));
-    m_okno->show();
-    m_okno->raise();
+    if (!m_okno && posliProhlizeci(kontext))
+        return true;
+    if (!m_okno)
+        m_okno = new TProhlizecNapovedy(Soubor(), Texty::sNapovedaTitulek);
+    m_okno->ZobrazKontext(kontext);
     return true;
 }
 

@@ -1,19 +1,27 @@
 #pragma once
-// The help of the editor: a help context opens the matching page of the HTML help file beside
-// the program in a browser window; the contents (context 0) open the file's beginning. Without
-// the file the author is told so plainly.
+// The help of the editor: a help context opens the matching section of the HTML help file beside
+// the program; the contents (context 0) open the file's beginning. Without the file the author is
+// told so plainly.
 //
-// The help file is "Quilora.html" in the program's folder; the page of context n is the anchor
+// The help file is "Quilora.html" in the program's folder; the section of context n is the anchor
 // "kontext<n>" in it (for example "Quilora.html#kontext43").
+//
+// The sections show in the help viewer, a program of its own beside the editor (quilhelp), started
+// at the first request and reused after: help asked for from a modal dialog can then be read,
+// scrolled and closed while the dialog waits. Where the viewer cannot be started, the same window
+// opens in the editor itself.
 //
 // F1 and the "Nápověda" buttons reach it by the one route of KontextNapovedy.h, which the main
 // window installs.
 #include <QPointer>
+#include <QProcess>
 #include <QString>
-#include <QTextBrowser>
 #include <QUrl>
 
+#include <memory>
 #include <vector>
+
+class TProhlizecNapovedy;
 
 class TNapoveda {
 public:
@@ -25,16 +33,28 @@ public:
     // The help file's full name.
     QString Soubor() const;
     bool SouborExistuje() const;
+    // The viewer program's full name.
+    QString Prohlizec() const;
     // The address of a context's page (context 0: the contents).
     QUrl Adresa(int kontext) const;
     // Shows the page; without the file, shows the message and returns false.
     bool Zobraz(int kontext);
-    // The browser window; none before the first page was shown.
-    QTextBrowser* Okno() const { return m_okno; }
+    // The viewer's process while it runs; none before the first page or where it cannot start.
+    const QProcess* Proces() const;
+    // The contexts the viewer program has reported shown, in order.
+    const std::vector<int>& ZobrazeneKontexty() const { return m_zobrazene; }
+    // The window in the editor's own process; none unless the viewer program could not be used.
+    TProhlizecNapovedy* Okno() const;
 
 private:
+    bool posliProhlizeci(int kontext);
+    void ctiOdpovedi();
+
     QString m_programFolder;
-    QPointer<QTextBrowser> m_okno;
+    std::unique_ptr<QProcess> m_proces;
+    QByteArray m_odpovedi;
+    std::vector<int> m_zobrazene;
+    QPointer<TProhlizecNapovedy> m_okno;
 };
 
 // Every help context the editor's windows, dialogs and commands open; the help file holds a

@@ -9,6 +9,7 @@
 #include "b_promenne.h"
 #include "frmSeznamPromennychUnit.h"
 #include "Napoveda.h"
+#include "ProhlizecNapovedy.h"
 #include "d_schranka.h"
 #include "d_selector.h"
 #include "d_stranka.h"
@@ -474,7 +475,10 @@ TEST_F(Akce, F1OpensTheHelpOfTheHighlightedMenuCommandOrOfTheMainWindow)
                 return a->menu();
         return nullptr;
     };
-    auto kontext = [&m] { return m.Napoveda().Okno() ? m.Napoveda().Okno()->source().fragment() : QString(); };
+    // Without the viewer program beside it, the editor shows the help in a window of its own.
+    auto kontext = [&m] {
+        return m.Napoveda().Okno() ? TProhlizecNapovedy::Kotva(m.Napoveda().Okno()->Kontext()) : QString();
+    };
     const struct {
         const char* menu;
         const char* polozka; // the highlighted item's action, or a submenu's title
@@ -499,7 +503,7 @@ TEST_F(Akce, F1OpensTheHelpOfTheHighlightedMenuCommandOrOfTheMainWindow)
         QTest::keyClick(otevrene, Qt::Key_F1);
         EXPECT_FALSE(otevrene->isVisible());
         EXPECT_EQ(kontext(), QString::fromLatin1(p.stranka));
-        m.Napoveda().Okno()->setSource(QUrl());
+        m.Napoveda().Okno()->ZobrazKontext(0);
     }
     // F1 in the window itself.
     AktivujOkno(&m);

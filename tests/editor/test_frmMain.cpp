@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "MessageCatcher.h"
 #include "Napoveda.h"
+#include "ProhlizecNapovedy.h"
 #include "NastrojovaOkna.h"
 #include "b_promenne.h"
 #include "b_stranka.h"
@@ -748,7 +749,7 @@ TEST_F(MainWindowTest, HelpOpensTheContextsPageOrSaysTheFileIsMissing)
     EXPECT_TRUE(zpravy.Messages.isEmpty());
     ASSERT_NE(m.Napoveda().Okno(), nullptr);
     EXPECT_TRUE(m.Napoveda().Okno()->isVisible());
-    EXPECT_EQ(m.Napoveda().Okno()->source().fragment(), QStringLiteral("kontext43"));
+    EXPECT_EQ(m.Napoveda().Okno()->Kontext(), 43);
     EXPECT_TRUE(m.Napoveda().Okno()->toPlainText().contains(QStringLiteral("Otevření testu")));
 }
 

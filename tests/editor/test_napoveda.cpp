@@ -5,6 +5,7 @@
 
 #include "KontextNapovedy.h"
 #include "Napoveda.h"
+#include "ProhlizecNapovedy.h"
 #include "NastrojovaOkna.h"
 #include "RadekOkStorno.h"
 #include "dlgNoveJmenoKomponentyUnit.h"
@@ -37,7 +38,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -138,12 +142,14 @@ TEST_F(NapovedaOken, EveryContextTheWindowsCommandsAndDialogsOpenIsInThePrograms
     }
 }
 
-TEST(Napoveda, F1InADialogOpensTheHelpFileAtTheDialogsSection)
+TEST(Napoveda, F1InADialogOpensTheHelpViewerAtTheDialogsSectionAndOneViewerServesEveryRequest)
 {
     TNapoveda napoveda(kSlozkaProgramu);
     ASSERT_TRUE(napoveda.SouborExistuje());
+    ASSERT_TRUE(QFileInfo(napoveda.Prohlizec()).isExecutable()) << napoveda.Prohlizec().toStdString();
     TCestaNapovedy cesta([&napoveda](int kontext) { napoveda.Zobraz(kontext); });
     TJadroBezOkna jadro;
+    qint64 prohlizec = 0;
     for (const TDialog& d : Dialogy()) {
         SCOPED_TRACE(d.nazev);
         std::unique_ptr<QWidget> dialog(d.vyrob(jadro));
@@ -160,15 +166,79 @@ TEST(Napoveda, F1InADialogOpensTheHelpFileAtTheDialogsSection)
                 break;
             }
         cil->setFocus();
+        const size_t predtim = napoveda.ZobrazeneKontexty().size();
         QTest::keyClick(cil, Qt::Key_F1);
-        ASSERT_NE(napoveda.Okno(), nullptr);
-        const int kontext = dialog->property("HelpContext").toInt();
-        EXPECT_EQ(napoveda.Okno()->source().fragment(), QStringLiteral("kontext%1").arg(kontext));
-        // The section's own text shows, not the contents at the top.
-        EXPECT_GT(napoveda.Okno()->verticalScrollBar()->value(), 0);
-        napoveda.Okno()->setSource(napoveda.Adresa(0));
+        // The viewer, not a window of the editor's own that the dialog would block, shows it.
+        EXPECT_EQ(napoveda.Okno(), nullptr);
+        ASSERT_NE(napoveda.Proces(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(napoveda.ZobrazeneKontexty().size(), predtim + 1, 30000);
+        EXPECT_EQ(napoveda.ZobrazeneKontexty().back(), dialog->property("HelpContext").toInt());
+        if (prohlizec == 0)
+            prohlizec = napoveda.Proces()->processId();
+        EXPECT_EQ(napoveda.Proces()->processId(), prohlizec);
         dialog->hide();
     }
+}
+
+// Every section starts at the top of the view, the last ones of the file too: the view never
+// shows a section at its bottom or the end of the file instead.
+TEST(Napoveda, EverySectionOpensAtTheTopOfTheView)
+{
+    TNapoveda napoveda(kSlozkaProgramu);
+    TProhlizecNapovedy okno(napoveda.Soubor(), QStringLiteral("Nápověda"));
+    // A view taller than the file's last sections, as on a large screen.
+    okno.resize(640, 1000);
+    // The main window's section first, as F1 in the main window asks for it before anything else.
+    std::vector<int> kontexty{125};
+    kontexty.insert(kontexty.end(), KontextyNapovedy().begin(), KontextyNapovedy().end());
+    for (const int kontext : kontexty) {
+        SCOPED_TRACE(kontext);
+        okno.ZobrazKontext(kontext);
+        const int zacatek = okno.ZacatekSekce(kontext);
+        ASSERT_GT(zacatek, 0);
+        EXPECT_EQ(okno.verticalScrollBar()->value(), zacatek);
+        EXPECT_EQ(okno.Kontext(), kontext);
+    }
+    // A size changed by the author keeps the section where the author had it.
+    okno.ZobrazKontext(127);
+    const int hodnota = okno.verticalScrollBar()->value();
+    okno.resize(500, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno.verticalScrollBar()->value(), hodnota);
+    // The contents open at the file's beginning.
+    okno.ZobrazKontext(0);
+    EXPECT_EQ(okno.verticalScrollBar()->value(), 0);
+}
+
+// The viewer's side of the protocol: a line naming a context shows it; anything else is dropped.
+TEST(Napoveda, TheViewerShowsTheContextsNamedOnItsInputAndIgnoresOtherLines)
+{
+    TNapoveda napoveda(kSlozkaProgramu);
+    TProhlizecNapovedy okno(napoveda.Soubor(), QStringLiteral("Nápověda"));
+    int roura[2];
+    ASSERT_EQ(::pipe(roura), 0);
+    TCteniPrikazuNapovedy cteni(okno, roura[0]);
+    const struct {
+        const char* radek;
+        bool prijat;
+        int kontext;
+    } pripady[] = {
+        {"43", true, 43}, {" 127 \r", true, 127}, {"", false, 127}, {"x1", false, 127}, {"-5", false, 127}, {"0", true, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.radek);
+        EXPECT_EQ(cteni.ZpracujRadek(QByteArray(p.radek)), p.prijat);
+        EXPECT_EQ(okno.Kontext(), p.kontext);
+    }
+    // Lines that arrive in pieces on the input, and its end.
+    QSignalSpy konec(&cteni, &TCteniPrikazuNapovedy::VstupUzavren);
+    ASSERT_EQ(::write(roura[1], "2", 1), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(::write(roura[1], "9\n", 2), 2);
+    QTRY_COMPARE(okno.Kontext(), 29);
+    ::close(roura[1]);
+    QTRY_COMPARE(konec.count(), 1);
+    ::close(roura[0]);
 }
 
 TEST(Napoveda, F1OutsideAnyWindowWithAContextOpensNothing)
@@ -181,6 +251,7 @@ TEST(Napoveda, F1OutsideAnyWindowWithAContextOpensNothing)
     pole->setFocus();
     QTest::keyClick(pole, Qt::Key_F1);
     EXPECT_EQ(napoveda.Okno(), nullptr);
+    EXPECT_EQ(napoveda.Proces(), nullptr);
 }
 
 namespace {

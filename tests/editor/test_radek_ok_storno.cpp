@@ -2,6 +2,10 @@
 // close give one answer, which is not OK, and OK on a dialog the author did not touch hands back
 // exactly what the dialog was given.
 #include "DefinicePrechodu.h"
+#include "Formatting.h"
+#include "KontejnerTestu.h"
+#include "d_stranka.h"
+#include "qxEdit.h"
 #include "JadroBezOkna.h"
 #include "MessageCatcher.h"
 #include "NastaveniEditoru.h"
@@ -35,6 +39,7 @@
 #include "v_nahcislo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

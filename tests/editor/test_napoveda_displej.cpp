@@ -1,0 +1,129 @@
+// Help asked for from a modal dialog of the real editor, on a display with a window manager: the
+// help shows above the dialog and can be read and closed while the dialog waits.
+#include "Displej.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using fixtures::Displej;
+
+namespace {
+
+const QString kSlozkaProgramu = QStringLiteral(QUILORA_BINARY_DIR "/bin");
+
+// The editor with its help file, viewer and sample test, in a folder of its own.
+bool pripravSlozku(const QString& kam)
+{
+    for (const char* jmeno : {"quilora", "quilhelp", "Quilora.html"}) {
+        const QString odkud = QDir(kSlozkaProgramu).filePath(QString::fromLatin1(jmeno));
+        const QString cil = QDir(kam).filePath(QString::fromLatin1(jmeno));
+        if (!QFile::copy(odkud, cil))
+            return false;
+        QFile(cil).setPermissions(QFile::permissions(odkud));
+    }
+    const QString ukazka = QDir(kSlozkaProgramu).filePath(QStringLiteral("sample"));
+    QDirIterator it(ukazka, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString cil = QDir(kam).filePath(QStringLiteral("sample/") + QDir(ukazka).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(cil).absolutePath());
+        if (!QFile::copy(f, cil))
+            return false;
+    }
+    return true;
+}
+
+// The windows from the bottom of the stack to its top, as the window manager stacks them.
+QStringList poradiOken(const Displej& d)
+{
+    QProcess x;
+    x.setProcessEnvironment(d.Prostredi());
+    x.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    x.waitForFinished(30000);
+    const QString radek = QString::fromLocal8Bit(x.readAllStandardOutput());
+    QStringList okna;
+    for (const QString& id : radek.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        okna << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return okna;
+}
+
+// The viewer programs running from the folder.
+int pocetProhlizecu(const QString& slozka)
+{
+    const QString program = QDir(slozka).filePath(QStringLiteral("quilhelp"));
+    int pocet = 0;
+    for (const QFileInfo& p : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo(p.filePath() + QStringLiteral("/exe")).symLinkTarget() == program)
+            ++pocet;
+    return pocet;
+}
+
+} // namespace
+
+TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialogWaits)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(pripravSlozku(slozka.path()));
+    Displej d;
+    ASSERT_EQ(d.SpustSpravceOken(), QString());
+    QProcess editor;
+    editor.setProcessEnvironment(d.Prostredi());
+    editor.setProcessChannelMode(QProcess::MergedChannels);
+    editor.setWorkingDirectory(slozka.path());
+    editor.start(QDir(slozka.path()).filePath(QStringLiteral("quilora")),
+                 {QDir(slozka.path()).filePath(QStringLiteral("sample/ukazka.tst"))});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    const QString hlavni = d.Okno(QStringLiteral("^Quilora - "));
+    ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
+    ASSERT_FALSE(d.Okno(QStringLiteral("Ukázkový test")).isEmpty());
+    ASSERT_TRUE(d.CekejNaKlid(hlavni));
+
+    // "Ostatní" - "Nastavení prostředí", the modal settings dialog.
+    d.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hlavni});
+    d.Xdotool({QStringLiteral("key"), QStringLiteral("alt+o")});
+    d.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString dialog = d.Okno(QStringLiteral("^Nastavení prostředí$"));
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(d.CekejNaKlid(dialog));
+
+    for (int kolikrat = 1; kolikrat <= 2; ++kolikrat) {
+        SCOPED_TRACE(kolikrat);
+        d.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+        d.Xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+        const QString napoveda = d.Okno(QStringLiteral("^Nápověda - Quilora$"));
+        ASSERT_FALSE(napoveda.isEmpty());
+        ASSERT_TRUE(d.CekejNaKlid(napoveda));
+        // Above the dialog that asked, and it has the keyboard.
+        QStringList poradi;
+        for (int i = 0; i < 100; ++i) {
+            poradi = poradiOken(d);
+            if (poradi.indexOf(napoveda) > poradi.indexOf(dialog) && d.Xdotool({QStringLiteral("getactivewindow")}) == napoveda)
+                break;
+            QThread::msleep(100);
+        }
+        EXPECT_GT(poradi.indexOf(napoveda), poradi.indexOf(dialog));
+        EXPECT_EQ(d.Xdotool({QStringLiteral("getactivewindow")}), napoveda);
+        // Alt+F4 closes the help, not the dialog.
+        d.Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+        EXPECT_TRUE(d.CekejNaZavreni(QStringLiteral("^Nápověda - Quilora$")));
+        EXPECT_FALSE(d.Okno(QStringLiteral("^Nastavení prostředí$")).isEmpty());
+        // One viewer serves every request.
+        EXPECT_EQ(pocetProhlizecu(slozka.path()), 1);
+    }
+
+    // The dialog closes as usual, and the editor with its viewer.
+    d.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+    d.Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(d.CekejNaZavreni(QStringLiteral("^Nastavení prostředí$")));
+    editor.kill();
+    editor.waitForFinished(10000);
+    for (int i = 0; i < 100 && pocetProhlizecu(slozka.path()) > 0; ++i)
+        QThread::msleep(100);
+    EXPECT_EQ(pocetProhlizecu(slozka.path()), 0);
+}
