@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ void PressKey(TdlgMsg& box, int key)
 }
 
 const TDlgMsgButtons kAllSets[] = {dmbOK, dmbOKStorno, dmbAnoNe, dmbAnoNeStorno};
+const int kButtonResults[4][3] = {{mrOk}, {mrOk, mrCancel}, {mrYes, mrNo}, {mrYes, mrNo, mrCancel}};
 
 int TextWidth(const QString& text) { return CalcTextRect(TFont().ToQFont(), text, QRect(), DT_NOPREFIX).width(); }
 
@@ -78,6 +80,46 @@ TEST(ShowDlgMsg, ButtonsTextsAndResults)
         // Enter presses the first button, the default one.
         EXPECT_EQ(RunBox("Otázka?", dmkConfirmation, c.set, [](TdlgMsg& box) { PressKey(box, Qt::Key_Return); }), c.enter);
     }
+}
+
+// Enter answers with the focused button, reached by Tab from the first one.
+TEST(ShowDlgMsg, EnterAnswersWithTheFocusedButton)
+{
+    for (TDlgMsgButtons set : kAllSets) {
+        const int n = set == dmbOK ? 1 : set == dmbAnoNeStorno ? 3 : 2;
+        for (int tabs = 0; tabs < n; ++tabs) {
+            SCOPED_TRACE("set " + std::to_string(int(set)) + " after " + std::to_string(tabs) + " tabs");
+            int expected = 0;
+            const int result = RunBox("Otázka?", dmkConfirmation, set, [&](TdlgMsg& box) {
+                for (int i = 0; i < tabs; ++i)
+                    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(box.focusWidget(), box.VisibleButtons()[static_cast<size_t>(tabs)]);
+                expected = kButtonResults[set][tabs];
+                QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+                if (box.isVisible())
+                    box.done(0);
+            });
+            EXPECT_EQ(result, expected);
+        }
+    }
+}
+
+// The box stands in the middle of the screen, not over the window that asks; that window owns it.
+TEST(ShowDlgMsg, CentredOnTheScreenWhereverTheAskingWindowIs)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 160, 100);
+    owner.show();
+    owner.activateWindow();
+    QRect shown;
+    RunBox("Zpráva", dmkInformation, dmbOK, [&](TdlgMsg& box) {
+        shown = box.geometry();
+        box.done(mrOk);
+    });
+    ASSERT_TRUE(shown.isValid());
+    const QRect area = owner.screen()->availableGeometry();
+    EXPECT_LE(std::abs(shown.center().x() - area.center().x()), 1) << shown.x() << " in " << area.width();
+    EXPECT_LE(std::abs(shown.center().y() - area.center().y()), 1) << shown.y() << " in " << area.height();
 }
 
 TEST(ShowDlgMsg, AnUnderlinedLetterAnswersWithoutAlt)
