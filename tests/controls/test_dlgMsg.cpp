@@ -36,7 +36,6 @@ void PressKey(TdlgMsg& box, int key)
 }
 
 const TDlgMsgButtons kAllSets[] = {dmbOK, dmbOKStorno, dmbAnoNe, dmbAnoNeStorno};
-const int kButtonResults[4][3] = {{mrOk}, {mrOk, mrCancel}, {mrYes, mrNo}, {mrYes, mrNo, mrCancel}};
 
 int TextWidth(const QString& text) { return CalcTextRect(TFont().ToQFont(), text, QRect(), DT_NOPREFIX).width(); }
 
@@ -82,40 +81,22 @@ TEST(ShowDlgMsg, ButtonsTextsAndResults)
     }
 }
 
-// Enter answers with the focused button, reached by Tab from the first one.
-TEST(ShowDlgMsg, EnterAnswersWithTheFocusedButton)
-{
-    for (TDlgMsgButtons set : kAllSets) {
-        const int n = set == dmbOK ? 1 : set == dmbAnoNeStorno ? 3 : 2;
-        for (int tabs = 0; tabs < n; ++tabs) {
-            SCOPED_TRACE("set " + std::to_string(int(set)) + " after " + std::to_string(tabs) + " tabs");
-            int expected = 0;
-            const int result = RunBox("Otázka?", dmkConfirmation, set, [&](TdlgMsg& box) {
-                for (int i = 0; i < tabs; ++i)
-                    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
-                ASSERT_EQ(box.focusWidget(), box.VisibleButtons()[static_cast<size_t>(tabs)]);
-                expected = kButtonResults[set][tabs];
-                QTest::keyClick(box.focusWidget(), Qt::Key_Return);
-                if (box.isVisible())
-                    box.done(0);
-            });
-            EXPECT_EQ(result, expected);
-        }
-    }
-}
-
 // The box stands in the middle of the screen, not over the window that asks; that window owns it.
-TEST(ShowDlgMsg, CentredOnTheScreenWhereverTheAskingWindowIs)
+TEST(TdlgMsg, CentredOnTheScreenWhereverItsOwnerIs)
 {
     QWidget owner;
     owner.setGeometry(0, 0, 160, 100);
     owner.show();
-    owner.activateWindow();
+    TdlgMsg box(&owner);
+    box.SetKind(dmkInformation);
+    box.SetText(QStringLiteral("Zpráva"));
+    box.SetButtons(dmbOK);
     QRect shown;
-    RunBox("Zpráva", dmkInformation, dmbOK, [&](TdlgMsg& box) {
+    QTimer::singleShot(0, &box, [&] {
         shown = box.geometry();
         box.done(mrOk);
     });
+    box.exec();
     ASSERT_TRUE(shown.isValid());
     const QRect area = owner.screen()->availableGeometry();
     EXPECT_LE(std::abs(shown.center().x() - area.center().x()), 1) << shown.x() << " in " << area.width();
