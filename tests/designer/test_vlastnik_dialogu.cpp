@@ -1,7 +1,8 @@
 // Dialogs belong to the window the author works in: a component's property dialog opens over its
 // design page, stays above it (the page is its transient owner) and gets no task-bar entry of its
-// own; a message box from the dialog belongs to the dialog and stands in the middle of the screen. Shown on a real X display with a
-// window manager, since only a window manager places and decorates windows as a teacher sees them.
+// own; a message box from the dialog belongs to the dialog and stands in the middle of the screen.
+// Shown on a real X display with a window manager, since only a window manager places and
+// decorates windows as a teacher sees them.
 #include "JadroBezOkna.h"
 #include "../player/PlayerFixtures.h"
 
