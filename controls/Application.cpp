@@ -3,6 +3,7 @@
 #include "CeskePreklady.h"
 #include "Dialogs.h"
 #include "MotivIkon.h"
+#include "OpakovaniKlaves.h"
 #include "SysUtils.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     InstallCzechTranslations(*this);
     NastavMotivIkon();
+    HlidejKlavesyModalnichOken();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

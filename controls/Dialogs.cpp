@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 void ShowMessage(const QString& text)
 {
@@ -36,6 +37,21 @@ QWidget* VlastnikDialogu(const QObject* zadatel)
     if (QWidget* modalni = QApplication::activeModalWidget())
         return modalni;
     return QApplication::activeWindow();
+}
+
+void VycentrujNaObrazovce(QWidget& okno)
+{
+    const QWidget* vlastnik = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
+    const QScreen* obrazovka = vlastnik && vlastnik->isVisible() && vlastnik->screen() ? vlastnik->screen()
+                                                                                      : QGuiApplication::primaryScreen();
+    if (!obrazovka)
+        return;
+    const QRect plocha = obrazovka->availableGeometry();
+    QRect ram = okno.frameGeometry();
+    ram.moveCenter(plocha.center());
+    ram.moveLeft(qMax(plocha.left(), ram.left()));
+    ram.moveTop(qMax(plocha.top(), ram.top()));
+    okno.move(ram.topLeft());
 }
 
 void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)

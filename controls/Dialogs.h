@@ -19,6 +19,10 @@ void ShowMessage(const QString& text);
 // centred over it, stays above it and has no task-bar entry of its own.
 QWidget* VlastnikDialogu(const QObject* zadatel = nullptr);
 
+// Puts the window (about to show) in the middle of the work area of the screen its owner is on,
+// or of the main screen; a window larger than the area keeps its title bar on it.
+void VycentrujNaObrazovce(QWidget& okno);
+
 // Tightens every layout inside the window to the spacing of the system's own dialogs (margins of
 // at most 6 pixels, 4 between controls): laid out with Qt's roomier defaults, the dialogs came
 // out larger than the sizes they were designed for.

@@ -1,8 +1,18 @@
 #include "OpakovaniKlaves.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -88,4 +98,167 @@ bool JeOpakovaniKlavesy(const QKeyEvent* e)
     if (e->isAutoRepeat())
         return true;
     return g_sledovani && g_sledovani->Opakovani(e);
+}
+
+namespace {
+
+// A key as the window system names it (its key code), or by its meaning for the events the program
+// or a test makes without one.
+qint64 KodKlavesy(const QKeyEvent* e)
+{
+    if (e->nativeScanCode() != 0)
+        return e->nativeScanCode();
+    return (qint64(1) << 40) | qint64(e->key());
+}
+
+// The keys down on the X server's keyboard now, by key code; false without an X display.
+bool KlavesyDoleNaX(QSet<qint64>& dole)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* spojeni = x11 ? x11->connection() : nullptr;
+    if (!spojeni)
+        return false;
+    xcb_query_keymap_reply_t* mapa = xcb_query_keymap_reply(spojeni, xcb_query_keymap(spojeni), nullptr);
+    if (!mapa)
+        return false;
+    for (int kod = 0; kod < 256; ++kod)
+        if (mapa->keys[kod / 8] & (1u << (kod % 8)))
+            dole.insert(kod);
+    std::free(mapa);
+    return true;
+}
+
+class TStrazModalnichOken : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::Show:
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && w->isModal())
+                Zacni(w);
+            break;
+        case QEvent::Hide:
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+                Skonci(w);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return Klavesa(static_cast<QKeyEvent*>(ev));
+        default:
+            break;
+        }
+        return QObject::eventFilter(o, ev);
+    }
+
+private:
+    // What a shown modal window knows of the keys.
+    struct TOkno {
+        QPointer<QWidget> okno;
+        // Keys held from before it showed, with the time of the last release seen (0: none): a
+        // press of the same time is the window system's repeat.
+        QHash<qint64, unsigned long> drzene;
+        // Keys pressed while it is shown: theirs are all their events.
+        QSet<qint64> stisknute;
+    };
+
+    // The keys down now: the keyboard's own state where the window system tells it, else the
+    // presses and releases the program has seen.
+    QHash<qint64, unsigned long> DoleTed() const
+    {
+        QHash<qint64, unsigned long> drzene;
+        QSet<qint64> dole;
+        if (!KlavesyDoleNaX(dole))
+            dole = m_dole;
+        for (qint64 k : dole)
+            drzene.insert(k, 0);
+        return drzene;
+    }
+
+    void Zacni(QWidget* w)
+    {
+        Skonci(w);
+        m_okna.push_back({w, DoleTed(), {}});
+    }
+
+    void Skonci(QWidget* w)
+    {
+        const auto pred = m_okna.size();
+        std::erase_if(m_okna, [w](const TOkno& s) { return !s.okno || s.okno == w; });
+        // The windows below it start again: a key that answered the window above them is held from
+        // before for them.
+        if (m_okna.size() != pred)
+            for (TOkno& s : m_okna) {
+                s.drzene = DoleTed();
+                s.stisknute.clear();
+            }
+    }
+
+    bool Klavesa(QKeyEvent* e)
+    {
+        const qint64 kod = KodKlavesy(e);
+        const unsigned long t = e->timestamp();
+        const bool opakovani = e->isAutoRepeat();
+        // One event is seen once for the window and once for the widget it reaches: the state
+        // changes so that the second look decides as the first.
+        if (t != 0 && !opakovani) {
+            if (e->type() == QEvent::KeyPress)
+                m_dole.insert(kod);
+            else if (e->type() == QEvent::KeyRelease)
+                m_dole.remove(kod);
+        }
+        QWidget* modalni = QApplication::activeModalWidget();
+        if (!modalni)
+            return false;
+        const auto it = std::find_if(m_okna.begin(), m_okna.end(), [modalni](const TOkno& s) { return s.okno == modalni; });
+        if (it == m_okna.end())
+            return false;
+        TOkno& s = *it;
+        if (s.stisknute.contains(kod))
+            return false;
+        bool spolknout = true;
+        if (e->type() == QEvent::KeyRelease) {
+            // The end of a press this window never had; or the first half of a repeat.
+            unsigned long& uvolnena = s.drzene[kod];
+            if (!opakovani && t != 0)
+                uvolnena = t;
+        } else {
+            const auto drzena = s.drzene.constFind(kod);
+            const bool novy = drzena == s.drzene.cend()
+                                  ? !opakovani
+                                  : !opakovani && (t == 0 || (*drzena != 0 && t != *drzena));
+            if (novy) {
+                spolknout = false;
+                if (e->type() == QEvent::KeyPress) {
+                    s.drzene.remove(kod);
+                    s.stisknute.insert(kod);
+                }
+            } else if (drzena == s.drzene.cend() && e->type() == QEvent::KeyPress) {
+                s.drzene.insert(kod, 0);
+            }
+        }
+        if (spolknout && e->type() == QEvent::ShortcutOverride)
+            e->accept(); // no shortcut fires either
+        return spolknout;
+    }
+
+    std::vector<TOkno> m_okna;
+    QSet<qint64> m_dole;
+};
+
+TStrazModalnichOken* g_straz = nullptr;
+
+} // namespace
+
+void HlidejKlavesyModalnichOken()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (g_straz || !app)
+        return;
+    g_straz = new TStrazModalnichOken(app);
+    QObject::connect(g_straz, &QObject::destroyed, [] { g_straz = nullptr; });
+    app->installEventFilter(g_straz);
 }

@@ -14,3 +14,10 @@ void SledujOpakovaniKlaves();
 // no release seen since the key was pressed (its release went to no window of the program).
 // Events without a time (made by the program or a test) are judged by the toolkit's flag alone.
 bool JeOpakovaniKlavesy(const QKeyEvent* e);
+
+// A modal box or dialog acts only on the keys pressed while it is shown: a key held down from
+// before it showed (a pupil keeping Enter down, a stuck key, the key that opened it, the key that
+// answered a box over it) reaches it neither by its repeats nor by its release, until it is let
+// go and pressed again. Keys pressed while it is shown repeat as ever (a held arrow in an edit
+// line). Starts watching every modal window of the application (once; later calls do nothing).
+void HlidejKlavesyModalnichOken();

@@ -280,24 +280,8 @@ void TdlgMsg::reject() { done(mrCancel); }
 void TdlgMsg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Over the window that asked, so the answer is given where the author looks; a box that
-    // nobody owns (at start-up) stays in the middle of the screen.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect over = owner && owner->isVisible() ? owner->frameGeometry()
-                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                          : QRect();
-    if (over.isValid()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(over.center());
-        // An owner near the screen's edge must not push the box's title bar off the screen.
-        if (const QScreen* screen = QGuiApplication::screenAt(over.center()) ? QGuiApplication::screenAt(over.center())
-                                                                              : QGuiApplication::primaryScreen()) {
-            const QRect s = screen->availableGeometry();
-            frame.moveLeft(qMax(s.left(), qMin(frame.left(), s.right() + 1 - frame.width())));
-            frame.moveTop(qMax(s.top(), qMin(frame.top(), s.bottom() + 1 - frame.height())));
-        }
-        move(frame.topLeft());
-    }
+    // In the middle of the screen; the owner only keeps the box above it.
+    VycentrujNaObrazovce(*this);
     if (m_buttonSet >= 0)
         m_sets[m_buttonSet].front()->setFocus();
 }

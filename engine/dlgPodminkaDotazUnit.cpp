@@ -1,6 +1,8 @@
 #include "dlgPodminkaDotazUnit.h"
 
+#include "Dialogs.h"
 #include "Graphics.h"
+#include "SluzbaDialogu.h"
 #include "b_utils.h"
 
 #include <QGuiApplication>
@@ -112,7 +114,8 @@ QPushButton* TdlgPodminkaDotaz::makeButton(QWidget* page, const QString& caption
 {
     auto* b = new QPushButton(caption, page);
     b->setGeometry(x, 8, width, 25);
-    b->setAutoDefault(false);
+    // Enter answers with the focused button, as a push button does.
+    b->setAutoDefault(true);
     b->setProperty("vysledek", QDialog::Rejected);
     connect(b, &QPushButton::clicked, this, [this, b] { done(b->property("vysledek").toInt()); });
     return b;
@@ -152,11 +155,7 @@ std::vector<QPushButton*> TdlgPodminkaDotaz::ActiveButtons() const { return m_bu
 void TdlgPodminkaDotaz::Vycentruj()
 {
     // Centred on the screen, not over the page that asks.
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    VycentrujNaObrazovce(*this);
 }
 
 void TdlgPodminkaDotaz::showEvent(QShowEvent* event)
@@ -168,7 +167,7 @@ void TdlgPodminkaDotaz::showEvent(QShowEvent* event)
         buttons.front()->setFocus();
 }
 
-bool TdlgPodminkaDotaz::Ask() { return exec() == QDialog::Accepted; }
+bool TdlgPodminkaDotaz::Ask() { return SluzbaDialogu().Spust(*this) == QDialog::Accepted; }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -78,6 +79,28 @@ TEST(ShowDlgMsg, ButtonsTextsAndResults)
         // Enter presses the first button, the default one.
         EXPECT_EQ(RunBox("Otázka?", dmkConfirmation, c.set, [](TdlgMsg& box) { PressKey(box, Qt::Key_Return); }), c.enter);
     }
+}
+
+// The box stands in the middle of the screen, not over the window that asks; that window owns it.
+TEST(TdlgMsg, CentredOnTheScreenWhereverItsOwnerIs)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 160, 100);
+    owner.show();
+    TdlgMsg box(&owner);
+    box.SetKind(dmkInformation);
+    box.SetText(QStringLiteral("Zpráva"));
+    box.SetButtons(dmbOK);
+    QRect shown;
+    QTimer::singleShot(0, &box, [&] {
+        shown = box.geometry();
+        box.done(mrOk);
+    });
+    box.exec();
+    ASSERT_TRUE(shown.isValid());
+    const QRect area = owner.screen()->availableGeometry();
+    EXPECT_LE(std::abs(shown.center().x() - area.center().x()), 1) << shown.x() << " in " << area.width();
+    EXPECT_LE(std::abs(shown.center().y() - area.center().y()), 1) << shown.y() << " in " << area.height();
 }
 
 TEST(ShowDlgMsg, AnUnderlinedLetterAnswersWithoutAlt)

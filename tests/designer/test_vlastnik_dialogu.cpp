@@ -1,7 +1,8 @@
 // Dialogs belong to the window the author works in: a component's property dialog opens over its
 // design page, stays above it (the page is its transient owner) and gets no task-bar entry of its
-// own; a message box from the dialog belongs to the dialog. Shown on a real X display with a
-// window manager, since only a window manager places and decorates windows as a teacher sees them.
+// own; a message box from the dialog belongs to the dialog and stands in the middle of the screen.
+// Shown on a real X display with a window manager, since only a window manager places and
+// decorates windows as a teacher sees them.
 #include "JadroBezOkna.h"
 #include "../player/PlayerFixtures.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -106,7 +108,9 @@ void NaDispleji()
     EXPECT_GE(z.dialog.top(), 0) << "the title bar stays on the screen";
     ASSERT_TRUE(z.box.isValid()) << "the message box did not show";
     EXPECT_EQ(z.vlastnikBoxu, z.okno) << "a message box asked from the dialog belongs to the dialog";
-    EXPECT_TRUE(nad(z.box, z.dialog)) << "box centre " << z.box.center().x() << "," << z.box.center().y();
+    // The message box stands in the middle of the screen, not over the dialog that owns it.
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(nad(z.box, obrazovka)) << "box centre " << z.box.center().x() << "," << z.box.center().y();
 }
 
 } // namespace

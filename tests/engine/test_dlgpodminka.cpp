@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -48,6 +49,41 @@ TEST(TdlgPodminkaDotaz, ThePressedButtonDecides)
     };
     for (const auto& c : cases)
         EXPECT_EQ(answer(QString::fromUtf8(c.parameter), c.button), c.result) << c.parameter << " button " << c.button;
+}
+
+// Enter answers with the button that has the focus, reached by Tab from the first one.
+TEST(TdlgPodminkaDotaz, EnterAnswersWithTheFocusedButton)
+{
+    const struct {
+        const char* parameter;
+        int tabs;
+        Qt::Key key;
+        bool result;
+    } cases[] = {
+        {"Pokračovat?\\D\\\\1;0;0;0", 0, Qt::Key_Return, true},
+        {"Pokračovat?\\D\\\\1;0;0;0", 1, Qt::Key_Return, false},
+        {"Pokračovat?\\D\\\\0;1;0;0", 1, Qt::Key_Enter, true},
+        {"Kolik?\\U\\Jedna;Dva;Tři\\0;0;1", 2, Qt::Key_Return, true},
+        {"Kolik?\\U\\Jedna;Dva;Tři\\1;0;0", 1, Qt::Key_Return, false},
+        {"Kolik?\\U\\Jedna;Dva;Tři\\0;1;0", 1, Qt::Key_Enter, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.parameter) + " after " + std::to_string(c.tabs) + " tabs");
+        TdlgPodminkaDotaz dlg;
+        dlg.Setup(QString::fromUtf8(c.parameter));
+        bool answered = false;
+        QTimer::singleShot(0, &dlg, [&] {
+            for (int i = 0; i < c.tabs; ++i)
+                QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(dlg.focusWidget(), TlacitkaDotazu(dlg).at(static_cast<size_t>(c.tabs)));
+            QTest::keyClick(dlg.focusWidget(), c.key);
+            answered = !dlg.isVisible();
+            if (!answered)
+                dlg.reject();
+        });
+        EXPECT_EQ(dlg.Ask(), c.result);
+        EXPECT_TRUE(answered);
+    }
 }
 
 TEST(TdlgPodminkaDotaz, PagesFollowTheCaptions)
