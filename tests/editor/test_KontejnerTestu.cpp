@@ -5,6 +5,7 @@
 #include "b_hlavicka.h"
 #include "qxFiler.h"
 #include "KontejnerFixture.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"
@@ -847,6 +848,56 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
         EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
         kontejner.ZavriTestBezDotazu();
     }
+}
+
+// A test or page file beyond its bound is refused before a byte of it is read, with a message
+// that names it: read whole, a file of gigabytes held the editor for many seconds and gigabytes.
+// The files are sparse: they take no room on the disk.
+TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
+{
+    auto velky = [](const QString& soubor, qint64 velikost) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(velikost));
+    };
+    auto zprava = [](const QString& soubor, qint64 mez) {
+        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
+                                                  QString::number(mez / MezeSouboru::MB)});
+    };
+    struct Pripad {
+        const char* nazev;
+        bool jedenSoubor;
+        QString velkySoubor; // relative to the folder; the test file itself when empty
+        qint64 mez;
+    } pripady[] = {
+        {"a page-by-page test", false, QString(), MezeSouboru::Test},
+        {"a one-file test", true, QString(), MezeSouboru::Test},
+        {"a page file", false, QStringLiteral("stranky/Otazka.str"), MezeSouboru::Stranka},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir d;
+        const QString soubor = p.jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("t"))
+                                             : fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"),
+                                                                  QStringLiteral("stranky"));
+        const QString velkySoubor = p.velkySoubor.isEmpty() ? soubor : d.filePath(p.velkySoubor);
+        // One byte over the bound.
+        velky(velkySoubor, p.mez + 1);
+        dialogy.Zpravy.clear();
+        EXPECT_FALSE(kontejner.NahrajTest(soubor));
+        EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(zprava(velkySoubor, p.mez))});
+        EXPECT_FALSE(editor.Dokument().TestOtevren());
+        EXPECT_EQ(kontejner.PocetStranek(), 0);
+    }
+    // A page loaded on its own is refused the same way.
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    const QString str = cesta(QStringLiteral("velka.str"));
+    velky(str, MezeSouboru::Stranka + 1);
+    dialogy.Zpravy.clear();
+    EXPECT_EQ(kontejner.NahrajStrankuSHlasenim(str), nullptr);
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Texty::sChybaPriNahravaniStranky + u'\r' + zprava(str, MezeSouboru::Stranka)});
+    EXPECT_EQ(kontejner.PocetStranek(), 3);
 }
 
 // A folder that takes no new file while it lives: read-only for an ordinary user; for the
