@@ -1,6 +1,7 @@
 #include "d_utils.h"
 
 #include "CodePage.h"
+#include "MezeSouboru.h"
 #include "Typy.h"
 #include "b_budik.h"
 #include "b_edit.h"
@@ -209,7 +210,7 @@ void RozdelJmenoNaCasti(const QString& text, QString& p1, QString& p2, QString& 
 }
 
 void NactiPopisSablony(const QString& slozka, const QString& jmeno, QString& titulek, QString& popis,
-                       QString& kategorie1, QString& kategorie2, QString& kategorie3)
+                       QString& kategorie1, QString& kategorie2, QString& kategorie3, QString* odmitnuto)
 {
     popis.clear();
     QString cesta = slozka;
@@ -217,7 +218,11 @@ void NactiPopisSablony(const QString& slozka, const QString& jmeno, QString& tit
         cesta += u'/';
     cesta += jmeno + QStringLiteral(".txt");
     QFile f(cesta.replace(u'\\', u'/'));
-    if (!f.open(QIODevice::ReadOnly)) {
+    QString velky;
+    if (!f.open(QIODevice::ReadOnly)
+        || !(velky = MezeSouboru::Prekrocena(f, MezeSouboru::PopisSablony, f.fileName())).isEmpty()) {
+        if (odmitnuto)
+            *odmitnuto = velky;
         kategorie1.clear();
         kategorie2.clear();
         kategorie3.clear();

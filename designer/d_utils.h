@@ -41,9 +41,10 @@ void RozdelRetezecNaCasti(const QString& text, const QString& oddelovac, QString
 void RozdelJmenoNaCasti(const QString& text, QString& p1, QString& p2, QString& p3, QString& p4);
 // A template's description file <folder>\<name>.txt: its first line split at ";" into the title
 // and three categories, the further lines the description. Never raises: on any error the
-// description and categories are empty and the title keeps what it held.
+// description and categories are empty and the title keeps what it held. A file beyond the
+// bound of a description is not read; `odmitnuto` then gets the message that says so.
 void NactiPopisSablony(const QString& slozka, const QString& jmeno, QString& titulek, QString& popis,
-                       QString& kategorie1, QString& kategorie2, QString& kategorie3);
+                       QString& kategorie1, QString& kategorie2, QString& kategorie3, QString* odmitnuto = nullptr);
 
 // ---- user-interface elements by control level (their "Tag": 0 shown, 2 hidden for the
 // level, 3 hidden for good) ----

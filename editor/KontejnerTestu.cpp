@@ -6,6 +6,7 @@
 #include "AtomicBatch.h"
 #include "EditorContext.h"
 #include "HesloEditace.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_hlavicka.h"
@@ -22,6 +23,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,10 +42,13 @@ QString filtr(const QStringList& pripony)
     return Texty::sQuiloraTest + QStringLiteral(" (") + spojene + QStringLiteral(")|") + spojene;
 }
 
-// The whole file in memory, read once: its stamp and digest come from that one read.
-QBuffer* otevriKeCteni(QBuffer& f, const QString& soubor, FileStamp& otisk)
+// The whole file in memory, read once: its stamp and digest come from that one read. A file
+// beyond the bound is refused before it is read.
+QBuffer* otevriKeCteni(QBuffer& f, const QString& soubor, FileStamp& otisk, qint64 mez)
 {
     const QString mistni = WinPath::Resolve(soubor);
+    if (const QString velky = MezeSouboru::Prekrocena(mistni, mez, mistni); !velky.isEmpty())
+        throw EStreamError(velky);
     QString duvod;
     QByteArray obsah;
     if (!ReadWholeFile(mistni, obsah, otisk, &duvod))
@@ -68,6 +73,9 @@ EStreamError chybaZapisu(const QString& mistni, const AtomicWrite::Error& e)
 // file). What a page or the test counts as saved is set only once the whole batch is on disk.
 class TDavkaUlozeni {
 public:
+    TDavkaUlozeni() = default;
+    // All-or-nothing for the next open: the journal names every file of the batch.
+    explicit TDavkaUlozeni(const QString& zurnal) { m_davka.UseJournal(zurnal); }
     void Potvrd()
     {
         try {
@@ -227,6 +235,7 @@ void TKontejnerTestu::ZavriTestBezDotazu()
     nastavPrechodyBezZmeny({}, PocetSloupcuPrechodu(), PocetRadkuPrechodu());
     nastavHeslo(false, QString());
     m_otisky.clear();
+    m_cekajiciOtisky.clear();
     OznacUlozeny();
     emit PromenneZmeneny();
 }
@@ -273,6 +282,8 @@ bool TKontejnerTestu::nahrajTest(const QString& soubor, bool jedenSoubor)
         QStringList*& cil;
         ~Sber() { cil = nullptr; }
     } konecSberu{m_vynechaneStranky};
+    if (!jedenSoubor)
+        dokonciPreruseneUkladani(soubor);
     try {
         nactiHlavickuAStranky(soubor, jedenSoubor);
     } catch (const Exception& e) {
@@ -318,7 +329,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     NastavJmenoSouboru(soubor);
     QBuffer f;
     FileStamp precteny;
-    otevriKeCteni(f, soubor, precteny);
+    otevriKeCteni(f, soubor, precteny, MezeSouboru::Test);
     zapamatujOtisk(soubor, precteny);
 
     THlavickaTestu hlavicka;
@@ -411,7 +422,7 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
 {
     QBuffer f;
     FileStamp precteny;
-    otevriKeCteni(f, soubor, precteny);
+    otevriKeCteni(f, soubor, precteny, MezeSouboru::Stranka);
     TqxReader reader(&f, QxFileBufferSize);
     TStrankaTestu* s = NactiStrankuTestu(reader, false);
     if (s) {
@@ -595,6 +606,11 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // Each file is named several times on the way (its own file or the test's, its stamp, the
     // disk): found once for the check and the save. What the author may have done while the
     // check asked is seen afresh.
+    // A save of this test that was interrupted is finished first: the files it left are the
+    // ones this save compares with and writes over.
+    dokonciPreruseneUkladani(novy);
+    if (!stary.isEmpty() && priponaVelkymi(stary) == PriponaTst && !StejnySoubor(stary, novy))
+        dokonciPreruseneUkladani(stary);
     std::optional<WinPath::ListingCache> vypisy(std::in_place);
     std::optional<TMezipametCest> cesty(std::in_place);
     bool zeptalaSe = false;
@@ -609,8 +625,9 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // Until the header is written the test counts as changed, whatever fails on the way.
     OznacZmenu();
     // The header goes last in the batch: renamed after every page, it never names a page file
-    // that is not yet on disk.
-    TDavkaUlozeni davka;
+    // that is not yet on disk. The journal makes the pages and the header one change for the
+    // next open, even when the editor is killed between their renames.
+    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)));
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -856,7 +873,50 @@ void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<voi
     // Within a batch the file is the new one only once it is renamed into place: a batch that
     // fails before leaves the old file, whose stamp must stay.
     const FileStamp zapsany = ZapisSouborAtomicky(soubor, zapis);
-    AtomicWrite::AfterRename(WinPath::Resolve(soubor), [this, soubor, zapsany] { zapamatujOtisk(soubor, zapsany); });
+    const QString mistni = WinPath::Resolve(soubor);
+    m_cekajiciOtisky.insert(FileStampKey(mistni), zapsany);
+    AtomicWrite::AfterRename(mistni, [this, soubor, mistni, zapsany] {
+        m_cekajiciOtisky.remove(FileStampKey(mistni));
+        zapamatujOtisk(soubor, zapsany);
+    });
+}
+
+QString TKontejnerTestu::JmenoZurnalu(const QString& souborTestu) { return souborTestu + QStringLiteral(".zurnal-ukladani"); }
+
+void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
+{
+    const QString mistni = WinPath::Resolve(soubor);
+    const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(JmenoZurnalu(mistni));
+    const QString jmeno = QDir::toNativeSeparators(mistni);
+    // The files this editor wrote itself, now in place, are the ones it knows: its next save does
+    // not take them for another program's.
+    for (const QString& cil : r.Renamed) {
+        const QString klic = FileStampKey(cil);
+        const auto it = m_cekajiciOtisky.constFind(klic);
+        if (it == m_cekajiciOtisky.cend())
+            continue;
+        struct stat st {};
+        if (::stat(QFile::encodeName(cil).constData(), &st) == 0 && std::uint64_t(st.st_ino) == it->Inode
+            && std::uint64_t(st.st_dev) == it->Device)
+            m_otisky.insert(klic, *it);
+        m_cekajiciOtisky.erase(it);
+    }
+    QStringList zpravy;
+    switch (r.Outcome) {
+    case AtomicWrite::Recovery::NoJournal: break;
+    case AtomicWrite::Recovery::Completed: zpravy << Format(Texty::sUkladaniDokonceno, {jmeno}); break;
+    case AtomicWrite::Recovery::RolledBack: zpravy << Format(Texty::sUkladaniOdvolano, {jmeno}); break;
+    case AtomicWrite::Recovery::Busy: zpravy << Format(Texty::sUkladaniProbiha, {jmeno}); break;
+    }
+    if (!r.Problems.isEmpty()) {
+        constexpr int Radku = 10;
+        QStringList radky = r.Problems.mid(0, Radku);
+        if (r.Problems.size() > Radku)
+            radky << Format(Texty::sCelkemSouboru, {QString::number(r.Problems.size())});
+        zpravy << Format(Texty::sZaznamyUkladaniNepouzity, {jmeno, radky.join(u'\r')});
+    }
+    if (!zpravy.isEmpty())
+        m_dialogy.Zprava(zpravy.join(u'\r'), r.Problems.isEmpty() ? dmkInformation : dmkWarning, dmbOK);
 }
 
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy)

@@ -113,7 +113,14 @@ public:
     // Same file: resolved absolute paths compared without regard to letter case.
     static bool StejnySoubor(const QString& a, const QString& b);
 
+    // The journal of a page-by-page save of the test file (local path): beside it, its name and
+    // ".zurnal-ukladani". It is there only while a save runs or after one was interrupted.
+    static QString JmenoZurnalu(const QString& souborTestu);
+
 private:
+    // Finishes a page-by-page save of the test file that was interrupted (its journal is left)
+    // and tells the author what was done.
+    void dokonciPreruseneUkladani(const QString& soubor);
     void rollback();
     void nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor);
     // Closes the test, then opens the file in either form; a failure is reported and rolled back.
@@ -145,6 +152,10 @@ private:
     bool m_souboryZkontrolovany = false;
     // What the editor read or wrote, by FileStampKey.
     QHash<QString, FileStamp> m_otisky;
+    // What the editor wrote into temporary files not yet renamed into place: a save whose
+    // renames were interrupted leaves them to the journal's recovery, which puts this editor's
+    // own files in place.
+    QHash<QString, FileStamp> m_cekajiciOtisky;
     // Names of pages an open leaves out (taken or not valid), reported once at its end.
     QStringList* m_vynechaneStranky = nullptr;
     QString zpravaOVynechanychStrankach(const QStringList& jmena) const;

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "IniFile.h"
 #include "KontejnerTestu.h"
+#include "MezeSouboru.h"
 #include "Resample.h"
 #include "SysUtils.h"
 #include "Texty.h"
@@ -120,11 +121,29 @@ std::unique_ptr<TbaseStranka> NactiStrankuSablony(const QString& soubor,
     QString duvod;
     if (!OpenRegularFile(f, &duvod))
         throw EStreamError(Format(Texty::sSouborNelzeOtevrit, {QDir::toNativeSeparators(f.fileName()), duvod}));
+    if (const QString velky = MezeSouboru::Prekrocena(f, MezeSouboru::Stranka, WinPath::Resolve(soubor)); !velky.isEmpty())
+        throw EStreamError(velky);
     TqxReader reader(&f, QxFileBufferSize);
     CtiHlavickuSablony(reader);
     std::unique_ptr<TbaseStranka> stranka = vytvor();
     stranka->NactiStranku(reader);
     return stranka;
+}
+
+QImage NactiNahledSablony(const QString& slozka, const QString& zaklad, QString* odmitnuto)
+{
+    const QString soubor = WinPath::Resolve(CestaSablony(slozka, zaklad, PriponaNahleduSablony));
+    QFile f(soubor);
+    if (!OpenRegularFile(f))
+        return QImage();
+    if (const QString velky = MezeSouboru::Prekrocena(f, MezeSouboru::NahledSablony, soubor); !velky.isEmpty()) {
+        if (odmitnuto)
+            *odmitnuto = velky;
+        return QImage();
+    }
+    QImage obrazek;
+    obrazek.load(&f, nullptr);
+    return obrazek;
 }
 
 bool SmazSablonu(const QString& slozka, const QString& zaklad)

@@ -67,6 +67,10 @@ void CtiHlavickuSablony(TqxReader& reader);
 std::unique_ptr<TbaseStranka> NactiStrankuSablony(const QString& soubor,
                                                   const std::function<std::unique_ptr<TbaseStranka>()>& vytvor);
 
+// The template's preview picture; none when it has none or it cannot be read. A file beyond the
+// bound of a preview is not read; `odmitnuto` then gets the message that says so.
+QImage NactiNahledSablony(const QString& slozka, const QString& zaklad, QString* odmitnuto = nullptr);
+
 // Deletes the three files of a template; a missing one is no error. False when a file that
 // exists could not be removed.
 bool SmazSablonu(const QString& slozka, const QString& zaklad);

@@ -322,18 +322,24 @@ void TdlgSablonyStranek::zmenaVyberu()
     const QString zaklad = VybranySoubor();
     if (zaklad.isEmpty())
         return;
-    QString titulek, popis, k1, k2, k3;
-    NactiPopisSablony(AdresarSablon, zaklad, titulek, popis, k1, k2, k3);
+    QString titulek, popis, k1, k2, k3, velkyPopis, velkyNahled;
+    NactiPopisSablony(AdresarSablon, zaklad, titulek, popis, k1, k2, k3, &velkyPopis);
     m_popis->setText(popis);
     m_ikona->setVisible(!popis.isEmpty());
     m_katPopis[0]->setText(k1);
     m_katPopis[1]->setText(k2);
     m_katPopis[2]->setText(k3);
     m_soubor->setText(zaklad);
-    const QString bmp = WinPath::Resolve(CestaSablony(AdresarSablon, zaklad, PriponaNahleduSablony));
-    QPixmap obrazek;
-    if (QFileInfo::exists(bmp) && obrazek.load(bmp))
-        m_nahled->setPixmap(obrazek);
+    const QImage obrazek = NactiNahledSablony(AdresarSablon, zaklad, &velkyNahled);
+    if (!obrazek.isNull())
+        m_nahled->setPixmap(QPixmap::fromImage(obrazek));
+    // A file too large to read is shown as missing, and the author is told why.
+    QStringList velke;
+    for (const QString& v : {velkyPopis, velkyNahled})
+        if (!v.isEmpty())
+            velke << v;
+    if (!velke.isEmpty())
+        ShowDlgMsg(velke.join(u'\r'), dmkError, dmbOK);
 }
 
 void TdlgSablonyStranek::Potvrd()

@@ -1,6 +1,7 @@
 #include "TestLauncherUnit.h"
 
 #include "Formatting.h"
+#include "MezeSouboru.h"
 #include "OdeslaniPosty.h"
 #include "SmtpClient.h"
 #include "Texty.h"
@@ -151,11 +152,14 @@ private:
 
 QFile& openRead(QFile& f, const QString& name)
 {
-    f.setFileName(WinPath::Resolve(name));
+    const QString mistni = WinPath::Resolve(name);
+    f.setFileName(mistni);
     // Only a regular file: a name that leads to a FIFO or a device would block or read forever.
     QString reason;
     if (!OpenRegularFile(f, &reason))
         throw EStreamError(Format(Texty::sSouborNelzeOtevrit, {name, reason}));
+    if (const QString velky = MezeSouboru::Prekrocena(f, MezeSouboru::Test, mistni); !velky.isEmpty())
+        throw EStreamError(velky);
     return f;
 }
 
@@ -253,6 +257,10 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
     QString reason;
     if (!OpenRegularFile(f, &reason))
         throw EStreamError(chybaSouboruStranky(jmeno, soubor, reason));
+    // The one file of a one-file test was bounded when the test was loaded.
+    if (m_forma != 1)
+        if (const QString velky = MezeSouboru::Prekrocena(f, MezeSouboru::Stranka, soubor); !velky.isEmpty())
+            throw EStreamError(Format(Texty::sChybaNahravaniStranky, {jmeno}) + u'\r' + velky);
     auto page = std::make_unique<TrtStranka>();
     try {
         TqxReader reader(&f, QxFileBufferSize);

@@ -1470,6 +1470,20 @@ TEXT sVlastniSmtpServer = QStringLiteral(
     "uživatele\" beze změny!");
 // ---- end of the test wizard ----
 
+// ---- files too large, interrupted saves ----
+TEXT sSouborPrilisVelky =
+    QStringLiteral("Soubor '%s' je příliš velký (%s MB), nelze ho načíst. Největší přípustná velikost je %s MB.");
+TEXT sUkladaniDokonceno = QStringLiteral(
+    "Předchozí ukládání testu '%s' bylo přerušeno. Nyní bylo dokončeno: test je uložen celý v nové podobě.");
+TEXT sUkladaniOdvolano = QStringLiteral(
+    "Předchozí ukládání testu '%s' bylo přerušeno dřív, než se začaly přepisovat jeho soubory. Rozepsané soubory "
+    "byly odstraněny: test zůstal celý v předchozí podobě.");
+TEXT sUkladaniProbiha = QStringLiteral("Test '%s' právě ukládá jiný program. Až ukládání skončí, otevřete test znovu.");
+TEXT sZaznamyUkladaniNepouzity = QStringLiteral(
+    "Některé záznamy o přerušeném ukládání testu '%s' nebyly použity (jsou poškozené, míří mimo složku testu nebo "
+    "je nešlo provést):\r%s");
+// ---- end of files too large, interrupted saves ----
+
 } // namespace Texty
 
 #undef TEXT

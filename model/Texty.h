@@ -1301,4 +1301,12 @@ extern const QString sParametryOdeslaniZaznamu;
 extern const QString sVlastniSmtpServer;
 // ---- end of the test wizard ----
 
+// ---- files too large, interrupted saves ----
+extern const QString sSouborPrilisVelky;
+extern const QString sUkladaniDokonceno;
+extern const QString sUkladaniOdvolano;
+extern const QString sUkladaniProbiha;
+extern const QString sZaznamyUkladaniNepouzity;
+// ---- end of files too large, interrupted saves ----
+
 } // namespace Texty

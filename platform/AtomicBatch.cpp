@@ -1,8 +1,11 @@
 #include "AtomicBatch.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -13,7 +16,9 @@
 #include <thread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -247,9 +252,98 @@ private:
     size_t m_najednou = 256;
 };
 
+
+// ---- the journal
+//
+// Text, one record a line:
+//   QUILORA-ZURNAL 1
+//   D <temporary> <target>          one a file, as each temporary file is made
+//   K <count> <SHA-256 of all lines before this one, hexadecimal>
+// Names are relative to the journal's folder, '/' between folders, percent-encoded UTF-8 (no
+// blank or line end inside). Only a journal whose last line is a K line that matches what
+// stands before it is sealed.
+const QByteArray HlavickaZurnalu = QByteArrayLiteral("QUILORA-ZURNAL 1\n");
+// Far above a journal of the most pages a test has (a few hundred bytes a file).
+constexpr qint64 NejvetsiZurnal = 64 * 1024 * 1024;
+constexpr char ZnakyDocasneho[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+QByteArray zakodujJmeno(const QString& relativni) { return QUrl::toPercentEncoding(relativni, "/"); }
+
+// The folder's canonical path; the absolute clean path when it does not exist.
+QString kanonickaSlozka(const QString& slozka)
+{
+    const QString k = QFileInfo(slozka).canonicalFilePath();
+    return k.isEmpty() ? QDir::cleanPath(QFileInfo(slozka).absoluteFilePath()) : k;
+}
+
+// The target's path relative to the folder (canonical), or empty when it lies outside it.
+QString relativniVeSlozce(const QString& slozka, const QString& soubor)
+{
+    const QFileInfo info(soubor);
+    const QString rodic = kanonickaSlozka(info.absolutePath());
+    if (rodic == slozka)
+        return info.fileName();
+    const QString predpona = slozka.endsWith(u'/') ? slozka : slozka + u'/';
+    if (!rodic.startsWith(predpona))
+        return QString();
+    return rodic.mid(predpona.size()) + u'/' + info.fileName();
+}
+
+// A relative name read from a journal, made a path inside the folder; empty when it is not one
+// (absolute, with "." or "..", or leading through a link out of the folder).
+QString cestaZeZurnalu(const QString& slozka, const QByteArray& zakodovane)
+{
+    const QString relativni = QUrl::fromPercentEncoding(zakodovane);
+    if (relativni.isEmpty() || relativni.startsWith(u'/') || relativni.contains(QChar(0)))
+        return QString();
+    const QStringList casti = relativni.split(u'/');
+    for (const QString& c : casti)
+        if (c.isEmpty() || c == u"." || c == u"..")
+            return QString();
+    const QString cesta = slozka + u'/' + relativni;
+    if (relativniVeSlozce(slozka, cesta) != relativni)
+        return QString();
+    return cesta;
+}
+
+// Whether the name is one the batch gives a temporary file of the target: the target's own name,
+// a dot and six letters or digits, in the same folder.
+bool jeDocasnySouboremCile(const QString& docasny, const QString& cil)
+{
+    if (docasny.size() != cil.size() + 7 || !docasny.startsWith(cil) || docasny[cil.size()] != u'.')
+        return false;
+    for (qsizetype i = cil.size() + 1; i < docasny.size(); ++i) {
+        const QChar c = docasny[i];
+        if (c.unicode() == 0 || c.unicode() > 127 || !std::strchr(ZnakyDocasneho, static_cast<char>(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
+bool jeObycejnySoubor(const QByteArray& cesta, bool& existuje)
+{
+    struct stat st {};
+    existuje = ::lstat(cesta.constData(), &st) == 0;
+    return existuje && S_ISREG(st.st_mode);
+}
+
+int zapisVse(int fd, const QByteArray& bajty)
+{
+    for (qsizetype zapsano = 0; zapsano < bajty.size();) {
+        const ssize_t n = ::write(fd, bajty.constData() + zapsano, static_cast<size_t>(bajty.size() - zapsano));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        zapsano += n;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::function<void(int)> Batch::BeforeRename;
+std::function<void(Batch::Phase, int)> Batch::Fault;
 
 Error::Error(const QString& target, int error, const QString& reason)
     : EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(target, error ? SysErrorMessage(error) : reason)),
@@ -261,10 +355,97 @@ Batch::Batch() : m_outer(aktualni) { aktualni = this; }
 
 Batch::~Batch()
 {
-    for (const File& f : m_files)
-        if (!f.Renamed)
-            ::unlink(QFile::encodeName(f.Temporary).constData());
+    // A killed process leaves everything; a sealed journal keeps its temporary files for the
+    // next recovery, which puts them in place.
+    if (!m_opusteno) {
+        for (const File& f : m_files)
+            if (!f.Renamed && !(f.InJournal && m_zapeceteny))
+                ::unlink(QFile::encodeName(f.Temporary).constData());
+        if (m_zurnalFd >= 0 && !m_zapeceteny)
+            ::unlink(QFile::encodeName(m_zurnal).constData());
+    }
+    if (m_zurnalFd >= 0)
+        ::close(m_zurnalFd);
     aktualni = m_outer;
+}
+
+void Batch::UseJournal(const QString& journal)
+{
+    m_zurnal = QFileInfo(journal).absoluteFilePath();
+    m_slozkaZurnalu = kanonickaSlozka(QFileInfo(m_zurnal).absolutePath());
+}
+
+void Batch::zavada(Phase phase, int index)
+{
+    if (!Fault)
+        return;
+    try {
+        Fault(phase, index);
+    } catch (...) {
+        m_opusteno = true;
+        throw;
+    }
+}
+
+bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
+{
+    if (m_zurnal.isEmpty())
+        return false;
+    const QString cil = relativniVeSlozce(m_slozkaZurnalu, target);
+    if (cil.isEmpty())
+        return false;
+    // Beside its target: the target's name and the suffix.
+    const QString docasny = cil + QFileInfo(temporary).fileName().mid(QFileInfo(target).fileName().size());
+    if (m_zurnalFd < 0) {
+        // Made anew: a journal left by another save of these files is that save's (the caller
+        // recovers a journal before it saves), never written over.
+        const QByteArray zurnal = QFile::encodeName(m_zurnal);
+        m_zurnalFd = ::open(zurnal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        if (m_zurnalFd < 0)
+            throw Error(m_zurnal, errno, QString());
+        // Held while the batch lives: a recovery by another program leaves a live save alone.
+        ::flock(m_zurnalFd, LOCK_EX | LOCK_NB);
+        if (const int chyba = zapisVse(m_zurnalFd, HlavickaZurnalu))
+            throw Error(m_zurnal, chyba, QString());
+        m_zapsanoDoZurnalu = HlavickaZurnalu;
+    }
+    const QByteArray radek = "D " + zakodujJmeno(docasny) + ' ' + zakodujJmeno(cil) + '\n';
+    if (const int chyba = zapisVse(m_zurnalFd, radek))
+        throw Error(m_zurnal, chyba, QString());
+    m_zapsanoDoZurnalu += radek;
+    ++m_vZurnalu;
+    return true;
+}
+
+void Batch::zapecetZurnal()
+{
+    const QByteArray otisk = QCryptographicHash::hash(m_zapsanoDoZurnalu, QCryptographicHash::Sha256).toHex();
+    const QByteArray radek = "K " + QByteArray::number(m_vZurnalu) + ' ' + otisk + '\n';
+    if (const int chyba = zapisVse(m_zurnalFd, radek))
+        throw Error(m_zurnal, chyba, QString());
+    if (::fdatasync(m_zurnalFd) != 0)
+        throw Error(m_zurnal, errno, QString());
+    // The journal must still be the one at its name (a recovery elsewhere may have taken it).
+    struct stat naDisku {}, nas {};
+    if (::stat(QFile::encodeName(m_zurnal).constData(), &naDisku) != 0 || ::fstat(m_zurnalFd, &nas) != 0
+        || naDisku.st_ino != nas.st_ino || naDisku.st_dev != nas.st_dev)
+        throw Error(m_zurnal, ENOENT, QString());
+    // Its name reaches the disk before any rename does.
+    SyncFolder(QFileInfo(m_zurnal).absolutePath());
+    m_zapeceteny = true;
+}
+
+void Batch::odstranZurnal()
+{
+    if (m_zurnalFd < 0)
+        return;
+    zavada(Phase::RemoveJournal, m_vZurnalu);
+    ::unlink(QFile::encodeName(m_zurnal).constData());
+    ::close(m_zurnalFd);
+    m_zurnalFd = -1;
+    m_zapeceteny = false;
+    m_vZurnalu = 0;
+    m_zapsanoDoZurnalu.clear();
 }
 
 Batch* Batch::Current() { return aktualni; }
@@ -286,14 +467,13 @@ int Batch::vytvorDocasny(const QString& target)
     // Made with its mode (a new file's is the usual one, whole); a mode the umask would cut
     // is set after.
     const QByteArray zaklad = QFile::encodeName(info.absolutePath() + u'/' + info.fileName()) + '.';
-    static constexpr char Znaky[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 nahoda{std::random_device{}()};
     int fd = -1;
     QByteArray docasny;
     for (int pokus = 0; fd < 0 && pokus < 100; ++pokus) {
         docasny = zaklad;
         for (int i = 0; i < 6; ++i)
-            docasny += Znaky[nahoda() % (sizeof Znaky - 1)];
+            docasny += ZnakyDocasneho[nahoda() % (sizeof ZnakyDocasneho - 1)];
         fd = ::open(docasny.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rezim);
         if (fd < 0 && errno != EEXIST)
             throw Error(target, errno, QString());
@@ -301,8 +481,14 @@ int Batch::vytvorDocasny(const QString& target)
     if (fd < 0)
         throw Error(target, EEXIST, QString());
     // Recorded before anything can fail, so that the batch removes it.
-    m_files.push_back({target, QFile::decodeName(docasny), false, {}});
+    m_files.push_back({target, QFile::decodeName(docasny), false, {}, false});
     m_posledni.insert(target, m_files.size() - 1);
+    try {
+        m_files.back().InJournal = zapisDoZurnalu(target, m_files.back().Temporary);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
     if (rezim & static_cast<mode_t>(m_umaska))
         ::fchmod(fd, rezim);
     return fd;
@@ -327,6 +513,7 @@ void Batch::Write(const QString& target, const std::function<void(QIODevice&)>& 
     // Write-back starts now; the sync at the commit then mostly finds the data written.
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     f.close();
+    zavada(Phase::Written, Count() - 1);
 }
 
 FileStamp Batch::Write(const QString& target, const QByteArray& content)
@@ -346,6 +533,7 @@ FileStamp Batch::Write(const QString& target, const QByteArray& content)
     }
     const FileStamp otisk = StampOfOpenFile(fd, content);
     TPomocnici::Jedni().ZapisAZavri(fd);
+    zavada(Phase::Written, Count() - 1);
     return otisk;
 }
 
@@ -371,6 +559,9 @@ void Batch::Commit()
     for (size_t i = 0; i < m_files.size(); ++i)
         if (chyby[i])
             throw Error(m_files[i].Target, chyby[i], QString());
+    zavada(Phase::Synced, Count());
+    if (m_zurnalFd >= 0)
+        zapecetZurnal();
     QStringList slozky;
     QSet<QString> videne;
     TStareSoubory stare;
@@ -378,6 +569,7 @@ void Batch::Commit()
         File& f = m_files[i];
         if (BeforeRename)
             BeforeRename(static_cast<int>(i));
+        zavada(Phase::Renaming, static_cast<int>(i));
         const QByteArray cil = QFile::encodeName(f.Target);
         stare.Drz(cil);
         if (::rename(QFile::encodeName(f.Temporary).constData(), cil.constData()) != 0)
@@ -394,6 +586,7 @@ void Batch::Commit()
     stare.PustVPozadi();
     for (const QString& s : slozky)
         SyncFolder(s);
+    odstranZurnal();
     m_files.clear();
     m_posledni.clear();
     std::vector<std::function<void()>> po;
@@ -406,6 +599,120 @@ void SyncFolder(const QString& folder)
 {
     if (const int chyba = synchronizuj(QFile::encodeName(folder), true); chyba && chyba != EINVAL)
         throw Error(folder, chyba, QString());
+}
+
+Recovery RecoverJournal(const QString& journal)
+{
+    Recovery r;
+    const QString zurnal = QFileInfo(journal).absoluteFilePath();
+    const QByteArray jmenoZurnalu = QFile::encodeName(zurnal);
+    const int fd = ::open(jmenoZurnalu.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return r;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Something else under the journal's name: not ours to touch.
+        ::close(fd);
+        r.Problems << QDir::toNativeSeparators(zurnal);
+        return r;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        r.Outcome = Recovery::Busy;
+        return r;
+    }
+    QByteArray obsah;
+    if (st.st_size <= NejvetsiZurnal) {
+        QFile f;
+        if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            obsah = f.read(NejvetsiZurnal + 1);
+    }
+    const QString slozka = kanonickaSlozka(QFileInfo(zurnal).absolutePath());
+    const QString jmenoVeSlozce = QFileInfo(zurnal).fileName();
+
+    // The entries, and whether the last line seals exactly them.
+    struct Zaznam {
+        QString Docasny, Cil;
+    };
+    std::vector<Zaznam> zaznamy;
+    bool zapecetene = false;
+    bool poskozene = !obsah.startsWith(HlavickaZurnalu);
+    if (!poskozene) {
+        qsizetype pozice = HlavickaZurnalu.size();
+        while (pozice < obsah.size()) {
+            const qsizetype konec = obsah.indexOf('\n', pozice);
+            if (konec < 0) {
+                // A line cut off by the end of the process: the journal was never sealed.
+                break;
+            }
+            const QByteArray radek = obsah.mid(pozice, konec - pozice);
+            const QList<QByteArray> pole = radek.split(' ');
+            if (pole.size() == 3 && pole[0] == "D") {
+                const QString docasny = cestaZeZurnalu(slozka, pole[1]);
+                const QString cil = cestaZeZurnalu(slozka, pole[2]);
+                if (docasny.isEmpty() || cil.isEmpty() || !jeDocasnySouboremCile(docasny, cil)
+                    || cil == slozka + u'/' + jmenoVeSlozce || docasny == slozka + u'/' + jmenoVeSlozce)
+                    r.Problems << QString::fromUtf8(radek);
+                else
+                    zaznamy.push_back({docasny, cil});
+            } else if (pole.size() == 3 && pole[0] == "K" && konec + 1 == obsah.size()) {
+                const QByteArray otisk =
+                    QCryptographicHash::hash(obsah.left(pozice), QCryptographicHash::Sha256).toHex();
+                bool ok = false;
+                const qlonglong pocet = pole[1].toLongLong(&ok);
+                zapecetene = ok && pole[2] == otisk && pocet == static_cast<qlonglong>(zaznamy.size())
+                             && r.Problems.isEmpty();
+            } else {
+                r.Problems << QString::fromUtf8(radek);
+            }
+            pozice = konec + 1;
+        }
+    }
+    if (poskozene)
+        r.Problems << QDir::toNativeSeparators(zurnal);
+
+    bool zustava = false;
+    QSet<QString> slozky;
+    for (const Zaznam& z : zaznamy) {
+        const QByteArray docasny = QFile::encodeName(z.Docasny);
+        bool existuje = false;
+        const bool obycejny = jeObycejnySoubor(docasny, existuje);
+        if (!existuje)
+            continue; // renamed before the end, or never made
+        if (!obycejny) {
+            r.Problems << QDir::toNativeSeparators(z.Docasny);
+            continue;
+        }
+        if (zapecetene) {
+            if (::rename(docasny.constData(), QFile::encodeName(z.Cil).constData()) != 0) {
+                r.Problems << QDir::toNativeSeparators(z.Cil) + QStringLiteral(": ") + SysErrorMessage(errno);
+                zustava = true;
+                continue;
+            }
+            r.Renamed << z.Cil;
+            slozky.insert(QFileInfo(z.Cil).absolutePath());
+        } else if (::unlink(docasny.constData()) != 0) {
+            r.Problems << QDir::toNativeSeparators(z.Docasny) + QStringLiteral(": ") + SysErrorMessage(errno);
+        }
+    }
+    for (const QString& s : slozky) {
+        try {
+            SyncFolder(s);
+        } catch (const Error&) {
+            zustava = true;
+        }
+    }
+    // A journal whose renames could not all be done stays for the next try.
+    if (!zustava) {
+        ::unlink(jmenoZurnalu.constData());
+        try {
+            SyncFolder(QFileInfo(zurnal).absolutePath());
+        } catch (const Error&) {
+        }
+    }
+    ::close(fd);
+    r.Outcome = zapecetene ? Recovery::Completed : Recovery::RolledBack;
+    return r;
 }
 
 void AfterCommit(std::function<void()> action)

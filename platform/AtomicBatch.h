@@ -8,6 +8,14 @@
 // file is whole on disk. A batch that is not committed removes its temporary files and leaves
 // every target as it was.
 //
+// A batch given a journal (UseJournal) is all-or-nothing for whoever opens its folder next, even
+// when the process is killed half way through its renames: before the first temporary file is
+// made the journal is created beside the files, each temporary file is named in it as it is made
+// (with its target), and once every file is synced the journal is sealed and synced. Only then
+// does the first rename happen; the journal goes once every file is in place. RecoverJournal
+// finishes what a journal says: the renames of a sealed one, the removal of the temporary files
+// of one that was never sealed. Only files in the journal's folder (or below it) are named in it.
+//
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
 #include "FileStamp.h"
@@ -63,15 +71,46 @@ public:
     // with the number of files renamed so far; an exception it raises stands for a crash there.
     static std::function<void(int renamed)> BeforeRename;
 
+    // Moments of a batch at which the seam below may stand for the process being killed.
+    enum class Phase {
+        Written,       // a temporary file is written whole (its index)
+        Synced,        // every temporary file is on disk, the journal not yet sealed (the count)
+        Renaming,      // the journal is sealed; before a rename (the number renamed so far)
+        RemoveJournal, // every file is in place; before the journal goes (the count)
+    };
+    // Fault seam for tests. An exception it raises stands for the process being killed there:
+    // the batch then leaves on disk all that a killed process leaves (temporary files, journal).
+    static std::function<void(Phase phase, int index)> Fault;
+
+    // Keeps the journal at this path (a file beside the files it covers); call before the first
+    // Write. Raises Error at the first Write when the journal cannot be made (another save of
+    // the same files holds one).
+    void UseJournal(const QString& journal);
+
 private:
     struct File {
         QString Target;
         QString Temporary;
         bool Renamed = false;
         std::vector<std::function<void()>> AfterRename;
+        bool InJournal = false;
     };
     // The temporary file beside the target, open for writing, recorded in the batch.
     int vytvorDocasny(const QString& target);
+    // Runs the fault seam; an exception it raises leaves the disk as it is.
+    void zavada(Phase phase, int index);
+    // Names a temporary file and its target in the journal (made at the first one); false when
+    // the target lies outside the journal's folder.
+    bool zapisDoZurnalu(const QString& target, const QString& temporary);
+    void zapecetZurnal();
+    void odstranZurnal();
+    QString m_zurnal;          // the journal's path; empty: none
+    QString m_slozkaZurnalu;   // its folder, canonical
+    int m_zurnalFd = -1;
+    int m_vZurnalu = 0;        // files named in it
+    bool m_zapeceteny = false; // sealed: from now on the renames are decided
+    bool m_opusteno = false;   // the seam stood for the process being killed
+    QByteArray m_zapsanoDoZurnalu;
     std::vector<File> m_files;
     // The process's umask, read at the batch's first file (-1 before).
     int m_umaska = -1;
@@ -80,6 +119,29 @@ private:
     std::vector<std::function<void()>> m_after;
     Batch* m_outer = nullptr;
 };
+
+// What RecoverJournal did.
+struct Recovery {
+    enum Kind {
+        NoJournal,  // nothing was left unfinished
+        Completed,  // a sealed journal: its renames are done, the new files are in place
+        RolledBack, // an unsealed one: its temporary files are removed, the old files stay
+        Busy,       // another save holds the journal now: nothing was touched
+    };
+    Kind Outcome = NoJournal;
+    // Targets a completed journal put in place.
+    QStringList Renamed;
+    // Entries that were refused (outside the folder, not a temporary file of their target,
+    // damaged) or whose rename or removal failed, with the reason; such a journal stays when a
+    // rename failed, so that the next recovery tries again.
+    QStringList Problems;
+};
+
+// Finishes what the journal at the path says was left unfinished. The journal is read as outside
+// input: only files inside its own folder (or below) are touched, and only files named as a
+// temporary file of their target (the target's name, a dot and six letters or digits) are
+// renamed or removed.
+Recovery RecoverJournal(const QString& journal);
 
 // Makes the renames into a folder reach the disk; raises Error when the folder cannot be synced
 // (a file system that cannot sync a folder keeps its renames as it keeps them).

@@ -5,6 +5,7 @@
 #include "b_hlavicka.h"
 #include "qxFiler.h"
 #include "KontejnerFixture.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"
@@ -751,11 +752,14 @@ TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNe
         EXPECT_THROW(kontejner.UlozTest(false), Pad);
         AtomicWrite::Batch::BeforeRename = nullptr;
         const auto po = obsahSlozky(dir.path());
-        ASSERT_EQ(po.size(), stare.size()) << "a temporary file stayed";
+        // The journal was sealed before the first rename: it and the files not yet renamed stay
+        // for the next open or save to put in place.
+        ASSERT_EQ(po.size(), stare.size() + 1 + (4 - k));
+        EXPECT_EQ(po.count(QStringLiteral("t.tst.zurnal-ukladani")), 1u);
         int novych = 0;
-        for (const auto& [f, bajty] : po) {
-            EXPECT_TRUE(bajty == stare.at(f) || bajty == nove.at(f)) << f.toStdString();
-            novych += bajty == nove.at(f);
+        for (const auto& [f, bajty] : stare) {
+            EXPECT_TRUE(po.at(f) == bajty || po.at(f) == nove.at(f)) << f.toStdString();
+            novych += po.at(f) == nove.at(f);
         }
         EXPECT_EQ(novych, k);
         // The header goes last: it never names a page file not yet on disk.
@@ -764,10 +768,136 @@ TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNe
         EXPECT_TRUE(kontejner.TestJeZmenen());
         for (int i = 0; i < kontejner.PocetStranek(); ++i)
             EXPECT_TRUE(model(i).Zmenena) << i;
-        ASSERT_TRUE(kontejner.UlozTest(false));
+        // The next save first finishes the interrupted one, and says so; the files it put in
+        // place are this editor's own, so it asks nothing about files changed elsewhere.
+        dialogy.Zpravy.clear();
+        ASSERT_TRUE(kontejner.UlozTest(false)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(dialogy.Zpravy, QStringList{Format(Texty::sUkladaniDokonceno, {QDir::toNativeSeparators(tst)})});
         EXPECT_EQ(obsahSlozky(dir.path()), nove);
         kontejner.ZavriTestBezDotazu();
     }
+}
+
+// The editor killed at every moment of a page-by-page save that gives the test a new password
+// and new captions: the next open finds the test wholly old or wholly new, with no file of the
+// save left over, and asks the password once. Half of it new would ask again for every new page.
+TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingThePasswordOnce)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(QStringLiteral("stare")), dir.path(), QStringLiteral("t"),
+                                           QStringLiteral("stranky"));
+    const auto stare = obsahSlozky(dir.path());
+    const QString nativni = QDir::toNativeSeparators(tst);
+    struct Okamzik {
+        Faze faze;
+        int index;
+        bool nove; // what the next open must find
+    } okamziky[] = {
+        // Three pages, then the header: the first file written, the third, the header.
+        {Faze::Written, 0, false}, {Faze::Written, 2, false}, {Faze::Written, 3, false},
+        {Faze::Synced, 4, false},
+        {Faze::Renaming, 0, true}, {Faze::Renaming, 1, true}, {Faze::Renaming, 3, true},
+        {Faze::RemoveJournal, 4, true},
+    };
+    for (const Okamzik& o : okamziky) {
+        SCOPED_TRACE(::testing::Message() << "phase " << static_cast<int>(o.faze) << " at " << o.index);
+        QDir(dir.path()).removeRecursively();
+        for (const auto& [f, bajty] : stare) {
+            QDir().mkpath(QFileInfo(cesta(f)).absolutePath());
+            QFile soubor(cesta(f));
+            ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+            soubor.write(bajty);
+        }
+        dialogy.Hesla = {QStringLiteral("stare")};
+        ASSERT_TRUE(kontejner.NahrajTest(tst));
+        kontejner.NastavHesloTestu(true, QStringLiteral("nove"));
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
+            if (faze == o.faze && index == o.index)
+                throw Pad();
+        };
+        EXPECT_THROW(kontejner.UlozTest(false), Pad);
+        AtomicWrite::Batch::Fault = nullptr;
+        // Another editor opens the test.
+        kontejner.ZavriTestBezDotazu();
+        dialogy.Zpravy.clear();
+        dialogy.DotazyNaHeslo.clear();
+        dialogy.Hesla = {o.nove ? QStringLiteral("nove") : QStringLiteral("stare")};
+        ASSERT_TRUE(kontejner.NahrajTest(tst)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{QString()});
+        EXPECT_EQ(dialogy.Zpravy, QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano, {nativni})});
+        const auto po = obsahSlozky(dir.path());
+        if (o.nove) {
+            // Only the test's own files, each written anew.
+            ASSERT_EQ(po.size(), stare.size());
+            for (const auto& [f, bajty] : stare)
+                EXPECT_NE(po.at(f), bajty) << f.toStdString();
+            for (int i = 0; i < kontejner.PocetStranek(); ++i)
+                EXPECT_EQ(model(i).Caption(), QStringLiteral("Nový titulek %1").arg(i));
+        } else {
+            EXPECT_EQ(po, stare);
+        }
+        // Nothing is left to finish.
+        dialogy.Zpravy.clear();
+        kontejner.ZavriTestBezDotazu();
+        dialogy.Hesla = {o.nove ? QStringLiteral("nove") : QStringLiteral("stare")};
+        ASSERT_TRUE(kontejner.NahrajTest(tst));
+        EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+// A test or page file beyond its bound is refused before a byte of it is read, with a message
+// that names it: read whole, a file of gigabytes held the editor for many seconds and gigabytes.
+// The files are sparse: they take no room on the disk.
+TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
+{
+    auto velky = [](const QString& soubor, qint64 velikost) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(velikost));
+    };
+    auto zprava = [](const QString& soubor, qint64 mez) {
+        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
+                                                  QString::number(mez / MezeSouboru::MB)});
+    };
+    struct Pripad {
+        const char* nazev;
+        bool jedenSoubor;
+        QString velkySoubor; // relative to the folder; the test file itself when empty
+        qint64 mez;
+    } pripady[] = {
+        {"a page-by-page test", false, QString(), MezeSouboru::Test},
+        {"a one-file test", true, QString(), MezeSouboru::Test},
+        {"a page file", false, QStringLiteral("stranky/Otazka.str"), MezeSouboru::Stranka},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir d;
+        const QString soubor = p.jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("t"))
+                                             : fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"),
+                                                                  QStringLiteral("stranky"));
+        const QString velkySoubor = p.velkySoubor.isEmpty() ? soubor : d.filePath(p.velkySoubor);
+        // One byte over the bound.
+        velky(velkySoubor, p.mez + 1);
+        dialogy.Zpravy.clear();
+        EXPECT_FALSE(kontejner.NahrajTest(soubor));
+        EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(zprava(velkySoubor, p.mez))});
+        EXPECT_FALSE(editor.Dokument().TestOtevren());
+        EXPECT_EQ(kontejner.PocetStranek(), 0);
+    }
+    // A page loaded on its own is refused the same way.
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    const QString str = cesta(QStringLiteral("velka.str"));
+    velky(str, MezeSouboru::Stranka + 1);
+    dialogy.Zpravy.clear();
+    EXPECT_EQ(kontejner.NahrajStrankuSHlasenim(str), nullptr);
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Texty::sChybaPriNahravaniStranky + u'\r' + zprava(str, MezeSouboru::Stranka)});
+    EXPECT_EQ(kontejner.PocetStranek(), 3);
 }
 
 // A folder that takes no new file while it lives: read-only for an ordinary user; for the

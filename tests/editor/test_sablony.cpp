@@ -4,6 +4,8 @@
 #include "test_sablony_fixture.h"
 
 #include "MessageCatcher.h"
+#include "MezeSouboru.h"
+#include "b_utils.h"
 #include "EditorContext.h"
 #include "SablonyStranek.h"
 #include "Texty.h"
@@ -319,6 +321,70 @@ TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
 
 // The browser is laid out once: choosing a template, a group, a template without description or
 // one with a long description moves neither the window's edges nor OK and Storno, at every level.
+// A template's files beyond their bounds are not read: a description of a gigabyte kept "new
+// page from a template" busy for most of a minute and many gigabytes. The record is refused
+// with its message; the description and the preview count as missing, and selecting the
+// template tells the author why. The files are sparse and take no room on the disk.
+TEST(SablonyVelikost, FilesBeyondTheirBoundAreNotRead)
+{
+    Slozka s;
+    auto zvetsi = [](const QString& soubor, qint64 velikost) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(velikost));
+    };
+    auto zprava = [](const QString& soubor, qint64 mez) {
+        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
+                                                  QString::number(mez / MezeSouboru::MB)});
+    };
+    const QString slozka = s.cesta();
+    zapisSablonu(slozka, QStringLiteral("velka"), QStringLiteral("Velká;k1;k2;k3\r\npopis"), vzory::stranka(), {60, 40});
+    // A description just at its bound is read.
+    zapisSablonu(slozka, QStringLiteral("presne"), QStringLiteral("Přesně;a;b;c\r\npopis\r\n"));
+    const QString presne = QDir(slozka).filePath(QStringLiteral("presne.txt"));
+    zvetsi(presne, MezeSouboru::PopisSablony);
+    QString titulek, popis, k1, k2, k3, odmitnuto;
+    NactiPopisSablony(slozka, QStringLiteral("presne"), titulek, popis, k1, k2, k3, &odmitnuto);
+    EXPECT_EQ(titulek, QStringLiteral("Přesně"));
+    EXPECT_EQ(k3, QStringLiteral("c"));
+    EXPECT_TRUE(odmitnuto.isEmpty());
+    ASSERT_TRUE(SmazSablonu(slozka, QStringLiteral("presne")));
+
+    const QString sbl = QDir(slozka).filePath(QStringLiteral("velka.sbl"));
+    const QString txt = QDir(slozka).filePath(QStringLiteral("velka.txt"));
+    const QString bmp = QDir(slozka).filePath(QStringLiteral("velka.bmp"));
+    zvetsi(sbl, MezeSouboru::Stranka + 1);
+    zvetsi(txt, MezeSouboru::PopisSablony + 1);
+    zvetsi(bmp, MezeSouboru::NahledSablony + 1);
+    try {
+        NactiStrankuSablony(sbl, [] { return std::unique_ptr<TbaseStranka>(); });
+        ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), zprava(sbl, MezeSouboru::Stranka));
+    }
+    titulek = QStringLiteral("velka");
+    NactiPopisSablony(slozka, QStringLiteral("velka"), titulek, popis, k1, k2, k3, &odmitnuto);
+    EXPECT_EQ(titulek, QStringLiteral("velka"));
+    EXPECT_TRUE(popis.isEmpty() && k1.isEmpty());
+    EXPECT_EQ(odmitnuto, zprava(txt, MezeSouboru::PopisSablony));
+    QString odmitnutyNahled;
+    EXPECT_TRUE(NactiNahledSablony(slozka, QStringLiteral("velka"), &odmitnutyNahled).isNull());
+    EXPECT_EQ(odmitnutyNahled, zprava(bmp, MezeSouboru::NahledSablony));
+
+    // The browser lists it under its base name and, once it is selected, says why.
+    FalesneDialogy zpravy;
+    zpravy.ZachytavejZpravy();
+    TdlgSablonyStranek dlg;
+    dlg.NastavUrovenOvladani(uoStandard);
+    RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
+        EXPECT_EQ(prvek<QTreeView>(d, "TreeViewSablony")->currentIndex().data().toString(), QStringLiteral("velka"));
+        EXPECT_TRUE(prvek<QLabel>(d, "ImageNahled")->pixmap().isNull());
+    });
+    dlg.VyberSablonu(slozka);
+    EXPECT_EQ(ridic.Spusteno, 1);
+    EXPECT_EQ(zpravy.Zpravy, QStringList{zprava(txt, MezeSouboru::PopisSablony) + QStringLiteral("\r") + zprava(bmp, MezeSouboru::NahledSablony)});
+}
+
 TEST(SablonyProhlizec, TheWindowKeepsItsSizeAndButtonsWhateverIsSelected)
 {
     Slozka s;

@@ -1,4 +1,6 @@
 #include "MessageCatcher.h"
+#include "MezeSouboru.h"
+#include "WinPath.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
 #include "Texty.h"
@@ -263,4 +265,50 @@ TEST(LoadTest, APageFileThatCannotBeReadEndsTheRunNamingTheFileAndTheReason)
         else
             EXPECT_EQ(reason, c.reason);
     }
+}
+
+// The player refuses a test or page file beyond its bound before reading it, naming the file:
+// a test of gigabytes was read through. The files are sparse and take no room on the disk.
+TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
+{
+    auto zvetsi = [](const QString& soubor, qint64 velikost) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(velikost));
+    };
+    auto zprava = [](const QString& soubor, qint64 mez) {
+        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
+                                                  QString::number(mez / MezeSouboru::MB)});
+    };
+    QTemporaryDir dir;
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(sampleTest(), dir.path(), QStringLiteral("test"))
+                                           : fixtures::WriteTst(sampleTest(), dir.path(), QStringLiteral("test"), QStringLiteral("str"));
+        zvetsi(soubor, MezeSouboru::Test + 1);
+        TTestLauncher l;
+        try {
+            l.LoadTest(soubor);
+            ADD_FAILURE() << "loaded";
+        } catch (const EStreamError& e) {
+            EXPECT_EQ(e.Message(), zprava(soubor, MezeSouboru::Test));
+        }
+        EXPECT_FALSE(l.TestNahran());
+    }
+    // A page file beyond its bound: the page is not read, the message names page and file.
+    const QString tst = fixtures::WriteTst(sampleTest(), dir.path(), QStringLiteral("maly"), QStringLiteral("str"));
+    TTestLauncher l;
+    l.LoadTest(tst);
+    // The launcher keeps the page file's name as the test stores it; this is the file on disk.
+    const QString str = WinPath::Resolve(l.Stranky()[1].Soubor);
+    zvetsi(str, MezeSouboru::Stranka + 1);
+    ASSERT_EQ(QFileInfo(str).size(), MezeSouboru::Stranka + 1) << str.toStdString();
+    try {
+        l.NactiStrankuTestu(QStringLiteral("Dalsi"));
+        ADD_FAILURE() << "read";
+    } catch (const EStreamError& e) {
+        EXPECT_EQ(e.Message(), Format(Texty::sChybaNahravaniStranky, {QStringLiteral("Dalsi")}) + u'\r'
+                                   + zprava(str, MezeSouboru::Stranka));
+    }
+    EXPECT_NE(l.NactiStrankuTestu(QStringLiteral("uvod")), nullptr);
 }

@@ -2,6 +2,7 @@
 // a failure on the way touches no file, and nothing of the batch's own is left behind.
 #include "AtomicBatch.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -248,6 +250,201 @@ TEST(DavkaZapisu, IsTheCurrentOneOnlyWhileItLives)
         EXPECT_EQ(AtomicWrite::Batch::Current(), &vnejsi);
     }
     EXPECT_EQ(AtomicWrite::Batch::Current(), nullptr);
+}
+
+// ---------------------------------------------------------------- the journal
+
+// The seam given back as it was found.
+struct FaultSeam {
+    explicit FaultSeam(std::function<void(AtomicWrite::Batch::Phase, int)> f) { AtomicWrite::Batch::Fault = std::move(f); }
+    ~FaultSeam() { AtomicWrite::Batch::Fault = nullptr; }
+};
+
+// Killed at every moment of a batch with a journal, the next recovery leaves every file old or
+// every file new, and nothing of the batch's own behind. Without one, a kill between the
+// renames left some files new and the rest old.
+TEST_F(Davka, AJournalledBatchKilledAtAnyMomentIsRecoveredWhollyOldOrWhollyNew)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString zurnal = dir.filePath(QStringLiteral("t.tst.zurnal-ukladani"));
+    // A page in a folder below the journal's is covered too.
+    soubory << QStringLiteral("pod/d.str");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pod")));
+    const auto pred = slozka(dir.path());
+    std::map<QString, QByteArray> nove = pred;
+    for (const QString& s : soubory)
+        if (!s.contains(u'/'))
+            nove[s] = novy(s);
+    const int n = static_cast<int>(soubory.size());
+    struct Okamzik {
+        Faze faze;
+        int index;
+        AtomicWrite::Recovery::Kind vysledek;
+    } okamziky[] = {
+        {Faze::Written, 0, AtomicWrite::Recovery::RolledBack},   {Faze::Written, n - 1, AtomicWrite::Recovery::RolledBack},
+        {Faze::Synced, n, AtomicWrite::Recovery::RolledBack},    {Faze::Renaming, 0, AtomicWrite::Recovery::Completed},
+        {Faze::Renaming, 2, AtomicWrite::Recovery::Completed},   {Faze::Renaming, n - 1, AtomicWrite::Recovery::Completed},
+        {Faze::RemoveJournal, n, AtomicWrite::Recovery::Completed},
+    };
+    for (const Okamzik& o : okamziky) {
+        SCOPED_TRACE(::testing::Message() << "phase " << static_cast<int>(o.faze) << " at " << o.index);
+        {
+            const FaultSeam seam([&](Faze faze, int index) {
+                if (faze == o.faze && index == o.index)
+                    throw Pad();
+            });
+            AtomicWrite::Batch b;
+            b.UseJournal(zurnal);
+            try {
+                zapisVse(b);
+                b.Commit();
+                ADD_FAILURE() << "the seam was never reached";
+            } catch (const Pad&) {
+            }
+        }
+        // What a killed process leaves: the journal, and temporary files.
+        EXPECT_TRUE(QFileInfo::exists(zurnal));
+        const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(zurnal);
+        EXPECT_EQ(r.Outcome, o.vysledek);
+        EXPECT_TRUE(r.Problems.isEmpty()) << r.Problems.join('|').toStdString();
+        const bool celeNove = o.vysledek == AtomicWrite::Recovery::Completed;
+        EXPECT_EQ(slozka(dir.path()), celeNove ? nove : pred);
+        EXPECT_EQ(slozka(dir.filePath(QStringLiteral("pod"))).size(), celeNove ? 1u : 0u);
+        if (celeNove)
+            EXPECT_EQ(obsah(dir.filePath(QStringLiteral("pod/d.str"))), novy(QStringLiteral("pod/d.str")));
+        EXPECT_EQ(AtomicWrite::RecoverJournal(zurnal).Outcome, AtomicWrite::Recovery::NoJournal);
+        // Back to the start for the next moment.
+        QFile::remove(dir.filePath(QStringLiteral("pod/d.str")));
+        for (const QString& s : soubory)
+            if (!pred.count(s))
+                QFile::remove(dir.filePath(s));
+        for (const auto& [s, bajty] : pred) {
+            QFile f(dir.filePath(s));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bajty);
+        }
+    }
+    // A batch that runs to its end, or fails before its renames, leaves no journal.
+    {
+        AtomicWrite::Batch b;
+        b.UseJournal(zurnal);
+        zapisVse(b);
+        b.Commit();
+    }
+    EXPECT_FALSE(QFileInfo::exists(zurnal));
+    {
+        AtomicWrite::Batch b;
+        b.UseJournal(zurnal);
+        zapisVse(b);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("e.str")));
+        EXPECT_THROW(b.Write(dir.filePath(QStringLiteral("e.str")), QByteArray("x")), AtomicWrite::Error);
+    }
+    EXPECT_FALSE(QFileInfo::exists(zurnal));
+    EXPECT_EQ(slozka(dir.path()), nove);
+}
+
+// A journal is outside input: damaged, forged or pointing elsewhere, it renames or removes only
+// temporary files of its own folder named for their target.
+TEST(Zurnal, AJournalTouchesOnlyTemporaryFilesOfItsOwnFolder)
+{
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    const QString test = koren.filePath(QStringLiteral("test"));
+    const QString venku = koren.filePath(QStringLiteral("venku"));
+    const QString zurnal = test + QStringLiteral("/t.tst.zurnal-ukladani");
+    auto zapis = [](const QString& soubor, const QByteArray& bajty) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    };
+    auto pripravit = [&] {
+        QDir(test).removeRecursively();
+        QDir(venku).removeRecursively();
+        QDir().mkpath(test + QStringLiteral("/pod"));
+        QDir().mkpath(venku);
+        zapis(test + QStringLiteral("/t.tst"), "stary");
+        zapis(test + QStringLiteral("/t.tst.AbC123"), "novy");
+        zapis(test + QStringLiteral("/jiny.txt"), "jiny");
+        zapis(venku + QStringLiteral("/x.str"), "cizi");
+        zapis(venku + QStringLiteral("/x.str.AbC123"), "utocnik");
+        QFile::link(venku, test + QStringLiteral("/odkaz"));
+        QFile::link(venku + QStringLiteral("/x.str"), test + QStringLiteral("/u.str.AbC123"));
+    };
+    const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
+    auto zapecetit = [](const QByteArray& text, int pocet) {
+        return text + "K " + QByteArray::number(pocet) + ' '
+               + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    const QByteArray platny = hlavicka + "D t.tst.AbC123 t.tst\n";
+    using K = AtomicWrite::Recovery;
+    struct Pripad {
+        const char* nazev;
+        QByteArray zurnal;
+        K::Kind vysledek;
+        QByteArray tst;   // t.tst afterwards
+        bool docasnyZustava;
+        bool problem;
+    } pripady[] = {
+        {"sealed", zapecetit(platny, 1), K::Completed, "novy", false, false},
+        {"never sealed", platny, K::RolledBack, "stary", false, false},
+        {"seal cut off", zapecetit(platny, 1).chopped(5), K::RolledBack, "stary", false, false},
+        {"seal of other lines", platny + "K 1 " + QByteArray(64, 'a') + '\n', K::RolledBack, "stary", false, false},
+        {"seal counts other entries", zapecetit(platny, 2), K::RolledBack, "stary", false, false},
+        {"not a journal", zapecetit("D t.tst.AbC123 t.tst\n", 1), K::RolledBack, "stary", true, true},
+        {"out of the folder", zapecetit(hlavicka + "D ../venku/x.str.AbC123 ../venku/x.str\n", 1), K::RolledBack, "stary", true, true},
+        {"absolute", zapecetit(hlavicka + "D " + QFile::encodeName(venku) + "/x.str.AbC123 " + QFile::encodeName(venku) + "/x.str\n", 1),
+         K::RolledBack, "stary", true, true},
+        {"through a link", zapecetit(hlavicka + "D odkaz/x.str.AbC123 odkaz/x.str\n", 1), K::RolledBack, "stary", true, true},
+        {"dot dot inside", zapecetit(hlavicka + "D pod/../t.tst.AbC123 pod/../t.tst\n", 1), K::RolledBack, "stary", true, true},
+        {"not the target's temporary", zapecetit(hlavicka + "D jiny.txt t.tst\n", 1), K::RolledBack, "stary", true, true},
+        {"temporary is a link", zapecetit(hlavicka + "D u.str.AbC123 u.str\n", 1), K::Completed, "stary", true, true},
+        {"encoded slash and dots", zapecetit(hlavicka + "D %2E%2E%2Fvenku%2Fx.str.AbC123 %2E%2E%2Fvenku%2Fx.str\n", 1),
+         K::RolledBack, "stary", true, true},
+        {"garbage", QByteArray("\x00\xff\n\n K", 6), K::RolledBack, "stary", true, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        pripravit();
+        zapis(zurnal, p.zurnal);
+        const K r = AtomicWrite::RecoverJournal(zurnal);
+        EXPECT_EQ(r.Outcome, p.vysledek);
+        EXPECT_EQ(!r.Problems.isEmpty(), p.problem) << r.Problems.join('|').toStdString();
+        EXPECT_EQ(obsah(test + QStringLiteral("/t.tst")), p.tst);
+        EXPECT_EQ(QFileInfo::exists(test + QStringLiteral("/t.tst.AbC123")), p.docasnyZustava);
+        // Nothing else moves: not outside the folder, not another file of it, not a link.
+        EXPECT_EQ(slozka(venku), (std::map<QString, QByteArray>{{QStringLiteral("x.str"), "cizi"},
+                                                               {QStringLiteral("x.str.AbC123"), "utocnik"}}));
+        EXPECT_EQ(obsah(test + QStringLiteral("/jiny.txt")), QByteArray("jiny"));
+        EXPECT_TRUE(QFileInfo(test + QStringLiteral("/u.str.AbC123")).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(test + QStringLiteral("/u.str")));
+        EXPECT_FALSE(QFileInfo::exists(zurnal));
+    }
+}
+
+// A save that is still running holds its journal: a recovery meanwhile (another editor opening
+// the test) leaves it alone, and the save ends whole.
+TEST_F(Davka, ARecoveryLeavesASaveThatIsRunningAlone)
+{
+    const QString zurnal = dir.filePath(QStringLiteral("t.tst.zurnal-ukladani"));
+    const auto pred = slozka(dir.path());
+    std::vector<AtomicWrite::Recovery::Kind> videno;
+    {
+        const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int) {
+            const auto r = AtomicWrite::RecoverJournal(zurnal);
+            videno.push_back(r.Outcome);
+            EXPECT_TRUE(r.Renamed.isEmpty());
+            EXPECT_TRUE(QFileInfo::exists(zurnal)) << static_cast<int>(faze);
+        });
+        AtomicWrite::Batch b;
+        b.UseJournal(zurnal);
+        zapisVse(b);
+        b.Commit();
+    }
+    EXPECT_EQ(videno, std::vector<AtomicWrite::Recovery::Kind>(videno.size(), AtomicWrite::Recovery::Busy));
+    EXPECT_GE(videno.size(), 4u);
+    for (const QString& s : soubory)
+        EXPECT_EQ(obsah(dir.filePath(s)), novy(s));
+    EXPECT_EQ(slozka(dir.path()).size(), soubory.size());
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The largest files the programs read as a test, a page or a template. A file beyond its bound
+// is refused before a byte of it is read: read whole, a file of gigabytes cost the editor many
+// seconds and several times its size in memory before any reader could say it was damaged.
+// The bounds lie far above any real test (a test of many pages with large pictures takes a
+// few tens of megabytes).
+#include <QString>
+
+#include <QtGlobal>
+
+class QFileDevice;
+
+namespace MezeSouboru {
+
+inline constexpr qint64 MB = 1024 * 1024;
+// A test file: the ".tst" header or the whole ".tpt".
+inline constexpr qint64 Test = 512 * MB;
+// One page record: a ".str" page file or a ".sbl" template.
+inline constexpr qint64 Stranka = 128 * MB;
+// A template's ".txt" description (two lines of text).
+inline constexpr qint64 PopisSablony = 1 * MB;
+// A template's ".bmp" preview.
+inline constexpr qint64 NahledSablony = 64 * MB;
+
+// Empty when the file (open, or at the local path) is within the bound; otherwise the Czech
+// message naming the file as the user knows it (`jmeno`), its size and the bound.
+QString Prekrocena(const QFileDevice& soubor, qint64 mez, const QString& jmeno);
+QString Prekrocena(const QString& mistniCesta, qint64 mez, const QString& jmeno);
+
+} // namespace MezeSouboru
