@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include "VelkeSoubory.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -328,21 +330,13 @@ TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
 TEST(SablonyVelikost, FilesBeyondTheirBoundAreNotRead)
 {
     Slozka s;
-    auto zvetsi = [](const QString& soubor, qint64 velikost) {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(velikost));
-    };
-    auto zprava = [](const QString& soubor, qint64 mez) {
-        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
-                                                  QString::number(mez / MezeSouboru::MB)});
-    };
+    const auto zprava = fixtures::ZpravaOVelikosti;
     const QString slozka = s.cesta();
     zapisSablonu(slozka, QStringLiteral("velka"), QStringLiteral("Velká;k1;k2;k3\r\npopis"), vzory::stranka(), {60, 40});
     // A description just at its bound is read.
     zapisSablonu(slozka, QStringLiteral("presne"), QStringLiteral("Přesně;a;b;c\r\npopis\r\n"));
     const QString presne = QDir(slozka).filePath(QStringLiteral("presne.txt"));
-    zvetsi(presne, MezeSouboru::PopisSablony);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(presne, MezeSouboru::PopisSablony));
     QString titulek, popis, k1, k2, k3, odmitnuto;
     NactiPopisSablony(slozka, QStringLiteral("presne"), titulek, popis, k1, k2, k3, &odmitnuto);
     EXPECT_EQ(titulek, QStringLiteral("Přesně"));
@@ -353,9 +347,9 @@ TEST(SablonyVelikost, FilesBeyondTheirBoundAreNotRead)
     const QString sbl = QDir(slozka).filePath(QStringLiteral("velka.sbl"));
     const QString txt = QDir(slozka).filePath(QStringLiteral("velka.txt"));
     const QString bmp = QDir(slozka).filePath(QStringLiteral("velka.bmp"));
-    zvetsi(sbl, MezeSouboru::Stranka + 1);
-    zvetsi(txt, MezeSouboru::PopisSablony + 1);
-    zvetsi(bmp, MezeSouboru::NahledSablony + 1);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(sbl, MezeSouboru::Stranka + 1));
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(txt, MezeSouboru::PopisSablony + 1));
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(bmp, MezeSouboru::NahledSablony + 1));
     try {
         NactiStrankuSablony(sbl, [] { return std::unique_ptr<TbaseStranka>(); });
         ADD_FAILURE() << "read";
