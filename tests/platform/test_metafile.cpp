@@ -1,0 +1,122 @@
+// Metafile pictures drawn from their records: colours, text, polygons and bitmaps inside both
+// kinds; damaged or too costly files refused to the placeholder; drawings kept per size.
+#include "Metafile.h"
+#include "Metafily.h"
+#include "Picture.h"
+
+#include <QPainter>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Nakresli(const TPicture& p, QSize velikost)
+{
+    QImage obraz(velikost, QImage::Format_ARGB32);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    p.Draw(painter, QRect(QPoint(0, 0), velikost));
+    return obraz;
+}
+
+TPicture Metafile(const QByteArray& bytes)
+{
+    TPicture p;
+    p.LoadFromBytes(TGraphicKind::Metafile, bytes);
+    return p;
+}
+
+struct Druh {
+    const char* nazev;
+    QByteArray (*zapis)(const TObsahMetafilu&);
+};
+const Druh druhy[] = {{"placeable wmf", PlaceableWmf}, {"emf", EnhancedMetafile}};
+
+bool MaTmavyBod(const QImage& obraz, QRect kde)
+{
+    for (int y = kde.top(); y <= kde.bottom(); ++y)
+        for (int x = kde.left(); x <= kde.right(); ++x)
+            if (qGray(obraz.pixel(x, y)) < 80)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(MetafileDrawing, ClipArtRecordsOfBothKindsAreDrawn)
+{
+    for (const Druh& d : druhy) {
+        SCOPED_TRACE(d.nazev);
+        TObsahMetafilu o;
+        o.barva = QColor(200, 0, 0);
+        o.text = o.mnohouhelnik = o.bitmapa = true;
+        const TPicture p = Metafile(d.zapis(o));
+        EXPECT_EQ(p.Width(), 100);
+        EXPECT_EQ(p.Height(), 100);
+        // Twice the own size: the drawing is stretched from the records, not from a small image.
+        const QImage obraz = Nakresli(p, QSize(200, 200));
+        EXPECT_EQ(obraz.pixelColor(180, 20), QColor(200, 0, 0)) << "the filled square";
+        EXPECT_EQ(obraz.pixelColor(20, 20), QColor(Qt::blue)) << "the polygon";
+        EXPECT_EQ(obraz.pixelColor(110, 110), QColor(Qt::red)) << "the bitmap's top left cell";
+        EXPECT_EQ(obraz.pixelColor(190, 110), QColor(Qt::green)) << "the bitmap's top right cell";
+        EXPECT_EQ(obraz.pixelColor(110, 190), QColor(Qt::blue)) << "the bitmap's bottom left cell";
+        EXPECT_TRUE(MaTmavyBod(obraz, QRect(25, 90, 80, 35))) << "the text";
+        EXPECT_FALSE(MaTmavyBod(obraz, QRect(120, 10, 70, 60))) << "nothing dark away from the text";
+    }
+}
+
+TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
+{
+    TObsahMetafilu o;
+    const QByteArray wmf = PlaceableWmf(o);
+    const QByteArray emf = EnhancedMetafile(o);
+    auto sRecordem = [](QByteArray b, qsizetype kde, quint32 velikost) {
+        qToLittleEndian<quint32>(velikost, b.data() + kde);
+        return b;
+    };
+    // Thousands of empty records between the header and the end: each one harmless, together too many.
+    QByteArray mnoho = emf.left(108);
+    for (int i = 0; i <= MaxMetafileRecords; ++i)
+        mnoho += QByteArray::fromHex("46000000100000000000000000000000");
+    mnoho += emf.right(20);
+    const struct {
+        const char* nazev;
+        QByteArray bytes;
+        TMetafileCheck proc;
+    } pripady[] = {
+        {"wmf cut short", wmf.left(wmf.size() - 10), TMetafileCheck::Damaged},
+        {"emf cut short", emf.left(emf.size() - 10), TMetafileCheck::Damaged},
+        {"emf record of size 0", sRecordem(emf, 108 + 4, 0), TMetafileCheck::Damaged},
+        {"emf record past the end", sRecordem(emf, 108 + 4, 0x7FFFFFF0), TMetafileCheck::Damaged},
+        {"wmf record past the end", sRecordem(wmf, 40, 0x7FFFFFF0), TMetafileCheck::Damaged},
+        {"wmf record of no words", sRecordem(wmf, 40, 0), TMetafileCheck::Damaged},
+        {"no placeable header", wmf.mid(22), TMetafileCheck::UnknownKind},
+        {"too many records", mnoho, TMetafileCheck::TooLarge},
+    };
+    const QImage zastupce = Nakresli(Metafile(QByteArray(22, '\x7F')), QSize(100, 100));
+    EXPECT_EQ(zastupce.pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder's frame";
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(MetafileCheck(p.bytes), p.proc);
+        EXPECT_EQ(Nakresli(Metafile(p.bytes), QSize(100, 100)), zastupce);
+        EXPECT_TRUE(Metafile(p.bytes).Image().isNull());
+    }
+}
+
+TEST(MetafileDrawing, DrawnOncePerSizeAndKept)
+{
+    ForgetMetafileDrawings();
+    TObsahMetafilu o;
+    const QByteArray bytes = EnhancedMetafile(o);
+    const QImage prvni = MetafileImage(bytes, QSize(50, 50));
+    ASSERT_FALSE(prvni.isNull());
+    // The same bytes read again from a file are another buffer, but the same picture.
+    const QByteArray znovu(bytes.constData(), bytes.size());
+    EXPECT_EQ(MetafileImage(znovu, QSize(50, 50)).cacheKey(), prvni.cacheKey());
+    const QImage vetsi = MetafileImage(bytes, QSize(80, 80));
+    EXPECT_EQ(vetsi.size(), QSize(80, 80));
+    EXPECT_EQ(MetafileImage(bytes, QSize(50, 50)).cacheKey(), prvni.cacheKey());
+    o.barva = Qt::blue;
+    EXPECT_EQ(MetafileImage(EnhancedMetafile(o), QSize(50, 50)).pixelColor(25, 25), QColor(Qt::blue))
+        << "other bytes are another picture";
+}
