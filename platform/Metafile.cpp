@@ -46,6 +46,10 @@ TMetafileCheck CheckPlaceable(const QByteArray& b)
     constexpr qsizetype header = 22 + 18;
     if (b.size() < header || (u16(b, 22) != 1 && u16(b, 22) != 2) || u16(b, 24) != 9)
         return TMetafileCheck::Damaged;
+    // libwmf sets aside the header's largest record before reading any: no record is larger
+    // than the file.
+    if (quint64(u32(b, 22 + 12)) * 2 > quint64(b.size()))
+        return TMetafileCheck::Damaged;
     qsizetype at = header;
     int records = 0;
     while (b.size() - at >= 6) {

@@ -70,8 +70,11 @@ TEST(MetafileInThePlayer, ImageGlyphAndTiledBackgroundShowTheirColours)
             EXPECT_EQ(stranka.pixelColor(150 + 16, 200 + 16), d.barva) << "the next tile";
             TrtButton* b = beh.Tlacitko(QStringLiteral("Tlacitko1"));
             ASSERT_NE(b, nullptr);
-            b->SetGlyphPicture(Metafile(d.zapis(maly)));
-            EXPECT_GE(BodyBarvy(b->grab().toImage(), d.barva), 12 * 12) << "the glyph";
+            // A glyph's bottom-left colour is its transparent one: the square vanishes, its blue corner stays.
+            TObsahMetafilu glyf = maly;
+            glyf.mnohouhelnik = true;
+            b->SetGlyphPicture(Metafile(d.zapis(glyf)));
+            EXPECT_GE(BodyBarvy(b->grab().toImage(), QColor(Qt::blue)), 20) << "the glyph";
         }});
     }
 }

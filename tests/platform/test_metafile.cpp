@@ -36,7 +36,7 @@ bool MaTmavyBod(const QImage& obraz, QRect kde)
 {
     for (int y = kde.top(); y <= kde.bottom(); ++y)
         for (int x = kde.left(); x <= kde.right(); ++x)
-            if (qGray(obraz.pixel(x, y)) < 80)
+            if (const QColor c = obraz.pixelColor(x, y); c.red() < 80 && c.green() < 80 && c.blue() < 80)
                 return true;
     return false;
 }
@@ -48,14 +48,14 @@ TEST(MetafileDrawing, ClipArtRecordsOfBothKindsAreDrawn)
     for (const Druh& d : druhy) {
         SCOPED_TRACE(d.nazev);
         TObsahMetafilu o;
-        o.barva = QColor(200, 0, 0);
+        o.barva = Qt::red;
         o.text = o.mnohouhelnik = o.bitmapa = true;
         const TPicture p = Metafile(d.zapis(o));
         EXPECT_EQ(p.Width(), 100);
         EXPECT_EQ(p.Height(), 100);
         // Twice the own size: the drawing is stretched from the records, not from a small image.
         const QImage obraz = Nakresli(p, QSize(200, 200));
-        EXPECT_EQ(obraz.pixelColor(180, 20), QColor(200, 0, 0)) << "the filled square";
+        EXPECT_EQ(obraz.pixelColor(180, 20), QColor(Qt::red)) << "the filled square";
         EXPECT_EQ(obraz.pixelColor(20, 20), QColor(Qt::blue)) << "the polygon";
         EXPECT_EQ(obraz.pixelColor(110, 110), QColor(Qt::red)) << "the bitmap's top left cell";
         EXPECT_EQ(obraz.pixelColor(190, 110), QColor(Qt::green)) << "the bitmap's top right cell";
@@ -90,6 +90,7 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
         {"emf record past the end", sRecordem(emf, 108 + 4, 0x7FFFFFF0), TMetafileCheck::Damaged},
         {"wmf record past the end", sRecordem(wmf, 40, 0x7FFFFFF0), TMetafileCheck::Damaged},
         {"wmf record of no words", sRecordem(wmf, 40, 0), TMetafileCheck::Damaged},
+        {"wmf header's largest record beyond the file", sRecordem(wmf, 22 + 12, 0xCA000000), TMetafileCheck::Damaged},
         {"no placeable header", wmf.mid(22), TMetafileCheck::UnknownKind},
         {"too many records", mnoho, TMetafileCheck::TooLarge},
     };
