@@ -3,6 +3,7 @@
 // metafile's drawing is kept per size, so a page shown again costs what a bitmap's does; the cold
 // case forgets the kept drawings first and so also pays for reading the records.
 #include "Metafile.h"
+#include "MetafileHelper.h"
 #include "Metafily.h"
 #include "Picture.h"
 #include "RatioReport.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The bench lives outside the programs' folder, where the helper is.
+    static TMetafileHelper helper({QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")}, std::chrono::seconds(5));
+    SetMetafileConverter([](bool enhanced, const QByteArray& bytes) { return helper.ToSvg(enhanced, bytes); });
     TObsahMetafilu o;
     o.strana = 200;
     o.text = o.mnohouhelnik = o.bitmapa = true;

@@ -1,7 +1,9 @@
 #include "Metafile.h"
 
-#include "MetafileSvg.h"
+#include "MetafileHelper.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QSvgRenderer>
@@ -21,6 +23,51 @@ constexpr quint32 EmfSignature = 0x464D4520u; // " EMF"
 bool IsEnhanced(const QByteArray& b) { return b.size() >= 88 && u32(b, 0) == 1 && u32(b, 40) == EmfSignature; }
 bool IsPlaceable(const QByteArray& b) { return b.size() >= 22 && u32(b, 0) == PlaceableKey; }
 
+// Whether the bitmap whose header starts at `header`, inside a record ending at `end`, has more
+// pixels than a picture may: the libraries set aside memory for all of them before reading any.
+bool BitmapTooLarge(const QByteArray& b, qsizetype header, qsizetype end)
+{
+    if (header <= 0 || end - header < 12)
+        return false;
+    qint64 width = 0;
+    qint64 height = 0;
+    if (u32(b, header) == 12) { // the old OS/2 header, of 16-bit sides
+        width = u16(b, header + 4);
+        height = u16(b, header + 6);
+    } else {
+        width = qint32(u32(b, header + 4));
+        height = qint32(u32(b, header + 8)); // negative for rows from the top
+    }
+    return std::abs(width) * std::abs(height) > MaxMetafileBitmapPixels;
+}
+
+// Where an enhanced metafile's bitmap records hold the offset of their bitmap's header.
+qsizetype EnhancedBitmapHeaderField(quint32 type)
+{
+    switch (type) {
+    case 76: case 77: case 78: case 114: case 116: return 84; // bit, stretch, mask, alpha, transparent blits
+    case 79: return 96;                                        // parallelogram blit
+    case 80: case 81: return 48;                               // device-independent bits
+    case 93: case 94: return 16;                               // pattern brushes
+    default: return 0;
+    }
+}
+
+// Where a Windows metafile's bitmap record holds its bitmap's header, 0 when it holds none.
+qsizetype WindowsBitmapHeader(quint16 function, quint64 bytes)
+{
+    // The blits come in two forms, with and without a bitmap; the one without has a fixed size.
+    const bool withBitmap = bytes != (quint64(function >> 8) + 3) * 2;
+    switch (function) {
+    case 0x0940: return withBitmap ? 22 : 0; // DIBBITBLT
+    case 0x0B41: return withBitmap ? 26 : 0; // DIBSTRETCHBLT
+    case 0x0F43: return 28;                  // STRETCHDIB
+    case 0x0D33: return 24;                  // SETDIBTODEV
+    case 0x0142: return 10;                  // DIBCREATEPATTERNBRUSH
+    default: return 0;
+    }
+}
+
 TMetafileCheck CheckEnhanced(const QByteArray& b)
 {
     qsizetype at = 0;
@@ -36,6 +83,11 @@ TMetafileCheck CheckEnhanced(const QByteArray& b)
             return TMetafileCheck::TooLarge;
         if (type == 14) // EMR_EOF
             return TMetafileCheck::Ok;
+        if (const qsizetype field = EnhancedBitmapHeaderField(type); field && field + 4 <= qsizetype(size)) {
+            const quint32 offset = u32(b, at + field); // 0 when the record holds no bitmap
+            if (offset >= 8 && BitmapTooLarge(b, at + offset, at + size))
+                return TMetafileCheck::TooLarge;
+        }
         at += size;
     }
     return TMetafileCheck::Damaged;
@@ -58,8 +110,11 @@ TMetafileCheck CheckPlaceable(const QByteArray& b)
             return TMetafileCheck::Damaged;
         if (++records > MaxMetafileRecords)
             return TMetafileCheck::TooLarge;
-        if (u16(b, at + 4) == 0) // META_EOF
+        const quint16 function = u16(b, at + 4);
+        if (function == 0) // META_EOF
             return TMetafileCheck::Ok;
+        if (const qsizetype header = WindowsBitmapHeader(function, bytes); header && BitmapTooLarge(b, at + header, at + qsizetype(bytes)))
+            return TMetafileCheck::TooLarge;
         at += qsizetype(bytes);
     }
     return TMetafileCheck::Damaged;
@@ -82,15 +137,28 @@ std::list<std::shared_ptr<TDrawing>>& Drawings()
     return drawings;
 }
 
+// The helper beside the program, started on the first metafile.
+QByteArray HelperSvg(bool enhanced, const QByteArray& bytes)
+{
+    static TMetafileHelper helper({QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quilmeta"))},
+                                  std::chrono::seconds(5));
+    return helper.ToSvg(enhanced, bytes);
+}
+
+TMetafileConverter& Converter()
+{
+    static TMetafileConverter converter;
+    return converter;
+}
+
 std::unique_ptr<QSvgRenderer> Interpret(const QByteArray& bytes)
 {
     if (MetafileCheck(bytes) != TMetafileCheck::Ok)
         return nullptr;
-    const std::string svg = IsEnhanced(bytes) ? EnhancedMetafileToSvg(bytes.constData(), std::size_t(bytes.size()))
-                                              : WindowsMetafileToSvg(bytes.constData(), std::size_t(bytes.size()));
-    if (svg.empty())
+    const QByteArray svg = Converter() ? Converter()(IsEnhanced(bytes), bytes) : HelperSvg(IsEnhanced(bytes), bytes);
+    if (svg.isEmpty() || svg.size() > MaxMetafileSvgBytes)
         return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(QByteArray(svg.data(), qsizetype(svg.size())));
+    auto renderer = std::make_unique<QSvgRenderer>(svg);
     if (!renderer->isValid() || renderer->viewBoxF().isEmpty())
         return nullptr;
     return renderer;
@@ -189,4 +257,10 @@ bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
 void ForgetMetafileDrawings()
 {
     Drawings().clear();
+}
+
+void SetMetafileConverter(TMetafileConverter converter)
+{
+    Converter() = std::move(converter);
+    ForgetMetafileDrawings();
 }

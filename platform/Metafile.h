@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QPainter;
 
 // Why a metafile is not drawn; Ok when it may be.
@@ -27,6 +29,14 @@ bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
 // The bounds on what a metafile may cost before it is drawn.
 constexpr qsizetype MaxMetafileBytes = 16 * 1024 * 1024;
 constexpr int MaxMetafileRecords = 100000;
+// Pixels of one bitmap inside a metafile.
+constexpr qint64 MaxMetafileBitmapPixels = 4096LL * 4096;
 
 // Forgets every kept drawing (tests, and the benches' cold runs).
 void ForgetMetafileDrawings();
+
+// Turns metafile bytes that the check has passed into an SVG document (empty when it gives up).
+using TMetafileConverter = std::function<QByteArray(bool enhanced, const QByteArray& bytes)>;
+// By default the helper program beside the program converts; the fuzz targets convert in their
+// own process, the tests through helpers of their own. An empty converter restores the default.
+void SetMetafileConverter(TMetafileConverter converter);

@@ -70,11 +70,15 @@ TEST(MetafileInThePlayer, ImageGlyphAndTiledBackgroundShowTheirColours)
             EXPECT_EQ(stranka.pixelColor(150 + 16, 200 + 16), d.barva) << "the next tile";
             TrtButton* b = beh.Tlacitko(QStringLiteral("Tlacitko1"));
             ASSERT_NE(b, nullptr);
-            // A glyph's bottom-left colour is its transparent one: the square vanishes, its blue corner stays.
+            // A glyph's bottom-left colour is its transparent one: the square vanishes, its blue corner
+            // stays. The corner is a triangle of 8 pixels a side, outlined by the metafile's default
+            // black pen, which leaves some 15 of its pixels wholly blue.
             TObsahMetafilu glyf = maly;
             glyf.mnohouhelnik = true;
             b->SetGlyphPicture(Metafile(d.zapis(glyf)));
-            EXPECT_GE(BodyBarvy(b->grab().toImage(), QColor(Qt::blue)), 20) << "the glyph";
+            const QImage tlacitkoObraz = b->grab().toImage();
+            EXPECT_GE(BodyBarvy(tlacitkoObraz, QColor(Qt::blue)), 10) << "the glyph";
+            EXPECT_EQ(BodyBarvy(tlacitkoObraz, d.barva), 0) << "the glyph's transparent colour";
         }});
     }
 }

@@ -1,6 +1,7 @@
 // Metafile pictures drawn from their records: colours, text, polygons and bitmaps inside both
 // kinds; damaged or too costly files refused to the placeholder; drawings kept per size.
 #include "Metafile.h"
+#include "MetafileHelper.h"
 #include "Metafily.h"
 #include "Picture.h"
 
@@ -79,11 +80,24 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
     for (int i = 0; i <= MaxMetafileRecords; ++i)
         mnoho += QByteArray::fromHex("46000000100000000000000000000000");
     mnoho += emf.right(20);
+    // The 2x2 bitmap inside each kind, given other sides.
+    TObsahMetafilu sBitmapou;
+    sBitmapou.bitmapa = true;
+    auto sBitmapouStran = [&](QByteArray b, qint32 sirka, qint32 vyska) {
+        const qsizetype hlavicka = b.indexOf(QByteArray::fromHex("280000000200000002000000"));
+        qToLittleEndian<qint32>(sirka, b.data() + hlavicka + 4);
+        qToLittleEndian<qint32>(vyska, b.data() + hlavicka + 8);
+        return b;
+    };
     const struct {
         const char* nazev;
         QByteArray bytes;
         TMetafileCheck proc;
     } pripady[] = {
+        {"wmf bitmap of 5e9 pixels", sBitmapouStran(PlaceableWmf(sBitmapou), 100000, 50000), TMetafileCheck::TooLarge},
+        {"emf bitmap of 5e9 pixels, rows from the top", sBitmapouStran(EnhancedMetafile(sBitmapou), 100000, -50000),
+         TMetafileCheck::TooLarge},
+        {"emf bitmap a pixel too wide", sBitmapouStran(EnhancedMetafile(sBitmapou), 4097, 4096), TMetafileCheck::TooLarge},
         {"wmf cut short", wmf.left(wmf.size() - 10), TMetafileCheck::Damaged},
         {"emf cut short", emf.left(emf.size() - 10), TMetafileCheck::Damaged},
         {"emf record of size 0", sRecordem(emf, 108 + 4, 0), TMetafileCheck::Damaged},
@@ -96,6 +110,11 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
     };
     const QImage zastupce = Nakresli(Metafile(QByteArray(22, '\x7F')), QSize(100, 100));
     EXPECT_EQ(zastupce.pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder's frame";
+    for (const Druh& d : druhy) {
+        SCOPED_TRACE(d.nazev);
+        EXPECT_EQ(MetafileCheck(sBitmapouStran(d.zapis(sBitmapou), 4096, -4096)), TMetafileCheck::Ok)
+            << "the largest bitmap taken";
+    }
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         EXPECT_EQ(MetafileCheck(p.bytes), p.proc);
@@ -120,4 +139,56 @@ TEST(MetafileDrawing, DrawnOncePerSizeAndKept)
     o.barva = Qt::blue;
     EXPECT_EQ(MetafileImage(EnhancedMetafile(o), QSize(50, 50)).pixelColor(25, 25), QColor(Qt::blue))
         << "other bytes are another picture";
+}
+
+// The metafile libraries run in the helper program: whatever becomes of the helper, the program
+// goes on, the picture draws its placeholder, and the next request starts a fresh helper.
+TEST(MetafileHelper, ConvertsInOneHelperKeptForEveryRequest)
+{
+    TMetafileHelper helper({QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")}, std::chrono::seconds(30));
+    for (const Druh& d : druhy) {
+        SCOPED_TRACE(d.nazev);
+        TObsahMetafilu o;
+        o.text = o.mnohouhelnik = o.bitmapa = true;
+        const QByteArray svg = helper.ToSvg(d.zapis == EnhancedMetafile, d.zapis(o));
+        EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
+    }
+    EXPECT_EQ(helper.Starts(), 1);
+    EXPECT_TRUE(helper.ToSvg(true, QByteArray(100, '\0')).isEmpty()) << "not a metafile: the library gives up";
+    TObsahMetafilu o;
+    EXPECT_FALSE(helper.ToSvg(false, PlaceableWmf(o)).isEmpty()) << "and the helper goes on";
+    EXPECT_EQ(helper.Starts(), 1);
+}
+
+TEST(MetafileHelper, HelperThatFailsDrawsThePlaceholderAndIsStartedAfresh)
+{
+    const QString sh = QStringLiteral("/bin/sh");
+    const struct {
+        const char* nazev;
+        QStringList prikaz;
+        int spusteni; // after two requests
+    } pripady[] = {
+        {"missing", {QStringLiteral("/nonexistent/quilmeta")}, 0},
+        {"ends at once", {sh, QStringLiteral("-c"), QStringLiteral("exit 0")}, 2},
+        {"crashes on a request", {sh, QStringLiteral("-c"), QStringLiteral("head -c 4 >/dev/null; kill -SEGV $$")}, 2},
+        {"never answers", {sh, QStringLiteral("-c"), QStringLiteral("exec sleep 600")}, 2},
+        {"announces a document beyond the bound",
+         {sh, QStringLiteral("-c"), QStringLiteral("head -c 4 >/dev/null; printf '\\377\\377\\377\\177'; exec sleep 600")}, 2},
+        {"answers with what is not SVG", {QStringLiteral("/bin/cat")}, 1},
+    };
+    TObsahMetafilu o;
+    const TPicture obrazek = Metafile(PlaceableWmf(o));
+    const QImage zastupce = Nakresli(Metafile(QByteArray(22, '\x7F')), QSize(100, 100));
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        // Short, so that the helper that never answers is given up soon.
+        auto helper = std::make_shared<TMetafileHelper>(p.prikaz, std::chrono::milliseconds(500));
+        SetMetafileConverter([helper](bool enhanced, const QByteArray& bytes) { return helper->ToSvg(enhanced, bytes); });
+        EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)), zastupce);
+        ForgetMetafileDrawings();
+        EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)), zastupce);
+        EXPECT_EQ(helper->Starts(), p.spusteni);
+    }
+    SetMetafileConverter({});
+    EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)).pixelColor(50, 50), QColor(Qt::red)) << "the helper beside the program";
 }
