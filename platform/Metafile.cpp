@@ -23,22 +23,26 @@ constexpr quint32 EmfSignature = 0x464D4520u; // " EMF"
 bool IsEnhanced(const QByteArray& b) { return b.size() >= 88 && u32(b, 0) == 1 && u32(b, 40) == EmfSignature; }
 bool IsPlaceable(const QByteArray& b) { return b.size() >= 22 && u32(b, 0) == PlaceableKey; }
 
-// Whether the bitmap whose header starts at `header`, inside a record ending at `end`, has more
-// pixels than a picture may: the libraries set aside memory for all of them before reading any.
-bool BitmapTooLarge(const QByteArray& b, qsizetype header, qsizetype end)
+// The bitmap whose header starts at `header`, inside a record ending at `end`: refused when it has
+// more pixels than a picture may, or more colours in its table than any bitmap holds. The
+// libraries set aside memory for both before reading any.
+TMetafileCheck CheckBitmap(const QByteArray& b, qsizetype header, qsizetype end)
 {
     if (header <= 0 || end - header < 12)
-        return false;
+        return TMetafileCheck::Ok;
     qint64 width = 0;
     qint64 height = 0;
-    if (u32(b, header) == 12) { // the old OS/2 header, of 16-bit sides
+    const quint32 headerSize = u32(b, header);
+    if (headerSize == 12) { // the old OS/2 header, of 16-bit sides and no count of colours
         width = u16(b, header + 4);
         height = u16(b, header + 6);
     } else {
         width = qint32(u32(b, header + 4));
         height = qint32(u32(b, header + 8)); // negative for rows from the top
+        if (headerSize >= 40 && end - header >= 36 && u32(b, header + 32) > 256)
+            return TMetafileCheck::Damaged;
     }
-    return std::abs(width) * std::abs(height) > MaxMetafileBitmapPixels;
+    return std::abs(width) * std::abs(height) > MaxMetafileBitmapPixels ? TMetafileCheck::TooLarge : TMetafileCheck::Ok;
 }
 
 // Where an enhanced metafile's bitmap records hold the offset of their bitmap's header.
@@ -85,8 +89,9 @@ TMetafileCheck CheckEnhanced(const QByteArray& b)
             return TMetafileCheck::Ok;
         if (const qsizetype field = EnhancedBitmapHeaderField(type); field && field + 4 <= qsizetype(size)) {
             const quint32 offset = u32(b, at + field); // 0 when the record holds no bitmap
-            if (offset >= 8 && BitmapTooLarge(b, at + offset, at + size))
-                return TMetafileCheck::TooLarge;
+            if (const TMetafileCheck bitmap = offset >= 8 ? CheckBitmap(b, at + offset, at + size) : TMetafileCheck::Ok;
+                bitmap != TMetafileCheck::Ok)
+                return bitmap;
         }
         at += size;
     }
@@ -113,8 +118,10 @@ TMetafileCheck CheckPlaceable(const QByteArray& b)
         const quint16 function = u16(b, at + 4);
         if (function == 0) // META_EOF
             return TMetafileCheck::Ok;
-        if (const qsizetype header = WindowsBitmapHeader(function, bytes); header && BitmapTooLarge(b, at + header, at + qsizetype(bytes)))
-            return TMetafileCheck::TooLarge;
+        if (const qsizetype header = WindowsBitmapHeader(function, bytes)) {
+            if (const TMetafileCheck bitmap = CheckBitmap(b, at + header, at + qsizetype(bytes)); bitmap != TMetafileCheck::Ok)
+                return bitmap;
+        }
         at += qsizetype(bytes);
     }
     return TMetafileCheck::Damaged;

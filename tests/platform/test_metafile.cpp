@@ -89,6 +89,11 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
         qToLittleEndian<qint32>(vyska, b.data() + hlavicka + 8);
         return b;
     };
+    auto sBarvami = [&](QByteArray b, quint32 barev) {
+        const qsizetype hlavicka = b.indexOf(QByteArray::fromHex("280000000200000002000000"));
+        qToLittleEndian<quint32>(barev, b.data() + hlavicka + 32);
+        return b;
+    };
     const struct {
         const char* nazev;
         QByteArray bytes;
@@ -98,6 +103,8 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
         {"emf bitmap of 5e9 pixels, rows from the top", sBitmapouStran(EnhancedMetafile(sBitmapou), 100000, -50000),
          TMetafileCheck::TooLarge},
         {"emf bitmap a pixel too wide", sBitmapouStran(EnhancedMetafile(sBitmapou), 4097, 4096), TMetafileCheck::TooLarge},
+        {"wmf bitmap of a colour table beyond 256", sBarvami(PlaceableWmf(sBitmapou), 0x6E616C62), TMetafileCheck::Damaged},
+        {"emf bitmap of a colour table beyond 256", sBarvami(EnhancedMetafile(sBitmapou), 257), TMetafileCheck::Damaged},
         {"wmf cut short", wmf.left(wmf.size() - 10), TMetafileCheck::Damaged},
         {"emf cut short", emf.left(emf.size() - 10), TMetafileCheck::Damaged},
         {"emf record of size 0", sRecordem(emf, 108 + 4, 0), TMetafileCheck::Damaged},
