@@ -32,14 +32,18 @@ TMetafileCheck CheckBitmap(const QByteArray& b, qsizetype header, qsizetype end)
         return TMetafileCheck::Ok;
     qint64 width = 0;
     qint64 height = 0;
+    // The header is one of the known ones, whole inside its record: libwmf reads forever past a
+    // header that claims no size.
     const quint32 headerSize = u32(b, header);
+    if ((headerSize != 12 && (headerSize < 40 || headerSize > 124)) || headerSize > quint64(end - header))
+        return TMetafileCheck::Damaged;
     if (headerSize == 12) { // the old OS/2 header, of 16-bit sides and no count of colours
         width = u16(b, header + 4);
         height = u16(b, header + 6);
     } else {
         width = qint32(u32(b, header + 4));
         height = qint32(u32(b, header + 8)); // negative for rows from the top
-        if (headerSize >= 40 && end - header >= 36 && u32(b, header + 32) > 256)
+        if (u32(b, header + 32) > 256)
             return TMetafileCheck::Damaged;
     }
     return std::abs(width) * std::abs(height) > MaxMetafileBitmapPixels ? TMetafileCheck::TooLarge : TMetafileCheck::Ok;

@@ -89,6 +89,10 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
         qToLittleEndian<qint32>(vyska, b.data() + hlavicka + 8);
         return b;
     };
+    auto sHlavickou = [&](QByteArray b, quint32 velikost) {
+        qToLittleEndian<quint32>(velikost, b.data() + b.indexOf(QByteArray::fromHex("280000000200000002000000")));
+        return b;
+    };
     auto sBarvami = [&](QByteArray b, quint32 barev) {
         const qsizetype hlavicka = b.indexOf(QByteArray::fromHex("280000000200000002000000"));
         qToLittleEndian<quint32>(barev, b.data() + hlavicka + 32);
@@ -105,6 +109,8 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
         {"emf bitmap a pixel too wide", sBitmapouStran(EnhancedMetafile(sBitmapou), 4097, 4096), TMetafileCheck::TooLarge},
         {"wmf bitmap of a colour table beyond 256", sBarvami(PlaceableWmf(sBitmapou), 0x6E616C62), TMetafileCheck::Damaged},
         {"emf bitmap of a colour table beyond 256", sBarvami(EnhancedMetafile(sBitmapou), 257), TMetafileCheck::Damaged},
+        {"wmf bitmap header of no size", sHlavickou(PlaceableWmf(sBitmapou), 0), TMetafileCheck::Damaged},
+        {"emf bitmap header past its record", sHlavickou(EnhancedMetafile(sBitmapou), 4000), TMetafileCheck::Damaged},
         {"wmf cut short", wmf.left(wmf.size() - 10), TMetafileCheck::Damaged},
         {"emf cut short", emf.left(emf.size() - 10), TMetafileCheck::Damaged},
         {"emf record of size 0", sRecordem(emf, 108 + 4, 0), TMetafileCheck::Damaged},
