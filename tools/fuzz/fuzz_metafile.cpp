@@ -1,10 +1,10 @@
 // Feeds the input to the metafile drawing path as a picture of the kind "wmf" holds it: whatever
 // it holds, it is either drawn or refused to the placeholder, and its size stays on a screen.
-// The conversion that the programs leave to their helper program runs here in this process, so
-// that the fuzzer sees the check and the libraries behind it alike.
+// The conversion goes to the helper program built beside this target, as in the programs: a
+// library that hangs or fails on an input ends the helper, under its limits, and never this
+// process; what is fuzzed here is the check, the exchange with the helper and the drawing.
 #include "Graphics.h"
 #include "Metafile.h"
-#include "MetafileSvg.h"
 #include "Picture.h"
 
 #include <QGuiApplication>
@@ -42,10 +42,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // Kept for the whole process: text inside a metafile needs the fonts of an application object.
     static QGuiApplication* app = new QGuiApplication(*argc, *argv);
     (void)app;
-    SetMetafileConverter([](bool enhanced, const QByteArray& bytes) {
-        const std::string svg = enhanced ? EnhancedMetafileToSvg(bytes.constData(), std::size_t(bytes.size()))
-                                         : WindowsMetafileToSvg(bytes.constData(), std::size_t(bytes.size()));
-        return QByteArray(svg.data(), qsizetype(svg.size()));
-    });
     return 0;
 }
