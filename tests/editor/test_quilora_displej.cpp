@@ -361,3 +361,43 @@ TEST(QuiloraNaDispleji, TheAuthorsMoveOfAnAutomaticallyPlacedPageAsksOnce)
     EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
     EXPECT_EQ(otiskSlozky(dir.path()), puvodni);
 }
+
+// "Konec" ends the editor also when its tool windows are docked into one another: no tool window
+// stays on the screen and the process ends.
+TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    struct Pripad {
+        const char* popis;
+        const char* druh; // the host's kind as the environment names it
+        const char* sekce; // its list's section
+    } pripady[] = {{"as tabs", "TabDockHost", "TabDockHosts"}, {"side by side", "ConjoinDockHost", "CoinDockHosts"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QTemporaryDir dir;
+        const QString druh = X(p.druh);
+        QFile ini(dir.filePath(X("quilora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Parametry]\r\nUrovenOvladani=2\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n"
+                                 "[Prostredi]\r\nChovaniOken=1\r\nSezStranekZobrazen=1\r\nKontrolaTestuZobrazen=1\r\n"
+                                 "[%1]\r\n%2-1=%2 1\r\n[%2-1]\r\n%2Visible=1\r\n%2X=500\r\n%2Y=0\r\n%2W=468\r\n"
+                                 "%2H=151\r\n[%2-1-Contains]\r\n0=frmSeznamStranek\r\n1=frmKontrolaTestu\r\n")
+                      .arg(X(p.sekce), druh)
+                      .toUtf8());
+        ini.close();
+        EditorNaDispleji e;
+        ASSERT_EQ(e.Spust(dir.path(), {}, X("^Quilora - ")), QString());
+        ASSERT_FALSE(e.OknoDo(X("Seznam stránek.*Kontrola testu|Kontrola testu.*Seznam stránek"), 30000).isEmpty())
+            << "the two tool windows are not docked into one host";
+        // "Konec", the last item of the first menu.
+        const QString hlavni = e.displej.Okno(X("^Quilora - "));
+        e.displej.Xdotool({X("windowactivate"), X("--sync"), hlavni});
+        QThread::msleep(300);
+        e.displej.Xdotool({X("key"), X("alt")});
+        QThread::msleep(300);
+        Klavesy(e, hlavni, {X("Down"), X("Up"), X("Return")});
+        QByteArray vystup;
+        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
+        EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
+    }
+}
