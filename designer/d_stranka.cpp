@@ -721,14 +721,7 @@ void TdesignStranka::konecTazeniRamu()
             PresunutiStranky();
             return;
         }
-        prizpusobSelektor();
-        if (rect() != PosledniKlientskaOblast) {
-            PosledniKlientskaOblast = rect();
-            NastavZmenena(true);
-        }
-        PosledniRozmery = geometry();
-        TFormUpdateGuard guard(*this);
-        ApplyFormPosition();
+        prijmiVelikost();
     }
     if (presunulo && UpdateCount() == 0)
         PresunutiStranky();
@@ -755,6 +748,11 @@ void TdesignStranka::resizeEvent(QResizeEvent* event)
         }
         return;
     }
+    prijmiVelikost();
+}
+
+void TdesignStranka::prijmiVelikost()
+{
     prizpusobSelektor();
     if (rect() != PosledniKlientskaOblast) {
         PosledniKlientskaOblast = rect();

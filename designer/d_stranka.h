@@ -190,6 +190,8 @@ private:
     void sledujTazeniRamu(bool velikost);
     void konecTazeniRamu();
     bool tazeniRamu() const;
+    // A new size of the page's window taken as the page's: a change when its area differs.
+    void prijmiVelikost();
     QTimer* m_tazeniRamu = nullptr;
     bool m_tazeniPresunulo = false;
     bool m_tazeniZmeniloVelikost = false;
