@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -627,3 +629,39 @@ TEST(SablonyUlozeni, AnOwnPreviewComesFromThePictureDialogAndGoesWithTheChoice)
 }
 
 } // namespace
+
+// Both template dialogs open in the middle of the screen, not over the window that asked; a
+// template title longer than the screen is wide keeps the browser, its buttons too, on the screen.
+TEST(SablonyProhlizec, TheTemplateDialogsOpenInTheMiddleOfTheScreenAndStayOnIt)
+{
+    Slozka s;
+    s.naplnSmisene();
+    zapisSablonu(s.cesta(), QStringLiteral("dlouha"), QString(400, u'W') + QStringLiteral(";;;\r\nPopis"));
+    QWidget vlastnik;
+    vlastnik.setGeometry(0, 0, 200, 100);
+    vlastnik.show();
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    auto naStredu = [&](QWidget& d) {
+        EXPECT_LE((d.frameGeometry().center() - obrazovka.center()).manhattanLength(), 2)
+            << d.frameGeometry().x() << "," << d.frameGeometry().y();
+        EXPECT_TRUE(obrazovka.contains(d.frameGeometry())) << d.frameGeometry().width();
+    };
+    {
+        TdlgSablonyStranek dlg(&vlastnik);
+        dlg.NastavUrovenOvladani(uoStandard);
+        RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
+            naStredu(d);
+            for (const char* tlacitko : {"OKBtn", "CancelBtn"}) {
+                QPushButton* b = prvek<QPushButton>(d, tlacitko);
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(obrazovka.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << tlacitko;
+            }
+        });
+        dlg.VyberSablonu(s.cesta());
+        EXPECT_EQ(ridic.Spusteno, 1);
+    }
+    TdlgUlozitSablonu ulozit(s.cesta(), &vlastnik);
+    ulozit.show();
+    QCoreApplication::processEvents();
+    naStredu(ulozit);
+}

@@ -94,7 +94,9 @@ TEST(SeznamStranek, RowsFollowThePagesTheirVisibilityAndTheActivePage)
     s.Okno->NactiSeznamStranek();
     const TSeznamStranekModel& m = *s.Okno->Model();
     ASSERT_EQ(s.Radky(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(m.index(2, 1).data().toString(), QStringLiteral("str\\C.str"));
+    // The page's file as a path of this system, not as the test stores it.
+    EXPECT_EQ(m.index(2, 1).data().toString(), QStringLiteral("str/C.str"));
+    EXPECT_EQ(s.Stranky[2]->SouborStranky, QStringLiteral("str\\C.str"));
     EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), U("Stránka"));
     EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), U("Soubor"));
     EXPECT_FALSE(m.Viditelna(0));
@@ -220,7 +222,7 @@ TEST(SeznamStranek, APageAddedOrRemovedIsOneRowOtherChangesRefillTheList)
             EXPECT_EQ(m->index(r, 0).data(Qt::BackgroundRole).isValid(), r == aktivni) << r;
         // Each row shows its own page's file.
         for (int r = 0; r < m->rowCount(); ++r)
-            EXPECT_EQ(m->index(r, 1).data().toString(), QStringLiteral("str\\") + m->Jmeno(r) + QStringLiteral(".str"))
+            EXPECT_EQ(m->index(r, 1).data().toString(), QStringLiteral("str/") + m->Jmeno(r) + QStringLiteral(".str"))
                 << r;
     }
 }
