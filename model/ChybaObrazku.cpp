@@ -1,0 +1,53 @@
+#include "ChybaObrazku.h"
+
+#include "b_utils.h"
+
+namespace {
+
+QString zprava(const QString& duvod, const TMistoObrazku& m)
+{
+    QStringList kde;
+    kde << (m.Komponenta.isEmpty() ? Texty::sObrazekPozadiStranky : Format(Texty::sObrazekKomponenty, {m.Komponenta}));
+    if (!m.Stranka.isEmpty())
+        kde << Format(Texty::sObrazekNaStrance, {m.Stranka});
+    if (!m.Soubor.isEmpty())
+        kde << Format(Texty::sObrazekVSouboru, {m.Soubor});
+    return Format(Texty::sObrazekNelzeOtevrit, {kde.join(u' '), duvod});
+}
+
+// The platform's picture errors in the program's own words.
+QString textChybyGrafiky(TChybaGrafiky kod, const QStringList& u)
+{
+    switch (kod) {
+    case TChybaGrafiky::Poskozena: return Format(Texty::sObrazekPoskozen, u);
+    case TChybaGrafiky::PrilisVelka: return Format(Texty::sObrazekPrilisVelky, u);
+    case TChybaGrafiky::PametObrazku: return Format(Texty::sObrazkyPrekrocilyPamet, u);
+    case TChybaGrafiky::NeznamaPripona: return Format(Texty::sNeznamyFormatObrazku, u);
+    }
+    return Format(Texty::sObrazekPoskozen, u);
+}
+
+} // namespace
+
+void NastavTextyObrazku() { NastavTextyChybGrafiky(&textChybyGrafiky); }
+
+EChybaObrazku::EChybaObrazku(QString duvod, TMistoObrazku misto)
+    : EqxReadError(zprava(duvod, misto)), m_duvod(std::move(duvod)), m_misto(std::move(misto))
+{
+}
+
+EChybaObrazku EChybaObrazku::NaStrance(const QString& stranka) const
+{
+    TMistoObrazku m = m_misto;
+    if (m.Stranka.isEmpty())
+        m.Stranka = stranka;
+    return EChybaObrazku(m_duvod, m);
+}
+
+EChybaObrazku EChybaObrazku::VSouboru(const QString& soubor) const
+{
+    TMistoObrazku m = m_misto;
+    if (m.Soubor.isEmpty())
+        m.Soubor = soubor;
+    return EChybaObrazku(m_duvod, m);
+}
