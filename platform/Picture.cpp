@@ -37,8 +37,11 @@ std::atomic<std::int64_t> mez{std::int64_t(1) << 30};
 
 // A share of the bound, given back when the last picture holding the bitmap goes.
 struct Rezervace {
-    std::int64_t bajtu;
+    explicit Rezervace(std::int64_t n) : bajtu(n) {}
+    Rezervace(const Rezervace&) = delete;
+    Rezervace& operator=(const Rezervace&) = delete;
     ~Rezervace() { obsazeno -= bajtu; }
+    std::int64_t bajtu;
 };
 
 std::shared_ptr<void> zkusRezervovat(std::int64_t bajtu)
@@ -48,7 +51,7 @@ std::shared_ptr<void> zkusRezervovat(std::int64_t bajtu)
         if (ted + bajtu > mez.load())
             return nullptr;
     } while (!obsazeno.compare_exchange_weak(ted, ted + bajtu));
-    return std::make_shared<Rezervace>(Rezervace{bajtu});
+    return std::make_shared<Rezervace>(bajtu);
 }
 
 std::shared_ptr<void> rezervuj(std::int64_t bajtu)

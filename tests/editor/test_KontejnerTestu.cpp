@@ -5,6 +5,7 @@
 #include "b_hlavicka.h"
 #include "qxFiler.h"
 #include "KontejnerFixture.h"
+#include "VelkeObrazky.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"
@@ -1057,3 +1058,64 @@ TEST_F(DvaEditory, OnlyDifferentBytesOnDiskAsk)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- damaged pictures
+
+namespace {
+
+// What the author reads of a picture error: where the picture is and why it was refused.
+QString hlaseni(const QString& komponenta, const QString& stranka, const QString& duvod)
+{
+    return Format(Texty::sObrazekNelzeOtevrit,
+                  {Format(Texty::sObrazekKomponenty, {komponenta}) + u' ' + Format(Texty::sObrazekNaStrance, {stranka}),
+                   duvod});
+}
+
+} // namespace
+
+TEST(PoskozeneObrazky, TheEditorRefusesTheTestNamingTheComponentPageAndFileInCzech)
+{
+    const QByteArray dobryJpeg = velkeobrazky::Jpeg(40, 30);
+    const QByteArray dobryGif = velkeobrazky::Gif(40, 30);
+    const QString poskozenyJpeg = Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")});
+    const struct {
+        const char* nazev;
+        testwriter::Test test;
+        QString komponenta, stranka, duvod;
+        bool vPredloze;
+    } pripady[] = {
+        {"a damaged jpeg and a damaged gif",
+         velkeobrazky::TestSObrazky(velkeobrazky::DamagedJpeg(), velkeobrazky::DamagedGif()), "foto", "uvod",
+         poskozenyJpeg, false},
+        {"a damaged gif", velkeobrazky::TestSObrazky(dobryJpeg, velkeobrazky::DamagedGif()), "animace", "druha",
+         Format(Texty::sObrazekPoskozen, {QStringLiteral("GIF")}), false},
+        {"a jpeg whose blob runs past the end of the file",
+         velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, {}, std::int64_t(1) << 30), "foto", "uvod",
+         Texty::sObrazekNeuplny, false},
+        {"a damaged jpeg on the master page", velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, velkeobrazky::DamagedJpeg()),
+         "logo", Texty::sPredlohaStranek, poskozenyJpeg, true},
+    };
+    for (const auto& p : pripady) {
+        for (const bool jedenSoubor : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazev) + (jedenSoubor ? " in one file" : " page by page"));
+            QTemporaryDir dir;
+            const QString soubor = jedenSoubor ? fixtures::WriteTpt(p.test, dir.path(), QStringLiteral("t"))
+                                               : fixtures::WriteTst(p.test, dir.path(), QStringLiteral("t"));
+            const QString souborObrazku =
+                jedenSoubor || p.vPredloze ? soubor : dir.filePath(p.stranka + QStringLiteral(".str"));
+            KontejnerFixture f;
+            EXPECT_FALSE(f.kontejner.NahrajTest(soubor));
+            ASSERT_FALSE(f.dialogy.Zpravy.isEmpty());
+            const QString zprava = f.dialogy.Zpravy.constFirst();
+            const QString ocekavana = hlaseni(p.komponenta, p.stranka, p.duvod);
+            const QString vSouboru = u' ' + Format(Texty::sObrazekVSouboru, {QDir::toNativeSeparators(souborObrazku)});
+            EXPECT_EQ(zprava, Format(Texty::sChybaPriNahravaniTestu,
+                                     {QString(ocekavana).insert(ocekavana.indexOf(QStringLiteral(" nelze")), vSouboru)}))
+                << zprava.toStdString();
+            for (const char* anglicky : {"JPEG error", "qxRead", "GIF image", "not valid"})
+                EXPECT_FALSE(zprava.contains(QLatin1String(anglicky))) << zprava.toStdString();
+            EXPECT_FALSE(f.editor.Dokument().TestOtevren());
+            EXPECT_EQ(f.kontejner.PocetStranek(), 0);
+        }
+    }
+}
