@@ -4,6 +4,7 @@
 #include "HesloEditace.h"
 #include "b_hlavicka.h"
 #include "qxFiler.h"
+#include "DesignoveStranky.h"
 #include "KontejnerFixture.h"
 #include "VelkeObrazky.h"
 #include "Texty.h"
@@ -1117,5 +1118,62 @@ TEST(PoskozeneObrazky, TheEditorRefusesTheTestNamingTheComponentPageAndFileInCze
             EXPECT_FALSE(f.editor.Dokument().TestOtevren());
             EXPECT_EQ(f.kontejner.PocetStranek(), 0);
         }
+    }
+}
+
+TEST(VelkeObrazky, TheEditorSavesAPictureDeclaringAHugeSizeByteForByteAtItsDeclaredSize)
+{
+    // Pages of the editor's own design pages, whose images decode their pictures.
+    testwriter::Test t;
+    const struct {
+        const char* stranka;
+        TGraphicKind druh;
+        QByteArray bajty;
+        bool roztazeny;
+    } obrazky[] = {
+        {"jpeg", TGraphicKind::Jpeg, velkeobrazky::Jpeg(10000, 10000), true},
+        {"gif", TGraphicKind::Gif, velkeobrazky::Gif(10000, 10000), false},
+    };
+    for (const auto& o : obrazky) {
+        testwriter::Page p;
+        p.Name = QString::fromLatin1(o.stranka);
+        testwriter::Image i;
+        i.Width = 90;
+        i.Height = 75;
+        i.Stretch = o.roztazeny;
+        i.Picture.LoadFromBytes(o.druh, o.bajty);
+        p.Components.push_back(testwriter::ImageRecord(i));
+        t.Pages.push_back(p);
+    }
+    t.Transitions = {QStringLiteral("0,0,S,jpeg,-1,-1")};
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("test"))
+                                           : fixtures::WriteTst(t, d.path(), QStringLiteral("test"));
+        const auto puvodni = obsahSlozky(d.path());
+        const std::int64_t predtim = TPametObrazku::Obsazeno();
+        FakeEditorContext editor;
+        TDesignoveStranky stranky{editor};
+        SkriptovaneDialogy dialogy;
+        TKontejnerTestu kontejner{editor, stranky, dialogy};
+        editor.UrovenOvladani = uoStandard;
+        editor.NastavDokument(&kontejner);
+        ASSERT_TRUE(kontejner.NahrajTest(soubor)) << dialogy.Zpravy.join('|').toStdString();
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            TbaseStranka& s = *kontejner.Stranka(i).Stranka;
+            const auto* obrazek = s.findChild<const TqxImageEx*>();
+            ASSERT_NE(obrazek, nullptr);
+            EXPECT_EQ(QSize(obrazek->Picture().Width(), obrazek->Picture().Height()), QSize(10000, 10000));
+            EXPECT_EQ(obrazek->size(), QSize(90, 75));
+            EXPECT_FALSE(s.grab().isNull());
+            stranky.NastavZmenena(s, true); // written anew from the design page
+        }
+        EXPECT_LT(TPametObrazku::Obsazeno() - predtim, std::int64_t(32) << 20)
+            << "the open test holds bitmaps of the drawn size, not of 10000 x 10000";
+        ASSERT_TRUE(kontejner.UlozTest(false));
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        kontejner.ZavriTestBezDotazu();
+        VytvorPromennouBody(PromenneTestu); // as the other tests find the variables
     }
 }
