@@ -36,18 +36,10 @@ EChybaObrazku::EChybaObrazku(QString duvod, TMistoObrazku misto)
 {
 }
 
-EChybaObrazku EChybaObrazku::NaStrance(const QString& stranka) const
+EChybaObrazku EChybaObrazku::Doplnena(QString TMistoObrazku::*pole, const QString& hodnota) const
 {
     TMistoObrazku m = m_misto;
-    if (m.Stranka.isEmpty())
-        m.Stranka = stranka;
-    return EChybaObrazku(m_duvod, m);
-}
-
-EChybaObrazku EChybaObrazku::VSouboru(const QString& soubor) const
-{
-    TMistoObrazku m = m_misto;
-    if (m.Soubor.isEmpty())
-        m.Soubor = soubor;
+    if ((m.*pole).isEmpty())
+        m.*pole = hodnota;
     return EChybaObrazku(m_duvod, m);
 }

@@ -17,9 +17,8 @@ public:
     EChybaObrazku(QString duvod, TMistoObrazku misto);
     const QString& Duvod() const { return m_duvod; }
     const TMistoObrazku& Misto() const { return m_misto; }
-    // The same error with the page, or the file, named where no reader nearer named one.
-    EChybaObrazku NaStrance(const QString& stranka) const;
-    EChybaObrazku VSouboru(const QString& soubor) const;
+    // The same error with one more part of the place (page, file) named, unless it was named.
+    EChybaObrazku Doplnena(QString TMistoObrazku::*pole, const QString& hodnota) const;
 
 private:
     QString m_duvod;
@@ -43,22 +42,24 @@ void CtiObrazek(const QString& komponenta, F&& cti)
     }
 }
 
-// Runs `f`; a picture error leaving it names the page, or the file.
+// Runs `f`; a picture error leaving it names the page, or the file (`pole`), unless a reader
+// nearer the picture named one.
 template <typename F>
-decltype(auto) SeStrankouObrazku(const QString& stranka, F&& f)
+decltype(auto) SMistemObrazku(QString TMistoObrazku::*pole, const QString& hodnota, F&& f)
 {
     try {
         return f();
     } catch (const EChybaObrazku& e) {
-        throw e.NaStrance(stranka);
+        throw e.Doplnena(pole, hodnota);
     }
+}
+template <typename F>
+decltype(auto) SeStrankouObrazku(const QString& stranka, F&& f)
+{
+    return SMistemObrazku(&TMistoObrazku::Stranka, stranka, std::forward<F>(f));
 }
 template <typename F>
 decltype(auto) SeSouboremObrazku(const QString& soubor, F&& f)
 {
-    try {
-        return f();
-    } catch (const EChybaObrazku& e) {
-        throw e.VSouboru(soubor);
-    }
+    return SMistemObrazku(&TMistoObrazku::Soubor, soubor, std::forward<F>(f));
 }

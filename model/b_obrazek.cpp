@@ -58,16 +58,7 @@ void TbaseImage::NactiKomponentu(TqxReader& r)
         if (kind == TGraphicKind::None)
             continue;
         TPicture picture;
-        CtiObrazek(objectName(), [&] {
-            switch (kind) {
-            case TGraphicKind::Bitmap: r.ReadBitmap(picture); break;
-            case TGraphicKind::Metafile: r.ReadMetafile(picture); break;
-            case TGraphicKind::Icon: r.ReadIcon(picture); break;
-            case TGraphicKind::Jpeg: r.ReadJPEG(picture); break;
-            case TGraphicKind::Gif: r.ReadGIF(picture); break;
-            case TGraphicKind::None: break;
-            }
-        });
+        CtiObrazek(objectName(), [&] { r.ReadPictureOfKind(kind, picture); });
         SetPicture(picture);
     }
     r.ReadListEnd();

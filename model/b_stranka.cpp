@@ -19,16 +19,7 @@ Enum enumOf(std::int64_t v)
 // The page's own background pictures.
 void readPicture(TqxReader& reader, TGraphicKind kind, TPicture& picture)
 {
-    CtiObrazek(QString(), [&] {
-        switch (kind) {
-        case TGraphicKind::Bitmap: reader.ReadBitmap(picture); break;
-        case TGraphicKind::Metafile: reader.ReadMetafile(picture); break;
-        case TGraphicKind::Icon: reader.ReadIcon(picture); break;
-        case TGraphicKind::Jpeg: reader.ReadJPEG(picture); break;
-        case TGraphicKind::Gif: reader.ReadGIF(picture); break;
-        case TGraphicKind::None: break;
-        }
-    });
+    CtiObrazek(QString(), [&] { reader.ReadPictureOfKind(kind, picture); });
 }
 
 void writePicture(TqxWriter& writer, const TPicture& picture, const QString& ident)

@@ -28,71 +28,59 @@ void onError(j_common_ptr cinfo)
 
 void onMessage(j_common_ptr, int) {} // warnings of damaged but readable data stay quiet
 
-// A decoded image larger than this is refused before the pixels are allocated.
 constexpr qint64 kMaxPixels = 100'000'000;
+
+// A decompressor's error manager; the caller's setjmp follows, then otevriCteni.
+void zacniCteni(jpeg_decompress_struct& cinfo, ErrorManager& jerr)
+{
+    cinfo.err = jpeg_std_error(&jerr.pub);
+    jerr.pub.error_exit = onError;
+    jerr.pub.emit_message = onMessage;
+}
+
+// The decompressor over the bytes, with their header read.
+void otevriCteni(jpeg_decompress_struct& cinfo, const QByteArray& bytes)
+{
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+}
+
+// Ends a decompression that failed, with the reason.
+void selhalo(jpeg_decompress_struct& cinfo, QString* error, const QString& why)
+{
+    jpeg_destroy_decompress(&cinfo);
+    if (error)
+        *error = why;
+}
 
 } // namespace
 
 QImage JpegDecode(const QByteArray& bytes, QString* error)
 {
-    jpeg_decompress_struct cinfo{};
-    ErrorManager jerr{};
-    cinfo.err = jpeg_std_error(&jerr.pub);
-    jerr.pub.error_exit = onError;
-    jerr.pub.emit_message = onMessage;
-    QImage result; // declared before setjmp so that a jump leaves no live object half-made
-    if (setjmp(jerr.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QString::fromLatin1(jerr.message);
+    QSize size;
+    if (!JpegSize(bytes, &size, error))
         return QImage();
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    if (static_cast<qint64>(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
-        jpeg_destroy_decompress(&cinfo);
+    // A decoded image larger than this is refused before the pixels are allocated.
+    if (static_cast<qint64>(size.width()) * size.height() > kMaxPixels) {
         if (error)
             *error = QStringLiteral("JPEG image too large");
         return QImage();
     }
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    result = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                    QImage::Format_RGB888);
-    if (result.isNull()) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QStringLiteral("out of memory");
-        return QImage();
-    }
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = result.scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return result.convertToFormat(QImage::Format_RGB32);
+    return JpegDecodeScaled(bytes, QRect(QPoint(0, 0), size), size, error);
 }
 
 bool JpegSize(const QByteArray& bytes, QSize* size, QString* error)
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager jerr{};
-    cinfo.err = jpeg_std_error(&jerr.pub);
-    jerr.pub.error_exit = onError;
-    jerr.pub.emit_message = onMessage;
+    zacniCteni(cinfo, jerr);
     if (setjmp(jerr.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QString::fromLatin1(jerr.message);
+        selhalo(cinfo, error, QString::fromLatin1(jerr.message));
         return false;
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
+    otevriCteni(cinfo, bytes);
     *size = QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
     jpeg_destroy_decompress(&cinfo);
     return true;
@@ -102,28 +90,19 @@ QImage JpegDecodeScaled(const QByteArray& bytes, const QRect& source, const QSiz
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager jerr{};
-    cinfo.err = jpeg_std_error(&jerr.pub);
-    jerr.pub.error_exit = onError;
-    jerr.pub.emit_message = onMessage;
     // Declared before setjmp so that a jump leaves no live object half-made.
     QImage dilci;
     std::vector<unsigned char> radek;
+    zacniCteni(cinfo, jerr);
     if (setjmp(jerr.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QString::fromLatin1(jerr.message);
+        selhalo(cinfo, error, QString::fromLatin1(jerr.message));
         return QImage();
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
+    otevriCteni(cinfo, bytes);
     const QRect cely(0, 0, static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
     const QRect zdroj = source & cely;
     if (zdroj.isEmpty() || target.isEmpty()) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QStringLiteral("empty part");
+        selhalo(cinfo, error, QStringLiteral("empty part"));
         return QImage();
     }
     const QSize cil = target.boundedTo(zdroj.size());
@@ -143,9 +122,7 @@ QImage JpegDecodeScaled(const QByteArray& bytes, const QRect& source, const QSiz
     const int y1 = std::max(y0 + 1, meritko(zdroj.top() + zdroj.height(), cely.height(), static_cast<int>(cinfo.output_height)));
     dilci = QImage(x1 - x0, y1 - y0, QImage::Format_RGB888);
     if (dilci.isNull()) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QStringLiteral("out of memory");
+        selhalo(cinfo, error, QStringLiteral("out of memory"));
         return QImage();
     }
     radek.resize(static_cast<size_t>(cinfo.output_width) * 3);
