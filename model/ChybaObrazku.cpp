@@ -15,16 +15,25 @@ QString zprava(const QString& duvod, const TMistoObrazku& m)
     return Format(Texty::sObrazekNelzeOtevrit, {kde.join(u' '), duvod});
 }
 
-// The platform's picture errors in the program's own words.
-QString textChybyGrafiky(TChybaGrafiky kod, const QStringList& u)
+QString duvodChyby(TChybaGrafiky kod, const QStringList& u)
 {
     switch (kod) {
     case TChybaGrafiky::Poskozena: return Format(Texty::sObrazekPoskozen, u);
     case TChybaGrafiky::PrilisVelka: return Format(Texty::sObrazekPrilisVelky, u);
     case TChybaGrafiky::PametObrazku: return Format(Texty::sObrazkyPrekrocilyPamet, u);
     case TChybaGrafiky::NeznamaPripona: return Format(Texty::sNeznamyFormatObrazku, u);
+    case TChybaGrafiky::NelzeOtevrit: return Format(Texty::sSouborNelzeOtevrit, u);
+    case TChybaGrafiky::VelkySoubor: return Format(Texty::sSouborObrazkuPrilisVelky, u);
     }
     return Format(Texty::sObrazekPoskozen, u);
+}
+
+// The platform's picture errors in the program's own words; a picture loaded from a file names it.
+QString textChybyGrafiky(TChybaGrafiky kod, const QStringList& u, const QString& soubor)
+{
+    if (soubor.isEmpty())
+        return duvodChyby(kod, u);
+    return Format(Texty::sObrazekNelzeOtevrit, {Format(Texty::sObrazekVSouboru, {soubor}), duvodChyby(kod, u)});
 }
 
 } // namespace

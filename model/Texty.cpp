@@ -59,6 +59,7 @@ TEXT sObrazkyPrekrocilyPamet =
     QStringLiteral("Obrázky otevřeného testu by spolu zabraly více než %s MB paměti; další obrázek už nelze otevřít.");
 TEXT sNeznamyFormatObrazku = QStringLiteral("Soubor '%s' není obrázek známého formátu.");
 TEXT sObrazekNeuplny = QStringLiteral("Data obrázku jsou poškozená nebo neúplná.");
+TEXT sSouborObrazkuPrilisVelky = QStringLiteral("Soubor má %s MB; soubory obrázků větší než %s MB nelze otevřít.");
 TEXT sObrazekNelzeOtevrit = QStringLiteral("Obrázek %s nelze otevřít.\r%s");
 TEXT sObrazekKomponenty = QStringLiteral("komponenty '%s'");
 TEXT sObrazekPozadiStranky = QStringLiteral("pozadí stránky");

@@ -48,6 +48,7 @@ extern const QString sObrazekPrilisVelky;
 extern const QString sObrazkyPrekrocilyPamet;
 extern const QString sNeznamyFormatObrazku;
 extern const QString sObrazekNeuplny;
+extern const QString sSouborObrazkuPrilisVelky;
 extern const QString sObrazekNelzeOtevrit;
 extern const QString sObrazekKomponenty;
 extern const QString sObrazekPozadiStranky;

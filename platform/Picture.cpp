@@ -25,12 +25,15 @@ constexpr int StranaCelku = 2048;
 
 TTextChybyGrafiky textyChyb = nullptr;
 
-QString textChyby(TChybaGrafiky kod, const QStringList& udaje)
+QString textChyby(TChybaGrafiky kod, const QStringList& udaje, const QString& soubor)
 {
     if (textyChyb)
-        return textyChyb(kod, udaje);
-    return QStringLiteral("%1 (%2)").arg(static_cast<int>(kod)).arg(udaje.join(u", "));
+        return textyChyb(kod, udaje, soubor);
+    return QStringLiteral("%1 (%2) %3").arg(static_cast<int>(kod)).arg(udaje.join(u", "), soubor);
 }
+
+// A picture file is refused beyond this, before it is read.
+constexpr qint64 MaxBajtuSouboru = qint64(256) << 20;
 
 std::atomic<std::int64_t> obsazeno{0};
 std::atomic<std::int64_t> mez{std::int64_t(1) << 30};
@@ -138,7 +141,10 @@ QSize metafileSize(const QByteArray& b)
 
 } // namespace
 
-EInvalidGraphic::EInvalidGraphic(TChybaGrafiky kod, QStringList udaje) : Exception(textChyby(kod, udaje)), m_kod(kod) {}
+EInvalidGraphic::EInvalidGraphic(TChybaGrafiky kod, QStringList udaje, QString soubor)
+    : Exception(textChyby(kod, udaje, soubor)), m_kod(kod), m_udaje(std::move(udaje))
+{
+}
 
 void NastavTextyChybGrafiky(TTextChybyGrafiky texty) { textyChyb = texty; }
 
@@ -304,9 +310,17 @@ void TPicture::LoadFromFile(const QString& fileName)
     if (kind == TGraphicKind::None)
         throw EInvalidGraphic(TChybaGrafiky::NeznamaPripona, {fileName});
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EStreamError(QStringLiteral("Soubor '%1' nelze otevřít. %2").arg(fileName, f.errorString()));
-    LoadFromBytes(kind, f.readAll());
+    QString reason;
+    if (!OpenRegularFile(f, &reason))
+        throw EInvalidGraphic(TChybaGrafiky::NelzeOtevrit, {fileName, reason});
+    if (f.size() > MaxBajtuSouboru)
+        throw EInvalidGraphic(TChybaGrafiky::VelkySoubor,
+                              {QString::number(f.size() >> 20), QString::number(MaxBajtuSouboru >> 20)}, fileName);
+    try {
+        LoadFromBytes(kind, f.readAll());
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(e.Kod(), e.Udaje(), fileName);
+    }
 }
 
 void TPicture::AssignImage(const QImage& image, TGraphicKind kind, int jpegQuality)

@@ -29,19 +29,24 @@ enum class TChybaGrafiky {
     PrilisVelka,    // declared size beyond the bound; details: width, height, bound in millions of pixels
     PametObrazku,   // all pictures together would pass the bound; details: the bound in MB
     NeznamaPripona, // a file of no picture kind; details: the file name
+    NelzeOtevrit,   // a picture file that cannot be opened; details: the file name, the system's reason
+    VelkySoubor,    // a picture file beyond the bound, refused before it is read; details: its MB, the bound
 };
 
 // The bytes of a picture could not be read as its kind.
 class EInvalidGraphic : public Exception {
 public:
-    EInvalidGraphic(TChybaGrafiky kod, QStringList udaje);
+    // `soubor`: the picture file, when the picture was loaded from one.
+    EInvalidGraphic(TChybaGrafiky kod, QStringList udaje, QString soubor = QString());
     TChybaGrafiky Kod() const { return m_kod; }
+    const QStringList& Udaje() const { return m_udaje; }
 
 private:
     TChybaGrafiky m_kod;
+    QStringList m_udaje;
 };
 
-using TTextChybyGrafiky = QString (*)(TChybaGrafiky kod, const QStringList& udaje);
+using TTextChybyGrafiky = QString (*)(TChybaGrafiky kod, const QStringList& udaje, const QString& soubor);
 void NastavTextyChybGrafiky(TTextChybyGrafiky texty);
 
 // The bound of the bitmaps all pictures of the process hold together, in bytes.
