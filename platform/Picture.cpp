@@ -175,8 +175,9 @@ void TPicture::Clear()
     m_celek.reset();
 }
 
-void TPicture::LoadFromBytes(TGraphicKind kind, const QByteArray& bytes)
+void TPicture::LoadFromBytes(TGraphicKind kind, const QByteArray& bajty)
 {
+    const QByteArray bytes = bajty; // shared, not copied: the argument may be this picture's own bytes
     if (kind == TGraphicKind::None) {
         Clear();
         return;
