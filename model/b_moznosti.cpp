@@ -3,6 +3,7 @@
 #include "b_IO.h"
 #include "b_stranka.h"
 #include "b_zaznam.h"
+#include "ChybaObrazku.h"
 #include "qxFiler.h"
 #include "qxVstup.h"
 
@@ -165,7 +166,7 @@ void TbaseMoznosti::NactiKomponentu(TqxReader& r)
                 TPicture obrazek;
                 // The picture's ident is optional; only "pc1" has a picture after it.
                 if (r.NextValue() == vaIdent && r.ReadIdent() == u"pc1")
-                    r.ReadPicture(obrazek);
+                    CtiObrazek(objectName(), [&] { r.ReadPicture(obrazek); });
                 obrazky.push_back(obrazek);
             }
             r.ReadListEnd();

@@ -1,6 +1,7 @@
 #include "b_obrazek.h"
 
 #include "b_zaznam.h"
+#include "ChybaObrazku.h"
 #include "qxFiler.h"
 
 #include <algorithm>
@@ -53,15 +54,11 @@ void TbaseImage::NactiKomponentu(TqxReader& r)
         if (ident == u"vid")
             SetViditelne(r.ReadBoolean());
         // The picture: its kind's ident, then the blob of that kind.
+        const TGraphicKind kind = TPicture::KindFromIdent(ident);
+        if (kind == TGraphicKind::None)
+            continue;
         TPicture picture;
-        switch (TPicture::KindFromIdent(ident)) {
-        case TGraphicKind::Bitmap: r.ReadBitmap(picture); break;
-        case TGraphicKind::Metafile: r.ReadMetafile(picture); break;
-        case TGraphicKind::Icon: r.ReadIcon(picture); break;
-        case TGraphicKind::Jpeg: r.ReadJPEG(picture); break;
-        case TGraphicKind::Gif: r.ReadGIF(picture); break;
-        case TGraphicKind::None: continue;
-        }
+        CtiObrazek(objectName(), [&] { r.ReadPictureOfKind(kind, picture); });
         SetPicture(picture);
     }
     r.ReadListEnd();

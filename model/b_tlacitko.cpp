@@ -3,6 +3,7 @@
 #include "b_IO.h"
 #include "b_stranka.h"
 #include "b_zaznam.h"
+#include "ChybaObrazku.h"
 #include "qxFiler.h"
 #include "qxVstup.h"
 
@@ -90,7 +91,7 @@ void TbaseButton::NactiKomponentu(TqxReader& r)
             SetNumGlyphs(Int32(r.ReadInteger()));
         if (ident == u"bmp") {
             TPicture glyph;
-            r.ReadBitmap(glyph);
+            CtiObrazek(objectName(), [&] { r.ReadBitmap(glyph); });
             SetGlyphPicture(glyph);
         }
         TFont font = Font();

@@ -3,6 +3,7 @@
 #include "WinPath.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
+#include "VelkeObrazky.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "b_utils.h"
@@ -305,4 +306,63 @@ TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
                                    + zprava(str, MezeSouboru::Stranka));
     }
     EXPECT_NE(l.NactiStrankuTestu(QStringLiteral("uvod")), nullptr);
+}
+
+TEST(LoadTest, ADamagedPictureIsReportedInCzechNamingItsComponentPageAndFile)
+{
+    const QByteArray dobryJpeg = velkeobrazky::Jpeg(40, 30);
+    const QByteArray dobryGif = velkeobrazky::Gif(40, 30);
+    const struct {
+        const char* name;
+        fixtures::Test test;
+        QString page, component, reason;
+    } cases[] = {
+        {"a damaged jpeg and a damaged gif", velkeobrazky::TestSObrazky(velkeobrazky::DamagedJpeg(), velkeobrazky::DamagedGif()),
+         "uvod", "foto", Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")})},
+        {"the damaged gif of the same test", velkeobrazky::TestSObrazky(velkeobrazky::DamagedJpeg(), velkeobrazky::DamagedGif()),
+         "druha", "animace", Format(Texty::sObrazekPoskozen, {QStringLiteral("GIF")})},
+        {"a jpeg whose blob runs past the end of the file",
+         velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, {}, std::int64_t(1) << 30), "uvod", "foto", Texty::sObrazekNeuplny},
+    };
+    for (const auto& c : cases) {
+        for (const bool packed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (packed ? " in one file" : " page by page"));
+            QTemporaryDir dir;
+            const QString test = packed ? fixtures::WriteTpt(c.test, dir.path(), QStringLiteral("t"))
+                                        : fixtures::WriteTst(c.test, dir.path(), QStringLiteral("t"));
+            const QString file = packed ? test : dir.filePath(c.page + QStringLiteral(".str"));
+            TTestLauncher l;
+            l.LoadTest(test); // the header alone: pages are read as the run reaches them
+            QString error;
+            try {
+                l.NactiStrankuTestu(c.page);
+                ADD_FAILURE() << "the page loaded";
+            } catch (const Exception& e) {
+                error = e.Message();
+            }
+            const QString where = Format(Texty::sObrazekKomponenty, {c.component}) + u' '
+                                  + Format(Texty::sObrazekNaStrance, {c.page});
+            EXPECT_EQ(error, Format(Texty::sChybaNahravaniStranky, {c.page}) + u'\r'
+                                 + Format(Texty::sSouborADuvod, {file, Format(Texty::sObrazekNelzeOtevrit, {where, c.reason})}))
+                << error.toStdString();
+            for (const char* english : {"JPEG error", "qxRead", "GIF image", "not valid"})
+                EXPECT_FALSE(error.contains(QLatin1String(english))) << error.toStdString();
+        }
+    }
+    // On the master page, read with the header: the test does not load, and the file is named.
+    QTemporaryDir dir;
+    const QString test = fixtures::WriteTst(velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, velkeobrazky::DamagedJpeg()),
+                                            dir.path(), QStringLiteral("t"));
+    TTestLauncher l;
+    try {
+        l.LoadTest(test);
+        ADD_FAILURE() << "the test loaded";
+    } catch (const Exception& e) {
+        const QString where = Format(Texty::sObrazekKomponenty, {QStringLiteral("logo")}) + u' '
+                              + Format(Texty::sObrazekNaStrance, {Texty::sPredlohaStranek}) + u' '
+                              + Format(Texty::sObrazekVSouboru, {test});
+        EXPECT_EQ(e.Message(), Format(Texty::sObrazekNelzeOtevrit,
+                                      {where, Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")})}));
+    }
+    EXPECT_FALSE(l.TestNahran());
 }
