@@ -137,7 +137,8 @@ TEST(VlastnikDialogu, PropertyDialogOpensCentredOverItsPageUnderAWindowManager)
     dite.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("--gtest_filter=VlastnikDialogu.PropertyDialogOpensCentredOverItsPageUnderAWindowManager")});
     QByteArray vystup;
-    const bool skoncil = playerfix::WaitForEnd(dite, vystup, 60000);
+    // Its own waits are bounded; a loaded two-core machine may need most of them.
+    const bool skoncil = playerfix::WaitForEnd(dite, vystup, 180000);
     ASSERT_TRUE(skoncil) << vystup.toStdString();
     EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
     EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -174,20 +175,32 @@ TEST(QuiloraNaDispleji, ADoubleClickInThePageListBringsThePageToTheFront)
     const QString seznam = e.displej.Okno(QStringLiteral("^Seznam stránek$"));
     ASSERT_FALSE(seznam.isEmpty());
     const QString uvod = e.displej.Okno(QStringLiteral("^Ukázkový test$"));
-    auto dvojklik = [&](int y) {
+    ASSERT_TRUE(e.displej.CekejNaKlid(seznam));
+    // The window that has the keyboard once it is one the double-click may bring up; a loaded
+    // machine activates it late, so it is waited for (30 s at most), not looked at after a pause.
+    auto dvojklik = [&](int y, const std::function<bool(const QString&)>& cil) {
         e.displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), seznam, QStringLiteral("30"),
                            QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-        QThread::msleep(1000);
-        return e.displej.Xdotool({QStringLiteral("getactivewindow")});
+        QString aktivni;
+        QElapsedTimer hodiny;
+        hodiny.start();
+        do {
+            aktivni = e.displej.Xdotool({QStringLiteral("getactivewindow")});
+            if (cil(aktivni))
+                break;
+            QThread::msleep(100);
+        } while (hodiny.elapsed() < 30000);
+        return aktivni;
     };
     // A page further down the list (below the header and the first row) shows over the first.
-    const QString jina = dvojklik(62);
+    const QString jina =
+        dvojklik(62, [&](const QString& a) { return !a.isEmpty() && a != uvod && a != seznam; });
     ASSERT_FALSE(jina.isEmpty());
     ASSERT_NE(jina, uvod);
     ASSERT_NE(jina, seznam);
     // The first row: the first page, shown all along but covered, comes up.
-    EXPECT_EQ(dvojklik(29), uvod) << "the active window is not the first page";
+    EXPECT_EQ(dvojklik(29, [&](const QString& a) { return a == uvod; }), uvod) << "the active window is not the first page";
     // In the window manager's stacking order (bottom to top) no page stands above the first.
     if (!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
         QProcess xprop;
