@@ -2,6 +2,7 @@
 // context and category; which of them are enabled in each state of the editor (mode, open test,
 // active page, master page), as the idle-time updater leaves them; the two main menus and the
 // dock's pop-up menu item by item; the toolbars; and the keys reaching their actions.
+#include "KontejnerTestu.h"
 #include "MessageCatcher.h"
 #include "OknoEditoru.h"
 #include "MagneticDockableFormUnit.h"

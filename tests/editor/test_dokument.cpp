@@ -2,6 +2,7 @@
 // of edit marks an unchanged test changed, and its listeners hear of it exactly once; opening,
 // saving, saving as, closing without saving and a failed save leave the state the save
 // question reads as the author expects it.
+#include "Formatting.h"
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
 #include "OknoEditoru.h"
