@@ -354,8 +354,12 @@ void TbaseStranka::SeznamVlastnosti(QStringList& jmena, QStringList& vlastnosti,
 TStrankaData TbaseStranka::DataStranky() const
 {
     TStrankaData d;
-    d.Left = x();
-    d.Top = y();
+    // A page the program places itself (centred and the like) keeps the place it was given:
+    // where the program put its window on this screen is not the author's choice, and stored it
+    // would change the test on every screen it is opened on.
+    const QPoint misto = FormPosition() == fpCustom ? pos() : m_daneMisto;
+    d.Left = misto.x();
+    d.Top = misto.y();
     d.Width = width();
     d.Height = height();
     d.Caption = Caption();
@@ -381,7 +385,8 @@ void TbaseStranka::NastavDataStranky(TStrankaData d)
 {
     TFormUpdateGuard update(*this);
     // Kept to what a screen can show: a damaged size must not make painting ask for gigabytes.
-    move(ClampScreenPosition(d.Left), ClampScreenPosition(d.Top));
+    m_daneMisto = QPoint(ClampScreenPosition(d.Left), ClampScreenPosition(d.Top));
+    move(m_daneMisto);
     resize(ClampScreenSize(d.Width), ClampScreenSize(d.Height));
     SetCaption(d.Caption);
     SetFont(d.Font);

@@ -156,4 +156,5 @@ private:
     bool m_jePredloha = false;
     bool m_pohyblivy = true;
     bool m_nacitani = false;
+    QPoint m_daneMisto; // the place given with the page's data
 };
