@@ -319,6 +319,7 @@ void TbaseStranka::PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags)
 {
     if (flags & mpPoziceAVelikost) {
         TFormUpdateGuard update(*this);
+        m_daneMisto = zdroj.UlozeneMisto();
         move(zdroj.pos());
         resize(zdroj.size());
         SetFormPosition(zdroj.FormPosition());
@@ -351,13 +352,18 @@ void TbaseStranka::SeznamVlastnosti(QStringList& jmena, QStringList& vlastnosti,
     typy = QStringList{QStringLiteral("I")};
 }
 
+QPoint TbaseStranka::UlozeneMisto() const
+{
+    return FormPosition() == fpCustom ? pos() : m_daneMisto;
+}
+
 TStrankaData TbaseStranka::DataStranky() const
 {
     TStrankaData d;
     // A page the program places itself (centred and the like) keeps the place it was given:
     // where the program put its window on this screen is not the author's choice, and stored it
     // would change the test on every screen it is opened on.
-    const QPoint misto = FormPosition() == fpCustom ? pos() : m_daneMisto;
+    const QPoint misto = UlozeneMisto();
     d.Left = misto.x();
     d.Top = misto.y();
     d.Width = width();
