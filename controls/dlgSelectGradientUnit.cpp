@@ -7,6 +7,7 @@
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -80,6 +81,10 @@ TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
 
     auto* group = new QGroupBox(this);
     auto* grid = new QGridLayout(group);
+    // Each radio button sits in a cell of its own, so Qt's exclusivity by parent does not join
+    // them: the seven are one group only through this.
+    auto* styly = new QButtonGroup(this);
+    styly->setExclusive(true);
     for (int style = 0; style < 7; ++style) {
         const TBunka& b = kBunky[style];
         auto* cell = new QWidget(group);
@@ -87,6 +92,7 @@ TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
         cl->setContentsMargins(0, 0, 0, 0);
         auto* radio = new QRadioButton(QString::fromUtf16(b.caption), cell);
         radio->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("RadioButton"));
+        styly->addButton(radio, style);
         connect(radio, &QRadioButton::clicked, this, [this] {
             MarkChosenStyle();
             RefreshSamples();

@@ -54,6 +54,20 @@ int Span(TPassOffsets o)
     return std::max(std::abs(o.X), std::abs(o.S));
 }
 
+// The height of an auto-sized unrotated caption of the given (non-empty) lines. The drawing lays
+// the lines out at the font's own line pitch, which holds the leading and fractions of a pixel;
+// lines x height would cut the descenders of the last line by what the lines above it add. A
+// caption of one line keeps the height of the font.
+int LinesHeight(const QFont& font, const QStringList& lines)
+{
+    const int h = QFontMetrics(font).height();
+    if (lines.size() < 2)
+        return int(lines.size()) * h;
+    const QRect laidOut = CalcTextRect(font, lines.join(QLatin1Char('\n')), QRect(0, 0, 1 << 20, 1 << 20),
+                                       DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+    return std::max(int(lines.size()) * h, laidOut.height());
+}
+
 } // namespace
 
 TqxLabel::TqxLabel(QWidget* parent) : QWidget(parent)
@@ -242,7 +256,7 @@ void TqxLabel::AdjustBounds()
         const QStringList lines = CaptionLines(m_caption);
         for (const QString& line : lines)
             width = std::max(width, fm.horizontalAdvance(line));
-        height = int(lines.size()) * h;
+        height = LinesHeight(m_font.ToQFont(), lines);
         if (HasDirection(m_textEffects)) {
             width += Span(Horizontal(m_textEffects));
             height += Span(Vertical(m_textEffects));
@@ -283,7 +297,7 @@ void TqxLabel::Paint(QPainter& canvas)
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, fm.horizontalAdvance(line));
-        T = QRect(0, 0, widest, int(lines.size()) * h);
+        T = QRect(0, 0, widest, LinesHeight(font, lines));
     } else {
         T = C;
         DrawText(canvas, text, T, flags | DT_CALCRECT);

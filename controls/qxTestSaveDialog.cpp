@@ -4,6 +4,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeView>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
@@ -18,6 +22,12 @@
 
 
 namespace {
+
+// Where the last path component starts: after the last separator of either form.
+int ZacatekJmena(const QString& fileName)
+{
+    return std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1;
+}
 
 // The two pictures of the toggle buttons (64 x 33): several page sheets, or one packed file.
 QPixmap ObrazekFormy(bool poStrankach)
@@ -119,7 +129,49 @@ QFrame* PanelVolby(QWidget* parent, const QString& name, QToolButton*& button, c
     return panel;
 }
 
+// The file dialog that refuses a name with nothing before its extension (".tpt"), as it
+// refuses an empty one: the test would be a hidden file of no name.
+class TDialogUlozeniTestu : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir() &&
+            TqxTestSaveDialog::BezZakladu(files.constFirst())) {
+            if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+            }
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+// The file list shows size, type and date whole; the name takes the room left.
+void DejSloupcumMisto(QFileDialog& dialog)
+{
+    auto* seznam = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!seznam)
+        return;
+    QHeaderView* hlavicka = seznam->header();
+    hlavicka->setStretchLastSection(false);
+    hlavicka->setMinimumSectionSize(hlavicka->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+    hlavicka->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int sloupec = 1; sloupec < hlavicka->count(); ++sloupec)
+        hlavicka->setSectionResizeMode(sloupec, QHeaderView::ResizeToContents);
+}
+
 } // namespace
+
+bool TqxTestSaveDialog::BezZakladu(const QString& fileName)
+{
+    const QString jmeno = fileName.mid(ZacatekJmena(fileName));
+    const int tecka = jmeno.lastIndexOf(QLatin1Char('.'));
+    return (tecka >= 0 ? jmeno.left(tecka) : jmeno).trimmed().isEmpty();
+}
 
 TqxTestSaveDialog::TqxTestSaveDialog(QObject* owner) : QObject(owner) {}
 
@@ -137,9 +189,8 @@ QString TqxTestSaveDialog::Filter() const
 QString TqxTestSaveDialog::JmenoSPriponou(const QString& fileName, const QString& ext)
 {
     // The extension is what follows the last dot of the last path component.
-    const int lomitko = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     const int tecka = fileName.lastIndexOf(QLatin1Char('.'));
-    QString base = tecka > lomitko ? fileName.left(tecka) : fileName;
+    QString base = tecka >= ZacatekJmena(fileName) ? fileName.left(tecka) : fileName;
     return base + QLatin1Char('.') + ext;
 }
 
@@ -163,15 +214,24 @@ void TqxTestSaveDialog::Zvol(TTypUlozeniTestu typ)
 
 bool TqxTestSaveDialog::Execute()
 {
-    QFileDialog dialog(VlastnikDialogu(parent()), Title);
+    TDialogUlozeniTestu dialog(VlastnikDialogu(parent()), Title);
     dialog.setObjectName(QStringLiteral("qxTestSaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The editor decides itself what an existing name means for a test.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Quilora test (*.") + NormalniTestExt + QStringLiteral(" *.") + ZabalenyTestExt +
-                         QLatin1Char(')'));
+    // The filter reads as the system writes it, "(*.tst;*.tpt)"; the toolkit splits patterns at
+    // spaces only, so the list is given the two patterns itself.
+    dialog.setNameFilter(Filter().section(QLatin1Char('|'), 0, 0));
+    const QStringList vzory{QStringLiteral("*.") + NormalniTestExt, QStringLiteral("*.") + ZabalenyTestExt};
+    auto pouzijVzory = [&dialog, vzory] {
+        if (auto* model = dialog.findChild<QFileSystemModel*>())
+            model->setNameFilters(vzory);
+    };
+    pouzijVzory();
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, pouzijVzory);
+    DejSloupcumMisto(dialog);
     if (!InitialDir.isEmpty())
         dialog.setDirectory(InitialDir);
     if (!FileName.isEmpty())
@@ -210,7 +270,7 @@ bool TqxTestSaveDialog::Execute()
     QToolTip::hideText();
     m_poStrankach = nullptr;
     m_doJednoho = nullptr;
-    if (!ok)
+    if (!ok || BezZakladu(dialog.selectedFiles().constFirst()))
         return false;
     FileName = JmenoSPriponou(dialog.selectedFiles().constFirst(), DefaultExt());
     return true;

@@ -37,6 +37,8 @@ public:
 
     // The name with its extension (if any) cut off and "." + ext appended.
     static QString JmenoSPriponou(const QString& fileName, const QString& ext);
+    // Whether the name's last component has nothing but blanks before its extension (".tpt").
+    static bool BezZakladu(const QString& fileName);
     // The form a file name's extension chooses; other extensions keep the current one.
     TTypUlozeniTestu TypPodlePripony(const QString& fileName, TTypUlozeniTestu current) const;
 

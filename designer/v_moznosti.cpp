@@ -582,6 +582,9 @@ void Tv_moznosti_dlg::Action_InsRowExecute()
     NastavBunku(radek, colBody, QStringLiteral("0"));
     qxStringGridPolozky->setCurrentCell(radek, colText);
     AktualizujAkcePolozek();
+    // The first item shows the grid that was hidden; the focus stood elsewhere, where typing
+    // reached no cell and Enter closed the dialog. The new row is typed into as any other.
+    qxStringGridPolozky->setFocus(Qt::OtherFocusReason);
 }
 
 void Tv_moznosti_dlg::Action_DelRowExecute()

@@ -315,6 +315,7 @@ void TbaseStranka::PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags)
 {
     if (flags & mpPoziceAVelikost) {
         TFormUpdateGuard update(*this);
+        m_daneMisto = zdroj.UlozeneMisto();
         move(zdroj.pos());
         resize(zdroj.size());
         SetFormPosition(zdroj.FormPosition());
@@ -347,11 +348,20 @@ void TbaseStranka::SeznamVlastnosti(QStringList& jmena, QStringList& vlastnosti,
     typy = QStringList{QStringLiteral("I")};
 }
 
+QPoint TbaseStranka::UlozeneMisto() const
+{
+    return FormPosition() == fpCustom ? pos() : m_daneMisto;
+}
+
 TStrankaData TbaseStranka::DataStranky() const
 {
     TStrankaData d;
-    d.Left = x();
-    d.Top = y();
+    // A page the program places itself (centred and the like) keeps the place it was given:
+    // where the program put its window on this screen is not the author's choice, and stored it
+    // would change the test on every screen it is opened on.
+    const QPoint misto = UlozeneMisto();
+    d.Left = misto.x();
+    d.Top = misto.y();
     d.Width = width();
     d.Height = height();
     d.Caption = Caption();
@@ -377,7 +387,8 @@ void TbaseStranka::NastavDataStranky(TStrankaData d)
 {
     TFormUpdateGuard update(*this);
     // Kept to what a screen can show: a damaged size must not make painting ask for gigabytes.
-    move(ClampScreenPosition(d.Left), ClampScreenPosition(d.Top));
+    m_daneMisto = QPoint(ClampScreenPosition(d.Left), ClampScreenPosition(d.Top));
+    move(m_daneMisto);
     resize(ClampScreenSize(d.Width), ClampScreenSize(d.Height));
     SetCaption(d.Caption);
     SetFont(d.Font);

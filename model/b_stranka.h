@@ -152,8 +152,13 @@ protected:
     void NactiPolozky(TqxReader& reader, const TCteniKomponenty& komponenta);
 
 private:
+    // The place the page stores: its window's for a page the author places, the place it was
+    // given for one the program places itself.
+    QPoint UlozeneMisto() const;
+
     TFont m_font;
     bool m_jePredloha = false;
     bool m_pohyblivy = true;
     bool m_nacitani = false;
+    QPoint m_daneMisto; // the place given with the page's data
 };

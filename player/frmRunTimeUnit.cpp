@@ -11,7 +11,9 @@
 #include "qxButton.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,10 +31,26 @@ namespace {
 const QString sSekce = QStringLiteral("Spustit");
 constexpr TColor clVelmiSvetleModra = 16776176;
 
+// A flat button for an action. Its click runs the action once the click has been handled
+// whole: an action that runs a test or a modal dialog in its own loop would otherwise run it
+// inside the button's release, and the button would come back from the run half-way through
+// its click (drawn pressed, its release still unsent), taking the next click to finish it.
 QToolButton* plocheTlacitko(QWidget* parent, QAction* action, const QRect& geometry)
 {
     auto* b = new QToolButton(parent);
-    b->setDefaultAction(action);
+    b->setObjectName(action->objectName() + QStringLiteral("Btn"));
+    auto prevezmi = [b, action] {
+        b->setText(action->text());
+        b->setToolTip(action->toolTip());
+        b->setStatusTip(action->statusTip());
+        b->setEnabled(action->isEnabled());
+        b->setVisible(action->isVisible());
+    };
+    prevezmi();
+    QObject::connect(action, &QAction::changed, b, prevezmi);
+    QObject::connect(b, &QToolButton::clicked, action, [action] {
+        QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    });
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setGeometry(geometry);
@@ -190,6 +208,13 @@ QFileDialog* TfrmRunTime::OpenDialog()
         m_openDialog->setFileMode(QFileDialog::ExistingFile);
         m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
         m_openDialog->setNameFilters({Texty::sPrehravacFiltrTestu, Texty::sPrehravacFiltrVse});
+        // The name's completion list is a window of its own: the dialog is kept for the next
+        // use and only hidden, and the list would stay on the screen and take the next click.
+        connect(m_openDialog, &QDialog::finished, m_openDialog, [dialog = m_openDialog] {
+            for (QCompleter* c : dialog->findChildren<QCompleter*>())
+                if (c->popup())
+                    c->popup()->hide();
+        });
     }
     return m_openDialog;
 }

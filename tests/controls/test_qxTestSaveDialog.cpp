@@ -4,7 +4,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,4 +222,142 @@ TEST(TestSaveDialog, TheFormButtonsShowTheirPictureBelowTheCaption)
         EXPECT_GT(tmaveNad, 20) << "no caption above the picture";
         EXPECT_EQ(tmavePod, 0) << "something is drawn below the picture";
     }
+}
+
+namespace {
+
+// The name typed into the dialog and confirmed as its save button does; whether the dialog is
+// still open.
+bool UlozSJmenem(QFileDialog& dialog, const QString& name)
+{
+    Napis(dialog, name);
+    static_cast<QDialog&>(dialog).accept();
+    return dialog.isVisible();
+}
+
+// What the list itself says a column needs to show every row's text whole.
+struct TSeznamSouboru : QTreeView {
+    using QTreeView::sizeHintForColumn;
+};
+int Potrebuje(QTreeView* seznam, int sloupec)
+{
+    return std::max(static_cast<TSeznamSouboru*>(seznam)->sizeHintForColumn(sloupec),
+                    seznam->header()->sectionSizeHint(sloupec));
+}
+
+} // namespace
+
+// The filter reads as the system writes it, and the list shows just the two forms of a test.
+TEST(TestSaveDialog, TheFilterReadsAsWrittenAndListsBothForms)
+{
+    QTemporaryDir dir;
+    for (const char* f : {"a.tst", "b.tpt", "c.txt", "d.str"}) {
+        QFile file(dir.filePath(QString::fromLatin1(f)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TqxTestSaveDialog d;
+    d.InitialDir = dir.path();
+    QStringList filtry, zobrazene;
+    Spust(d, [&](QFileDialog& dialog) {
+        filtry = dialog.nameFilters();
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex koren = model->index(dir.path());
+        auto jmena = [&] {
+            QStringList j;
+            for (int r = 0; r < model->rowCount(koren); ++r)
+                j << model->index(r, 0, koren).data().toString();
+            j.sort();
+            return j;
+        };
+        // The folder is read on a thread of its own; the list shows the other files first.
+        QTest::qWaitFor([&] { return jmena() == QStringList{"a.tst", "b.tpt"}; }, 20000);
+        zobrazene = jmena();
+    }, false);
+    EXPECT_EQ(filtry, QStringList{QStringLiteral("Quilora test (*.tst;*.tpt)")});
+    EXPECT_EQ(zobrazene, (QStringList{"a.tst", "b.tpt"}));
+}
+
+// A name with nothing before its extension is refused as an empty one is: the dialog stays open.
+// A name that ends in a separator (a folder not yet made) is such a name: the test would become
+// the hidden file ".tpt" in it.
+TEST(TestSaveDialog, ANameWithoutABaseIsRefusedAsAnEmptyOne)
+{
+    QTemporaryDir dir;
+    for (const char* jmeno : {".tpt", " .tpt", "   .tst", "novaslozka/"}) {
+        SCOPED_TRACE(jmeno);
+        TqxTestSaveDialog d;
+        d.InitialDir = dir.path();
+        d.FileName = QStringLiteral("puvodni.tpt");
+        bool otevreny = false;
+        const Beh beh = Spust(d, [&](QFileDialog& dialog) { otevreny = UlozSJmenem(dialog, QString::fromUtf8(jmeno)); },
+                              false);
+        EXPECT_TRUE(otevreny) << "the dialog took a name without a base";
+        EXPECT_FALSE(beh.result);
+        EXPECT_EQ(d.FileName, QStringLiteral("puvodni.tpt"));
+    }
+    const std::pair<const char*, bool> jmena[] = {
+        {"C:\\testy\\.tpt", true}, {"/tmp/x/", true}, {" .tst", true}, {"", true},
+        {".skryty\\novy.tpt", false}, {"novy.", false}, {"/tmp/.a.b", false}};
+    for (const auto& [jmeno, bez] : jmena)
+        EXPECT_EQ(TqxTestSaveDialog::BezZakladu(QString::fromUtf8(jmeno)), bez) << jmeno;
+}
+
+// At the width it has on a desktop the list shows its size, type and date columns whole.
+TEST(TestSaveDialog, TheFileListGivesItsColumnsTheRoomTheyNeed)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, int> soubory[] = {{"maly.tpt", 730}, {"ukazka.tst", 17 * 1024 + 300}};
+    for (const auto& [jmeno, velikost] : soubory) {
+        QFile file(dir.filePath(QString::fromLatin1(jmeno)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(velikost, 'x'));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("slozka")));
+    // The toolkit's file dialog opens with the column widths it stored when it last closed; here
+    // they are narrow, as a desktop that showed "730…tes" and a type column "F" had them.
+    QTemporaryDir nastaveni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nastaveni.path());
+    struct ZpetNastaveni {
+        ~ZpetNastaveni()
+        {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } zpet;
+    {
+        QStandardItemModel sloupce(0, 4);
+        QHeaderView uzke(Qt::Horizontal);
+        uzke.setModel(&sloupce);
+        for (int sloupec = 0; sloupec < 4; ++sloupec)
+            uzke.resizeSection(sloupec, sloupec == 0 ? 300 : 12);
+        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+        qt.beginGroup(QStringLiteral("FileDialog"));
+        qt.setValue(QStringLiteral("treeViewHeader"), uzke.saveState());
+        qt.setValue(QStringLiteral("viewMode"), QStringLiteral("Detail"));
+    }
+    TqxTestSaveDialog d;
+    d.InitialDir = dir.path();
+    std::vector<std::string> orezane;
+    int sirka = 0;
+    Spust(d, [&](QFileDialog& dialog) {
+        dialog.resize(617, 420);
+        auto* seznam = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(seznam, nullptr);
+        ASSERT_TRUE(seznam->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seznam->model()->rowCount(seznam->rootIndex()) == 3; }, 20000));
+        QCoreApplication::processEvents();
+        sirka = dialog.width();
+        QHeaderView* hlavicka = seznam->header();
+        for (int sloupec = 0; sloupec < hlavicka->count(); ++sloupec) {
+            if (hlavicka->isSectionHidden(sloupec))
+                continue;
+            const int ma = hlavicka->sectionSize(sloupec);
+            if (ma < Potrebuje(seznam, sloupec))
+                orezane.push_back(seznam->model()->headerData(sloupec, Qt::Horizontal).toString().toStdString() +
+                                  " " + std::to_string(ma) + " < " + std::to_string(Potrebuje(seznam, sloupec)));
+        }
+    }, false);
+    EXPECT_LE(sirka, 760) << "the dialog keeps about its desktop size";
+    EXPECT_EQ(orezane, std::vector<std::string>());
 }

@@ -40,6 +40,16 @@ Ink InkOf(const QImage& img)
 
 } // namespace
 
+// The height the drawing lays lines of a caption out in: each line at the font's line pitch,
+// which holds its leading too.
+static int VyskaRadku(const QStringList& radky)
+{
+    const QFontMetrics fm(BigFont().ToQFont());
+    if (radky.size() < 2)
+        return int(radky.size()) * fm.height();
+    return fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, radky.join(u'\n')).height();
+}
+
 TEST(QxLabel, NewLabelSizesToItsCaption)
 {
     TqxLabel l;
@@ -62,7 +72,9 @@ TEST(QxLabel, NewLabelSizesToItsCaption)
     };
     for (const Case& c : cases) {
         l.SetCaption(c.caption);
-        EXPECT_EQ(l.height(), c.lines * fm.height()) << c.caption.toStdString();
+        EXPECT_EQ(l.height(), VyskaRadku(TqxLabel::CaptionLines(c.caption))) << c.caption.toStdString();
+        EXPECT_GE(l.height(), c.lines * fm.height()) << c.caption.toStdString();
+        EXPECT_EQ(TqxLabel::CaptionLines(c.caption).size(), c.lines) << c.caption.toStdString();
         EXPECT_EQ(l.width(), fm.horizontalAdvance(c.widest)) << c.caption.toStdString();
     }
 }
@@ -208,7 +220,7 @@ TEST(QxLabel, RotatedLabelShowsOnlyTheFirstLine)
     EXPECT_GT(InkOf(Shot(one)).count, 30);
     // Unrotated, both lines show.
     two.SetAngle(0);
-    EXPECT_EQ(two.height(), 2 * QFontMetrics(BigFont().ToQFont()).height());
+    EXPECT_EQ(two.height(), VyskaRadku({QStringLiteral("První"), QStringLiteral("Druhý řádek je delší")}));
 }
 
 TEST(QxLabel, NegativeAngleDrawsAsItsPositiveTwin)

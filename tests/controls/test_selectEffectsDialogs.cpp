@@ -184,6 +184,40 @@ TEST(SelectGradientDialog, OpensWithTheRecordsStyleMarkedAndStepsOfAtLeastTwo)
     }
 }
 
+TEST(SelectGradientDialog, TheStyleChosenLastIsTheOneOkGives)
+{
+    // Indexed by the gradient style; the seven radio buttons stand in cells of their own.
+    const char* const names[7] = {"VerticalSpread", "MiddleSpread", "HorizontalSpread", "CenterSpread",
+                                  "DiagonalSpread", "ReDiagonalSpread", "OutSpread"};
+    // From a record of every style, each style chosen in turn, by its radio button or its sample.
+    for (int start = 0; start < 7; ++start)
+        for (int chosen = 0; chosen < 7; ++chosen) {
+            const bool bySample = (start + chosen) % 2 == 1;
+            TqxSelectGradientDialog d;
+            d.SetGradient(Prechod(clBlue, clAqua, 10, TGradientStyle(start)));
+            int checked = 0, sunken = 0;
+            ASSERT_TRUE(Gradient(d, [&](TdlgSelectGradient& f) {
+                Klikni(f, (std::string(names[chosen]) + (bySample ? "Sample" : "RadioButton")).c_str());
+                for (int s = 0; s < 7; ++s) {
+                    checked += Najdi<QRadioButton>(f, (std::string(names[s]) + "RadioButton").c_str())->isChecked();
+                    sunken += Najdi<QFrame>(f, (std::string(names[s]) + "Panel").c_str())->frameShadow() == QFrame::Sunken;
+                }
+            }));
+            EXPECT_EQ(checked, 1) << "from " << start << " to " << chosen;
+            EXPECT_EQ(sunken, 1) << "from " << start << " to " << chosen;
+            EXPECT_EQ(d.Gradient().GradientStyle(), chosen) << "from " << start << (bySample ? " by sample" : " by radio");
+        }
+
+    // Several choices in one opening: the last one counts.
+    TqxSelectGradientDialog d;
+    d.SetGradient(Prechod(clBlue, clAqua, 10, grdHorizontalSpread));
+    ASSERT_TRUE(Gradient(d, [&](TdlgSelectGradient& f) {
+        for (int s : {6, 5, 4, 3, 2, 1, 0})
+            Klikni(f, (std::string(names[s]) + "RadioButton").c_str());
+    }));
+    EXPECT_EQ(d.Gradient().GradientStyle(), grdVerticalSpread);
+}
+
 TEST(SelectGradientDialog, EditsReachTheRecordOnlyOnOk)
 {
     const TGradient start = Prechod(clBlue, clAqua, 10, grdHorizontalSpread);

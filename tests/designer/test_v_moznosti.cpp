@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolBar>
 
 using namespace vtest;
 
@@ -95,6 +96,35 @@ TEST(Tv_moznosti_dlg, NoItemsShowTheEmptyPanel)
     ASSERT_EQ(Potvrd(dlg), 1);
     EXPECT_TRUE(k.moz.Items().isEmpty());
     EXPECT_TRUE(k.moz.BodyZaOdpovedi.isEmpty());
+}
+
+// The first item of an empty group is typed as every later one: "Nová položka", the text, Enter.
+TEST(Tv_moznosti_dlg, TheFirstNewItemIsTypedAsEveryLaterOne)
+{
+    Moznosti k{fixtures::Options{}};
+    Tv_moznosti_dlg dlg;
+    dlg.NactiVlastnosti(&k.moz);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.OKBtn->setFocus(); // where the focus stands before the first item: anywhere but the grid
+    auto* nastroje = dlg.TabSheetPolozky->findChild<QToolBar*>();
+    ASSERT_NE(nastroje, nullptr);
+    QWidget* nova = nastroje->widgetForAction(dlg.Action_InsRow);
+    ASSERT_NE(nova, nullptr);
+    for (const char* text : {"Prvni", "Druha", "Treti"}) {
+        SCOPED_TRACE(text);
+        QTest::mouseClick(nova, Qt::LeftButton);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        for (const char* c = text; *c; ++c) // each key to where the focus stands, as typed
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the cell editor hands its text over queued
+        ASSERT_TRUE(dlg.isVisible()) << "Enter ends the item's text, not the dialog";
+    }
+    EXPECT_EQ(sloupec(dlg, 0), (QStringList{"Prvni", "Druha", "Treti"}));
+    ASSERT_EQ(Potvrd(dlg), 1);
+    EXPECT_EQ(k.moz.Items(), (QStringList{"Prvni", "Druha", "Treti"}));
 }
 
 // Every row's text is drawn alike, whatever mark the rows above it drew.

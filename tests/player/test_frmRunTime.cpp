@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -400,6 +401,51 @@ TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
         EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
     }
     EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+// A click on a run button is handled whole (the button released and raised again) before the
+// test runs in its own loop; a run inside the button's click brought the window back with the
+// button half-way through that click, so that the next click only finished it.
+TEST_F(PlayerWindow, ARunButtonFinishesItsClickBeforeTheTestRuns)
+{
+    const QString tst = fixtures::WriteTst(SelfEndingTest(), dir.filePath(QStringLiteral("t")), QStringLiteral("muj"));
+    struct TPripad {
+        const char* stranka;
+        bool seznam;
+    } pripady[] = {{"vyber_testu", true}, {"nahrani_testu", false}};
+    for (const TPripad& c : pripady) {
+        SCOPED_TRACE(c.stranka);
+        QFile::remove(results(dir.filePath(QStringLiteral("t")), 1));
+        if (c.seznam)
+            WriteIni(ini(), {QStringLiteral("t\\muj.tst=Můj"), QStringLiteral("t/muj.tst=Můj znovu")});
+        else
+            QFile::remove(ini());
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (!c.seznam)
+            w.OtevriTest(tst);
+        QToolButton* tlacitko = nullptr;
+        for (QToolButton* b : Stranka(w, c.stranka)->findChildren<QToolButton*>())
+            if (b->text() == Texty::sPrehravacSpustitTest)
+                tlacitko = b;
+        ASSERT_NE(tlacitko, nullptr);
+        ASSERT_TRUE(tlacitko->isEnabled());
+        QStringList poradi;
+        QObject::connect(tlacitko, &QToolButton::released, [&] { poradi << QStringLiteral("released"); });
+        WatchPages watch;
+        QObject::connect(Launcher(), &TTestLauncher::OnFinished, [&] {
+            poradi << QStringLiteral("run") + (tlacitko->isDown() ? QStringLiteral(" with the button down") : QString());
+        });
+        QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(results(dir.filePath(QStringLiteral("t")))); }, 20000));
+        EXPECT_EQ(poradi, (QStringList{QStringLiteral("released"), QStringLiteral("run")}));
+        EXPECT_EQ(watch.pagesShown, 1);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(tlacitko->isDown());
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
+    }
 }
 
 // Mended: a file that is neither ".tst" nor ".tpt" is refused with the load error instead of

@@ -4,7 +4,11 @@
 
 #include "ImageTextRecords.h"
 
+#include "b_promenne.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace testwriter;
 
@@ -123,8 +127,10 @@ Page poznavani()
                {QStringLiteral("Kolín"), QStringLiteral("0")},
                {QStringLiteral("Ostrava"), QStringLiteral("1")},
                {QStringLiteral("Tábor"), QStringLiteral("0")}};
-    p.Components.push_back(OptionsRecord(m));
+    // The editor keeps a page's windowless components (labels, images, rich texts, countdowns,
+    // random numbers) before its windowed ones, and writes them in that order.
     napis(p, "Otazka", "Hlavní město České republiky:", 20, 145);
+    p.Components.push_back(OptionsRecord(m));
     Edit e;
     e.Name = QStringLiteral("Hlavni");
     e.Left = 230;
@@ -202,7 +208,6 @@ Page slovniUloha()
     u.Values = {{QStringLiteral("Cena sešitu (Kč)"), 12}, {QStringLiteral("Počet sešitů"), 3},
                 {QStringLiteral("Sleva (Kč)"), 2.5L}};
     u.RightProcedures = {QStringLiteral("[1]*[2]-[3]="), QStringLiteral("[2]*[1]-[3]=")};
-    p.Components.push_back(WordProblemRecord(u));
     Countdown hodiny;
     hodiny.Name = QStringLiteral("Hodiny");
     hodiny.Left = 20;
@@ -212,7 +217,8 @@ Page slovniUloha()
     hodiny.Type = cntdDigitalClock;
     hodiny.Running = true;
     hodiny.Font = pismo(12, true);
-    p.Components.push_back(CountdownRecord(hodiny));
+    p.Components.push_back(CountdownRecord(hodiny)); // windowless: before the word problem, as the editor keeps it
+    p.Components.push_back(WordProblemRecord(u));
     tlacitko(p, "Hotovo", "Hotovo", 330, 272, 2, seznam({{"body", ""}, {"zapv", ""}, {"kon", "dalsi"}}), 110);
     return p;
 }
@@ -224,6 +230,11 @@ Test UkazkovyTest()
     Test t;
     t.Variables = {Variable::Cislo(QStringLiteral("BODY"), 0), Variable::Cislo(QStringLiteral("napovedy"), 0),
                    Variable::Textova(QStringLiteral("hodnoceni"), QString())};
+    // Stored as the editor keeps its variables, so that the sample saved unchanged stays the
+    // same bytes: names upper-cased, in the editor's sorted order.
+    for (Variable& v : t.Variables)
+        v.Name = JmenoPromenneVelkymi(v.Name);
+    std::sort(t.Variables.begin(), t.Variables.end(), [](const Variable& a, const Variable& b) { return a.Name < b.Name; });
 
     Page uvod = stranka("Uvod", "Ukázkový test");
     napis(uvod, "Nadpis", "Vítejte v ukázkovém testu!", 30, 25, pismo(18, true, clNavy));
