@@ -553,7 +553,7 @@ void TrtStranka::provedPrirazeni(const QString& parametr)
     QString cil, vyraz;
     SplitAssignment(parametr, cil, vyraz);
     cil = cil.trimmed();
-    ZapsanaVlastnostPredlohy = false;
+    bool zapsanaPredloha = false;
     TbaseStranka* predloha = PredlohaTestu();
     if (!JePromennaNeboZapisovatelnaVlastnost(PromenneZaBehu, cil, this, predloha))
         throw EqxPrirazeniError(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
@@ -575,7 +575,7 @@ void TrtStranka::provedPrirazeni(const QString& parametr)
                 throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
             text = FloatToStr(VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false));
         }
-        PrirazText(PromenneZaBehu, cil, text, this, predloha);
+        zapsanaPredloha = PrirazText(PromenneZaBehu, cil, text, this, predloha);
         break;
     }
     case TypCislo:
@@ -590,13 +590,13 @@ void TrtStranka::provedPrirazeni(const QString& parametr)
         }
         if (TypPromenne(PromenneZaBehu, cil, this, predloha) == TypCeleCislo)
             x = std::nearbyint(x);
-        PrirazCislo(PromenneZaBehu, cil, this, predloha, x);
+        zapsanaPredloha = PrirazCislo(PromenneZaBehu, cil, this, predloha, x);
         break;
     }
     default:
         throw EqxPrirazeniError(Format(Texty::sPromennaNeznamehoTypu, {cil}));
     }
-    if (ZapsanaVlastnostPredlohy)
+    if (zapsanaPredloha)
         Launcher->InvalidatePages();
 }
 

@@ -3,6 +3,8 @@
 // lines and lists what is wrong or doubtful, each finding with its text, severity and place. It
 // changes nothing in the test and needs no window; TfrmKontrolaTestu runs it and shows the
 // findings.
+#include "b_vyrazy_ciselne.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -84,4 +86,6 @@ private:
 
     // The master page of the test under check; names resolve on it too.
     TdesignStranka* m_predloha = nullptr;
+    // What the expressions of the current item found besides their values.
+    TNalezyVyrazu m_nalezy;
 };

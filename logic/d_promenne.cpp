@@ -55,25 +55,28 @@ void ZrusVsechnyPromenne(TDokumentTestu& dokument)
     dokument.ZmenaPromennych();
 }
 
-bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                    bool* pouzitaPredloha)
 {
-    return JePromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha);
+    return JePromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
 }
 
 bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,
-                                                TSkriptovaStranka* predloha)
+                                                TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
-    return JePromennaNeboZapisovatelnaVlastnost(PromenneTestu, jmeno, stranka, predloha);
+    return JePromennaNeboZapisovatelnaVlastnost(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
 }
 
-int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                               bool* pouzitaPredloha)
 {
-    return TypPromenne(PromenneTestu, jmeno, stranka, predloha);
+    return TypPromenne(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
 }
 
-bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                         bool* pouzitaPredloha)
 {
-    return JeLogickaPromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha);
+    return JeLogickaPromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
 }
 
 void NastavPocatecniCislo(const QString& jmeno, Extended cislo)

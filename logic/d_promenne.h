@@ -22,10 +22,13 @@ void ZrusPromennou(TDokumentTestu& dokument, const QString& jmeno);
 // "BODY" goes too.
 void ZrusVsechnyPromenne(TDokumentTestu& dokument);
 
-bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                    bool* pouzitaPredloha = nullptr);
 bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,
-                                                TSkriptovaStranka* predloha);
-int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
-bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+                                                TSkriptovaStranka* predloha, bool* pouzitaPredloha = nullptr);
+int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                               bool* pouzitaPredloha = nullptr);
+bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                         bool* pouzitaPredloha = nullptr);
 void NastavPocatecniCislo(const QString& jmeno, Extended cislo);
 void NastavPocatecniText(const QString& jmeno, const QString& text);

@@ -4,12 +4,13 @@
 #include "b_vyrazy_ciselne.h"
 
 Extended VyhodnotCiselnyVyrazVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                                      bool PovolitPrevod, bool JenKontrola)
+                                      bool PovolitPrevod, bool JenKontrola, TNalezyVyrazu* nalezy)
 {
-    return VyhodnotCiselnyVyraz(PromenneTestu, vyraz, stranka, predloha, PovolitPrevod, JenKontrola);
+    return VyhodnotCiselnyVyraz(PromenneTestu, vyraz, stranka, predloha, PovolitPrevod, JenKontrola, nalezy);
 }
 
-bool KontrolaCiselnehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+bool KontrolaCiselnehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                     TNalezyVyrazu* nalezy)
 {
-    return KontrolaCiselnehoVyrazu(PromenneTestu, vyraz, stranka, predloha);
+    return KontrolaCiselnehoVyrazu(PromenneTestu, vyraz, stranka, predloha, nalezy);
 }

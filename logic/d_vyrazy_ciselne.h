@@ -5,7 +5,9 @@
 #include <QString>
 
 class TSkriptovaStranka;
+struct TNalezyVyrazu;
 
 Extended VyhodnotCiselnyVyrazVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                                      bool PovolitPrevod, bool JenKontrola);
-bool KontrolaCiselnehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+                                      bool PovolitPrevod, bool JenKontrola, TNalezyVyrazu* nalezy = nullptr);
+bool KontrolaCiselnehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                     TNalezyVyrazu* nalezy = nullptr);

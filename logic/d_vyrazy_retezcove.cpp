@@ -4,12 +4,13 @@
 #include "b_vyrazy_retezcove.h"
 
 QString VyhodnotRetezcovyVyrazVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                                       bool PovolitPrevod, bool VymazatZpravy)
+                                       bool PovolitPrevod, bool VymazatZpravy, TNalezyVyrazu* nalezy)
 {
-    return VyhodnotRetezcovyVyraz(PromenneTestu, vyraz, stranka, predloha, PovolitPrevod, VymazatZpravy);
+    return VyhodnotRetezcovyVyraz(PromenneTestu, vyraz, stranka, predloha, PovolitPrevod, VymazatZpravy, nalezy);
 }
 
-bool KontrolaRetezcovehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+bool KontrolaRetezcovehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                       TNalezyVyrazu* nalezy)
 {
-    return KontrolaRetezcovehoVyrazu(PromenneTestu, vyraz, stranka, predloha);
+    return KontrolaRetezcovehoVyrazu(PromenneTestu, vyraz, stranka, predloha, nalezy);
 }

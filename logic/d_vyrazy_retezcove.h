@@ -3,7 +3,9 @@
 #include <QString>
 
 class TSkriptovaStranka;
+struct TNalezyVyrazu;
 
 QString VyhodnotRetezcovyVyrazVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                                       bool PovolitPrevod, bool VymazatZpravy);
-bool KontrolaRetezcovehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+                                       bool PovolitPrevod, bool VymazatZpravy, TNalezyVyrazu* nalezy = nullptr);
+bool KontrolaRetezcovehoVyrazuVEditoru(const QString& vyraz, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                       TNalezyVyrazu* nalezy = nullptr);
