@@ -40,8 +40,6 @@
 // OnFinished fires exactly once per run, whatever ends it (end of test, stop, a fatal error,
 // an exception), after every page of the run is gone.
 
-TTestLauncher* CurrentTestLauncher = nullptr;
-
 TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 {
     // Every launcher follows the run-time variables; each acts only for its own run and its own
@@ -59,8 +57,6 @@ TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 TTestLauncher::~TTestLauncher()
 {
     Reset();
-    if (CurrentTestLauncher == this)
-        CurrentTestLauncher = nullptr;
 }
 
 void TTestLauncher::DoVariablesChanged() { emit OnVariablesChanged(this); }

@@ -168,9 +168,6 @@ private:
     QStringList m_zaznam;
 };
 
-// The launcher of the running program.
-extern TTestLauncher* CurrentTestLauncher;
-
 // The text of any error: the program's own message, or what another error says of itself.
 inline QString ZpravaChyby(const std::exception& e)
 {

@@ -29,7 +29,6 @@ class BehTestu {
 public:
     BehTestu()
     {
-        CurrentTestLauncher = &Launcher;
         QObject::connect(&Launcher, &TTestLauncher::OnFinished, [this] { ++Dokonceno; });
         m_limit.setSingleShot(true);
         QObject::connect(&m_limit, &QTimer::timeout, [this] {
@@ -39,7 +38,6 @@ public:
             Launcher.StopTest();
         });
     }
-    ~BehTestu() { CurrentTestLauncher = nullptr; }
 
     // Loads and runs the test; returns when the run has ended.
     void Spust(const QString& path, std::vector<std::function<void()>> kroky, bool zastavitPoKrocich = true)
