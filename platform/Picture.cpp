@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 #include "Jpeg.h"
+#include "Metafile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -39,6 +40,11 @@ QSize metafileSize(const QByteArray& b)
 }
 
 } // namespace
+
+QImage TPicture::Image() const
+{
+    return m_kind == TGraphicKind::Metafile ? MetafileImage(m_bytes, m_metafileSize) : m_image;
+}
 
 int TPicture::Width() const
 {
@@ -133,6 +139,8 @@ void TPicture::AssignImage(const QImage& image, TGraphicKind kind, int jpegQuali
 void TPicture::Draw(QPainter& painter, const QRect& rect) const
 {
     if (m_kind == TGraphicKind::Metafile) {
+        if (DrawMetafile(painter, rect, m_bytes))
+            return;
         painter.save();
         painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);

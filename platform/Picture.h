@@ -1,7 +1,7 @@
 #pragma once
 // A picture as the stored files hold it: the kind of graphic and the file's original bytes, so
-// that every kind saves back unchanged, plus the decoded image for drawing. Metafiles are kept
-// but not interpreted; they draw as a framed placeholder.
+// that every kind saves back unchanged, plus the decoded image for drawing. A metafile is drawn
+// from its bytes (platform/Metafile); one that is damaged or refused draws a framed placeholder.
 #include "SysUtils.h"
 
 #include <QByteArray>
@@ -23,7 +23,8 @@ class TPicture {
 public:
     TGraphicKind Kind() const { return m_kind; }
     const QByteArray& Bytes() const { return m_bytes; }
-    const QImage& Image() const { return m_image; }
+    // A metafile's image is its drawing at its own size (null when it is refused).
+    QImage Image() const;
     bool IsEmpty() const { return m_kind == TGraphicKind::None; }
     int Width() const;
     int Height() const;

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QTimer>
 #include "DesignFixtures.h"
-#include "FakeEditorContext.h"
 #include "KindFixtures.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
@@ -110,7 +109,7 @@ std::vector<RoundTrip> roundTrips()
 
 TEST(DesignRecords, ReadAndWrittenBackByteForByte)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     for (const RoundTrip& c : roundTrips()) {
         SCOPED_TRACE(c.name);
         const fixtures::Page p = c.page();
@@ -292,7 +291,7 @@ TEST(DesignClasses, ImageWithoutPictureShowsADottedFrame)
 
 TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
     page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);

@@ -10,6 +10,8 @@
 #include "WinPath.h"
 #include "b_utils.h"
 
+#include "VelkeSoubory.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -855,15 +857,7 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
 // The files are sparse: they take no room on the disk.
 TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
 {
-    auto velky = [](const QString& soubor, qint64 velikost) {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(velikost));
-    };
-    auto zprava = [](const QString& soubor, qint64 mez) {
-        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
-                                                  QString::number(mez / MezeSouboru::MB)});
-    };
+    const auto zprava = fixtures::ZpravaOVelikosti;
     struct Pripad {
         const char* nazev;
         bool jedenSoubor;
@@ -882,7 +876,7 @@ TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
                                                                   QStringLiteral("stranky"));
         const QString velkySoubor = p.velkySoubor.isEmpty() ? soubor : d.filePath(p.velkySoubor);
         // One byte over the bound.
-        velky(velkySoubor, p.mez + 1);
+        ASSERT_TRUE(fixtures::ZvetsiSoubor(velkySoubor, p.mez + 1));
         dialogy.Zpravy.clear();
         EXPECT_FALSE(kontejner.NahrajTest(soubor));
         EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(zprava(velkySoubor, p.mez))});
@@ -893,7 +887,7 @@ TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     const QString str = cesta(QStringLiteral("velka.str"));
-    velky(str, MezeSouboru::Stranka + 1);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(str, MezeSouboru::Stranka + 1));
     dialogy.Zpravy.clear();
     EXPECT_EQ(kontejner.NahrajStrankuSHlasenim(str), nullptr);
     EXPECT_EQ(dialogy.Zpravy, QStringList{Texty::sChybaPriNahravaniStranky + u'\r' + zprava(str, MezeSouboru::Stranka)});

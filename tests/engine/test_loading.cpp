@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <functional>
 #include <QTemporaryDir>
+#include "VelkeSoubory.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,21 +273,13 @@ TEST(LoadTest, APageFileThatCannotBeReadEndsTheRunNamingTheFileAndTheReason)
 // a test of gigabytes was read through. The files are sparse and take no room on the disk.
 TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
 {
-    auto zvetsi = [](const QString& soubor, qint64 velikost) {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(velikost));
-    };
-    auto zprava = [](const QString& soubor, qint64 mez) {
-        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
-                                                  QString::number(mez / MezeSouboru::MB)});
-    };
+    const auto zprava = fixtures::ZpravaOVelikosti;
     QTemporaryDir dir;
     for (const bool jedenSoubor : {false, true}) {
         SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
         const QString soubor = jedenSoubor ? fixtures::WriteTpt(sampleTest(), dir.path(), QStringLiteral("test"))
                                            : fixtures::WriteTst(sampleTest(), dir.path(), QStringLiteral("test"), QStringLiteral("str"));
-        zvetsi(soubor, MezeSouboru::Test + 1);
+        ASSERT_TRUE(fixtures::ZvetsiSoubor(soubor, MezeSouboru::Test + 1));
         TTestLauncher l;
         try {
             l.LoadTest(soubor);
@@ -301,7 +295,7 @@ TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
     l.LoadTest(tst);
     // The launcher keeps the page file's name as the test stores it; this is the file on disk.
     const QString str = WinPath::Resolve(l.Stranky()[1].Soubor);
-    zvetsi(str, MezeSouboru::Stranka + 1);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(str, MezeSouboru::Stranka + 1));
     ASSERT_EQ(QFileInfo(str).size(), MezeSouboru::Stranka + 1) << str.toStdString();
     try {
         l.NactiStrankuTestu(QStringLiteral("Dalsi"));
