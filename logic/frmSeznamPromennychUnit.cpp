@@ -249,7 +249,11 @@ void TfrmSeznamPromennych::ZobrazPocatecniHodnoty()
 void TfrmSeznamPromennych::ZobrazAktualniHodnoty()
 {
     const QString vybrana = jmenoRadku(VybranyRadek());
-    m_model->ZobrazAktualniHodnoty(PromenneZaBehu);
+    // The values are the run's, which its launcher holds; without one there is no run to show.
+    if (m_launcher)
+        m_model->ZobrazAktualniHodnoty(m_launcher->Promenne());
+    else
+        m_model->ZobrazAktualniHodnoty(TSeznamPromennych());
     const int radek = m_model->IndexJmena(vybrana);
     VyberRadek(radek >= 0 ? radek : 0);
 }
@@ -339,12 +343,13 @@ void TfrmSeznamPromennych::ZmenHodnotuPromenne()
     TdlgZmenaHodnotyPromenne dlg(this);
     dlg.Nastav(r.Jmeno, r.Typ, r.Hodnota);
     VycentrujNadOknem(&dlg, this);
-    if (dlg.exec() == QDialog::Accepted) {
+    if (dlg.exec() == QDialog::Accepted && m_launcher) {
         try {
             if (r.Typ == TypCislo)
-                NastavCiselnouHodnotu(PromenneZaBehu, r.Jmeno, StrToFloatAnySeparator(dlg.edtHodnotaR()->text()));
+                NastavCiselnouHodnotu(m_launcher->Promenne(), r.Jmeno,
+                                      StrToFloatAnySeparator(dlg.edtHodnotaR()->text()));
             else
-                NastavTextovouHodnotu(PromenneZaBehu, r.Jmeno, dlg.edtHodnotaS()->text());
+                NastavTextovouHodnotu(m_launcher->Promenne(), r.Jmeno, dlg.edtHodnotaS()->text());
         } catch (const Exception& e) {
             // The run may have ended and another test's list taken its place meanwhile.
             ShowDlgMsg(e.Message(), dmkError, dmbOK);

@@ -180,10 +180,8 @@ void TSeznamPromennych::Odeber(int i)
     m_generace = novaGenerace();
 }
 
-TSeznamPromennych PromenneZaBehu;
 TSeznamPromennych PromenneTestu;
 namespace {
-[[maybe_unused]] TSeznamPromennych* const bodyZaBehu = novySeznamSBody(PromenneZaBehu);
 [[maybe_unused]] TSeznamPromennych* const bodyTestu = novySeznamSBody(PromenneTestu);
 } // namespace
 

@@ -74,8 +74,7 @@ private:
 // Names of variables are kept and compared in this form.
 QString JmenoPromenneVelkymi(QStringView jmeno);
 
-// The run-time list and the editor's list, each holding "BODY" from program start.
-extern TSeznamPromennych PromenneZaBehu;
+// The editor's list, holding "BODY" from program start.
 extern TSeznamPromennych PromenneTestu;
 
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno);

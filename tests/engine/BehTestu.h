@@ -79,14 +79,14 @@ public:
         ASSERT_TRUE(b->isVisible()) << tlacitko.toStdString();
         b->click();
     }
-    static Extended Cislo(const QString& promenna)
+    Extended Cislo(const QString& promenna) const
     {
-        TPromenna* p = PromenneZaBehu.Najdi(promenna);
+        TPromenna* p = Launcher.Promenne().Najdi(promenna);
         return p ? p->Cislo : -1;
     }
-    static QString Retezec(const QString& promenna)
+    QString Retezec(const QString& promenna) const
     {
-        TPromenna* p = PromenneZaBehu.Najdi(promenna);
+        TPromenna* p = Launcher.Promenne().Najdi(promenna);
         return p ? p->Text : QStringLiteral("<none>");
     }
 

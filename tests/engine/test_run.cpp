@@ -59,7 +59,7 @@ struct TestRun {
     }
     Extended number(const char* name) const
     {
-        return CiselnaHodnota(PromenneZaBehu, QString::fromUtf8(name), nullptr, nullptr);
+        return CiselnaHodnota(launcher.Promenne(), QString::fromUtf8(name), nullptr, nullptr);
     }
 };
 
@@ -214,9 +214,9 @@ TEST(RunTest, PagesEndCallAndReturn)
               false);
     EXPECT_EQ(beh.Dokonceno, 1);
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 1) << "a page's own list does not go on after its call returns";
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 2);
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("c")), 3);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("a")), 1) << "a page's own list does not go on after its call returns";
+    EXPECT_EQ(beh.Cislo(QStringLiteral("b")), 2);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("c")), 3);
     EXPECT_GT(positions, 3);
 }
 
@@ -283,7 +283,7 @@ TEST(Substitution, BracketedExpressions)
     QTimer::singleShot(0, [&] {
         TrtStranka* p = l.AktualniStranka();
         ASSERT_NE(p, nullptr);
-        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), p, nullptr, 7);
+        PrirazCislo(l.Promenne(), QStringLiteral("BODY"), p, nullptr, 7);
         const struct {
             const char* text;
             const char* result;
@@ -301,7 +301,7 @@ TEST(Substitution, BracketedExpressions)
         };
         for (const auto& c : cases) {
             QString out;
-            SubstituteExpressions(QString::fromUtf8(c.text), QStringLiteral("Napis1"), p, out);
+            SubstituteExpressions(QString::fromUtf8(c.text), QStringLiteral("Napis1"), *p, out);
             EXPECT_EQ(out, QString::fromUtf8(c.result)) << c.text;
         }
         l.StopTest();

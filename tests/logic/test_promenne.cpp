@@ -451,13 +451,13 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                    });
                    Aktivuj(okno);
                    QTest::keyClick(okno.StringGridPromenne(), Qt::Key_Return);
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 4.5L);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("a")), 4.5L);
                    EXPECT_EQ(hodnota("A"), QStringLiteral("4,5"));
                },
                [&] { beh.Klikni(QStringLiteral("Zapis")); },
                [&] {
                    // The test computed with the author's value.
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 45);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("b")), 45);
                    EXPECT_EQ(hodnota("B"), QStringLiteral("45"));
                    // A text too.
                    okno.VyberRadek(okno.Model()->IndexJmena(QStringLiteral("T")));
@@ -467,7 +467,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
                    });
                    okno.Action_ZmenHodnotuPromenne()->trigger();
-                   EXPECT_EQ(BehTestu::Retezec(QStringLiteral("t")), QStringLiteral("nový"));
+                   EXPECT_EQ(beh.Retezec(QStringLiteral("t")), QStringLiteral("nový"));
                    // Closing the window while it shows the run's values keeps nothing of them.
                    okno.close();
                }});

@@ -51,7 +51,7 @@ protected:
 
 TEST(SeznamPromennych, GlobalListsStartWithBody)
 {
-    for (TSeznamPromennych* s : {&PromenneZaBehu, &PromenneTestu}) {
+    for (TSeznamPromennych* s : {&PromenneTestu}) {
         const TPromenna* body = s->Najdi(u"body");
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->Typ, TypCislo);

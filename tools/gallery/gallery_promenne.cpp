@@ -2,6 +2,7 @@
 // and its two dialogs: defining a variable (new, and editing "BODY") and changing a value.
 #include "../../tests/fixtures/FakeEditorContext.h"
 #include "Gallery.h"
+#include "TestLauncherUnit.h"
 #include "Vlastnosti.h"
 #include "b_promenne.h"
 #include "dlgPromenneUnit.h"
@@ -38,14 +39,13 @@ QImage okno(int rezim)
     editor.Test().NastavOtevren(true);
     editor.UrovenOvladani = uoExpert;
     naplnSeznam(PromenneTestu, false);
-    naplnSeznam(PromenneZaBehu, true);
+    TTestLauncher launcher;
+    naplnSeznam(launcher.Promenne(), true);
+    editor.TestLauncher = &launcher;
     TfrmSeznamPromennych w(editor);
     w.NastavRezim(rezim);
     w.VyberRadek(2);
-    const QImage obraz = GrabWidget(w);
-    ZrusVsechnyPromenneVSeznamu(PromenneZaBehu);
-    VytvorPromennouBody(PromenneZaBehu);
-    return obraz;
+    return GrabWidget(w);
 }
 
 } // namespace
