@@ -17,11 +17,8 @@
 #include "b_utils.h"
 #include "b_vyrazy_ciselne.h"
 #include "b_vyrazy_retezcove.h"
-#include "d_promenne.h"
 #include "d_stranka.h"
 #include "d_utils.h"
-#include "d_vyrazy_ciselne.h"
-#include "d_vyrazy_retezcove.h"
 
 namespace {
 
@@ -292,12 +289,12 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
     // A text target: the right side is read as a string expression, with numbers turned to text.
     auto textovyCil = [&] {
         try {
-            VyhodnotRetezcovyVyrazVEditoru(vyraz, s, p, true, true, &m_nalezy);
+            VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
             for (const QString& z : m_nalezy.Varovani)
                 informace(z);
         } catch (const Exception& e) {
             const QStringList varovani = m_nalezy.Varovani;
-            if (KontrolaCiselnehoVyrazuVEditoru(vyraz, s, p, &m_nalezy)) {
+            if (KontrolaCiselnehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
                 informace(Texty::sTextovaPromennaCiselnyVyraz);
             } else {
                 nekorektni(e.Message());
@@ -315,12 +312,12 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
                 upozorneni(z);
         };
         try {
-            VyhodnotCiselnyVyrazVEditoru(vyraz, s, p, true, true, &m_nalezy);
+            VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
             upozorneniVyrazu(m_nalezy.Chyby, m_nalezy.JeRealny);
         } catch (const Exception& e) {
             const QStringList chyby = m_nalezy.Chyby;
             const bool realny = m_nalezy.JeRealny;
-            if (!JeVyrazPrilisVnoreny(vyraz) && KontrolaRetezcovehoVyrazuVEditoru(vyraz, s, p, &m_nalezy)) {
+            if (!JeVyrazPrilisVnoreny(vyraz) && KontrolaRetezcovehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
                 upozorneni(Texty::sCiselnaPromennaRetezcovyVyraz);
             } else {
                 nekorektni(e.Message());
@@ -329,10 +326,10 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
         }
     };
     try {
-        if (ExistujePromennaNeboZapisovatelnaVlastnost(cil, s, p, &m_nalezy.PouzitaPredloha)) {
-            switch (TypPromenneNeboVlastnosti(cil, s, p, &m_nalezy.PouzitaPredloha)) {
+        if (JePromennaNeboZapisovatelnaVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
+            switch (TypPromenne(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
             case TypText:
-                if (JeLogickaVlastnost(cil, s, p, &m_nalezy.PouzitaPredloha)) {
+                if (JeLogickaPromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
                     const QString pravy = vyraz.trimmed();
                     if (JeTextovaKonstanta(pravy)) {
                         const QString velky = pravy.toUpper();
@@ -356,7 +353,7 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
                 chyba(Format(Texty::sPromennaNeznamehoTypu, {cil}));
                 break;
             }
-        } else if (ExistujePromennaNeboVlastnost(cil, s, p, &m_nalezy.PouzitaPredloha)) {
+        } else if (JePromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
             chyba(Format(Texty::sVlastnostJenProCteni, {cil.toUpper()}));
         } else {
             chyba(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
@@ -413,15 +410,15 @@ bool TKontrolaTestu::zkontrolujPorovnani(const QString& parametr, TdesignStranka
     QString levy, op, pravy;
     SplitComparison(parametr, levy, op, pravy);
     try {
-        VyhodnotCiselnyVyrazVEditoru(levy, stranka, m_predloha, false, true, &m_nalezy);
-        VyhodnotCiselnyVyrazVEditoru(pravy, stranka, m_predloha, false, true, &m_nalezy);
+        VyhodnotCiselnyVyraz(m_promenne, levy, stranka, m_predloha, false, true, &m_nalezy);
+        VyhodnotCiselnyVyraz(m_promenne, pravy, stranka, m_predloha, false, true, &m_nalezy);
         return true;
     } catch (const Exception& e) {
         chyba = e.Message();
     }
     try {
-        VyhodnotRetezcovyVyrazVEditoru(levy, stranka, m_predloha, false, true, &m_nalezy);
-        VyhodnotRetezcovyVyrazVEditoru(pravy, stranka, m_predloha, false, true, &m_nalezy);
+        VyhodnotRetezcovyVyraz(m_promenne, levy, stranka, m_predloha, false, true, &m_nalezy);
+        VyhodnotRetezcovyVyraz(m_promenne, pravy, stranka, m_predloha, false, true, &m_nalezy);
         return true;
     } catch (const Exception& e) {
         chyba = e.Message();
@@ -531,19 +528,19 @@ void TKontrolaTestu::zkontrolujVyraz(const QString& text, const QString& obsah, 
     m_nalezy = {};
     bool ciselny = true;
     try {
-        if (KontrolaCiselnehoVyrazuVEditoru(vyraz, s, p, &m_nalezy)) {
-            VyhodnotCiselnyVyrazVEditoru(vyraz, s, p, false, true, &m_nalezy);
-        } else if (KontrolaRetezcovehoVyrazuVEditoru(vyraz, s, p, &m_nalezy)) {
+        if (KontrolaCiselnehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
+            VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, false, true, &m_nalezy);
+        } else if (KontrolaRetezcovehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
             ciselny = false;
-            VyhodnotRetezcovyVyrazVEditoru(vyraz, s, p, false, true, &m_nalezy);
+            VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, false, true, &m_nalezy);
         } else {
             try {
-                VyhodnotCiselnyVyrazVEditoru(vyraz, s, p, true, true, &m_nalezy);
+                VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
             } catch (const Exception&) {
                 if (JeVyrazPrilisVnoreny(vyraz))
                     throw;
                 ciselny = false;
-                VyhodnotRetezcovyVyrazVEditoru(vyraz, s, p, true, true, &m_nalezy);
+                VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
             }
         }
     } catch (const Exception& e) {
@@ -577,7 +574,7 @@ void TKontrolaTestu::ZkontrolujEditacniRadek(QWidget* komponenta, TdesignStranka
     auto chybnyVyraz = [&](const QString& hodnota) {
         QString vnitrek;
         return vZavorkach(hodnota, vnitrek) &&
-               !KontrolaCiselnehoVyrazuVEditoru(vnitrek, stranka, m_predloha, &m_nalezy);
+               !KontrolaCiselnehoVyrazu(m_promenne, vnitrek, stranka, m_predloha, &m_nalezy);
     };
     switch (edit->EditType()) {
     case etString:

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TAkceList;
+class TSeznamPromennych;
 class TdesignStranka;
 class TSeznamStranekTestu;
 class QWidget;
@@ -34,8 +35,11 @@ struct TVysledekKontroly {
     TZaznamChyby Zaznam;
 };
 
+// Expressions are checked against the variables of the test under check, handed in.
 class TKontrolaTestu {
 public:
+    explicit TKontrolaTestu(const TSeznamPromennych& promenne) : m_promenne(promenne) {}
+
     // The findings in the order found, and the counts of errors and warnings among them.
     std::vector<TVysledekKontroly> Vysledky;
     int PocetChyb = 0;
@@ -84,6 +88,7 @@ private:
     bool zkontrolujPorovnani(const QString& parametr, TdesignStranka* stranka, QString& chyba);
     QString nazevAkce(const QString& kod) const;
 
+    const TSeznamPromennych& m_promenne;
     // The master page of the test under check; names resolve on it too.
     TdesignStranka* m_predloha = nullptr;
     // What the expressions of the current item found besides their values.

@@ -32,59 +32,20 @@ void NastavCiselnouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, Exte
     OznamZmenuPromennych(seznam);
 }
 
-void PridejPromennouBody()
-{
-    VytvorPromennouBody(PromenneTestu);
-}
-
 void PridejPromennou(TDokumentTestu& dokument, const QString& jmeno, int typ)
 {
-    VytvorPromennou(PromenneTestu, jmeno, typ);
+    VytvorPromennou(dokument.Promenne(), jmeno, typ);
     dokument.ZmenaPromennych();
 }
 
 void ZrusPromennou(TDokumentTestu& dokument, const QString& jmeno)
 {
-    ZrusPromennouVSeznamu(PromenneTestu, jmeno);
+    ZrusPromennouVSeznamu(dokument.Promenne(), jmeno);
     dokument.ZmenaPromennych();
 }
 
 void ZrusVsechnyPromenne(TDokumentTestu& dokument)
 {
-    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+    ZrusVsechnyPromenneVSeznamu(dokument.Promenne());
     dokument.ZmenaPromennych();
-}
-
-bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                                    bool* pouzitaPredloha)
-{
-    return JePromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
-}
-
-bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,
-                                                TSkriptovaStranka* predloha, bool* pouzitaPredloha)
-{
-    return JePromennaNeboZapisovatelnaVlastnost(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
-}
-
-int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                               bool* pouzitaPredloha)
-{
-    return TypPromenne(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
-}
-
-bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-                         bool* pouzitaPredloha)
-{
-    return JeLogickaPromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha, pouzitaPredloha);
-}
-
-void NastavPocatecniCislo(const QString& jmeno, Extended cislo)
-{
-    NastavPocatecniCisloPromenne(PromenneTestu, jmeno, cislo);
-}
-
-void NastavPocatecniText(const QString& jmeno, const QString& text)
-{
-    NastavPocatecniTextPromenne(PromenneTestu, jmeno, text);
 }

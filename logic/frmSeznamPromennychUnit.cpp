@@ -241,7 +241,7 @@ void TfrmSeznamPromennych::AktualizujAkce(int radek)
 
 void TfrmSeznamPromennych::ZobrazPocatecniHodnoty()
 {
-    m_model->ZobrazPocatecniHodnoty(PromenneTestu);
+    m_model->ZobrazPocatecniHodnoty(m_jadro.Dokument().Promenne());
     if (m_model->Pocet() > 0)
         VyberRadek(0);
 }
@@ -260,7 +260,7 @@ void TfrmSeznamPromennych::ZobrazAktualniHodnoty()
 
 void TfrmSeznamPromennych::DefinujNovouPromennou()
 {
-    TdlgDefNovePromenne dlg(this);
+    TdlgDefNovePromenne dlg(m_jadro.Dokument().Promenne(), this);
     dlg.setWindowTitle(Texty::sDefiniceNovePromenne);
     dlg.PuvodniJmeno.clear();
     VycentrujNadOknem(&dlg, this);
@@ -268,10 +268,10 @@ void TfrmSeznamPromennych::DefinujNovouPromennou()
         const QString jmeno = dlg.EditJmeno()->text();
         if (dlg.Typ() == TypCislo) {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
-            NastavPocatecniCislo(jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
+            NastavPocatecniCisloPromenne(m_jadro.Dokument().Promenne(), jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
         } else {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypText);
-            NastavPocatecniText(jmeno, dlg.EditPocString()->text());
+            NastavPocatecniTextPromenne(m_jadro.Dokument().Promenne(), jmeno, dlg.EditPocString()->text());
         }
         ZobrazPocatecniHodnoty();
         VyberRadek(m_model->IndexJmena(jmeno));
@@ -285,7 +285,7 @@ void TfrmSeznamPromennych::EditujVybranouPromennou()
     if (!m_jadro.Dokument().TestOtevren() || m_rezim != rpEditace || radek < 0)
         return;
     const TRadekPromenne puvodni = m_model->Radek(radek);
-    TdlgDefNovePromenne dlg(this);
+    TdlgDefNovePromenne dlg(m_jadro.Dokument().Promenne(), this);
     dlg.setWindowTitle(Texty::sEditacePromenne);
     dlg.EditJmeno()->setText(puvodni.Jmeno);
     dlg.PuvodniJmeno = puvodni.Jmeno;
@@ -309,10 +309,10 @@ void TfrmSeznamPromennych::EditujVybranouPromennou()
         ZrusPromennou(m_jadro.Dokument(), puvodni.Jmeno);
         if (dlg.Typ() == TypCislo) {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
-            NastavPocatecniCislo(jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
+            NastavPocatecniCisloPromenne(m_jadro.Dokument().Promenne(), jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
         } else {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypText);
-            NastavPocatecniText(jmeno, dlg.EditPocString()->text());
+            NastavPocatecniTextPromenne(m_jadro.Dokument().Promenne(), jmeno, dlg.EditPocString()->text());
         }
         ZobrazPocatecniHodnoty();
         VyberRadek(m_model->IndexJmena(jmeno));
@@ -378,16 +378,16 @@ void TfrmSeznamPromennych::UlozHodnotyZMrizky()
         return;
     for (int i = 0; i < m_model->Pocet(); ++i) {
         const TRadekPromenne& r = m_model->Radek(i);
-        TPromenna* p = PromenneTestu.Najdi(r.Jmeno);
+        TPromenna* p = m_jadro.Dokument().Promenne().Najdi(r.Jmeno);
         // Only a value that differs from what the list holds is taken over, so a number the grid
         // shows rounded keeps its full precision.
         if (!p || p->Typ != r.Typ
             || TPromenneModel::TextHodnoty(p->Typ, p->PocatecniText, p->PocatecniCislo) == r.Hodnota)
             continue;
         if (r.Typ == TypCislo && IsReal(r.Hodnota))
-            NastavPocatecniCislo(r.Jmeno, StrToFloatAnySeparator(r.Hodnota));
+            NastavPocatecniCisloPromenne(m_jadro.Dokument().Promenne(), r.Jmeno, StrToFloatAnySeparator(r.Hodnota));
         else if (r.Typ == TypText)
-            NastavPocatecniText(r.Jmeno, r.Hodnota);
+            NastavPocatecniTextPromenne(m_jadro.Dokument().Promenne(), r.Jmeno, r.Hodnota);
     }
 }
 

@@ -33,12 +33,6 @@ int porovnejVelkymi(QStringView jmeno, const QString& klic)
     return jmeno.size() < klic.size() ? -1 : 1;
 }
 
-TSeznamPromennych* novySeznamSBody(TSeznamPromennych& s)
-{
-    VytvorPromennouBody(s);
-    return &s;
-}
-
 struct TCil {
     TSkriptovyObjekt* objekt = nullptr;
     bool zPredlohy = false;
@@ -180,10 +174,6 @@ void TSeznamPromennych::Odeber(int i)
     m_generace = novaGenerace();
 }
 
-TSeznamPromennych PromenneTestu;
-namespace {
-[[maybe_unused]] TSeznamPromennych* const bodyTestu = novySeznamSBody(PromenneTestu);
-} // namespace
 
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno) { return seznam.IndexOf(jmeno); }
 

@@ -74,9 +74,6 @@ private:
 // Names of variables are kept and compared in this form.
 QString JmenoPromenneVelkymi(QStringView jmeno);
 
-// The editor's list, holding "BODY" from program start.
-extern TSeznamPromennych PromenneTestu;
-
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno);
 void VytvorPromennouBody(TSeznamPromennych& seznam);
 bool VytvorPromennou(TSeznamPromennych& seznam, const QString& jmeno, int typ);

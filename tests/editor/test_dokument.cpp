@@ -7,6 +7,7 @@
 #include "OknoEditoru.h"
 #include "Texty.h"
 #include "b_promenne.h"
+#include "b_utils.h"
 #include "d_promenne.h"
 #include "d_selector.h"
 #include "d_utils.h"
@@ -29,8 +30,6 @@ protected:
     void TearDown() override
     {
         OknoEditoru::TearDown();
-        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-        VytvorPromennouBody(PromenneTestu);
     }
     // The editor with a saved test of three pages, a master page, variables and transitions open.
     TfrmMain& SpustSTestem()

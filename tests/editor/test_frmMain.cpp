@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     EXPECT_TRUE(m.Kontejner().Stranka(0).Stranka->isVisible());
     EXPECT_EQ(m.Dokument().PocetSloupcuPrechodu(), 8);
     EXPECT_EQ(m.Dokument().PocetRadkuPrechodu(), 10);
-    EXPECT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("BODY")), 0);
+    EXPECT_GE(IndexPromenneVSeznamu(m.Dokument().Promenne(), QStringLiteral("BODY")), 0);
     EXPECT_NE(m.TestLauncher, nullptr);
     EXPECT_FALSE(m.PrvniZobrazeni);
 

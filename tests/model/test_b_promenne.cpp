@@ -49,16 +49,6 @@ protected:
     int zmenyPromennych = 0;
 };
 
-TEST(SeznamPromennych, GlobalListsStartWithBody)
-{
-    for (TSeznamPromennych* s : {&PromenneTestu}) {
-        const TPromenna* body = s->Najdi(u"body");
-        ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->Typ, TypCislo);
-        EXPECT_EQ(body->Cislo, 0);
-    }
-}
-
 TEST_F(Promenne, ListIsSortedByUpperCasedNameAndRefusesDuplicatesInAnyCase)
 {
     VytvorPromennou(seznam, QStringLiteral("alfa"), TypCislo);

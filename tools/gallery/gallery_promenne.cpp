@@ -38,7 +38,7 @@ QImage okno(int rezim)
     FakeEditorContext editor;
     editor.Test().NastavOtevren(true);
     editor.UrovenOvladani = uoExpert;
-    naplnSeznam(PromenneTestu, false);
+    naplnSeznam(editor.Dokument().Promenne(), false);
     TTestLauncher launcher;
     naplnSeznam(launcher.Promenne(), true);
     editor.TestLauncher = &launcher;
@@ -54,14 +54,16 @@ GALLERY_RENDER("promenne_editace", [] { return okno(1); });
 GALLERY_RENDER("promenne_aktualni_hodnoty", [] { return okno(0); });
 
 GALLERY_RENDER("promenne_definice_nove", [] {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.EditJmeno()->setText(QStringLiteral("Pocet"));
     dlg.EditPocReal()->setText(QStringLiteral("3"));
     return GrabWidget(dlg);
 });
 
 GALLERY_RENDER("promenne_definice_text", [] {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.EditJmeno()->setText(QStringLiteral("Jmeno"));
     dlg.ComboBoxTyp()->setCurrentIndex(1);
     dlg.EditPocString()->setText(QStringLiteral("Eva"));
@@ -69,7 +71,8 @@ GALLERY_RENDER("promenne_definice_text", [] {
 });
 
 GALLERY_RENDER("promenne_editace_body", [] {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.setWindowTitle(QStringLiteral("Editace proměnné"));
     dlg.EditJmeno()->setText(QStringLiteral("BODY"));
     dlg.PuvodniJmeno = QStringLiteral("BODY");
