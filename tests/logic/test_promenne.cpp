@@ -9,6 +9,8 @@
 #include "TestFixtures.h"
 #include "Texty.h"
 #include "b_promenne.h"
+#include "b_vyrazy_ciselne.h"
+#include "b_vyrazy_retezcove.h"
 #include "d_promenne.h"
 #include "dlgPromenneUnit.h"
 #include "frmEditacePrechoduUnit.h"
@@ -97,6 +99,40 @@ TEST(EditorVariables, EveryChangeMarksTheTestChangedAndRemovingAllTakesBody)
     EXPECT_EQ(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("a")), -1);
     ZrusVsechnyPromenne(editor.Dokument());
     EXPECT_EQ(editor.Dokument().Promenne().Count(), 0);
+}
+
+// Two open tests in one process, each in an editor core of its own: each document starts with
+// its own "BODY", a variable defined in one is unknown to the other, and an expression or a new
+// name is checked against its own document's variables only.
+TEST(EditorVariables, TwoDocumentsInOneProcessKeepTheirOwnVariables)
+{
+    TJadroBezOkna a;
+    TJadroBezOkna b;
+    for (TJadroBezOkna* j : {&a, &b}) {
+        const TPromenna* body = j->Dokument().Promenne().Najdi(u"body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->Typ, TypCislo);
+    }
+    PridejPromennou(a.Dokument(), QStringLiteral("pocet"), TypCislo);
+    PridejPromennou(b.Dokument(), QStringLiteral("jmeno"), TypText);
+    NastavPocatecniCisloPromenne(a.Dokument().Promenne(), QStringLiteral("BODY"), 5);
+    EXPECT_EQ(b.Dokument().Promenne().Najdi(u"BODY")->PocatecniCislo, 0);
+    EXPECT_EQ(IndexPromenne(b.Dokument().Promenne(), QStringLiteral("pocet")), -1);
+    EXPECT_EQ(IndexPromenne(a.Dokument().Promenne(), QStringLiteral("jmeno")), -1);
+    EXPECT_FALSE(b.Dokument().JeZmenen()) << "an edit of one test leaves the other unchanged";
+
+    EXPECT_TRUE(KontrolaCiselnehoVyrazu(a.Dokument().Promenne(), QStringLiteral("pocet+1"), nullptr, nullptr));
+    EXPECT_FALSE(KontrolaCiselnehoVyrazu(b.Dokument().Promenne(), QStringLiteral("pocet+1"), nullptr, nullptr));
+    EXPECT_TRUE(KontrolaRetezcovehoVyrazu(b.Dokument().Promenne(), QStringLiteral("jmeno+'!'"), nullptr, nullptr));
+    EXPECT_FALSE(KontrolaRetezcovehoVyrazu(a.Dokument().Promenne(), QStringLiteral("jmeno+'!'"), nullptr, nullptr));
+
+    // A new variable's name is taken in one test and free in the other.
+    for (TJadroBezOkna* j : {&a, &b}) {
+        MessageCatcher zpravy;
+        TdlgDefNovePromenne dlg(j->Dokument().Promenne());
+        dlg.EditJmeno()->setText(QStringLiteral("Pocet"));
+        EXPECT_EQ(dlg.Zkontroluj(), j == &b);
+    }
 }
 
 // ---- the rules of the window ----
