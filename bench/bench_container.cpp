@@ -208,8 +208,8 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             state.ResumeTiming();
             break;
         case Krok::Kontrola: {
-            TKontrolaTestu kontrola;
             const TDokumentTestu& d = t.editor.Dokument();
+            TKontrolaTestu kontrola(d.Promenne());
             kontrola.ZkontrolujTest(d.SeznamStranek(), d.DesignovaPredloha(), d.Prechody(), d.PocetRadkuPrechodu(),
                                     d.PocetSloupcuPrechodu());
             benchmark::DoNotOptimize(kontrola.Vysledky.size());

@@ -241,7 +241,7 @@ void BM_LoadPage50Components(benchmark::State& state)
         TqxReader reader(&buffer, QxFileBufferSize);
         reader.ReadKomp();
         reader.ReadIdent();
-        TrtStranka page;
+        TrtStranka page(launcher.Promenne());
         page.SetName(reader.ReadString());
         page.Launcher = &launcher;
         page.NactiStranku(reader);

@@ -41,6 +41,7 @@ int TSeznamStranekTestu::Add(const QString& jmeno, TdesignStranka* stranka)
 TDokumentTestu::TDokumentTestu(TStrankyKontejneru& stranky, QObject* parent)
     : QObject(parent), m_strankyRozhrani(stranky)
 {
+    VytvorPromennouBody(m_promenne);
 }
 
 TDokumentTestu::~TDokumentTestu()
@@ -460,7 +461,6 @@ bool TDokumentTestu::PrechodyObsahujiPropojky() const
     return false;
 }
 
-TSeznamPromennych& TDokumentTestu::Promenne() const { return PromenneTestu; }
 
 void TDokumentTestu::ZmenaPromennych()
 {

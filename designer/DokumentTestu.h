@@ -1,13 +1,15 @@
 #pragma once
 // The open test: the one owner of everything the author edits as a whole. It keeps the pages in
 // test order and the master page, the transition lines with the grid's size, the file name, the
-// editing password and whether a test is open and changed; the editor's variables are the list
-// `PromenneTestu`, whose changes the document announces.
+// editing password and whether a test is open and changed, and the editor's variables, whose
+// changes the document announces. Each document has its own: two in one process share nothing.
 //
 // "Changed" has one writer, OznacZmenu, and is read as one value, JeZmenen (the test's own flag
 // or any page's). Whoever shows a part of the test follows the signals below instead of being
 // refreshed by hand: the page list, the variables window, the test check, the info panel and the
 // caption. The file operations (open, save) are the editor's container, which grows this class.
+#include "b_promenne.h"
+
 #include <QHash>
 #include <QMetaObject>
 #include <QObject>
@@ -21,7 +23,6 @@
 class TbaseStranka;
 class TdesignStranka;
 class TqxWriter;
-class TSeznamPromennych;
 
 // What the document needs of the pages it keeps (design pages in the editor, plain page models
 // in the container's tests).
@@ -153,8 +154,9 @@ public:
     // Any transition line names a link (kind "P").
     bool PrechodyObsahujiPropojky() const;
 
-    // The editor's variables (`PromenneTestu`).
-    TSeznamPromennych& Promenne() const;
+    // The test's variables with their initial values; "BODY" is there from the start.
+    TSeznamPromennych& Promenne() { return m_promenne; }
+    const TSeznamPromennych& Promenne() const { return m_promenne; }
     // An edit of the variables: marks the test changed and tells who shows them.
     void ZmenaPromennych();
 
@@ -216,6 +218,7 @@ private:
     int m_odlozeneZmeny = 0;
     bool m_seznamZmenen = false;
 
+    TSeznamPromennych m_promenne;
     bool m_otevren = false;
     bool m_zmenen = false;
     QString m_jmenoSouboru;

@@ -375,8 +375,11 @@ bool Tv_editradek_dlg::JeCisloNeboVyraz(const QString& text, bool cele) const
     // page, so that an answer naming a component passes here exactly when it passes there.
     auto* stranka = dynamic_cast<TSkriptovaStranka*>(m_komponenta->parentWidget());
     const auto* design = qobject_cast<const TdesignStranka*>(m_komponenta->parentWidget());
-    TSkriptovaStranka* predloha = design ? design->Jadro().Dokument().DesignovaPredloha() : nullptr;
-    return KontrolaCiselnehoVyrazu(PromenneTestu, text.mid(1, text.size() - 2), stranka, predloha);
+    // A component on no design page belongs to no test: it knows no variables.
+    const TSeznamPromennych zadne;
+    const TDokumentTestu* dokument = design ? &design->Jadro().Dokument() : nullptr;
+    return KontrolaCiselnehoVyrazu(dokument ? dokument->Promenne() : zadne, text.mid(1, text.size() - 2), stranka,
+                                   dokument ? dokument->DesignovaPredloha() : nullptr);
 }
 
 void Tv_editradek_dlg::OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QString& zprava, const QString& text)

@@ -232,7 +232,7 @@ void TKontejnerTestu::ZavriTestBezDotazu()
     uvolniStranky();
     nastavOtevren(false);
     m_editor.AktivniStranka = nullptr;
-    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+    ZrusVsechnyPromenneVSeznamu(Promenne());
     nastavPrechodyBezZmeny({}, PocetSloupcuPrechodu(), PocetRadkuPrechodu());
     nastavHeslo(false, QString());
     m_otisky.clear();
@@ -244,8 +244,8 @@ void TKontejnerTestu::ZavriTestBezDotazu()
 void TKontejnerTestu::NovyTest(bool sStrankou)
 {
     nastavPrechodyBezZmeny({}, 8, 10);
-    if (PromenneTestu.IndexOf(u"BODY") < 0)
-        VytvorPromennouBody(PromenneTestu);
+    if (Promenne().IndexOf(u"BODY") < 0)
+        VytvorPromennouBody(Promenne());
     if (sStrankou)
         m_strankyRozhrani.NastavZmenena(*PridejNovouStranku().Stranka, false);
     zrusPredlohu();
@@ -353,11 +353,11 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     }
     for (const TPromennaHlavicky& p : hlavicka.Promenne) {
         if (p.JeText) {
-            VytvorPromennou(PromenneTestu, p.Jmeno, TypText);
-            NastavPocatecniTextPromenne(PromenneTestu, p.Jmeno, p.Text);
+            VytvorPromennou(Promenne(), p.Jmeno, TypText);
+            NastavPocatecniTextPromenne(Promenne(), p.Jmeno, p.Text);
         } else {
-            VytvorPromennou(PromenneTestu, p.Jmeno, TypCislo);
-            NastavPocatecniCisloPromenne(PromenneTestu, p.Jmeno, p.Cislo);
+            VytvorPromennou(Promenne(), p.Jmeno, TypCislo);
+            NastavPocatecniCisloPromenne(Promenne(), p.Jmeno, p.Cislo);
         }
     }
     nastavPrechodyBezZmeny(hlavicka.Prechody, hlavicka.PocetSloupcu, hlavicka.PocetRadku);
@@ -682,12 +682,12 @@ THlavickaTestu TKontejnerTestu::hlavickaTestu(TFormaSouboru forma) const
     // In one file the pages follow the header; page by page each entry names its page's file.
     for (const auto& s : m_stranky)
         h.Stranky.push_back({s->Jmeno(), forma == TFormaSouboru::PoStrankach ? s->SouborStranky : QString(), -1});
-    for (int i = 0; i < PromenneTestu.Count(); ++i) {
-        const TPromenna* p = PromenneTestu.Objekt(i);
+    for (int i = 0; i < Promenne().Count(); ++i) {
+        const TPromenna* p = Promenne().Objekt(i);
         if (p->Typ == TypText)
-            h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(PromenneTestu.Jmeno(i), p->PocatecniText));
+            h.Promenne.push_back(TPromennaHlavicky::TextovaPromenna(Promenne().Jmeno(i), p->PocatecniText));
         else if (p->Typ == TypCislo)
-            h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(PromenneTestu.Jmeno(i), p->PocatecniCislo));
+            h.Promenne.push_back(TPromennaHlavicky::CiselnaPromenna(Promenne().Jmeno(i), p->PocatecniCislo));
     }
     h.PocetSloupcu = PocetSloupcuPrechodu();
     h.PocetRadku = PocetRadkuPrechodu();

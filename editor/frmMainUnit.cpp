@@ -284,7 +284,6 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     connect(m_launcher.get(), &TTestLauncher::OnVariablesChanged, this, &TfrmMain::ZmenaPromennych, Qt::UniqueConnection);
     connect(m_launcher.get(), &TTestLauncher::OnPositionChanged, this, &TfrmMain::ZmenaPozice, Qt::UniqueConnection);
     connect(m_launcher.get(), &TTestLauncher::OnFinished, this, &TfrmMain::KonecBehuTestu, Qt::UniqueConnection);
-    CurrentTestLauncher = m_launcher.get();
     // 5. The transition editor's place and size, the update dialog's place.
     EditacePrechoduX = EditacePrechoduY = -1;
     EditacePrechoduS = 640;
@@ -353,8 +352,6 @@ TfrmMain::~TfrmMain()
 {
     m_zavira = true;
     ZavriNahled(true);
-    if (CurrentTestLauncher == m_launcher.get())
-        CurrentTestLauncher = nullptr;
     TestLauncher = nullptr;
     m_launcher.reset();
     for (TNastrojoveOkno okno : {noEditacePrechodu, noInfoPanel, noSeznamStranek, noKontrolaTestu, noSeznamPromennych})

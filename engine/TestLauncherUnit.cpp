@@ -41,17 +41,14 @@
 // OnFinished fires exactly once per run, whatever ends it (end of test, stop, a fatal error,
 // an exception), after every page of the run is gone.
 
-TTestLauncher* CurrentTestLauncher = nullptr;
-
 TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 {
-    // Every launcher follows the run-time variables; each acts only for its own run and its own
-    // master page, so a second launcher takes nothing away from the first.
-    connect(&PromenneZaBehu, &TSeznamPromennych::ZmenaVlastnostiPredlohy, this, [this](TSkriptovaStranka* predloha) {
+    VytvorPromennouBody(m_promenne);
+    connect(&m_promenne, &TSeznamPromennych::ZmenaVlastnostiPredlohy, this, [this](TSkriptovaStranka* predloha) {
         if (predloha && predloha == static_cast<TSkriptovaStranka*>(m_predloha.get()))
             RefreshMasterDisplays();
     });
-    connect(&PromenneZaBehu, &TSeznamPromennych::Zmena, this, [this] {
+    connect(&m_promenne, &TSeznamPromennych::Zmena, this, [this] {
         if (m_running)
             DoVariablesChanged();
     });
@@ -60,8 +57,6 @@ TTestLauncher::TTestLauncher(QObject* owner) : QObject(owner)
 TTestLauncher::~TTestLauncher()
 {
     Reset();
-    if (CurrentTestLauncher == this)
-        CurrentTestLauncher = nullptr;
 }
 
 void TTestLauncher::DoVariablesChanged() { emit OnVariablesChanged(this); }
@@ -190,7 +185,7 @@ void TTestLauncher::ReadPackedTest(const QString& fileName)
 
 void TTestLauncher::ctiPredlohu(TqxReader& reader)
 {
-    auto predloha = std::make_unique<TrtStranka>();
+    auto predloha = std::make_unique<TrtStranka>(m_promenne);
     predloha->NastavPredlohu(true);
     predloha->Launcher = this;
     SeSouboremObrazku(m_fileName, [&] { predloha->NactiStranku(reader); });
@@ -205,16 +200,16 @@ void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru form
 {
     m_mistaStranek.clear();
     // A test loaded after another must not see its variables: keep only "BODY".
-    for (int i = PromenneZaBehu.Count() - 1; i >= 0; --i)
-        if (PromenneZaBehu.Jmeno(i) != u"BODY")
-            PromenneZaBehu.Odeber(i);
+    for (int i = m_promenne.Count() - 1; i >= 0; --i)
+        if (m_promenne.Jmeno(i) != u"BODY")
+            m_promenne.Odeber(i);
     for (const TPromennaHlavicky& p : h.Promenne) {
         if (p.JeText) {
-            VytvorPromennou(PromenneZaBehu, p.Jmeno, TypText);
-            NastavPocatecniTextPromenne(PromenneZaBehu, p.Jmeno, p.Text);
+            VytvorPromennou(m_promenne, p.Jmeno, TypText);
+            NastavPocatecniTextPromenne(m_promenne, p.Jmeno, p.Text);
         } else {
-            VytvorPromennou(PromenneZaBehu, p.Jmeno, TypCislo);
-            NastavPocatecniCisloPromenne(PromenneZaBehu, p.Jmeno, p.Cislo);
+            VytvorPromennou(m_promenne, p.Jmeno, TypCislo);
+            NastavPocatecniCisloPromenne(m_promenne, p.Jmeno, p.Cislo);
         }
     }
     TJmenaVelkymi known(h.Stranky.size()); // the first entry of a name wins
@@ -262,7 +257,7 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
     if (m_forma != 1)
         if (const QString velky = MezeSouboru::Prekrocena(f, MezeSouboru::Stranka, soubor); !velky.isEmpty())
             throw EStreamError(Format(Texty::sChybaNahravaniStranky, {jmeno}) + u'\r' + velky);
-    auto page = std::make_unique<TrtStranka>();
+    auto page = std::make_unique<TrtStranka>(m_promenne);
     try {
         TqxReader reader(&f, QxFileBufferSize);
         if (m_forma == 1)
@@ -392,7 +387,7 @@ void TTestLauncher::ukonciBeh()
 
 void TTestLauncher::behTestu()
 {
-    ObnovPocatecniHodnoty(PromenneZaBehu);
+    ObnovPocatecniHodnoty(m_promenne);
     DoVariablesChanged();
     // The master page is never shown itself: its texts are made ready for the pages it lends
     // them to, from the run's starting values.
@@ -792,7 +787,7 @@ void TTestLauncher::StartRecord()
 void TTestLauncher::AddRecordLine(const QString& text, const QString& komponenta, TrtStranka* stranka)
 {
     QString line;
-    SubstituteExpressions(text, komponenta, stranka, line);
+    SubstituteExpressions(text, komponenta, *stranka, line);
     m_zaznam.append(line);
 }
 

@@ -5,6 +5,7 @@
 #include "Extended.h"
 #include "SysUtils.h"
 #include "Typy.h"
+#include "b_promenne.h"
 
 #include <QHash>
 #include <QObject>
@@ -76,6 +77,10 @@ public:
     const TTransitionGrid& Grid() const { return m_grid; }
     TrtStranka* Predloha() const { return m_predloha.get(); }
     bool MaPredlohu() const { return m_predloha != nullptr; }
+    // The run's variables, which the launcher's pages read and write; "BODY" is there from the
+    // start, the test's own come with its header.
+    TSeznamPromennych& Promenne() { return m_promenne; }
+    const TSeznamPromennych& Promenne() const { return m_promenne; }
 
     // ---- running ----
     void RunTest();
@@ -143,6 +148,8 @@ private:
     void popTop();
     TPozice* bunkaVpravo(const TPozice* pole) const;
 
+    // First, so that it outlives the pages that work against it.
+    TSeznamPromennych m_promenne;
     QString m_fileName;
     bool m_loaded = false;
     int m_forma = 0;
@@ -167,9 +174,6 @@ private:
     } m_pozadavek;
     QStringList m_zaznam;
 };
-
-// The launcher of the running program.
-extern TTestLauncher* CurrentTestLauncher;
 
 // The text of any error: the program's own message, or what another error says of itself.
 inline QString ZpravaChyby(const std::exception& e)

@@ -37,7 +37,7 @@ TDosazeni DosazeniKomponenty(QWidget* komponenta)
         if (!page || page->Nacitani())
             return text;
         QString result;
-        SubstituteExpressions(text, k->objectName(), page, result);
+        SubstituteExpressions(text, k->objectName(), *page, result);
         return result;
     };
 }

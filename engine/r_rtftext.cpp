@@ -45,7 +45,7 @@ void TrtRTFText::ObnovText()
         ~Konec() { flag = false; }
     } konec{m_probiha};
     std::unique_ptr<QTextDocument> copy(m_text.Document().clone());
-    DosadVyrazy(*copy, objectName(), page);
+    DosadVyrazy(*copy, objectName(), *page);
     zobraz(std::move(copy));
 }
 
@@ -57,7 +57,7 @@ void TrtRTFText::ObnovTexty()
 
 bool TrtRTFText::MaVyrazy() const { return ContainsExpressions(PlainText()); }
 
-void DosadVyrazy(QTextDocument& document, const QString& komponenta, TrtStranka* stranka)
+void DosadVyrazy(QTextDocument& document, const QString& komponenta, TrtStranka& stranka)
 {
     // The text with one character per document position: blocks joined by a line feed.
     QString text;

@@ -42,4 +42,4 @@ private:
 // is substituted, with the rules of SubstituteExpressions: a value goes in as plain text with
 // the format of its opening bracket, so it can never change the formatting or start a
 // paragraph; "\[" leaves one bracket; an expression never spans lines.
-void DosadVyrazy(QTextDocument& document, const QString& komponenta, TrtStranka* stranka);
+void DosadVyrazy(QTextDocument& document, const QString& komponenta, TrtStranka& stranka);

@@ -65,7 +65,7 @@ QString TrtSlovniUloha::dosad(const QString& text) const
     if (!page || page->Nacitani())
         return text;
     QString result;
-    SubstituteExpressions(text, objectName(), page, result);
+    SubstituteExpressions(text, objectName(), *page, result);
     return result;
 }
 

@@ -29,7 +29,7 @@ QString TrtKomponenta::Jmeno() const
     return const_cast<TrtKomponenta*>(this)->Ovladac()->objectName();
 }
 
-TrtStranka::TrtStranka(QWidget* parent) : TbaseStranka(parent)
+TrtStranka::TrtStranka(TSeznamPromennych& promenne, QWidget* parent) : TbaseStranka(parent), m_promenne(promenne)
 {
     SetUserMoveFormStyle(umfAnywhere);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -311,7 +311,7 @@ void TrtStranka::ProvedAkceKomponenty(TAkceList& seznam, const QString& komponen
 
 bool TrtStranka::VyhodnotPodminku(const QString& parametr)
 {
-    return ::VyhodnotPodminku(PromenneZaBehu, parametr, this, PredlohaTestu());
+    return ::VyhodnotPodminku(m_promenne, parametr, this, PredlohaTestu());
 }
 
 namespace {
@@ -500,8 +500,8 @@ void TrtStranka::provedAkci(const TAkce& akce, const QString& komponenta, int, T
         provedPrirazeni(p);
         obnovStranky();
     } else if (kod == u"body") {
-        const Extended body = CiselnaHodnota(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu());
-        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu(), body + GetBody());
+        const Extended body = CiselnaHodnota(m_promenne, QStringLiteral("BODY"), this, PredlohaTestu());
+        PrirazCislo(m_promenne, QStringLiteral("BODY"), this, PredlohaTestu(), body + GetBody());
         obnovStranky();
     } else if (kod == u"bodyc") {
         TrtKomponenta* budik = NajdiKomponentu(p.trimmed());
@@ -509,8 +509,8 @@ void TrtStranka::provedAkci(const TAkce& akce, const QString& komponenta, int, T
             throw EqxProvadeniTestuError(Format(Texty::sBudikNaStranceNeni, {p}));
         CasoveBody = true;
         Procento = budik->ProcentoBudiku();
-        const Extended body = CiselnaHodnota(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu());
-        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), this, PredlohaTestu(),
+        const Extended body = CiselnaHodnota(m_promenne, QStringLiteral("BODY"), this, PredlohaTestu());
+        PrirazCislo(m_promenne, QStringLiteral("BODY"), this, PredlohaTestu(),
                     body + static_cast<Extended>(GetBody()) * Procento / 100);
         obnovStranky();
     } else if (kod == u"prozr") {
@@ -553,50 +553,50 @@ void TrtStranka::provedPrirazeni(const QString& parametr)
     QString cil, vyraz;
     SplitAssignment(parametr, cil, vyraz);
     cil = cil.trimmed();
-    ZapsanaVlastnostPredlohy = false;
+    bool zapsanaPredloha = false;
     TbaseStranka* predloha = PredlohaTestu();
-    if (!JePromennaNeboZapisovatelnaVlastnost(PromenneZaBehu, cil, this, predloha))
+    if (!JePromennaNeboZapisovatelnaVlastnost(m_promenne, cil, this, predloha))
         throw EqxPrirazeniError(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
     if (JeVyrazPrilisVnoreny(vyraz)) {
         // No reading as a text can mend it: the numeric reading's own error is the one to show.
         try {
-            VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false);
+            VyhodnotCiselnyVyraz(m_promenne, vyraz, this, predloha, true, false);
         } catch (const Exception& e) {
             throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
         }
     }
-    switch (TypPromenne(PromenneZaBehu, cil, this, predloha)) {
+    switch (TypPromenne(m_promenne, cil, this, predloha)) {
     case TypText: {
         QString text;
         try {
-            text = VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, this, predloha, true, true);
+            text = VyhodnotRetezcovyVyraz(m_promenne, vyraz, this, predloha, true, true);
         } catch (const Exception& e) {
-            if (!KontrolaCiselnehoVyrazu(PromenneZaBehu, vyraz, this, predloha))
+            if (!KontrolaCiselnehoVyrazu(m_promenne, vyraz, this, predloha))
                 throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
-            text = FloatToStr(VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false));
+            text = FloatToStr(VyhodnotCiselnyVyraz(m_promenne, vyraz, this, predloha, true, false));
         }
-        PrirazText(PromenneZaBehu, cil, text, this, predloha);
+        zapsanaPredloha = PrirazText(m_promenne, cil, text, this, predloha);
         break;
     }
     case TypCislo:
     case TypCeleCislo: {
         Extended x;
         try {
-            x = VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, this, predloha, true, false);
+            x = VyhodnotCiselnyVyraz(m_promenne, vyraz, this, predloha, true, false);
         } catch (const Exception& e) {
-            if (!KontrolaRetezcovehoVyrazu(PromenneZaBehu, vyraz, this, predloha))
+            if (!KontrolaRetezcovehoVyrazu(m_promenne, vyraz, this, predloha))
                 throw EqxPrirazeniError(Texty::sNekorektniPravaStrana + u'\r' + e.Message());
-            x = StrToFloatAnySeparator(VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, this, predloha, true, true).trimmed());
+            x = StrToFloatAnySeparator(VyhodnotRetezcovyVyraz(m_promenne, vyraz, this, predloha, true, true).trimmed());
         }
-        if (TypPromenne(PromenneZaBehu, cil, this, predloha) == TypCeleCislo)
+        if (TypPromenne(m_promenne, cil, this, predloha) == TypCeleCislo)
             x = std::nearbyint(x);
-        PrirazCislo(PromenneZaBehu, cil, this, predloha, x);
+        zapsanaPredloha = PrirazCislo(m_promenne, cil, this, predloha, x);
         break;
     }
     default:
         throw EqxPrirazeniError(Format(Texty::sPromennaNeznamehoTypu, {cil}));
     }
-    if (ZapsanaVlastnostPredlohy)
+    if (zapsanaPredloha)
         Launcher->InvalidatePages();
 }
 
@@ -648,8 +648,10 @@ void TrtStranka::ZapisVysledkyDoZaznamu(const QString& komponenta)
 
 // ---------------------------------------------------------------------------------------------
 
-void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka* stranka, QString& result)
+void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka& strankaTextu, QString& result)
 {
+    TrtStranka* stranka = &strankaTextu;
+    TSeznamPromennych& promenne = strankaTextu.Promenne();
     result.clear();
     qsizetype otevrena = -1; // position of the opening bracket in the result
     bool uvnitr = false;
@@ -684,7 +686,7 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
                 if (IsInteger(cast.trimmed()))
                     desetinna = StrToInt(cast.trimmed());
             }
-            TbaseStranka* predloha = stranka ? stranka->PredlohaTestu() : nullptr;
+            TbaseStranka* predloha = stranka->PredlohaTestu();
             bool ok = false;
             bool cislo = false;
             Extended x = 0;
@@ -692,7 +694,7 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
             QString chyba;
             auto numeric = [&] {
                 try {
-                    x = VyhodnotCiselnyVyraz(PromenneZaBehu, vyraz, stranka, predloha, true, false);
+                    x = VyhodnotCiselnyVyraz(promenne, vyraz, stranka, predloha, true, false);
                     ok = cislo = true;
                 } catch (const Exception& e) {
                     chyba = e.Message();
@@ -700,7 +702,7 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
             };
             auto textual = [&] {
                 try {
-                    s = VyhodnotRetezcovyVyraz(PromenneZaBehu, vyraz, stranka, predloha, true, true);
+                    s = VyhodnotRetezcovyVyraz(promenne, vyraz, stranka, predloha, true, true);
                     ok = true;
                 } catch (const std::exception& e) {
                     chyba = ZpravaChyby(e);
@@ -710,9 +712,9 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
             const bool prilisVnoreny = JeVyrazPrilisVnoreny(vyraz);
             if (prilisVnoreny)
                 numeric();
-            else if (KontrolaCiselnehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
+            else if (KontrolaCiselnehoVyrazu(promenne, vyraz, stranka, predloha))
                 numeric();
-            else if (KontrolaRetezcovehoVyrazu(PromenneZaBehu, vyraz, stranka, predloha))
+            else if (KontrolaRetezcovehoVyrazu(promenne, vyraz, stranka, predloha))
                 textual();
             if (!ok && !prilisVnoreny) {
                 numeric();
@@ -727,7 +729,7 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
                     result += FloatToStrFixed(x, desetinna);
                 else
                     result += FloatToStr(x);
-            } else if (stranka && stranka->Launcher) {
+            } else if (stranka->Launcher) {
                 stranka->Launcher->ReportRunError(chbVyrazVTextu, stranka->Name(), komponenta, QString(), chyba, false);
             }
             uvnitr = false;

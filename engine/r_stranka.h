@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class TSeznamPromennych;
 class TTestLauncher;
 class TrtKomponenta;
 
@@ -23,8 +24,12 @@ struct TZaznamUdalosti {
 class TrtStranka : public TbaseStranka {
     Q_OBJECT
 public:
-    explicit TrtStranka(QWidget* parent = nullptr);
+    // The page reads and writes the variables of the list it is given: its launcher's, or a
+    // list of their own from those that make a page without a launcher.
+    explicit TrtStranka(TSeznamPromennych& promenne, QWidget* parent = nullptr);
     ~TrtStranka() override;
+
+    TSeznamPromennych& Promenne() const { return m_promenne; }
 
     TTestLauncher* Launcher = nullptr;
     // Lists of the page running now; while any runs, the page takes no input.
@@ -90,6 +95,7 @@ private:
     // The focusable components by tab order, as the record set it.
     QWidget* PrvniVTabulatoru() const;
 
+    TSeznamPromennych& m_promenne;
     bool m_zaviraLauncher = false;
     std::vector<TrtKomponenta*> m_komponenty;
     std::vector<std::pair<int, TrtKomponenta*>> m_poradiTab;
@@ -97,5 +103,6 @@ private:
 
 // Replaces every bracketed expression of a text by its value; an expression that cannot be
 // evaluated is reported (not fatal) and dropped. The component names the text's owner in the
-// report; the page's components and the master page's are visible to the expressions.
-void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka* stranka, QString& result);
+// report; the page's variables, its components and the master page's are visible to the
+// expressions.
+void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka& stranka, QString& result);

@@ -15,7 +15,7 @@ bool TDosazenyText::Obnov(QWidget& komponenta, const QString& autorsky)
     } probiha{m_probiha = true};
     m_ceka = false;
     QString vysledek;
-    SubstituteExpressions(autorsky, komponenta.objectName(), page, vysledek);
+    SubstituteExpressions(autorsky, komponenta.objectName(), *page, vysledek);
     m_hodnota = vysledek;
     return true;
 }

@@ -114,9 +114,14 @@ enum class TPublish { HardLink, Rename, CreateInPlace };
 
 } // namespace
 
-TRecordFileOps RecordFileOps = {hardLink, renameNoReplace};
+const TRecordFileOps& SystemRecordFileOps()
+{
+    static const TRecordFileOps ops = {hardLink, renameNoReplace};
+    return ops;
+}
 
-TRecordSaveResult SaveRecordLines(const QStringList& lines, const QString& baseName, QString* savedAs)
+TRecordSaveResult SaveRecordLines(const QStringList& lines, const QString& baseName, QString* savedAs,
+                                  const TRecordFileOps& ops)
 {
     const QString base = WinPath::Resolve(baseName);
     const QString folder = QFileInfo(base).absolutePath();
@@ -143,7 +148,7 @@ TRecordSaveResult SaveRecordLines(const QStringList& lines, const QString& baseN
             temp.emplace(folder, bytes, candidate);
         if (way == TPublish::HardLink) {
             // A hard link appears atomically and fails when the name exists: never overwrites.
-            if (RecordFileOps.HardLink(temp->Path().constData(), target.constData()) == 0)
+            if (ops.HardLink(temp->Path().constData(), target.constData()) == 0)
                 return saved();
             if (errno == EEXIST)
                 continue;
@@ -152,7 +157,7 @@ TRecordSaveResult SaveRecordLines(const QStringList& lines, const QString& baseN
             way = TPublish::Rename;
         }
         if (way == TPublish::Rename) {
-            if (RecordFileOps.RenameNoReplace(temp->Path().constData(), target.constData()) == 0) {
+            if (ops.RenameNoReplace(temp->Path().constData(), target.constData()) == 0) {
                 temp->Moved();
                 return saved();
             }

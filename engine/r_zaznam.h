@@ -9,15 +9,17 @@
 
 enum class TRecordSaveResult { Saved, AllNumbersTaken };
 
-// Raises EStreamError with the reason in Czech when the file cannot be written.
-TRecordSaveResult SaveRecordLines(const QStringList& lines, const QString& baseName, QString* savedAs = nullptr);
-
 // The two ways a finished temporary file takes its final name without replacing another file;
 // both return 0 or -1 with errno set, like the system calls they stand for. File systems without
 // hard links (FAT and exFAT sticks) refuse the first, some refuse the second as well; then the
-// file is created exclusively under its final name and written there. Tests replace them.
+// file is created exclusively under its final name and written there. Tests hand in their own.
 struct TRecordFileOps {
     int (*HardLink)(const char* from, const char* to);
     int (*RenameNoReplace)(const char* from, const char* to);
 };
-extern TRecordFileOps RecordFileOps;
+// The system calls themselves.
+const TRecordFileOps& SystemRecordFileOps();
+
+// Raises EStreamError with the reason in Czech when the file cannot be written.
+TRecordSaveResult SaveRecordLines(const QStringList& lines, const QString& baseName, QString* savedAs = nullptr,
+                                  const TRecordFileOps& ops = SystemRecordFileOps());

@@ -1,6 +1,7 @@
 #include "Akce.h"
 
 #include "EditorContext.h"
+#include "DokumentTestu.h"
 #include "d_stranka.h"
 #include "IkonyAkci.h"
 #include "Texty.h"
@@ -610,9 +611,11 @@ public:
     void ZobrazStromAkci() override { m_editor->ZobrazStromAkci(); }
     void NastavStranku(const TbaseStranka& stranka) override
     {
-        m_stranka = PopisStrankyProAkce(stranka);
+        // The variables are those of the test the page belongs to.
+        const auto* design = qobject_cast<const TdesignStranka*>(&stranka);
+        m_stranka = PopisStrankyProAkce(stranka, design ? &design->Jadro().Dokument().Promenne() : nullptr);
         m_editor->Stranka = &m_stranka;
-        if (const auto* design = qobject_cast<const TdesignStranka*>(&stranka))
+        if (design)
             m_editor->NastavZnazorneni(design->Jadro().NastaveniNavrhu().ZnazorneniRidicichStruktur);
     }
 

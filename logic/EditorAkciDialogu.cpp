@@ -46,12 +46,13 @@ std::vector<TPopisKomponenty> komponenty(const QWidget& stranka)
 
 } // namespace
 
-TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka)
+TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka, const TSeznamPromennych* promenne)
 {
     TPopisStranky p;
     p.Jmeno = stranka.Name();
     p.JePredloha = stranka.JePredloha();
     p.Komponenty = komponenty(stranka);
-    p.Promenne = PopisPromennych(PromenneTestu);
+    if (promenne)
+        p.Promenne = PopisPromennych(*promenne);
     return p;
 }

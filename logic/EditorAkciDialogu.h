@@ -4,7 +4,8 @@
 #include "PopisStranky.h"
 
 class TbaseStranka;
+class TSeznamPromennych;
 
 // The page's name, its components with their kinds and script properties, the master page's
-// components and the editor's variables.
-TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka);
+// components and the test's variables (none when no list is given).
+TPopisStranky PopisStrankyProAkce(const TbaseStranka& stranka, const TSeznamPromennych* promenne);

@@ -17,11 +17,8 @@
 #include "b_utils.h"
 #include "b_vyrazy_ciselne.h"
 #include "b_vyrazy_retezcove.h"
-#include "d_promenne.h"
 #include "d_stranka.h"
 #include "d_utils.h"
-#include "d_vyrazy_ciselne.h"
-#include "d_vyrazy_retezcove.h"
 
 namespace {
 
@@ -67,14 +64,6 @@ bool vZavorkach(const QString& text, QString& vnitrek)
         return false;
     vnitrek = text.mid(1, text.size() - 2);
     return true;
-}
-
-void vymazZpravyVyrazu()
-{
-    ChybyCiselnehoVyrazu.clear();
-    VarovaniRetezcovehoVyrazu.clear();
-    CiselnyVyrazJeRealny = false;
-    PouzitaPredloha = false;
 }
 
 } // namespace
@@ -179,7 +168,7 @@ void TKontrolaTestu::ZkontrolujTest(const TSeznamStranekTestu& stranky, TdesignS
         ZkontrolujStranku(predloha);
     ZkontrolujPrechody(stranky, prechody, pocetRadku, pocetSloupcu);
     // The evaluators' notices belong to this check only.
-    vymazZpravyVyrazu();
+    m_nalezy = {};
 }
 
 void TKontrolaTestu::ZkontrolujStranku(TdesignStranka* stranka)
@@ -288,7 +277,7 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
     QString cil, vyraz;
     SplitAssignment(parametr, cil, vyraz);
     cil = cil.trimmed();
-    PouzitaPredloha = false;
+    m_nalezy.PouzitaPredloha = false;
     TSkriptovaStranka* s = stranka;
     TSkriptovaStranka* p = m_predloha;
     auto informace = [&](const QString& zprava) { PridejZaznamChyby(1, jmenoStranky, -1, -1, zprava, detail, akce, vlastnik); };
@@ -300,12 +289,12 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
     // A text target: the right side is read as a string expression, with numbers turned to text.
     auto textovyCil = [&] {
         try {
-            VyhodnotRetezcovyVyrazVEditoru(vyraz, s, p, true, true);
-            for (const QString& z : VarovaniRetezcovehoVyrazu)
+            VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
+            for (const QString& z : m_nalezy.Varovani)
                 informace(z);
         } catch (const Exception& e) {
-            const QStringList varovani = VarovaniRetezcovehoVyrazu;
-            if (KontrolaCiselnehoVyrazuVEditoru(vyraz, s, p)) {
+            const QStringList varovani = m_nalezy.Varovani;
+            if (KontrolaCiselnehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
                 informace(Texty::sTextovaPromennaCiselnyVyraz);
             } else {
                 nekorektni(e.Message());
@@ -323,12 +312,12 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
                 upozorneni(z);
         };
         try {
-            VyhodnotCiselnyVyrazVEditoru(vyraz, s, p, true, true);
-            upozorneniVyrazu(ChybyCiselnehoVyrazu, CiselnyVyrazJeRealny);
+            VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
+            upozorneniVyrazu(m_nalezy.Chyby, m_nalezy.JeRealny);
         } catch (const Exception& e) {
-            const QStringList chyby = ChybyCiselnehoVyrazu;
-            const bool realny = CiselnyVyrazJeRealny;
-            if (!JeVyrazPrilisVnoreny(vyraz) && KontrolaRetezcovehoVyrazuVEditoru(vyraz, s, p)) {
+            const QStringList chyby = m_nalezy.Chyby;
+            const bool realny = m_nalezy.JeRealny;
+            if (!JeVyrazPrilisVnoreny(vyraz) && KontrolaRetezcovehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
                 upozorneni(Texty::sCiselnaPromennaRetezcovyVyraz);
             } else {
                 nekorektni(e.Message());
@@ -337,10 +326,10 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
         }
     };
     try {
-        if (ExistujePromennaNeboZapisovatelnaVlastnost(cil, s, p)) {
-            switch (TypPromenneNeboVlastnosti(cil, s, p)) {
+        if (JePromennaNeboZapisovatelnaVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
+            switch (TypPromenne(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
             case TypText:
-                if (JeLogickaVlastnost(cil, s, p)) {
+                if (JeLogickaPromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
                     const QString pravy = vyraz.trimmed();
                     if (JeTextovaKonstanta(pravy)) {
                         const QString velky = pravy.toUpper();
@@ -364,12 +353,12 @@ void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka
                 chyba(Format(Texty::sPromennaNeznamehoTypu, {cil}));
                 break;
             }
-        } else if (ExistujePromennaNeboVlastnost(cil, s, p)) {
+        } else if (JePromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
             chyba(Format(Texty::sVlastnostJenProCteni, {cil.toUpper()}));
         } else {
             chyba(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
         }
-        if (PouzitaPredloha)
+        if (m_nalezy.PouzitaPredloha)
             upozorneni(Texty::sAkceZPredlohy);
     } catch (const Exception& e) {
         chyba(e.Message());
@@ -421,15 +410,15 @@ bool TKontrolaTestu::zkontrolujPorovnani(const QString& parametr, TdesignStranka
     QString levy, op, pravy;
     SplitComparison(parametr, levy, op, pravy);
     try {
-        VyhodnotCiselnyVyrazVEditoru(levy, stranka, m_predloha, false, true);
-        VyhodnotCiselnyVyrazVEditoru(pravy, stranka, m_predloha, false, true);
+        VyhodnotCiselnyVyraz(m_promenne, levy, stranka, m_predloha, false, true, &m_nalezy);
+        VyhodnotCiselnyVyraz(m_promenne, pravy, stranka, m_predloha, false, true, &m_nalezy);
         return true;
     } catch (const Exception& e) {
         chyba = e.Message();
     }
     try {
-        VyhodnotRetezcovyVyrazVEditoru(levy, stranka, m_predloha, false, true);
-        VyhodnotRetezcovyVyrazVEditoru(pravy, stranka, m_predloha, false, true);
+        VyhodnotRetezcovyVyraz(m_promenne, levy, stranka, m_predloha, false, true, &m_nalezy);
+        VyhodnotRetezcovyVyraz(m_promenne, pravy, stranka, m_predloha, false, true, &m_nalezy);
         return true;
     } catch (const Exception& e) {
         chyba = e.Message();
@@ -536,22 +525,22 @@ void TKontrolaTestu::zkontrolujVyraz(const QString& text, const QString& obsah, 
 
     TSkriptovaStranka* s = stranka;
     TSkriptovaStranka* p = m_predloha;
-    vymazZpravyVyrazu();
+    m_nalezy = {};
     bool ciselny = true;
     try {
-        if (KontrolaCiselnehoVyrazuVEditoru(vyraz, s, p)) {
-            VyhodnotCiselnyVyrazVEditoru(vyraz, s, p, false, true);
-        } else if (KontrolaRetezcovehoVyrazuVEditoru(vyraz, s, p)) {
+        if (KontrolaCiselnehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
+            VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, false, true, &m_nalezy);
+        } else if (KontrolaRetezcovehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
             ciselny = false;
-            VyhodnotRetezcovyVyrazVEditoru(vyraz, s, p, false, true);
+            VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, false, true, &m_nalezy);
         } else {
             try {
-                VyhodnotCiselnyVyrazVEditoru(vyraz, s, p, true, true);
+                VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
             } catch (const Exception&) {
                 if (JeVyrazPrilisVnoreny(vyraz))
                     throw;
                 ciselny = false;
-                VyhodnotRetezcovyVyrazVEditoru(vyraz, s, p, true, true);
+                VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
             }
         }
     } catch (const Exception& e) {
@@ -560,16 +549,16 @@ void TKontrolaTestu::zkontrolujVyraz(const QString& text, const QString& obsah, 
     }
 
     if (ciselny) {
-        for (const QString& z : ChybyCiselnehoVyrazu)
+        for (const QString& z : m_nalezy.Chyby)
             PridejZaznamChyby(2, jmenoStranky, -1, -1, z, detailUpozorneni, akce, vlastnik);
     } else {
-        for (const QString& z : VarovaniRetezcovehoVyrazu)
+        for (const QString& z : m_nalezy.Varovani)
             PridejZaznamChyby(1, jmenoStranky, -1, -1, z, detailUpozorneni, akce, vlastnik);
         if (sMisty)
             PridejZaznamChyby(1, jmenoStranky, -1, -1, Texty::sDesetinnaMistaIgnorovana, detailUpozorneni, akce,
                               vlastnik);
     }
-    if (PouzitaPredloha)
+    if (m_nalezy.PouzitaPredloha)
         PridejZaznamChyby(2, jmenoStranky, -1, -1, Texty::sVyrazVTextuZPredlohy, {}, akce, vlastnik);
 }
 
@@ -584,7 +573,8 @@ void TKontrolaTestu::ZkontrolujEditacniRadek(QWidget* komponenta, TdesignStranka
     // A bracketed value whose inside the numeric checker refuses.
     auto chybnyVyraz = [&](const QString& hodnota) {
         QString vnitrek;
-        return vZavorkach(hodnota, vnitrek) && !KontrolaCiselnehoVyrazuVEditoru(vnitrek, stranka, m_predloha);
+        return vZavorkach(hodnota, vnitrek) &&
+               !KontrolaCiselnehoVyrazu(m_promenne, vnitrek, stranka, m_predloha, &m_nalezy);
     };
     switch (edit->EditType()) {
     case etString:

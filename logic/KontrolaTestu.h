@@ -3,12 +3,15 @@
 // lines and lists what is wrong or doubtful, each finding with its text, severity and place. It
 // changes nothing in the test and needs no window; TfrmKontrolaTestu runs it and shows the
 // findings.
+#include "b_vyrazy_ciselne.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 class TAkceList;
+class TSeznamPromennych;
 class TdesignStranka;
 class TSeznamStranekTestu;
 class QWidget;
@@ -32,8 +35,11 @@ struct TVysledekKontroly {
     TZaznamChyby Zaznam;
 };
 
+// Expressions are checked against the variables of the test under check, handed in.
 class TKontrolaTestu {
 public:
+    explicit TKontrolaTestu(const TSeznamPromennych& promenne) : m_promenne(promenne) {}
+
     // The findings in the order found, and the counts of errors and warnings among them.
     std::vector<TVysledekKontroly> Vysledky;
     int PocetChyb = 0;
@@ -82,6 +88,9 @@ private:
     bool zkontrolujPorovnani(const QString& parametr, TdesignStranka* stranka, QString& chyba);
     QString nazevAkce(const QString& kod) const;
 
+    const TSeznamPromennych& m_promenne;
     // The master page of the test under check; names resolve on it too.
     TdesignStranka* m_predloha = nullptr;
+    // What the expressions of the current item found besides their values.
+    TNalezyVyrazu m_nalezy;
 };

@@ -32,56 +32,20 @@ void NastavCiselnouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, Exte
     OznamZmenuPromennych(seznam);
 }
 
-void PridejPromennouBody()
-{
-    VytvorPromennouBody(PromenneTestu);
-}
-
 void PridejPromennou(TDokumentTestu& dokument, const QString& jmeno, int typ)
 {
-    VytvorPromennou(PromenneTestu, jmeno, typ);
+    VytvorPromennou(dokument.Promenne(), jmeno, typ);
     dokument.ZmenaPromennych();
 }
 
 void ZrusPromennou(TDokumentTestu& dokument, const QString& jmeno)
 {
-    ZrusPromennouVSeznamu(PromenneTestu, jmeno);
+    ZrusPromennouVSeznamu(dokument.Promenne(), jmeno);
     dokument.ZmenaPromennych();
 }
 
 void ZrusVsechnyPromenne(TDokumentTestu& dokument)
 {
-    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
+    ZrusVsechnyPromenneVSeznamu(dokument.Promenne());
     dokument.ZmenaPromennych();
-}
-
-bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
-{
-    return JePromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha);
-}
-
-bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,
-                                                TSkriptovaStranka* predloha)
-{
-    return JePromennaNeboZapisovatelnaVlastnost(PromenneTestu, jmeno, stranka, predloha);
-}
-
-int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
-{
-    return TypPromenne(PromenneTestu, jmeno, stranka, predloha);
-}
-
-bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
-{
-    return JeLogickaPromennaNeboVlastnost(PromenneTestu, jmeno, stranka, predloha);
-}
-
-void NastavPocatecniCislo(const QString& jmeno, Extended cislo)
-{
-    NastavPocatecniCisloPromenne(PromenneTestu, jmeno, cislo);
-}
-
-void NastavPocatecniText(const QString& jmeno, const QString& text)
-{
-    NastavPocatecniTextPromenne(PromenneTestu, jmeno, text);
 }

@@ -1,13 +1,12 @@
 #pragma once
-// The editor's binding of the shared variable operations: the editor keeps the test's variables
-// in `PromenneTestu`, and every change made here marks the given test document changed.
+// The editor's binding of the shared variable operations: the test's variables are its
+// document's, and every change made here marks that document changed.
 #include "Extended.h"
 
 #include <QString>
 
 class TDokumentTestu;
 class TSeznamPromennych;
-class TSkriptovaStranka;
 
 int IndexPromenne(const TSeznamPromennych& seznam, const QString& jmeno);
 // Sets the current value of a variable of the given list; a missing name does nothing, a
@@ -15,17 +14,8 @@ int IndexPromenne(const TSeznamPromennych& seznam, const QString& jmeno);
 void NastavTextovouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, const QString& text);
 void NastavCiselnouHodnotu(TSeznamPromennych& seznam, const QString& jmeno, Extended cislo);
 
-void PridejPromennouBody();
 // typ: 1 text, 2 number. An existing name changes nothing, but the test is marked changed.
 void PridejPromennou(TDokumentTestu& dokument, const QString& jmeno, int typ);
 void ZrusPromennou(TDokumentTestu& dokument, const QString& jmeno);
 // "BODY" goes too.
 void ZrusVsechnyPromenne(TDokumentTestu& dokument);
-
-bool ExistujePromennaNeboVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
-bool ExistujePromennaNeboZapisovatelnaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka,
-                                                TSkriptovaStranka* predloha);
-int TypPromenneNeboVlastnosti(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
-bool JeLogickaVlastnost(const QString& jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
-void NastavPocatecniCislo(const QString& jmeno, Extended cislo);
-void NastavPocatecniText(const QString& jmeno, const QString& text);

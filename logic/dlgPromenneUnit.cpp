@@ -7,7 +7,7 @@
 #include "Texty.h"
 #include "Vlastnosti.h"
 #include "b_utils.h"
-#include "d_promenne.h"
+#include "b_promenne.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
 
@@ -68,7 +68,8 @@ void VycentrujNadOknem(QWidget* dialog, QWidget* okno)
 
 // ---------------------------------------------------------------- definition
 
-TdlgDefNovePromenne::TdlgDefNovePromenne(QWidget* parent) : QDialog(parent)
+TdlgDefNovePromenne::TdlgDefNovePromenne(const TSeznamPromennych& promenne, QWidget* parent)
+    : QDialog(parent), m_promenne(promenne)
 {
     setObjectName(QStringLiteral("dlgDefNovePromenne"));
     setWindowTitle(Texty::sDefiniceNovePromenne);
@@ -147,7 +148,7 @@ bool TdlgDefNovePromenne::Zkontroluj()
         chyba(Format(Texty::sNeniPlatnyIdentifikatorPromenne, {jmeno}), m_jmeno);
         return false;
     }
-    const bool existuje = ExistujePromennaNeboVlastnost(jmeno, nullptr, nullptr);
+    const bool existuje = JePromennaNeboVlastnost(m_promenne, jmeno, nullptr, nullptr);
     if (PuvodniJmeno.isEmpty() ? existuje : (jmeno != PuvodniJmeno && existuje)) {
         chyba(Format(Texty::sPromennaUzExistuje, {jmeno}), m_jmeno);
         return false;

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TqxEdit;
+class TSeznamPromennych;
 
 // A read-only field as the editor shows one: greyed and skipped by Tab.
 void NastavJenProCteni(QLineEdit* edit);
@@ -18,7 +19,8 @@ void VycentrujNadOknem(QWidget* dialog, QWidget* okno);
 class TdlgDefNovePromenne : public QDialog {
     Q_OBJECT
 public:
-    explicit TdlgDefNovePromenne(QWidget* parent = nullptr);
+    // The name is checked against the variables of the list (the test's own).
+    explicit TdlgDefNovePromenne(const TSeznamPromennych& promenne, QWidget* parent = nullptr);
 
     // The name of the variable being edited, empty for a new one.
     QString PuvodniJmeno;
@@ -40,6 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    const TSeznamPromennych& m_promenne;
     QLineEdit* m_jmeno;
     QComboBox* m_typ;
     TqxEdit* m_pocReal;

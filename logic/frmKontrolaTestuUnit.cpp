@@ -191,7 +191,7 @@ QSize TVysledekKontrolyDelegate::sizeHint(const QStyleOptionViewItem& option, co
 // ---------------------------------------------------------------- the window
 
 TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
-    : TMagneticDockableForm(parent), m_jadro(jadro)
+    : TMagneticDockableForm(parent), m_jadro(jadro), m_kontrola(jadro.Dokument().Promenne())
 {
     setObjectName(QStringLiteral("frmKontrolaTestu"));
     setWindowTitle(Texty::sKontrolaTestu);

@@ -241,7 +241,7 @@ void TfrmSeznamPromennych::AktualizujAkce(int radek)
 
 void TfrmSeznamPromennych::ZobrazPocatecniHodnoty()
 {
-    m_model->ZobrazPocatecniHodnoty(PromenneTestu);
+    m_model->ZobrazPocatecniHodnoty(m_jadro.Dokument().Promenne());
     if (m_model->Pocet() > 0)
         VyberRadek(0);
 }
@@ -249,14 +249,18 @@ void TfrmSeznamPromennych::ZobrazPocatecniHodnoty()
 void TfrmSeznamPromennych::ZobrazAktualniHodnoty()
 {
     const QString vybrana = jmenoRadku(VybranyRadek());
-    m_model->ZobrazAktualniHodnoty(PromenneZaBehu);
+    // The values are the run's, which its launcher holds; without one there is no run to show.
+    if (m_launcher)
+        m_model->ZobrazAktualniHodnoty(m_launcher->Promenne());
+    else
+        m_model->ZobrazAktualniHodnoty(TSeznamPromennych());
     const int radek = m_model->IndexJmena(vybrana);
     VyberRadek(radek >= 0 ? radek : 0);
 }
 
 void TfrmSeznamPromennych::DefinujNovouPromennou()
 {
-    TdlgDefNovePromenne dlg(this);
+    TdlgDefNovePromenne dlg(m_jadro.Dokument().Promenne(), this);
     dlg.setWindowTitle(Texty::sDefiniceNovePromenne);
     dlg.PuvodniJmeno.clear();
     VycentrujNadOknem(&dlg, this);
@@ -264,10 +268,10 @@ void TfrmSeznamPromennych::DefinujNovouPromennou()
         const QString jmeno = dlg.EditJmeno()->text();
         if (dlg.Typ() == TypCislo) {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
-            NastavPocatecniCislo(jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
+            NastavPocatecniCisloPromenne(m_jadro.Dokument().Promenne(), jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
         } else {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypText);
-            NastavPocatecniText(jmeno, dlg.EditPocString()->text());
+            NastavPocatecniTextPromenne(m_jadro.Dokument().Promenne(), jmeno, dlg.EditPocString()->text());
         }
         ZobrazPocatecniHodnoty();
         VyberRadek(m_model->IndexJmena(jmeno));
@@ -281,7 +285,7 @@ void TfrmSeznamPromennych::EditujVybranouPromennou()
     if (!m_jadro.Dokument().TestOtevren() || m_rezim != rpEditace || radek < 0)
         return;
     const TRadekPromenne puvodni = m_model->Radek(radek);
-    TdlgDefNovePromenne dlg(this);
+    TdlgDefNovePromenne dlg(m_jadro.Dokument().Promenne(), this);
     dlg.setWindowTitle(Texty::sEditacePromenne);
     dlg.EditJmeno()->setText(puvodni.Jmeno);
     dlg.PuvodniJmeno = puvodni.Jmeno;
@@ -305,10 +309,10 @@ void TfrmSeznamPromennych::EditujVybranouPromennou()
         ZrusPromennou(m_jadro.Dokument(), puvodni.Jmeno);
         if (dlg.Typ() == TypCislo) {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
-            NastavPocatecniCislo(jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
+            NastavPocatecniCisloPromenne(m_jadro.Dokument().Promenne(), jmeno, StrToFloatAnySeparator(dlg.EditPocReal()->text()));
         } else {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypText);
-            NastavPocatecniText(jmeno, dlg.EditPocString()->text());
+            NastavPocatecniTextPromenne(m_jadro.Dokument().Promenne(), jmeno, dlg.EditPocString()->text());
         }
         ZobrazPocatecniHodnoty();
         VyberRadek(m_model->IndexJmena(jmeno));
@@ -339,12 +343,13 @@ void TfrmSeznamPromennych::ZmenHodnotuPromenne()
     TdlgZmenaHodnotyPromenne dlg(this);
     dlg.Nastav(r.Jmeno, r.Typ, r.Hodnota);
     VycentrujNadOknem(&dlg, this);
-    if (dlg.exec() == QDialog::Accepted) {
+    if (dlg.exec() == QDialog::Accepted && m_launcher) {
         try {
             if (r.Typ == TypCislo)
-                NastavCiselnouHodnotu(PromenneZaBehu, r.Jmeno, StrToFloatAnySeparator(dlg.edtHodnotaR()->text()));
+                NastavCiselnouHodnotu(m_launcher->Promenne(), r.Jmeno,
+                                      StrToFloatAnySeparator(dlg.edtHodnotaR()->text()));
             else
-                NastavTextovouHodnotu(PromenneZaBehu, r.Jmeno, dlg.edtHodnotaS()->text());
+                NastavTextovouHodnotu(m_launcher->Promenne(), r.Jmeno, dlg.edtHodnotaS()->text());
         } catch (const Exception& e) {
             // The run may have ended and another test's list taken its place meanwhile.
             ShowDlgMsg(e.Message(), dmkError, dmbOK);
@@ -373,16 +378,16 @@ void TfrmSeznamPromennych::UlozHodnotyZMrizky()
         return;
     for (int i = 0; i < m_model->Pocet(); ++i) {
         const TRadekPromenne& r = m_model->Radek(i);
-        TPromenna* p = PromenneTestu.Najdi(r.Jmeno);
+        TPromenna* p = m_jadro.Dokument().Promenne().Najdi(r.Jmeno);
         // Only a value that differs from what the list holds is taken over, so a number the grid
         // shows rounded keeps its full precision.
         if (!p || p->Typ != r.Typ
             || TPromenneModel::TextHodnoty(p->Typ, p->PocatecniText, p->PocatecniCislo) == r.Hodnota)
             continue;
         if (r.Typ == TypCislo && IsReal(r.Hodnota))
-            NastavPocatecniCislo(r.Jmeno, StrToFloatAnySeparator(r.Hodnota));
+            NastavPocatecniCisloPromenne(m_jadro.Dokument().Promenne(), r.Jmeno, StrToFloatAnySeparator(r.Hodnota));
         else if (r.Typ == TypText)
-            NastavPocatecniText(r.Jmeno, r.Hodnota);
+            NastavPocatecniTextPromenne(m_jadro.Dokument().Promenne(), r.Jmeno, r.Hodnota);
     }
 }
 

@@ -33,12 +33,6 @@ int porovnejVelkymi(QStringView jmeno, const QString& klic)
     return jmeno.size() < klic.size() ? -1 : 1;
 }
 
-TSeznamPromennych* novySeznamSBody(TSeznamPromennych& s)
-{
-    VytvorPromennouBody(s);
-    return &s;
-}
-
 struct TCil {
     TSkriptovyObjekt* objekt = nullptr;
     bool zPredlohy = false;
@@ -70,7 +64,7 @@ TSkriptovyObjekt* naStrance(QStringView komponenta, TSkriptovaStranka* stranka)
 }
 
 // The whole resolution order; the master page's own properties are not reachable.
-TCil vyres(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+TCil vyres(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
     TCil cil;
     QStringView komponenta;
@@ -80,7 +74,8 @@ TCil vyres(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* pre
         cil.objekt = predloha->KomponentaSkriptu(komponenta);
         if (cil.objekt) {
             cil.zPredlohy = true;
-            PouzitaPredloha = true;
+            if (pouzitaPredloha)
+                *pouzitaPredloha = true;
         }
     }
     return cil;
@@ -99,7 +94,7 @@ bool maZapisovatelnou(TSkriptovyObjekt* objekt, QStringView vlastnost)
 }
 
 // A component of the master page that has the property (never the master page itself).
-bool naPredloze(QStringView jmeno, TSkriptovaStranka* predloha, bool zapisovatelna)
+bool naPredloze(QStringView jmeno, TSkriptovaStranka* predloha, bool zapisovatelna, bool* pouzitaPredloha)
 {
     if (!predloha)
         return false;
@@ -107,18 +102,17 @@ bool naPredloze(QStringView jmeno, TSkriptovaStranka* predloha, bool zapisovatel
     rozdel(jmeno, komponenta, vlastnost);
     TSkriptovyObjekt* k = predloha->KomponentaSkriptu(komponenta);
     const bool ano = zapisovatelna ? maZapisovatelnou(k, vlastnost) : (k && MaVlastnost(*k, vlastnost));
-    if (ano)
-        PouzitaPredloha = true;
+    if (ano && pouzitaPredloha)
+        *pouzitaPredloha = true;
     return ano;
 }
 
-void poZapisuDoPredlohy(TSeznamPromennych& seznam, const TCil& cil, TSkriptovaStranka* predloha)
+bool poZapisuDoPredlohy(TSeznamPromennych& seznam, const TCil& cil, TSkriptovaStranka* predloha)
 {
     if (!cil.zPredlohy)
-        return;
-    PouzitaPredloha = true;
-    ZapsanaVlastnostPredlohy = true;
+        return false;
     emit seznam.ZmenaVlastnostiPredlohy(predloha);
+    return true;
 }
 
 } // namespace
@@ -180,15 +174,6 @@ void TSeznamPromennych::Odeber(int i)
     m_generace = novaGenerace();
 }
 
-TSeznamPromennych PromenneZaBehu;
-TSeznamPromennych PromenneTestu;
-namespace {
-[[maybe_unused]] TSeznamPromennych* const bodyZaBehu = novySeznamSBody(PromenneZaBehu);
-[[maybe_unused]] TSeznamPromennych* const bodyTestu = novySeznamSBody(PromenneTestu);
-} // namespace
-
-bool PouzitaPredloha = false;
-bool ZapsanaVlastnostPredlohy = false;
 
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno) { return seznam.IndexOf(jmeno); }
 
@@ -256,13 +241,13 @@ bool JeVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka)
 }
 
 bool JePromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                             TSkriptovaStranka* predloha)
+                             TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
     if (seznam.IndexOf(jmeno) >= 0)
         return true;
     if (JeVlastnostKomponenty(jmeno, stranka))
         return true;
-    return naPredloze(jmeno, predloha, false);
+    return naPredloze(jmeno, predloha, false, pouzitaPredloha);
 }
 
 bool JeZapisovatelnaVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka)
@@ -273,41 +258,44 @@ bool JeZapisovatelnaVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* st
 }
 
 bool JePromennaNeboZapisovatelnaVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
-                                          TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+                                          TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                          bool* pouzitaPredloha)
 {
     if (seznam.IndexOf(jmeno) >= 0)
         return true;
     if (JeZapisovatelnaVlastnostKomponenty(jmeno, stranka))
         return true;
-    return naPredloze(jmeno, predloha, true);
+    return naPredloze(jmeno, predloha, true, pouzitaPredloha);
 }
 
-int TypVlastnostiKomponenty(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+int TypVlastnostiKomponenty(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                            bool* pouzitaPredloha)
 {
-    const TCil cil = vyres(jmeno, stranka, predloha);
+    const TCil cil = vyres(jmeno, stranka, predloha, pouzitaPredloha);
     return cil.objekt ? TypVlastnosti(*cil.objekt, cil.vlastnost) : 0;
 }
 
 int TypPromenne(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                TSkriptovaStranka* predloha)
+                TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
     if (const TPromenna* p = seznam.Najdi(jmeno))
         return p->Typ;
-    return TypVlastnostiKomponenty(jmeno, stranka, predloha);
+    return TypVlastnostiKomponenty(jmeno, stranka, predloha, pouzitaPredloha);
 }
 
 bool JeLogickaPromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
-                                    TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+                                    TSkriptovaStranka* stranka, TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
     if (seznam.IndexOf(jmeno) >= 0)
         return false;
-    const TCil cil = vyres(jmeno, stranka, predloha);
+    const TCil cil = vyres(jmeno, stranka, predloha, pouzitaPredloha);
     return cil.objekt && JeVlastnostLogicka(*cil.objekt, cil.vlastnost);
 }
 
-Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                  bool* pouzitaPredloha)
 {
-    const TCil cil = vyres(jmeno, stranka, predloha);
+    const TCil cil = vyres(jmeno, stranka, predloha, pouzitaPredloha);
     if (!cil.objekt)
         return 0;
     const TPopisVlastnosti& p = PopisVlastnosti(*cil.objekt, cil.vlastnost);
@@ -319,38 +307,39 @@ Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka,
 }
 
 Extended CiselnaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                        TSkriptovaStranka* predloha)
+                        TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
     if (const TPromenna* p = seznam.Najdi(jmeno))
         return p->Cislo;
-    return CiselnaHodnotaVlastnosti(jmeno, stranka, predloha);
+    return CiselnaHodnotaVlastnosti(jmeno, stranka, predloha, pouzitaPredloha);
 }
 
-QString TextovaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha)
+QString TextovaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                 bool* pouzitaPredloha)
 {
-    const TCil cil = vyres(jmeno, stranka, predloha);
+    const TCil cil = vyres(jmeno, stranka, predloha, pouzitaPredloha);
     return cil.objekt ? VlastnostJakoText(*cil.objekt, cil.vlastnost) : QString();
 }
 
 QString TextovaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                       TSkriptovaStranka* predloha)
+                       TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
     if (const TPromenna* p = seznam.Najdi(jmeno))
         return p->Text;
-    return TextovaHodnotaVlastnosti(jmeno, stranka, predloha);
+    return TextovaHodnotaVlastnosti(jmeno, stranka, predloha, pouzitaPredloha);
 }
 
 QString HodnotaJakoText(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                        TSkriptovaStranka* predloha)
+                        TSkriptovaStranka* predloha, bool* pouzitaPredloha)
 {
-    switch (TypPromenne(seznam, jmeno, stranka, predloha)) {
+    switch (TypPromenne(seznam, jmeno, stranka, predloha, pouzitaPredloha)) {
     case TypText:
-        return TextovaHodnota(seznam, jmeno, stranka, predloha);
+        return TextovaHodnota(seznam, jmeno, stranka, predloha, pouzitaPredloha);
     case TypCislo:
-        return FloatToStr(CiselnaHodnota(seznam, jmeno, stranka, predloha));
+        return FloatToStr(CiselnaHodnota(seznam, jmeno, stranka, predloha, pouzitaPredloha));
     case TypCeleCislo: {
         // Halves go to the even neighbour, as the platform's rounding does.
-        const Extended v = std::nearbyint(CiselnaHodnota(seznam, jmeno, stranka, predloha));
+        const Extended v = std::nearbyint(CiselnaHodnota(seznam, jmeno, stranka, predloha, pouzitaPredloha));
         if (std::isfinite(v) && std::fabs(v) < 9.2e18L)
             return IntToStr(static_cast<std::int64_t>(v));
         return FloatToStr(v);
@@ -360,7 +349,7 @@ QString HodnotaJakoText(const TSeznamPromennych& seznam, QStringView jmeno, TSkr
     }
 }
 
-void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStranka* stranka,
+bool PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStranka* stranka,
                  TSkriptovaStranka* predloha, Extended x)
 {
     if (TPromenna* p = seznam.Najdi(jmeno)) {
@@ -368,20 +357,20 @@ void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStra
             throw EqxPrirazeniError(Format(Texty::sPromennaNeniCiselna, {jmeno}));
         p->Cislo = x;
         OznamZmenuPromennych(seznam);
-        return;
+        return false;
     }
     if (!stranka)
-        return;
+        return false;
     if (!JePromennaNeboZapisovatelnaVlastnost(seznam, jmeno, stranka, predloha))
         throw EqxPrirazeniError(Format(Texty::sVlastnostJenProCteni, {jmeno}));
-    const TCil cil = vyres(jmeno, stranka, predloha);
+    const TCil cil = vyres(jmeno, stranka, predloha, nullptr);
     if (!cil.objekt)
-        return;
+        return false;
     NastavVlastnost(*cil.objekt, cil.vlastnost, FloatToStr(x));
-    poZapisuDoPredlohy(seznam, cil, predloha);
+    return poZapisuDoPredlohy(seznam, cil, predloha);
 }
 
-void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
+bool PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
                 TSkriptovaStranka* predloha)
 {
     if (TPromenna* p = seznam.Najdi(jmeno)) {
@@ -389,16 +378,16 @@ void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& 
             throw EqxPrirazeniError(Format(Texty::sPromennaNeniText, {jmeno}));
         p->Text = text;
         OznamZmenuPromennych(seznam);
-        return;
+        return false;
     }
     if (!stranka)
-        return;
-    const TCil cil = vyres(jmeno, stranka, predloha);
+        return false;
+    const TCil cil = vyres(jmeno, stranka, predloha, nullptr);
     if (!cil.objekt)
-        return;
+        return false;
     NastavVlastnost(*cil.objekt, cil.vlastnost, text);
     cil.objekt->PoPrirazeniTextu();
-    poZapisuDoPredlohy(seznam, cil, predloha);
+    return poZapisuDoPredlohy(seznam, cil, predloha);
 }
 
 void OznamZmenuPromennych(TSeznamPromennych& seznam) { emit seznam.Zmena(); }

@@ -74,15 +74,6 @@ private:
 // Names of variables are kept and compared in this form.
 QString JmenoPromenneVelkymi(QStringView jmeno);
 
-// The run-time list and the editor's list, each holding "BODY" from program start.
-extern TSeznamPromennych PromenneZaBehu;
-extern TSeznamPromennych PromenneTestu;
-
-// Set by any lookup, read or write that found the named component on the master page.
-extern bool PouzitaPredloha;
-// Set when a write changed a property of a master-page component.
-extern bool ZapsanaVlastnostPredlohy;
-
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno);
 void VytvorPromennouBody(TSeznamPromennych& seznam);
 bool VytvorPromennou(TSeznamPromennych& seznam, const QString& jmeno, int typ);
@@ -92,28 +83,36 @@ void ObnovPocatecniHodnoty(TSeznamPromennych& seznam);
 void NastavPocatecniCisloPromenne(TSeznamPromennych& seznam, const QString& jmeno, Extended cislo);
 void NastavPocatecniTextPromenne(TSeznamPromennych& seznam, const QString& jmeno, const QString& text);
 
+// The lookups and reads below that take `pouzitaPredloha` set it (and never clear it) when they
+// find the named component on the master page.
 bool JeVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka);
 bool JePromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                             TSkriptovaStranka* predloha);
+                             TSkriptovaStranka* predloha, bool* pouzitaPredloha = nullptr);
 bool JeZapisovatelnaVlastnostKomponenty(QStringView jmeno, TSkriptovaStranka* stranka);
 bool JePromennaNeboZapisovatelnaVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
-                                          TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
-int TypVlastnostiKomponenty(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+                                          TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                          bool* pouzitaPredloha = nullptr);
+int TypVlastnostiKomponenty(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                            bool* pouzitaPredloha = nullptr);
 int TypPromenne(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                TSkriptovaStranka* predloha);
+                TSkriptovaStranka* predloha, bool* pouzitaPredloha = nullptr);
 bool JeLogickaPromennaNeboVlastnost(const TSeznamPromennych& seznam, QStringView jmeno,
-                                    TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
-Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+                                    TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                    bool* pouzitaPredloha = nullptr);
+Extended CiselnaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                  bool* pouzitaPredloha = nullptr);
 Extended CiselnaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                        TSkriptovaStranka* predloha);
-QString TextovaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha);
+                        TSkriptovaStranka* predloha, bool* pouzitaPredloha = nullptr);
+QString TextovaHodnotaVlastnosti(QStringView jmeno, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
+                                 bool* pouzitaPredloha = nullptr);
 QString TextovaHodnota(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                       TSkriptovaStranka* predloha);
+                       TSkriptovaStranka* predloha, bool* pouzitaPredloha = nullptr);
 QString HodnotaJakoText(const TSeznamPromennych& seznam, QStringView jmeno, TSkriptovaStranka* stranka,
-                        TSkriptovaStranka* predloha);
-void PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStranka* stranka,
+                        TSkriptovaStranka* predloha, bool* pouzitaPredloha = nullptr);
+// Both writes return whether they changed a property of a master-page component.
+bool PrirazCislo(TSeznamPromennych& seznam, const QString& jmeno, TSkriptovaStranka* stranka,
                  TSkriptovaStranka* predloha, Extended x);
-void PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
+bool PrirazText(TSeznamPromennych& seznam, const QString& jmeno, const QString& text, TSkriptovaStranka* stranka,
                 TSkriptovaStranka* predloha);
 // Announces a write to a variable of the list.
 void OznamZmenuPromennych(TSeznamPromennych& seznam);

@@ -16,9 +16,6 @@
 #include <cstdlib>
 #include <string>
 
-QStringList ChybyCiselnehoVyrazu;
-bool CiselnyVyrazJeRealny = false;
-
 namespace {
 
 // Nesting beyond this is refused instead of running the stack out.
@@ -389,9 +386,10 @@ private:
 class TVykonavac {
 public:
     TVykonavac(const TSeznamPromennych& seznam, TSkriptovaStranka* stranka, TSkriptovaStranka* predloha,
-               bool povolitPrevod, bool jenKontrola, bool jeKontrolor, bool& realny)
+               bool povolitPrevod, bool jenKontrola, bool jeKontrolor, bool& realny, TNalezyVyrazu* nalezy)
         : m_seznam(seznam), m_stranka(stranka), m_predloha(predloha),
-          m_povolitPrevod(povolitPrevod), m_jenKontrola(jenKontrola), m_jeKontrolor(jeKontrolor), m_realny(realny)
+          m_povolitPrevod(povolitPrevod), m_jenKontrola(jenKontrola), m_jeKontrolor(jeKontrolor), m_realny(realny),
+          m_chyby(nalezy ? &nalezy->Chyby : nullptr), m_pouzita(nalezy ? &nalezy->PouzitaPredloha : nullptr)
     {
     }
 
@@ -585,10 +583,10 @@ private:
         if (const TPromenna* p = promenna(j)) {
             typ = p->Typ;
             cislo = p->Cislo;
-        } else if (JePromennaNeboVlastnost(m_seznam, nazev, m_stranka, m_predloha)) {
-            typ = TypVlastnostiKomponenty(nazev, m_stranka, m_predloha);
+        } else if (JePromennaNeboVlastnost(m_seznam, nazev, m_stranka, m_predloha, m_pouzita)) {
+            typ = TypVlastnostiKomponenty(nazev, m_stranka, m_predloha, m_pouzita);
             if (typ != TypText)
-                cislo = CiselnaHodnotaVlastnosti(nazev, m_stranka, m_predloha);
+                cislo = CiselnaHodnotaVlastnosti(nazev, m_stranka, m_predloha, m_pouzita);
         } else {
             throw EqxVyrazError(Format(Texty::sPromennaNeexistuje, {j.text}));
         }
@@ -600,10 +598,11 @@ private:
             throw EqxVyrazError(Format(Texty::sPromennaMusiBytCislo, {j.text}));
         m_realny = true;
         if (m_jenKontrola) {
-            ChybyCiselnehoVyrazu.append(Texty::sRetezcovaPromennaVCiselnemVyrazu);
+            if (m_chyby)
+                m_chyby->append(Texty::sRetezcovaPromennaVCiselnemVyrazu);
             return 0;
         }
-        const QString text = TextovaHodnota(m_seznam, nazev, m_stranka, m_predloha);
+        const QString text = TextovaHodnota(m_seznam, nazev, m_stranka, m_predloha, m_pouzita);
         try {
             return StrToFloatAnySeparator(text);
         } catch (const EConvertError&) {
@@ -618,6 +617,8 @@ private:
     bool m_jenKontrola;
     bool m_jeKontrolor;
     bool& m_realny;
+    QStringList* m_chyby;
+    bool* m_pouzita;
 };
 
 const QCollator& ceskeRazeni()
@@ -651,27 +652,30 @@ bool porovnej(const QString& op, const T& a, const T& b)
 } // namespace
 
 Extended VyhodnotCiselnyVyraz(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                              TSkriptovaStranka* predloha, bool PovolitPrevod, bool JenKontrola)
+                              TSkriptovaStranka* predloha, bool PovolitPrevod, bool JenKontrola,
+                              TNalezyVyrazu* nalezy)
 {
-    CiselnyVyrazJeRealny = false;
-    if (JenKontrola)
-        ChybyCiselnehoVyrazu.clear();
+    bool bezNalezu = false;
+    bool& realny = nalezy ? nalezy->JeRealny : bezNalezu;
+    realny = false;
+    if (JenKontrola && nalezy)
+        nalezy->Chyby.clear();
     const TProgram& program = prelozeny(vyraz);
     if (!program.zavorkySedi)
         throw EqxKontrolaVyrazuError(Texty::sChybneZavorky);
     // A text of numbers alone was computed when it was read.
     if (!JenKontrola && program.rychly.size() == 1 && program.rychly[0].op == TOp::Cislo) {
-        CiselnyVyrazJeRealny = program.rychly[0].realny;
+        realny = program.rychly[0].realny;
         return program.rychly[0].hodnota;
     }
     const TBehVyhodnoceni beh;
     // Only a check needs the factor marks that the run form leaves out.
-    return TVykonavac(seznam, stranka, predloha, PovolitPrevod, JenKontrola, false, CiselnyVyrazJeRealny)
+    return TVykonavac(seznam, stranka, predloha, PovolitPrevod, JenKontrola, false, realny, nalezy)
         .Spocti(program, JenKontrola ? program.kod : program.rychly);
 }
 
 bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                             TSkriptovaStranka* predloha)
+                             TSkriptovaStranka* predloha, TNalezyVyrazu* nalezy)
 {
     // The check looks at names and their kinds only and never reads a value: a property read may
     // act (a random number draws anew at every read), and the text it checks is evaluated right
@@ -679,6 +683,7 @@ bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyr
     const TProgram& program = prelozeny(vyraz);
     if (!program.zavorkySedi)
         return false;
+    bool* const pouzita = nalezy ? &nalezy->PouzitaPredloha : nullptr;
     try {
         for (const TInstrukce& i : program.kod) {
             if (i.op == TOp::Chyba || i.op == TOp::Hloubka)
@@ -689,8 +694,8 @@ bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyr
             int typ;
             if (const TPromenna* p = seznam.Najdi(j.velkymi))
                 typ = p->Typ;
-            else if (JePromennaNeboVlastnost(seznam, j.text, stranka, predloha))
-                typ = TypVlastnostiKomponenty(j.text, stranka, predloha);
+            else if (JePromennaNeboVlastnost(seznam, j.text, stranka, predloha, pouzita))
+                typ = TypVlastnostiKomponenty(j.text, stranka, predloha, pouzita);
             else
                 return false;
             if (typ != TypCislo && typ != TypCeleCislo)

@@ -33,16 +33,27 @@ public:
     using Exception::Exception;
 };
 
-// One notice per text variable that an evaluation in check mode met.
-extern QStringList ChybyCiselnehoVyrazu;
-// The last evaluation met a decimal part, a division, a number variable, a real property or a
-// text variable.
-extern bool CiselnyVyrazJeRealny;
+// What evaluations and checks found besides their values. The caller owns it and hands it to
+// the ones it wants to hear of, so that what was found before an error is there after it too.
+struct TNalezyVyrazu {
+    // One notice per text variable that a numeric evaluation in check mode met; each such
+    // evaluation starts it anew.
+    QStringList Chyby;
+    // The last numeric evaluation met a decimal part, a division, a number variable, a real
+    // property or a text variable.
+    bool JeRealny = false;
+    // One notice per number variable or number property a string evaluation turned into text;
+    // started anew when the evaluation is asked to.
+    QStringList Varovani;
+    // A name was found on the master page; never cleared here.
+    bool PouzitaPredloha = false;
+};
 
 Extended VyhodnotCiselnyVyraz(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                              TSkriptovaStranka* predloha, bool PovolitPrevod, bool JenKontrola);
+                              TSkriptovaStranka* predloha, bool PovolitPrevod, bool JenKontrola,
+                              TNalezyVyrazu* nalezy = nullptr);
 bool KontrolaCiselnehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                             TSkriptovaStranka* predloha);
+                             TSkriptovaStranka* predloha, TNalezyVyrazu* nalezy = nullptr);
 
 // True when the text nests parentheses deeper than an evaluation follows. Callers that try a
 // string reading after a numeric one report the numeric error for such a text instead.

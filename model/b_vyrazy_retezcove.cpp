@@ -3,8 +3,6 @@
 #include "Texty.h"
 #include "b_utils.h"
 
-QStringList VarovaniRetezcovehoVyrazu;
-
 namespace {
 
 // Reads the operands of a string expression one after another.
@@ -76,22 +74,26 @@ QString HodnotaTextoveKonstanty(QStringView text)
 }
 
 QString VyhodnotRetezcovyVyraz(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                               TSkriptovaStranka* predloha, bool PovolitPrevod, bool VymazatZpravy)
+                               TSkriptovaStranka* predloha, bool PovolitPrevod, bool VymazatZpravy,
+                               TNalezyVyrazu* nalezy)
 {
-    if (VymazatZpravy)
-        VarovaniRetezcovehoVyrazu.clear();
+    if (VymazatZpravy && nalezy)
+        nalezy->Varovani.clear();
+    bool* const pouzita = nalezy ? &nalezy->PouzitaPredloha : nullptr;
     TRetezcovyCtenar ctenar(vyraz);
     QString vysledek;
     do {
         const QStringView token = ctenar.Operand();
-        if (JePromennaNeboVlastnost(seznam, token, stranka, predloha)) {
-            if (TypPromenne(seznam, token, stranka, predloha) == TypText) {
-                vysledek += TextovaHodnota(seznam, token, stranka, predloha);
+        if (JePromennaNeboVlastnost(seznam, token, stranka, predloha, pouzita)) {
+            if (TypPromenne(seznam, token, stranka, predloha, pouzita) == TypText) {
+                vysledek += TextovaHodnota(seznam, token, stranka, predloha, pouzita);
             } else if (!PovolitPrevod) {
                 throw EqxVyrazError(Format(Texty::sPromennaMusiBytText, {token.toString()}));
             } else {
-                VarovaniRetezcovehoVyrazu.append(Format(Texty::sCiselnaPromennaPrevedenaNaText, {token.toString(), vyraz}));
-                vysledek += HodnotaJakoText(seznam, token, stranka, predloha);
+                if (nalezy)
+                    nalezy->Varovani.append(
+                        Format(Texty::sCiselnaPromennaPrevedenaNaText, {token.toString(), vyraz}));
+                vysledek += HodnotaJakoText(seznam, token, stranka, predloha, pouzita);
             }
         } else if (JeTextovaKonstanta(token)) {
             vysledek += HodnotaTextoveKonstanty(token);
@@ -105,14 +107,15 @@ QString VyhodnotRetezcovyVyraz(const TSeznamPromennych& seznam, const QString& v
 }
 
 bool KontrolaRetezcovehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                               TSkriptovaStranka* predloha)
+                               TSkriptovaStranka* predloha, TNalezyVyrazu* nalezy)
 {
+    bool* const pouzita = nalezy ? &nalezy->PouzitaPredloha : nullptr;
     try {
         TRetezcovyCtenar ctenar(vyraz);
         do {
             const QStringView token = ctenar.Operand();
-            if (JePromennaNeboVlastnost(seznam, token, stranka, predloha)) {
-                if (TypPromenne(seznam, token, stranka, predloha) != TypText)
+            if (JePromennaNeboVlastnost(seznam, token, stranka, predloha, pouzita)) {
+                if (TypPromenne(seznam, token, stranka, predloha, pouzita) != TypText)
                     return false;
             } else if (!JeTextovaKonstanta(token)) {
                 return false;

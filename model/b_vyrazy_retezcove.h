@@ -7,13 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-// One notice per number variable or number property an evaluation turned into text.
-extern QStringList VarovaniRetezcovehoVyrazu;
-
+// VymazatZpravy starts the findings' warnings anew.
 QString VyhodnotRetezcovyVyraz(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                               TSkriptovaStranka* predloha, bool PovolitPrevod, bool VymazatZpravy);
+                               TSkriptovaStranka* predloha, bool PovolitPrevod, bool VymazatZpravy,
+                               TNalezyVyrazu* nalezy = nullptr);
 bool KontrolaRetezcovehoVyrazu(const TSeznamPromennych& seznam, const QString& vyraz, TSkriptovaStranka* stranka,
-                               TSkriptovaStranka* predloha);
+                               TSkriptovaStranka* predloha, TNalezyVyrazu* nalezy = nullptr);
 
 bool JeTextovaKonstanta(QStringView text);
 QString HodnotaTextoveKonstanty(QStringView text);

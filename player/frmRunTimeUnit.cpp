@@ -81,7 +81,6 @@ TfrmRunTime::TfrmRunTime(const QString& programFolder, const QString& programNam
     m_launcher->StopOnError = false;
     m_launcher->ShowErrors = true;
     connect(m_launcher.get(), &TTestLauncher::OnFinished, this, [this] { KonecTestu(); });
-    CurrentTestLauncher = m_launcher.get();
     NactiSeznamTestu();
 }
 

@@ -34,6 +34,9 @@ public:
                          QWidget* parent = nullptr);
     ~TfrmRunTime() override;
 
+    // The window's launcher; none once the window closed.
+    TTestLauncher* TestLauncher() const { return m_launcher.get(); }
+
     // The full name of the ini file read.
     QString IniSoubor() const;
     // A test file name of the list made absolute against the program's folder and found on disk.

@@ -74,6 +74,6 @@ TEST(DesignToPlayer, APageBuiltInTheDesignerPlays)
               },
               false);
     EXPECT_EQ(beh.Dokonceno, 1);
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 6);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("BODY")), 6);
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'\n').toStdString();
 }

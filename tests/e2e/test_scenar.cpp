@@ -243,7 +243,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         Klikni(d.OKBtn());
     });
     KlikniNaAkci(promenne->Action_NovaPromenna());
-    ASSERT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("pokus")), 0);
+    ASSERT_GE(IndexPromenneVSeznamu(m.Dokument().Promenne(), QStringLiteral("pokus")), 0);
 
     // ---- the master page: a shared button that calls the help page (names there begin with "_")
     e.Menu("Action_EditovatPredlohuStranek");

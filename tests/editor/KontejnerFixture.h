@@ -80,7 +80,7 @@ struct KontejnerFixture {
         editor.UrovenOvladani = uoStandard;
         editor.NastavDokument(&kontejner);
     }
-    ~KontejnerFixture() { kontejner.ZavriTestBezDotazu(); VytvorPromennouBody(PromenneTestu); }
+    ~KontejnerFixture() { kontejner.ZavriTestBezDotazu(); }
 
     TModelovaStranka& model(int i) { return dynamic_cast<TModelovaStranka&>(*kontejner.Stranka(i).Stranka); }
     QStringList jmenaStranek()

@@ -100,7 +100,7 @@ TEST_F(KontejnerNaDisku, EveryFileSavedAgainUnchangedIsByteIdentical)
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         ASSERT_NE(kontejner.Predloha(), nullptr);
         EXPECT_EQ(editor.Dokument().Prechody(), t.Transitions);
-        EXPECT_EQ(PromenneTestu.Count(), 3);
+        EXPECT_EQ(kontejner.Promenne().Count(), 3);
         EXPECT_EQ(model(0).children().size() >= 4, true);
         EXPECT_FALSE(kontejner.TestJeZmenen());
 
@@ -198,7 +198,7 @@ TEST_F(KontejnerNaDisku, PasswordPromptsAndTheirAnswers)
             EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(Texty::sChybneHeslo)});
             EXPECT_EQ(kontejner.PocetStranek(), 0);
             EXPECT_EQ(kontejner.Predloha(), nullptr);
-            EXPECT_EQ(PromenneTestu.Count(), 0);
+            EXPECT_EQ(kontejner.Promenne().Count(), 0);
             EXPECT_EQ(editor.Dokument().JmenoSouboru(), soubor);
         }
         kontejner.ZavriTestBezDotazu();

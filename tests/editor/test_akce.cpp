@@ -14,6 +14,7 @@
 #include "d_schranka.h"
 #include "d_selector.h"
 #include "d_stranka.h"
+#include "KontejnerTestu.h"
 #include "frmMainUnit.h"
 #include "qxMainMenu.h"
 #include "qxPopupMenu.h"
@@ -596,12 +597,12 @@ TEST_F(Akce, AToolWindowsOwnKeysGoToItsOwnCommandsBeforeTheMainWindows)
     ASSERT_NE(promenne, nullptr);
     auto pocet = std::make_unique<TPromenna>();
     pocet->Typ = 2;
-    PromenneTestu.Pridej(u"POCET", std::move(pocet));
+    m.Dokument().Promenne().Pridej(u"POCET", std::move(pocet));
     promenne->ObnovSeznam();
     QTableView* grid = promenne->StringGridPromenne();
     AktivujOkno(promenne);
     grid->setFocus();
-    const int radek = PromenneTestu.IndexOf(u"POCET");
+    const int radek = m.Dokument().Promenne().IndexOf(u"POCET");
     ASSERT_GE(radek, 0);
     grid->selectRow(radek);
     {

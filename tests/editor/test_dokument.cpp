@@ -8,6 +8,7 @@
 #include "OknoEditoru.h"
 #include "Texty.h"
 #include "b_promenne.h"
+#include "b_utils.h"
 #include "d_promenne.h"
 #include "d_selector.h"
 #include "d_utils.h"
@@ -30,8 +31,6 @@ protected:
     void TearDown() override
     {
         OknoEditoru::TearDown();
-        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-        VytvorPromennouBody(PromenneTestu);
     }
     // The editor with a saved test of three pages, a master page, variables and transitions open.
     TfrmMain& SpustSTestem()

@@ -86,8 +86,8 @@ TEST_F(MainWindowTest, StartsWithANewTestOfOneEmptyPageInPageEditing)
     EXPECT_TRUE(m.Kontejner().Stranka(0).Stranka->isVisible());
     EXPECT_EQ(m.Dokument().PocetSloupcuPrechodu(), 8);
     EXPECT_EQ(m.Dokument().PocetRadkuPrechodu(), 10);
-    EXPECT_GE(IndexPromenneVSeznamu(PromenneTestu, QStringLiteral("BODY")), 0);
-    EXPECT_EQ(m.TestLauncher, CurrentTestLauncher);
+    EXPECT_GE(IndexPromenneVSeznamu(m.Dokument().Promenne(), QStringLiteral("BODY")), 0);
+    EXPECT_NE(m.TestLauncher, nullptr);
     EXPECT_FALSE(m.PrvniZobrazeni);
 
     // The main window sits at the top left; the page list at the right screen edge.

@@ -56,13 +56,13 @@ protected:
     {
         editor.Test().NastavOtevren(true);
         ZrusVsechnyPromenne(editor.Dokument());
-        PridejPromennouBody();
+        VytvorPromennouBody(editor.Dokument().Promenne());
     }
     void TearDown() override
     {
         editor.VratStranky();
         ZrusVsechnyPromenne(editor.Dokument());
-        PridejPromennouBody();
+        VytvorPromennouBody(editor.Dokument().Promenne());
     }
     TdesignStranka* vyber(const QString& sekce, const QString& titulek, const QString& nadpis)
     {
@@ -96,7 +96,7 @@ protected:
     // The warnings and errors the test check finds in what was built.
     QStringList Nalezy()
     {
-        TKontrolaTestu kontrola;
+        TKontrolaTestu kontrola(editor.Dokument().Promenne());
         kontrola.ZkontrolujTest(editor.Dokument().SeznamStranek(), nullptr, editor.Dokument().Prechody(), editor.Dokument().PocetRadkuPrechodu(),
                                 editor.Dokument().PocetSloupcuPrechodu());
         QStringList nalezy;
@@ -335,26 +335,26 @@ TEST_F(Pruvodce, TheChoicesOfStepOneAndThreeShapeWhatIsBuilt)
         EXPECT_EQ(editor.Dokument().Prechody().filter(QStringLiteral(",N,")).size(), c.navrat ? 1 : 0);
         EXPECT_EQ(Nalezy(), QStringList());
         // A kept name is a text variable.
-        EXPECT_EQ(PromenneTestu.Najdi(u"JMENO") != nullptr, c.jmeno);
+        EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"JMENO") != nullptr, c.jmeno);
         ZrusVsechnyPromenne(editor.Dokument());
-        PridejPromennouBody();
+        VytvorPromennouBody(editor.Dokument().Promenne());
     }
 }
 
 TEST_F(Pruvodce, ACancelledChoiceBuildsNothingAndTheNameIsDefinedOnce)
 {
     Zrusit = true;
-    const int promennych = PromenneTestu.Count();
+    const int promennych = editor.Dokument().Promenne().Count();
     EXPECT_FALSE(p.VytvorUvodniStranku());
     EXPECT_FALSE(p.VytvorUvodniStranku());
     // JMENO stays from the cancelled attempt, once.
-    EXPECT_EQ(PromenneTestu.Count(), promennych + 1);
-    ASSERT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
-    EXPECT_EQ(PromenneTestu.Najdi(u"JMENO")->Typ, static_cast<std::uint8_t>(TypText));
+    EXPECT_EQ(editor.Dokument().Promenne().Count(), promennych + 1);
+    ASSERT_NE(editor.Dokument().Promenne().Najdi(u"JMENO"), nullptr);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"JMENO")->Typ, static_cast<std::uint8_t>(TypText));
     EXPECT_TRUE(editor.Dokument().Prechody().isEmpty());
     Zrusit = false;
     ASSERT_TRUE(p.VytvorUvodniStranku());
-    EXPECT_EQ(PromenneTestu.Count(), promennych + 1);
+    EXPECT_EQ(editor.Dokument().Promenne().Count(), promennych + 1);
     // A cancelled question or final page changes neither the lines nor the number.
     Zrusit = true;
     const QStringList radky = editor.Dokument().Prechody();

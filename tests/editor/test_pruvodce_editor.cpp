@@ -120,7 +120,7 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     ASSERT_EQ(okno->Dokument().PocetStranek(), 1);
     EXPECT_EQ(okno->Dokument().JmenoStranky(0), QStringLiteral("Uvod"));
     EXPECT_EQ(okno->Dokument().DesignovaStranka(0)->Caption(), QStringLiteral("Úvod"));
-    EXPECT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
+    EXPECT_NE(okno->Dokument().Promenne().Najdi(u"JMENO"), nullptr);
     // Step 2: two questions chosen in the browser.
     Volba = QStringLiteral("Otázka s výběrem odpovědi (s prozrazením)");
     Klikni("btnPridatStrankuSOtazkou");
@@ -142,7 +142,7 @@ TEST_F(PruvodceEditor, BuildsACleanTestThatIsSavedAndPlayedToItsResultsFile)
     EXPECT_EQ(okno->Dokument().PocetSloupcuPrechodu(), 10);
 
     // The test check finds nothing to warn about.
-    TKontrolaTestu kontrola;
+    TKontrolaTestu kontrola(okno->Dokument().Promenne());
     kontrola.ZkontrolujTest(okno->Dokument().SeznamStranek(), okno->Dokument().DesignovaPredloha(), okno->Dokument().Prechody(),
                             okno->Dokument().PocetRadkuPrechodu(), okno->Dokument().PocetSloupcuPrechodu());
     EXPECT_EQ(kontrola.PocetChyb, 0);

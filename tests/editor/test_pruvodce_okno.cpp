@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         ZrusVsechnyPromenne(editor.Dokument());
-        PridejPromennouBody();
+        VytvorPromennouBody(editor.Dokument().Promenne());
         okno = std::make_unique<TfrmPruvodceTestem>(
             editor,
             [this](const QString& sekce, const QString&, const QString&) -> TdesignStranka* {
@@ -74,7 +74,7 @@ protected:
         okno.reset();
         editor.VratStranky();
         ZrusVsechnyPromenne(editor.Dokument());
-        PridejPromennouBody();
+        VytvorPromennouBody(editor.Dokument().Promenne());
     }
     template <class T>
     T* W(const char* jmeno) const

@@ -270,7 +270,7 @@ std::vector<TPripad> Pripady(const QString& slozka)
                  .arg(PoradiKomponenty(stranka->findChild<QWidget*>(QStringLiteral("Druhe"))));
          },
          true},
-        {"TdlgDefNovePromenne", [] { return std::make_unique<TdlgDefNovePromenne>(); },
+        {"TdlgDefNovePromenne", [] { return DialogNad<TdlgDefNovePromenne, TSeznamPromennych>(); },
          [](QDialog& d) { Pis(d, "EditJmeno", QStringLiteral("Pocet")); }, {}},
         {"TdlgZmenaHodnotyPromenne",
          [] {
@@ -457,7 +457,7 @@ TEST(RadekOkStorno, OKThatTheDialogsChecksRefuseSaysWhyAndKeepsTheDialogOpen)
              d->chkChranit()->click();
              return d;
          }},
-        {"TdlgDefNovePromenne", [] { return std::make_unique<TdlgDefNovePromenne>(); }},
+        {"TdlgDefNovePromenne", [] { return DialogNad<TdlgDefNovePromenne, TSeznamPromennych>(); }},
         {"TdlgNovePropojeni", [] { return DialogNad<TdlgNovePropojeni, TDefinicePrechodu>(); }},
         {"TdlgUlozeniProstredi", [] { return std::make_unique<TdlgUlozeniProstredi>(QStringList{}); }},
         {"TdlgZmenaHodnotyPromenne",

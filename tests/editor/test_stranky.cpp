@@ -77,7 +77,6 @@ struct DesignovyKontejner {
     ~DesignovyKontejner()
     {
         kontejner.ZavriTestBezDotazu();
-        VytvorPromennouBody(PromenneTestu);
     }
     TdesignStranka& stranka(int i) { return *DesignovaStranka(kontejner.Stranka(i).Stranka.get()); }
 };

@@ -29,7 +29,6 @@ class BehTestu {
 public:
     BehTestu()
     {
-        CurrentTestLauncher = &Launcher;
         QObject::connect(&Launcher, &TTestLauncher::OnFinished, [this] { ++Dokonceno; });
         m_limit.setSingleShot(true);
         QObject::connect(&m_limit, &QTimer::timeout, [this] {
@@ -39,7 +38,6 @@ public:
             Launcher.StopTest();
         });
     }
-    ~BehTestu() { CurrentTestLauncher = nullptr; }
 
     // Loads and runs the test; returns when the run has ended.
     void Spust(const QString& path, std::vector<std::function<void()>> kroky, bool zastavitPoKrocich = true)
@@ -81,14 +79,14 @@ public:
         ASSERT_TRUE(b->isVisible()) << tlacitko.toStdString();
         b->click();
     }
-    static Extended Cislo(const QString& promenna)
+    Extended Cislo(const QString& promenna) const
     {
-        TPromenna* p = PromenneZaBehu.Najdi(promenna);
+        TPromenna* p = Launcher.Promenne().Najdi(promenna);
         return p ? p->Cislo : -1;
     }
-    static QString Retezec(const QString& promenna)
+    QString Retezec(const QString& promenna) const
     {
-        TPromenna* p = PromenneZaBehu.Najdi(promenna);
+        TPromenna* p = Launcher.Promenne().Najdi(promenna);
         return p ? p->Text : QStringLiteral("<none>");
     }
 

@@ -39,8 +39,8 @@ TEST(CallAndReturn, AButtonsListGoesOnAfterTheCall)
               false);
     EXPECT_EQ(beh.Dokonceno, 1);
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 22) << "both passes of the loop ran, each after its call";
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("c")), 2);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("a")), 22) << "both passes of the loop ran, each after its call";
+    EXPECT_EQ(beh.Cislo(QStringLiteral("c")), 2);
 }
 
 // A page that is on screen because it called another one cannot be shown a second time.
@@ -99,7 +99,7 @@ TEST(CallAndReturn, ThePositionIsToldAfterTheCallingListWentOn)
     QObject::connect(&beh.Launcher, &TTestLauncher::OnPositionChanged, [&](TTestLauncher* l) {
         const auto& stack = l->Zasobnik();
         TrtStranka* uvodPage = stack.empty() ? nullptr : stack.front()->Stranka;
-        notices.push_back({stack.empty() ? QString() : stack.back()->Jmeno, BehTestu::Cislo(QStringLiteral("a")),
+        notices.push_back({stack.empty() ? QString() : stack.back()->Jmeno, beh.Cislo(QStringLiteral("a")),
                            uvodPage && JeVstupBlokovan(uvodPage)});
         if (uvodPage) {
             EXPECT_TRUE(uvodPage->isEnabled()) << "the calling page is never greyed";

@@ -42,7 +42,7 @@ TEST(GridWalk, JumpsFollowTheirLinks)
     w.run(t);
     EXPECT_EQ(w.beh.Dokonceno, 1);
     EXPECT_TRUE(w.beh.Zpravy.isEmpty()) << w.beh.Zpravy.join(u'|').toStdString();
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 2);
+    EXPECT_EQ(w.beh.Cislo(QStringLiteral("a")), 2);
 }
 
 TEST(GridWalk, BrokenLinksAreTransitionErrors)
@@ -87,8 +87,8 @@ TEST(GridWalk, ReturnToAVisitedPageShowsItAgain)
     w.run(t);
     EXPECT_EQ(w.beh.Dokonceno, 1);
     EXPECT_TRUE(w.beh.Zpravy.isEmpty()) << w.beh.Zpravy.join(u'|').toStdString();
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 2);
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 1);
+    EXPECT_EQ(w.beh.Cislo(QStringLiteral("a")), 2);
+    EXPECT_EQ(w.beh.Cislo(QStringLiteral("b")), 1);
 }
 
 TEST(GridWalk, ReturnToAPageNotOnThePath)
@@ -120,5 +120,5 @@ TEST(GridWalk, TheMasterPagesExitsServeEveryPage)
     w.run(t);
     EXPECT_EQ(w.beh.Dokonceno, 1);
     EXPECT_TRUE(w.beh.Zpravy.isEmpty()) << w.beh.Zpravy.join(u'|').toStdString();
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 1);
+    EXPECT_EQ(w.beh.Cislo(QStringLiteral("a")), 1);
 }

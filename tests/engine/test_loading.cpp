@@ -67,9 +67,9 @@ TEST(LoadTest, BothFormsLoadTheSameTest)
         EXPECT_EQ(l.Grid().Columns(), 6);
         EXPECT_EQ(GetCellKind(l.Grid().Cell(2, 0)), 1);
         EXPECT_EQ(GetCellKind(l.Grid().Cell(4, 0)), 5);
-        ObnovPocatecniHodnoty(PromenneZaBehu); // a run starts from the initial values
-        EXPECT_EQ(TextovaHodnota(PromenneZaBehu, QStringLiteral("JMENO"), nullptr, nullptr), QStringLiteral("Žák"));
-        EXPECT_EQ(CiselnaHodnota(PromenneZaBehu, QStringLiteral("pocet"), nullptr, nullptr), 3);
+        ObnovPocatecniHodnoty(l.Promenne()); // a run starts from the initial values
+        EXPECT_EQ(TextovaHodnota(l.Promenne(), QStringLiteral("JMENO"), nullptr, nullptr), QStringLiteral("Žák"));
+        EXPECT_EQ(CiselnaHodnota(l.Promenne(), QStringLiteral("pocet"), nullptr, nullptr), 3);
         std::unique_ptr<TrtStranka> page(l.NactiStrankuTestu(QStringLiteral("DALSI")));
         ASSERT_TRUE(page);
         EXPECT_EQ(page->Name(), QStringLiteral("Dalsi"));
@@ -162,11 +162,47 @@ TEST(LoadTest, LoadingForgetsTheVariablesOfTheTestBefore)
     b.Variables = {fixtures::Variable::Textova(QStringLiteral("pocet"), QStringLiteral("tři"))};
     TTestLauncher l;
     l.LoadTest(fixtures::WriteTst(a, dir.path(), QStringLiteral("a")));
-    EXPECT_GE(PromenneZaBehu.IndexOf(QStringLiteral("jenVA")), 0);
+    EXPECT_GE(l.Promenne().IndexOf(QStringLiteral("jenVA")), 0);
     // "pocet" is a number in the first test and a text in the second: no clash.
     EXPECT_NO_THROW(l.LoadTest(fixtures::WriteTst(b, dir.path(), QStringLiteral("b"))));
-    EXPECT_LT(PromenneZaBehu.IndexOf(QStringLiteral("jenVA")), 0);
-    EXPECT_GE(PromenneZaBehu.IndexOf(QStringLiteral("BODY")), 0);
+    EXPECT_LT(l.Promenne().IndexOf(QStringLiteral("jenVA")), 0);
+    EXPECT_GE(l.Promenne().IndexOf(QStringLiteral("BODY")), 0);
+}
+
+// Two launchers in one process, each with a test of its own: a page works against its own
+// launcher's variables, and a write in one run is not seen in the other.
+TEST(LoadTest, TwoLaunchersKeepTheirOwnVariables)
+{
+    QTemporaryDir dir;
+    fixtures::Test a = sampleTest();
+    a.Variables.push_back(fixtures::Variable::Cislo(QStringLiteral("jenVA"), 1));
+    fixtures::Test b = sampleTest();
+    b.Variables = {fixtures::Variable::Textova(QStringLiteral("pocet"), QStringLiteral("tři"))};
+    TTestLauncher la;
+    TTestLauncher lb;
+    EXPECT_NE(lb.Promenne().Najdi(u"BODY"), nullptr) << "a launcher has its points before any test";
+    la.LoadTest(fixtures::WriteTst(a, dir.path(), QStringLiteral("a")));
+    lb.LoadTest(fixtures::WriteTst(b, dir.path(), QStringLiteral("b")));
+    ObnovPocatecniHodnoty(la.Promenne());
+    ObnovPocatecniHodnoty(lb.Promenne());
+    EXPECT_GE(la.Promenne().IndexOf(QStringLiteral("jenVA")), 0) << "loading the second test left the first alone";
+    EXPECT_LT(lb.Promenne().IndexOf(QStringLiteral("jenVA")), 0);
+
+    std::unique_ptr<TrtStranka> pa(la.NactiStrankuTestu(QStringLiteral("Dalsi")));
+    std::unique_ptr<TrtStranka> pb(lb.NactiStrankuTestu(QStringLiteral("Dalsi")));
+    ASSERT_TRUE(pa && pb);
+    EXPECT_EQ(&pa->Promenne(), &la.Promenne());
+    EXPECT_EQ(&pb->Promenne(), &lb.Promenne());
+    PrirazCislo(pa->Promenne(), QStringLiteral("BODY"), pa.get(), nullptr, 7);
+    EXPECT_EQ(CiselnaHodnota(lb.Promenne(), QStringLiteral("BODY"), nullptr, nullptr), 0);
+    QString ta;
+    QString tb;
+    SubstituteExpressions(QStringLiteral("[pocet] [BODY]"), QString(), *pa, ta);
+    SubstituteExpressions(QStringLiteral("[pocet] [BODY]"), QString(), *pb, tb);
+    EXPECT_EQ(ta, QStringLiteral("3 7"));
+    EXPECT_EQ(tb, QStringLiteral("tři 0"));
+    pa.release(); // each launcher owns its pages
+    pb.release();
 }
 
 TEST(LoadTest, DamagedFilesAndPagesGiveTheirErrors)

@@ -77,7 +77,7 @@ TEST(LauncherNotifications, TwoListenersBothSeeEveryNotice)
                    beh.Klikni(QStringLiteral("Dale"));
                }},
               false);
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 1);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("a")), 1);
     EXPECT_EQ(beh.Dokonceno, 1);
     for (const Listener* l : {&first, &second}) {
         EXPECT_EQ(l->count("variables"), 1);

@@ -97,13 +97,13 @@ TEST(PageInput, BlockedWhileItsListRunsWithoutChangingLookOrFocus)
                    TrtStranka* page = beh.Stranka();
                    EXPECT_TRUE(checked);
                    EXPECT_FALSE(JeVstupBlokovan(page)) << "the page takes input again once the list ended";
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("r")), 1);
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("s")), 0) << "the click during the list did nothing";
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("r")), 1);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("s")), 0) << "the click during the list did nothing";
                    EXPECT_EQ(page->focusWidget(), page->findChild<QWidget*>(QStringLiteral("Prvni")));
                    EXPECT_EQ(page->grab().toImage(), idle);
                    // And now the same click works.
                    click(page, QStringLiteral("Druhy"));
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("s")), 1);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("s")), 1);
                }});
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
 }
@@ -129,5 +129,5 @@ TEST(PageInput, TheQuestionOfABusyPageTakesClicks)
                   click(page, QStringLiteral("Otazka"));
               }});
     EXPECT_TRUE(asked);
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("q")), 1);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("q")), 1);
 }

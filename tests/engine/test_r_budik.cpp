@@ -126,11 +126,11 @@ TEST(BudikZaBehu, ExpiryRunsTheListOnceAndStays)
                   EXPECT_EQ(b->TimeLimit(), 300);
                   hodiny.Pripoj(*b);
                   hodiny.Ted += 300;
-                  ASSERT_TRUE(QTest::qWaitFor([] { return BehTestu::Cislo(QStringLiteral("pocet")) >= 1; }, 20000));
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return beh.Cislo(QStringLiteral("pocet")) >= 1; }, 20000));
                   // Two more limits' time: a countdown that started again would have run out.
                   hodiny.Ted += 600;
                   PockejNaCasovaceDo(300);
-                  EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 1);
+                  EXPECT_EQ(beh.Cislo(QStringLiteral("pocet")), 1);
                   EXPECT_EQ(b->Time(), 0);
                   EXPECT_FALSE(b->GetBezici());
                   EXPECT_FALSE(b->TimerActive());
@@ -152,7 +152,7 @@ TEST(BudikZaBehu, RepeatsUntilAScriptStopsIt)
         {}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
     BehTestu beh;
     RucniHodiny hodiny;
-    auto pocet = [] { return BehTestu::Cislo(QStringLiteral("pocet")); };
+    auto pocet = [&] { return beh.Cislo(QStringLiteral("pocet")); };
     beh.Spust(ulozTest(dir, t), {[&] {
                                      TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
                                      ASSERT_NE(b, nullptr);
@@ -198,7 +198,7 @@ TEST(BudikZaBehu, ExpiryWhileThePageIsBusyIsRefused)
                   ASSERT_NE(b, nullptr);
                   EXPECT_EQ(b->Time(), 0);
                   EXPECT_FALSE(b->TimerActive());
-                  EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 0);
+                  EXPECT_EQ(beh.Cislo(QStringLiteral("pocet")), 0);
               }});
     ASSERT_EQ(beh.Zpravy.size(), 1);
     EXPECT_EQ(beh.Zpravy[0], Format(Texty::sSeznamAkciBezi, {QStringLiteral("uvod")}));
@@ -242,7 +242,7 @@ TEST(BudikZaBehu, AMasterCountdownKeepsTheMasterDisplaysCurrent)
                        ASSERT_TRUE(QTest::qWaitFor([&] { return b->Time() != pred; }, 20000)) << krok;
                        EXPECT_EQ(ukazuje(), FloatToStr(b->Cas())) << krok;
                        shown.insert(ukazuje());
-                       EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), krok == kroku ? 1 : 0) << krok;
+                       EXPECT_EQ(beh.Cislo(QStringLiteral("pocet")), krok == kroku ? 1 : 0) << krok;
                    }
                    EXPECT_EQ(shown.size(), static_cast<size_t>(kroku) + 1) << "the label followed every step";
                    EXPECT_EQ(ukazuje(), QStringLiteral("0"));
@@ -296,7 +296,7 @@ TEST(BudikZaBehu, TimedPointsAndTheResultsRecord)
     QStringList zaznam;
     beh.Spust(ulozTest(dir, t), {[&] { beh.Klikni(QStringLiteral("Vyhodnot")); },
                                  [&] { zaznam = beh.Launcher.Zaznam(); }});
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 2);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("BODY")), 2);
     ASSERT_GE(zaznam.size(), 2);
     const QStringList blok = zaznam.mid(2);
     EXPECT_EQ(blok, (QStringList{
@@ -464,7 +464,7 @@ TEST(SlovniUlohaZaBehu, DragScoreAndReveal)
                },
                [&] { beh.Klikni(QStringLiteral("Body")); },
                [&] {
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 3);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("BODY")), 3);
                    QTest::mouseClick(u->TlacitkoZnova(), Qt::LeftButton);
                    drag(2);
                    op(u'/');

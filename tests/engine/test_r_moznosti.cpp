@@ -308,7 +308,8 @@ TEST(TrtMoznosti, GroupsAndLinesTakeTheirTabOrderFromTheRecords)
     fixtures::BytesReader in(fixtures::PageRecord(p));
     ASSERT_EQ(in.reader.ReadKomp(), QStringLiteral("str"));
     ASSERT_EQ(in.reader.ReadIdent(), QStringLiteral("jmn"));
-    TrtStranka page;
+    TSeznamPromennych promenne;
+    TrtStranka page(promenne);
     page.SetName(in.reader.ReadString());
     page.NactiStranku(in.reader);
     auto misto = [&](const char* jmeno) { return TabOrderOf(page.findChild<QWidget*>(QString::fromUtf8(jmeno))); };

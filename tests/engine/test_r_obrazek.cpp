@@ -54,7 +54,8 @@ fixtures::Test jednaStranka(fixtures::Page uvod)
 
 TEST(TrtImageTextKinds, CreatedByTheirTags)
 {
-    TrtStranka page;
+    TSeznamPromennych promenne;
+    TrtStranka page(promenne);
     fixtures::Image hidden;
     hidden.Visible = false;
     fixtures::Calculator kalk;
@@ -163,9 +164,9 @@ TEST(TrtImageTextKinds, PlayOnAPage)
                       auto* img = beh.Komponenta<TrtImage>(QStringLiteral("Obrazek"));
                       ASSERT_NE(img, nullptr);
                       EXPECT_EQ(img->GradientSteps(), 40);
-                      const Extended hod = BehTestu::Cislo(QStringLiteral("hod"));
+                      const Extended hod = beh.Cislo(QStringLiteral("hod"));
                       EXPECT_TRUE(hod >= 1 && hod <= 6 && hod == std::trunc(hod)) << static_cast<double>(hod);
-                      EXPECT_EQ(BehTestu::Cislo(QStringLiteral("hod2")), hod) << "drawn once after creation";
+                      EXPECT_EQ(beh.Cislo(QStringLiteral("hod2")), hod) << "drawn once after creation";
                       EXPECT_FALSE(beh.Komponenta<TrtNahCislo>(QStringLiteral("Kostka"))->isVisible());
                   },
                   [&] { beh.Klikni("Pridej"); },
@@ -260,8 +261,8 @@ TEST(TrtImageTextKinds, ACalculatorInErrorFailsTheActionThatReadsIt)
                },
                [&] { beh.Klikni(QStringLiteral("Cti")); },
                [&] {
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("x")), 5) << "the failed read writes nothing";
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("y")), 1) << "the next action runs";
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("x")), 5) << "the failed read writes nothing";
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("y")), 1) << "the next action runs";
                }});
     // The action's error, then the label's report at each refresh of the page's texts.
     ASSERT_GE(beh.Zpravy.size(), 2) << beh.Zpravy.join(u'|').toStdString();

@@ -238,7 +238,8 @@ TEST(TrtButton, BodyActionCountsOnlyTheEnabledAnswers)
 
 TEST(TrtButton, RunTimeKindsAreCreatedByTheirTags)
 {
-    TrtStranka page;
+    TSeznamPromennych promenne;
+    TrtStranka page(promenne);
     const QByteArray bytes =
         fixtures::Write([](TqxWriter& w) {
             fixtures::ButtonRecord(tlacitko("Tlacitko1", "OK", TAkceList()))(w);
@@ -306,7 +307,8 @@ TEST(TrtButton, TabOrderNumbersAreApplied)
     fixtures::BytesReader in(fixtures::PageRecord(uvod));
     ASSERT_EQ(in.reader.ReadKomp(), QStringLiteral("str"));
     ASSERT_EQ(in.reader.ReadIdent(), QStringLiteral("jmn"));
-    TrtStranka page;
+    TSeznamPromennych promenne;
+    TrtStranka page(promenne);
     page.SetName(in.reader.ReadString());
     page.NactiStranku(in.reader);
     EXPECT_EQ(tabOrder(page), (QStringList{"Y", "Z", "X"})) << "Y takes place 0, X place 2";

@@ -58,22 +58,22 @@ TEST(SaveRecordLines, FullFolderAndMissingFolder)
 
 namespace {
 // Stands in for a file system that refuses hard links (and, in some cases, renames that must not
-// replace), as FAT and exFAT sticks do, for the length of one test.
+// replace), as FAT and exFAT sticks do: the ways it hands to the writer.
 class FileOpsSeam {
 public:
-    FileOpsSeam(int linkError, int renameError) : m_saved(RecordFileOps)
+    FileOpsSeam(int linkError, int renameError)
     {
         s_linkError = linkError;
         s_renameError = renameError;
         s_links = s_renames = 0;
-        RecordFileOps.HardLink = [](const char* from, const char* to) {
+        Ops.HardLink = [](const char* from, const char* to) {
             ++s_links;
             if (s_linkError == 0)
                 return m_real.HardLink(from, to);
             errno = s_linkError;
             return -1;
         };
-        RecordFileOps.RenameNoReplace = [](const char* from, const char* to) {
+        Ops.RenameNoReplace = [](const char* from, const char* to) {
             ++s_renames;
             if (s_renameError == 0)
                 return m_real.RenameNoReplace(from, to);
@@ -81,12 +81,12 @@ public:
             return -1;
         };
     }
-    ~FileOpsSeam() { RecordFileOps = m_saved; }
+    // The ways to hand to the writer.
+    TRecordFileOps Ops{};
     static inline int s_linkError = 0, s_renameError = 0, s_links = 0, s_renames = 0;
 
 private:
-    static inline const TRecordFileOps m_real = RecordFileOps;
-    TRecordFileOps m_saved;
+    static inline const TRecordFileOps m_real = SystemRecordFileOps();
 };
 
 struct Umask {
@@ -114,11 +114,11 @@ TEST(SaveRecordLines, FileSystemsWithoutHardLinksStillSaveWholeFilesAndNeverOver
         touch(base + QStringLiteral("_001.txt"));
         FileOpsSeam seam(c.linkError, c.renameError);
         QString saved;
-        ASSERT_EQ(SaveRecordLines(lines, base, &saved), TRecordSaveResult::Saved);
+        ASSERT_EQ(SaveRecordLines(lines, base, &saved, seam.Ops), TRecordSaveResult::Saved);
         EXPECT_EQ(saved, base + QStringLiteral("_002.txt"));
         EXPECT_EQ(contents(saved), StringToCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         EXPECT_EQ(contents(base + QStringLiteral("_001.txt")), QByteArray("old"));
-        ASSERT_EQ(SaveRecordLines(lines, base, &saved), TRecordSaveResult::Saved);
+        ASSERT_EQ(SaveRecordLines(lines, base, &saved, seam.Ops), TRecordSaveResult::Saved);
         EXPECT_EQ(saved, base + QStringLiteral("_003.txt"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file is left";
         EXPECT_GE(FileOpsSeam::s_links, 1);
@@ -136,16 +136,15 @@ TEST(SaveRecordLines, ANameTakenMeanwhileIsSkippedOnEveryWay)
         static QString s_clash;
         s_clash = base + QStringLiteral("_001.txt");
         FileOpsSeam seam(linkError, 0);
-        const TRecordFileOps inner = RecordFileOps;
         static TRecordFileOps s_inner;
-        s_inner = inner;
-        RecordFileOps.HardLink = [](const char* from, const char* to) {
+        s_inner = seam.Ops;
+        seam.Ops.HardLink = [](const char* from, const char* to) {
             if (!QFile::exists(s_clash))
                 touch(s_clash);
             return s_inner.HardLink(from, to);
         };
         QString saved;
-        ASSERT_EQ(SaveRecordLines({QStringLiteral("nový")}, base, &saved), TRecordSaveResult::Saved);
+        ASSERT_EQ(SaveRecordLines({QStringLiteral("nový")}, base, &saved, seam.Ops), TRecordSaveResult::Saved);
         EXPECT_EQ(saved, base + QStringLiteral("_002.txt"));
         EXPECT_EQ(contents(s_clash), QByteArray("old"));
     }
@@ -163,7 +162,7 @@ TEST(SaveRecordLines, FilesAreReadableByOthersUnderTheUsualUmask)
             Umask mask(c.umask);
             FileOpsSeam seam(linkError, 0);
             QString saved;
-            ASSERT_EQ(SaveRecordLines({QStringLiteral("a")}, dir.filePath(QStringLiteral("z")), &saved),
+            ASSERT_EQ(SaveRecordLines({QStringLiteral("a")}, dir.filePath(QStringLiteral("z")), &saved, seam.Ops),
                       TRecordSaveResult::Saved);
             struct stat st;
             ASSERT_EQ(::stat(QFile::encodeName(saved).constData(), &st), 0);

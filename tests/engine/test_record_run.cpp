@@ -197,7 +197,7 @@ TEST(RecordActions, PageBlockWithAnswersAndNegativePoints)
 {
     TTestLauncher l;
     l.StartRecord();
-    TrtStranka page;
+    TrtStranka page(l.Promenne());
     page.Launcher = &l;
     page.SetCaption(QStringLiteral("Otázka [1+1]"));
     auto* answer = new FakeAnswer(&page, -2, QStringLiteral("x = [y]\r\ndruhý řádek"));

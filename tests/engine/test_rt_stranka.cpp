@@ -109,7 +109,7 @@ TEST(TrtStranka, LentMasterControlsGoBackWhenThePageGoes)
                   dale = beh.Tlacitko(QStringLiteral("_Dale"));
                   ASSERT_NE(dale, nullptr);
                   // A second page borrows the control and is destroyed without being closed.
-                  auto* other = new TrtStranka;
+                  auto* other = new TrtStranka(beh.Launcher.Promenne());
                   other->Launcher = &beh.Launcher;
                   other->PouzitZPredlohy = mpKomponenty;
                   other->PujcKomponentyPredlohy();
@@ -140,7 +140,7 @@ TEST(TrtStranka, AnyErrorOfAnActionIsTheActionsError)
     beh.Spust(fixtures::WriteTst(onePage(uvod), dir.path(), QStringLiteral("test")),
               {[&] { beh.Stranka()->PridejKomponentu(new FailingAnswer(beh.Stranka())); },
                [&] { beh.Klikni(QStringLiteral("Ukaz")); },
-               [&] { EXPECT_EQ(BehTestu::Cislo(QStringLiteral("BODY")), 5) << "the list went on"; }});
+               [&] { EXPECT_EQ(beh.Cislo(QStringLiteral("BODY")), 5) << "the list went on"; }});
     ASSERT_EQ(beh.Zpravy.size(), 1);
     EXPECT_EQ(beh.Zpravy[0], Format(Texty::sChybaAkciKomponenty, {QStringLiteral("uvod"), QStringLiteral("Ukaz"),
                                                                   GetActionName(QStringLiteral("prozr"), false) +

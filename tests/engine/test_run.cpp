@@ -10,6 +10,7 @@
 #include "r_utils.h"
 
 #include "QtPrinters.h"
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QCloseEvent>
@@ -58,9 +59,19 @@ struct TestRun {
     }
     Extended number(const char* name) const
     {
-        return CiselnaHodnota(PromenneZaBehu, QString::fromUtf8(name), nullptr, nullptr);
+        return CiselnaHodnota(launcher.Promenne(), QString::fromUtf8(name), nullptr, nullptr);
     }
 };
+
+// The launcher of the run that shows a page now (these tests run one at a time).
+TTestLauncher* beziciSpoustec()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TrtStranka*>(w); p && p->isVisible() && p->Launcher)
+            return p->Launcher;
+    ADD_FAILURE() << "no page of a run is shown";
+    return nullptr;
+}
 
 std::vector<fixtures::Variable> numbers(std::initializer_list<const char*> names)
 {
@@ -203,9 +214,9 @@ TEST(RunTest, PagesEndCallAndReturn)
               false);
     EXPECT_EQ(beh.Dokonceno, 1);
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 1) << "a page's own list does not go on after its call returns";
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 2);
-    EXPECT_EQ(BehTestu::Cislo(QStringLiteral("c")), 3);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("a")), 1) << "a page's own list does not go on after its call returns";
+    EXPECT_EQ(beh.Cislo(QStringLiteral("b")), 2);
+    EXPECT_EQ(beh.Cislo(QStringLiteral("c")), 3);
     EXPECT_GT(positions, 3);
 }
 
@@ -250,8 +261,10 @@ TEST(RunTest, SecondRequestReplacesTheFirst)
     t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1"), QStringLiteral("1,0,K,spatne,0,0"),
                      QStringLiteral("1,1,K,konec,0,0"), QStringLiteral("2,1,E,,-1,-1")};
     QTimer::singleShot(50, [] {
-        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("spatne"), pozKonecStranky);
-        CurrentTestLauncher->PostRequest(QStringLiteral("uvod"), QStringLiteral("konec"), pozKonecStranky);
+        TTestLauncher* l = beziciSpoustec();
+        ASSERT_NE(l, nullptr);
+        l->PostRequest(QStringLiteral("uvod"), QStringLiteral("spatne"), pozKonecStranky);
+        l->PostRequest(QStringLiteral("uvod"), QStringLiteral("konec"), pozKonecStranky);
     });
     TestRun run(t);
     EXPECT_EQ(run.finished, 1);
@@ -266,12 +279,11 @@ TEST(Substitution, BracketedExpressions)
     std::vector<fixtures::Variable> vars = {fixtures::Variable::Cislo(QStringLiteral("x"), 2.5L),
                                             fixtures::Variable::Textova(QStringLiteral("jmeno"), QStringLiteral("Eva"))};
     fixtures::Test t = onePage({}, vars);
-    CurrentTestLauncher = &l;
     l.LoadTest(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")));
     QTimer::singleShot(0, [&] {
         TrtStranka* p = l.AktualniStranka();
         ASSERT_NE(p, nullptr);
-        PrirazCislo(PromenneZaBehu, QStringLiteral("BODY"), p, nullptr, 7);
+        PrirazCislo(l.Promenne(), QStringLiteral("BODY"), p, nullptr, 7);
         const struct {
             const char* text;
             const char* result;
@@ -289,13 +301,12 @@ TEST(Substitution, BracketedExpressions)
         };
         for (const auto& c : cases) {
             QString out;
-            SubstituteExpressions(QString::fromUtf8(c.text), QStringLiteral("Napis1"), p, out);
+            SubstituteExpressions(QString::fromUtf8(c.text), QStringLiteral("Napis1"), *p, out);
             EXPECT_EQ(out, QString::fromUtf8(c.result)) << c.text;
         }
         l.StopTest();
     });
     l.RunTest();
-    CurrentTestLauncher = nullptr;
     ASSERT_EQ(messages.Messages.size(), 1) << "the bad expression is reported once";
     EXPECT_TRUE(messages.Messages[0].startsWith(Format(Texty::sChybaVyrazuVTextu, {QStringLiteral("Napis1"), QStringLiteral("uvod"), QString()})));
 }
@@ -305,7 +316,9 @@ TEST(RunTest, ASecondListOnABusyPageIsRefused)
     TAkceList druhy;
     druhy.Add(QStringLiteral("prir"), QStringLiteral("r:=1"), 0);
     QTimer::singleShot(50, [&] {
-        TrtStranka* p = CurrentTestLauncher->AktualniStranka();
+        TTestLauncher* l = beziciSpoustec();
+        ASSERT_NE(l, nullptr);
+        TrtStranka* p = l->AktualniStranka();
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(JeVstupBlokovan(p)) << "a page takes no input while its list runs";
         p->ProvedAkceKomponenty(druhy, QStringLiteral("Budik1"));
@@ -320,11 +333,13 @@ TEST(RunTest, ASecondListOnABusyPageIsRefused)
 TEST(RunTest, APupilCannotCloseAPageOfARunningTest)
 {
     QTimer::singleShot(30, [] {
-        TrtStranka* p = CurrentTestLauncher->AktualniStranka();
+        TTestLauncher* l = beziciSpoustec();
+        ASSERT_NE(l, nullptr);
+        TrtStranka* p = l->AktualniStranka();
         ASSERT_NE(p, nullptr);
         EXPECT_FALSE(p->close());
         EXPECT_TRUE(p->isVisible()) << "the page stays until the run is wound up";
-        EXPECT_FALSE(CurrentTestLauncher->Running()) << "the close request stops the run";
+        EXPECT_FALSE(p->Launcher->Running()) << "the close request stops the run";
     });
     TestRun run(onePage({}));
     EXPECT_EQ(run.finished, 1);
@@ -354,7 +369,9 @@ TEST(RunTest, AClosedPageStopsTheRunEvenInsideAnEndlessLoop)
         SCOPED_TRACE(akce.empty() ? "a page waiting for the pupil" : "a page in an endless loop");
         int closed = 0;
         QTimer::singleShot(200, [&] {
-            TrtStranka* p = CurrentTestLauncher->AktualniStranka();
+            TTestLauncher* l = beziciSpoustec();
+            ASSERT_NE(l, nullptr);
+            TrtStranka* p = l->AktualniStranka();
             ASSERT_NE(p, nullptr);
             QCloseEvent close;
             QCoreApplication::sendEvent(p->windowHandle(), &close);

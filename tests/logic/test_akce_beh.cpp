@@ -139,7 +139,7 @@ TEST(AkceBeh, ALoopAConditionAndAssignmentsBuiltInTheEditorRunInThePlayer)
     beh.Spust(cesta, {
                          [&] { beh.Klikni(QStringLiteral("Tlacitko1")); },
                          [&] {
-                             EXPECT_EQ(BehTestu::Cislo(QStringLiteral("POCET")), 3);
+                             EXPECT_EQ(beh.Cislo(QStringLiteral("POCET")), 3);
                              EXPECT_EQ(beh.Text(QStringLiteral("Napis1")), QStringLiteral("Hotovo 'ano'"));
                              EXPECT_FALSE(beh.Tlacitko(QStringLiteral("Tlacitko1"))->isVisible());
                          },

@@ -62,17 +62,10 @@ QString AkceParametr(const char* akce, const QString& parametr)
 
 // The editor's variables for one test: BODY, the text JMENO and the number X.
 struct Promenne {
-    Promenne()
+    explicit Promenne(TSeznamPromennych& seznam)
     {
-        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-        VytvorPromennouBody(PromenneTestu);
-        VytvorPromennou(PromenneTestu, QStringLiteral("JMENO"), TypText);
-        VytvorPromennou(PromenneTestu, QStringLiteral("X"), TypCislo);
-    }
-    ~Promenne()
-    {
-        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-        VytvorPromennouBody(PromenneTestu);
+        VytvorPromennou(seznam, QStringLiteral("JMENO"), TypText);
+        VytvorPromennou(seznam, QStringLiteral("X"), TypCislo);
     }
 };
 
@@ -80,10 +73,10 @@ struct Promenne {
 // whatever a case puts on it.
 struct OtevrenyTest {
     FakeEditorContext Editor;
-    Promenne Prom;
+    Promenne Prom{Editor.Dokument().Promenne()};
     std::vector<std::unique_ptr<TdesignStranka>> Stranky;
     std::unique_ptr<TdesignStranka> Predloha;
-    TKontrolaTestu Kontrola;
+    TKontrolaTestu Kontrola{Editor.Dokument().Promenne()};
 
     OtevrenyTest()
     {

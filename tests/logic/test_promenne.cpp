@@ -9,6 +9,8 @@
 #include "TestFixtures.h"
 #include "Texty.h"
 #include "b_promenne.h"
+#include "b_vyrazy_ciselne.h"
+#include "b_vyrazy_retezcove.h"
 #include "d_promenne.h"
 #include "dlgPromenneUnit.h"
 #include "frmEditacePrechoduUnit.h"
@@ -35,20 +37,6 @@
 
 namespace {
 
-// The editor's list as a new test has it, plus the variables a test names.
-struct SeznamTestu {
-    SeznamTestu()
-    {
-        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-        PridejPromennouBody();
-    }
-    ~SeznamTestu()
-    {
-        ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-        VytvorPromennouBody(PromenneTestu);
-    }
-};
-
 // The window active with its grid focused, so that its keys reach its commands.
 void Aktivuj(TfrmSeznamPromennych& okno)
 {
@@ -67,52 +55,84 @@ QString Bunka(const TfrmSeznamPromennych& okno, int radek, int sloupec)
 
 TEST(EditorVariables, CurrentValueSettersRefuseTheOtherTypeAndIgnoreMissingNames)
 {
-    SeznamTestu s;
     TJadroBezOkna editor;
     PridejPromennou(editor.Dokument(), QStringLiteral("t"), TypText);
     PridejPromennou(editor.Dokument(), QStringLiteral("n"), TypCislo);
-    NastavTextovouHodnotu(PromenneTestu, QStringLiteral("T"), QStringLiteral("ahoj"));
-    NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("n"), 2.5L);
-    EXPECT_EQ(PromenneTestu.Najdi(u"T")->Text, QStringLiteral("ahoj"));
-    EXPECT_EQ(PromenneTestu.Najdi(u"N")->Cislo, 2.5L);
+    NastavTextovouHodnotu(editor.Dokument().Promenne(), QStringLiteral("T"), QStringLiteral("ahoj"));
+    NastavCiselnouHodnotu(editor.Dokument().Promenne(), QStringLiteral("n"), 2.5L);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"T")->Text, QStringLiteral("ahoj"));
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"N")->Cislo, 2.5L);
     try {
-        NastavTextovouHodnotu(PromenneTestu, QStringLiteral("n"), QStringLiteral("x"));
+        NastavTextovouHodnotu(editor.Dokument().Promenne(), QStringLiteral("n"), QStringLiteral("x"));
         ADD_FAILURE() << "a text into a number";
     } catch (const EqxPrirazeniError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Proměnná 'n' není typu text!"));
     }
     try {
-        NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("t"), 1);
+        NastavCiselnouHodnotu(editor.Dokument().Promenne(), QStringLiteral("t"), 1);
         ADD_FAILURE() << "a number into a text";
     } catch (const EqxPrirazeniError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Proměnná 't' není číselná!"));
     }
     // A name the list does not know is left alone.
-    NastavCiselnouHodnotu(PromenneTestu, QStringLiteral("nic"), 1);
-    NastavTextovouHodnotu(PromenneTestu, QStringLiteral("nic"), QStringLiteral("x"));
-    EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("nic")), -1);
+    NastavCiselnouHodnotu(editor.Dokument().Promenne(), QStringLiteral("nic"), 1);
+    NastavTextovouHodnotu(editor.Dokument().Promenne(), QStringLiteral("nic"), QStringLiteral("x"));
+    EXPECT_EQ(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("nic")), -1);
 }
 
 TEST(EditorVariables, EveryChangeMarksTheTestChangedAndRemovingAllTakesBody)
 {
-    SeznamTestu s;
     FakeEditorContext editor;
     editor.Test().NastavOtevren(true);
     PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
     EXPECT_TRUE(editor.Dokument().JeZmenen());
     editor.Dokument().OznacUlozeny();
     // An existing name changes nothing but still marks the test.
-    NastavPocatecniCislo(QStringLiteral("a"), 3);
+    NastavPocatecniCisloPromenne(editor.Dokument().Promenne(), QStringLiteral("a"), 3);
     PridejPromennou(editor.Dokument(), QStringLiteral("A"), TypText);
     EXPECT_TRUE(editor.Dokument().JeZmenen());
-    EXPECT_EQ(PromenneTestu.Najdi(u"a")->Typ, TypCislo);
-    EXPECT_EQ(PromenneTestu.Najdi(u"a")->PocatecniCislo, 3);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"a")->Typ, TypCislo);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"a")->PocatecniCislo, 3);
     editor.Dokument().OznacUlozeny();
     ZrusPromennou(editor.Dokument(), QStringLiteral("a"));
     EXPECT_TRUE(editor.Dokument().JeZmenen());
-    EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("a")), -1);
+    EXPECT_EQ(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("a")), -1);
     ZrusVsechnyPromenne(editor.Dokument());
-    EXPECT_EQ(PromenneTestu.Count(), 0);
+    EXPECT_EQ(editor.Dokument().Promenne().Count(), 0);
+}
+
+// Two open tests in one process, each in an editor core of its own: each document starts with
+// its own "BODY", a variable defined in one is unknown to the other, and an expression or a new
+// name is checked against its own document's variables only.
+TEST(EditorVariables, TwoDocumentsInOneProcessKeepTheirOwnVariables)
+{
+    TJadroBezOkna a;
+    TJadroBezOkna b;
+    for (TJadroBezOkna* j : {&a, &b}) {
+        const TPromenna* body = j->Dokument().Promenne().Najdi(u"body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->Typ, TypCislo);
+    }
+    PridejPromennou(a.Dokument(), QStringLiteral("pocet"), TypCislo);
+    PridejPromennou(b.Dokument(), QStringLiteral("jmeno"), TypText);
+    NastavPocatecniCisloPromenne(a.Dokument().Promenne(), QStringLiteral("BODY"), 5);
+    EXPECT_EQ(b.Dokument().Promenne().Najdi(u"BODY")->PocatecniCislo, 0);
+    EXPECT_EQ(IndexPromenne(b.Dokument().Promenne(), QStringLiteral("pocet")), -1);
+    EXPECT_EQ(IndexPromenne(a.Dokument().Promenne(), QStringLiteral("jmeno")), -1);
+    EXPECT_FALSE(b.Dokument().JeZmenen()) << "an edit of one test leaves the other unchanged";
+
+    EXPECT_TRUE(KontrolaCiselnehoVyrazu(a.Dokument().Promenne(), QStringLiteral("pocet+1"), nullptr, nullptr));
+    EXPECT_FALSE(KontrolaCiselnehoVyrazu(b.Dokument().Promenne(), QStringLiteral("pocet+1"), nullptr, nullptr));
+    EXPECT_TRUE(KontrolaRetezcovehoVyrazu(b.Dokument().Promenne(), QStringLiteral("jmeno+'!'"), nullptr, nullptr));
+    EXPECT_FALSE(KontrolaRetezcovehoVyrazu(a.Dokument().Promenne(), QStringLiteral("jmeno+'!'"), nullptr, nullptr));
+
+    // A new variable's name is taken in one test and free in the other.
+    for (TJadroBezOkna* j : {&a, &b}) {
+        MessageCatcher zpravy;
+        TdlgDefNovePromenne dlg(j->Dokument().Promenne());
+        dlg.EditJmeno()->setText(QStringLiteral("Pocet"));
+        EXPECT_EQ(dlg.Zkontroluj(), j == &b);
+    }
 }
 
 // ---- the rules of the window ----
@@ -146,16 +166,15 @@ TEST(EditorVariables, CommandsFollowModeLevelOpenTestAndRow)
 
 TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
 {
-    SeznamTestu s;
     TJadroBezOkna editor;
     PridejPromennou(editor.Dokument(), QStringLiteral("jmeno"), TypText);
-    NastavPocatecniText(QStringLiteral("jmeno"), QStringLiteral("Eva"));
+    NastavPocatecniTextPromenne(editor.Dokument().Promenne(), QStringLiteral("jmeno"), QStringLiteral("Eva"));
     PridejPromennou(editor.Dokument(), QStringLiteral("x"), TypCislo);
-    NastavPocatecniCislo(QStringLiteral("x"), 1.5L);
-    PromenneTestu.Najdi(u"X")->Cislo = 7;
+    NastavPocatecniCisloPromenne(editor.Dokument().Promenne(), QStringLiteral("x"), 1.5L);
+    editor.Dokument().Promenne().Najdi(u"X")->Cislo = 7;
 
     TPromenneModel m;
-    m.ZobrazPocatecniHodnoty(PromenneTestu);
+    m.ZobrazPocatecniHodnoty(editor.Dokument().Promenne());
     ASSERT_EQ(m.rowCount(), 3);
     auto radek = [&](int r) {
         return QStringList{m.index(r, 0).data().toString(), m.index(r, 1).data().toString(),
@@ -172,7 +191,7 @@ TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
     EXPECT_TRUE(m.index(0, 1).data(Qt::BackgroundRole).isValid()) << "BODY stands out while editing";
     EXPECT_FALSE(m.index(2, 1).data(Qt::BackgroundRole).isValid());
 
-    m.ZobrazAktualniHodnoty(PromenneTestu);
+    m.ZobrazAktualniHodnoty(editor.Dokument().Promenne());
     EXPECT_EQ(m.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Akt.hodnota"));
     EXPECT_EQ(m.index(2, 2).data().toString(), QStringLiteral("7"));
     EXPECT_FALSE(m.index(0, 1).data(Qt::BackgroundRole).isValid());
@@ -182,7 +201,6 @@ TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
 
 TEST(EditorVariables, DefinitionDialogRefusesBadNamesTakenNamesAndBadNumbers)
 {
-    SeznamTestu s;
     TJadroBezOkna editor;
     PridejPromennou(editor.Dokument(), QStringLiteral("Pocet"), TypCislo);
     struct Pripad {
@@ -210,7 +228,7 @@ TEST(EditorVariables, DefinitionDialogRefusesBadNamesTakenNamesAndBadNumbers)
     };
     for (const Pripad& p : pripady) {
         MessageCatcher zpravy;
-        TdlgDefNovePromenne dlg;
+        TdlgDefNovePromenne dlg(editor.Dokument().Promenne());
         dlg.PuvodniJmeno = p.puvodni;
         dlg.EditJmeno()->setText(p.jmeno);
         dlg.ComboBoxTyp()->setCurrentIndex(p.typ);
@@ -222,7 +240,8 @@ TEST(EditorVariables, DefinitionDialogRefusesBadNamesTakenNamesAndBadNumbers)
 
 TEST(EditorVariables, DefinitionDialogShowsTheFieldOfItsType)
 {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.show();
     EXPECT_EQ(dlg.ComboBoxTyp()->currentText(), QStringLiteral("číslo"));
     EXPECT_EQ(dlg.EditPocReal()->text(), QStringLiteral("0"));
@@ -245,7 +264,6 @@ protected:
         okno->show();
         Aktivuj(*okno);
     }
-    SeznamTestu seznam;
     FakeEditorContext editor;
     std::unique_ptr<TfrmSeznamPromennych> okno;
 };
@@ -264,8 +282,8 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
         QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
     });
     QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Insert);
-    ASSERT_NE(PromenneTestu.Najdi(u"JMENO"), nullptr);
-    EXPECT_EQ(PromenneTestu.Najdi(u"JMENO")->PocatecniText, QStringLiteral("Adam"));
+    ASSERT_NE(editor.Dokument().Promenne().Najdi(u"JMENO"), nullptr);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"JMENO")->PocatecniText, QStringLiteral("Adam"));
     EXPECT_TRUE(editor.Dokument().JeZmenen());
     EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 0), QStringLiteral("JMENO"));
     EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 2), QStringLiteral("Adam"));
@@ -277,14 +295,14 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
         d->reject();
     });
     okno->Action_NovaPromenna()->trigger();
-    EXPECT_EQ(PromenneTestu.Count(), 2);
+    EXPECT_EQ(editor.Dokument().Promenne().Count(), 2);
     EXPECT_FALSE(editor.Dokument().JeZmenen());
 }
 
 TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
 {
     PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
-    NastavPocatecniCislo(QStringLiteral("a"), 4);
+    NastavPocatecniCisloPromenne(editor.Dokument().Promenne(), QStringLiteral("a"), 4);
     okno->ObnovSeznam();
     okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("A")));
     KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
@@ -297,9 +315,9 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
         QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
     });
     QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Return);
-    EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("A")), -1);
-    ASSERT_NE(PromenneTestu.Najdi(u"B"), nullptr);
-    EXPECT_EQ(PromenneTestu.Najdi(u"B")->Typ, TypText);
+    EXPECT_EQ(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("A")), -1);
+    ASSERT_NE(editor.Dokument().Promenne().Najdi(u"B"), nullptr);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"B")->Typ, TypText);
     EXPECT_EQ(Bunka(*okno, okno->VybranyRadek(), 0), QStringLiteral("B"));
 
     okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("BODY")));
@@ -315,8 +333,8 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
         okno->StringGridPromenne()->visualRect(okno->Model()->index(okno->VybranyRadek(), 0)).center();
     QTest::mouseClick(okno->StringGridPromenne()->viewport(), Qt::LeftButton, {}, body);
     QTest::mouseDClick(okno->StringGridPromenne()->viewport(), Qt::LeftButton, {}, body);
-    EXPECT_EQ(PromenneTestu.Najdi(u"BODY")->PocatecniCislo, 10);
-    EXPECT_EQ(PromenneTestu.Najdi(u"BODY")->Typ, TypCislo);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"BODY")->PocatecniCislo, 10);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"BODY")->Typ, TypCislo);
 }
 
 TEST_F(VariablesWindowTest, DeletingAsksFirstAndBodyIsRefused)
@@ -335,16 +353,16 @@ TEST_F(VariablesWindowTest, DeletingAsksFirstAndBodyIsRefused)
         MessageCatcher ne(mrNo);
         QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Delete);
         EXPECT_EQ(ne.Messages, QStringList{QStringLiteral("Opravdu chcete zrušit proměnnou 'A'?")});
-        EXPECT_GE(IndexPromenne(PromenneTestu, QStringLiteral("A")), 0);
+        EXPECT_GE(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("A")), 0);
     }
     Aktivuj(*okno);
     {
         MessageCatcher ano(mrYes);
         QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Delete);
-        EXPECT_EQ(IndexPromenne(PromenneTestu, QStringLiteral("A")), -1);
+        EXPECT_EQ(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("A")), -1);
         EXPECT_EQ(okno->Model()->Pocet(), 1);
     }
-    EXPECT_GE(IndexPromenne(PromenneTestu, QStringLiteral("BODY")), 0);
+    EXPECT_GE(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("BODY")), 0);
 }
 
 TEST_F(VariablesWindowTest, WithoutAnOpenTestNothingCanBeDone)
@@ -406,7 +424,6 @@ fixtures::Test testSPromennymi()
 
 TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNeverKept)
 {
-    SeznamTestu seznam;
     QTemporaryDir dir;
     BehTestu beh;
     FakeEditorContext editor;
@@ -417,7 +434,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     PridejPromennou(editor.Dokument(), QStringLiteral("a"), TypCislo);
     PridejPromennou(editor.Dokument(), QStringLiteral("b"), TypCislo);
     PridejPromennou(editor.Dokument(), QStringLiteral("t"), TypText);
-    NastavPocatecniText(QStringLiteral("t"), QStringLiteral("x"));
+    NastavPocatecniTextPromenne(editor.Dokument().Promenne(), QStringLiteral("t"), QStringLiteral("x"));
     editor.Dokument().OznacUlozeny();
     TfrmSeznamPromennych okno(editor);
     okno.NastavRezim(rpEditace);
@@ -451,13 +468,13 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                    });
                    Aktivuj(okno);
                    QTest::keyClick(okno.StringGridPromenne(), Qt::Key_Return);
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("a")), 4.5L);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("a")), 4.5L);
                    EXPECT_EQ(hodnota("A"), QStringLiteral("4,5"));
                },
                [&] { beh.Klikni(QStringLiteral("Zapis")); },
                [&] {
                    // The test computed with the author's value.
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("b")), 45);
+                   EXPECT_EQ(beh.Cislo(QStringLiteral("b")), 45);
                    EXPECT_EQ(hodnota("B"), QStringLiteral("45"));
                    // A text too.
                    okno.VyberRadek(okno.Model()->IndexJmena(QStringLiteral("T")));
@@ -467,14 +484,14 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
                    });
                    okno.Action_ZmenHodnotuPromenne()->trigger();
-                   EXPECT_EQ(BehTestu::Retezec(QStringLiteral("t")), QStringLiteral("nový"));
+                   EXPECT_EQ(beh.Retezec(QStringLiteral("t")), QStringLiteral("nový"));
                    // Closing the window while it shows the run's values keeps nothing of them.
                    okno.close();
                }});
     EXPECT_EQ(beh.Dokonceno, 1);
-    EXPECT_EQ(PromenneTestu.Najdi(u"A")->PocatecniCislo, 0);
-    EXPECT_EQ(PromenneTestu.Najdi(u"B")->PocatecniCislo, 0);
-    EXPECT_EQ(PromenneTestu.Najdi(u"T")->PocatecniText, QStringLiteral("x"));
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"A")->PocatecniCislo, 0);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"B")->PocatecniCislo, 0);
+    EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"T")->PocatecniText, QStringLiteral("x"));
     EXPECT_FALSE(editor.Dokument().JeZmenen());
     okno.NastavRezim(rpEditace);
     EXPECT_EQ(hodnota("A"), QStringLiteral("0"));
@@ -491,9 +508,10 @@ TEST(VariableDialogs, AreAsWideAsTheirTitles)
         const QString* titulek; // set by the caller after construction, or null
     };
     const TDefinicePrechodu definice;
+    const TSeznamPromennych promenne;
     const TPripad pripady[] = {
-        {"new variable", [] { return new TdlgDefNovePromenne; }, &Texty::sDefiniceNovePromenne},
-        {"editing a variable", [] { return new TdlgDefNovePromenne; }, &Texty::sEditacePromenne},
+        {"new variable", [&promenne] { return new TdlgDefNovePromenne(promenne); }, &Texty::sDefiniceNovePromenne},
+        {"editing a variable", [&promenne] { return new TdlgDefNovePromenne(promenne); }, &Texty::sEditacePromenne},
         {"current value", [] { return new TdlgZmenaHodnotyPromenne; }, nullptr},
         {"new link", [&definice] { return new TdlgNovePropojeni(definice, nullptr); }, nullptr},
     };

@@ -32,8 +32,6 @@ protected:
         cisla = stranka.Pridej<TFakeCisla>(QStringLiteral("NahodneCislo1"));
         predlohaTlacitko = predloha.Pridej<TFakeTlacitko>(QStringLiteral("_Tlacitko"));
         predlohaTlacitko1 = predloha.Pridej<TFakeTlacitko>(QStringLiteral("Tlacitko1"));
-        PouzitaPredloha = false;
-        ZapsanaVlastnostPredlohy = false;
         QObject::connect(&seznam, &TSeznamPromennych::ZmenaVlastnostiPredlohy,
                          [this](TSkriptovaStranka* s) { zmenyPredlohy.push_back(s); });
         QObject::connect(&seznam, &TSeznamPromennych::Zmena, [this] { ++zmenyPromennych; });
@@ -50,16 +48,6 @@ protected:
     std::vector<TSkriptovaStranka*> zmenyPredlohy;
     int zmenyPromennych = 0;
 };
-
-TEST(SeznamPromennych, GlobalListsStartWithBody)
-{
-    for (TSeznamPromennych* s : {&PromenneZaBehu, &PromenneTestu}) {
-        const TPromenna* body = s->Najdi(u"body");
-        ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->Typ, TypCislo);
-        EXPECT_EQ(body->Cislo, 0);
-    }
-}
 
 TEST_F(Promenne, ListIsSortedByUpperCasedNameAndRefusesDuplicatesInAnyCase)
 {
@@ -140,18 +128,19 @@ TEST_F(Promenne, ResolutionOrderPageComponentThenPageThenMasterPage)
     predlohaTlacitko1->X = 22;
     predlohaTlacitko->X = 33;
     stranka.Body = 4;
-    EXPECT_EQ(CiselnaHodnota(seznam, u"tlacitko1.X", &stranka, &predloha), 11);
-    EXPECT_FALSE(PouzitaPredloha);
-    EXPECT_EQ(CiselnaHodnota(seznam, u"STRANKA1.body", &stranka, &predloha), 4);
-    EXPECT_FALSE(PouzitaPredloha);
-    EXPECT_EQ(CiselnaHodnota(seznam, u"_Tlacitko.x", &stranka, &predloha), 33);
-    EXPECT_TRUE(PouzitaPredloha);
+    bool pouzitaPredloha = false;
+    EXPECT_EQ(CiselnaHodnota(seznam, u"tlacitko1.X", &stranka, &predloha, &pouzitaPredloha), 11);
+    EXPECT_FALSE(pouzitaPredloha);
+    EXPECT_EQ(CiselnaHodnota(seznam, u"STRANKA1.body", &stranka, &predloha, &pouzitaPredloha), 4);
+    EXPECT_FALSE(pouzitaPredloha);
+    EXPECT_EQ(CiselnaHodnota(seznam, u"_Tlacitko.x", &stranka, &predloha, &pouzitaPredloha), 33);
+    EXPECT_TRUE(pouzitaPredloha);
 
     // On a page without its own Tlacitko1 the master page's one answers.
     TFakeStranka jina(QStringLiteral("Stranka2"));
-    PouzitaPredloha = false;
-    EXPECT_TRUE(JePromennaNeboVlastnost(seznam, u"Tlacitko1.x", &jina, &predloha));
-    EXPECT_TRUE(PouzitaPredloha);
+    pouzitaPredloha = false;
+    EXPECT_TRUE(JePromennaNeboVlastnost(seznam, u"Tlacitko1.x", &jina, &predloha, &pouzitaPredloha));
+    EXPECT_TRUE(pouzitaPredloha);
     EXPECT_EQ(CiselnaHodnota(seznam, u"Tlacitko1.x", &jina, &predloha), 22);
 
     // The master page's own properties are not reachable, nor is a name that is neither a
@@ -261,21 +250,18 @@ TEST_F(Promenne, ComputedPropertiesAreReadOnly)
 TEST_F(Promenne, WritesToMasterPageComponentsAreReported)
 {
     TFakeStranka jina(QStringLiteral("Stranka2"));
-    PrirazCislo(seznam, QStringLiteral("Tlacitko1.x"), &jina, &predloha, 40);
+    EXPECT_TRUE(PrirazCislo(seznam, QStringLiteral("Tlacitko1.x"), &jina, &predloha, 40));
     EXPECT_EQ(predlohaTlacitko1->X, 40);
-    EXPECT_TRUE(PouzitaPredloha);
-    EXPECT_TRUE(ZapsanaVlastnostPredlohy);
     ASSERT_EQ(zmenyPredlohy.size(), 1u);
     EXPECT_EQ(zmenyPredlohy[0], &predloha);
 
-    PrirazText(seznam, QStringLiteral("_tlacitko.text"), QStringLiteral("Hotovo"), &stranka, &predloha);
+    EXPECT_TRUE(PrirazText(seznam, QStringLiteral("_tlacitko.text"), QStringLiteral("Hotovo"), &stranka, &predloha));
     EXPECT_EQ(predlohaTlacitko->Text, "Hotovo");
     EXPECT_EQ(zmenyPredlohy.size(), 2u);
 
     // A write to the page's own component says nothing about the master page.
-    ZapsanaVlastnostPredlohy = false;
-    PrirazCislo(seznam, QStringLiteral("Tlacitko1.x"), &stranka, &predloha, 1);
-    EXPECT_FALSE(ZapsanaVlastnostPredlohy);
+    EXPECT_FALSE(PrirazCislo(seznam, QStringLiteral("Tlacitko1.x"), &stranka, &predloha, 1));
+    EXPECT_FALSE(PrirazCislo(seznam, QStringLiteral("pocet"), &stranka, &predloha, 1));
     EXPECT_EQ(zmenyPredlohy.size(), 2u);
 }
 

@@ -30,7 +30,6 @@ protected:
         stranka.Pridej<TFakeCisla>(QStringLiteral("Kalkulacka1"))->Vysledek = 0.25L;
         stranka.Body = 4;
         predloha.Pridej<TFakeTlacitko>(QStringLiteral("_Logo"))->X = 100;
-        PouzitaPredloha = false;
     }
     void pridejCislo(const char* jmeno, Extended v)
     {
@@ -44,11 +43,11 @@ protected:
     }
     Extended cislo(const QString& v, bool prevod = false, bool kontrola = false)
     {
-        return VyhodnotCiselnyVyraz(seznam, v, &stranka, &predloha, prevod, kontrola);
+        return VyhodnotCiselnyVyraz(seznam, v, &stranka, &predloha, prevod, kontrola, &nalezy);
     }
     QString text(const QString& v, bool prevod = false, bool vymazat = true)
     {
-        return VyhodnotRetezcovyVyraz(seznam, v, &stranka, &predloha, prevod, vymazat);
+        return VyhodnotRetezcovyVyraz(seznam, v, &stranka, &predloha, prevod, vymazat, &nalezy);
     }
     // The message of whatever the call raised, with the kind of error in front.
     template <class F>
@@ -69,6 +68,7 @@ protected:
     }
 
     TSeznamPromennych seznam;
+    TNalezyVyrazu nalezy;
     TFakeStranka stranka{QStringLiteral("Stranka1")};
     TFakeStranka predloha{QStringLiteral("_Predloha")};
 };
@@ -120,11 +120,11 @@ TEST_F(Vyrazy, NumericValuesAndTheRealFlag)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vyraz);
-        CiselnyVyrazJeRealny = !p.realny;
+        nalezy.JeRealny = !p.realny;
         EXPECT_EQ(cislo(QString::fromUtf8(p.vyraz)), p.hodnota);
-        EXPECT_EQ(CiselnyVyrazJeRealny, p.realny);
+        EXPECT_EQ(nalezy.JeRealny, p.realny);
     }
-    EXPECT_TRUE(PouzitaPredloha);
+    EXPECT_TRUE(nalezy.PouzitaPredloha);
 
     // A stack deeper than the evaluator keeps at hand, in a run and in a check.
     QString hluboky;
@@ -181,7 +181,7 @@ TEST_F(Vyrazy, NumericErrorsCarryExactMessages)
 TEST_F(Vyrazy, TextVariablesInNumericExpressions)
 {
     EXPECT_EQ(cislo("cislotext * 2", true), 7);
-    EXPECT_TRUE(CiselnyVyrazJeRealny);
+    EXPECT_TRUE(nalezy.JeRealny);
     EXPECT_EQ(cislo("cislotecka", true), 3.5L);
     EXPECT_EQ(chyba([&] { cislo("jmeno + 1", true); }),
               "vyraz: Při převodu hodnoty 'Eva' textové proměnné 'jmeno' na číslo došlo k chybě!");
@@ -190,19 +190,19 @@ TEST_F(Vyrazy, TextVariablesInNumericExpressions)
     // Check mode: one notice per text variable, its value taken as 0 and every zero factor as 1,
     // so a check never fails on a division.
     EXPECT_EQ(cislo("jmeno + cislotext * 3", true, true), 4);
-    ASSERT_EQ(ChybyCiselnehoVyrazu.size(), 2);
-    EXPECT_EQ(ChybyCiselnehoVyrazu[0],
+    ASSERT_EQ(nalezy.Chyby.size(), 2);
+    EXPECT_EQ(nalezy.Chyby[0],
               "V číselném výrazu je použita retězcová proměnná! Obsahuje-li tato textová proměnná správný zápis "
               "čísla, bude její hodnota převedena na číslo, jinak dojde k běhové chybě!");
-    EXPECT_TRUE(CiselnyVyrazJeRealny);
+    EXPECT_TRUE(nalezy.JeRealny);
     cislo("1 + 1"); // a run-time evaluation keeps the notices
-    EXPECT_EQ(ChybyCiselnehoVyrazu.size(), 2);
+    EXPECT_EQ(nalezy.Chyby.size(), 2);
     EXPECT_EQ(cislo("8 / nula", false, true), 8);
     EXPECT_EQ(cislo("5 - 0", false, true), 4) << "a zero number is a factor too";
     EXPECT_EQ(cislo("5 - 0"), 5);
     EXPECT_EQ(cislo("pocet/0", false, true), 2.5L);
     EXPECT_EQ(chyba([&] { cislo("pocet/0"); }), "vyraz: Dělení nulou!");
-    EXPECT_TRUE(ChybyCiselnehoVyrazu.isEmpty());
+    EXPECT_TRUE(nalezy.Chyby.isEmpty());
     EXPECT_EQ(chyba([&] { cislo("jmeno", false, true); }), "vyraz: Proměnná 'jmeno' musí být typu číslo!");
 }
 
@@ -222,9 +222,9 @@ TEST_F(Vyrazy, NumericChecker)
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(KontrolaCiselnehoVyrazu(seznam, QString::fromUtf8(p.vyraz), &stranka, &predloha), p.ok) << p.vyraz;
-    ChybyCiselnehoVyrazu = QStringList{"z minula"};
-    KontrolaCiselnehoVyrazu(seznam, QStringLiteral("jmeno"), &stranka, &predloha);
-    EXPECT_EQ(ChybyCiselnehoVyrazu, QStringList{"z minula"});
+    nalezy.Chyby = QStringList{"z minula"};
+    KontrolaCiselnehoVyrazu(seznam, QStringLiteral("jmeno"), &stranka, &predloha, &nalezy);
+    EXPECT_EQ(nalezy.Chyby, QStringList{"z minula"});
 }
 
 TEST_F(Vyrazy, Conditions)
@@ -298,13 +298,13 @@ TEST_F(Vyrazy, StringExpressions)
 TEST_F(Vyrazy, NumbersTurnedIntoTextLeaveNotices)
 {
     EXPECT_EQ(text("'Body: ' + pocet", true), "Body: 2,5");
-    ASSERT_EQ(VarovaniRetezcovehoVyrazu.size(), 1);
-    EXPECT_EQ(VarovaniRetezcovehoVyrazu[0],
+    ASSERT_EQ(nalezy.Varovani.size(), 1);
+    EXPECT_EQ(nalezy.Varovani[0],
               "Hodnota číselné proměnná 'pocet' ve výraze ' 'Body: ' + pocet ' bude automaticky převedena na text.");
     EXPECT_EQ(text("Tlacitko1.x + '/' + Kalkulacka1.vysledek", true, false), "7/0,25");
-    EXPECT_EQ(VarovaniRetezcovehoVyrazu.size(), 3);
+    EXPECT_EQ(nalezy.Varovani.size(), 3);
     text("'x'", false, true);
-    EXPECT_TRUE(VarovaniRetezcovehoVyrazu.isEmpty());
+    EXPECT_TRUE(nalezy.Varovani.isEmpty());
 }
 
 TEST_F(Vyrazy, StringCheckerAgreesWithEvaluator)

@@ -57,8 +57,8 @@ QListWidget* Seznam(const TfrmRunTime& w) { return Cast<QListWidget>(w, "SeznamT
 QTimer* TimerKonec(const TfrmRunTime& w) { return Cast<QTimer>(w, "Timer_konec"); }
 QLabel* OtevrenyTest(const TfrmRunTime& w) { return Cast<QLabel>(w, "lblOtevrenyTest"); }
 QAction* Akce(const TfrmRunTime& w, const char* name) { return Cast<QAction>(w, name); }
-// The launcher of the window last made; none once it closed.
-TTestLauncher* Launcher() { return CurrentTestLauncher; }
+// The window's launcher; none once it closed.
+TTestLauncher* Launcher(const TfrmRunTime& w) { return w.TestLauncher(); }
 
 // Whether a window of the player was visible while a test page showed.
 class WatchPages : public QObject {
@@ -97,7 +97,7 @@ TEST_F(PlayerWindow, SingleEntryRunsBeforeTheWindowShowsAndThenEndsTheProgram)
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
     EXPECT_TRUE(ReadAll(results(folder())).contains("Ahoj z testu"));
     EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "spoustim_test"));
-    EXPECT_EQ(Launcher()->FileName(), dir.filePath(QStringLiteral("test.tst")));
+    EXPECT_EQ(Launcher(w)->FileName(), dir.filePath(QStringLiteral("test.tst")));
     ASSERT_TRUE(TimerKonec(w)->isActive());
     EXPECT_EQ(TimerKonec(w)->interval(), 1);
 
@@ -106,8 +106,7 @@ TEST_F(PlayerWindow, SingleEntryRunsBeforeTheWindowShowsAndThenEndsTheProgram)
     ASSERT_TRUE(closed.wait(5000));
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(TimerKonec(w)->isActive());
-    EXPECT_EQ(Launcher(), nullptr);
-    EXPECT_EQ(CurrentTestLauncher, nullptr);
+    EXPECT_EQ(Launcher(w), nullptr);
 }
 
 // Mended: the one listed test failing to load no longer leaves the window on "Spouštím test ...".
@@ -128,7 +127,7 @@ TEST_F(PlayerWindow, SingleEntryThatFailsToLoadShowsTheErrorAndEndsTheProgram)
         ASSERT_EQ(messages.Messages.size(), 1);
         EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")))
             << messages.Messages[0].toStdString();
-        EXPECT_FALSE(Launcher()->TestNahran());
+        EXPECT_FALSE(Launcher(w)->TestNahran());
         QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
         w.show();
         ASSERT_TRUE(closed.wait(5000));
@@ -187,7 +186,7 @@ TEST_F(PlayerWindow, TestNamesResolveAgainstTheProgramsFolder)
         TfrmRunTime w(folder());
         EXPECT_EQ(w.CestaTestu(c.key), c.expected);
         EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
-        EXPECT_EQ(Launcher()->FileName(), c.expected);
+        EXPECT_EQ(Launcher(w)->FileName(), c.expected);
         EXPECT_TRUE(QFileInfo::exists(results(QFileInfo(c.expected).path())));
     }
 }
@@ -236,7 +235,7 @@ TEST_F(PlayerWindow, RunErrorsAreShownAndOnlyFatalOnesEndTheRun)
         EXPECT_TRUE(messages.Messages[0].startsWith(c.message)) << messages.Messages[0].toStdString();
         EXPECT_EQ(ReadAll(results(testDir.path())).contains(StringToCp1250(u"po chybě")), c.recordSaved);
         EXPECT_TRUE(TimerKonec(w)->isActive());
-        EXPECT_FALSE(Launcher()->Running());
+        EXPECT_FALSE(Launcher(w)->Running());
     }
 }
 
@@ -267,7 +266,7 @@ TEST_F(PlayerWindow, SeveralEntriesAreListedWithTheirTitles)
         EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "vyber_testu"));
         EXPECT_TRUE(Akce(w, "Action_SpustitVybrany")->isEnabled());
         EXPECT_FALSE(TimerKonec(w)->isActive());
-        EXPECT_FALSE(Launcher()->TestNahran());
+        EXPECT_FALSE(Launcher(w)->TestNahran());
     }
 }
 
@@ -315,8 +314,8 @@ TEST_F(PlayerWindow, ARunChosenFromTheListHidesTheWindowAndBringsItBackWithTheEn
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(Seznam(w)->currentRow(), 1);
         EXPECT_TRUE(Seznam(w)->item(1)->isSelected());
-        EXPECT_EQ(Launcher()->FileName(), dir.filePath(QStringLiteral("b/test.tpt")));
-        EXPECT_TRUE(Launcher()->TestNahran()); // the test stays loaded after its run
+        EXPECT_EQ(Launcher(w)->FileName(), dir.filePath(QStringLiteral("b/test.tpt")));
+        EXPECT_TRUE(Launcher(w)->TestNahran()); // the test stays loaded after its run
         EXPECT_FALSE(TimerKonec(w)->isActive());
 
         // and again
@@ -339,7 +338,7 @@ TEST_F(PlayerWindow, AListedTestThatFailsToLoadBringsTheWindowBackWithTheError)
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(Launcher()->TestNahran());
+    EXPECT_FALSE(Launcher(w)->TestNahran());
     EXPECT_EQ(Seznam(w)->currentRow(), 1);
 
     // the good one still runs after it
@@ -388,7 +387,7 @@ TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
     EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("muj.tst"));
     EXPECT_EQ(OtevrenyTest(w)->toolTip(), tst);
     EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
-    EXPECT_EQ(Launcher()->FileName(), tst);
+    EXPECT_EQ(Launcher(w)->FileName(), tst);
 
     for (int n = 1; n <= 2; ++n) {
         WatchPages watch;
@@ -397,7 +396,7 @@ TEST_F(PlayerWindow, AnOpenedTestRunsAndStaysLoaded)
         EXPECT_FALSE(watch.playerVisibleMeanwhile);
         EXPECT_TRUE(QFileInfo::exists(results(dir.filePath(QStringLiteral("t")), n)));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(Launcher()->TestNahran());
+        EXPECT_TRUE(Launcher(w)->TestNahran());
         EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
     }
     EXPECT_TRUE(messages.Messages.isEmpty());
@@ -485,7 +484,7 @@ TEST_F(PlayerWindow, OpeningAFileThatIsNoTestGivesTheLoadError)
         EXPECT_FALSE(Akce(w, "Action_SpustitTest")->isEnabled());
         EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
         EXPECT_TRUE(OtevrenyTest(w)->toolTip().isEmpty());
-        EXPECT_FALSE(Launcher()->TestNahran());
+        EXPECT_FALSE(Launcher(w)->TestNahran());
         Akce(w, "Action_SpustitTest")->trigger(); // disabled: no run, no message
         EXPECT_EQ(messages.Messages.size(), 1);
     }
@@ -532,7 +531,7 @@ TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
     EXPECT_TRUE(messages.Messages.isEmpty());
     EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("vybrany.tst"));
     EXPECT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
-    EXPECT_TRUE(Launcher()->TestNahran());
+    EXPECT_TRUE(Launcher(w)->TestNahran());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -541,16 +540,15 @@ TEST_F(PlayerWindow, TheOpenDialogChoosesAnExistingFile)
 TEST_F(PlayerWindow, ZavritClosesTheWindowAndFreesTheLauncher)
 {
     TfrmRunTime w(folder());
-    ASSERT_NE(Launcher(), nullptr);
-    EXPECT_FALSE(Launcher()->StopOnError);
-    EXPECT_TRUE(Launcher()->ShowErrors);
+    ASSERT_NE(Launcher(w), nullptr);
+    EXPECT_FALSE(Launcher(w)->StopOnError);
+    EXPECT_TRUE(Launcher(w)->ShowErrors);
     w.show();
     QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
     QTest::mouseClick(Cast<TqxButton>(w, "btnZavrit"), Qt::LeftButton, {}, Cast<TqxButton>(w, "btnZavrit")->rect().center());
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(Launcher(), nullptr);
-    EXPECT_EQ(CurrentTestLauncher, nullptr);
+    EXPECT_EQ(Launcher(w), nullptr);
 }
 
 TEST_F(PlayerWindow, StoredFormTexts)

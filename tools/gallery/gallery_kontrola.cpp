@@ -27,9 +27,7 @@ QImage okno(int uroven, bool jenChyby)
     editor.Test().NastavOtevren(true);
     editor.RezimEditoru = reEditaceStranek;
     editor.UrovenOvladani = static_cast<std::uint8_t>(uroven);
-    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-    VytvorPromennouBody(PromenneTestu);
-    VytvorPromennou(PromenneTestu, QStringLiteral("JMENO"), TypText);
+    VytvorPromennou(editor.Dokument().Promenne(), QStringLiteral("JMENO"), TypText);
 
     TdesignStranka uvod{editor};
     uvod.SetName(QStringLiteral("Uvod"));
@@ -54,10 +52,7 @@ QImage okno(int uroven, bool jenChyby)
         w.Action_ZobrazujUpozorneni()->setChecked(false);
     }
     w.ListBoxVysledky()->setCurrentIndex(w.Model()->index(1, 0));
-    const QImage obraz = GrabWidget(w);
-    ZrusVsechnyPromenneVSeznamu(PromenneTestu);
-    VytvorPromennouBody(PromenneTestu);
-    return obraz;
+    return GrabWidget(w);
 }
 
 } // namespace

@@ -105,13 +105,13 @@ GALLERY_RENDER("calculator_error", [] { return Calculator(Look::Error, true); })
 // A run-time rich text read from its record, substituted with the run's variables.
 QImage RichText()
 {
-    ZrusVsechnyPromenneVSeznamu(PromenneZaBehu);
-    VytvorPromennouBody(PromenneZaBehu);
-    PromenneZaBehu.Najdi(u"BODY")->Cislo = 7;
+    TSeznamPromennych promenne;
+    VytvorPromennouBody(promenne);
+    promenne.Najdi(u"BODY")->Cislo = 7;
     auto jmeno = std::make_unique<TPromenna>();
     jmeno->Typ = 1;
     jmeno->Text = jmeno->PocatecniText = QStringLiteral("Eva {Nováková}");
-    PromenneZaBehu.Pridej(u"jmeno", std::move(jmeno));
+    promenne.Pridej(u"jmeno", std::move(jmeno));
 
     TbaseRTFText model;
     model.setObjectName(QStringLiteral("Vysledek"));
@@ -133,7 +133,7 @@ QImage RichText()
         TqxWriter writer(&out);
         model.UlozKomponentu(writer);
     }
-    TrtStranka page;
+    TrtStranka page(promenne);
     page.resize(300, 130);
     QBuffer buffer;
     buffer.setData(bytes);
@@ -144,9 +144,7 @@ QImage RichText()
     if (!text)
         return QImage();
     text->ObnovText();
-    QImage image = GrabWidget(page);
-    ZrusVsechnyPromenneVSeznamu(PromenneZaBehu);
-    return image;
+    return GrabWidget(page);
 }
 
 GALLERY_RENDER("richtext_substituted", [] { return RichText(); });

@@ -2,6 +2,7 @@
 // and its two dialogs: defining a variable (new, and editing "BODY") and changing a value.
 #include "../../tests/fixtures/FakeEditorContext.h"
 #include "Gallery.h"
+#include "TestLauncherUnit.h"
 #include "Vlastnosti.h"
 #include "b_promenne.h"
 #include "dlgPromenneUnit.h"
@@ -37,15 +38,14 @@ QImage okno(int rezim)
     FakeEditorContext editor;
     editor.Test().NastavOtevren(true);
     editor.UrovenOvladani = uoExpert;
-    naplnSeznam(PromenneTestu, false);
-    naplnSeznam(PromenneZaBehu, true);
+    naplnSeznam(editor.Dokument().Promenne(), false);
+    TTestLauncher launcher;
+    naplnSeznam(launcher.Promenne(), true);
+    editor.TestLauncher = &launcher;
     TfrmSeznamPromennych w(editor);
     w.NastavRezim(rezim);
     w.VyberRadek(2);
-    const QImage obraz = GrabWidget(w);
-    ZrusVsechnyPromenneVSeznamu(PromenneZaBehu);
-    VytvorPromennouBody(PromenneZaBehu);
-    return obraz;
+    return GrabWidget(w);
 }
 
 } // namespace
@@ -54,14 +54,16 @@ GALLERY_RENDER("promenne_editace", [] { return okno(1); });
 GALLERY_RENDER("promenne_aktualni_hodnoty", [] { return okno(0); });
 
 GALLERY_RENDER("promenne_definice_nove", [] {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.EditJmeno()->setText(QStringLiteral("Pocet"));
     dlg.EditPocReal()->setText(QStringLiteral("3"));
     return GrabWidget(dlg);
 });
 
 GALLERY_RENDER("promenne_definice_text", [] {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.EditJmeno()->setText(QStringLiteral("Jmeno"));
     dlg.ComboBoxTyp()->setCurrentIndex(1);
     dlg.EditPocString()->setText(QStringLiteral("Eva"));
@@ -69,7 +71,8 @@ GALLERY_RENDER("promenne_definice_text", [] {
 });
 
 GALLERY_RENDER("promenne_editace_body", [] {
-    TdlgDefNovePromenne dlg;
+    const TSeznamPromennych promenne;
+    TdlgDefNovePromenne dlg(promenne);
     dlg.setWindowTitle(QStringLiteral("Editace proměnné"));
     dlg.EditJmeno()->setText(QStringLiteral("BODY"));
     dlg.PuvodniJmeno = QStringLiteral("BODY");
