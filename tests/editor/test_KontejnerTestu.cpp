@@ -1298,6 +1298,5 @@ TEST(VelkeObrazky, TheEditorSavesAPictureDeclaringAHugeSizeByteForByteAtItsDecla
         ASSERT_TRUE(kontejner.UlozTest(false));
         EXPECT_EQ(obsahSlozky(d.path()), puvodni);
         kontejner.ZavriTestBezDotazu();
-        VytvorPromennouBody(PromenneTestu); // as the other tests find the variables
     }
 }

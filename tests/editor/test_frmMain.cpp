@@ -1,6 +1,7 @@
 // The editor's main window offscreen: its start with a new test of one empty page, its closing,
 // the settings from "quilora.ini", the window-less rules of its size, page names and actions,
 // the tool windows under the three window behaviours, the control level and the help.
+#include "d_stranka.h"
 #include "IniFile.h"
 #include "MessageCatcher.h"
 #include "Napoveda.h"

@@ -434,7 +434,7 @@ TEST_F(PlayerWindow, ARunButtonFinishesItsClickBeforeTheTestRuns)
         QStringList poradi;
         QObject::connect(tlacitko, &QToolButton::released, [&] { poradi << QStringLiteral("released"); });
         WatchPages watch;
-        QObject::connect(Launcher(), &TTestLauncher::OnFinished, [&] {
+        QObject::connect(Launcher(w), &TTestLauncher::OnFinished, [&] {
             poradi << QStringLiteral("run") + (tlacitko->isDown() ? QStringLiteral(" with the button down") : QString());
         });
         QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
