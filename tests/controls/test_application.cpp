@@ -12,6 +12,11 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QToolTip>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -77,4 +82,35 @@ TEST(TApplication, TheToolkitsOwnDialogsSayStornoAndKeepTheRestOfTheirCzech)
     // Only the cancel texts are the program's own: the toolkit's Czech still names the rest.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Otevřít"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Storno"));
+}
+
+// A paste into a text box from a clipboard that holds no format at all (as the X selection is when
+// no program holds it) inserts nothing and leaves the program running; a paste of text still
+// inserts it.
+TEST(TApplication, APasteFromAnEmptyClipboardIntoATextBoxInsertsNothing)
+{
+    QPlainTextEdit prosty;
+    QTextEdit formatovany;
+    struct Pripad {
+        QWidget* pole;
+        std::function<QString()> text;
+    } pripady[] = {
+        {&prosty, [&] { return prosty.toPlainText(); }},
+        {&formatovany, [&] { return formatovany.toPlainText(); }},
+    };
+    for (const Pripad& p : pripady) {
+        const QString jmeno = QString::fromLatin1(p.pole->metaObject()->className());
+        p.pole->show();
+        p.pole->setFocus();
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        for (const QKeySequence& klavesy : QKeySequence::keyBindings(QKeySequence::Paste)) {
+            QTest::keySequence(p.pole, klavesy);
+            EXPECT_EQ(p.text(), QString()) << jmeno.toStdString() << " " << klavesy.toString().toStdString();
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("Žluťoučký kůň"));
+        QTest::keySequence(p.pole, QKeySequence::Paste);
+        EXPECT_EQ(p.text(), QStringLiteral("Žluťoučký kůň")) << jmeno.toStdString();
+        p.pole->hide();
+    }
+    QGuiApplication::clipboard()->clear();
 }
