@@ -52,8 +52,8 @@ Vstup::Vstup(const std::string& displej)
     m_atomUtf8 = XInternAtom(m_d, "UTF8_STRING", False);
     m_atomProtokoly = XInternAtom(m_d, "WM_PROTOCOLS", False);
     m_atomPing = XInternAtom(m_d, "_NET_WM_PING", False);
-    // The answers to pings come to the root window.
-    XSelectInput(m_d, m_root, SubstructureNotifyMask);
+    // The answers to pings come to the root window, sent to those who follow its structure.
+    XSelectInput(m_d, m_root, StructureNotifyMask);
     for (const char* jmeno : kKlavesy)
         if (const KeyCode kod = XKeysymToKeycode(m_d, XStringToKeysym(jmeno)))
             m_klavesy.push_back({kod, jmeno});
