@@ -207,10 +207,11 @@ Slozka::Slozka(const fs::path& binSlozka, const std::string& program)
         fs::create_directory(m_cesta / jmeno);
     fs::permissions(m_cesta / "run", fs::perms::owner_all);
     // The player offers the tests its ini lists: the sample in both of its forms.
-    std::ofstream ini(m_cesta / (program + ".ini"), std::ios::binary);
-    ini << "[Spustit]\r\n"
-           "test\\ukazka.tst=Ukázkový test (stránky v souborech)\r\n"
-           "test\\ukazka.tpt=Ukázkový test (v jednom souboru)\r\n";
+    if (program == "quilrun")
+        std::ofstream(m_cesta / "quilrun.ini", std::ios::binary)
+            << "[Spustit]\r\n"
+               "test\\ukazka.tst=Ukázkový test (stránky v souborech)\r\n"
+               "test\\ukazka.tpt=Ukázkový test (v jednom souboru)\r\n";
 }
 
 Slozka::~Slozka()
@@ -227,7 +228,7 @@ std::vector<std::string> Slozka::PripravStart(int start)
     fs::copy(m_bin / "sample", m_cesta / "test", fs::copy_options::recursive, chyba);
     std::vector<std::string> argumenty{Program().string()};
     // The editor opens the sample from its command line, in each of its two forms by turns.
-    if (m_program != "quilrun")
+    if (m_program == "quilora")
         argumenty.push_back((m_cesta / "test" / (start % 2 == 0 ? "ukazka.tst" : "ukazka.tpt")).string());
     return argumenty;
 }
