@@ -242,7 +242,8 @@ bool Displej::Spust(const fs::path& slozka, std::chrono::seconds limit)
                                           "1280x1024x24", "-nolisten", "tcp"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "HOME=", 5) != 0)
+            env.emplace_back(*e);
     const bool spusten = m_server.Spust(server, env, slozka, {}, {}, roura[1]);
     close(roura[1]);
     std::string cislo;
