@@ -5,6 +5,7 @@
 #include "MotivIkon.h"
 #include "SysUtils.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -46,6 +47,26 @@ bool VlozeniBezFormatu(QObject* receiver, QEvent* event)
     return data && data->formats().isEmpty();
 }
 
+// The toolkit lets an application-wide shortcut through while a pop-up menu is open even when a
+// modal dialog blocks the window the shortcut belongs to: the editor's "Nový prázdný test" could
+// then close the test, and with it the page whose dialog (and the menu's own nested loop) was
+// still running. The shortcut fires only where the modal dialog itself would let input through:
+// in the dialog and the windows it opened.
+bool ZkratkaBlokovanehoOkna(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut || !QApplication::activePopupWidget())
+        return false;
+    auto* akce = qobject_cast<QAction*>(receiver);
+    QWidget* modalni = QApplication::activeModalWidget();
+    if (!akce || !modalni)
+        return false;
+    for (QObject* objekt : akce->associatedObjects())
+        for (auto* w = qobject_cast<QWidget*>(objekt); w; w = w->parentWidget())
+            if (w == modalni)
+                return false;
+    return true;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -59,7 +80,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::ToolTip && m_hintHidePause >= 0)
         if (auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->toolTipDuration() < 0)
             widget->setToolTipDuration(m_hintHidePause);
-    if (VlozeniBezFormatu(receiver, event))
+    if (VlozeniBezFormatu(receiver, event) || ZkratkaBlokovanehoOkna(receiver, event))
         return true;
     return DeliverSafely([&] { return QApplication::notify(receiver, event); });
 }

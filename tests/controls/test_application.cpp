@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QToolTip>
+#include <QAction>
 #include <QClipboard>
+#include <QDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -113,4 +116,49 @@ TEST(TApplication, APasteFromAnEmptyClipboardIntoATextBoxInsertsNothing)
         p.pole->hide();
     }
     QGuiApplication::clipboard()->clear();
+}
+
+// A window's shortcut that works from every window of the program does not fire while a modal
+// dialog blocks that window, not even while a pop-up menu of the dialog is open (the toolkit lets
+// it through then): the editor's "Nový prázdný test" fired so from the action editor's context
+// menu in the page dialog and closed the test, the page and the dialog the menu was opened from.
+// The dialog's own shortcuts work, and once the dialog is closed the window's work again.
+TEST(TApplication, AShortcutOfAWindowAModalDialogBlocksDoesNotFireWithAMenuOpen)
+{
+    QWidget hlavni;
+    auto* novy = new QAction(QStringLiteral("Nový prázdný test"), &hlavni);
+    novy->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    novy->setShortcutContext(Qt::ApplicationShortcut);
+    hlavni.addAction(novy);
+    int spusteno = 0;
+    QObject::connect(novy, &QAction::triggered, [&] { ++spusteno; });
+    hlavni.show();
+    hlavni.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hlavni));
+
+    QDialog dialog(&hlavni);
+    auto* vlastni = new QAction(QStringLiteral("Přidat"), &dialog);
+    vlastni->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    vlastni->setShortcutContext(Qt::ApplicationShortcut);
+    dialog.addAction(vlastni);
+    int vlastnichSpusteno = 0;
+    QObject::connect(vlastni, &QAction::triggered, [&] { ++vlastnichSpusteno; });
+    QMenu menu(&dialog);
+    menu.addAction(QStringLiteral("Sestavit akci"));
+    int stisknuto = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        menu.popup(dialog.mapToGlobal(QPoint(5, 5)));
+        if (QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; })) {
+            QTest::keyClick(&menu, Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(&menu, Qt::Key_P, Qt::ControlModifier);
+        }
+        stisknuto = spusteno;
+        menu.close();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(stisknuto, 0) << "the blocked window's shortcut fired from the dialog's menu";
+    EXPECT_EQ(vlastnichSpusteno, 1) << "the dialog's own shortcut";
+    QTest::keyClick(&hlavni, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(spusteno, 1);
 }
