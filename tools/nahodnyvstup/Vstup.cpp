@@ -384,40 +384,45 @@ bool Vstup::Odpovida(pid_t pid, std::chrono::seconds limit)
         XEvent e;
         XNextEvent(m_d, &e);
         if (e.type == ClientMessage && e.xclient.message_type == m_atomProtokoly
-            && static_cast<Atom>(e.xclient.data.l[0]) == m_atomPing && e.xclient.data.l[1] == m_pingCislo)
-            m_pingOdeslan = false;
+            && static_cast<Atom>(e.xclient.data.l[0]) == m_atomPing && e.xclient.data.l[1] > 0
+            && e.xclient.data.l[1] <= m_pingCislo)
+            m_cekaNaOdpoved = false;
     }
-    if (m_pingOdeslan)
-        return ted - m_pingCas < limit;
-    if (ted - m_posledniPing < std::chrono::seconds(2))
-        return true;
-    for (const Okno& o : Okna(pid)) {
-        if (!o.vlastni || o.popup)
-            continue;
-        Atom* protokoly = nullptr;
-        int pocet = 0;
-        bool pinga = false;
-        if (XGetWMProtocols(m_d, o.id, &protokoly, &pocet)) {
-            pinga = std::find(protokoly, protokoly + pocet, m_atomPing) != protokoly + pocet;
-            XFree(protokoly);
+    // A ping every two seconds to the topmost window: one sent to a dialog that closed before it
+    // answered is never answered, but the next one reaches a window that is still there.
+    if (ted - m_posledniPing >= std::chrono::seconds(2)) {
+        const std::vector<Okno> okna = Okna(pid);
+        for (auto o = okna.rbegin(); o != okna.rend(); ++o) {
+            if (!o->vlastni || o->popup)
+                continue;
+            Atom* protokoly = nullptr;
+            int pocet = 0;
+            bool pinga = false;
+            if (XGetWMProtocols(m_d, o->id, &protokoly, &pocet)) {
+                pinga = std::find(protokoly, protokoly + pocet, m_atomPing) != protokoly + pocet;
+                XFree(protokoly);
+            }
+            if (!pinga)
+                continue;
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = o->id;
+            e.xclient.message_type = m_atomProtokoly;
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = static_cast<long>(m_atomPing);
+            e.xclient.data.l[1] = ++m_pingCislo;
+            e.xclient.data.l[2] = static_cast<long>(o->id);
+            XSendEvent(m_d, o->id, False, NoEventMask, &e);
+            XFlush(m_d);
+            m_posledniPing = ted;
+            if (!m_cekaNaOdpoved) {
+                m_cekaNaOdpoved = true;
+                m_cekaOd = ted;
+            }
+            break;
         }
-        if (!pinga)
-            continue;
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = o.id;
-        e.xclient.message_type = m_atomProtokoly;
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = static_cast<long>(m_atomPing);
-        e.xclient.data.l[1] = ++m_pingCislo;
-        e.xclient.data.l[2] = static_cast<long>(o.id);
-        XSendEvent(m_d, o.id, False, NoEventMask, &e);
-        XFlush(m_d);
-        m_pingOdeslan = true;
-        m_pingCas = m_posledniPing = ted;
-        break;
     }
-    return true;
+    return !m_cekaNaOdpoved || ted - m_cekaOd < limit;
 }
 
 } // namespace nahodnyvstup

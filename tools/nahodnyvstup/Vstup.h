@@ -59,10 +59,15 @@ public:
     // Lets go of every key and button the actions hold.
     void UvolniVse();
 
-    // Whether `pid` still answers the window manager's ping: false once a ping sent to one of its
-    // windows has gone unanswered for `limit`.
+    // Whether `pid` still answers the window manager's ping: false once none of the pings sent to
+    // its windows has been answered for `limit`.
     bool Odpovida(pid_t pid, std::chrono::seconds limit);
-    void ZrusPing() { m_pingOdeslan = false; }
+    // For a program just started.
+    void ZrusPing()
+    {
+        m_cekaNaOdpoved = false;
+        m_posledniPing = {};
+    }
 
 private:
     std::string Klik(Nahoda& nahoda, const std::vector<Okno>& okna, int tlacitko, int kliku);
@@ -94,9 +99,9 @@ private:
     };
     std::vector<Kod> m_klavesy;
     std::vector<Kod> m_modifikatory;
-    bool m_pingOdeslan = false;
+    bool m_cekaNaOdpoved = false;
     long m_pingCislo = 0;
-    std::chrono::steady_clock::time_point m_pingCas;
+    std::chrono::steady_clock::time_point m_cekaOd;
     std::chrono::steady_clock::time_point m_posledniPing;
 };
 
