@@ -29,6 +29,10 @@ using namespace nahodnyvstup;
 
 namespace {
 
+// Set by SIGTERM and SIGINT (CI's `timeout`, Ctrl+C): the run ends as when its time is up, and the
+// temporary folder goes with it.
+volatile std::sig_atomic_t g_ukoncit = 0;
+
 struct Volby {
     long sekundy = 60;
     std::uint64_t seed = 1;
@@ -134,6 +138,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGTERM, [](int) { g_ukoncit = 1; });
+    std::signal(SIGINT, [](int) { g_ukoncit = 1; });
     OmezJadra(v.jader);
     const std::string program = v.prehravac ? "quilrun" : "quilora";
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
@@ -174,7 +180,8 @@ int main(int argc, char** argv)
     const seconds limitOdpovedi(60);
     const seconds limitBezOkna(120);
 
-    while (nalez.empty() && steady_clock::now() < konec) {
+    const auto casBezi = [&] { return steady_clock::now() < konec && !g_ukoncit; };
+    while (nalez.empty() && casBezi()) {
         log = slozka.Cesta() / ("program-" + std::to_string(startu + 1) + ".log");
         if (!proces.Spust(slozka.PripravStart(startu), env, slozka.Cesta(), log, slozka.Cesta())) {
             std::cerr << "nahodnyvstup: cannot start " << slozka.Program().string() << "\n";
@@ -184,7 +191,7 @@ int main(int argc, char** argv)
         zaznam << "-- start " << startu << std::endl;
         vstup.ZrusPing();
         auto posledniOkno = steady_clock::now();
-        while (steady_clock::now() < konec) {
+        while (casBezi()) {
             if (!proces.Bezi())
                 break;
             const std::string popis = vstup.Akce(nahoda, proces.Pid());
