@@ -12,6 +12,14 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QToolTip>
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -77,4 +85,80 @@ TEST(TApplication, TheToolkitsOwnDialogsSayStornoAndKeepTheRestOfTheirCzech)
     // Only the cancel texts are the program's own: the toolkit's Czech still names the rest.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Otevřít"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Storno"));
+}
+
+// A paste into a text box from a clipboard that holds no format at all (as the X selection is when
+// no program holds it) inserts nothing and leaves the program running; a paste of text still
+// inserts it.
+TEST(TApplication, APasteFromAnEmptyClipboardIntoATextBoxInsertsNothing)
+{
+    QPlainTextEdit prosty;
+    QTextEdit formatovany;
+    struct Pripad {
+        QWidget* pole;
+        std::function<QString()> text;
+    } pripady[] = {
+        {&prosty, [&] { return prosty.toPlainText(); }},
+        {&formatovany, [&] { return formatovany.toPlainText(); }},
+    };
+    for (const Pripad& p : pripady) {
+        const QString jmeno = QString::fromLatin1(p.pole->metaObject()->className());
+        p.pole->show();
+        p.pole->setFocus();
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        for (const QKeySequence& klavesy : QKeySequence::keyBindings(QKeySequence::Paste)) {
+            QTest::keySequence(p.pole, klavesy);
+            EXPECT_EQ(p.text(), QString()) << jmeno.toStdString() << " " << klavesy.toString().toStdString();
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("Žluťoučký kůň"));
+        QTest::keySequence(p.pole, QKeySequence::Paste);
+        EXPECT_EQ(p.text(), QStringLiteral("Žluťoučký kůň")) << jmeno.toStdString();
+        p.pole->hide();
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// A window's shortcut that works from every window of the program does not fire while a modal
+// dialog blocks that window, not even while a pop-up menu of the dialog is open (the toolkit lets
+// it through then): the editor's "Nový prázdný test" fired so from the action editor's context
+// menu in the page dialog and closed the test, the page and the dialog the menu was opened from.
+// The dialog's own shortcuts work, and once the dialog is closed the window's work again.
+TEST(TApplication, AShortcutOfAWindowAModalDialogBlocksDoesNotFireWithAMenuOpen)
+{
+    QWidget hlavni;
+    auto* novy = new QAction(QStringLiteral("Nový prázdný test"), &hlavni);
+    novy->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    novy->setShortcutContext(Qt::ApplicationShortcut);
+    hlavni.addAction(novy);
+    int spusteno = 0;
+    QObject::connect(novy, &QAction::triggered, [&] { ++spusteno; });
+    hlavni.show();
+    hlavni.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hlavni));
+
+    QDialog dialog(&hlavni);
+    auto* vlastni = new QAction(QStringLiteral("Přidat"), &dialog);
+    vlastni->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    vlastni->setShortcutContext(Qt::ApplicationShortcut);
+    dialog.addAction(vlastni);
+    int vlastnichSpusteno = 0;
+    QObject::connect(vlastni, &QAction::triggered, [&] { ++vlastnichSpusteno; });
+    QMenu menu(&dialog);
+    menu.addAction(QStringLiteral("Sestavit akci"));
+    int stisknuto = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        menu.popup(dialog.mapToGlobal(QPoint(5, 5)));
+        if (QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; })) {
+            QTest::keyClick(&menu, Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(&menu, Qt::Key_P, Qt::ControlModifier);
+        }
+        stisknuto = spusteno;
+        menu.close();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(stisknuto, 0) << "the blocked window's shortcut fired from the dialog's menu";
+    EXPECT_EQ(vlastnichSpusteno, 1) << "the dialog's own shortcut";
+    QTest::keyClick(&hlavni, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(spusteno, 1);
 }
