@@ -58,12 +58,17 @@ QRect Ram(const fixtures::Displej& displej, const QString& okno)
 // only passing through that place is not taken for one placed there; the last frame seen when it
 // never gets there. The editor moves its windows right after they first show, and a loaded machine
 // may frame or move them seconds late, so a frame that has merely stopped moving proves nothing.
+// The window is looked up by its title at every look: the program may make a shown window's
+// native window anew (a page that takes its flags late), and the first one found is then gone.
 template <class Podminka>
-QRect RamNaMiste(const fixtures::Displej& displej, const QString& okno, Podminka naMiste)
+QRect RamNaMiste(const fixtures::Displej& displej, const QString& titulek, Podminka naMiste)
 {
     QRect ted;
     for (int i = 0; i < 150; ++i) {
-        ted = Ram(displej, okno);
+        const QString okno = displej.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--name"), titulek})
+                                 .section(u'\n', 0, 0);
+        ted = okno.isEmpty() ? QRect() : Ram(displej, okno);
         if (!ted.isEmpty() && naMiste(ted)) {
             QThread::msleep(600);
             return Ram(displej, okno);
@@ -129,8 +134,8 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
     ASSERT_FALSE(seznam.isEmpty()) << editor.readAll().toStdString();
 
-    const QRect ramHlavni = RamNaMiste(displej, hlavni, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
-    const QRect ramSeznamu = RamNaMiste(displej, seznam, [](const QRect& r) {
+    const QRect ramHlavni = RamNaMiste(displej, QStringLiteral("^Quilora - editace"), [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+    const QRect ramSeznamu = RamNaMiste(displej, QStringLiteral("^Seznam str"), [](const QRect& r) {
         return r.top() == 0 && r.x() + r.width() == 1024 && r.width() == 260;
     });
     ASSERT_FALSE(ramHlavni.isEmpty());
@@ -153,8 +158,8 @@ TEST(RamyNaObrazovce, ANewPageStandsWithItsFrameBelowTheMainWindow)
     ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
     ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
     const QRect ramHlavni =
-        RamNaMiste(e.displej, hlavni, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
-    const QRect ramStranky = RamNaMiste(e.displej, stranka, [&ramHlavni](const QRect& r) {
+        RamNaMiste(e.displej, QStringLiteral("^Quilora - editace"), [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+    const QRect ramStranky = RamNaMiste(e.displej, QStringLiteral("^Stranka1$"), [&ramHlavni](const QRect& r) {
         return r.topLeft() == QPoint(ramHlavni.x(), ramHlavni.y() + ramHlavni.height() + 5);
     });
     ASSERT_FALSE(ramHlavni.isEmpty());
@@ -183,7 +188,7 @@ TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt
     const QString stranka = Okno(e.displej, QStringLiteral("^Umistena strana"));
     ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
     const QRect ram =
-        RamNaMiste(e.displej, stranka, [](const QRect& r) { return r.topLeft() == QPoint(300, 200); });
+        RamNaMiste(e.displej, QStringLiteral("^Umistena strana"), [](const QRect& r) { return r.topLeft() == QPoint(300, 200); });
     ASSERT_FALSE(ram.isEmpty());
     EXPECT_EQ(ram.topLeft(), QPoint(300, 200));
     EXPECT_GT(ram.height() - Klient(e.displej, stranka).height(), 10);
