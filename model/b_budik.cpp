@@ -150,6 +150,8 @@ const TTabulkaZaznamu<TbaseBudik>& tabulkaBudiku()
 
 } // namespace
 
+const QString& TbaseBudik::ZnackaZaznamu() { return tabulkaBudiku().Druh(); }
+
 void TbaseBudik::NactiKomponentu(TqxReader& r)
 {
     TNacitani loading(Loading);

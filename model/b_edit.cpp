@@ -96,6 +96,8 @@ const TTabulkaZaznamu<TbaseEdit>& tabulkaEditu()
 
 } // namespace
 
+const QString& TbaseEdit::ZnackaZaznamu() { return tabulkaEditu().Druh(); }
+
 void TbaseEdit::NactiKomponentu(TqxReader& r) { tabulkaEditu().CtiZaznam(r, *this); }
 
 void TbaseEdit::UlozKomponentu(TqxWriter& w) const { tabulkaEditu().ZapisZaznam(w, *this); }

@@ -67,6 +67,8 @@ const TTabulkaZaznamu<TbaseKalkulacka, TCteniKalkulacky>& tabulkaKalkulacky()
 
 } // namespace
 
+const QString& TbaseKalkulacka::ZnackaZaznamu() { return tabulkaKalkulacky().Druh(); }
+
 void TbaseKalkulacka::NactiKomponentu(TqxReader& r)
 {
     TCteniKalkulacky cteni{*this};

@@ -184,6 +184,8 @@ const TTabulkaZaznamu<TbaseMoznosti, CteniMoznosti>& tabulkaMoznosti()
 
 } // namespace
 
+const QString& TbaseMoznosti::ZnackaZaznamu() { return tabulkaMoznosti().Druh(); }
+
 void TbaseMoznosti::NactiKomponentu(TqxReader& r)
 {
     struct Cteni {

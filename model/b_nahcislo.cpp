@@ -85,6 +85,8 @@ const TTabulkaZaznamu<TbaseNahCislo>& tabulkaNahCisla()
 
 } // namespace
 
+const QString& TbaseNahCislo::ZnackaZaznamu() { return tabulkaNahCisla().Druh(); }
+
 void TbaseNahCislo::NactiKomponentu(TqxReader& r) { tabulkaNahCisla().CtiZaznam(r, *this); }
 
 void TbaseNahCislo::UlozKomponentu(TqxWriter& w) const { tabulkaNahCisla().ZapisZaznam(w, *this); }

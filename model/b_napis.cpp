@@ -85,6 +85,8 @@ const TTabulkaZaznamu<TbaseLabel, TCteniParentFont<TbaseLabel>>& tabulkaNapisu()
 
 } // namespace
 
+const QString& TbaseLabel::ZnackaZaznamu() { return tabulkaNapisu().Druh(); }
+
 void TbaseLabel::NactiKomponentu(TqxReader& r)
 {
     LoadingGuard loading(Loading);

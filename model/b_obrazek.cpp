@@ -67,6 +67,8 @@ const TTabulkaZaznamu<TbaseImage>& tabulkaObrazku()
 
 } // namespace
 
+const QString& TbaseImage::ZnackaZaznamu() { return tabulkaObrazku().Druh(); }
+
 void TbaseImage::NactiKomponentu(TqxReader& r)
 {
     tabulkaObrazku().CtiZaznam(r, *this);

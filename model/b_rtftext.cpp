@@ -97,6 +97,8 @@ const TTabulkaZaznamu<TbaseRTFText>& tabulkaTextu()
 
 } // namespace
 
+const QString& TbaseRTFText::ZnackaZaznamu() { return tabulkaTextu().Druh(); }
+
 void TbaseRTFText::NactiKomponentu(TqxReader& r)
 {
     tabulkaTextu().CtiZaznam(r, *this);

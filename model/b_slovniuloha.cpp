@@ -144,6 +144,8 @@ const TTabulkaZaznamu<TbaseSlovniUloha>& tabulkaSlovniUlohy()
 
 } // namespace
 
+const QString& TbaseSlovniUloha::ZnackaZaznamu() { return tabulkaSlovniUlohy().Druh(); }
+
 void TbaseSlovniUloha::NactiKomponentu(TqxReader& r)
 {
     tabulkaSlovniUlohy().CtiZaznam(r, *this);

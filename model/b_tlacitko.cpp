@@ -103,6 +103,8 @@ const TTabulkaZaznamu<TbaseButton>& tabulkaTlacitka()
 
 } // namespace
 
+const QString& TbaseButton::ZnackaZaznamu() { return tabulkaTlacitka().Druh(); }
+
 void TbaseButton::NactiKomponentu(TqxReader& r)
 {
     LoadingGuard loading(Loading);
