@@ -182,7 +182,7 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
 
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo)
 {
-    writer.WriteKomp(QStringLiteral("str"));
+    writer.WriteKomp(tabulkaStranky().Druh());
     writer.WriteIdent(QStringLiteral("jmn"));
     writer.WriteString(jmeno);
     ZapisZnackuHesla(writer, maHeslo, heslo);
