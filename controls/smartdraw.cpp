@@ -27,9 +27,10 @@ QImage TransparentImage(const TPicture& graphic)
 
 void DrawInto(QPainter& canvas, const QRect& target, const TPicture& graphic)
 {
-    const QImage image = TransparentImage(graphic);
+    // A metafile draws itself at the size asked for, not stretched from its own size.
+    const QImage image = graphic.Kind() == TGraphicKind::Metafile ? QImage() : TransparentImage(graphic);
     if (image.isNull())
-        graphic.Draw(canvas, target); // a metafile draws its own placeholder
+        graphic.Draw(canvas, target);
     else
         canvas.drawImage(target, image);
 }

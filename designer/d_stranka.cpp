@@ -2,6 +2,7 @@
 
 #include "DockableFormUnit.h"
 #include "Formatting.h"
+#include "TazeniRamu.h"
 #include "Texty.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
@@ -67,6 +68,7 @@ TdesignStranka::TdesignStranka(EditorContext& jadro, QWidget* parent) : TbaseStr
     PosledniRozmery = geometry();
     SetUserMoveFormStyle(umfAnywhere);
     OnFormMoved = [this](QObject*) { PresunutiStranky(); };
+    SledujRam(this);
     setProperty("HelpContext", 127);
 
     Selector = new TSelector(this);
@@ -671,16 +673,6 @@ void TdesignStranka::Paint(QPainter& painter)
 
 bool TdesignStranka::event(QEvent* event)
 {
-    if (event->type() == QEvent::Paint && m_cekaNaVykresleni) {
-        // The window manager's events of the placing come before the first painting; a moment
-        // later nothing of it is left to come.
-        m_cekaNaVykresleni = false;
-        const int umisteni = m_umisteni;
-        QTimer::singleShot(300, this, [this, umisteni] {
-            if (umisteni == m_umisteni)
-                m_umistovaniOknem = false;
-        });
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (KlavesaDialogu(k->key(), k->modifiers()))
@@ -689,21 +681,78 @@ bool TdesignStranka::event(QEvent* event)
     return TbaseStranka::event(event);
 }
 
+void TdesignStranka::prevezmiRozmeryOdSystemu()
+{
+    prizpusobSelektor();
+    PosledniKlientskaOblast = rect();
+    PosledniRozmery = geometry();
+}
+
+void TdesignStranka::sledujTazeniRamu(bool velikost)
+{
+    (velikost ? m_tazeniZmeniloVelikost : m_tazeniPresunulo) = true;
+    if (!m_tazeniRamu) {
+        m_tazeniRamu = new QTimer(this);
+        m_tazeniRamu->setInterval(40);
+        connect(m_tazeniRamu, &QTimer::timeout, this, [this] {
+            if (!DrziTlacitkoMysi())
+                konecTazeniRamu();
+        });
+    }
+    // The window manager may tell of the drag only once it has ended.
+    if (!DrziTlacitkoMysi())
+        QTimer::singleShot(0, this, [this] {
+            if (m_tazeniPresunulo || m_tazeniZmeniloVelikost)
+                konecTazeniRamu();
+        });
+    else if (!m_tazeniRamu->isActive())
+        m_tazeniRamu->start();
+}
+
+void TdesignStranka::konecTazeniRamu()
+{
+    m_tazeniRamu->stop();
+    ZapomenStiskNaRamu(this);
+    const bool presunulo = m_tazeniPresunulo, velikost = m_tazeniZmeniloVelikost;
+    m_tazeniPresunulo = m_tazeniZmeniloVelikost = false;
+    if (velikost) {
+        if (!MuzeZmenitVelikost()) {
+            // Refused: the bounds of before come back.
+            PresunutiStranky();
+            return;
+        }
+        prijmiVelikost();
+    }
+    if (presunulo && UpdateCount() == 0)
+        PresunutiStranky();
+    else if (presunulo)
+        PosledniRozmery = geometry();
+}
+
+bool TdesignStranka::tazeniRamu() const
+{
+    return m_tazeniPresunulo || m_tazeniZmeniloVelikost || StiskNaRamu(this);
+}
+
 void TdesignStranka::resizeEvent(QResizeEvent* event)
 {
     TbaseStranka::resizeEvent(event);
-    if (event->spontaneous() && m_umistovaniOknem) {
-        // The window manager fitting the window it has just shown: no question, no change.
-        prizpusobSelektor();
-        PosledniKlientskaOblast = rect();
-        PosledniRozmery = geometry();
+    if (event->spontaneous() && UpdateCount() == 0) {
+        // The author's resize by the frame is judged once the button is let go; any other the
+        // window system reports is the window manager fitting the window: no question, no change.
+        if (isVisible() && tazeniRamu()) {
+            prizpusobSelektor();
+            sledujTazeniRamu(true);
+        } else {
+            prevezmiRozmeryOdSystemu();
+        }
         return;
     }
-    // The author's own resize may be refused; its bounds come back right after.
-    if (event->spontaneous() && !MuzeZmenitVelikost()) {
-        QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
-        return;
-    }
+    prijmiVelikost();
+}
+
+void TdesignStranka::prijmiVelikost()
+{
     prizpusobSelektor();
     if (rect() != PosledniKlientskaOblast) {
         PosledniKlientskaOblast = rect();
@@ -716,22 +765,22 @@ void TdesignStranka::resizeEvent(QResizeEvent* event)
 
 void TdesignStranka::moveEvent(QMoveEvent* event)
 {
-    // Only the window system reports the author's moves; a move the program made (placing a
-    // page, the pending move of a window being shown) is no question for the author.
-    if (!event->spontaneous() || m_umistovaniOknem) {
-        TFormUpdateGuard guard(*this);
-        TbaseStranka::moveEvent(event);
-        return;
+    // Only the author's drag of the frame asks; a move the program made (placing a page, the
+    // pending move of a window being shown) or the window manager made is no question for the
+    // author. The drag of the page itself is followed by the page's own mouse handling.
+    if (event->spontaneous() && UpdateCount() == 0) {
+        if (isVisible() && tazeniRamu())
+            sledujTazeniRamu(false);
+        else
+            PosledniRozmery = geometry();
     }
+    TFormUpdateGuard guard(*this);
     TbaseStranka::moveEvent(event);
 }
 
 void TdesignStranka::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        m_umistovaniOknem = true;
-        m_cekaNaVykresleni = true;
-        ++m_umisteni;
         // Wherever the page was placed before it first shows (a new page, a page read from its
         // record), the place is its frame's: the title bar stands there, on the screen.
         SetFramePosition(this, pos());
@@ -746,11 +795,9 @@ void TdesignStranka::showEvent(QShowEvent* event)
 
 void TdesignStranka::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous()) {
-        m_umistovaniOknem = false;
-        m_cekaNaVykresleni = false;
-        ++m_umisteni;
-    }
+    if (m_tazeniRamu)
+        m_tazeniRamu->stop();
+    m_tazeniPresunulo = m_tazeniZmeniloVelikost = false;
     TbaseStranka::hideEvent(event);
     if (UpdateCount() == 0 && !JePredloha() && !EditaceSablony && !OtevrenyDialog)
         m_jadro.UpdateViditelnostStranky(this, false);

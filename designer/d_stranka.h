@@ -16,6 +16,8 @@ class EditorContext;
 class QAction;
 class TSelector;
 class TqxPopupMenu;
+class QTimer;
+class QTimer;
 
 class TdesignStranka : public TbaseStranka {
     Q_OBJECT
@@ -182,10 +184,16 @@ private:
 
     EditorContext& m_jadro;
 
-    // From the showing of the window until a moment after it is first painted, the window
-    // manager places and frames it: the moves and resizes it reports meanwhile are the system's,
-    // neither the author's nor a change of the page.
-    bool m_umistovaniOknem = false;
-    bool m_cekaNaVykresleni = false;
-    int m_umisteni = 0; // the placing a pending end belongs to
+    // The author's drag of the window's frame, followed until the mouse button is let go: the
+    // question about the new place or size is asked once, at its end. Every other move or resize
+    // the window system reports is the window manager's (placing, framing) or the program's.
+    void sledujTazeniRamu(bool velikost);
+    void konecTazeniRamu();
+    bool tazeniRamu() const;
+    // A new size of the page's window taken as the page's: a change when its area differs.
+    void prijmiVelikost();
+    QTimer* m_tazeniRamu = nullptr;
+    bool m_tazeniPresunulo = false;
+    bool m_tazeniZmeniloVelikost = false;
+    void prevezmiRozmeryOdSystemu();
 };

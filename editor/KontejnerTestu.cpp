@@ -1,4 +1,5 @@
 #include "KontejnerTestu.h"
+#include "ChybaObrazku.h"
 
 #include <algorithm>
 #include <optional>
@@ -333,9 +334,9 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     zapamatujOtisk(soubor, precteny);
 
     THlavickaTestu hlavicka;
-    auto ctiPredlohu = [this](TqxReader& r) {
+    auto ctiPredlohu = [this, &soubor](TqxReader& r) {
         TStrankaTestu& predloha = vytvorPredlohu();
-        predloha.Stranka->NactiStranku(r);
+        SeSouboremObrazku(soubor, [&] { predloha.Stranka->NactiStranku(r); });
     };
     CtiHlavickuSouboru(f, jedenSoubor ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach, hlavicka,
                        ctiPredlohu);
@@ -367,7 +368,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
         if (jedenSoubor) {
             reader.SetPosition(sh.Pozice);
-            if (TStrankaTestu* s = NactiStrankuTestu(reader, true)) {
+            if (TStrankaTestu* s = SeSouboremObrazku(soubor, [&] { return NactiStrankuTestu(reader, true); })) {
                 s->SouborStranky = jmenoJednohoSouboru;
                 m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
             }
@@ -424,7 +425,7 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
     FileStamp precteny;
     otevriKeCteni(f, soubor, precteny, MezeSouboru::Stranka);
     TqxReader reader(&f, QxFileBufferSize);
-    TStrankaTestu* s = NactiStrankuTestu(reader, false);
+    TStrankaTestu* s = SeSouboremObrazku(soubor, [&] { return NactiStrankuTestu(reader, false); });
     if (s) {
         zapamatujOtisk(soubor, precteny);
         MakeRelativePath(JmenoSouboru(), soubor, s->SouborStranky);

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include "Graphics.h"
+#include "WinPath.h"
 #include "SluzbaDialogu.h"
 #include "Zalozky.h"
 #include "qxBackgroundImage.h"
@@ -372,7 +373,8 @@ void TdlgParametryProstredi::Nacti(const TParametry& p)
     Prvek<QCheckBox>("ckbOznacovatSchovaneKomponenty")->setChecked(p.OznacovatSchovaneKomponenty);
     Prvek<QCheckBox>("ckbPredPustenimUlozitTest")->setChecked(p.PredPustenimUlozitTest);
     Prvek<QCheckBox>("CheckBoxStrankyNaJednomMiste")->setChecked(p.StrankyNaJednomMiste);
-    Prvek<QLineEdit>("edtSlozkaSablon")->setText(p.AdresarSablon);
+    // Shown as a path of this system; the settings keep their own form.
+    Prvek<QLineEdit>("edtSlozkaSablon")->setText(WinPath::ToLocal(p.AdresarSablon));
     Prvek<QLineEdit>("edtSlozkaTestu")->setText(p.AdresarTestu);
     Prvek<QCheckBox>("CheckBoxUkladatProstredi")->setChecked(p.UkladatProstredi);
     const std::array<QRadioButton*, 3> chovani{m_normalni, m_dokovani, m_magneticka};
@@ -406,7 +408,9 @@ void TdlgParametryProstredi::Uloz(TParametry& p) const
     p.OznacovatSchovaneKomponenty = Prvek<QCheckBox>("ckbOznacovatSchovaneKomponenty")->isChecked();
     p.PredPustenimUlozitTest = Prvek<QCheckBox>("ckbPredPustenimUlozitTest")->isChecked();
     p.StrankyNaJednomMiste = Prvek<QCheckBox>("CheckBoxStrankyNaJednomMiste")->isChecked();
-    p.AdresarSablon = Prvek<QLineEdit>("edtSlozkaSablon")->text();
+    // An unchanged folder keeps the form it was stored in.
+    if (const QString slozka = Prvek<QLineEdit>("edtSlozkaSablon")->text(); slozka != WinPath::ToLocal(p.AdresarSablon))
+        p.AdresarSablon = WinPath::ToStored(slozka);
     p.AdresarTestu = Prvek<QLineEdit>("edtSlozkaTestu")->text();
     p.UkladatProstredi = Prvek<QCheckBox>("CheckBoxUkladatProstredi")->isChecked();
     const std::array<QRadioButton*, 3> chovani{m_normalni, m_dokovani, m_magneticka};

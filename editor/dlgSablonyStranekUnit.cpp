@@ -1,5 +1,6 @@
 #include "dlgSablonyStranekUnit.h"
 
+#include "DockableFormUnit.h"
 #include "RadekOkStorno.h"
 
 #include "SablonyStranek.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +25,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -197,7 +201,12 @@ void TdlgSablonyStranek::rozmerStromu()
     projdi(QModelIndex());
     const int okraje = 2 * m_strom->frameWidth() + 2 * m_strom->indentation() + 12 +
                        m_strom->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_strom);
-    m_strom->setFixedWidth(qMax(220, nejsirsi + okraje));
+    // No wider than leaves the rest of the dialog, its buttons too, on the screen: a longer
+    // title is cut short in the tree.
+    const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int zbytek = sizeHint().width() - m_strom->width() + 40;
+    const int nejvic = obrazovka ? obrazovka->availableGeometry().width() - zbytek : nejsirsi + okraje;
+    m_strom->setFixedWidth(qMax(220, qMin(nejsirsi + okraje, nejvic)));
 }
 
 int TdlgSablonyStranek::spust()
@@ -380,4 +389,11 @@ void TdlgSablonyStranek::dvojklik()
         UpravSablonu();
     else
         Potvrd();
+}
+
+void TdlgSablonyStranek::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        UmistiDoStreduObrazovky(this);
 }

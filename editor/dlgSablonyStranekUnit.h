@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QShowEvent;
 class TfrmMain;
 
 class QAction;
@@ -65,6 +66,10 @@ public:
 
     TModelSablon* Model() const { return m_model; }
     QTreeView* TreeViewSablony() const { return m_strom; }
+
+protected:
+    // Opens in the middle of the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     int spust();

@@ -1,5 +1,6 @@
 #include "dlgUlozitSablonuUnit.h"
 
+#include "DockableFormUnit.h"
 #include "RadekOkStorno.h"
 
 #include "Formatting.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -243,4 +245,11 @@ TdlgUlozitSablonu::TNahled TdlgUlozitSablonu::Nahled() const
     if (m_bez->isChecked())
         return nhBez;
     return m_vlastni->isChecked() ? nhVlastni : nhAutomaticky;
+}
+
+void TdlgUlozitSablonu::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        UmistiDoStreduObrazovky(this);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QShowEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,10 @@ public:
 
     // Runs the dialog modally, through the dialog service.
     int Spust();
+
+protected:
+    // Opens in the middle of the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void zmenaTitulku();

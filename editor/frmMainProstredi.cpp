@@ -211,6 +211,11 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
         if (f->Floating() && misto.width() > 0 && misto.height() > 0)
             f->SetScreenBounds(misto);
     }
+    // 11. A window docked above was out of sight for a moment (taken into its host); what is shown
+    // now is what the editor remembers as shown, for the mode it enters next.
+    for (TNastrojoveOkno o : oknaProstredi)
+        if (NastrojoveOknoExistuje(o))
+            UpdateZobrazeniNastrojovehoOkna(o);
 }
 
 void TfrmMain::NactiProstredi(const QString& jmeno)

@@ -298,6 +298,8 @@ void TfrmMain::ZobrazStranku(const QString& jmeno)
         TFormUpdateGuard guard(*s);
         s->show();
     }
+    // The page's own report is held back for the showing; the list still shows the page shown.
+    UpdateViditelnostStranky(s, true);
     // Shown again, a page comes to the front and takes the keyboard, also from under others.
     s->raise();
     s->activateWindow();

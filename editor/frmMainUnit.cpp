@@ -918,6 +918,10 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     for (int i = 0; i < PocetNastrojovychOken; ++i)
         if (QWidget* okno = m_okna[static_cast<size_t>(i)]; okno && okno->isWindow())
             okno->hide();
+    // The hosts of docked tool windows go out of sight with their windows; closing one would
+    // float its windows instead.
+    for (TDockHost* host : TDockHost::Instances())
+        host->hide();
     emit Zavreno();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ErrorLogUnit.h"
 #include "Texty.h"
+#include "WinPath.h"
 #include "b_utils.h"
 #include "d_stranka.h"
 #include "d_utils.h"
@@ -88,7 +89,8 @@ QVariant TSeznamStranekModel::data(const QModelIndex& index, int role) const
     const TRadek& r = m_radky[static_cast<size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == 0 ? r.Jmeno : r.Soubor;
+        // The file as a path of this system; the test keeps it in its own form.
+        return index.column() == 0 ? r.Jmeno : QVariant(WinPath::ToLocal(r.Soubor));
     case Qt::DecorationRole:
         return index.column() == 0 ? QVariant(Obrazky()[r.Viditelna ? 2 : 3]) : QVariant();
     case Qt::BackgroundRole:

@@ -31,7 +31,9 @@ int main(int argc, char** argv)
         TfrmMain okno(QCoreApplication::applicationDirPath(), arguments);
         splash->hide();
         delete splash;
-        QObject::connect(&okno, &TfrmMain::Zavreno, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Ends the program whatever other windows would say to being closed (a tool window only
+        // hides when closed).
+        QObject::connect(&okno, &TfrmMain::Zavreno, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         // QUILORA_EXIT_AFTER_START=1 closes the editor the ordinary way as soon as its start-up
         // finished, so that the start can be checked from outside; =2 ends the process there and
         // then, writing nothing, so that the start alone can be timed.

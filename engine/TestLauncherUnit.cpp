@@ -1,4 +1,5 @@
 #include "TestLauncherUnit.h"
+#include "ChybaObrazku.h"
 
 #include "Formatting.h"
 #include "MezeSouboru.h"
@@ -192,7 +193,7 @@ void TTestLauncher::ctiPredlohu(TqxReader& reader)
     auto predloha = std::make_unique<TrtStranka>();
     predloha->NastavPredlohu(true);
     predloha->Launcher = this;
-    predloha->NactiStranku(reader);
+    SeSouboremObrazku(m_fileName, [&] { predloha->NactiStranku(reader); });
     m_masterControls.clear();
     for (TrtKomponenta* k : predloha->Komponenty())
         if (k->SdilenaPredlohou())

@@ -11,6 +11,7 @@
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>

@@ -51,6 +51,21 @@ TEXT sQxReadIdentError = QStringLiteral("qxRead ident error!");
 TEXT sQxReadKompError = QStringLiteral("qxRead komp error!");
 TEXT sQxReadStringError = QStringLiteral("qxRead string error!");
 
+// Pictures that cannot be opened
+TEXT sObrazekPoskozen = QStringLiteral("Obrázek formátu %s je poškozený a nelze jej přečíst.");
+TEXT sObrazekPrilisVelky =
+    QStringLiteral("Obrázek má rozměry %s x %s bodů; obrázky větší než %s milionů bodů nelze otevřít.");
+TEXT sObrazkyPrekrocilyPamet =
+    QStringLiteral("Obrázky otevřeného testu by spolu zabraly více než %s MB paměti; další obrázek už nelze otevřít.");
+TEXT sNeznamyFormatObrazku = QStringLiteral("Soubor '%s' není obrázek známého formátu.");
+TEXT sObrazekNeuplny = QStringLiteral("Data obrázku jsou poškozená nebo neúplná.");
+TEXT sSouborObrazkuPrilisVelky = QStringLiteral("Soubor má %s MB; soubory obrázků větší než %s MB nelze otevřít.");
+TEXT sObrazekNelzeOtevrit = QStringLiteral("Obrázek %s nelze otevřít.\r%s");
+TEXT sObrazekKomponenty = QStringLiteral("komponenty '%s'");
+TEXT sObrazekPozadiStranky = QStringLiteral("pozadí stránky");
+TEXT sObrazekNaStrance = QStringLiteral("na stránce '%s'");
+TEXT sObrazekVSouboru = QStringLiteral("v souboru '%s'");
+
 
 // ---- Loading and running a test ----
 TEXT sStrankaNeniStrankouTestu = QStringLiteral("Stránka jménem '%s' není stránkou testu!");
@@ -1487,3 +1502,9 @@ TEXT sZaznamyUkladaniNepouzity = QStringLiteral(
 } // namespace Texty
 
 #undef TEXT
+
+// The platform's picture errors speak the table's words from the start of the program.
+void NastavTextyObrazku();
+namespace {
+const bool textyObrazkuNastaveny = (NastavTextyObrazku(), true);
+}

@@ -42,6 +42,19 @@ extern const QString sQxReadIdentError;
 extern const QString sQxReadKompError;
 extern const QString sQxReadStringError;
 
+// Pictures that cannot be opened: the reason, then where the picture is
+extern const QString sObrazekPoskozen;
+extern const QString sObrazekPrilisVelky;
+extern const QString sObrazkyPrekrocilyPamet;
+extern const QString sNeznamyFormatObrazku;
+extern const QString sObrazekNeuplny;
+extern const QString sSouborObrazkuPrilisVelky;
+extern const QString sObrazekNelzeOtevrit;
+extern const QString sObrazekKomponenty;
+extern const QString sObrazekPozadiStranky;
+extern const QString sObrazekNaStrance;
+extern const QString sObrazekVSouboru;
+
 
 // ---- Loading and running a test ----
 extern const QString sStrankaNeniStrankouTestu;

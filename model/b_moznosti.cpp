@@ -4,6 +4,7 @@
 #include "b_stranka.h"
 #include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
+#include "ChybaObrazku.h"
 #include "qxFiler.h"
 #include "qxVstup.h"
 
@@ -160,7 +161,7 @@ const TTabulkaZaznamu<TbaseMoznosti, CteniMoznosti>& tabulkaMoznosti()
                         TPicture obrazek;
                         // The picture's ident is optional; only "pc1" has a picture after it.
                         if (r.NextValue() == vaIdent && r.ReadIdent() == sSObrazkem)
-                            r.ReadPicture(obrazek);
+                            CtiObrazek(c.Model.objectName(), [&] { r.ReadPicture(obrazek); });
                         c.obrazky.push_back(obrazek);
                     }
                     r.ReadListEnd();

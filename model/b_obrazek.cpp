@@ -2,6 +2,7 @@
 
 #include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
+#include "ChybaObrazku.h"
 #include "qxFiler.h"
 
 #include <algorithm>
@@ -49,15 +50,11 @@ const TTabulkaZaznamu<TbaseImage>& tabulkaObrazku()
             // The picture: its kind's ident, then the blob of that kind; an empty picture writes nothing.
             .Skupina(
                 [](TqxReader& r, const QString& ident, TbaseImage& i) {
+                    const TGraphicKind kind = TPicture::KindFromIdent(ident);
+                    if (kind == TGraphicKind::None)
+                        return false;
                     TPicture picture;
-                    switch (TPicture::KindFromIdent(ident)) {
-                    case TGraphicKind::Bitmap: r.ReadBitmap(picture); break;
-                    case TGraphicKind::Metafile: r.ReadMetafile(picture); break;
-                    case TGraphicKind::Icon: r.ReadIcon(picture); break;
-                    case TGraphicKind::Jpeg: r.ReadJPEG(picture); break;
-                    case TGraphicKind::Gif: r.ReadGIF(picture); break;
-                    case TGraphicKind::None: return false;
-                    }
+                    CtiObrazek(i.objectName(), [&] { r.ReadPictureOfKind(kind, picture); });
                     i.SetPicture(picture);
                     return true;
                 },

@@ -5,6 +5,7 @@
 #include "b_IO.h"
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
+#include "ChybaObrazku.h"
 
 namespace {
 
@@ -15,16 +16,10 @@ Enum enumOf(std::int64_t v)
     return static_cast<Enum>(static_cast<std::uint8_t>(v));
 }
 
+// The page's own background pictures.
 void readPicture(TqxReader& reader, TGraphicKind kind, TPicture& picture)
 {
-    switch (kind) {
-    case TGraphicKind::Bitmap: reader.ReadBitmap(picture); break;
-    case TGraphicKind::Metafile: reader.ReadMetafile(picture); break;
-    case TGraphicKind::Icon: reader.ReadIcon(picture); break;
-    case TGraphicKind::Jpeg: reader.ReadJPEG(picture); break;
-    case TGraphicKind::Gif: reader.ReadGIF(picture); break;
-    case TGraphicKind::None: break;
-    }
+    CtiObrazek(QString(), [&] { reader.ReadPictureOfKind(kind, picture); });
 }
 
 void writePicture(TqxWriter& writer, const TPicture& picture, const QString& ident)
@@ -274,7 +269,8 @@ void TbaseStranka::NactiPolozky(TqxReader& reader, const TCteniKomponenty& kompo
     TFormUpdateGuard update(*this);
     FlagGuard reading(m_nacitani);
     TStrankaData data = DataStranky();
-    CtiPolozkyStranky(reader, data, komponenta);
+    SeStrankouObrazku(JePredloha() ? Texty::sPredlohaStranek : Name(),
+                      [&] { CtiPolozkyStranky(reader, data, komponenta); });
     NastavDataStranky(std::move(data));
 }
 

@@ -4,6 +4,7 @@
 #include "b_stranka.h"
 #include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
+#include "ChybaObrazku.h"
 #include "qxFiler.h"
 #include "qxVstup.h"
 
@@ -83,7 +84,7 @@ const TTabulkaZaznamu<TbaseButton>& tabulkaTlacitka()
                 "bmp",
                 [](TqxReader& r, TbaseButton& b) {
                     TPicture glyph;
-                    r.ReadBitmap(glyph);
+                    CtiObrazek(b.objectName(), [&] { r.ReadBitmap(glyph); });
                     b.SetGlyphPicture(glyph);
                 },
                 [](TqxWriter& w, const TbaseButton& b) {

@@ -335,9 +335,11 @@ void TqxReader::ReadIcon(TPicture& picture) { picture.LoadFromBytes(TGraphicKind
 void TqxReader::ReadJPEG(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Jpeg, readBlob(vaJPEG)); }
 void TqxReader::ReadGIF(TPicture& picture) { picture.LoadFromBytes(TGraphicKind::Gif, readBlob(vaGIF)); }
 
-void TqxReader::ReadPicture(TPicture& picture)
+void TqxReader::ReadPicture(TPicture& picture) { ReadPictureOfKind(TPicture::KindFromIdent(ReadIdent()), picture); }
+
+void TqxReader::ReadPictureOfKind(TGraphicKind kind, TPicture& picture)
 {
-    switch (TPicture::KindFromIdent(ReadIdent())) {
+    switch (kind) {
     case TGraphicKind::Bitmap: ReadBitmap(picture); break;
     case TGraphicKind::Metafile: ReadMetafile(picture); break;
     case TGraphicKind::Icon: ReadIcon(picture); break;

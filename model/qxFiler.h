@@ -181,6 +181,8 @@ public:
     void ReadGIF(TPicture& picture);
     // An ident naming the kind, then its blob; an unknown ident reads nothing more.
     void ReadPicture(TPicture& picture);
+    // The blob of a picture whose ident was read already (a record's own tag); None reads nothing.
+    void ReadPictureOfKind(TGraphicKind kind, TPicture& picture);
     void ReadStrings(QStringList& list);
 
 private:

@@ -1,15 +1,117 @@
 #include "Picture.h"
 
+#include "Gif.h"
 #include "Graphics.h"
 #include "Jpeg.h"
+#include "Metafile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtEndian>
 
+#include <atomic>
+#include <cmath>
+
 namespace {
+
+// No picture may declare more pixels than this; checked from its header, before decoding.
+constexpr qint64 MaxPixelu = 100'000'000;
+// A JPEG or GIF declaring more pixels than this is decoded only as it is drawn.
+constexpr qint64 PixeluVcelku = 2048 * 2048;
+// Image() of a picture decoded only as drawn is fitted into this.
+constexpr int StranaCelku = 2048;
+
+TTextChybyGrafiky textyChyb = nullptr;
+
+QString textChyby(TChybaGrafiky kod, const QStringList& udaje, const QString& soubor)
+{
+    if (textyChyb)
+        return textyChyb(kod, udaje, soubor);
+    return QStringLiteral("%1 (%2) %3").arg(static_cast<int>(kod)).arg(udaje.join(u", "), soubor);
+}
+
+// A picture file is refused beyond this, before it is read.
+constexpr qint64 MaxBajtuSouboru = qint64(256) << 20;
+
+std::atomic<std::int64_t> obsazeno{0};
+std::atomic<std::int64_t> mez{std::int64_t(1) << 30};
+
+// A share of the bound, given back when the last picture holding the bitmap goes.
+struct Rezervace {
+    explicit Rezervace(std::int64_t n) : bajtu(n) {}
+    Rezervace(const Rezervace&) = delete;
+    Rezervace& operator=(const Rezervace&) = delete;
+    ~Rezervace() { obsazeno -= bajtu; }
+    std::int64_t bajtu;
+};
+
+std::shared_ptr<void> zkusRezervovat(std::int64_t bajtu)
+{
+    std::int64_t ted = obsazeno.load();
+    do {
+        if (ted + bajtu > mez.load())
+            return nullptr;
+    } while (!obsazeno.compare_exchange_weak(ted, ted + bajtu));
+    return std::make_shared<Rezervace>(bajtu);
+}
+
+std::shared_ptr<void> rezervuj(std::int64_t bajtu)
+{
+    auto r = zkusRezervovat(bajtu);
+    if (!r)
+        throw EInvalidGraphic(TChybaGrafiky::PametObrazku, {QString::number(mez.load() >> 20)});
+    return r;
+}
+
+std::int64_t bajtuObrazu(const QSize& s) { return qint64(s.width()) * s.height() * 4; }
+
+QString nazevDruhu(TGraphicKind kind)
+{
+    switch (kind) {
+    case TGraphicKind::Bitmap: return QStringLiteral("BMP");
+    case TGraphicKind::Metafile: return QStringLiteral("WMF");
+    case TGraphicKind::Icon: return QStringLiteral("ICO");
+    case TGraphicKind::Jpeg: return QStringLiteral("JPEG");
+    case TGraphicKind::Gif: return QStringLiteral("GIF");
+    case TGraphicKind::None: break;
+    }
+    return QString();
+}
+
+[[noreturn]] void poskozena(TGraphicKind kind) { throw EInvalidGraphic(TChybaGrafiky::Poskozena, {nazevDruhu(kind)}); }
+
+void zkontrolujVelikost(const QSize& s)
+{
+    if (s.width() < 0 || s.height() < 0 || qint64(s.width()) * s.height() > MaxPixelu)
+        throw EInvalidGraphic(TChybaGrafiky::PrilisVelka, {QString::number(s.width()), QString::number(s.height()),
+                                                           QString::number(MaxPixelu / 1'000'000)});
+}
+
+QSize velikostZHlavicky(TGraphicKind kind, const QByteArray& bytes, const char* format)
+{
+    QSize s;
+    if (kind == TGraphicKind::Jpeg) {
+        if (!JpegSize(bytes, &s))
+            poskozena(kind);
+        return s;
+    }
+    if (kind == TGraphicKind::Gif) {
+        if (!GifSize(bytes, &s))
+            poskozena(kind);
+        return s;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    s = reader.size();
+    if (!s.isValid())
+        poskozena(kind);
+    return s;
+}
 
 QImage decodeWithQt(const QByteArray& bytes, const char* format)
 {
@@ -40,14 +142,25 @@ QSize metafileSize(const QByteArray& b)
 
 } // namespace
 
+EInvalidGraphic::EInvalidGraphic(TChybaGrafiky kod, QStringList udaje, QString soubor)
+    : Exception(textChyby(kod, udaje, soubor)), m_kod(kod), m_udaje(std::move(udaje))
+{
+}
+
+void NastavTextyChybGrafiky(TTextChybyGrafiky texty) { textyChyb = texty; }
+
+std::int64_t TPametObrazku::Mez() { return mez.load(); }
+void TPametObrazku::NastavMez(std::int64_t bajtu) { mez = bajtu; }
+std::int64_t TPametObrazku::Obsazeno() { return obsazeno.load(); }
+
 int TPicture::Width() const
 {
-    return m_kind == TGraphicKind::Metafile ? m_metafileSize.width() : m_image.width();
+    return m_kind == TGraphicKind::Metafile ? m_metafileSize.width() : m_size.width();
 }
 
 int TPicture::Height() const
 {
-    return m_kind == TGraphicKind::Metafile ? m_metafileSize.height() : m_image.height();
+    return m_kind == TGraphicKind::Metafile ? m_metafileSize.height() : m_size.height();
 }
 
 void TPicture::Clear()
@@ -56,60 +169,162 @@ void TPicture::Clear()
     m_bytes.clear();
     m_image = QImage();
     m_metafileSize = QSize();
+    m_size = QSize();
+    m_priKresleni = false;
+    m_rezervace.reset();
+    m_vyrez.reset();
+    m_celek.reset();
 }
 
-void TPicture::LoadFromBytes(TGraphicKind kind, const QByteArray& bytes)
+void TPicture::LoadFromBytes(TGraphicKind kind, const QByteArray& bajty)
 {
-    QImage image;
-    QString error;
-    switch (kind) {
-    case TGraphicKind::None:
+    const QByteArray bytes = bajty; // shared, not copied: the argument may be this picture's own bytes
+    if (kind == TGraphicKind::None) {
         Clear();
         return;
-    case TGraphicKind::Bitmap:
-        image = decodeWithQt(bytes, "bmp");
-        error = QStringLiteral("Bitmap image is not valid");
-        break;
-    case TGraphicKind::Icon:
-        image = decodeWithQt(bytes, "ico");
-        error = QStringLiteral("Icon image is not valid");
-        break;
-    case TGraphicKind::Gif:
-        image = decodeWithQt(bytes, "gif");
-        error = QStringLiteral("GIF image is not valid");
-        break;
-    case TGraphicKind::Jpeg: {
-        QString why;
-        image = JpegDecode(bytes, &why);
-        error = QStringLiteral("JPEG error: %1").arg(why);
-        break;
     }
-    case TGraphicKind::Metafile:
+    if (kind == TGraphicKind::Metafile) {
         if (bytes.size() < 22)
-            throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+            poskozena(kind);
+        Clear();
         m_kind = kind;
         m_bytes = bytes;
-        m_image = QImage();
         m_metafileSize = metafileSize(bytes);
         return;
     }
-    if (image.isNull())
-        throw EInvalidGraphic(error);
+    const char* format = kind == TGraphicKind::Bitmap ? "bmp" : kind == TGraphicKind::Icon ? "ico" : "gif";
+    // The declared size is judged before a pixel is decoded.
+    const QSize velikost = velikostZHlavicky(kind, bytes, format);
+    zkontrolujVelikost(velikost);
+    const bool priKresleni = (kind == TGraphicKind::Jpeg || kind == TGraphicKind::Gif)
+                             && qint64(velikost.width()) * velikost.height() > PixeluVcelku;
+    QImage image;
+    std::shared_ptr<void> rezervace;
+    if (priKresleni) {
+        // Decoded once at the smallest size, which reads all the data: a damaged one is refused now.
+        QString why;
+        const QRect cely(QPoint(0, 0), velikost);
+        const QImage zkouska = kind == TGraphicKind::Jpeg ? JpegDecodeScaled(bytes, cely, QSize(1, 1), &why)
+                                                          : GifDecodeScaled(bytes, cely, QSize(1, 1), &why);
+        if (zkouska.isNull())
+            poskozena(kind);
+    } else {
+        rezervace = rezervuj(bajtuObrazu(velikost));
+        image = kind == TGraphicKind::Jpeg ? JpegDecode(bytes) : decodeWithQt(bytes, format);
+        if (image.isNull())
+            poskozena(kind);
+    }
+    Clear();
     m_kind = kind;
     m_bytes = bytes;
     m_image = image;
-    m_metafileSize = QSize();
+    m_size = priKresleni ? velikost : image.size();
+    m_priKresleni = priKresleni;
+    m_rezervace = std::move(rezervace);
+}
+
+QImage TPicture::Image() const
+{
+    if (m_kind == TGraphicKind::Metafile)
+        return MetafileImage(m_bytes, m_metafileSize);
+    if (!m_priKresleni)
+        return m_image;
+    if (!m_celek) {
+        const QSize cil = m_size.scaled(QSize(StranaCelku, StranaCelku), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        auto celek = std::make_shared<TVyrez>();
+        celek->zdroj = QRect(QPoint(0, 0), m_size);
+        celek->obraz = dekoduj(celek->zdroj, cil, nullptr);
+        celek->rezervace = zkusRezervovat(bajtuObrazu(celek->obraz.size()));
+        if (!celek->rezervace) // beyond the bound: made for this caller, not kept
+            return celek->obraz;
+        m_celek = std::move(celek);
+    }
+    return m_celek->obraz;
+}
+
+QImage TPicture::dekoduj(const QRect& zdroj, const QSize& cil, QString* chyba) const
+{
+    return m_kind == TGraphicKind::Jpeg ? JpegDecodeScaled(m_bytes, zdroj, cil, chyba)
+                                        : GifDecodeScaled(m_bytes, zdroj, cil, chyba);
+}
+
+void TPicture::kresliVyrez(QPainter& painter, const QRect& rect) const
+{
+    const QTransform& t = painter.transform();
+    if (rect.isEmpty() || m_size.isEmpty() || t.isRotating()) {
+        if (!rect.isEmpty())
+            painter.drawImage(rect, Image());
+        return;
+    }
+    // What of the rectangle the painter can reach, in device pixels.
+    const QRectF naZarizeni = t.mapRect(QRectF(rect));
+    QRectF dosah = naZarizeni;
+    if (const QPaintDevice* d = painter.device())
+        dosah &= QRectF(0, 0, d->width(), d->height());
+    if (const QPaintEngine* e = painter.paintEngine(); e && !e->systemClip().isEmpty())
+        dosah &= QRectF(e->systemClip().boundingRect());
+    if (painter.hasClipping())
+        dosah &= t.mapRect(painter.clipBoundingRect());
+    if (dosah.isEmpty())
+        return;
+    // The part of the picture behind it, widened to whole pixels.
+    const double sx = m_size.width() / naZarizeni.width();
+    const double sy = m_size.height() / naZarizeni.height();
+    const QRect zdroj = QRect(QPoint(static_cast<int>(std::floor((dosah.left() - naZarizeni.left()) * sx)),
+                                     static_cast<int>(std::floor((dosah.top() - naZarizeni.top()) * sy))),
+                              QPoint(static_cast<int>(std::ceil((dosah.right() - naZarizeni.left()) * sx)) - 1,
+                                     static_cast<int>(std::ceil((dosah.bottom() - naZarizeni.top()) * sy)) - 1))
+                        & QRect(QPoint(0, 0), m_size);
+    if (zdroj.isEmpty())
+        return;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize cil = QSize(static_cast<int>(std::ceil(zdroj.width() / sx * dpr)),
+                            static_cast<int>(std::ceil(zdroj.height() / sy * dpr)))
+                          .expandedTo(QSize(1, 1))
+                          .boundedTo(zdroj.size());
+    // Kept from the last drawing when it covers this part at least as finely.
+    const auto pokryva = [&](const TVyrez& v) {
+        return v.zdroj.contains(zdroj) && !v.obraz.isNull()
+               && v.obraz.width() * qint64(zdroj.width()) >= qint64(cil.width()) * v.zdroj.width()
+               && v.obraz.height() * qint64(zdroj.height()) >= qint64(cil.height()) * v.zdroj.height();
+    };
+    std::shared_ptr<TVyrez> vyrez = m_vyrez && pokryva(*m_vyrez) ? m_vyrez : nullptr;
+    if (!vyrez) {
+        vyrez = std::make_shared<TVyrez>();
+        vyrez->zdroj = zdroj;
+        vyrez->obraz = dekoduj(zdroj, cil, nullptr);
+        if (vyrez->obraz.isNull())
+            return;
+        m_vyrez.reset(); // its share goes back before the new one is asked for
+        vyrez->rezervace = zkusRezervovat(bajtuObrazu(vyrez->obraz.size()));
+        if (vyrez->rezervace)
+            m_vyrez = vyrez;
+    }
+    // The kept part drawn where it lies in the rectangle, in the painter's own coordinates.
+    const double kx = rect.width() / double(m_size.width());
+    const double ky = rect.height() / double(m_size.height());
+    const QRectF cilVyrezu(rect.left() + vyrez->zdroj.left() * kx, rect.top() + vyrez->zdroj.top() * ky,
+                           vyrez->zdroj.width() * kx, vyrez->zdroj.height() * ky);
+    painter.drawImage(cilVyrezu, vyrez->obraz, QRectF(vyrez->obraz.rect()));
 }
 
 void TPicture::LoadFromFile(const QString& fileName)
 {
     const TGraphicKind kind = KindFromExtension(fileName);
     if (kind == TGraphicKind::None)
-        throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (%1)").arg(fileName));
+        throw EInvalidGraphic(TChybaGrafiky::NeznamaPripona, {fileName});
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EStreamError(QStringLiteral("Soubor '%1' nelze otevřít. %2").arg(fileName, f.errorString()));
-    LoadFromBytes(kind, f.readAll());
+    QString reason;
+    if (!OpenRegularFile(f, &reason))
+        throw EInvalidGraphic(TChybaGrafiky::NelzeOtevrit, {fileName, reason});
+    if (f.size() > MaxBajtuSouboru)
+        throw EInvalidGraphic(TChybaGrafiky::VelkySoubor,
+                              {QString::number(f.size() >> 20), QString::number(MaxBajtuSouboru >> 20)}, fileName);
+    try {
+        LoadFromBytes(kind, f.readAll());
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(e.Kod(), e.Udaje(), fileName);
+    }
 }
 
 void TPicture::AssignImage(const QImage& image, TGraphicKind kind, int jpegQuality)
@@ -133,6 +348,8 @@ void TPicture::AssignImage(const QImage& image, TGraphicKind kind, int jpegQuali
 void TPicture::Draw(QPainter& painter, const QRect& rect) const
 {
     if (m_kind == TGraphicKind::Metafile) {
+        if (DrawMetafile(painter, rect, m_bytes))
+            return;
         painter.save();
         painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -140,6 +357,8 @@ void TPicture::Draw(QPainter& painter, const QRect& rect) const
         painter.drawLine(rect.topLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomLeft());
         painter.restore();
+    } else if (m_priKresleni) {
+        kresliVyrez(painter, rect);
     } else if (!m_image.isNull()) {
         painter.drawImage(rect, m_image);
     }

@@ -93,9 +93,7 @@ TEST_F(DockingTest, AnEdgeDropMakesASideBySideHostAndFloatingOutRestoresTheUndoc
     EXPECT_TRUE(b->DockSite());
     EXPECT_EQ(b->frameGeometry(), QRect(bOnScreen, QSize(200, 150)));
     QPointer<TDockHost> watch(host);
-    QTest::qWait(1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 20000)) << "the emptied host is freed";
     EXPECT_TRUE(a->isWindow());
     EXPECT_TRUE(a->Floating());
     EXPECT_EQ(a->frameGeometry().size(), QSize(300, 200));
@@ -137,9 +135,7 @@ TEST_F(DockingTest, ClosingAHostOfFourFloatsAllFourAndFreesIt)
     host->Dock(d.get());
     QPointer<TDockHost> watch(host);
     host->close();
-    QTest::qWait(1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 20000)) << "the closed host is freed";
     for (TDockableForm* f : {a.get(), b.get(), c.get(), d.get()}) {
         EXPECT_TRUE(f->isWindow()) << f->objectName().toStdString();
         EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
@@ -162,26 +158,29 @@ TEST_F(DockingTest, ClosingADockedWindowHidesItAndAHostLeftWithOneVisible)
     EXPECT_EQ(b->HostDockSite(), host);
 }
 
+// The drop waits for the move to end. A window moved over nothing that docks stays floating;
+// the window moved after it over another docks, and its drop comes after any drop the first one
+// could have had waiting.
 TEST_F(DockingTest, AWindowMovedByTheUserOverAnotherDocksThereAMomentLater)
 {
     auto a = Okno("A", QRect(100, 100, 300, 200), fbhDocking);
     auto b = Okno("B", QRect(500, 300, 200, 150), fbhDocking);
+    auto c = Okno("C", QRect(600, 400, 100, 80), fbhDocking);
+    QCursor::setPos(QPoint(5, 590));
+    c->move(0, 500);
+
     // The user drags B by its caption; the pointer ends in the middle of A.
     QCursor::setPos(a->mapToGlobal(QPoint(a->width() / 2, a->height() / 2)));
     b->move(180, 150);
     EXPECT_TRUE(b->Floating()); // not yet: the drop waits for the move to end
-    QTest::qWait(450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->Floating(); }, 20000));
     auto* tabs = qobject_cast<TTabDockHost*>(a->HostDockSite());
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(b->HostDockSite(), tabs);
     EXPECT_EQ(tabs->frameGeometry(), QRect(100, 100, 300, 200));
+    EXPECT_EQ(tabs->Clients().size(), 2);
 
-    // Moved over nothing that docks, a window stays floating.
-    auto c = Okno("C", QRect(600, 400, 100, 80), fbhDocking);
-    QCursor::setPos(QPoint(5, 590));
-    c->move(0, 500);
-    QTest::qWait(450);
-    EXPECT_TRUE(c->Floating());
+    EXPECT_TRUE(c->Floating()) << "moved over nothing that docks";
 }
 
 // ---- magnetic ----

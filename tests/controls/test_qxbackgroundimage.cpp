@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <set>
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -108,32 +109,38 @@ TEST(BackgroundImage, StylesPaintTheirColours)
     }
 }
 
+// Whether a setter repainted: a neighbour in the same window is asked to repaint after it, and
+// the window paints all it has waiting at once, so once the neighbour has painted, a repaint the
+// setter asked for has happened too.
 TEST(BackgroundImage, GradientStepsAtLeastTwoAndRepaint)
 {
     QWidget page;
     page.resize(200, 200);
     auto* img = new CountingImage;
     img->setParent(&page);
+    img->setGeometry(0, 0, 100, 100);
     img->SetBackgroundStyle(VerticalSpread);
+    auto* soused = new CountingImage;
+    soused->setParent(&page);
+    soused->setGeometry(100, 100, 100, 100);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(20);
+    auto prekresleno = [&](const std::function<void()>& zmena) {
+        soused->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return soused->paints > 0; }, 20000)) << "the first paint";
+        img->paints = soused->paints = 0;
+        zmena();
+        soused->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return soused->paints > 0; }, 20000));
+        return img->paints;
+    };
     for (std::uint16_t v : {0, 1}) {
-        img->paints = 0;
-        img->SetGradientSteps(v);
-        QTest::qWait(20);
+        EXPECT_EQ(prekresleno([&] { img->SetGradientSteps(v); }), 0) << "no repaint for " << v;
         EXPECT_EQ(img->GradientSteps(), 2) << v;
-        EXPECT_EQ(img->paints, 0) << "no repaint for " << v;
     }
-    img->paints = 0;
-    img->SetGradientSteps(2);
-    QTest::qWait(20);
-    EXPECT_GE(img->paints, 1);
-    img->paints = 0;
-    img->SetGradientSteps(65535);
-    QTest::qWait(20);
+    EXPECT_GE(prekresleno([&] { img->SetGradientSteps(2); }), 1);
+    EXPECT_GE(prekresleno([&] { img->SetGradientSteps(65535); }), 1);
     EXPECT_EQ(img->GradientSteps(), 65535);
-    EXPECT_GE(img->paints, 1);
 }
 
 TEST(BackgroundImage, PictureStyles)

@@ -2,9 +2,7 @@
 #include "qxCountDown.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,39 +162,43 @@ TEST(TqxCountDown, TicksRunOutOnceAndStopTheTimer)
     EXPECT_FALSE(c.TimerActive());
 }
 
-// The real timer against the real clock: an event loop blocked for longer than the limit does
-// not stretch the countdown; it runs out at the first step after the block. The waits poll for
-// the outcome with a generous deadline, and the steps are long enough that a timer firing late on
-// a loaded machine still lands in its own step.
+// The real timer on the countdown's clock, moved by the test: a loop that was busy for longer
+// than the whole limit does not stretch the countdown; it runs out at the first step after the
+// block, straight to 0. Undisturbed, it changes once per step and runs out only when the clock
+// reaches the limit: each step is awaited as its change, and a countdown running out early
+// would have done so at one of them.
 TEST(TqxCountDown, ABusyLoopDoesNotSlowTheCountdown)
 {
     TqxCountDown c;
+    HandClock clock;
+    clock.Attach(c);
     c.SetTimeLimit(300);
     c.SetTimeSlice(100);
     int timeOuts = 0, changes = 0;
     c.OnTimeOut = [&](QObject*) { ++timeOuts; };
     c.OnTimeChange = [&](QObject*) { ++changes; };
     c.SetRunning(true);
-    QThread::msleep(450); // the loop is busy elsewhere, for longer than the whole limit
+    clock.now += 450; // the loop is busy elsewhere, for longer than the whole limit
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeOuts > 0; }, 20000));
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(changes, 1) << "one step straight to 0";
     EXPECT_EQ(c.Time(), 0);
+    EXPECT_FALSE(c.TimerActive());
 
-    // Undisturbed, the countdown takes its limit, one change per step.
-    c.SetTimeLimit(1500);
-    c.SetTimeSlice(500);
     c.Reset();
     timeOuts = changes = 0;
-    QElapsedTimer t;
-    t.start();
     c.SetRunning(true);
+    for (const std::int32_t left : {200, 100}) {
+        clock.now += 100;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.Time() == left; }, 20000)) << left;
+        EXPECT_EQ(timeOuts, 0) << left;
+        EXPECT_TRUE(c.TimerActive()) << left;
+    }
+    clock.now += 100;
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeOuts > 0; }, 20000));
-    // Two millisecond clocks started apart may each cut a different fraction: one less is the
-    // same time.
-    EXPECT_GE(t.elapsed(), 1499);
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(changes, 3);
+    EXPECT_EQ(c.Time(), 0);
 }
 
 TEST(TqxCountDown, GaugesAtTheEdges)

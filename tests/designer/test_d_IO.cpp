@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QTimer>
 #include "DesignFixtures.h"
-#include "FakeEditorContext.h"
 #include "KindFixtures.h"
 #include "UlozeneBajty.h"
 #include "d_IO.h"
@@ -111,7 +110,7 @@ std::vector<RoundTrip> roundTrips()
 
 TEST(DesignRecords, ReadAndWrittenBackByteForByte)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     int cislo = 0;
     for (const RoundTrip& c : roundTrips()) {
         SCOPED_TRACE(c.name);
@@ -296,7 +295,7 @@ TEST(DesignClasses, ImageWithoutPictureShowsADottedFrame)
 
 TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
     page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);

@@ -2,7 +2,7 @@
 // the player and runs.
 #include "../engine/BehTestu.h"
 #include "DesignFixtures.h"
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "TestFixtures.h"
 #include "d_komponenty.h"
 #include "d_selector.h"
@@ -19,7 +19,7 @@ TEST(DesignToPlayer, APageBuiltInTheDesignerPlays)
 {
     QTemporaryDir dir;
     {
-        FakeEditorContext editor;
+        TJadroBezOkna editor;
         TdesignStranka page{editor};
         page.SetName(QStringLiteral("uvod"));
         page.show();

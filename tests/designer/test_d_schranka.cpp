@@ -2,7 +2,6 @@
 #include "JadroBezOkna.h"
 #include "DesignFixtures.h"
 #include "Displej.h"
-#include "FakeEditorContext.h"
 #include "KindFixtures.h"
 #include "MessageCatcher.h"
 #include "d_IO.h"
@@ -108,7 +107,7 @@ protected:
     }
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka zdroj{editor};
     TdesignStranka cil{editor};
     MessageCatcher zpravy;
@@ -404,7 +403,7 @@ TEST(SchrankaMeziProcesy, DISABLED_JednaStrana)
     const QByteArray role = qgetenv("QUILORA_SCHRANKA_ROLE");
     if (role.isEmpty())
         GTEST_SKIP() << "run by the test in another process";
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     QTextStream out(stdout);
     if (role == "kopie") {
         fixtures::Page p;

@@ -2,7 +2,7 @@
 // component's record as it was.
 #include "VlastnostiFixtures.h"
 
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "d_IO.h"
 #include "d_stranka.h"
 
@@ -40,7 +40,7 @@ TEST(VlastnostiDruhu, EachKindOpensItsOwnDialogAndStornoChangesNothing)
     };
     ASSERT_EQ(std::size(pripady), static_cast<size_t>(PocetDruhuKomponent));
     VlastnostiFixture f;
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka stranka{editor};
     editor.AktivniStranka = &stranka;
     for (const auto& p : pripady) {

@@ -2,8 +2,8 @@
 // keywords, the reveal texts, the looks and the points.
 #include "test_v_spolecne.h"
 
+#include "JadroBezOkna.h"
 #include "Texty.h"
-#include "FakeEditorContext.h"
 #include "b_edit.h"
 #include "d_IO.h"
 #include "d_stranka.h"
@@ -141,11 +141,11 @@ TEST(Tv_editradek_dlg, AnswersNameTheComponentsOfTheirPageAndOfTheMasterPage)
 {
     // The page holds a label and a random number beside the edit line; the master page a random
     // number of its own. A name resolves on the edit line's page first, then on the master page.
-    FakeEditorContext editor;
-    TdesignStranka predloha{editor};
-    predloha.NastavPredlohu(true);
-    VytvorDesignKomponentu(TDruhKomponenty::NahCislo, &predloha)->setObjectName(QStringLiteral("_Cislo"));
-    editor.PujcPredlohu(&predloha);
+    TJadroBezOkna editor;
+    editor.Dokument().VytvorPredlohu();
+    TdesignStranka* predloha = editor.Dokument().DesignovaPredloha();
+    ASSERT_NE(predloha, nullptr);
+    VytvorDesignKomponentu(TDruhKomponenty::NahCislo, predloha)->setObjectName(QStringLiteral("_Cislo"));
     struct Pripad {
         TEditType typ;
         const char* pole;

@@ -1,6 +1,6 @@
 #include "VlastnostiFixtures.h"
 
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 
 #include "b_obrazek.h"
 #include "b_stranka.h"
@@ -70,7 +70,7 @@ protected:
     }
 
     // The active page checks the names the dialog is given.
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka stranka{editor};
 };
 

@@ -3,7 +3,7 @@
 // refusals name their cause, focus the field and change nothing.
 #include "test_v_spolecne.h"
 
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "Texty.h"
 #include "d_komponenty.h"
 #include "d_stranka.h"
@@ -355,7 +355,7 @@ TEST(Tv_nahcislo_dlg, NamesAreCheckedByTheActivePage)
         {"Hod", QString()},
     };
     for (const Pripad& p : pripady) {
-        FakeEditorContext editor;
+        TJadroBezOkna editor;
         TdesignStranka stranka{editor};
         editor.AktivniStranka = &stranka;
         TdesignNahCislo jina(&stranka);

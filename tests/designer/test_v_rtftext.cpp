@@ -1,6 +1,6 @@
 #include "VlastnostiFixtures.h"
 
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 
 #include "ImageTextRecords.h"
 #include "Rtf.h"
@@ -54,7 +54,7 @@ protected:
     }
 
     // The active page checks the names the dialog is given.
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka stranka{editor};
     TbaseRTFText* text = nullptr;
     TbaseRTFText* jiny = nullptr;

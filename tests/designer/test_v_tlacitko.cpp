@@ -1,6 +1,6 @@
 #include "VlastnostiFixtures.h"
 
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 
 #include "Texty.h"
 #include "b_stranka.h"
@@ -88,7 +88,7 @@ protected:
     }
 
     // The active page checks the names the dialog is given.
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka stranka{editor};
     TbaseButton* dalsi = nullptr;
     TbaseButton* tlacitko = nullptr;

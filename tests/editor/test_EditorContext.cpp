@@ -35,7 +35,7 @@ TEST(SeznamStranekTestu, FindsPagesWithoutRegardToCaseInTestOrderTheFirstOfAName
 // share a name; a page renamed by anyone is found under its new name.
 TEST(DokumentTestu, EveryNameLeadsToItsPageThroughAddsRenamesMovesAndRemovals)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TDokumentTestu& d = editor.Dokument();
     auto pridej = [&](const char* jmeno) {
         auto s = std::make_unique<TdesignStranka>(editor);

@@ -4,11 +4,15 @@
 #include "HesloEditace.h"
 #include "b_hlavicka.h"
 #include "qxFiler.h"
+#include "DesignoveStranky.h"
 #include "KontejnerFixture.h"
 #include "MezeSouboru.h"
+#include "VelkeObrazky.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_utils.h"
+
+#include "VelkeSoubory.h"
 
 #include <gtest/gtest.h>
 
@@ -855,15 +859,7 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
 // The files are sparse: they take no room on the disk.
 TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
 {
-    auto velky = [](const QString& soubor, qint64 velikost) {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(velikost));
-    };
-    auto zprava = [](const QString& soubor, qint64 mez) {
-        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
-                                                  QString::number(mez / MezeSouboru::MB)});
-    };
+    const auto zprava = fixtures::ZpravaOVelikosti;
     struct Pripad {
         const char* nazev;
         bool jedenSoubor;
@@ -882,7 +878,7 @@ TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
                                                                   QStringLiteral("stranky"));
         const QString velkySoubor = p.velkySoubor.isEmpty() ? soubor : d.filePath(p.velkySoubor);
         // One byte over the bound.
-        velky(velkySoubor, p.mez + 1);
+        ASSERT_TRUE(fixtures::ZvetsiSoubor(velkySoubor, p.mez + 1));
         dialogy.Zpravy.clear();
         EXPECT_FALSE(kontejner.NahrajTest(soubor));
         EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(zprava(velkySoubor, p.mez))});
@@ -893,7 +889,7 @@ TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     const QString str = cesta(QStringLiteral("velka.str"));
-    velky(str, MezeSouboru::Stranka + 1);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(str, MezeSouboru::Stranka + 1));
     dialogy.Zpravy.clear();
     EXPECT_EQ(kontejner.NahrajStrankuSHlasenim(str), nullptr);
     EXPECT_EQ(dialogy.Zpravy, QStringList{Texty::sChybaPriNahravaniStranky + u'\r' + zprava(str, MezeSouboru::Stranka)});
@@ -1187,3 +1183,121 @@ TEST_F(DvaEditory, OnlyDifferentBytesOnDiskAsk)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- damaged pictures
+
+namespace {
+
+// What the author reads of a picture error: where the picture is and why it was refused.
+QString hlaseni(const QString& komponenta, const QString& stranka, const QString& duvod)
+{
+    return Format(Texty::sObrazekNelzeOtevrit,
+                  {Format(Texty::sObrazekKomponenty, {komponenta}) + u' ' + Format(Texty::sObrazekNaStrance, {stranka}),
+                   duvod});
+}
+
+} // namespace
+
+TEST(PoskozeneObrazky, TheEditorRefusesTheTestNamingTheComponentPageAndFileInCzech)
+{
+    const QByteArray dobryJpeg = velkeobrazky::Jpeg(40, 30);
+    const QByteArray dobryGif = velkeobrazky::Gif(40, 30);
+    const QString poskozenyJpeg = Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")});
+    const struct {
+        const char* nazev;
+        testwriter::Test test;
+        QString komponenta, stranka, duvod;
+        bool vPredloze;
+    } pripady[] = {
+        {"a damaged jpeg and a damaged gif",
+         velkeobrazky::TestSObrazky(velkeobrazky::DamagedJpeg(), velkeobrazky::DamagedGif()), "foto", "uvod",
+         poskozenyJpeg, false},
+        {"a damaged gif", velkeobrazky::TestSObrazky(dobryJpeg, velkeobrazky::DamagedGif()), "animace", "druha",
+         Format(Texty::sObrazekPoskozen, {QStringLiteral("GIF")}), false},
+        {"a jpeg whose blob runs past the end of the file",
+         velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, {}, std::int64_t(1) << 30), "foto", "uvod",
+         Texty::sObrazekNeuplny, false},
+        {"a damaged jpeg on the master page", velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, velkeobrazky::DamagedJpeg()),
+         "logo", Texty::sPredlohaStranek, poskozenyJpeg, true},
+    };
+    for (const auto& p : pripady) {
+        for (const bool jedenSoubor : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazev) + (jedenSoubor ? " in one file" : " page by page"));
+            QTemporaryDir dir;
+            const QString soubor = jedenSoubor ? fixtures::WriteTpt(p.test, dir.path(), QStringLiteral("t"))
+                                               : fixtures::WriteTst(p.test, dir.path(), QStringLiteral("t"));
+            const QString souborObrazku =
+                jedenSoubor || p.vPredloze ? soubor : dir.filePath(p.stranka + QStringLiteral(".str"));
+            KontejnerFixture f;
+            EXPECT_FALSE(f.kontejner.NahrajTest(soubor));
+            ASSERT_FALSE(f.dialogy.Zpravy.isEmpty());
+            const QString zprava = f.dialogy.Zpravy.constFirst();
+            const QString ocekavana = hlaseni(p.komponenta, p.stranka, p.duvod);
+            const QString vSouboru = u' ' + Format(Texty::sObrazekVSouboru, {QDir::toNativeSeparators(souborObrazku)});
+            EXPECT_EQ(zprava, Format(Texty::sChybaPriNahravaniTestu,
+                                     {QString(ocekavana).insert(ocekavana.indexOf(QStringLiteral(" nelze")), vSouboru)}))
+                << zprava.toStdString();
+            for (const char* anglicky : {"JPEG error", "qxRead", "GIF image", "not valid"})
+                EXPECT_FALSE(zprava.contains(QLatin1String(anglicky))) << zprava.toStdString();
+            EXPECT_FALSE(f.editor.Dokument().TestOtevren());
+            EXPECT_EQ(f.kontejner.PocetStranek(), 0);
+        }
+    }
+}
+
+TEST(VelkeObrazky, TheEditorSavesAPictureDeclaringAHugeSizeByteForByteAtItsDeclaredSize)
+{
+    // Pages of the editor's own design pages, whose images decode their pictures.
+    testwriter::Test t;
+    const struct {
+        const char* stranka;
+        TGraphicKind druh;
+        QByteArray bajty;
+        bool roztazeny;
+    } obrazky[] = {
+        {"jpeg", TGraphicKind::Jpeg, velkeobrazky::Jpeg(10000, 10000), true},
+        {"gif", TGraphicKind::Gif, velkeobrazky::Gif(10000, 10000), false},
+    };
+    for (const auto& o : obrazky) {
+        testwriter::Page p;
+        p.Name = QString::fromLatin1(o.stranka);
+        testwriter::Image i;
+        i.Width = 90;
+        i.Height = 75;
+        i.Stretch = o.roztazeny;
+        i.Picture.LoadFromBytes(o.druh, o.bajty);
+        p.Components.push_back(testwriter::ImageRecord(i));
+        t.Pages.push_back(p);
+    }
+    t.Transitions = {QStringLiteral("0,0,S,jpeg,-1,-1")};
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("test"))
+                                           : fixtures::WriteTst(t, d.path(), QStringLiteral("test"));
+        const auto puvodni = obsahSlozky(d.path());
+        const std::int64_t predtim = TPametObrazku::Obsazeno();
+        FakeEditorContext editor;
+        TDesignoveStranky stranky{editor};
+        SkriptovaneDialogy dialogy;
+        TKontejnerTestu kontejner{editor, stranky, dialogy};
+        editor.UrovenOvladani = uoStandard;
+        editor.NastavDokument(&kontejner);
+        ASSERT_TRUE(kontejner.NahrajTest(soubor)) << dialogy.Zpravy.join('|').toStdString();
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            TbaseStranka& s = *kontejner.Stranka(i).Stranka;
+            const auto* obrazek = s.findChild<const TqxImageEx*>();
+            ASSERT_NE(obrazek, nullptr);
+            EXPECT_EQ(QSize(obrazek->Picture().Width(), obrazek->Picture().Height()), QSize(10000, 10000));
+            EXPECT_EQ(obrazek->size(), QSize(90, 75));
+            EXPECT_FALSE(s.grab().isNull());
+            stranky.NastavZmenena(s, true); // written anew from the design page
+        }
+        EXPECT_LT(TPametObrazku::Obsazeno() - predtim, std::int64_t(32) << 20)
+            << "the open test holds bitmaps of the drawn size, not of 10000 x 10000";
+        ASSERT_TRUE(kontejner.UlozTest(false));
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        kontejner.ZavriTestBezDotazu();
+        VytvorPromennouBody(PromenneTestu); // as the other tests find the variables
+    }
+}

@@ -453,8 +453,7 @@ TEST_F(Akce, TheLayoutCommandsPutTheMainWindowTopLeftAndAFloatingInfoPanelBelowI
     EXPECT_TRUE(m.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
     A("Action_HlOkno_VzdyNavrchu")->trigger();
-    QTest::qWait(20);
-    EXPECT_TRUE(m.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }, 20000));
     EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(m.isVisible());
 }

@@ -656,9 +656,7 @@ TEST_F(MainWindowTest, SwitchingToDockingUndocksEveryToolWindowAndLeavesTheMainW
     // page list counts as not shown.
     QPointer<TDockHost> watch(host);
     m.NastavChovaniOken(fbhMagnetic);
-    QTest::qWait(1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 20000)) << "the emptied host is freed";
     EXPECT_TRUE(seznam->Floating());
     EXPECT_TRUE(promenne->Floating());
     EXPECT_EQ(seznam->FormBehaviour(), fbhMagnetic);

@@ -249,3 +249,33 @@ TEST_F(SettingsDialogTest, StornoChangesNothingAndOkWritesTheSettings)
     });
     m.Akce(QStringLiteral("Action_Nastaveni"))->trigger();
 }
+
+// The template folder is shown as a path of this system; the settings keep the stored form, and a
+// folder the author left as it was keeps the form it had, whichever it was.
+TEST(NastaveniProstredi, TheTemplateFolderShowsAsAPathOfThisSystem)
+{
+    struct Pripad {
+        const char* ulozena;
+        const char* zobrazena;
+        const char* napsana; // nullptr: left as it was
+        const char* zpet;
+    } pripady[] = {
+        {"\\sablony", "/sablony", nullptr, "\\sablony"},
+        {"\\moje\\sablony", "/moje/sablony", nullptr, "\\moje\\sablony"},
+        {"/sablony", "/sablony", nullptr, "/sablony"},
+        {"\\sablony", "/sablony", "/jine/sablony", "\\jine\\sablony"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.ulozena);
+        TdlgParametryProstredi dlg(2);
+        TParametry p;
+        p.AdresarSablon = QString::fromUtf8(c.ulozena);
+        dlg.Nacti(p);
+        auto* pole = dlg.Prvek<QLineEdit>("edtSlozkaSablon");
+        EXPECT_EQ(pole->text(), QString::fromUtf8(c.zobrazena));
+        if (c.napsana)
+            pole->setText(QString::fromUtf8(c.napsana));
+        dlg.Uloz(p);
+        EXPECT_EQ(p.AdresarSablon, QString::fromUtf8(c.zpet));
+    }
+}

@@ -2,6 +2,7 @@
 // saved names, deletion, the two dialogs, the main window restoring a layout saved under a name,
 // the recent tests in both menus, and settings, layouts and recent tests surviving two runs of
 // the program.
+#include "DockableFormUnit.h"
 #include "IniFile.h"
 #include "MessageCatcher.h"
 #include "Prostredi.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -345,6 +347,59 @@ TEST_F(EnvironmentTest, TheSavedLayoutIsRestoredAtStartWhenTheSettingSaysSo)
     EXPECT_FALSE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
     EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
     EXPECT_EQ(static_cast<TDockableForm*>(m.SeznamPromennych())->ScreenBounds().size(), QSize(300, 220));
+}
+
+// Tool windows docked into one another come back, in the same hosts, when the editor restores
+// the layout it saved on closing: as tabs of one host and side by side in another.
+TEST_F(EnvironmentTest, DockedToolWindowsComeBackInTheirHostsAfterARestart)
+{
+    zapis(cestaIni(slozka), "[Parametry]\r\nUrovenOvladani=2\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n"
+                            "[Prostredi]\r\nChovaniOken=1\r\n");
+    struct Pripad {
+        const char* popis;
+        QPoint kam; // where the test check is dropped onto the page list, relative to its centre
+        const char* host;
+    } pripady[] = {{"as tabs", {0, 0}, "TTabDockHost"}, {"side by side", {-10000, 0}, "TConjoinDockHost"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        {
+            TfrmMain& m = Spust();
+            ASSERT_EQ(m.ChovaniOken, fbhDocking);
+            m.ZobrazNastrojoveOkno(noSeznamStranek, true);
+            m.ZobrazNastrojoveOkno(noKontrolaTestu, true);
+            auto* seznam = qobject_cast<TDockableForm*>(m.NastrojoveOkno(noSeznamStranek));
+            auto* kontrola = qobject_cast<TDockableForm*>(m.NastrojoveOkno(noKontrolaTestu));
+            ASSERT_TRUE(seznam && kontrola);
+            QPoint bod = seznam->rect().center() + p.kam;
+            bod.setX(std::clamp(bod.x(), 1, seznam->width() - 2));
+            TDockHost* host = seznam->DockClient(kontrola, bod);
+            ASSERT_NE(host, nullptr);
+            ASSERT_STREQ(host->metaObject()->className(), p.host);
+            ASSERT_TRUE(m.close());
+        }
+        okno.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        TfrmMain& m = Spust();
+        QCoreApplication::processEvents();
+        auto* seznam = qobject_cast<TDockableForm*>(m.NastrojoveOkno(noSeznamStranek));
+        auto* kontrola = qobject_cast<TDockableForm*>(m.NastrojoveOkno(noKontrolaTestu));
+        ASSERT_TRUE(seznam && kontrola);
+        EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+        EXPECT_TRUE(m.JeZobrazenoNastrojoveOkno(noKontrolaTestu));
+        EXPECT_TRUE(seznam->isVisible());
+        EXPECT_TRUE(kontrola->isVisible() || (p.host == std::string("TTabDockHost")));
+        ASSERT_NE(seznam->HostDockSite(), nullptr);
+        EXPECT_EQ(seznam->HostDockSite(), kontrola->HostDockSite());
+        EXPECT_STREQ(seznam->HostDockSite()->metaObject()->className(), p.host);
+        EXPECT_TRUE(seznam->HostDockSite()->isVisible());
+        // Undocked for the next case.
+        m.close();
+        okno.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zapis(cestaIni(slozka), "[Parametry]\r\nUrovenOvladani=2\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n"
+                                "[Prostredi]\r\nChovaniOken=1\r\n");
+    }
 }
 
 // ---- the program, twice ----

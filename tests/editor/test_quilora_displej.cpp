@@ -8,6 +8,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -198,5 +201,203 @@ TEST(QuiloraNaDispleji, ADoubleClickInThePageListBringsThePageToTheFront)
         const qsizetype iUvod = poradi.indexOf(uvod), iJina = poradi.indexOf(jina);
         ASSERT_GE(iUvod, 0) << poradi.join(u' ').toStdString();
         EXPECT_GT(iUvod, iJina) << "the first page stays under the other";
+    }
+}
+
+namespace {
+
+QString X(const char* s) { return QString::fromUtf8(s); }
+
+// Keys pressed in the window, once the window manager has given it the keyboard.
+void Klavesy(const EditorNaDispleji& e, const QString& okno, const QStringList& klavesy)
+{
+    e.displej.Xdotool({X("windowactivate"), X("--sync"), okno});
+    QThread::msleep(300);
+    for (const QString& k : klavesy) {
+        e.displej.Xdotool({X("key"), k});
+        QThread::msleep(150);
+    }
+}
+
+// The main window's "Test" menu opened by the keyboard (Alt, two to the right, down) and its item
+// so many steps up from the top (the list wraps round to its last enabled item).
+void PolozkaMenuTest(const EditorNaDispleji& e, int nahoru)
+{
+    QStringList klavesy{X("Right"), X("Right"), X("Down")};
+    for (int i = 0; i < nahoru; ++i)
+        klavesy << X("Up");
+    klavesy << X("Return");
+    const QString hlavni = e.displej.Okno(X("^Quilora - "));
+    e.displej.Xdotool({X("windowactivate"), X("--sync"), hlavni});
+    QThread::msleep(300);
+    e.displej.Xdotool({X("key"), X("alt")});
+    QThread::msleep(300);
+    Klavesy(e, hlavni, klavesy);
+}
+
+// Where the window stands on the screen.
+QPoint PoziceOkna(const EditorNaDispleji& e, const QString& okno)
+{
+    const QString g = e.displej.Xdotool({X("getwindowgeometry"), okno});
+    const QString p = g.section(X("Position: "), 1).section(u' ', 0, 0);
+    return QPoint(p.section(u',', 0, 0).toInt(), p.section(u',', 1, 1).toInt());
+}
+
+// The page's window in the window manager's list, once it stands still there.
+QString StrankaVKlidu(const EditorNaDispleji& e)
+{
+    const QString stranka = e.displej.Okno(X("^Ukázkový test$"));
+    if (!stranka.isEmpty())
+        e.displej.CekejNaKlid(stranka);
+    return stranka;
+}
+
+} // namespace
+
+// Nobody moves a page when the editor runs the test and stops it, switches to the master page and
+// back, or hides a page and shows it again from the page list: the window manager placing the
+// page's window anew each time is no move of the author's. No page asks whether to give up its
+// automatic position, and the test stays as it was opened.
+TEST(QuiloraNaDispleji, ThePagesStayUnaskedAndUnchangedWhenTheEditorShowsAndHidesThem)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    struct Pripad {
+        const char* popis;
+        std::function<void(EditorNaDispleji&)> kroky;
+        bool meniTest; // the steps make a change of their own, which closing offers to save
+    } pripady[] = {
+        {"F9 and stopped, a page hidden and shown from the page list",
+         [](EditorNaDispleji& e) {
+             Klavesy(e, e.displej.Okno(X("^Quilora - ")), {X("F9")});
+             ASSERT_FALSE(e.OknoDo(X("^Quilora - běžící test$"), 30000).isEmpty()) << "the test does not run";
+             // The pupil closes the run's page: the run stops.
+             Klavesy(e, e.displej.Okno(X("^Ukázkový test$")), {X("alt+F4")});
+             ASSERT_FALSE(e.OknoDo(X("^Quilora - editace stránek$"), 30000).isEmpty()) << "the run does not end";
+             const QString stranka = StrankaVKlidu(e);
+             ASSERT_FALSE(stranka.isEmpty());
+             Klavesy(e, stranka, {X("alt+F4")});
+             ASSERT_TRUE(e.displej.CekejNaZavreni(X("^Ukázkový test$")));
+             const QString seznam = e.displej.Okno(X("^Seznam stránek$"));
+             e.displej.Xdotool({X("mousemove"), X("--window"), seznam, X("30"), X("29"), X("click"), X("--repeat"),
+                                X("2"), X("--delay"), X("80"), X("1")});
+             ASSERT_FALSE(StrankaVKlidu(e).isEmpty()) << "the page does not show again";
+         },
+         false},
+        // The sample has no master page: the switch makes one, a change of the test.
+        {"the master page and back",
+         [](EditorNaDispleji& e) {
+             PolozkaMenuTest(e, 1);
+             ASSERT_FALSE(e.OknoDo(X("^Předloha stránek$"), 30000).isEmpty()) << "no master page";
+             e.displej.CekejNaKlid(e.displej.Okno(X("^Předloha stránek$")));
+             PolozkaMenuTest(e, 2);
+             ASSERT_FALSE(e.OknoDo(X("^Quilora - editace stránek$"), 30000).isEmpty()) << "no page editing";
+             ASSERT_FALSE(StrankaVKlidu(e).isEmpty());
+         },
+         true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QTemporaryDir dir;
+        ASSERT_TRUE(kopirujSlozku(kUkazka, dir.path()));
+        const auto puvodni = otiskSlozky(dir.path());
+        EditorNaDispleji e;
+        ASSERT_EQ(e.Spust(dir.path(), {dir.filePath(X("ukazka.tst"))}, X("Ukázkový test")), QString());
+        p.kroky(e);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_TRUE(e.OknoDo(X("^Upozornění$"), 3000).isEmpty()) << "a page asks whether it was moved";
+        e.ZavriHlavniOkno();
+        const QString otazka = e.OknoDo(X("^Potvrzení$"), p.meniTest ? 15000 : 4000);
+        EXPECT_EQ(otazka.isEmpty(), !p.meniTest) << "whether closing asks to save";
+        if (!otazka.isEmpty())
+            Klavesy(e, otazka, {X("alt+n")});
+        QByteArray vystup;
+        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+        EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
+    }
+}
+
+// The author's own move of a page placed automatically asks, once, whether to give up the
+// automatic place: by the window's title bar, which the window manager drags, and by an empty
+// spot of the page, which the page drags itself. "Ne" puts the page back.
+TEST(QuiloraNaDispleji, TheAuthorsMoveOfAnAutomaticallyPlacedPageAsksOnce)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    struct Pripad {
+        const char* popis;
+        int y; // where the drag starts, in the page's client coordinates
+    } pripady[] = {{"by the title bar", -10}, {"by an empty spot of the page", 150}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(kopirujSlozku(kUkazka, dir.path()));
+    const auto puvodni = otiskSlozky(dir.path());
+    EditorNaDispleji e;
+    ASSERT_EQ(e.Spust(dir.path(), {dir.filePath(X("ukazka.tst"))}, X("Ukázkový test")), QString());
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const QString stranka = StrankaVKlidu(e);
+        ASSERT_FALSE(stranka.isEmpty());
+        const QPoint predtim = PoziceOkna(e, stranka);
+        e.displej.Xdotool({X("windowactivate"), X("--sync"), stranka});
+        e.displej.Xdotool({X("mousemove"), X("--window"), stranka, X("200"), QString::number(p.y), X("mousedown"), X("1")});
+        for (int krok = 0; krok < 8; ++krok) {
+            e.displej.Xdotool({X("mousemove_relative"), X("--"), X("-8"), X("6")});
+            QThread::msleep(60);
+        }
+        e.displej.Xdotool({X("mouseup"), X("1")});
+        const QString otazka = e.OknoDo(X("^Upozornění$"), 15000);
+        ASSERT_FALSE(otazka.isEmpty()) << "the author's move asks nothing";
+        Klavesy(e, otazka, {X("alt+n")});
+        ASSERT_TRUE(e.displej.CekejNaZavreni(X("^Upozornění$")));
+        EXPECT_TRUE(e.OknoDo(X("^Upozornění$"), 2000).isEmpty()) << "one move asks more than once";
+        e.displej.CekejNaKlid(stranka);
+        // Back at its automatic place (the centre of the screen, now reckoned with the frame the
+        // window manager has drawn since the page first showed), not where the drag left it.
+        const QPoint posun = PoziceOkna(e, stranka) - predtim;
+        EXPECT_LE(posun.manhattanLength(), 20) << "\"Ne\" leaves the page moved: " << posun.x() << ", " << posun.y();
+    }
+    e.ZavriHlavniOkno();
+    EXPECT_TRUE(e.OknoDo(X("^Potvrzení$"), 4000).isEmpty()) << "a move answered \"Ne\" changed the test";
+    QByteArray vystup;
+    EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+    EXPECT_EQ(otiskSlozky(dir.path()), puvodni);
+}
+
+// "Konec" ends the editor also when its tool windows are docked into one another: no tool window
+// stays on the screen and the process ends.
+TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    struct Pripad {
+        const char* popis;
+        const char* druh; // the host's kind as the environment names it
+        const char* sekce; // its list's section
+    } pripady[] = {{"as tabs", "TabDockHost", "TabDockHosts"}, {"side by side", "ConjoinDockHost", "CoinDockHosts"}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QTemporaryDir dir;
+        const QString druh = X(p.druh);
+        QFile ini(dir.filePath(X("quilora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Parametry]\r\nUrovenOvladani=2\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n"
+                                 "[Prostredi]\r\nChovaniOken=1\r\nSezStranekZobrazen=1\r\nKontrolaTestuZobrazen=1\r\n"
+                                 "[%1]\r\n%2-1=%2 1\r\n[%2-1]\r\n%2Visible=1\r\n%2X=500\r\n%2Y=0\r\n%2W=468\r\n"
+                                 "%2H=151\r\n[%2-1-Contains]\r\n0=frmSeznamStranek\r\n1=frmKontrolaTestu\r\n")
+                      .arg(X(p.sekce), druh)
+                      .toUtf8());
+        ini.close();
+        EditorNaDispleji e;
+        ASSERT_EQ(e.Spust(dir.path(), {}, X("^Quilora - ")), QString());
+        ASSERT_FALSE(e.OknoDo(X("Seznam stránek.*Kontrola testu|Kontrola testu.*Seznam stránek"), 30000).isEmpty())
+            << "the two tool windows are not docked into one host";
+        // "Konec", the last item of the first menu.
+        const QString hlavni = e.displej.Okno(X("^Quilora - "));
+        e.displej.Xdotool({X("windowactivate"), X("--sync"), hlavni});
+        QThread::msleep(300);
+        e.displej.Xdotool({X("key"), X("alt")});
+        QThread::msleep(300);
+        Klavesy(e, hlavni, {X("Down"), X("Up"), X("Return")});
+        QByteArray vystup;
+        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
+        EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
     }
 }

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+
+#include "VelkeSoubory.h"
 
 #include <gtest/gtest.h>
 
@@ -328,21 +332,13 @@ TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
 TEST(SablonyVelikost, FilesBeyondTheirBoundAreNotRead)
 {
     Slozka s;
-    auto zvetsi = [](const QString& soubor, qint64 velikost) {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(velikost));
-    };
-    auto zprava = [](const QString& soubor, qint64 mez) {
-        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
-                                                  QString::number(mez / MezeSouboru::MB)});
-    };
+    const auto zprava = fixtures::ZpravaOVelikosti;
     const QString slozka = s.cesta();
     zapisSablonu(slozka, QStringLiteral("velka"), QStringLiteral("Velká;k1;k2;k3\r\npopis"), vzory::stranka(), {60, 40});
     // A description just at its bound is read.
     zapisSablonu(slozka, QStringLiteral("presne"), QStringLiteral("Přesně;a;b;c\r\npopis\r\n"));
     const QString presne = QDir(slozka).filePath(QStringLiteral("presne.txt"));
-    zvetsi(presne, MezeSouboru::PopisSablony);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(presne, MezeSouboru::PopisSablony));
     QString titulek, popis, k1, k2, k3, odmitnuto;
     NactiPopisSablony(slozka, QStringLiteral("presne"), titulek, popis, k1, k2, k3, &odmitnuto);
     EXPECT_EQ(titulek, QStringLiteral("Přesně"));
@@ -353,9 +349,9 @@ TEST(SablonyVelikost, FilesBeyondTheirBoundAreNotRead)
     const QString sbl = QDir(slozka).filePath(QStringLiteral("velka.sbl"));
     const QString txt = QDir(slozka).filePath(QStringLiteral("velka.txt"));
     const QString bmp = QDir(slozka).filePath(QStringLiteral("velka.bmp"));
-    zvetsi(sbl, MezeSouboru::Stranka + 1);
-    zvetsi(txt, MezeSouboru::PopisSablony + 1);
-    zvetsi(bmp, MezeSouboru::NahledSablony + 1);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(sbl, MezeSouboru::Stranka + 1));
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(txt, MezeSouboru::PopisSablony + 1));
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(bmp, MezeSouboru::NahledSablony + 1));
     try {
         NactiStrankuSablony(sbl, [] { return std::unique_ptr<TbaseStranka>(); });
         ADD_FAILURE() << "read";
@@ -633,3 +629,39 @@ TEST(SablonyUlozeni, AnOwnPreviewComesFromThePictureDialogAndGoesWithTheChoice)
 }
 
 } // namespace
+
+// Both template dialogs open in the middle of the screen, not over the window that asked; a
+// template title longer than the screen is wide keeps the browser, its buttons too, on the screen.
+TEST(SablonyProhlizec, TheTemplateDialogsOpenInTheMiddleOfTheScreenAndStayOnIt)
+{
+    Slozka s;
+    s.naplnSmisene();
+    zapisSablonu(s.cesta(), QStringLiteral("dlouha"), QString(400, u'W') + QStringLiteral(";;;\r\nPopis"));
+    QWidget vlastnik;
+    vlastnik.setGeometry(0, 0, 200, 100);
+    vlastnik.show();
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    auto naStredu = [&](QWidget& d) {
+        EXPECT_LE((d.frameGeometry().center() - obrazovka.center()).manhattanLength(), 2)
+            << d.frameGeometry().x() << "," << d.frameGeometry().y();
+        EXPECT_TRUE(obrazovka.contains(d.frameGeometry())) << d.frameGeometry().width();
+    };
+    {
+        TdlgSablonyStranek dlg(&vlastnik);
+        dlg.NastavUrovenOvladani(uoStandard);
+        RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
+            naStredu(d);
+            for (const char* tlacitko : {"OKBtn", "CancelBtn"}) {
+                QPushButton* b = prvek<QPushButton>(d, tlacitko);
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(obrazovka.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << tlacitko;
+            }
+        });
+        dlg.VyberSablonu(s.cesta());
+        EXPECT_EQ(ridic.Spusteno, 1);
+    }
+    TdlgUlozitSablonu ulozit(s.cesta(), &vlastnik);
+    ulozit.show();
+    QCoreApplication::processEvents();
+    naStredu(ulozit);
+}

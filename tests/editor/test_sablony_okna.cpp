@@ -384,7 +384,8 @@ TEST_F(SablonyOkna, ClosingTheEditorDuringTemplateEditingOffersTheTemplatesSave)
             EXPECT_EQ(m.RezimEditoru, reEditaceSablony);
             EXPECT_NE(m.StrankaSablony(), nullptr);
         }
-        QTest::qWait(20);
+        // The browser comes back only through the switch back from template editing.
+        EXPECT_FALSE(m.Timer_PrepniZEditaceSablon()->isActive()) << "the browser is to open again";
         EXPECT_EQ(ridic.Prohlizecu, 1) << "the browser stays closed";
         okno->ZavriTestBezDotazu();
         okno.reset();

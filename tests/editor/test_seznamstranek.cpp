@@ -1,6 +1,7 @@
 // The page list (rows over the test's pages, visibility and active page, commands, reordering by
 // dragging, modes and levels) and the info panel (fields and both layouts).
 #include "FakeEditorContext.h"
+#include "KontrolaOrezani.h"
 #include "MessageCatcher.h"
 #include "QtPrinters.h"
 
@@ -94,7 +95,9 @@ TEST(SeznamStranek, RowsFollowThePagesTheirVisibilityAndTheActivePage)
     s.Okno->NactiSeznamStranek();
     const TSeznamStranekModel& m = *s.Okno->Model();
     ASSERT_EQ(s.Radky(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(m.index(2, 1).data().toString(), QStringLiteral("str\\C.str"));
+    // The page's file as a path of this system, not as the test stores it.
+    EXPECT_EQ(m.index(2, 1).data().toString(), QStringLiteral("str/C.str"));
+    EXPECT_EQ(s.Stranky[2]->SouborStranky, QStringLiteral("str\\C.str"));
     EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), U("Stránka"));
     EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), U("Soubor"));
     EXPECT_FALSE(m.Viditelna(0));
@@ -220,7 +223,7 @@ TEST(SeznamStranek, APageAddedOrRemovedIsOneRowOtherChangesRefillTheList)
             EXPECT_EQ(m->index(r, 0).data(Qt::BackgroundRole).isValid(), r == aktivni) << r;
         // Each row shows its own page's file.
         for (int r = 0; r < m->rowCount(); ++r)
-            EXPECT_EQ(m->index(r, 1).data().toString(), QStringLiteral("str\\") + m->Jmeno(r) + QStringLiteral(".str"))
+            EXPECT_EQ(m->index(r, 1).data().toString(), QStringLiteral("str/") + m->Jmeno(r) + QStringLiteral(".str"))
                 << r;
     }
 }
@@ -328,32 +331,81 @@ TEST(InfoPanel, FieldsAndBothLayouts)
     EXPECT_TRUE(info.Pole(1)->font().bold());
     EXPECT_EQ(info.Pole(2)->width(), 32);
 
-    // (left, top) of the captions, then of the fields: X, Y, page, component, master, state.
-    const auto mista = [&info] {
-        std::vector<std::pair<int, int>> m;
-        for (QLabel* l : info.Popisky())
-            m.emplace_back(l->x(), l->y());
-        for (int pole : {2, 3, 0, 1, 5, 4})
-            m.emplace_back(info.Pole(pole)->x(), info.Pole(pole)->y());
-        return m;
+    // What the panel shows while the author works: the fields hold values of a usual width.
+    const QString hodnoty[6] = {QStringLiteral("Otazka12"), QStringLiteral("Napis1"), QStringLiteral("1024"),
+                                QStringLiteral("768"),      QStringLiteral("nezměněná"), QStringLiteral("ano")};
+    for (int i = 0; i < 6; ++i)
+        info.NastavInformaci(i, hodnoty[i]);
+    QLabel* const* popisek = info.Popisky().data();
+    // The captions: "Poz.kurzoru", "X:", "Y:", "Stránka:", "Komponenta:", "Předloha:", "Stav stránky:".
+    QLabel* const poz = popisek[0];
+    QLabel *const x = popisek[1], *const y = popisek[2], *const stranka = popisek[3], *const komponenta = popisek[4],
+                  *const predloha = popisek[5], *const stav = popisek[6];
+    QLabel *const poleX = info.Pole(2), *const poleY = info.Pole(3), *const poleStranka = info.Pole(0),
+                  *const poleKomponenta = info.Pole(1), *const polePredloha = info.Pole(5), *const poleStav = info.Pole(4);
+    const std::vector<QLabel*> vse{poz,         x,           y,           stranka,        komponenta,   predloha, stav,
+                                   poleX,       poleY,       poleStranka, poleKomponenta, polePredloha, poleStav};
+    auto scroll = info.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(scroll, nullptr);
+    // What each layout keeps whatever the font: every text whole, no element over another, all
+    // inside the window at its size with no scroll bar.
+    const auto drzi = [&](const char* rozlozeni, QSize velikost) {
+        SCOPED_TRACE(rozlozeni);
+        QApplication::processEvents();
+        EXPECT_EQ(info.size(), velikost);
+        for (QLabel* l : vse) {
+            const std::string jmeno = l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"";
+            EXPECT_EQ(TKontrolaOrezani::Zkontroluj(l), QStringList()) << jmeno;
+            EXPECT_TRUE(QRect(QPoint(0, 0), velikost).contains(l->geometry())) << jmeno;
+            for (QLabel* jiny : vse)
+                if (jiny != l)
+                    EXPECT_FALSE(l->geometry().intersects(jiny->geometry()))
+                        << jmeno << " over " << jiny->objectName().toStdString();
+        }
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     };
-    const std::vector<std::pair<int, int>> vodorovne{{0, 0},   {80, 0},   {80, 13}, {128, 0},  {128, 13},
-                                                     {296, 0}, {296, 13}, {96, 0},  {96, 13},  {170, 0},
-                                                     {194, 13}, {346, 0}, {362, 13}};
-    const std::vector<std::pair<int, int>> svisle{{0, 0},  {8, 13},  {8, 26}, {0, 39},  {0, 65}, {0, 91}, {0, 117},
-                                                  {24, 13}, {24, 26}, {8, 52}, {8, 78}, {8, 104}, {8, 130}};
-    EXPECT_EQ(info.Orientace(), 0);
-    EXPECT_EQ(info.size(), QSize(450, 50));
-    EXPECT_EQ(mista(), vodorovne);
-    EXPECT_EQ(info.Popisky()[0]->text(), QStringLiteral("Poz.kurzoru"));
+    // a stands left of b in the same row / a stands above b (in the same column).
+    const auto vlevo = [](QLabel* a, QLabel* b) {
+        EXPECT_EQ(a->y(), b->y()) << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        EXPECT_LT(a->geometry().right(), b->x()) << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    };
+    const auto nad = [](QLabel* a, QLabel* b) {
+        EXPECT_LT(a->geometry().bottom(), b->y()) << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    };
 
+    // Horizontal: two rows, each read left to right; the captions of a pair share their column.
+    EXPECT_EQ(info.Orientace(), 0);
+    drzi("horizontal", QSize(450, 50));
+    for (auto [a, b] : {std::pair{poz, x}, {x, poleX}, {poleX, stranka}, {stranka, poleStranka}, {poleStranka, predloha},
+                        {predloha, polePredloha}, {y, poleY}, {poleY, komponenta}, {komponenta, poleKomponenta},
+                        {poleKomponenta, stav}, {stav, poleStav}})
+        vlevo(a, b);
+    for (auto [a, b] : {std::pair{x, y}, {poleX, poleY}, {stranka, komponenta}, {predloha, stav}}) {
+        nad(a, b);
+        EXPECT_EQ(a->x(), b->x()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(popisek[0]->text(), QStringLiteral("Poz.kurzoru"));
+
+    // Vertical: one under another in the order of the panel, each field under its caption and
+    // set in from it; X and Y with their values beside them.
     info.NastavOrientaci(1);
     EXPECT_EQ(info.Orientace(), 1);
-    EXPECT_EQ(info.size(), QSize(79, 165));
-    EXPECT_EQ(mista(), svisle);
+    drzi("vertical", QSize(79, 165));
+    const std::vector<QLabel*> sloupec{poz,  x,           y,        stranka,      poleStranka, komponenta,
+                                       poleKomponenta, predloha, polePredloha, stav,        poleStav};
+    for (size_t i = 1; i < sloupec.size(); ++i)
+        nad(sloupec[i - 1], sloupec[i]);
+    vlevo(x, poleX);
+    vlevo(y, poleY);
+    for (auto [popis, pole] : {std::pair{stranka, poleStranka}, {komponenta, poleKomponenta},
+                               {predloha, polePredloha}, {stav, poleStav}, {poz, x}})
+        EXPECT_GT(pole->x(), popis->x()) << pole->objectName().toStdString();
+
     info.NastavOrientaci(0);
-    EXPECT_EQ(mista(), vodorovne);
-    EXPECT_EQ(info.size(), QSize(450, 50));
+    drzi("horizontal again", QSize(450, 50));
+    vlevo(poz, x);
+    nad(x, y);
 
     info.VymazInformace();
     for (int i = 0; i < 6; ++i)

@@ -29,10 +29,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -771,6 +773,49 @@ TEST_F(Stranky, ThePageListFollowsPagesAddedRemovedAndActivated)
     EXPECT_EQ(zpravy.Messages, QStringList{"Opravdu chcete odtranit stránku 'Stranka2'?"});
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka3"}));
     EXPECT_EQ(m.Dokument().PocetStranek(), 2);
+}
+
+// The page list's picture follows every way a page is shown or hidden: its own commands, a
+// double-click on its row, the page's window closed.
+TEST_F(Stranky, ThePageListsPictureFollowsAPageShownOrHiddenFromTheList)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"));
+    TfrmMain& m = Spust();
+    MessageCatcher zpravy;
+    emit m.OtevritTest(tst);
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.NastrojoveOkno(noSeznamStranek));
+    ASSERT_NE(seznam, nullptr);
+    m.ZobrazNastrojoveOkno(noSeznamStranek, true);
+    QTreeView* view = seznam->ListView1();
+    auto vyber = [&](int radek) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(seznam->Model()->index(radek, 0)).center());
+    };
+    auto dvojklik = [&](int radek) {
+        vyber(radek);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(seznam->Model()->index(radek, 0)).center());
+    };
+    struct Krok {
+        const char* popis;
+        std::function<void()> udelej;
+        bool zobrazena;
+    } kroky[] = {
+        {"double-click on a hidden page", [&] { dvojklik(1); }, true},
+        {"Schovat stránku", [&] { vyber(1); seznam->Action_SchovatStranku()->trigger(); }, false},
+        {"Zobrazit stránku", [&] { vyber(1); seznam->Action_ZobrazitStranku()->trigger(); }, true},
+        {"the page's window closed", [&] { m.Dokument().DesignovaStranka(1)->close(); }, false},
+        {"double-click again", [&] { dvojklik(1); }, true},
+    };
+    ASSERT_FALSE(m.Dokument().DesignovaStranka(1)->isVisible());
+    ASSERT_FALSE(seznam->Model()->Viditelna(1));
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.popis);
+        k.udelej();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m.Dokument().DesignovaStranka(1)->isVisible(), k.zobrazena);
+        EXPECT_EQ(seznam->Model()->Viditelna(1), k.zobrazena);
+    }
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
+    EXPECT_FALSE(m.Dokument().JeZmenen());
 }
 
 TEST_F(Stranky, ThePagesPopupMenuOffersTheMainWindowsEditCommandsUnderUpravy)

@@ -3,6 +3,7 @@
 #include "WinPath.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
+#include "VelkeObrazky.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "b_utils.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <functional>
 #include <QTemporaryDir>
+#include "VelkeSoubory.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,21 +274,13 @@ TEST(LoadTest, APageFileThatCannotBeReadEndsTheRunNamingTheFileAndTheReason)
 // a test of gigabytes was read through. The files are sparse and take no room on the disk.
 TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
 {
-    auto zvetsi = [](const QString& soubor, qint64 velikost) {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(velikost));
-    };
-    auto zprava = [](const QString& soubor, qint64 mez) {
-        return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(soubor), QString::number(mez / MezeSouboru::MB + 1),
-                                                  QString::number(mez / MezeSouboru::MB)});
-    };
+    const auto zprava = fixtures::ZpravaOVelikosti;
     QTemporaryDir dir;
     for (const bool jedenSoubor : {false, true}) {
         SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
         const QString soubor = jedenSoubor ? fixtures::WriteTpt(sampleTest(), dir.path(), QStringLiteral("test"))
                                            : fixtures::WriteTst(sampleTest(), dir.path(), QStringLiteral("test"), QStringLiteral("str"));
-        zvetsi(soubor, MezeSouboru::Test + 1);
+        ASSERT_TRUE(fixtures::ZvetsiSoubor(soubor, MezeSouboru::Test + 1));
         TTestLauncher l;
         try {
             l.LoadTest(soubor);
@@ -301,7 +296,7 @@ TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
     l.LoadTest(tst);
     // The launcher keeps the page file's name as the test stores it; this is the file on disk.
     const QString str = WinPath::Resolve(l.Stranky()[1].Soubor);
-    zvetsi(str, MezeSouboru::Stranka + 1);
+    ASSERT_TRUE(fixtures::ZvetsiSoubor(str, MezeSouboru::Stranka + 1));
     ASSERT_EQ(QFileInfo(str).size(), MezeSouboru::Stranka + 1) << str.toStdString();
     try {
         l.NactiStrankuTestu(QStringLiteral("Dalsi"));
@@ -311,4 +306,63 @@ TEST(LoadTest, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
                                    + zprava(str, MezeSouboru::Stranka));
     }
     EXPECT_NE(l.NactiStrankuTestu(QStringLiteral("uvod")), nullptr);
+}
+
+TEST(LoadTest, ADamagedPictureIsReportedInCzechNamingItsComponentPageAndFile)
+{
+    const QByteArray dobryJpeg = velkeobrazky::Jpeg(40, 30);
+    const QByteArray dobryGif = velkeobrazky::Gif(40, 30);
+    const struct {
+        const char* name;
+        fixtures::Test test;
+        QString page, component, reason;
+    } cases[] = {
+        {"a damaged jpeg and a damaged gif", velkeobrazky::TestSObrazky(velkeobrazky::DamagedJpeg(), velkeobrazky::DamagedGif()),
+         "uvod", "foto", Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")})},
+        {"the damaged gif of the same test", velkeobrazky::TestSObrazky(velkeobrazky::DamagedJpeg(), velkeobrazky::DamagedGif()),
+         "druha", "animace", Format(Texty::sObrazekPoskozen, {QStringLiteral("GIF")})},
+        {"a jpeg whose blob runs past the end of the file",
+         velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, {}, std::int64_t(1) << 30), "uvod", "foto", Texty::sObrazekNeuplny},
+    };
+    for (const auto& c : cases) {
+        for (const bool packed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (packed ? " in one file" : " page by page"));
+            QTemporaryDir dir;
+            const QString test = packed ? fixtures::WriteTpt(c.test, dir.path(), QStringLiteral("t"))
+                                        : fixtures::WriteTst(c.test, dir.path(), QStringLiteral("t"));
+            const QString file = packed ? test : dir.filePath(c.page + QStringLiteral(".str"));
+            TTestLauncher l;
+            l.LoadTest(test); // the header alone: pages are read as the run reaches them
+            QString error;
+            try {
+                l.NactiStrankuTestu(c.page);
+                ADD_FAILURE() << "the page loaded";
+            } catch (const Exception& e) {
+                error = e.Message();
+            }
+            const QString where = Format(Texty::sObrazekKomponenty, {c.component}) + u' '
+                                  + Format(Texty::sObrazekNaStrance, {c.page});
+            EXPECT_EQ(error, Format(Texty::sChybaNahravaniStranky, {c.page}) + u'\r'
+                                 + Format(Texty::sSouborADuvod, {file, Format(Texty::sObrazekNelzeOtevrit, {where, c.reason})}))
+                << error.toStdString();
+            for (const char* english : {"JPEG error", "qxRead", "GIF image", "not valid"})
+                EXPECT_FALSE(error.contains(QLatin1String(english))) << error.toStdString();
+        }
+    }
+    // On the master page, read with the header: the test does not load, and the file is named.
+    QTemporaryDir dir;
+    const QString test = fixtures::WriteTst(velkeobrazky::TestSObrazky(dobryJpeg, dobryGif, velkeobrazky::DamagedJpeg()),
+                                            dir.path(), QStringLiteral("t"));
+    TTestLauncher l;
+    try {
+        l.LoadTest(test);
+        ADD_FAILURE() << "the test loaded";
+    } catch (const Exception& e) {
+        const QString where = Format(Texty::sObrazekKomponenty, {QStringLiteral("logo")}) + u' '
+                              + Format(Texty::sObrazekNaStrance, {Texty::sPredlohaStranek}) + u' '
+                              + Format(Texty::sObrazekVSouboru, {test});
+        EXPECT_EQ(e.Message(), Format(Texty::sObrazekNelzeOtevrit,
+                                      {where, Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")})}));
+    }
+    EXPECT_FALSE(l.TestNahran());
 }

@@ -12,7 +12,7 @@
 #include "r_budik.h"
 #include "r_slovniuloha.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,6 +86,30 @@ QString ulozTest(QTemporaryDir& dir, const fixtures::Test& t)
     return fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
 }
 
+// The countdown's clock, moved by the test: the countdown's own timer still fires, but the time
+// it reads moves only when the test says.
+struct RucniHodiny {
+    std::int64_t Ted = 1000;
+    void Pripoj(TrtBudik& b)
+    {
+        b.SetClock([this] { return Ted; });
+    }
+};
+
+// Returns once every timer already running with an interval up to `ms` has had its turn: a timer
+// started now with a longer interval fires after them, however late a loaded machine runs both.
+// What such a timer would have done has then happened.
+void PockejNaCasovaceDo(int ms)
+{
+    QTimer znacka;
+    znacka.setTimerType(Qt::PreciseTimer);
+    znacka.setSingleShot(true);
+    bool probehla = false;
+    QObject::connect(&znacka, &QTimer::timeout, [&] { probehla = true; });
+    znacka.start(ms + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probehla; }, 60000));
+}
+
 } // namespace
 
 TEST(BudikZaBehu, ExpiryRunsTheListOnceAndStays)
@@ -94,17 +118,22 @@ TEST(BudikZaBehu, ExpiryRunsTheListOnceAndStays)
     const auto t = jednaStranka({fixtures::CountdownRecord(budik(0.3L, {{"prir", "pocet:=pocet+1"}}))}, {},
                                 {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
     BehTestu beh;
+    RucniHodiny hodiny;
     beh.Spust(ulozTest(dir, t), {[&] {
                   TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
                   ASSERT_NE(b, nullptr);
                   EXPECT_TRUE(b->GetBezici()) << "\"bez\" starts it with the page";
                   EXPECT_EQ(b->TimeLimit(), 300);
+                  hodiny.Pripoj(*b);
+                  hodiny.Ted += 300;
                   ASSERT_TRUE(QTest::qWaitFor([] { return BehTestu::Cislo(QStringLiteral("pocet")) >= 1; }, 20000));
                   // Two more limits' time: a countdown that started again would have run out.
-                  QTest::qWait(600);
+                  hodiny.Ted += 600;
+                  PockejNaCasovaceDo(300);
                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 1);
                   EXPECT_EQ(b->Time(), 0);
                   EXPECT_FALSE(b->GetBezici());
+                  EXPECT_FALSE(b->TimerActive());
               }});
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
 }
@@ -122,20 +151,30 @@ TEST(BudikZaBehu, RepeatsUntilAScriptStopsIt)
          fixtures::ButtonRecord(tlacitko(QStringLiteral("Start"), {{"prir", "Budik.bezici:='A'"}}))},
         {}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
     BehTestu beh;
+    RucniHodiny hodiny;
+    auto pocet = [] { return BehTestu::Cislo(QStringLiteral("pocet")); };
     beh.Spust(ulozTest(dir, t), {[&] {
                                      TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
                                      ASSERT_NE(b, nullptr);
                                      EXPECT_FALSE(b->GetBezici()) << "without \"bez\" it waits for a script";
-                                     QTest::qWait(300);
-                                     EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 0);
+                                     hodiny.Pripoj(*b);
+                                     hodiny.Ted += 300;
+                                     PockejNaCasovaceDo(200);
+                                     EXPECT_EQ(pocet(), 0);
                                  },
                                  [&] { beh.Klikni(QStringLiteral("Start")); },
                                  [&] {
-                                     ASSERT_TRUE(QTest::qWaitFor(
-                                         [] { return BehTestu::Cislo(QStringLiteral("pocet")) >= 3; }, 20000));
+                                     // One period after another: each runs the list once.
+                                     for (int kolikaty = 1; kolikaty <= 3; ++kolikaty) {
+                                         hodiny.Ted += 200;
+                                         ASSERT_TRUE(QTest::qWaitFor([&] { return pocet() >= kolikaty; }, 20000))
+                                             << kolikaty;
+                                         EXPECT_EQ(pocet(), kolikaty);
+                                     }
                                      // Two more periods: a countdown still repeating would count on.
-                                     QTest::qWait(400);
-                                     EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 3);
+                                     hodiny.Ted += 400;
+                                     PockejNaCasovaceDo(200);
+                                     EXPECT_EQ(pocet(), 3);
                                      TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
                                      EXPECT_FALSE(b->GetBezici());
                                      EXPECT_EQ(b->Time(), 0) << "stopped by its list, it does not start again";
@@ -153,7 +192,12 @@ TEST(BudikZaBehu, ExpiryWhileThePageIsBusyIsRefused)
                                 {{"cekej", "2000"}}, {fixtures::Variable::Cislo(QStringLiteral("pocet"), 0)});
     BehTestu beh;
     beh.Spust(ulozTest(dir, t), {[&] {
-                  QTest::qWait(400);
+                  // The step comes once the page's list and all it caused are over; the refused
+                  // countdown has stopped, so nothing of it runs later.
+                  TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("Budik"));
+                  ASSERT_NE(b, nullptr);
+                  EXPECT_EQ(b->Time(), 0);
+                  EXPECT_FALSE(b->TimerActive());
                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 0);
               }});
     ASSERT_EQ(beh.Zpravy.size(), 1);
@@ -180,23 +224,27 @@ TEST(BudikZaBehu, AMasterCountdownKeepsTheMasterDisplaysCurrent)
 
     QTemporaryDir dir;
     BehTestu beh;
+    RucniHodiny hodiny;
     auto ukazuje = [&] { return beh.Text(QStringLiteral("_Cas")); };
     beh.Spust(ulozTest(dir, t),
               {[&] {
                    TrtBudik* b = beh.Komponenta<TrtBudik>(QStringLiteral("_Budik"));
                    ASSERT_NE(b, nullptr) << "lent to the page";
-                   // Time moves only in the countdown's steps, so between two events the label
-                   // shows exactly the time the countdown holds.
-                   std::set<QString> shown;
-                   QElapsedTimer clock;
-                   clock.start();
-                   while (BehTestu::Cislo(QStringLiteral("pocet")) < 1 && clock.elapsed() < 20000) {
-                       EXPECT_EQ(ukazuje(), FloatToStr(b->Cas()));
+                   // The clock moves one step at a time; after each step the label shows the time
+                   // the countdown holds.
+                   hodiny.Pripoj(*b);
+                   std::set<QString> shown{ukazuje()};
+                   const int kroku = (b->Time() + 99) / 100;
+                   ASSERT_GE(kroku, 2);
+                   for (int krok = 1; krok <= kroku; ++krok) {
+                       const std::int32_t pred = b->Time();
+                       hodiny.Ted += 100;
+                       ASSERT_TRUE(QTest::qWaitFor([&] { return b->Time() != pred; }, 20000)) << krok;
+                       EXPECT_EQ(ukazuje(), FloatToStr(b->Cas())) << krok;
                        shown.insert(ukazuje());
-                       QTest::qWait(30);
+                       EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), krok == kroku ? 1 : 0) << krok;
                    }
-                   EXPECT_EQ(BehTestu::Cislo(QStringLiteral("pocet")), 1) << "the list ran on the page";
-                   EXPECT_GE(shown.size(), 2u) << "the label followed the steps";
+                   EXPECT_EQ(shown.size(), static_cast<size_t>(kroku) + 1) << "the label followed every step";
                    EXPECT_EQ(ukazuje(), QStringLiteral("0"));
                    EXPECT_EQ(b->Time(), 0);
                }});

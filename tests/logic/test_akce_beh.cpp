@@ -3,7 +3,7 @@
 // name menu), saved into a test and played in the player: what the author typed is what runs.
 #include "../engine/BehTestu.h"
 #include "Akce.h"
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "MenuSestaveniAkce.h"
 #include "PopisStranky.h"
 #include "QtPrinters.h"
@@ -65,7 +65,7 @@ void VlozJmeno(QLineEdit* e, const char* jmeno)
 
 TEST(AkceBeh, ALoopAConditionAndAssignmentsBuiltInTheEditorRunInThePlayer)
 {
-    FakeEditorContext kontext;
+    TJadroBezOkna kontext;
     TbaseButton tlacitko;
     tlacitko.setObjectName(QStringLiteral("Tlacitko1"));
     TbaseLabel napis;

@@ -1,5 +1,6 @@
 // The action, condition, loop and removal dialogs driven as the author uses them: fields typed,
 // OK clicked, refusals read from the message box.
+#include "KontrolaOrezani.h"
 #include "MessageCatcher.h"
 #include "ParametryAkci.h"
 #include "PopisStranky.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +45,32 @@ void Napis(QWidget* w, const char* jmeno, const QString& text)
 }
 
 QString Pole(QWidget* w, const char* jmeno) { return Najdi<QLineEdit>(w, jmeno)->text(); }
+
+// What the condition dialog's layout keeps for whatever it shows: its width, a height no more
+// than the one given for that content, every text whole, no control squeezed below the height it
+// needs, and OK and Storno below all of the content.
+void DrziRozvrzeni(QDialog& dlg, int nejvyse)
+{
+    QCoreApplication::sendPostedEvents();
+    dlg.layout()->activate();
+    EXPECT_EQ(dlg.width(), 439);
+    EXPECT_LE(dlg.height(), nejvyse);
+    EXPECT_EQ(TKontrolaOrezani::ZkontrolujOkno(&dlg), QStringList());
+    auto naDialogu = [&dlg](const QWidget* w) { return QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size()); };
+    const QRect ok = naDialogu(Najdi<QPushButton>(&dlg, "OKBtn"));
+    EXPECT_LE(ok.bottom(), dlg.height());
+    QList<QWidget*> obsah = Najdi<QStackedWidget>(&dlg, "NotebookPodminka")->findChildren<QWidget*>();
+    obsah << Najdi<QRadioButton>(&dlg, "rdbTypPodminky_porovnani") << Najdi<QRadioButton>(&dlg, "rdbTypPodminky_dotaz");
+    for (QWidget* w : obsah) {
+        if (!w->isVisibleTo(&dlg) || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                                       || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)))
+            continue;
+        const std::string jmeno = w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                                            : w->objectName().toStdString();
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << jmeno;
+        EXPECT_LT(naDialogu(w).bottom(), ok.top()) << jmeno;
+    }
+}
 
 struct AkceDlg {
     AkceDlg(const QString& kod, const QString& parametr, bool akceStranky = false)
@@ -179,7 +207,7 @@ TEST(PodminkaDialog, ComparisonsAreCheckedAsExpressions)
     TdlgEditacePodminky dlg;
     dlg.Stranka = &stranka;
     dlg.show();
-    EXPECT_EQ(dlg.height(), 204);
+    DrziRozvrzeni(dlg, 204);
     EXPECT_TRUE(Najdi<QRadioButton>(&dlg, "rdbTypPodminky_porovnani")->isChecked());
     EXPECT_EQ(Najdi<QComboBox>(&dlg, "edtOperator")->currentIndex(), -1);
     Klikni(&dlg, "OKBtn");
@@ -225,7 +253,10 @@ TEST(PodminkaDialog, StoredConditionsOpenAndWriteBackUnchanged)
         dlg.Parametr = QString::fromUtf8(p.parametr);
         dlg.Stranka = &stranka;
         dlg.show();
-        EXPECT_EQ(dlg.height(), p.vyska) << p.parametr;
+        {
+            SCOPED_TRACE(p.parametr);
+            DrziRozvrzeni(dlg, p.vyska);
+        }
         Klikni(&dlg, "OKBtn");
         EXPECT_EQ(dlg.result(), 1) << p.parametr;
         EXPECT_EQ(dlg.Kod, QString::fromUtf8(p.kod));
@@ -238,10 +269,19 @@ TEST(PodminkaDialog, QuestionsWithOwnButtons)
     MessageCatcher zpravy;
     TdlgEditacePodminky dlg;
     dlg.show();
+    const int porovnani = dlg.height();
     Najdi<QRadioButton>(&dlg, "rdbTypPodminky_dotaz")->click();
-    EXPECT_EQ(dlg.height(), 260);
+    DrziRozvrzeni(dlg, 260);
+    const int anoNe = dlg.height();
+    EXPECT_GT(anoNe, porovnani) << "the dialog grows for the question";
     Najdi<QTabWidget>(&dlg, "PageControlTlacitka")->setCurrentIndex(1);
-    EXPECT_EQ(dlg.height(), 324);
+    DrziRozvrzeni(dlg, 324);
+    EXPECT_GT(dlg.height(), anoNe) << "and again for the four own buttons";
+    const int vlastni = dlg.height();
+    Najdi<QTabWidget>(&dlg, "PageControlTlacitka")->setCurrentIndex(0);
+    EXPECT_EQ(dlg.height(), anoNe);
+    Najdi<QTabWidget>(&dlg, "PageControlTlacitka")->setCurrentIndex(1);
+    EXPECT_EQ(dlg.height(), vlastni);
     Napis(&dlg, "edtDotaz", QStringLiteral("Vyber;"));
     Napis(&dlg, "edtTlacitko2", QString());
     Napis(&dlg, "edtTlacitko3", QStringLiteral("C"));
@@ -261,7 +301,8 @@ TEST(PodminkaDialog, QuestionsWithOwnButtons)
     znovu.Parametr = dlg.Parametr;
     znovu.show();
     Najdi<QRadioButton>(&znovu, "rdbTypPodminky_porovnani")->click();
-    EXPECT_EQ(znovu.height(), 204);
+    DrziRozvrzeni(znovu, 204);
+    EXPECT_EQ(znovu.height(), porovnani) << "back to the comparison's size";
 }
 
 TEST(CyklusDialog, NewLoopsCountTwiceAndTypesKeepTheirFields)

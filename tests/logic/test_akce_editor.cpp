@@ -1,7 +1,6 @@
 // The tree editor as the author works it: keys, commands and their enabled states, the dialogs
 // answered, the removal confirmation, drops on the tree, the style of the main window.
 #include "Akce.h"
-#include "FakeEditorContext.h"
 #include "MessageCatcher.h"
 #include "PopisStranky.h"
 #include "QtPrinters.h"

@@ -68,7 +68,7 @@ QString Bunka(const TfrmSeznamPromennych& okno, int radek, int sloupec)
 TEST(EditorVariables, CurrentValueSettersRefuseTheOtherTypeAndIgnoreMissingNames)
 {
     SeznamTestu s;
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     PridejPromennou(editor.Dokument(), QStringLiteral("t"), TypText);
     PridejPromennou(editor.Dokument(), QStringLiteral("n"), TypCislo);
     NastavTextovouHodnotu(PromenneTestu, QStringLiteral("T"), QStringLiteral("ahoj"));
@@ -147,7 +147,7 @@ TEST(EditorVariables, CommandsFollowModeLevelOpenTestAndRow)
 TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
 {
     SeznamTestu s;
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     PridejPromennou(editor.Dokument(), QStringLiteral("jmeno"), TypText);
     NastavPocatecniText(QStringLiteral("jmeno"), QStringLiteral("Eva"));
     PridejPromennou(editor.Dokument(), QStringLiteral("x"), TypCislo);
@@ -183,7 +183,7 @@ TEST(EditorVariables, RowsShowInitialOrCurrentValuesWithTheirHeadersAndColours)
 TEST(EditorVariables, DefinitionDialogRefusesBadNamesTakenNamesAndBadNumbers)
 {
     SeznamTestu s;
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     PridejPromennou(editor.Dokument(), QStringLiteral("Pocet"), TypCislo);
     struct Pripad {
         QString jmeno;

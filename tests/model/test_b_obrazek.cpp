@@ -10,6 +10,11 @@
 #include "b_obrazek.h"
 #include "b_rtftext.h"
 #include "b_stranka.h"
+#include "VelkeObrazky.h"
+#include "b_utils.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QImage>
 #include <QTextDocument>
@@ -382,4 +387,52 @@ TEST(ImageTextKinds, ScriptProperties)
     NastavVlastnost(cislo, u"od", QStringLiteral("3"));
     NastavVlastnost(cislo, u"do", QStringLiteral("3"));
     EXPECT_EQ(VlastnostJakoRealneCislo(cislo, u"cislo"), 3);
+}
+
+TEST(ObrazekZeSouboru, APictureFileThatIsRefusedIsNamedWithTheReasonInCzech)
+{
+    QTemporaryDir dir;
+    auto soubor = [&](const char* jmeno, const QByteArray& bajty, qint64 velikost = -1) {
+        const QString cesta = dir.filePath(QLatin1String(jmeno));
+        QFile f(cesta);
+        f.open(QIODevice::WriteOnly);
+        f.write(bajty);
+        if (velikost >= 0)
+            f.resize(velikost); // sparse: nothing of it is written
+        return cesta;
+    };
+    auto vSouboru = [](const QString& cesta, const QString& duvod) {
+        return Format(Texty::sObrazekNelzeOtevrit, {Format(Texty::sObrazekVSouboru, {cesta}), duvod});
+    };
+    const QString jpeg = soubor("poskozeny.jpg", velkeobrazky::DamagedJpeg());
+    const QString gif = soubor("poskozeny.gif", QByteArray::fromHex("4749463839610a000a00000000") + "not a picture");
+    const QString velky = soubor("velky.jpg", velkeobrazky::Jpeg(16, 16), qint64(300) << 20);
+    const QString png = soubor("obrazek.png", QByteArray("x"));
+    const QString slozka = dir.filePath(QStringLiteral("slozka.gif"));
+    QDir().mkdir(slozka);
+    const struct {
+        QString soubor;
+        QString zprava; // the whole message, or its beginning when it ends in the system's reason
+        bool jenZacatek = false;
+    } pripady[] = {
+        {jpeg, vSouboru(jpeg, Format(Texty::sObrazekPoskozen, {QStringLiteral("JPEG")}))},
+        {gif, vSouboru(gif, Format(Texty::sObrazekPoskozen, {QStringLiteral("GIF")}))},
+        {velky, vSouboru(velky, Format(Texty::sSouborObrazkuPrilisVelky, {QStringLiteral("300"), QStringLiteral("256")}))},
+        {png, Format(Texty::sNeznamyFormatObrazku, {png})},
+        {slozka, Format(Texty::sSouborNelzeOtevrit, {slozka, QString()}), true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor.toStdString());
+        TPicture obrazek;
+        try {
+            obrazek.LoadFromFile(p.soubor);
+            ADD_FAILURE() << "loaded";
+        } catch (const Exception& e) {
+            if (p.jenZacatek)
+                EXPECT_TRUE(e.Message().startsWith(p.zprava)) << e.Message().toStdString();
+            else
+                EXPECT_EQ(e.Message(), p.zprava);
+        }
+        EXPECT_TRUE(obrazek.IsEmpty());
+    }
 }
