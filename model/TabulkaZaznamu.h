@@ -13,7 +13,7 @@
 //           .Rozmery()
 //           .Cislo("tob", &TbaseButton::Poradi)                // read and written through one member
 //           .Font("p", &TbaseButton::Font, &TbaseButton::SetFont)
-//           .Pouze([](const TbaseButton& b) { return b.HasGlyph(); })
+//           .Pouze([](const TbaseButton& b) { return !b.GlyphHolder().IsEmpty(); })
 //           .Pole("bmp", ctiGlyph, zapisGlyph)                 // written only when the condition holds
 //           .Vzdy()
 //           .Akce("a", &TbaseButton::Akce);
