@@ -8,7 +8,7 @@ namespace {
 
 // Everything the designer does by kind, in one row per kind (the order of TDruhKomponenty).
 struct TPopisDruhu {
-    const char* tag;
+    const QString& (*tag)(); // the model's own: the kind tag is written down where its record is
     const char* zakladniJmeno;
     bool (*jeDruhu)(const QWidget*);
     QWidget* (*vytvor)(QWidget* parent);
@@ -58,30 +58,29 @@ void nastavPoradi(QWidget* w, std::int16_t poradi)
 }
 
 template <typename T>
-constexpr TPopisDruhu popis(const char* tag, const char* jmeno, QSize velikost = QSize(),
-                            bool (*vid)(const QWidget*) = &viditelna<T>)
+constexpr TPopisDruhu popis(const char* jmeno, QSize velikost = QSize(), bool (*vid)(const QWidget*) = &viditelna<T>)
 {
-    return {tag, jmeno, &jeDruhu<T>, &vytvor<T>, &nacti<T>, &uloz<T>, &edituj<T>, vid, nullptr, velikost};
+    return {&T::ZnackaZaznamu, jmeno, &jeDruhu<T>, &vytvor<T>, &nacti<T>, &uloz<T>, &edituj<T>, vid, nullptr, velikost};
 }
 template <typename T>
-constexpr TPopisDruhu popisVPoradi(const char* tag, const char* jmeno, QSize velikost = QSize())
+constexpr TPopisDruhu popisVPoradi(const char* jmeno, QSize velikost = QSize())
 {
-    TPopisDruhu p = popis<T>(tag, jmeno, velikost);
+    TPopisDruhu p = popis<T>(jmeno, velikost);
     p.nastavPoradi = &nastavPoradi<T>;
     return p;
 }
 
 const TPopisDruhu druhy[PocetDruhuKomponent] = {
-    popis<TdesignImage>("img", "Obrazek"),
-    popis<TdesignLabel>("lbl", "Napis"),
-    popis<TdesignRTFText>("rtt", "Text", QSize(185, 89)),
-    popisVPoradi<TdesignKalkulacka>("klk", "Kalkulacka"),
-    popisVPoradi<TdesignEdit>("edt", "EditacniRadek", QSize(121, 24)),
-    popisVPoradi<TdesignMoznosti>("moz", "Moznosti"),
-    popisVPoradi<TdesignButton>("btn", "Tlacitko", QSize(75, 25)),
-    popis<TdesignBudik>("bud", "Budik"),
-    popisVPoradi<TdesignSlovniUloha>("slv", "SlovniUloha"),
-    popis<TdesignNahCislo>("nhc", "NahodneCislo", QSize(), &vzdyViditelna),
+    popis<TdesignImage>("Obrazek"),
+    popis<TdesignLabel>("Napis"),
+    popis<TdesignRTFText>("Text", QSize(185, 89)),
+    popisVPoradi<TdesignKalkulacka>("Kalkulacka"),
+    popisVPoradi<TdesignEdit>("EditacniRadek", QSize(121, 24)),
+    popisVPoradi<TdesignMoznosti>("Moznosti"),
+    popisVPoradi<TdesignButton>("Tlacitko", QSize(75, 25)),
+    popis<TdesignBudik>("Budik"),
+    popisVPoradi<TdesignSlovniUloha>("SlovniUloha"),
+    popis<TdesignNahCislo>("NahodneCislo", QSize(), &vzdyViditelna),
 };
 
 const TPopisDruhu* popisDruhu(TDruhKomponenty druh)
@@ -104,7 +103,7 @@ TDruhKomponenty DruhKomponenty(const QWidget* control)
 QString TagDruhu(TDruhKomponenty druh)
 {
     const TPopisDruhu* p = popisDruhu(druh);
-    return p ? QLatin1String(p->tag) : QString();
+    return p ? p->tag() : QString();
 }
 
 QString ZakladniJmenoDruhu(TDruhKomponenty druh)
@@ -116,7 +115,7 @@ QString ZakladniJmenoDruhu(TDruhKomponenty druh)
 TDruhKomponenty DruhPodleTagu(const QString& tag)
 {
     for (int i = 0; i < PocetDruhuKomponent; ++i)
-        if (tag == QLatin1String(druhy[i].tag))
+        if (tag == druhy[i].tag())
             return static_cast<TDruhKomponenty>(i);
     return TDruhKomponenty::Zadny;
 }

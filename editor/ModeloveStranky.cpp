@@ -23,9 +23,9 @@ QWidget* vytvor(TqxReader& reader, QWidget* stranka)
     return k;
 }
 
-// Every kind with its tag, its reader and its writer.
+// Every kind with its tag (the model's own), its reader and its writer.
 struct TDruh {
-    const char* Tag;
+    const QString& (*Tag)();
     QWidget* (*Vytvor)(TqxReader&, QWidget*);
     bool (*Zapis)(const QWidget&, TqxWriter*);
 };
@@ -40,16 +40,15 @@ bool zapis(const QWidget& w, TqxWriter* writer)
 }
 
 template <typename Kind>
-constexpr TDruh druh(const char* tag)
+constexpr TDruh druh()
 {
-    return {tag, &vytvor<Kind>, &zapis<Kind>};
+    return {&Kind::ZnackaZaznamu, &vytvor<Kind>, &zapis<Kind>};
 }
 
 const TDruh druhy[] = {
-    druh<TbaseImage>("img"),      druh<TbaseLabel>("lbl"),       druh<TbaseRTFText>("rtt"),
-    druh<TbaseKalkulacka>("klk"), druh<TbaseEdit>("edt"),        druh<TbaseMoznosti>("moz"),
-    druh<TbaseButton>("btn"),     druh<TbaseBudik>("bud"),       druh<TbaseSlovniUloha>("slv"),
-    druh<TbaseNahCislo>("nhc"),
+    druh<TbaseImage>(),  druh<TbaseLabel>(),  druh<TbaseRTFText>(),      druh<TbaseKalkulacka>(),
+    druh<TbaseEdit>(),   druh<TbaseMoznosti>(), druh<TbaseButton>(),     druh<TbaseBudik>(),
+    druh<TbaseSlovniUloha>(), druh<TbaseNahCislo>(),
 };
 
 } // namespace
@@ -57,7 +56,7 @@ const TDruh druhy[] = {
 QWidget* VytvorModelKomponenty(TqxReader& reader, const QString& tag, QWidget* stranka)
 {
     for (const TDruh& d : druhy)
-        if (tag == QLatin1String(d.Tag))
+        if (tag == d.Tag())
             return d.Vytvor(reader, stranka);
     throw EqxReadError(Texty::sChybnyTvarSouboru);
 }
@@ -74,7 +73,7 @@ QString TagModeluKomponenty(const QWidget& komponenta)
 {
     for (const TDruh& d : druhy)
         if (d.Zapis(komponenta, nullptr))
-            return QLatin1String(d.Tag);
+            return d.Tag();
     return QString();
 }
 

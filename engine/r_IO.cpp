@@ -24,31 +24,31 @@ using TVyrobce = std::function<TrtKomponenta*(TrtStranka*)>;
 // The kinds the player knows, by their record tags.
 TVyrobce vyrobce(const QString& tag)
 {
-    if (tag == u"btn")
+    if (tag == TbaseButton::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtButton(page); };
-    if (tag == u"lbl")
+    if (tag == TbaseLabel::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtLabel(page); };
 
     // Options and edit line.
-    if (tag == u"moz")
+    if (tag == TbaseMoznosti::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtMoznosti(page); };
-    if (tag == u"edt")
+    if (tag == TbaseEdit::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtEdit(page); };
 
     // Countdown and word problem.
-    if (tag == u"bud")
+    if (tag == TbaseBudik::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtBudik(page); };
-    if (tag == u"slv")
+    if (tag == TbaseSlovniUloha::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtSlovniUloha(page); };
 
     // Image, rich text, calculator and random number.
-    if (tag == u"img")
+    if (tag == TbaseImage::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtImage(page); };
-    if (tag == u"rtt")
+    if (tag == TbaseRTFText::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtRTFText(page); };
-    if (tag == u"klk")
+    if (tag == TbaseKalkulacka::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtKalkulacka(page); };
-    if (tag == u"nhc")
+    if (tag == TbaseNahCislo::ZnackaZaznamu())
         return [](TrtStranka* page) -> TrtKomponenta* { return new TrtNahCislo(page); };
 
     return {};

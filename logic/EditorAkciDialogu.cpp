@@ -2,8 +2,18 @@
 
 #include "Akce.h"
 #include "Vlastnosti.h"
+#include "b_budik.h"
+#include "b_edit.h"
+#include "b_kalkulacka.h"
+#include "b_moznosti.h"
+#include "b_nahcislo.h"
+#include "b_napis.h"
+#include "b_obrazek.h"
 #include "b_promenne.h"
+#include "b_rtftext.h"
+#include "b_slovniuloha.h"
 #include "b_stranka.h"
+#include "b_tlacitko.h"
 
 #include <QWidget>
 #include <array>
@@ -14,21 +24,21 @@ namespace {
 // The record tag of a component model, by its class.
 QString druhKomponenty(const QObject& o)
 {
-    static const std::array<std::pair<const char*, const char*>, 10> druhy = {{
-        {"TbaseImage", "img"},
-        {"TbaseLabel", "lbl"},
-        {"TbaseRTFText", "rtt"},
-        {"TbaseKalkulacka", "klk"},
-        {"TbaseEdit", "edt"},
-        {"TbaseMoznosti", "moz"},
-        {"TbaseButton", "btn"},
-        {"TbaseBudik", "bud"},
-        {"TbaseSlovniUloha", "slv"},
-        {"TbaseNahCislo", "nhc"},
+    static const std::array<std::pair<const char*, const QString& (*)()>, 10> druhy = {{
+        {"TbaseImage", &TbaseImage::ZnackaZaznamu},
+        {"TbaseLabel", &TbaseLabel::ZnackaZaznamu},
+        {"TbaseRTFText", &TbaseRTFText::ZnackaZaznamu},
+        {"TbaseKalkulacka", &TbaseKalkulacka::ZnackaZaznamu},
+        {"TbaseEdit", &TbaseEdit::ZnackaZaznamu},
+        {"TbaseMoznosti", &TbaseMoznosti::ZnackaZaznamu},
+        {"TbaseButton", &TbaseButton::ZnackaZaznamu},
+        {"TbaseBudik", &TbaseBudik::ZnackaZaznamu},
+        {"TbaseSlovniUloha", &TbaseSlovniUloha::ZnackaZaznamu},
+        {"TbaseNahCislo", &TbaseNahCislo::ZnackaZaznamu},
     }};
     for (const auto& [trida, druh] : druhy)
         if (o.inherits(trida))
-            return QString::fromLatin1(druh);
+            return druh();
     return {};
 }
 

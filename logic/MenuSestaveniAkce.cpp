@@ -6,6 +6,7 @@
 #include "PopisStranky.h"
 #include "Texty.h"
 #include "b_utils.h"
+#include "d_IO.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgMsgUnit.h"
 #include "dlgVstupUnit.h"
@@ -384,27 +385,19 @@ void TMenuKomponentyBuilder::VytvorMenu(const TPopisStranky& stranka, QMenu* men
     for (const TPopisKomponenty* k : stranka.SerazeneKomponenty()) {
         QMenu* m = menu->addMenu(k->Jmeno);
         m->setObjectName(QStringLiteral("menu_") + k->Jmeno);
-        const QString& d = k->Druh;
-        if (d == u"img")
-            VytvorMenuObrazek(m, *k);
-        else if (d == u"lbl")
-            VytvorMenuNapis(m, *k);
-        else if (d == u"rtt")
-            VytvorMenuText(m, *k);
-        else if (d == u"klk")
-            VytvorMenuKalkulacka(m, *k);
-        else if (d == u"edt")
-            VytvorMenuEditacniRadek(m, *k);
-        else if (d == u"moz")
-            VytvorMenuMoznosti(m, *k);
-        else if (d == u"btn")
-            VytvorMenuTlacitko(m, *k);
-        else if (d == u"bud")
-            VytvorMenuBudik(m, *k);
-        else if (d == u"slv")
-            VytvorMenuSlovniUloha(m, *k);
-        else if (d == u"nhc")
-            VytvorMenuNahodneCislo(m, *k);
+        switch (DruhPodleTagu(k->Druh)) {
+        case TDruhKomponenty::Obrazek: VytvorMenuObrazek(m, *k); break;
+        case TDruhKomponenty::Napis: VytvorMenuNapis(m, *k); break;
+        case TDruhKomponenty::RTFText: VytvorMenuText(m, *k); break;
+        case TDruhKomponenty::Kalkulacka: VytvorMenuKalkulacka(m, *k); break;
+        case TDruhKomponenty::Edit: VytvorMenuEditacniRadek(m, *k); break;
+        case TDruhKomponenty::Moznosti: VytvorMenuMoznosti(m, *k); break;
+        case TDruhKomponenty::Tlacitko: VytvorMenuTlacitko(m, *k); break;
+        case TDruhKomponenty::Budik: VytvorMenuBudik(m, *k); break;
+        case TDruhKomponenty::SlovniUloha: VytvorMenuSlovniUloha(m, *k); break;
+        case TDruhKomponenty::NahCislo: VytvorMenuNahodneCislo(m, *k); break;
+        case TDruhKomponenty::Zadny: break;
+        }
     }
     menu->addSeparator();
     VytvorMenuStranka(menu, stranka, akceStranky);

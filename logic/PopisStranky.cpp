@@ -2,6 +2,7 @@
 
 #include "Texty.h"
 #include "Vlastnosti.h"
+#include "d_IO.h"
 #include "b_vyrazy_ciselne.h"
 #include "b_vyrazy_retezcove.h"
 
@@ -76,11 +77,7 @@ bool podleJmena(const TPopisKomponenty* a, const TPopisKomponenty* b)
 
 bool JeDruhKomponenty(const QString& druh)
 {
-    static const QStringList druhy = {QStringLiteral("img"), QStringLiteral("lbl"), QStringLiteral("rtt"),
-                                      QStringLiteral("klk"), QStringLiteral("edt"), QStringLiteral("moz"),
-                                      QStringLiteral("btn"), QStringLiteral("bud"), QStringLiteral("slv"),
-                                      QStringLiteral("nhc")};
-    return druhy.contains(druh);
+    return DruhPodleTagu(druh) != TDruhKomponenty::Zadny;
 }
 
 std::vector<const TPopisKomponenty*> TPopisStranky::SerazeneKomponenty() const
@@ -97,7 +94,7 @@ std::vector<const TPopisKomponenty*> TPopisStranky::Budiky() const
 {
     std::vector<const TPopisKomponenty*> v;
     for (const TPopisKomponenty* k : SerazeneKomponenty())
-        if (k->Druh == u"bud")
+        if (DruhPodleTagu(k->Druh) == TDruhKomponenty::Budik)
             v.push_back(k);
     return v;
 }

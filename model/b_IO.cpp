@@ -10,6 +10,9 @@ QString endingOf(const QString& ident, const QString& prefix)
     return ident.mid(prefix.size());
 }
 
+// The master-page flags' ident, the one group ident without a prefix.
+const QLatin1String identPredlohy("msp");
+
 std::int32_t low32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
 } // namespace
@@ -160,7 +163,7 @@ bool ReadActionList(TqxReader& reader, const QString& ident, TAkceList& list, co
 
 bool ReadPageOptions(TqxReader& reader, const QString& ident, std::uint8_t& options)
 {
-    if (ident != u"msp")
+    if (ident != identPredlohy)
         return false;
     options = PageOptionsFromDigits(reader.ReadInteger());
     return true;
@@ -221,6 +224,6 @@ void WriteActionList(TqxWriter& writer, const TAkceList& list, const QString& pr
 
 void WriteMasterPageFlags(TqxWriter& writer, std::uint8_t flags)
 {
-    writer.WriteIdent(QStringLiteral("msp"));
+    writer.WriteIdent(identPredlohy);
     writer.WriteInteger(PageOptionsToDigits(flags));
 }

@@ -3,6 +3,7 @@
 #include "b_IO.h"
 #include "b_stranka.h"
 #include "b_utils.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "Formatting.h"
 #include "qxFiler.h"
@@ -98,87 +99,67 @@ void TbaseBudik::SetPlynulyTeplomer(bool value)
     SetTimeSlice(value ? 100 : 1000);
 }
 
+namespace {
+
+const TTabulkaZaznamu<TbaseBudik>& tabulkaBudiku()
+{
+    static const TTabulkaZaznamu<TbaseBudik> t =
+        TTabulkaZaznamu<TbaseBudik>("bud")
+            .Jmeno()
+            .Rozmery()
+            .Logicka("pru", &TbaseBudik::Transparent, &TbaseBudik::SetTransparent)
+            .Logicka("vid", &TbaseBudik::GetViditelne, &TbaseBudik::SetViditelne)
+            .Logicka("plt", &TbaseBudik::PlynulyTeplomer, &TbaseBudik::SetPlynulyTeplomer)
+            .Logicka("aoo", &TbaseBudik::AutomatickyOpakovatOdpocet)
+            .Logicka("bez", &TbaseBudik::GetBezici, &TbaseBudik::SetBezici)
+            .Logicka("paf", &TbaseBudik::ParentFont, &TbaseBudik::SetParentFont)
+            .Font("p", &TbaseBudik::Font, &TbaseBudik::SetFont)
+            .Efekty("t", EfektyTextu)
+            // A type beyond the known ones (a damaged file) gives the horizontal gauge.
+            .Cislo("tbu", &TbaseBudik::CountdownType,
+                   [](TbaseBudik& b, std::int64_t v) {
+                       b.SetCountdownType(v >= 0 && v < PocetTypuBudiku ? static_cast<TCountdownType>(v)
+                                                                         : cntdHorizontalGauge);
+                   })
+            .Realne("lim", &TbaseBudik::CasLimit, &TbaseBudik::SetCasLimit)
+            .Cislo("col", &TbaseBudik::Color, &TbaseBudik::SetColor)
+            .Cislo("clt", &TbaseBudik::GaugeColor, &TbaseBudik::SetGaugeColor)
+            .Logicka("brd", &TbaseBudik::Frame, &TbaseBudik::SetFrame)
+            .Akce("a", &TbaseBudik::Akce)
+            // The time table: (time, percentage) pairs up to an end of list.
+            .Pole(
+                "mbo",
+                [](TqxReader& r, TbaseBudik& b) {
+                    b.ModifikaceBodu.Clear();
+                    while (!r.EndOfList()) {
+                        const std::int32_t cas = Int32(r.ReadInteger());
+                        const std::int32_t procent = Int32(r.ReadInteger());
+                        b.ModifikaceBodu.Pridej(cas, procent);
+                    }
+                    r.ReadListEnd();
+                },
+                [](TqxWriter& w, const TbaseBudik& b) {
+                    for (const TZaznamModifikace& m : b.ModifikaceBodu.Radky()) {
+                        w.WriteInteger(m.Cas);
+                        w.WriteInteger(m.Procent);
+                    }
+                    w.WriteListEnd();
+                });
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseBudik::ZnackaZaznamu() { return tabulkaBudiku().Druh(); }
+
 void TbaseBudik::NactiKomponentu(TqxReader& r)
 {
     TNacitani loading(Loading);
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"pru")
-            SetTransparent(r.ReadBoolean());
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"plt")
-            SetPlynulyTeplomer(r.ReadBoolean());
-        if (ident == u"aoo")
-            AutomatickyOpakovatOdpocet = r.ReadBoolean();
-        if (ident == u"bez")
-            SetBezici(r.ReadBoolean());
-        if (ident == u"paf")
-            SetParentFont(r.ReadBoolean());
-        if (ident == u"tbu") {
-            // A type beyond the known ones (a damaged file) gives the horizontal gauge.
-            const std::int64_t v = r.ReadInteger();
-            SetCountdownType(v >= 0 && v < PocetTypuBudiku ? static_cast<TCountdownType>(v) : cntdHorizontalGauge);
-        }
-        if (ident == u"lim")
-            SetCasLimit(r.ReadFloat());
-        if (ident == u"col")
-            SetColor(Int32(r.ReadInteger()));
-        if (ident == u"clt")
-            SetGaugeColor(Int32(r.ReadInteger()));
-        if (ident == u"brd")
-            SetFrame(r.ReadBoolean());
-        if (ident == u"mbo") {
-            ModifikaceBodu.Clear();
-            while (!r.EndOfList()) {
-                const std::int32_t cas = Int32(r.ReadInteger());
-                const std::int32_t procent = Int32(r.ReadInteger());
-                ModifikaceBodu.Pridej(cas, procent);
-            }
-            r.ReadListEnd();
-        }
-        TFont font = Font();
-        if (ReadFont(r, ident, font, QStringLiteral("p")))
-            SetFont(font);
-        ReadTextEffects(r, ident, TextEffects(), QStringLiteral("t"));
-        ReadActionList(r, ident, Akce, QStringLiteral("a"));
-    }
-    r.ReadListEnd();
+    tabulkaBudiku().CtiZaznam(r, *this);
     update();
 }
 
-void TbaseBudik::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("bud"));
-    ZapisText(w, "jmn", objectName());
-    ZapisRozmery(w, *this);
-    ZapisLogickou(w, "pru", Transparent());
-    ZapisLogickou(w, "vid", GetViditelne());
-    ZapisLogickou(w, "plt", m_plynuly);
-    ZapisLogickou(w, "aoo", AutomatickyOpakovatOdpocet);
-    ZapisLogickou(w, "bez", GetBezici());
-    ZapisLogickou(w, "paf", ParentFont());
-    WriteFont(w, Font(), QStringLiteral("p"));
-    WriteTextEffects(w, TextEffects(), QStringLiteral("t"));
-    ZapisCislo(w, "tbu", CountdownType());
-    w.WriteIdent(QStringLiteral("lim"));
-    w.WriteFloat(CasLimit());
-    ZapisCislo(w, "col", Color());
-    ZapisCislo(w, "clt", GaugeColor());
-    ZapisLogickou(w, "brd", Frame());
-    WriteActionList(w, Akce, QStringLiteral("a"));
-    w.WriteIdent(QStringLiteral("mbo"));
-    for (const TZaznamModifikace& m : ModifikaceBodu.Radky()) {
-        w.WriteInteger(m.Cas);
-        w.WriteInteger(m.Procent);
-    }
-    w.WriteListEnd();
-    w.WriteListEnd();
-}
+void TbaseBudik::UlozKomponentu(TqxWriter& w) const { tabulkaBudiku().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseBudik::TabulkaVlastnosti() const
 {

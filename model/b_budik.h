@@ -68,6 +68,8 @@ public:
     virtual bool Prozrazeno() const { return m_prozrazeno; }
     // The percentage of points for the time used; the model says 0.
     virtual std::int32_t GetProcent() const;
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list.
     virtual void NactiKomponentu(TqxReader& reader);
 

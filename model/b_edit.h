@@ -64,6 +64,8 @@ public:
     bool Prozrazeno() const { return m_prozrazeno; }
     // The points; 0 in the model.
     virtual int GetBody();
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list.
     virtual void NactiKomponentu(TqxReader& reader);
 

@@ -13,10 +13,19 @@ namespace {
 // which the real offset later overwrites only the first ones.
 constexpr std::int64_t RezervovanaPozice = 2147483648LL;
 
+// The header's sections (komp names) and the idents inside them, each read and written once.
+constexpr const char* sekcePredlohy = "msl";
+constexpr const char* sekceStranek = "str";
+constexpr const char* sekcePromennych = "prm";
+constexpr const char* sekcePrechodu = "pre";
+constexpr const char* polozkaStranky = "sbr";
+constexpr const char* promennaCislo = "pr1";
+constexpr const char* promennaText = "pr2";
+
 void ctiStranky(TqxReader& r, TFormaSouboru forma, THlavickaTestu& h)
 {
     while (!r.EndOfList()) {
-        if (!(r.ReadIdentName() == "sbr"))
+        if (!(r.ReadIdentName() == polozkaStranky))
             throw EqxReadError(Texty::sQxReadIdentError);
         TStrankaHlavicky s;
         s.Jmeno = r.ReadString();
@@ -34,8 +43,8 @@ void ctiPromenne(TqxReader& r, THlavickaTestu& h)
     while (!r.EndOfList()) {
         // The name is compared before the next read moves past it.
         const TqxName ident = r.ReadIdentName();
-        const bool cislo = ident == "pr1";
-        const bool text = ident == "pr2";
+        const bool cislo = ident == promennaCislo;
+        const bool text = ident == promennaText;
         TPromennaHlavicky p;
         p.Jmeno = r.ReadString();
         if (cislo) {
@@ -85,18 +94,18 @@ void CtiHlavickuTestu(TqxReader& r, TFormaSouboru forma, THlavickaTestu& h, cons
     h.MaHeslo = CtiZnackuHesla(r, h.Heslo);
     while (!r.EndOfList()) {
         const QString sekce = r.ReadKomp();
-        if (sekce == u"msl") {
+        if (sekce == QLatin1String(sekcePredlohy)) {
             // The record cannot be skipped without knowing its kinds.
             if (!predloha)
                 throw EqxReadError(Texty::sQxReadKompError);
             h.MaPredlohu = true;
             predloha(r);
             r.ReadListEnd();
-        } else if (sekce == u"str") {
+        } else if (sekce == QLatin1String(sekceStranek)) {
             ctiStranky(r, forma, h);
-        } else if (sekce == u"prm") {
+        } else if (sekce == QLatin1String(sekcePromennych)) {
             ctiPromenne(r, h);
-        } else if (sekce == u"pre") {
+        } else if (sekce == QLatin1String(sekcePrechodu)) {
             ctiPrechody(r, h);
         } else {
             throw EqxReadError(Texty::sQxReadKompError);
@@ -109,13 +118,13 @@ void ZapisHlavickuTestu(TqxWriter& w, TFormaSouboru forma, const THlavickaTestu&
 {
     ZapisZnackuHesla(w, h.MaHeslo, h.Heslo);
     if (h.MaPredlohu && predloha) {
-        w.WriteKomp(QStringLiteral("msl"));
+        w.WriteKomp(QLatin1String(sekcePredlohy));
         predloha(w);
         w.WriteListEnd();
     }
-    w.WriteKomp(QStringLiteral("str"));
+    w.WriteKomp(QLatin1String(sekceStranek));
     for (const TStrankaHlavicky& s : h.Stranky) {
-        w.WriteIdent(QStringLiteral("sbr"));
+        w.WriteIdent(QLatin1String(polozkaStranky));
         w.WriteString(s.Jmeno);
         if (forma == TFormaSouboru::JedenSoubor)
             w.WriteInteger(s.Pozice);
@@ -123,9 +132,9 @@ void ZapisHlavickuTestu(TqxWriter& w, TFormaSouboru forma, const THlavickaTestu&
             w.WriteString(s.Soubor);
     }
     w.WriteListEnd();
-    w.WriteKomp(QStringLiteral("prm"));
+    w.WriteKomp(QLatin1String(sekcePromennych));
     for (const TPromennaHlavicky& p : h.Promenne) {
-        w.WriteIdent(p.JeText ? QStringLiteral("pr2") : QStringLiteral("pr1"));
+        w.WriteIdent(QLatin1String(p.JeText ? promennaText : promennaCislo));
         w.WriteString(p.Jmeno);
         if (p.JeText)
             w.WriteString(p.Text);
@@ -133,7 +142,7 @@ void ZapisHlavickuTestu(TqxWriter& w, TFormaSouboru forma, const THlavickaTestu&
             w.WriteFloat(p.Cislo);
     }
     w.WriteListEnd();
-    w.WriteKomp(QStringLiteral("pre"));
+    w.WriteKomp(QLatin1String(sekcePrechodu));
     w.WriteInteger(h.PocetSloupcu);
     w.WriteInteger(h.PocetRadku);
     for (const QString& line : h.Prechody)

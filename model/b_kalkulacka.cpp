@@ -2,6 +2,7 @@
 
 #include "b_IO.h"
 #include "b_stranka.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
 #include "qxVstup.h"
@@ -37,67 +38,46 @@ bool TbaseKalkulacka::GetViditelne() const { return m_viditelne; }
 
 void TbaseKalkulacka::SetViditelne(bool viditelne) { m_viditelne = viditelne; }
 
+namespace {
+
+using TCteniKalkulacky = TCteniParentFont<TbaseKalkulacka>;
+
+const TTabulkaZaznamu<TbaseKalkulacka, TCteniKalkulacky>& tabulkaKalkulacky()
+{
+    static const TTabulkaZaznamu<TbaseKalkulacka, TCteniKalkulacky> t =
+        TTabulkaZaznamu<TbaseKalkulacka, TCteniKalkulacky>("klk")
+            .Jmeno()
+            .Rozmery()
+            .Cislo("tob", &TbaseKalkulacka::Poradi, &TbaseKalkulacka::NastavPoradi)
+            .Cislo("col", &TbaseKalkulacka::Color, &TbaseKalkulacka::SetColor)
+            .Cislo("des", &TbaseKalkulacka::DecimalPlaces, &TbaseKalkulacka::SetDecimalPlaces)
+            // A stored limit outside 4 to 19 (a damaged file) takes the nearest bound without the
+            // dialog's message, which has no place in the middle of loading a page.
+            .Cislo("mxf", &TbaseKalkulacka::MaxFigures,
+                   [](TbaseKalkulacka& k, std::int64_t v) { k.SetMaxFigures(static_cast<int>(std::clamp<std::int64_t>(v, 4, 19))); })
+            .Cislo("dcl", &TbaseKalkulacka::DisplayColor, &TbaseKalkulacka::SetDisplayColor)
+            .Cislo("bcl", &TbaseKalkulacka::ButtonColor, &TbaseKalkulacka::SetButtonColor)
+            .Logicka("flb", &TbaseKalkulacka::FlatButtons, &TbaseKalkulacka::SetFlatButtons)
+            .Logicka("vid", &TbaseKalkulacka::GetViditelne, &TbaseKalkulacka::SetViditelne)
+            .ParentFontNakonec()
+            .Font("p", &TbaseKalkulacka::Font, &TbaseKalkulacka::SetFont)
+            .Font("d", &TbaseKalkulacka::DisplayFont, &TbaseKalkulacka::SetDisplayFont);
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseKalkulacka::ZnackaZaznamu() { return tabulkaKalkulacky().Druh(); }
+
 void TbaseKalkulacka::NactiKomponentu(TqxReader& r)
 {
-    // Setting the font clears the parent-font flag; the record's own flag wins wherever it stands.
-    int parentFont = -1;
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"tob")
-            NastavPoradi(static_cast<std::int16_t>(r.ReadInteger()));
-        if (ident == u"col")
-            SetColor(Int32(r.ReadInteger()));
-        if (ident == u"des")
-            SetDecimalPlaces(Int32(r.ReadInteger()));
-        // A stored limit outside 4 to 19 (a damaged file) takes the nearest bound without the
-        // dialog's message, which has no place in the middle of loading a page.
-        if (ident == u"mxf")
-            SetMaxFigures(static_cast<int>(std::clamp<std::int64_t>(r.ReadInteger(), 4, 19)));
-        if (ident == u"dcl")
-            SetDisplayColor(Int32(r.ReadInteger()));
-        if (ident == u"bcl")
-            SetButtonColor(Int32(r.ReadInteger()));
-        if (ident == u"flb")
-            SetFlatButtons(r.ReadBoolean());
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"paf")
-            parentFont = r.ReadBoolean() ? 1 : 0;
-        TFont font = Font();
-        if (ReadFont(r, ident, font, QStringLiteral("p")))
-            SetFont(font);
-        TFont display = DisplayFont();
-        if (ReadFont(r, ident, display, QStringLiteral("d")))
-            SetDisplayFont(display);
-    }
-    r.ReadListEnd();
-    if (parentFont >= 0)
-        SetParentFont(parentFont == 1);
+    TCteniKalkulacky cteni{*this};
+    tabulkaKalkulacky().CtiZaznam(r, cteni);
+    cteni.Dokonci();
     update();
 }
 
-void TbaseKalkulacka::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("klk"));
-    ZapisText(w, "jmn", objectName());
-    ZapisRozmery(w, *this);
-    ZapisCislo(w, "tob", Poradi);
-    ZapisCislo(w, "col", Color());
-    ZapisCislo(w, "des", DecimalPlaces());
-    ZapisCislo(w, "mxf", MaxFigures());
-    ZapisCislo(w, "dcl", DisplayColor());
-    ZapisCislo(w, "bcl", ButtonColor());
-    ZapisLogickou(w, "flb", FlatButtons());
-    ZapisLogickou(w, "vid", GetViditelne());
-    ZapisLogickou(w, "paf", ParentFont());
-    WriteFont(w, Font(), QStringLiteral("p"));
-    WriteFont(w, DisplayFont(), QStringLiteral("d"));
-    w.WriteListEnd();
-}
+void TbaseKalkulacka::UlozKomponentu(TqxWriter& w) const { tabulkaKalkulacky().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseKalkulacka::TabulkaVlastnosti() const
 {

@@ -26,6 +26,8 @@ public:
 
     virtual bool GetViditelne() const;
     virtual void SetViditelne(bool viditelne);
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list.
     virtual void NactiKomponentu(TqxReader& reader);
 

@@ -2,6 +2,7 @@
 
 #include "b_IO.h"
 #include "b_stranka.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "ChybaObrazku.h"
 #include "qxFiler.h"
@@ -76,6 +77,116 @@ void TbaseMoznosti::NastavObrazekPolozky(int index, const TPicture& picture)
         buttons[static_cast<size_t>(index)]->SetPicture(picture);
 }
 
+namespace {
+
+// The fonts, text effects, items and their pictures are applied once the whole record is read,
+// in the order the group needs them.
+struct CteniMoznosti {
+    explicit CteniMoznosti(TbaseMoznosti& m)
+        : Model(m), polozky(m.Items()), efekty(m.TextEffects()), efektyNadpisu(m.CaptionTextEffects()), font(m.Font()),
+          fontNadpisu(m.CaptionFont())
+    {
+        for (int i = 0; i < polozky.size(); ++i)
+            obrazky.push_back(m.ObrazekPolozky(i));
+    }
+    TbaseMoznosti& Model;
+    QStringList polozky;
+    std::vector<TPicture> obrazky;
+    TTextEffects efekty;
+    TTextEffects efektyNadpisu;
+    TFont font;
+    TFont fontNadpisu;
+};
+
+// An item's picture: "pc1" and a picture, or "pc0" for none.
+const QLatin1String sSObrazkem("pc1");
+const QLatin1String sBezObrazku("pc0");
+
+constexpr auto nastaveniMoznosti = [](auto& m) -> auto& { return m.Nastaveni; };
+
+const TTabulkaZaznamu<TbaseMoznosti, CteniMoznosti>& tabulkaMoznosti()
+{
+    using M = TbaseMoznosti;
+    using C = CteniMoznosti;
+    static const TTabulkaZaznamu<M, C> t =
+        TTabulkaZaznamu<M, C>("moz")
+            .Jmeno()
+            .Text("txt", &M::Caption, &M::SetCaption)
+            .Rozmery()
+            .Cislo("tob", &M::Poradi, &M::NastavPoradi)
+            .Cislo("col", &M::BackgroundColor, &M::SetBackgroundColor)
+            .Logicka("vid", &M::GetViditelne, &M::SetViditelne)
+            .VlastniProzrazeni(nastaveniMoznosti)
+            .Logicka("paf", &M::ParentFont, &M::SetParentFont)
+            .Skupina([](TqxReader& r, const QString& ident, C& c) { return ReadFont(r, ident, c.font, QStringLiteral("p")); },
+                     [](TqxWriter& w, const M& m) { WriteFont(w, m.Font(), QStringLiteral("p")); })
+            .Skupina(
+                [](TqxReader& r, const QString& ident, C& c) { return ReadFont(r, ident, c.fontNadpisu, QStringLiteral("d")); },
+                [](TqxWriter& w, const M& m) { WriteFont(w, m.CaptionFont(), QStringLiteral("d")); })
+            .Skupina(
+                [](TqxReader& r, const QString& ident, C& c) { return ReadTextEffects(r, ident, c.efekty, QStringLiteral("t")); },
+                [](TqxWriter& w, const M& m) { WriteTextEffects(w, m.TextEffects(), QStringLiteral("t")); })
+            .Skupina(
+                [](TqxReader& r, const QString& ident, C& c) {
+                    return ReadTextEffects(r, ident, c.efektyNadpisu, QStringLiteral("d"));
+                },
+                [](TqxWriter& w, const M& m) { WriteTextEffects(w, m.CaptionTextEffects(), QStringLiteral("d")); })
+            .Cislo("stl", &M::Style, [](M& m, std::int64_t v) { m.SetStyle(Vyctem(v, csTrafficLight, csCheckBox)); })
+            .Logicka("wdw", &M::WordWrap, &M::SetWordWrap)
+            .Cislo("lay", &M::Layout, [](M& m, std::int64_t v) { m.SetLayout(Vyctem(v, layBottom, layLeft)); })
+            .Cislo("cal", &M::CaptionAlignment,
+                   [](M& m, std::int64_t v) { m.SetCaptionAlignment(Vyctem(v, taCenter, taLeftJustify)); })
+            .Logicka("brd", &M::DrawBorder, &M::SetDrawBorder)
+            .Logicka("cpt", &M::DrawCaption, &M::SetDrawCaption)
+            .Logicka("pru", &M::Transparent, &M::SetTransparent)
+            .Logicka("rad", &M::RadioButtons, &M::SetRadioButtons)
+            .Logicka("roz", [](auto& m) -> auto& { return m.Nastaveni.RozsireneBodovani; })
+            .Cislo("clm", &M::Columns, &M::SetColumns)
+            .Cislo("cks", &M::CheckSize, &M::SetCheckSize)
+            .Body(nastaveniMoznosti)
+            .Logicka("npp", [](auto& m) -> auto& { return m.Nastaveni.NahodnePoradiPolozek; })
+            .Logicka("nvp", [](auto& m) -> auto& { return m.Nastaveni.NahodnyVyberPolozek; })
+            .Cislo("pnv", [](auto& m) -> auto& { return m.Nastaveni.NahodneVybratPolozek; })
+            .Zvyrazneni(nastaveniMoznosti)
+            // The items: text, points entry and the optional picture each, up to an end of list.
+            .Pole(
+                "pol",
+                [](TqxReader& r, C& c) {
+                    c.polozky.clear();
+                    c.obrazky.clear();
+                    c.Model.BodyZaOdpovedi.clear();
+                    while (!r.EndOfList()) {
+                        c.polozky.append(r.ReadString());
+                        c.Model.BodyZaOdpovedi.append(r.ReadString());
+                        TPicture obrazek;
+                        // The picture's ident is optional; only "pc1" has a picture after it.
+                        if (r.NextValue() == vaIdent && r.ReadIdent() == sSObrazkem)
+                            CtiObrazek(c.Model.objectName(), [&] { r.ReadPicture(obrazek); });
+                        c.obrazky.push_back(obrazek);
+                    }
+                    r.ReadListEnd();
+                },
+                [](TqxWriter& w, const M& m) {
+                    for (int i = 0; i < m.Items().size(); ++i) {
+                        w.WriteString(m.Items()[i]);
+                        w.WriteString(m.BodyZaOdpovedi.value(i));
+                        const TPicture obrazek = m.ObrazekPolozky(i);
+                        if (obrazek.IsEmpty()) {
+                            w.WriteIdent(sBezObrazku);
+                        } else {
+                            w.WriteIdent(sSObrazkem);
+                            w.WritePicture(obrazek);
+                        }
+                    }
+                    w.WriteListEnd();
+                });
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseMoznosti::ZnackaZaznamu() { return tabulkaMoznosti().Druh(); }
+
 void TbaseMoznosti::NactiKomponentu(TqxReader& r)
 {
     struct Cteni {
@@ -87,156 +198,21 @@ void TbaseMoznosti::NactiKomponentu(TqxReader& r)
                 g.EndReading();
         }
     } cteni(*this);
-    TNastaveniMoznosti& n = Nastaveni;
-    QStringList polozky = Items();
-    std::vector<TPicture> obrazky;
-    for (int i = 0; i < polozky.size(); ++i)
-        obrazky.push_back(ObrazekPolozky(i));
-    TTextEffects efekty = TextEffects();
-    TTextEffects efektyNadpisu = CaptionTextEffects();
-    TFont font = Font();
-    TFont fontNadpisu = CaptionFont();
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        if (ident == u"txt")
-            SetCaption(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"tob")
-            NastavPoradi(static_cast<std::int16_t>(r.ReadInteger()));
-        if (ident == u"col")
-            SetBackgroundColor(Int32(r.ReadInteger()));
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"vpo")
-            n.VlastniProzrazeniOdpovedi = r.ReadBoolean();
-        if (ident == u"vpt")
-            n.VlastniTextProzrazeniOdpovediOK = r.ReadString();
-        if (ident == u"vpc")
-            n.VlastniTextProzrazeniOdpovediKO = r.ReadString();
-        if (ident == u"paf")
-            SetParentFont(r.ReadBoolean());
-        ReadFont(r, ident, font, QStringLiteral("p"));
-        ReadFont(r, ident, fontNadpisu, QStringLiteral("d"));
-        ReadTextEffects(r, ident, efekty, QStringLiteral("t"));
-        ReadTextEffects(r, ident, efektyNadpisu, QStringLiteral("d"));
-        if (ident == u"stl")
-            SetStyle(Vyctem(r.ReadInteger(), csTrafficLight, csCheckBox));
-        if (ident == u"wdw")
-            SetWordWrap(r.ReadBoolean());
-        if (ident == u"lay")
-            SetLayout(Vyctem(r.ReadInteger(), layBottom, layLeft));
-        if (ident == u"cal")
-            SetCaptionAlignment(Vyctem(r.ReadInteger(), taCenter, taLeftJustify));
-        if (ident == u"brd")
-            SetDrawBorder(r.ReadBoolean());
-        if (ident == u"cpt")
-            SetDrawCaption(r.ReadBoolean());
-        if (ident == u"pru")
-            SetTransparent(r.ReadBoolean());
-        if (ident == u"rad")
-            SetRadioButtons(r.ReadBoolean());
-        if (ident == u"roz")
-            n.RozsireneBodovani = r.ReadBoolean();
-        if (ident == u"clm")
-            SetColumns(Int32(r.ReadInteger()));
-        if (ident == u"cks")
-            SetCheckSize(Int32(r.ReadInteger()));
-        if (ident == u"bok")
-            n.BodyZaSpravnou = Int32(r.ReadInteger());
-        if (ident == u"bko")
-            n.BodyZaSpatnou = Int32(r.ReadInteger());
-        if (ident == u"npp")
-            n.NahodnePoradiPolozek = r.ReadBoolean();
-        if (ident == u"nvp")
-            n.NahodnyVyberPolozek = r.ReadBoolean();
-        if (ident == u"pnv")
-            n.NahodneVybratPolozek = Int32(r.ReadInteger());
-        if (ident == u"bzs")
-            n.BarevneZvyraznovatSpravnouOdpoved = r.ReadBoolean();
-        if (ident == u"pol") {
-            polozky.clear();
-            obrazky.clear();
-            BodyZaOdpovedi.clear();
-            while (!r.EndOfList()) {
-                polozky.append(r.ReadString());
-                BodyZaOdpovedi.append(r.ReadString());
-                TPicture obrazek;
-                // The picture's ident is optional; only "pc1" has a picture after it.
-                if (r.NextValue() == vaIdent && r.ReadIdent() == u"pc1")
-                    CtiObrazek(objectName(), [&] { r.ReadPicture(obrazek); });
-                obrazky.push_back(obrazek);
-            }
-            r.ReadListEnd();
-        }
-    }
-    r.ReadListEnd();
-    SetFont(font);
-    SetCaptionFont(fontNadpisu);
-    SetCaptionTextEffects(efektyNadpisu);
-    SetItems(polozky);
+    CteniMoznosti c(*this);
+    tabulkaMoznosti().CtiZaznam(r, c);
+    SetFont(c.font);
+    SetCaptionFont(c.fontNadpisu);
+    SetCaptionTextEffects(c.efektyNadpisu);
+    SetItems(c.polozky);
     EndReading();
-    SetTextEffects(efekty);
-    for (int i = 0; i < static_cast<int>(obrazky.size()); ++i)
-        NastavObrazekPolozky(i, obrazky[static_cast<size_t>(i)]);
+    SetTextEffects(c.efekty);
+    for (int i = 0; i < static_cast<int>(c.obrazky.size()); ++i)
+        NastavObrazekPolozky(i, c.obrazky[static_cast<size_t>(i)]);
     ArrangeButtons();
     update();
 }
 
-void TbaseMoznosti::UlozKomponentu(TqxWriter& w) const
-{
-    const TNastaveniMoznosti& n = Nastaveni;
-    w.WriteKomp(QStringLiteral("moz"));
-    ZapisText(w, "jmn", objectName());
-    ZapisText(w, "txt", Caption());
-    ZapisRozmery(w, *this);
-    ZapisCislo(w, "tob", Poradi);
-    ZapisCislo(w, "col", BackgroundColor());
-    ZapisLogickou(w, "vid", GetViditelne());
-    ZapisLogickou(w, "vpo", n.VlastniProzrazeniOdpovedi);
-    if (n.VlastniProzrazeniOdpovedi) {
-        ZapisText(w, "vpt", n.VlastniTextProzrazeniOdpovediOK);
-        ZapisText(w, "vpc", n.VlastniTextProzrazeniOdpovediKO);
-    }
-    ZapisLogickou(w, "paf", ParentFont());
-    WriteFont(w, Font(), QStringLiteral("p"));
-    WriteFont(w, CaptionFont(), QStringLiteral("d"));
-    WriteTextEffects(w, TextEffects(), QStringLiteral("t"));
-    WriteTextEffects(w, CaptionTextEffects(), QStringLiteral("d"));
-    ZapisCislo(w, "stl", Style());
-    ZapisLogickou(w, "wdw", WordWrap());
-    ZapisCislo(w, "lay", Layout());
-    ZapisCislo(w, "cal", CaptionAlignment());
-    ZapisLogickou(w, "brd", DrawBorder());
-    ZapisLogickou(w, "cpt", DrawCaption());
-    ZapisLogickou(w, "pru", Transparent());
-    ZapisLogickou(w, "rad", RadioButtons());
-    ZapisLogickou(w, "roz", n.RozsireneBodovani);
-    ZapisCislo(w, "clm", Columns());
-    ZapisCislo(w, "cks", CheckSize());
-    ZapisCislo(w, "bok", n.BodyZaSpravnou);
-    ZapisCislo(w, "bko", n.BodyZaSpatnou);
-    ZapisLogickou(w, "npp", n.NahodnePoradiPolozek);
-    ZapisLogickou(w, "nvp", n.NahodnyVyberPolozek);
-    ZapisCislo(w, "pnv", n.NahodneVybratPolozek);
-    ZapisLogickou(w, "bzs", n.BarevneZvyraznovatSpravnouOdpoved);
-    w.WriteIdent(QStringLiteral("pol"));
-    for (int i = 0; i < Items().size(); ++i) {
-        w.WriteString(Items()[i]);
-        w.WriteString(BodyZaOdpovedi.value(i));
-        const TPicture obrazek = ObrazekPolozky(i);
-        if (obrazek.IsEmpty()) {
-            w.WriteIdent(QStringLiteral("pc0"));
-        } else {
-            w.WriteIdent(QStringLiteral("pc1"));
-            w.WritePicture(obrazek);
-        }
-    }
-    w.WriteListEnd();
-    w.WriteListEnd();
-}
+void TbaseMoznosti::UlozKomponentu(TqxWriter& w) const { tabulkaMoznosti().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseMoznosti::TabulkaVlastnosti() const
 {

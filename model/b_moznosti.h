@@ -48,6 +48,8 @@ public:
     virtual QString GetItemsTextNoSubst() const;
     // The points; 0 in the model.
     virtual int GetBody();
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list.
     virtual void NactiKomponentu(TqxReader& reader);
     // Random order and selection of the items; nothing in the model.

@@ -1,5 +1,6 @@
 #include "b_nahcislo.h"
 
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
 
@@ -62,43 +63,33 @@ Extended TbaseNahCislo::RandomNumber() const
     return x;
 }
 
-void TbaseNahCislo::NactiKomponentu(TqxReader& r)
+namespace {
+
+// On a design page the random number is an icon of a fixed size: its record stores its place
+// only (a stored size is read and the icon keeps its own).
+const TTabulkaZaznamu<TbaseNahCislo>& tabulkaNahCisla()
 {
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"min")
-            SetMin(r.ReadFloat());
-        if (ident == u"max")
-            SetMax(r.ReadFloat());
-        if (ident == u"nht")
-            SetNumberType(r.ReadInteger() == 0 ? tntInteger : tntReal);
-        if (ident == u"ngw")
-            SetGenerateWhen(r.ReadInteger() == 1 ? gwAfterAccess : gwAfterCreate);
-        if (ident == u"dpl")
-            DecimalPlaces = Int32(r.ReadInteger());
-    }
-    r.ReadListEnd();
+    static const TTabulkaZaznamu<TbaseNahCislo> t =
+        TTabulkaZaznamu<TbaseNahCislo>("nhc")
+            .Jmeno()
+            .Rozmery(false)
+            .Realne("min", &TbaseNahCislo::Min, &TbaseNahCislo::SetMin)
+            .Realne("max", &TbaseNahCislo::Max, &TbaseNahCislo::SetMax)
+            .Cislo("nht", &TbaseNahCislo::NumberType,
+                   [](TbaseNahCislo& n, std::int64_t v) { n.SetNumberType(v == 0 ? tntInteger : tntReal); })
+            .Cislo("ngw", &TbaseNahCislo::GenerateWhen,
+                   [](TbaseNahCislo& n, std::int64_t v) { n.SetGenerateWhen(v == 1 ? gwAfterAccess : gwAfterCreate); })
+            .Cislo("dpl", &TbaseNahCislo::DecimalPlaces);
+    return t;
 }
 
-void TbaseNahCislo::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("nhc"));
-    ZapisText(w, "jmn", objectName());
-    ZapisCislo(w, "hlx", x());
-    ZapisCislo(w, "hly", y());
-    w.WriteIdent(QStringLiteral("min"));
-    w.WriteFloat(Min());
-    w.WriteIdent(QStringLiteral("max"));
-    w.WriteFloat(Max());
-    ZapisCislo(w, "nht", NumberType());
-    ZapisCislo(w, "ngw", GenerateWhen());
-    ZapisCislo(w, "dpl", DecimalPlaces);
-    w.WriteListEnd();
-}
+} // namespace
+
+const QString& TbaseNahCislo::ZnackaZaznamu() { return tabulkaNahCisla().Druh(); }
+
+void TbaseNahCislo::NactiKomponentu(TqxReader& r) { tabulkaNahCisla().CtiZaznam(r, *this); }
+
+void TbaseNahCislo::UlozKomponentu(TqxWriter& w) const { tabulkaNahCisla().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseNahCislo::TabulkaVlastnosti() const
 {

@@ -30,6 +30,8 @@ public:
     // DecimalPlaces in double precision, halves to the even neighbour.
     Extended RandomNumber() const;
 
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list.
     virtual void NactiKomponentu(TqxReader& reader);
     // Writes the whole record: kind tag, entries and end of list.

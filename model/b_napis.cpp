@@ -2,6 +2,7 @@
 
 #include "b_IO.h"
 #include "b_stranka.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
 
@@ -56,52 +57,43 @@ void TbaseLabel::SetAngle(int angle)
     ZobrazText(); // a rotated label shows one line
 }
 
+namespace {
+
+const TTabulkaZaznamu<TbaseLabel, TCteniParentFont<TbaseLabel>>& tabulkaNapisu()
+{
+    static const TTabulkaZaznamu<TbaseLabel, TCteniParentFont<TbaseLabel>> t =
+        TTabulkaZaznamu<TbaseLabel, TCteniParentFont<TbaseLabel>>("lbl")
+            .Jmeno()
+            .Logicka("pru", &TbaseLabel::Transparent, &TbaseLabel::SetTransparent)
+            .Logicka("vid", &TbaseLabel::GetViditelne, &TbaseLabel::SetViditelne)
+            .Cislo("col", &TbaseLabel::Color, &TbaseLabel::SetColor)
+            .Text("txt", &TbaseLabel::CaptionNoSubst, &TbaseLabel::SetCaptionNoSubst)
+            .Logicka("wdw", &TbaseLabel::WordWrap, &TbaseLabel::SetWordWrap)
+            .Cislo("ali", &TbaseLabel::Alignment,
+                   [](TbaseLabel& l, std::int64_t v) { l.SetAlignment(Vyctem(v, taCenter, taLeftJustify)); })
+            .Cislo("alh", &TbaseLabel::Layout,
+                   [](TbaseLabel& l, std::int64_t v) { l.SetLayout(Vyctem(v, tlBottom, tlTop)); })
+            .Logicka("ats", &TbaseLabel::AutoSize, &TbaseLabel::SetAutoSize)
+            .Efekty("t", EfektyTextu)
+            .ParentFontNakonec()
+            .Font("p", &TbaseLabel::Font, &TbaseLabel::SetFont)
+            .Cislo("ang", &TbaseLabel::Angle, &TbaseLabel::SetAngle)
+            .Logicka("ant", &TbaseLabel::Antialiasing, &TbaseLabel::SetAntialiasing)
+            .Rozmery();
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseLabel::ZnackaZaznamu() { return tabulkaNapisu().Druh(); }
+
 void TbaseLabel::NactiKomponentu(TqxReader& r)
 {
     LoadingGuard loading(Loading);
     SetAutoSize(false);
-    // Setting the font clears the parent-font flag; the record's own flag wins wherever it stands.
-    int parentFont = -1;
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        if (ident == u"pru")
-            SetTransparent(r.ReadBoolean());
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"col")
-            SetColor(Int32(r.ReadInteger()));
-        if (ident == u"txt")
-            SetCaptionNoSubst(r.ReadString());
-        if (ident == u"wdw")
-            SetWordWrap(r.ReadBoolean());
-        if (ident == u"ali") {
-            const std::int64_t v = r.ReadInteger();
-            SetAlignment(v >= taLeftJustify && v <= taCenter ? static_cast<TAlignment>(v) : taLeftJustify);
-        }
-        if (ident == u"alh") {
-            const std::int64_t v = r.ReadInteger();
-            SetLayout(v >= tlTop && v <= tlBottom ? static_cast<TTextLayout>(v) : tlTop);
-        }
-        if (ident == u"ats")
-            SetAutoSize(r.ReadBoolean());
-        if (ident == u"paf")
-            parentFont = r.ReadBoolean() ? 1 : 0;
-        if (ident == u"ang")
-            SetAngle(Int32(r.ReadInteger()));
-        if (ident == u"ant")
-            SetAntialiasing(r.ReadBoolean());
-        CtiRozmery(r, ident, *this);
-        ReadTextEffects(r, ident, TextEffects(), QStringLiteral("t"));
-        TFont font = Font();
-        if (ReadFont(r, ident, font, QStringLiteral("p")))
-            SetFont(font);
-    }
-    r.ReadListEnd();
-    if (parentFont >= 0)
-        SetParentFont(parentFont == 1);
+    TCteniParentFont<TbaseLabel> cteni{*this};
+    tabulkaNapisu().CtiZaznam(r, cteni);
+    cteni.Dokonci();
     ZobrazText();
     // The size stored with an automatically sized label is what it measured when it was
     // written; read, it measures again, so that the designer and the player show it alike.
@@ -109,26 +101,7 @@ void TbaseLabel::NactiKomponentu(TqxReader& r)
     update();
 }
 
-void TbaseLabel::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("lbl"));
-    ZapisText(w, "jmn", objectName());
-    ZapisLogickou(w, "pru", Transparent());
-    ZapisLogickou(w, "vid", GetViditelne());
-    ZapisCislo(w, "col", Color());
-    ZapisText(w, "txt", m_captionNoSubst);
-    ZapisLogickou(w, "wdw", WordWrap());
-    ZapisCislo(w, "ali", Alignment());
-    ZapisCislo(w, "alh", Layout());
-    ZapisLogickou(w, "ats", AutoSize());
-    WriteTextEffects(w, TextEffects(), QStringLiteral("t"));
-    ZapisLogickou(w, "paf", ParentFont());
-    WriteFont(w, Font(), QStringLiteral("p"));
-    ZapisCislo(w, "ang", Angle());
-    ZapisLogickou(w, "ant", Antialiasing());
-    ZapisRozmery(w, *this);
-    w.WriteListEnd();
-}
+void TbaseLabel::UlozKomponentu(TqxWriter& w) const { tabulkaNapisu().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseLabel::TabulkaVlastnosti() const
 {

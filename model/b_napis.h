@@ -27,6 +27,8 @@ public:
     // The text the pupil sees; the model shows the authored text unchanged.
     virtual QString GetCaptionSubst();
     virtual void SetCaptionNoSubst(const QString& text);
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list. Automatic size
     // goes off first, so a record without "ats" gives a label of fixed size.
     virtual void NactiKomponentu(TqxReader& reader);

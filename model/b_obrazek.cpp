@@ -1,5 +1,6 @@
 #include "b_obrazek.h"
 
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "ChybaObrazku.h"
 #include "qxFiler.h"
@@ -24,64 +25,54 @@ bool TbaseImage::GetViditelne() const { return m_viditelne; }
 
 void TbaseImage::SetViditelne(bool viditelne) { m_viditelne = viditelne; }
 
+namespace {
+
+const TTabulkaZaznamu<TbaseImage>& tabulkaObrazku()
+{
+    static const TTabulkaZaznamu<TbaseImage> t =
+        TTabulkaZaznamu<TbaseImage>("img")
+            .Jmeno()
+            .Rozmery()
+            .Logicka("ats", &TbaseImage::AutoSize, &TbaseImage::SetAutoSize)
+            .Logicka("cen", &TbaseImage::Center, &TbaseImage::SetCenter)
+            .Logicka("stc", &TbaseImage::Stretch, &TbaseImage::SetStretch)
+            .Logicka("pru", &TbaseImage::Transparent, &TbaseImage::SetTransparent)
+            .Cislo("gsp", &TbaseImage::SpreadColor, &TbaseImage::SetSpreadColor)
+            .Cislo("gbc", &TbaseImage::BackgroundColor, &TbaseImage::SetBackgroundColor)
+            .Cislo("ggs", &TbaseImage::GradientSteps,
+                   [](TbaseImage& i, std::int64_t v) {
+                       i.SetGradientSteps(static_cast<std::uint16_t>(std::clamp<std::int64_t>(v, 0, 65535)));
+                   })
+            // A style beyond the ten (a damaged file) shows the picture.
+            .Cislo("gbk", &TbaseImage::BackgroundStyle,
+                   [](TbaseImage& i, std::int64_t v) { i.SetBackgroundStyle(Vyctem(v, OutSpread, BackgroundImage)); })
+            .Logicka("vid", &TbaseImage::GetViditelne, &TbaseImage::SetViditelne)
+            // The picture: its kind's ident, then the blob of that kind; an empty picture writes nothing.
+            .Skupina(
+                [](TqxReader& r, const QString& ident, TbaseImage& i) {
+                    const TGraphicKind kind = TPicture::KindFromIdent(ident);
+                    if (kind == TGraphicKind::None)
+                        return false;
+                    TPicture picture;
+                    CtiObrazek(i.objectName(), [&] { r.ReadPictureOfKind(kind, picture); });
+                    i.SetPicture(picture);
+                    return true;
+                },
+                [](TqxWriter& w, const TbaseImage& i) { w.WritePicture(i.Picture()); });
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseImage::ZnackaZaznamu() { return tabulkaObrazku().Druh(); }
+
 void TbaseImage::NactiKomponentu(TqxReader& r)
 {
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"ats")
-            SetAutoSize(r.ReadBoolean());
-        if (ident == u"cen")
-            SetCenter(r.ReadBoolean());
-        if (ident == u"stc")
-            SetStretch(r.ReadBoolean());
-        if (ident == u"pru")
-            SetTransparent(r.ReadBoolean());
-        if (ident == u"gsp")
-            SetSpreadColor(Int32(r.ReadInteger()));
-        if (ident == u"gbc")
-            SetBackgroundColor(Int32(r.ReadInteger()));
-        if (ident == u"ggs")
-            SetGradientSteps(static_cast<std::uint16_t>(std::clamp<std::int64_t>(r.ReadInteger(), 0, 65535)));
-        if (ident == u"gbk") {
-            // A style beyond the ten (a damaged file) shows the picture.
-            const std::int64_t v = r.ReadInteger();
-            SetBackgroundStyle(v >= BackgroundImage && v <= OutSpread ? static_cast<TBackgroundStyle>(v) : BackgroundImage);
-        }
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        // The picture: its kind's ident, then the blob of that kind.
-        const TGraphicKind kind = TPicture::KindFromIdent(ident);
-        if (kind == TGraphicKind::None)
-            continue;
-        TPicture picture;
-        CtiObrazek(objectName(), [&] { r.ReadPictureOfKind(kind, picture); });
-        SetPicture(picture);
-    }
-    r.ReadListEnd();
+    tabulkaObrazku().CtiZaznam(r, *this);
     update();
 }
 
-void TbaseImage::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("img"));
-    ZapisText(w, "jmn", objectName());
-    ZapisRozmery(w, *this);
-    ZapisLogickou(w, "ats", AutoSize());
-    ZapisLogickou(w, "cen", Center());
-    ZapisLogickou(w, "stc", Stretch());
-    ZapisLogickou(w, "pru", Transparent());
-    ZapisCislo(w, "gsp", SpreadColor());
-    ZapisCislo(w, "gbc", BackgroundColor());
-    ZapisCislo(w, "ggs", GradientSteps());
-    ZapisCislo(w, "gbk", BackgroundStyle());
-    ZapisLogickou(w, "vid", GetViditelne());
-    w.WritePicture(Picture());
-    w.WriteListEnd();
-}
+void TbaseImage::UlozKomponentu(TqxWriter& w) const { tabulkaObrazku().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseImage::TabulkaVlastnosti() const
 {

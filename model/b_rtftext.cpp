@@ -1,6 +1,7 @@
 #include "b_rtftext.h"
 
 #include "Texty.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
 
@@ -69,43 +70,42 @@ void TbaseRTFText::RozvrhniText()
     ZobrazenyDokument().setTextWidth(m_wordWrap ? width() : 10000);
 }
 
+namespace {
+
+const TTabulkaZaznamu<TbaseRTFText>& tabulkaTextu()
+{
+    static const TTabulkaZaznamu<TbaseRTFText> t =
+        TTabulkaZaznamu<TbaseRTFText>("rtt")
+            .Jmeno()
+            .Rozmery()
+            .Cislo("col", &TbaseRTFText::BackgroundColor, &TbaseRTFText::SetBackgroundColor)
+            .Logicka("vid", &TbaseRTFText::GetViditelne, &TbaseRTFText::SetViditelne)
+            .Pole(
+                "rtf",
+                [](TqxReader& r, TbaseRTFText& t) {
+                    QStringList lines;
+                    r.ReadStrings(lines);
+                    try {
+                        t.SetLines(lines);
+                    } catch (const ERtfError&) {
+                        throw EqxReadError(Texty::sQxReadRtfError);
+                    }
+                },
+                [](TqxWriter& w, const TbaseRTFText& t) { w.WriteStrings(t.Lines()); });
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseRTFText::ZnackaZaznamu() { return tabulkaTextu().Druh(); }
+
 void TbaseRTFText::NactiKomponentu(TqxReader& r)
 {
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"col")
-            SetBackgroundColor(Int32(r.ReadInteger()));
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"rtf") {
-            QStringList lines;
-            r.ReadStrings(lines);
-            try {
-                SetLines(lines);
-            } catch (const ERtfError&) {
-                throw EqxReadError(Texty::sQxReadRtfError);
-            }
-        }
-    }
-    r.ReadListEnd();
+    tabulkaTextu().CtiZaznam(r, *this);
     update();
 }
 
-void TbaseRTFText::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("rtt"));
-    ZapisText(w, "jmn", objectName());
-    ZapisRozmery(w, *this);
-    ZapisCislo(w, "col", m_backgroundColor);
-    ZapisLogickou(w, "vid", GetViditelne());
-    w.WriteIdent(QStringLiteral("rtf"));
-    w.WriteStrings(Lines());
-    w.WriteListEnd();
-}
+void TbaseRTFText::UlozKomponentu(TqxWriter& w) const { tabulkaTextu().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseRTFText::TabulkaVlastnosti() const
 {

@@ -39,6 +39,8 @@ public:
     // The document that is painted. In the model an empty text that has not been shown yet
     // first gets the component's name as its line.
     virtual QTextDocument& VratRichEdit();
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list. A damaged
     // text is the stream's read error.
     virtual void NactiKomponentu(TqxReader& reader);

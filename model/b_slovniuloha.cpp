@@ -3,6 +3,7 @@
 #include "Formatting.h"
 #include "b_IO.h"
 #include "b_stranka.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
 #include "qxVstup.h"
@@ -82,85 +83,76 @@ QString TbaseSlovniUloha::DosadHodnotyZadani(const QString& text) const
     return DosadHodnoty(text, hodnoty);
 }
 
+namespace {
+
+// The reveal texts are stored only when the author chose texts of his own.
+bool maVlastniTexty(const TbaseSlovniUloha& u) { return u.VlastniProzrazeniOdpovedi; }
+
+const TTabulkaZaznamu<TbaseSlovniUloha>& tabulkaSlovniUlohy()
+{
+    static const TTabulkaZaznamu<TbaseSlovniUloha> t =
+        TTabulkaZaznamu<TbaseSlovniUloha>("slv")
+            .Jmeno()
+            .Rozmery()
+            .Logicka("vid", &TbaseSlovniUloha::GetViditelne, &TbaseSlovniUloha::SetViditelne)
+            .Cislo("tob", &TbaseSlovniUloha::Poradi, &TbaseSlovniUloha::NastavPoradi)
+            .Logicka("paf", &TbaseSlovniUloha::ParentFont, &TbaseSlovniUloha::SetParentFont)
+            .Font("p", &TbaseSlovniUloha::Font, &TbaseSlovniUloha::SetFont)
+            // The given values: (value, name) pairs up to an end of list.
+            .Pole(
+                "hdn",
+                [](TqxReader& r, TbaseSlovniUloha& u) {
+                    u.Hodnoty.clear();
+                    while (!r.EndOfList()) {
+                        TZaznamHodnoty h;
+                        h.Hodnota = r.ReadFloat();
+                        h.Jmeno = r.ReadString();
+                        u.Hodnoty.push_back(h);
+                    }
+                    r.ReadListEnd();
+                },
+                [](TqxWriter& w, const TbaseSlovniUloha& u) {
+                    for (const TZaznamHodnoty& h : u.Hodnoty) {
+                        w.WriteFloat(h.Hodnota);
+                        w.WriteString(h.Jmeno);
+                    }
+                    w.WriteListEnd();
+                })
+            // The right procedures: texts up to an end of list.
+            .Pole(
+                "spy",
+                [](TqxReader& r, TbaseSlovniUloha& u) {
+                    u.SpravnePostupy.clear();
+                    while (!r.EndOfList())
+                        u.SpravnePostupy.append(r.ReadString());
+                    r.ReadListEnd();
+                },
+                [](TqxWriter& w, const TbaseSlovniUloha& u) {
+                    for (const QString& s : u.SpravnePostupy)
+                        w.WriteString(s);
+                    w.WriteListEnd();
+                })
+            .Cislo("bok", &TbaseSlovniUloha::BodyZaSpravnou)
+            .Cislo("bko", &TbaseSlovniUloha::BodyZaSpatnou)
+            .Logicka("bzs", &TbaseSlovniUloha::BarevneZvyraznovatSpravnouOdpoved)
+            .Logicka("vpo", &TbaseSlovniUloha::VlastniProzrazeniOdpovedi)
+            .Pouze(maVlastniTexty)
+            .Text("vpt", &TbaseSlovniUloha::VlastniTextProzrazeniOdpovediOK)
+            .Text("vpc", &TbaseSlovniUloha::VlastniTextProzrazeniOdpovediKO);
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseSlovniUloha::ZnackaZaznamu() { return tabulkaSlovniUlohy().Druh(); }
+
 void TbaseSlovniUloha::NactiKomponentu(TqxReader& r)
 {
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"tob")
-            NastavPoradi(static_cast<std::int16_t>(r.ReadInteger()));
-        if (ident == u"paf")
-            SetParentFont(r.ReadBoolean());
-        if (ident == u"hdn") {
-            Hodnoty.clear();
-            while (!r.EndOfList()) {
-                TZaznamHodnoty h;
-                h.Hodnota = r.ReadFloat();
-                h.Jmeno = r.ReadString();
-                Hodnoty.push_back(h);
-            }
-            r.ReadListEnd();
-        }
-        if (ident == u"spy") {
-            SpravnePostupy.clear();
-            while (!r.EndOfList())
-                SpravnePostupy.append(r.ReadString());
-            r.ReadListEnd();
-        }
-        if (ident == u"bok")
-            BodyZaSpravnou = Int32(r.ReadInteger());
-        if (ident == u"bko")
-            BodyZaSpatnou = Int32(r.ReadInteger());
-        if (ident == u"bzs")
-            BarevneZvyraznovatSpravnouOdpoved = r.ReadBoolean();
-        if (ident == u"vpo")
-            VlastniProzrazeniOdpovedi = r.ReadBoolean();
-        if (ident == u"vpt")
-            VlastniTextProzrazeniOdpovediOK = r.ReadString();
-        if (ident == u"vpc")
-            VlastniTextProzrazeniOdpovediKO = r.ReadString();
-        TFont font = Font();
-        if (ReadFont(r, ident, font, QStringLiteral("p")))
-            SetFont(font);
-    }
-    r.ReadListEnd();
+    tabulkaSlovniUlohy().CtiZaznam(r, *this);
     NaplnTabulkuZadani();
 }
 
-void TbaseSlovniUloha::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("slv"));
-    ZapisText(w, "jmn", objectName());
-    ZapisRozmery(w, *this);
-    ZapisLogickou(w, "vid", GetViditelne());
-    ZapisCislo(w, "tob", Poradi);
-    ZapisLogickou(w, "paf", ParentFont());
-    WriteFont(w, Font(), QStringLiteral("p"));
-    w.WriteIdent(QStringLiteral("hdn"));
-    for (const TZaznamHodnoty& h : Hodnoty) {
-        w.WriteFloat(h.Hodnota);
-        w.WriteString(h.Jmeno);
-    }
-    w.WriteListEnd();
-    w.WriteIdent(QStringLiteral("spy"));
-    for (const QString& s : SpravnePostupy)
-        w.WriteString(s);
-    w.WriteListEnd();
-    ZapisCislo(w, "bok", BodyZaSpravnou);
-    ZapisCislo(w, "bko", BodyZaSpatnou);
-    ZapisLogickou(w, "bzs", BarevneZvyraznovatSpravnouOdpoved);
-    ZapisLogickou(w, "vpo", VlastniProzrazeniOdpovedi);
-    if (VlastniProzrazeniOdpovedi) {
-        ZapisText(w, "vpt", VlastniTextProzrazeniOdpovediOK);
-        ZapisText(w, "vpc", VlastniTextProzrazeniOdpovediKO);
-    }
-    w.WriteListEnd();
-}
+void TbaseSlovniUloha::UlozKomponentu(TqxWriter& w) const { tabulkaSlovniUlohy().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseSlovniUloha::TabulkaVlastnosti() const
 {

@@ -54,6 +54,8 @@ public:
     virtual void SetViditelne(bool viditelne);
     // The points; the model says 0.
     virtual std::int32_t GetBody();
+    // The kind tag that opens the record.
+    static const QString& ZnackaZaznamu();
     // Reads the record after its kind tag, up to and including its end of list, then fills
     // the grid.
     virtual void NactiKomponentu(TqxReader& reader);

@@ -1,13 +1,13 @@
 #include "b_stranka.h"
 
+#include "TabulkaZaznamu.h"
+
 #include "b_IO.h"
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
 #include "ChybaObrazku.h"
 
 namespace {
-
-std::int32_t int32Of(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
 // Enumeration numbers keep their stored byte, as the form's own properties do.
 template <typename Enum>
@@ -46,17 +46,6 @@ constexpr PictureIdents pictureIdents[] = {
     {TGraphicKind::Jpeg, "jpg", "pjp"},   {TGraphicKind::Gif, "gif", "pgi"},
 };
 
-void writeInt(TqxWriter& w, const char* ident, std::int64_t v)
-{
-    w.WriteIdent(QLatin1String(ident));
-    w.WriteInteger(v);
-}
-
-void writeBool(TqxWriter& w, const char* ident, bool v)
-{
-    w.WriteIdent(QLatin1String(ident));
-    w.WriteBoolean(v);
-}
 
 } // namespace
 
@@ -77,69 +66,100 @@ bool CtiZnackuHesla(TqxReader& reader, QString& heslo)
     return true;
 }
 
+namespace {
+
+template <typename Enum>
+auto vycet(Enum TStrankaData::*clen)
+{
+    return [clen](TStrankaData& d, std::int64_t v) { d.*clen = enumOf<Enum>(v); };
+}
+template <typename Enum>
+auto vycetVlastni(Enum TVlastniVzhled::*clen)
+{
+    return [clen](TStrankaData& d, std::int64_t v) { d.Vlastni.*clen = enumOf<Enum>(v); };
+}
+// The page's own look kept while the master page's is in force.
+template <auto Clen>
+constexpr auto vlastni = [](auto& d) -> auto& { return d.Vlastni.*Clen; };
+
+// A picture stands under the ident of its graphic kind, one set of idents for each picture; an
+// empty picture writes nothing.
+template <const char* PictureIdents::*Ident>
+auto obrazek(TPicture& (*misto)(TStrankaData&), const TPicture& (*cteni)(const TStrankaData&))
+{
+    return std::pair{[misto](TqxReader& r, const QString& ident, TStrankaData& d) {
+                         bool known = false;
+                         for (const auto& p : pictureIdents)
+                             if (ident == QLatin1String(p.*Ident)) {
+                                 readPicture(r, p.kind, misto(d));
+                                 known = true;
+                             }
+                         return known;
+                     },
+                     [cteni](TqxWriter& w, const TStrankaData& d) {
+                         for (const auto& p : pictureIdents)
+                             if (p.kind == cteni(d).Kind())
+                                 writePicture(w, cteni(d), QLatin1String(p.*Ident));
+                     }};
+}
+
+const TTabulkaZaznamu<TStrankaData>& tabulkaStranky()
+{
+    using D = TStrankaData;
+    using V = TVlastniVzhled;
+    static const auto pozadi = obrazek<&PictureIdents::own>([](D& d) -> TPicture& { return d.BackgroundBitmap; },
+                                                            [](const D& d) -> const TPicture& { return d.BackgroundBitmap; });
+    static const auto drzeny = obrazek<&PictureIdents::kept>([](D& d) -> TPicture& { return d.Vlastni.Picture; },
+                                                             [](const D& d) -> const TPicture& { return d.Vlastni.Picture; });
+    static const TTabulkaZaznamu<D> t =
+        TTabulkaZaznamu<D>("str")
+            .Cislo("hlx", &D::Left)
+            .Cislo("hly", &D::Top)
+            .Cislo("sir", &D::Width)
+            .Cislo("vys", &D::Height)
+            .Text("txt", &D::Caption)
+            .Font("p", &D::Font, [](D& d, const TFont& f) { d.Font = f; })
+            .Skupina([](TqxReader& r, const QString& ident, D& d) { return ReadPageOptions(r, ident, d.PouzitZPredlohy); },
+                     [](TqxWriter& w, const D& d) { WriteMasterPageFlags(w, d.PouzitZPredlohy); })
+            .Cislo("fps", &D::FormPosition, vycet(&D::FormPosition))
+            .Logicka("mov", &D::Moveable)
+            .Cislo("fsz", &D::FormSize, vycet(&D::FormSize))
+            .Cislo("fbk", &D::FormBackground, vycet(&D::FormBackground))
+            .Cislo("col", &D::Color)
+            .Skupina(pozadi.first, pozadi.second)
+            .Cislo("fsh", &D::FormShape, vycet(&D::FormShape))
+            .Cislo("fsl", &D::Slope)
+            .Logicka("sht", &D::ShowTitle)
+            .Prechod("g", &D::BackgroundGradient)
+            .Logicka("pvl", vlastni<&V::DrziGeometrii>)
+            .Cislo("phx", vlastni<&V::Left>)
+            .Cislo("phy", vlastni<&V::Top>)
+            .Cislo("psr", vlastni<&V::Width>)
+            .Cislo("pvs", vlastni<&V::Height>)
+            .Cislo("pfp", vlastni<&V::FormPosition>, vycetVlastni(&V::FormPosition))
+            .Logicka("pmv", vlastni<&V::Moveable>)
+            .Cislo("pfs", vlastni<&V::FormSize>, vycetVlastni(&V::FormSize))
+            .Logicka("ptv", vlastni<&V::DrziTvar>)
+            .Cislo("pfh", vlastni<&V::FormShape>, vycetVlastni(&V::FormShape))
+            .Cislo("pfl", vlastni<&V::Slope>)
+            .Logicka("psh", vlastni<&V::ShowTitle>)
+            .Logicka("pps", vlastni<&V::DrziFont>)
+            .Font("r", vlastni<&V::Font>, [](D& d, const TFont& f) { d.Vlastni.Font = f; })
+            .Logicka("ppz", vlastni<&V::DrziPozadi>)
+            .Cislo("pfb", vlastni<&V::FormBackground>, vycetVlastni(&V::FormBackground))
+            .Cislo("pcl", vlastni<&V::Color>)
+            .Skupina(drzeny.first, drzeny.second)
+            .Prechod("p", vlastni<&V::Gradient>)
+            .Texty("kom", &D::Komentare)
+            .Akce("a", &D::Akce);
+    return t;
+}
+
+} // namespace
+
 bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& d)
 {
-    // Every test is made (none stops the others), then every group reader gets the ident.
-    bool known = false;
-    auto is = [&](const char* name) {
-        const bool match = ident == QLatin1String(name);
-        known = known || match;
-        return match;
-    };
-    auto& v = d.Vlastni;
-
-    if (is("hlx")) d.Left = int32Of(reader.ReadInteger());
-    if (is("hly")) d.Top = int32Of(reader.ReadInteger());
-    if (is("sir")) d.Width = int32Of(reader.ReadInteger());
-    if (is("vys")) d.Height = int32Of(reader.ReadInteger());
-    if (is("txt")) d.Caption = reader.ReadString();
-    if (is("fps")) d.FormPosition = enumOf<TFormPosition>(reader.ReadInteger());
-    if (is("mov")) d.Moveable = reader.ReadBoolean();
-    if (is("fsz")) d.FormSize = enumOf<TFormSize>(reader.ReadInteger());
-    if (is("fbk")) d.FormBackground = enumOf<TFormBackground>(reader.ReadInteger());
-    if (is("col")) d.Color = int32Of(reader.ReadInteger());
-    if (is("fsh")) d.FormShape = enumOf<TFormShape>(reader.ReadInteger());
-    if (is("fsl")) d.Slope = static_cast<std::uint16_t>(reader.ReadInteger());
-    if (is("sht")) d.ShowTitle = reader.ReadBoolean();
-
-    if (is("pvl")) v.DrziGeometrii = reader.ReadBoolean();
-    if (is("phx")) v.Left = int32Of(reader.ReadInteger());
-    if (is("phy")) v.Top = int32Of(reader.ReadInteger());
-    if (is("psr")) v.Width = int32Of(reader.ReadInteger());
-    if (is("pvs")) v.Height = int32Of(reader.ReadInteger());
-    if (is("pfp")) v.FormPosition = enumOf<TFormPosition>(reader.ReadInteger());
-    if (is("pmv")) v.Moveable = reader.ReadBoolean();
-    if (is("pfs")) v.FormSize = enumOf<TFormSize>(reader.ReadInteger());
-    if (is("ptv")) v.DrziTvar = reader.ReadBoolean();
-    if (is("pfh")) v.FormShape = enumOf<TFormShape>(reader.ReadInteger());
-    if (is("pfl")) v.Slope = static_cast<std::uint16_t>(reader.ReadInteger());
-    if (is("psh")) v.ShowTitle = reader.ReadBoolean();
-    if (is("pps")) v.DrziFont = reader.ReadBoolean();
-    if (is("ppz")) v.DrziPozadi = reader.ReadBoolean();
-    if (is("pfb")) v.FormBackground = enumOf<TFormBackground>(reader.ReadInteger());
-    if (is("pcl")) v.Color = int32Of(reader.ReadInteger());
-
-    for (const auto& p : pictureIdents) {
-        if (is(p.own))
-            readPicture(reader, p.kind, d.BackgroundBitmap);
-        if (is(p.kept))
-            readPicture(reader, p.kind, v.Picture);
-    }
-
-    if (is("kom")) {
-        d.Komentare.clear();
-        while (!reader.EndOfList())
-            d.Komentare.append(reader.ReadString());
-        reader.ReadListEnd();
-    }
-
-    known = ReadFont(reader, ident, d.Font, QStringLiteral("p")) || known;
-    known = ReadPageOptions(reader, ident, d.PouzitZPredlohy) || known;
-    known = ReadGradient(reader, ident, d.BackgroundGradient, QStringLiteral("g")) || known;
-    known = ReadFont(reader, ident, v.Font, QStringLiteral("r")) || known;
-    known = ReadGradient(reader, ident, v.Gradient, QStringLiteral("p")) || known;
-    known = ReadActionList(reader, ident, d.Akce, QStringLiteral("a")) || known;
-    return known;
+    return tabulkaStranky().Cti(reader, ident, d);
 }
 
 void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta)
@@ -157,7 +177,7 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
 
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo)
 {
-    writer.WriteKomp(QStringLiteral("str"));
+    writer.WriteKomp(tabulkaStranky().Druh());
     writer.WriteIdent(QStringLiteral("jmn"));
     writer.WriteString(jmeno);
     ZapisZnackuHesla(writer, maHeslo, heslo);
@@ -165,55 +185,7 @@ void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo,
 
 void ZapisTeloStranky(TqxWriter& w, const TStrankaData& d, const TZapisKomponent& komponenty)
 {
-    const auto& v = d.Vlastni;
-    writeInt(w, "hlx", d.Left);
-    writeInt(w, "hly", d.Top);
-    writeInt(w, "sir", d.Width);
-    writeInt(w, "vys", d.Height);
-    w.WriteIdent(QStringLiteral("txt"));
-    w.WriteString(d.Caption);
-    WriteFont(w, d.Font, QStringLiteral("p"));
-    WriteMasterPageFlags(w, d.PouzitZPredlohy);
-    writeInt(w, "fps", d.FormPosition);
-    writeBool(w, "mov", d.Moveable);
-    writeInt(w, "fsz", d.FormSize);
-    writeInt(w, "fbk", d.FormBackground);
-    writeInt(w, "col", d.Color);
-    for (const auto& p : pictureIdents)
-        if (p.kind == d.BackgroundBitmap.Kind())
-            writePicture(w, d.BackgroundBitmap, QLatin1String(p.own));
-    writeInt(w, "fsh", d.FormShape);
-    writeInt(w, "fsl", d.Slope);
-    writeBool(w, "sht", d.ShowTitle);
-    WriteGradient(w, d.BackgroundGradient, QStringLiteral("g"));
-
-    writeBool(w, "pvl", v.DrziGeometrii);
-    writeInt(w, "phx", v.Left);
-    writeInt(w, "phy", v.Top);
-    writeInt(w, "psr", v.Width);
-    writeInt(w, "pvs", v.Height);
-    writeInt(w, "pfp", v.FormPosition);
-    writeBool(w, "pmv", v.Moveable);
-    writeInt(w, "pfs", v.FormSize);
-    writeBool(w, "ptv", v.DrziTvar);
-    writeInt(w, "pfh", v.FormShape);
-    writeInt(w, "pfl", v.Slope);
-    writeBool(w, "psh", v.ShowTitle);
-    writeBool(w, "pps", v.DrziFont);
-    WriteFont(w, v.Font, QStringLiteral("r"));
-    writeBool(w, "ppz", v.DrziPozadi);
-    writeInt(w, "pfb", v.FormBackground);
-    writeInt(w, "pcl", v.Color);
-    for (const auto& p : pictureIdents)
-        if (p.kind == v.Picture.Kind())
-            writePicture(w, v.Picture, QLatin1String(p.kept));
-    WriteGradient(w, v.Gradient, QStringLiteral("p"));
-
-    w.WriteIdent(QStringLiteral("kom"));
-    for (const QString& line : d.Komentare)
-        w.WriteString(line);
-    w.WriteListEnd();
-    WriteActionList(w, d.Akce, QStringLiteral("a"));
+    tabulkaStranky().ZapisPolozky(w, d);
     if (komponenty)
         komponenty(w);
     w.WriteListEnd();

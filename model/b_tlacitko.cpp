@@ -2,6 +2,7 @@
 
 #include "b_IO.h"
 #include "b_stranka.h"
+#include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "ChybaObrazku.h"
 #include "qxFiler.h"
@@ -55,86 +56,64 @@ void TbaseButton::SetGlyphPicture(const TPicture& picture)
     SetGlyph(picture.Image());
 }
 
+namespace {
+
+// A shape or layout number beyond the known ones (a damaged file) gives the first one.
+const TTabulkaZaznamu<TbaseButton>& tabulkaTlacitka()
+{
+    static const TTabulkaZaznamu<TbaseButton> t =
+        TTabulkaZaznamu<TbaseButton>("btn")
+            .Jmeno()
+            .Rozmery()
+            .Cislo("tob", &TbaseButton::Poradi, &TbaseButton::NastavPoradi)
+            .Cislo("col", &TbaseButton::Color, &TbaseButton::SetColor)
+            .Text("txt", &TbaseButton::CaptionNoSubst, &TbaseButton::SetCaptionNoSubst)
+            .Logicka("vid", &TbaseButton::GetViditelne, &TbaseButton::SetViditelne)
+            .Logicka("paf", &TbaseButton::ParentFont)
+            .Font("p", &TbaseButton::Font, &TbaseButton::SetFont)
+            .Efekty("t", EfektyTextu)
+            .Logicka("ant", &TbaseButton::Antialiasing, &TbaseButton::SetAntialiasing)
+            .Cislo("shp", &TbaseButton::ButtonShape,
+                   [](TbaseButton& b, std::int64_t v) { b.SetButtonShape(Vyctem(v, btsParallelogramRight, btsRectangle)); })
+            .Cislo("slp", &TbaseButton::Slope, &TbaseButton::SetSlope)
+            .Cislo("lay", &TbaseButton::Layout,
+                   [](TbaseButton& b, std::int64_t v) { b.SetLayout(Vyctem(v, blGlyphBottom, blGlyphLeft)); })
+            .Cislo("ngl", &TbaseButton::NumGlyphs, &TbaseButton::SetNumGlyphs)
+            .Pouze([](const TbaseButton& b) { return !b.GlyphHolder().IsEmpty(); })
+            .Pole(
+                "bmp",
+                [](TqxReader& r, TbaseButton& b) {
+                    TPicture glyph;
+                    CtiObrazek(b.objectName(), [&] { r.ReadBitmap(glyph); });
+                    b.SetGlyphPicture(glyph);
+                },
+                [](TqxWriter& w, const TbaseButton& b) {
+                    if (b.GlyphPicture().Kind() == TGraphicKind::Bitmap) {
+                        w.WriteBitmap(b.GlyphPicture());
+                    } else {
+                        // A glyph given as an image only is stored as a bitmap of it.
+                        TPicture picture;
+                        picture.AssignImage(b.Glyph());
+                        w.WriteBitmap(picture);
+                    }
+                })
+            .Vzdy()
+            .Akce("a", &TbaseButton::Akce);
+    return t;
+}
+
+} // namespace
+
+const QString& TbaseButton::ZnackaZaznamu() { return tabulkaTlacitka().Druh(); }
+
 void TbaseButton::NactiKomponentu(TqxReader& r)
 {
     LoadingGuard loading(Loading);
-    while (!r.EndOfList()) {
-        const QString ident = r.ReadIdent();
-        // Every test is made; none stops the others.
-        if (ident == u"jmn")
-            setObjectName(r.ReadString());
-        CtiRozmery(r, ident, *this);
-        if (ident == u"tob")
-            NastavPoradi(static_cast<std::int16_t>(r.ReadInteger()));
-        if (ident == u"col")
-            SetColor(Int32(r.ReadInteger()));
-        if (ident == u"txt")
-            SetCaptionNoSubst(r.ReadString());
-        if (ident == u"vid")
-            SetViditelne(r.ReadBoolean());
-        if (ident == u"paf")
-            ParentFont = r.ReadBoolean();
-        if (ident == u"ant")
-            SetAntialiasing(r.ReadBoolean());
-        if (ident == u"shp") {
-            // A shape number beyond the known ones (a damaged file) gives the plain rectangle.
-            const std::int64_t v = r.ReadInteger();
-            SetButtonShape(v >= btsRectangle && v <= btsParallelogramRight ? static_cast<TButtonShape>(v) : btsRectangle);
-        }
-        if (ident == u"slp")
-            SetSlope(Int32(r.ReadInteger()));
-        if (ident == u"lay") {
-            const std::int64_t v = r.ReadInteger();
-            SetLayout(v >= blGlyphLeft && v <= blGlyphBottom ? static_cast<TButtonLayout>(v) : blGlyphLeft);
-        }
-        if (ident == u"ngl")
-            SetNumGlyphs(Int32(r.ReadInteger()));
-        if (ident == u"bmp") {
-            TPicture glyph;
-            CtiObrazek(objectName(), [&] { r.ReadBitmap(glyph); });
-            SetGlyphPicture(glyph);
-        }
-        TFont font = Font();
-        if (ReadFont(r, ident, font, QStringLiteral("p")))
-            SetFont(font);
-        ReadTextEffects(r, ident, TextEffects(), QStringLiteral("t"));
-        ReadActionList(r, ident, Akce, QStringLiteral("a"));
-    }
-    r.ReadListEnd();
+    tabulkaTlacitka().CtiZaznam(r, *this);
     update();
 }
 
-void TbaseButton::UlozKomponentu(TqxWriter& w) const
-{
-    w.WriteKomp(QStringLiteral("btn"));
-    ZapisText(w, "jmn", objectName());
-    ZapisRozmery(w, *this);
-    ZapisCislo(w, "tob", Poradi);
-    ZapisCislo(w, "col", Color());
-    ZapisText(w, "txt", m_captionNoSubst);
-    ZapisLogickou(w, "vid", GetViditelne());
-    ZapisLogickou(w, "paf", ParentFont);
-    WriteFont(w, Font(), QStringLiteral("p"));
-    WriteTextEffects(w, TextEffects(), QStringLiteral("t"));
-    ZapisLogickou(w, "ant", Antialiasing());
-    ZapisCislo(w, "shp", ButtonShape());
-    ZapisCislo(w, "slp", Slope());
-    ZapisCislo(w, "lay", Layout());
-    ZapisCislo(w, "ngl", NumGlyphs());
-    if (!GlyphHolder().IsEmpty()) {
-        w.WriteIdent(QStringLiteral("bmp"));
-        if (m_glyphPicture.Kind() == TGraphicKind::Bitmap) {
-            w.WriteBitmap(m_glyphPicture);
-        } else {
-            // A glyph given as an image only is stored as a bitmap of it.
-            TPicture picture;
-            picture.AssignImage(Glyph());
-            w.WriteBitmap(picture);
-        }
-    }
-    WriteActionList(w, Akce, QStringLiteral("a"));
-    w.WriteListEnd();
-}
+void TbaseButton::UlozKomponentu(TqxWriter& w) const { tabulkaTlacitka().ZapisZaznam(w, *this); }
 
 const TTabulkaVlastnosti& TbaseButton::TabulkaVlastnosti() const
 {

@@ -46,10 +46,13 @@ inline bool CtiRozmery(TqxReader& r, const QString& ident, QWidget& w)
     return true;
 }
 
-inline void ZapisRozmery(TqxWriter& w, const QWidget& widget)
+// A kind of a fixed size stores its place only.
+inline void ZapisRozmery(TqxWriter& w, const QWidget& widget, bool sVelikosti = true)
 {
     ZapisCislo(w, "hlx", widget.x());
     ZapisCislo(w, "hly", widget.y());
+    if (!sVelikosti)
+        return;
     ZapisCislo(w, "sir", widget.width());
     ZapisCislo(w, "vys", widget.height());
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include "DesignFixtures.h"
 #include "KindFixtures.h"
+#include "UlozeneBajty.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "d_selector.h"
@@ -110,10 +111,13 @@ std::vector<RoundTrip> roundTrips()
 TEST(DesignRecords, ReadAndWrittenBackByteForByte)
 {
     TJadroBezOkna editor;
+    int cislo = 0;
     for (const RoundTrip& c : roundTrips()) {
         SCOPED_TRACE(c.name);
         const fixtures::Page p = c.page();
         const QByteArray bytes = c.master ? fixtures::MasterPageRecord(p) : fixtures::PageRecord(p);
+        // The fixtures' records come out as they were stored before the writers were rewritten.
+        EXPECT_TRUE(fixtures::JakoUlozene(("stranka-" + std::to_string(cislo++)).c_str(), bytes));
         TdesignStranka page{editor};
         page.NastavPredlohu(c.master);
         designfix::Nacti(page, bytes);

@@ -1,4 +1,5 @@
 #include "RecordFixtures.h"
+#include "UlozeneBajty.h"
 #include "Vlastnosti.h"
 #include "b_budik.h"
 #include "b_slovniuloha.h"
@@ -120,6 +121,7 @@ TEST(TbaseBudik, RecordRoundTrip)
     a.ModifikaceBodu.Pridej(60, 50);
 
     const QByteArray bytes = recordOf(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("bud-kazda-hodnota", bytes));
     EXPECT_EQ(fixtures::Idents(bytes),
               (QStringList{"komp:bud", "jmn", "hlx", "hly", "sir", "vys", "pru", "vid", "plt", "aoo", "bez", "paf",
                            "pna", "pve", "pba", "pch", "pst", "tsc", "tss", "tsp", "thc", "ths", "thp", "tbu", "lim",
@@ -252,6 +254,7 @@ TEST(TbaseSlovniUloha, RecordRoundTripAndGrid)
     a.VlastniTextProzrazeniOdpovediKO = QStringLiteral("Zkus to znovu [BODY]");
 
     const QByteArray bytes = recordOf(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("slv-kazda-hodnota", bytes));
     EXPECT_EQ(fixtures::Idents(bytes),
               (QStringList{"komp:slv", "jmn", "hlx", "hly", "sir", "vys", "vid", "tob", "paf", "pna", "pve", "pba",
                            "pch", "pst", "hdn", "spy", "bok", "bko", "bzs", "vpo", "vpt", "vpc"}));

@@ -1,6 +1,7 @@
 // The options and edit-line models: their records read and written by the program's own
 // reader and writer, and their script properties.
 #include "RecordFixtures.h"
+#include "UlozeneBajty.h"
 #include "Texty.h"
 #include "b_edit.h"
 #include "b_moznosti.h"
@@ -120,6 +121,7 @@ TEST(TbaseMoznosti, RecordRoundTripsEveryValue)
     TbaseMoznosti a;
     vyplnMoznosti(a);
     const QByteArray bytes = zaznam(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("moz-kazda-hodnota", bytes));
     TbaseMoznosti b;
     precti(b, bytes, "moz");
     EXPECT_EQ(b.objectName(), a.objectName());
@@ -279,6 +281,7 @@ TEST(TbaseEdit, RecordOfEachTypeRoundTripsItsValues)
         TbaseEdit a;
         vyplnEdit(a, p.typ);
         const QByteArray bytes = zaznam(a);
+        EXPECT_TRUE(fixtures::JakoUlozene(("edt-typ-" + std::to_string(int(p.typ))).c_str(), bytes));
         const QStringList spolecne = {"komp:edt", "jmn", "hlx", "hly", "sir", "vys", "tob", "col", "hcl",
                                       "hfc",      "ali", "eds", "vid", "edt", "bok", "bko", "bzs", "vpo",
                                       "vpt",      "vpc", "paf", "pna", "pve", "pba", "pch", "pst"};

@@ -1,4 +1,5 @@
 #include "RecordFixtures.h"
+#include "UlozeneBajty.h"
 #include "Texty.h"
 #include "b_napis.h"
 #include "b_stranka.h"
@@ -71,6 +72,7 @@ TEST(TbaseLabel, RecordRoundTripsEveryValue)
     TbaseLabel a;
     fillLabel(a);
     const QByteArray bytes = record(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("lbl-kazda-hodnota", bytes));
     EXPECT_EQ(fixtures::Idents(bytes),
               QStringList({"komp:lbl", "jmn", "pru", "vid", "col", "txt", "wdw", "ali", "alh", "ats", "tsc", "tss",
                            "tsp", "thc", "ths", "thp", "paf", "pna", "pve", "pba", "pch", "pst", "ang", "ant", "hlx",

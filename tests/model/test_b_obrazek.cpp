@@ -1,6 +1,7 @@
 // The image, rich-text, calculator and random-number models: their records both ways, their
 // defaults and their script properties.
 #include "KindFixtures.h"
+#include "UlozeneBajty.h"
 #include "Texty.h"
 #include "Vlastnosti.h"
 #include "b_IO.h"
@@ -81,6 +82,7 @@ TEST(TbaseImage, RecordBothWays)
         if (kind != TGraphicKind::None)
             a.SetPicture(picture(kind));
         const QByteArray bytes = record(a);
+        EXPECT_TRUE(fixtures::JakoUlozene(("img-obrazek-" + std::to_string(int(kind))).c_str(), bytes));
         QStringList idents = {"komp:img", "jmn", "hlx", "hly", "sir", "vys", "ats", "cen", "stc", "pru",
                               "gsp",      "gbc", "ggs", "gbk", "vid"};
         if (kind != TGraphicKind::None)
@@ -159,6 +161,7 @@ TEST(TbaseRTFText, RecordBothWaysKeepsTheStoredLines)
     a.SetLines(lines);
     EXPECT_EQ(a.PlainText(), QStringLiteral("Máte [BODY] bodů"));
     const QByteArray bytes = record(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("rtt-kazda-hodnota", bytes));
     EXPECT_EQ(fixtures::Idents(bytes), QStringList({"komp:rtt", "jmn", "hlx", "hly", "sir", "vys", "col", "vid", "rtf"}));
 
     TbaseRTFText b;
@@ -245,6 +248,7 @@ TEST(TbaseKalkulacka, RecordBothWays)
     display.Color = clNavy;
     a.SetDisplayFont(display);
     const QByteArray bytes = record(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("klk-kazda-hodnota", bytes));
     EXPECT_EQ(fixtures::Idents(bytes),
               QStringList({"komp:klk", "jmn", "hlx", "hly", "sir", "vys", "tob", "col", "des", "mxf", "dcl", "bcl",
                            "flb", "vid", "paf", "pna", "pve", "pba", "pch", "pst", "dna", "dve", "dba", "dch", "dst"}));
@@ -294,6 +298,7 @@ TEST(TbaseNahCislo, RecordBothWaysAndFixedSize)
     a.SetGenerateWhen(gwAfterAccess);
     a.DecimalPlaces = -1;
     const QByteArray bytes = record(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("nhc-kazda-hodnota", bytes));
     EXPECT_EQ(fixtures::Idents(bytes), QStringList({"komp:nhc", "jmn", "hlx", "hly", "min", "max", "nht", "ngw", "dpl"}));
     TbaseNahCislo b;
     readInto(b, bytes, "nhc");

@@ -1,4 +1,5 @@
 #include "RecordFixtures.h"
+#include "UlozeneBajty.h"
 #include "Texty.h"
 #include "b_IO.h"
 #include "b_stranka.h"
@@ -98,6 +99,7 @@ TEST(TbaseButton, RecordRoundTripsEveryValue)
     TbaseButton a;
     fillButton(a);
     const QByteArray bytes = record(a);
+    EXPECT_TRUE(fixtures::JakoUlozene("btn-kazda-hodnota", bytes));
 
     TbaseButton b;
     readInto(b, bytes);
