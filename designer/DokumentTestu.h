@@ -132,8 +132,10 @@ public:
     // Moves the page at odkud to kam (the end when kam is out of the list); false when nothing
     // moved.
     bool PresunStranku(int odkud, int kam);
-    // A page was renamed from stareJmeno: the transition lines that name it follow.
-    void PrejmenovanaStranka(const QString& stareJmeno, const QString& noveJmeno);
+    // Renames a page: the page takes the name, the transition lines that name it follow, the
+    // test is changed and whoever shows the name hears it (StrankaPrejmenovana). The same name
+    // again changes nothing. The master page keeps its name.
+    void PrejmenujStranku(TbaseStranka& stranka, const QString& noveJmeno);
     // Makes the master page (a new one in place of the one there is) or removes it.
     TStrankaTestu& VytvorPredlohu();
     void ZrusPredlohu();

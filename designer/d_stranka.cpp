@@ -460,7 +460,6 @@ void TdesignStranka::VlastnostiKomponenty()
 int TdesignStranka::VlastnostiStranky()
 {
     OtevrenyDialog = true;
-    const QString stareJmeno = Name();
     // The dialog shows the page's own bounds as current ones; a cancelled dialog leaves the
     // record as it was.
     const TVlastniVzhled puvodni = Vlastni;
@@ -479,8 +478,6 @@ int TdesignStranka::VlastnostiStranky()
             ApplyFormPosition();
             ApplyFormSize();
         }
-        if (Name() != stareJmeno)
-            m_jadro.Dokument().PrejmenovanaStranka(stareJmeno, Name());
         if (!JePredloha())
             PouzijPredlohu();
     } else {
