@@ -305,8 +305,12 @@ bool TDokumentTestu::PresunStranku(int odkud, int kam)
     return true;
 }
 
-void TDokumentTestu::PrejmenovanaStranka(const QString& stareJmeno, const QString& noveJmeno)
+void TDokumentTestu::PrejmenujStranku(TbaseStranka& stranka, const QString& noveJmeno)
 {
+    const QString stareJmeno = stranka.Name();
+    if (stranka.JePredloha() || noveJmeno == stareJmeno)
+        return;
+    stranka.SetName(noveJmeno);
     bool prechodyZmeneny = false;
     for (QString& radek : m_prechody) {
         QString f1, f2, f3, f4, f5, f6;

@@ -43,15 +43,24 @@ public:
     virtual QStringList DruhyKomponent(const TbaseStranka& stranka) const = 0;
 };
 
-// One page of the test with what the document keeps of it.
-struct TStrankaTestu {
+// One page of the test with what the document keeps of it. The page file and the page's
+// editing password live here only; the document alone changes them, through its operations.
+class TStrankaTestu {
+public:
     std::unique_ptr<TbaseStranka> Stranka;
-    // As stored in a ".tst" header: relative to the test file; for a page read from a ".tpt"
-    // the one file's name without folder.
-    QString SouborStranky;
-    bool MaHesloEditace = false;
-    QString HesloEditace;
     QString Jmeno() const;
+    // As stored in a ".tst" header: relative to the test file; for a page read from a ".tpt"
+    // the one file's name without folder. Empty: the page has no file yet.
+    const QString& SouborStranky() const { return m_soubor; }
+    bool MaHesloEditace() const { return m_maHeslo; }
+    // The stored text (a salted digest, or an older editor's plain password).
+    const QString& HesloEditace() const { return m_heslo; }
+
+private:
+    friend class TDokumentTestu;
+    QString m_soubor;
+    bool m_maHeslo = false;
+    QString m_heslo;
 };
 
 // The design pages of the test in test order, each with its name, as one value: what the test
@@ -124,8 +133,10 @@ public:
     // Moves the page at odkud to kam (the end when kam is out of the list); false when nothing
     // moved.
     bool PresunStranku(int odkud, int kam);
-    // A page was renamed from stareJmeno: the transition lines that name it follow.
-    void PrejmenovanaStranka(const QString& stareJmeno, const QString& noveJmeno);
+    // Renames a page: the page takes the name, the transition lines that name it follow, the
+    // test is changed and whoever shows the name hears it (StrankaPrejmenovana). The same name
+    // again changes nothing. The master page keeps its name.
+    void PrejmenujStranku(TbaseStranka& stranka, const QString& noveJmeno);
     // Makes the master page (a new one in place of the one there is) or removes it.
     TStrankaTestu& VytvorPredlohu();
     void ZrusPredlohu();
@@ -173,6 +184,14 @@ protected:
     // For the container's open, new test and close: no edit, nothing is marked.
     void nastavOtevren(bool otevren);
     void nastavHeslo(bool maHeslo, const QString& heslo);
+    // A page's file and editing password: what the page was read from or written to, and the
+    // marker its record carries. Neither is an edit of the page.
+    static void nastavSouborStranky(TStrankaTestu& stranka, const QString& soubor) { stranka.m_soubor = soubor; }
+    static void nastavHesloStranky(TStrankaTestu& stranka, bool maHeslo, const QString& heslo)
+    {
+        stranka.m_maHeslo = maHeslo;
+        stranka.m_heslo = maHeslo ? heslo : QString();
+    }
     void nastavPrechodyBezZmeny(const QStringList& radky, int pocetSloupcu, int pocetRadku);
     TStrankaTestu& pridej(std::unique_ptr<TStrankaTestu> stranka);
     TStrankaTestu& vytvorPredlohu();

@@ -201,8 +201,10 @@ void TdesignStranka::prizpusobSelektor()
 void TdesignStranka::NactiStranku(TqxReader& reader)
 {
     TFormUpdateGuard guard(*this);
-    if (!JePredloha())
-        MaHesloEditace = CtiZnackuHesla(reader, HesloEditace);
+    if (!JePredloha()) {
+        QString heslo;
+        (void)CtiZnackuHesla(reader, heslo);
+    }
     NactiPolozky(reader, [this](TqxReader& r, const QString& kind) {
         QWidget* komponenta = nullptr;
         if (CreateDesignComponentByTag(r, kind, komponenta, this))
@@ -219,7 +221,7 @@ void TdesignStranka::NactiStranku(TqxReader& reader)
 
 void TdesignStranka::UlozStranku(TqxWriter& writer)
 {
-    ZapisZaznam(writer, MaHesloEditace, HesloEditace, [this](TqxWriter& w) { ZapisKomponenty(w); });
+    ZapisZaznam(writer, false, QString(), [this](TqxWriter& w) { ZapisKomponenty(w); });
     NastavZmenena(false);
 }
 
@@ -458,7 +460,6 @@ void TdesignStranka::VlastnostiKomponenty()
 int TdesignStranka::VlastnostiStranky()
 {
     OtevrenyDialog = true;
-    const QString stareJmeno = Name();
     // The dialog shows the page's own bounds as current ones; a cancelled dialog leaves the
     // record as it was.
     const TVlastniVzhled puvodni = Vlastni;
@@ -477,8 +478,6 @@ int TdesignStranka::VlastnostiStranky()
             ApplyFormPosition();
             ApplyFormSize();
         }
-        if (Name() != stareJmeno)
-            m_jadro.Dokument().PrejmenovanaStranka(stareJmeno, Name());
         if (!JePredloha())
             PouzijPredlohu();
     } else {

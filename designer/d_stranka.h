@@ -35,10 +35,6 @@ public:
     // Default base name of the kind the palette chose for the next click; empty: select mode.
     QString VkladanaKomponenta;
     bool Zmenena = true;
-    bool MaHesloEditace = false;
-    QString HesloEditace;
-    // The file the page was last read from or written to.
-    QString SouborStranky;
     // A page template under edit (cannot be closed).
     bool EditaceSablony = false;
     // The page property dialog is open: showing and hiding are not reported meanwhile.
@@ -57,10 +53,12 @@ public:
 
     // Reads the record after its head (the caller consumed "str" and "jmn"): the password
     // marker unless this is the master page, then entries and component records up to and
-    // including the end of list.
+    // including the end of list. The page's file and password are the test document's: it
+    // looks at the marker before the page reads it.
     void NactiStranku(TqxReader& reader) override;
-    // Writes the whole record: the head unless this is the master page, the look, the
-    // components in child order and the end of list.
+    // Writes the whole record on its own (a template): the head without password unless this
+    // is the master page, the look, the components in child order and the end of list. The
+    // test's page records are the document's to write, with the password it keeps.
     void UlozStranku(TqxWriter& writer);
     // The component records in the page's child order (what the record holds after the look).
     void ZapisKomponenty(TqxWriter& writer) const;

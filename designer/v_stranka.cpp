@@ -541,7 +541,6 @@ void Tv_stranka_dlg::OKBtnClick()
     if (m_akce && m_akceNacteny)
         m_akce->UlozStromAkci(d.Akce);
     m_stranka->NastavDataStranky(std::move(d));
-    if (!m_stranka->JePredloha())
-        m_stranka->SetName(jmeno);
+    m_jadro.Dokument().PrejmenujStranku(*m_stranka, jmeno);
     done(1);
 }

@@ -369,7 +369,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
         if (jedenSoubor) {
             reader.SetPosition(sh.Pozice);
             if (TStrankaTestu* s = SeSouboremObrazku(soubor, [&] { return NactiStrankuTestu(reader, true); })) {
-                s->SouborStranky = jmenoJednohoSouboru;
+                nastavSouborStranky(*s, jmenoJednohoSouboru);
                 m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
             }
         } else {
@@ -413,8 +413,7 @@ TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJedno
     reader.SetPosition(poziceZnacky);
     auto s = std::make_unique<TStrankaTestu>();
     s->Stranka = m_strankyRozhrani.Vytvor(jmeno, false);
-    s->MaHesloEditace = chranena;
-    s->HesloEditace = chranena ? heslo : QString();
+    nastavHesloStranky(*s, chranena, heslo);
     s->Stranka->NactiStranku(reader);
     return &pridej(std::move(s));
 }
@@ -428,7 +427,9 @@ TStrankaTestu* TKontejnerTestu::NahrajStrankuZeSouboru(const QString& soubor)
     TStrankaTestu* s = SeSouboremObrazku(soubor, [&] { return NactiStrankuTestu(reader, false); });
     if (s) {
         zapamatujOtisk(soubor, precteny);
-        MakeRelativePath(JmenoSouboru(), soubor, s->SouborStranky);
+        QString relativni;
+        MakeRelativePath(JmenoSouboru(), soubor, relativni);
+        nastavSouborStranky(*s, relativni);
         m_strankyRozhrani.PouzijPredlohu(*s->Stranka, m_predloha ? m_predloha->Stranka.get() : nullptr);
     }
     return s;
@@ -495,17 +496,17 @@ bool TKontejnerTestu::StejnySoubor(const QString& a, const QString& b) { return 
 QString TKontejnerTestu::absolutniSouborStranky(const TStrankaTestu& stranka) const
 {
     QString absolutni;
-    MakeAbsolutePath(JmenoSouboru(), stranka.SouborStranky, absolutni);
+    MakeAbsolutePath(JmenoSouboru(), stranka.SouborStranky(), absolutni);
     return absolutni;
 }
 
 bool TKontejnerTestu::maVlastniSoubor(const TStrankaTestu& stranka) const
 {
-    if (stranka.SouborStranky.isEmpty())
+    if (stranka.SouborStranky().isEmpty())
         return false;
     // A page read from a one-file test carries that file's name: it has no page file of its
     // own, and nothing may be written over a test file as if it were one.
-    const QString pripona = priponaVelkymi(stranka.SouborStranky);
+    const QString pripona = priponaVelkymi(stranka.SouborStranky());
     if (pripona == PriponaTpt || pripona == PriponaTst)
         return false;
     return JmenoSouboru().isEmpty() || !StejnySoubor(absolutniSouborStranky(stranka), JmenoSouboru());
@@ -519,7 +520,7 @@ void TKontejnerTestu::oznacUlozenou(TStrankaTestu& stranka)
 
 void TKontejnerTestu::zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer)
 {
-    m_strankyRozhrani.Zapis(*stranka.Stranka, writer, stranka.MaHesloEditace, stranka.HesloEditace);
+    m_strankyRozhrani.Zapis(*stranka.Stranka, writer, stranka.MaHesloEditace(), stranka.HesloEditace());
 }
 
 bool TKontejnerTestu::UlozTest(bool jako)
@@ -535,13 +536,16 @@ bool TKontejnerTestu::UlozTest(bool jako)
     std::vector<std::pair<TStrankaTestu*, QString>> puvodni;
     for (TStrankaTestu* s : m_strankyZmeneneJinde) {
         puvodni.emplace_back(s, absolutniSouborStranky(*s));
-        s->SouborStranky.clear();
+        nastavSouborStranky(*s, QString());
     }
     vysledek = UlozTest(true);
     if (!vysledek)
         for (auto& [s, absolutni] : puvodni)
-            if (s->SouborStranky.isEmpty() && NajdiStranku(s->Stranka.get()) == s)
-                MakeRelativePath(JmenoSouboru(), absolutni, s->SouborStranky);
+            if (s->SouborStranky().isEmpty() && NajdiStranku(s->Stranka.get()) == s) {
+                QString relativni;
+                MakeRelativePath(JmenoSouboru(), absolutni, relativni);
+                nastavSouborStranky(*s, relativni);
+            }
     return vysledek;
 }
 
@@ -565,7 +569,7 @@ bool TKontejnerTestu::ulozTest(bool jako)
         if (typ == tutPoStrankach) {
             if (priponaVelkymi(stary) == PriponaTpt)
                 for (auto& s : m_stranky)
-                    s->SouborStranky.clear();
+                    nastavSouborStranky(*s, QString());
             vysledek = UlozTestPoStrankach(soubor, false, stary);
         } else {
             vysledek = UlozZabalenyTest(soubor);
@@ -647,20 +651,20 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
 bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QString& starySoubor)
 {
     for (auto& s : m_stranky) {
-        if (s->MaHesloEditace != MaHesloEditace() || s->HesloEditace != HesloEditace()) {
-            s->MaHesloEditace = MaHesloEditace();
-            s->HesloEditace = HesloEditace();
+        if (s->MaHesloEditace() != MaHesloEditace() || s->HesloEditace() != HesloEditace()) {
+            nastavHesloStranky(*s, MaHesloEditace(), HesloEditace());
             m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
         }
     }
     // Every page file is re-expressed against the new test file before any is written, so that
     // a save that stops half way leaves each page's path right for the name the test now has.
     for (auto& s : m_stranky) {
-        if (s->SouborStranky.isEmpty())
+        if (s->SouborStranky().isEmpty())
             continue;
-        QString absolutni;
-        MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky, absolutni);
-        MakeRelativePath(novySoubor, absolutni, s->SouborStranky);
+        QString absolutni, relativni;
+        MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky(), absolutni);
+        MakeRelativePath(novySoubor, absolutni, relativni);
+        nastavSouborStranky(*s, relativni);
     }
     NastavJmenoSouboru(novySoubor);
     for (auto& s : m_stranky) {
@@ -681,7 +685,7 @@ THlavickaTestu TKontejnerTestu::hlavickaTestu(TFormaSouboru forma) const
     h.Stranky.reserve(m_stranky.size());
     // In one file the pages follow the header; page by page each entry names its page's file.
     for (const auto& s : m_stranky)
-        h.Stranky.push_back({s->Jmeno(), forma == TFormaSouboru::PoStrankach ? s->SouborStranky : QString(), -1});
+        h.Stranky.push_back({s->Jmeno(), forma == TFormaSouboru::PoStrankach ? s->SouborStranky() : QString(), -1});
     for (int i = 0; i < Promenne().Count(); ++i) {
         const TPromenna* p = Promenne().Objekt(i);
         if (p->Typ == TypText)
@@ -733,7 +737,7 @@ bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
     // Only a file that is whole on disk makes the pages unchanged.
     const QString jmeno = WinPath::ExtractFileName(soubor);
     for (auto& s : m_stranky) {
-        s->SouborStranky = jmeno;
+        nastavSouborStranky(*s, jmeno);
         m_strankyRozhrani.NastavZmenena(*s->Stranka, false);
     }
     if (predloha)
@@ -785,7 +789,7 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         zapisStranku(stranka, writer);
         writer.FlushBuffer();
     });
-    stranka.SouborStranky = relativni;
+    nastavSouborStranky(stranka, relativni);
     oznacUlozenou(stranka);
     zmenaSeznamu();
     return zvoleny;
@@ -793,15 +797,15 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
 
 QString TKontejnerTestu::UlozStrankuJako(TStrankaTestu& stranka)
 {
-    const QString soubor = stranka.SouborStranky;
+    const QString soubor = stranka.SouborStranky();
     const bool zmenena = m_strankyRozhrani.Zmenena(*stranka.Stranka);
     const bool testZmenen = JeZmenen();
-    stranka.SouborStranky.clear();
+    nastavSouborStranky(stranka, QString());
     QString ulozeno;
     try {
         ulozeno = UlozStrankuDoSouboru(stranka);
     } catch (...) {
-        stranka.SouborStranky = soubor;
+        nastavSouborStranky(stranka, soubor);
         m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
         throw;
     }
@@ -809,7 +813,7 @@ QString TKontejnerTestu::UlozStrankuJako(TStrankaTestu& stranka)
         // The header must now name the new file.
         OznacZmenu();
     } else {
-        stranka.SouborStranky = soubor;
+        nastavSouborStranky(stranka, soubor);
         m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
         if (!testZmenen)
             OznacUlozeny();
@@ -829,7 +833,7 @@ void TKontejnerTestu::SehrajDohromady()
             m_dialogy.Zprava(Texty::sPredSehranimUlozit, dmkInformation, dmbOK);
             return;
         }
-        const QString jmeno = WinPath::ExtractFileName(s->SouborStranky);
+        const QString jmeno = WinPath::ExtractFileName(s->SouborStranky());
         for (const QString& j : jmena)
             if (j.compare(jmeno, Qt::CaseInsensitive) == 0) {
                 m_dialogy.Zprava(Format(Texty::sDveStrankyStejnehoJmena, {jmeno}), dmkInformation, dmbOK);
@@ -839,7 +843,7 @@ void TKontejnerTestu::SehrajDohromady()
     }
     const QString slozka = WinPath::ExtractFilePath(JmenoSouboru());
     for (auto& s : m_stranky) {
-        s->SouborStranky = slozka + WinPath::ExtractFileName(s->SouborStranky);
+        nastavSouborStranky(*s, slozka + WinPath::ExtractFileName(s->SouborStranky()));
         m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
     }
     UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
@@ -959,11 +963,11 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(
     QStringList soubory{novySoubor};
     std::vector<TStrankaTestu*> stranky;
     for (auto& s : m_stranky) {
-        const bool hesloJine = s->MaHesloEditace != MaHesloEditace() || s->HesloEditace != HesloEditace();
+        const bool hesloJine = s->MaHesloEditace() != MaHesloEditace() || s->HesloEditace() != HesloEditace();
         if (!(hesloJine || m_strankyRozhrani.Zmenena(*s->Stranka)) || !maVlastniSoubor(*s))
             continue;
         QString absolutni;
-        MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky, absolutni);
+        MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky(), absolutni);
         soubory << absolutni;
         stranky.push_back(s.get());
     }

@@ -169,10 +169,8 @@ TdesignStranka* TPruvodceTestem::vyber(const QString& sekce, const QString& titu
 
 void TPruvodceTestem::prejmenuj(TdesignStranka& stranka, const QString& jmeno, const QString& titulek)
 {
-    const QString stare = stranka.Name();
-    stranka.SetName(jmeno);
     stranka.SetCaption(titulek);
-    m_editor.Dokument().PrejmenovanaStranka(stare, jmeno);
+    m_editor.Dokument().PrejmenujStranku(stranka, jmeno);
     stranka.NastavZmenena(true);
 }
 

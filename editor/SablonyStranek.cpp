@@ -76,22 +76,16 @@ void UlozSablonuStranky(const QString& soubor, TdesignStranka& stranka)
 {
     struct Obnova {
         TdesignStranka& s;
-        bool maHeslo = s.MaHesloEditace;
-        QString heslo = s.HesloEditace;
         std::uint8_t predloha = s.PouzitZPredlohy;
         TFormPosition pozice = s.FormPosition();
         bool zmenena = s.Zmenena;
         ~Obnova()
         {
-            s.MaHesloEditace = maHeslo;
-            s.HesloEditace = heslo;
             s.PouzitZPredlohy = predloha;
             s.SetFormPosition(pozice);
             s.NastavZmenena(zmenena);
         }
     } obnova{stranka};
-    stranka.MaHesloEditace = false;
-    stranka.HesloEditace.clear();
     stranka.PouzitZPredlohy = 0;
     stranka.SetFormPosition(fpCustom);
     ZapisSouborAtomicky(soubor, [&](QIODevice& f) {

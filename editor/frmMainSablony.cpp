@@ -91,7 +91,6 @@ TdesignStranka* TfrmMain::VytvorStrankuPodleSablony(const QString& souborSbl)
         return nullptr;
     stranka->SetCaption(stranka->Name());
     umistiNovouStranku(*stranka);
-    stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     m_kontejner->PridejStranku(std::move(nova));
     stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
@@ -193,7 +192,6 @@ void TfrmMain::EditujSablonu(const QString& zaklad)
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
     umistiNovouStranku(*stranka);
-    stranka->SouborStranky.clear();
     stranka->NastavZmenena(true);
     stranka->EditaceSablony = true;
     stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;

@@ -529,21 +529,10 @@ TfrmSeznamStranek* TfrmMain::existujiciSeznamStranek() const
 
 void TfrmMain::UpdateSeznamStranek()
 {
-    // The design pages hold what the list shows, the page files too, even while it is hidden.
-    ObnovSouboryStranek();
     if (!seznamSleduje(RezimEditoru))
         return;
     if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
         seznam->NactiSeznamStranek();
-}
-
-void TfrmMain::ObnovSouboryStranek()
-{
-    for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
-        TStrankaTestu& z = m_kontejner->Stranka(i);
-        if (TdesignStranka* s = DesignovaStranka(z.Stranka.get()))
-            s->SouborStranky = z.SouborStranky;
-    }
 }
 
 void TfrmMain::UpdateVybranouStrankuVSeznamu()

@@ -28,7 +28,7 @@ class TImageList;
 class TKontejnerTestu;
 class TfrmSeznamStranek;
 class TfrmPruvodceTestem;
-struct TStrankaTestu;
+class TStrankaTestu;
 class TStrankyKontejneru;
 class TIniFile;
 class TNapoveda;
@@ -359,7 +359,6 @@ private:
     void pouzijPredlohuNaStrankach();
     // Gives each design page the page file the container keeps for it (the container writes it
     // when it reads and saves), so that the page list shows it.
-    void ObnovSouboryStranek();
     // Places a new page at the next new-page place and moves that place on.
     void umistiNovouStranku(TdesignStranka& stranka);
     // The new pages' origin below (or beside) the main window's frame.

@@ -161,7 +161,7 @@ bool TSeznamStranekModel::Napln(const TDokumentTestu& dokument, const QString& a
         const TdesignStranka* s = dokument.DesignovaStranka(i);
         if (!s)
             continue;
-        radky.push_back({s->Name(), s->SouborStranky, s->isVisible()});
+        radky.push_back({s->Name(), dokument.Stranka(i).SouborStranky(), s->isVisible()});
         if (!aktivni.isEmpty() && radky.back().Jmeno.compare(aktivni, Qt::CaseInsensitive) == 0)
             aktivniRadek = static_cast<int>(radky.size()) - 1;
     }

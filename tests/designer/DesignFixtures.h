@@ -12,23 +12,42 @@
 
 namespace designfix {
 
-// Reads a page record (head included) into the page, which takes the stored name.
-inline void Nacti(TdesignStranka& page, const QByteArray& bytes)
+// The editing-password marker of a page record, which the test document keeps, not the page.
+struct ZnackaHesla {
+    bool Ma = false;
+    QString Text;
+};
+
+// Reads a page record (head included) into the page, which takes the stored name; the marker
+// goes where the document would keep it, when asked for.
+inline void Nacti(TdesignStranka& page, const QByteArray& bytes, ZnackaHesla* heslo = nullptr)
 {
     fixtures::BytesReader in(bytes);
     if (!page.JePredloha()) {
         ASSERT_EQ(in.reader.ReadKomp(), QStringLiteral("str"));
         ASSERT_EQ(in.reader.ReadIdent(), QStringLiteral("jmn"));
         page.SetName(in.reader.ReadString());
+        if (heslo) {
+            const std::int64_t znacka = in.reader.GetPosition();
+            heslo->Ma = CtiZnackuHesla(in.reader, heslo->Text);
+            in.reader.SetPosition(znacka);
+        }
     }
     page.NactiStranku(in.reader);
     EXPECT_TRUE(in.AtEnd()) << "the page read its record to the end";
 }
 
-// The page's record as the designer writes it.
+// The page's record as the designer writes it: on its own, or with the marker the document
+// keeps for it, as a test's page is written.
 inline QByteArray Zapis(TdesignStranka& page)
 {
     return fixtures::Write([&page](TqxWriter& w) { page.UlozStranku(w); });
+}
+inline QByteArray Zapis(TdesignStranka& page, const ZnackaHesla& heslo)
+{
+    return fixtures::Write([&](TqxWriter& w) {
+        page.ZapisZaznam(w, heslo.Ma, heslo.Text, [&page](TqxWriter& z) { page.ZapisKomponenty(z); });
+    });
 }
 
 // A small picture of one colour, stored as the kind says.

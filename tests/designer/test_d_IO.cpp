@@ -120,15 +120,17 @@ TEST(DesignRecords, ReadAndWrittenBackByteForByte)
         EXPECT_TRUE(fixtures::JakoUlozene(("stranka-" + std::to_string(cislo++)).c_str(), bytes));
         TdesignStranka page{editor};
         page.NastavPredlohu(c.master);
-        designfix::Nacti(page, bytes);
+        designfix::ZnackaHesla heslo;
+        designfix::Nacti(page, bytes, &heslo);
         EXPECT_FALSE(page.Zmenena);
-        EXPECT_EQ(designfix::Zapis(page), bytes) << fixtures::Idents(bytes).join(u' ').toStdString();
+        EXPECT_EQ(designfix::Zapis(page, heslo), bytes) << fixtures::Idents(bytes).join(u' ').toStdString();
 
         // A second generation is the same again (nothing drifts through a save).
         TdesignStranka again{editor};
         again.NastavPredlohu(c.master);
-        designfix::Nacti(again, designfix::Zapis(page));
-        EXPECT_EQ(designfix::Zapis(again), bytes);
+        designfix::ZnackaHesla znovu;
+        designfix::Nacti(again, designfix::Zapis(page, heslo), &znovu);
+        EXPECT_EQ(designfix::Zapis(again, znovu), bytes);
     }
 }
 

@@ -69,11 +69,18 @@ struct SkriptovaneDialogy : TDialogyKontejneru {
     }
 };
 
+// The container with what only its own operations do made public: a test gives a page the file
+// another save would have left it.
+struct KontejnerProTest : TKontejnerTestu {
+    using TKontejnerTestu::TKontejnerTestu;
+    void NastavSouborStranky(int i, const QString& soubor) { nastavSouborStranky(Stranka(i), soubor); }
+};
+
 struct KontejnerFixture {
     FakeEditorContext editor;
     TModeloveStranky stranky;
     SkriptovaneDialogy dialogy;
-    TKontejnerTestu kontejner{editor, stranky, dialogy};
+    KontejnerProTest kontejner{editor, stranky, dialogy};
 
     KontejnerFixture()
     {

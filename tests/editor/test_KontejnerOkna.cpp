@@ -244,7 +244,7 @@ TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
     });
     m.Akce(QStringLiteral("Action_UlozitStrankuJako"))->trigger();
     EXPECT_EQ(obsah(slozka.filePath(QStringLiteral("jina.str"))), zaznamOtazky);
-    EXPECT_EQ(m.Kontejner().Stranka(1).SouborStranky, QStringLiteral("jina.str"));
+    EXPECT_EQ(m.Kontejner().Stranka(1).SouborStranky(), QStringLiteral("jina.str"));
     EXPECT_TRUE(m.Dokument().JeZmenen());
 
     // Loading a page file.
@@ -272,7 +272,7 @@ TEST_F(EditorSTestem, PageCommandsActOnTheActivePageAndALoadedPageJoinsTheTest)
     nahraj(QStringLiteral("navic.str"));
     ASSERT_EQ(m.Kontejner().PocetStranek(), 4);
     EXPECT_EQ(m.Kontejner().Stranka(3).Jmeno(), QStringLiteral("Navic"));
-    EXPECT_EQ(m.Kontejner().Stranka(3).SouborStranky, QStringLiteral("navic.str"));
+    EXPECT_EQ(m.Kontejner().Stranka(3).SouborStranky(), QStringLiteral("navic.str"));
     EXPECT_TRUE(m.Kontejner().Stranka(3).Stranka->isVisible());
     EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();

@@ -142,7 +142,7 @@ TEST_F(KontejnerNaDisku, SavedInTheOtherFormOpensToTheSameRecords)
     kontejner.ZavriTestBezDotazu();
     ASSERT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("zpet.tst"))));
     EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
-    EXPECT_EQ(kontejner.Stranka(2).SouborStranky, QStringLiteral("c.str"));
+    EXPECT_EQ(kontejner.Stranka(2).SouborStranky(), QStringLiteral("c.str"));
 }
 
 TEST_F(KontejnerNaDisku, SaveAsIntoAnotherFolderKeepsEveryPageReachable)
@@ -158,7 +158,7 @@ TEST_F(KontejnerNaDisku, SaveAsIntoAnotherFolderKeepsEveryPageReachable)
     ASSERT_TRUE(kontejner.UlozTestJako());
     // Pages keep their files, now named from the new test file; nothing more was asked.
     EXPECT_EQ(dialogy.Titulky, QStringList{"volba"});
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, WinPath::ToStored(cesta(QStringLiteral("a/Uvod.str"))));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), WinPath::ToStored(cesta(QStringLiteral("a/Uvod.str"))));
     EXPECT_EQ(obsah(tst), staraHlavicka); // the old test stays as it was
     kontejner.ZavriTestBezDotazu();
     ASSERT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("b/c/novy.tst")))) << dialogy.Zpravy.join('|').toStdString();
@@ -214,7 +214,7 @@ TEST_F(KontejnerNaDisku, PageWithItsOwnPasswordAsksForItInAPageByPageTest)
     dialogy.Hesla = {QStringLiteral("p")};
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{"Otazka"});
-    EXPECT_TRUE(kontejner.Stranka(1).MaHesloEditace);
+    EXPECT_TRUE(kontejner.Stranka(1).MaHesloEditace());
     // Saved page by page, the page takes the test's protection (none) and is written anew.
     ASSERT_TRUE(kontejner.UlozTest(false));
     kontejner.ZavriTestBezDotazu();
@@ -279,7 +279,7 @@ TEST_F(KontejnerNaDisku, OnePageOneFileTestReadsItsHeaderOffset)
     const QString tpt = fixtures::WriteTpt(t, dir.path(), QStringLiteral("t"));
     ASSERT_TRUE(kontejner.NahrajTest(tpt));
     EXPECT_EQ(jmenaStranek(), QStringList{"Stranka1"});
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("t.tpt"));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("t.tpt"));
 }
 
 // ---------------------------------------------------------------- closing and new tests
@@ -589,11 +589,11 @@ TEST_F(KontejnerNaDisku, SaveAsPageBringsBackEverythingWhenCancelled)
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     dialogy.Soubory = {QString()};
     EXPECT_TRUE(kontejner.UlozStrankuJako(kontejner.Stranka(0)).isEmpty());
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("Uvod.str"));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("Uvod.str"));
     EXPECT_FALSE(kontejner.TestJeZmenen());
     dialogy.Soubory = {cesta(QStringLiteral("nova.str"))};
     EXPECT_EQ(kontejner.UlozStrankuJako(kontejner.Stranka(0)), cesta(QStringLiteral("nova.str")));
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("nova.str"));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("nova.str"));
     EXPECT_TRUE(editor.Dokument().JeZmenen());
 }
 
@@ -602,18 +602,18 @@ TEST_F(KontejnerNaDisku, MergeBringsEveryPageIntoTheTestsFolder)
     const fixtures::Test t = TestSKazdymDruhem();
     const QString tst = fixtures::WriteTst(t, dir.path(), QStringLiteral("t"), QStringLiteral("pod"));
     ASSERT_TRUE(kontejner.NahrajTest(tst));
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("pod\\Uvod.str"));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("pod\\Uvod.str"));
     kontejner.SehrajDohromady();
     EXPECT_TRUE(dialogy.Zpravy.isEmpty());
     for (const char* jmeno : {"Uvod", "Otazka", "Konec"})
         EXPECT_EQ(obsah(cesta(QString::fromLatin1(jmeno) + ".str")), obsah(cesta(QStringLiteral("pod/") + jmeno + ".str")));
-    EXPECT_EQ(kontejner.Stranka(0).SouborStranky, QStringLiteral("Uvod.str"));
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("Uvod.str"));
     kontejner.ZavriTestBezDotazu();
     ASSERT_TRUE(kontejner.NahrajTest(tst));
-    EXPECT_EQ(kontejner.Stranka(2).SouborStranky, QStringLiteral("Konec.str"));
+    EXPECT_EQ(kontejner.Stranka(2).SouborStranky(), QStringLiteral("Konec.str"));
 
     // Two page files of one name (in any case) cannot be merged.
-    kontejner.Stranka(1).SouborStranky = QStringLiteral("pod\\konec.STR");
+    kontejner.NastavSouborStranky(1, QStringLiteral("pod\\konec.STR"));
     kontejner.SehrajDohromady();
     EXPECT_EQ(dialogy.Zpravy, QStringList{Format(Texty::sDveStrankyStejnehoJmena, {"Konec.str"})});
     // A changed test is saved first.
@@ -638,7 +638,7 @@ TEST_F(KontejnerNaDisku, SettingsSetProtectionAndEveryPageTakesIt)
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{QString()});
     for (int i = 0; i < kontejner.PocetStranek(); ++i)
-        EXPECT_EQ(kontejner.Stranka(i).HesloEditace, prvni);
+        EXPECT_EQ(kontejner.Stranka(i).HesloEditace(), prvni);
     kontejner.NastavHesloTestu(false, QStringLiteral("x"));
     EXPECT_FALSE(editor.Dokument().MaHesloEditace());
     EXPECT_TRUE(editor.Dokument().HesloEditace().isEmpty());
@@ -1114,10 +1114,10 @@ TEST_F(DvaEditory, NeWithTheSaveDialogCancelledKeepsThePageFilesAndTheTest)
     ASSERT_TRUE(a.kontejner.UlozTest(false));
     const auto poA = obsahSlozky(dir.path());
     zmen(b, 1, QStringLiteral("Otázka od B"));
-    const QString soubor = b.kontejner.Stranka(1).SouborStranky;
+    const QString soubor = b.kontejner.Stranka(1).SouborStranky();
     b.dialogy.Odpovedi = {mrNo};
     EXPECT_FALSE(b.kontejner.UlozTest(false));
-    EXPECT_EQ(b.kontejner.Stranka(1).SouborStranky, soubor);
+    EXPECT_EQ(b.kontejner.Stranka(1).SouborStranky(), soubor);
     EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), tst);
     EXPECT_TRUE(b.kontejner.TestJeZmenen());
     EXPECT_EQ(obsahSlozky(dir.path()), poA);
@@ -1139,7 +1139,7 @@ TEST_F(DvaEditory, ASinglePageSaveAsksAboutItsFileToo)
     b.dialogy.Odpovedi = {mrNo};
     b.dialogy.Soubory = {cesta(QStringLiteral("UvodB.str"))};
     EXPECT_EQ(b.kontejner.UlozStrankuDoSouboru(b.kontejner.Stranka(0)), cesta(QStringLiteral("UvodB.str")));
-    EXPECT_EQ(b.kontejner.Stranka(0).SouborStranky, QStringLiteral("UvodB.str"));
+    EXPECT_EQ(b.kontejner.Stranka(0).SouborStranky(), QStringLiteral("UvodB.str"));
     auto poB = obsahSlozky(dir.path());
     poB.erase(QStringLiteral("UvodB.str"));
     EXPECT_EQ(poB, poA);

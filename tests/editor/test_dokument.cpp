@@ -84,10 +84,7 @@ TEST_F(Dokument, EveryKindOfEditMarksTheTestChangedOnce)
         {"page renamed",
          [](TfrmMain& m) {
              // As the page property dialog renames the page.
-             TdesignStranka* s = m.Dokument().DesignovaStranka(0);
-             const QString stare = s->Name();
-             s->SetName(QStringLiteral("Prejmenovana"));
-             m.Dokument().PrejmenovanaStranka(stare, s->Name());
+             m.Dokument().PrejmenujStranku(*m.Dokument().DesignovaStranka(0), QStringLiteral("Prejmenovana"));
          }},
         {"pages reordered",
          [](TfrmMain& m) {
@@ -217,9 +214,65 @@ TEST_F(Dokument, ThePageListAndTheMasterPageFieldFollowTheDocument)
     EXPECT_EQ(seznam->Model()->Jmeno(3), QStringLiteral("Pridana"));
     m.Dokument().PresunStranku(3, 0);
     EXPECT_EQ(seznam->Model()->Jmeno(0), QStringLiteral("Pridana"));
-    m.Dokument().DesignovaStranka(0)->SetName(QStringLiteral("Jina"));
-    m.Dokument().PrejmenovanaStranka(QStringLiteral("Pridana"), QStringLiteral("Jina"));
+    m.Dokument().PrejmenujStranku(*m.Dokument().DesignovaStranka(0), QStringLiteral("Jina"));
     EXPECT_EQ(seznam->Model()->Jmeno(0), QStringLiteral("Jina"));
+}
+
+} // namespace
+
+namespace {
+
+// A rename is one call on the document: the page, the page list, the transition lines and the
+// changed state follow it; a page's file stays with the page.
+TEST_F(Dokument, ARenameIsOneCallThatEveryPlaceShowingTheNameFollows)
+{
+    const struct {
+        const char* nazev;
+        bool predloha;
+        const char* nove;
+        const char* ocekavane; // the page's name afterwards
+        bool prejmenovana;
+    } pripady[] = {
+        {"a new name", false, "Dotaz", "Dotaz", true},
+        {"the same name in another case", false, "otazka", "otazka", true},
+        {"the same name", false, "Otazka", "Otazka", false},
+        {"the master page", true, "Jina", "_Predloha", false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TfrmMain& m = SpustSTestem();
+        TDokumentTestu& d = m.Dokument();
+        auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+        ASSERT_NE(seznam, nullptr);
+        const int i = d.IndexStranky(QStringLiteral("Otazka"));
+        ASSERT_GE(i, 0);
+        TbaseStranka* stranka = p.predloha ? d.Predloha()->Stranka.get() : d.Stranka(i).Stranka.get();
+        const QString soubor = d.Stranka(i).SouborStranky();
+        const QString radekSouboru = seznam->Model()->index(i, 1).data().toString();
+        ASSERT_FALSE(soubor.isEmpty());
+        d.NastavPrechody({QStringLiteral("0,0,S,Otazka,-1,-1"), QStringLiteral("1,0,K,Otazka,0,0")},
+                         d.PocetSloupcuPrechodu(), d.PocetRadkuPrechodu());
+        d.OznacUlozeny();
+        QSignalSpy prejmenovani(&d, &TDokumentTestu::StrankaPrejmenovana);
+
+        d.PrejmenujStranku(*stranka, QString::fromUtf8(p.nove));
+
+        const QString jmeno = QString::fromUtf8(p.ocekavane);
+        const QString jmenoStranky = p.prejmenovana ? jmeno : QStringLiteral("Otazka");
+        EXPECT_EQ(stranka->Name(), jmeno);
+        EXPECT_EQ(prejmenovani.size(), p.prejmenovana ? 1 : 0);
+        EXPECT_EQ(d.JeZmenen(), p.prejmenovana);
+        EXPECT_EQ(d.JmenoStranky(i), jmenoStranky);
+        EXPECT_EQ(seznam->Model()->Jmeno(i), jmenoStranky);
+        EXPECT_EQ(d.NajdiDesignovouStranku(jmenoStranky), d.DesignovaStranka(i));
+        // The page's file is the page's whatever its name.
+        EXPECT_EQ(d.Stranka(i).SouborStranky(), soubor);
+        EXPECT_EQ(seznam->Model()->index(i, 1).data().toString(), radekSouboru);
+        // Page lines follow; an end line names a transition, not the page.
+        EXPECT_EQ(d.Prechody(), (QStringList{QStringLiteral("0,0,S,") + jmenoStranky + QStringLiteral(",-1,-1"),
+                                             QStringLiteral("1,0,K,Otazka,0,0")}));
+        OknoEditoru::TearDown();
+    }
 }
 
 } // namespace

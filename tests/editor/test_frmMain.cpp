@@ -9,6 +9,7 @@
 #include "NastrojovaOkna.h"
 #include "b_promenne.h"
 #include "b_stranka.h"
+#include "d_stranka.h"
 #include "frmMainAkce.h"
 #include "KontejnerTestu.h"
 #include "frmInfoPanelUnit.h"
@@ -782,8 +783,7 @@ TEST_F(MainWindowTest, RenamingAPageRewritesItsPageAndReturnLines)
     d.NastavPrechody({QStringLiteral("3,0,S,A,-1,-1"), QStringLiteral("5,1,N,A,-1,-1"), QStringLiteral("4,0,K,A,-1,-1"),
                       QStringLiteral("6,0,S,a,-1,-1")},
                      d.PocetSloupcuPrechodu(), d.PocetRadkuPrechodu());
-    a->SetName(QStringLiteral("B"));
-    d.PrejmenovanaStranka(QStringLiteral("A"), QStringLiteral("B"));
+    d.PrejmenujStranku(*a, QStringLiteral("B"));
     EXPECT_EQ(d.JmenoStranky(0), QStringLiteral("B"));
     EXPECT_EQ(d.IndexStranky(QStringLiteral("b")), 0);
     // Lines of pages and returns that name the page exactly follow; others stay.

@@ -116,9 +116,12 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     ASSERT_EQ(p->PouzitZPredlohy, 16);
     // What the template is written without, and what stays on the page afterwards.
     p->SetFormPosition(fpTopRight);
-    p->MaHesloEditace = true;
-    p->HesloEditace = QStringLiteral("sol$digest");
-    p->NastavZmenena(false);
+    // A protected test saved page by page gives its pages its password.
+    m.Kontejner().NastavHesloTestu(true, QStringLiteral("heslo"));
+    ASSERT_TRUE(m.Kontejner().UlozTest(false));
+    ASSERT_TRUE(m.Dokument().Stranka(0).MaHesloEditace());
+    const QString heslo = m.Dokument().Stranka(0).HesloEditace();
+    ASSERT_FALSE(p->Zmenena);
     Aktivuj(p);
 
     Ridic ridic;
@@ -134,8 +137,8 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
     EXPECT_EQ(p->PouzitZPredlohy, 16);
     EXPECT_EQ(p->FormPosition(), fpTopRight);
-    EXPECT_TRUE(p->MaHesloEditace);
-    EXPECT_EQ(p->HesloEditace, QStringLiteral("sol$digest"));
+    EXPECT_TRUE(m.Dokument().Stranka(0).MaHesloEditace());
+    EXPECT_EQ(m.Dokument().Stranka(0).HesloEditace(), heslo);
     EXPECT_FALSE(p->Zmenena);
     EXPECT_EQ(obsah(sablona(QStringLiteral("Uvod test"), ".txt")), StringToCp1250(QStringLiteral("Uvod test;Úvody;;\r\nab c\r\n")));
     QImage nahled(sablona(QStringLiteral("Uvod test"), ".bmp"));
@@ -165,7 +168,7 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     EXPECT_TRUE(m.Dokument().JeZmenen());
     EXPECT_EQ(q->PouzitZPredlohy, 0);
     EXPECT_EQ(q->FormPosition(), fpCustom);
-    EXPECT_FALSE(q->MaHesloEditace);
+    EXPECT_FALSE(m.Dokument().NajdiStranku(q)->MaHesloEditace());
 
     // Apart from its name, caption, comment line and place, the page is the one saved: written
     // as a template again it gives the same bytes.

@@ -42,9 +42,8 @@ struct SeznamStranek {
             Stranky.push_back(std::make_unique<TdesignStranka>(Editor));
             const QString jmeno(QChar(u'A' + i));
             Stranky.back()->SetName(jmeno);
-            Stranky.back()->SouborStranky = QStringLiteral("str\\") + jmeno + QStringLiteral(".str");
             Stranky.back()->NastavZmenena(false);
-            Editor.PujcStranku(Stranky.back().get());
+            Editor.PujcStranku(Stranky.back().get(), QStringLiteral("str\\") + jmeno + QStringLiteral(".str"));
         }
         Editor.Dokument().OznacUlozeny();
         Okno = std::make_unique<TfrmSeznamStranek>(Editor);
@@ -97,7 +96,7 @@ TEST(SeznamStranek, RowsFollowThePagesTheirVisibilityAndTheActivePage)
     ASSERT_EQ(s.Radky(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     // The page's file as a path of this system, not as the test stores it.
     EXPECT_EQ(m.index(2, 1).data().toString(), QStringLiteral("str/C.str"));
-    EXPECT_EQ(s.Stranky[2]->SouborStranky, QStringLiteral("str\\C.str"));
+    EXPECT_EQ(s.Editor.Dokument().Stranka(2).SouborStranky(), QStringLiteral("str\\C.str"));
     EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), U("Stránka"));
     EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), U("Soubor"));
     EXPECT_FALSE(m.Viditelna(0));
@@ -195,8 +194,7 @@ TEST(SeznamStranek, APageAddedOrRemovedIsOneRowOtherChangesRefillTheList)
         case Zmena::Pridana:
             s.Stranky.push_back(std::make_unique<TdesignStranka>(s.Editor));
             s.Stranky.back()->SetName(QStringLiteral("F"));
-            s.Stranky.back()->SouborStranky = QStringLiteral("str\\F.str");
-            s.Editor.PujcStranku(s.Stranky.back().get());
+            s.Editor.PujcStranku(s.Stranky.back().get(), QStringLiteral("str\\F.str"));
             break;
         case Zmena::Odebrana:
             (void)s.Editor.Dokument().OdeberStranku(s.Stranky[static_cast<size_t>(p.stranka)].get()).release();

@@ -244,8 +244,7 @@ TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqu
     // Renamed as the page dialog renames it: the list entry and the page lines follow.
     m.Dokument().NastavPrechody({QStringLiteral("0,0,S,Stranka2,-1,-1"), QStringLiteral("1,0,K,Stranka2,0,0")}, m.Dokument().PocetSloupcuPrechodu(),
         m.Dokument().PocetRadkuPrechodu());
-    nova->SetName(QStringLiteral("Otazka"));
-    m.Dokument().PrejmenovanaStranka(QStringLiteral("Stranka2"), QStringLiteral("Otazka"));
+    m.Dokument().PrejmenujStranku(*nova, QStringLiteral("Otazka"));
     EXPECT_EQ(jmenaVSeznamu(m), (QStringList{"Stranka1", "Otazka"}));
     EXPECT_EQ(m.Dokument().Prechody(), (QStringList{"0,0,S,Otazka,-1,-1", "1,0,K,Stranka2,0,0"}));
     EXPECT_EQ(m.Kontejner().NajdiStranku(QStringLiteral("otazka"))->Stranka.get(), nova);
@@ -404,8 +403,7 @@ TEST_F(Stranky, NewPageNamesSkipNamesTakenInAnyCase)
 {
     TfrmMain& m = Spust();
     TdesignStranka* druha = m.NovaPrazdnaStranka();
-    druha->SetName(QStringLiteral("stranka2"));
-    m.Dokument().PrejmenovanaStranka(QStringLiteral("Stranka2"), QStringLiteral("stranka2"));
+    m.Dokument().PrejmenujStranku(*druha, QStringLiteral("stranka2"));
     // "Stranka" counts only as written: stranka2 is not counted, yet Stranka2 would clash.
     EXPECT_EQ(m.DalsiVolneJmenoStranky(), QStringLiteral("Stranka3"));
     EXPECT_EQ(m.NovaPrazdnaStranka()->Name(), QStringLiteral("Stranka3"));

@@ -78,8 +78,8 @@ QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
     for (const char* jmeno : jmena) {
         stranky.push_back(std::make_unique<TdesignStranka>(editor));
         stranky.back()->SetName(QString::fromLatin1(jmeno));
-        stranky.back()->SouborStranky = QStringLiteral("str\\") + QString::fromLatin1(jmeno) + QStringLiteral(".str");
-        editor.PujcStranku(stranky.back().get());
+        editor.PujcStranku(stranky.back().get(),
+                           QStringLiteral("str\\") + QString::fromLatin1(jmeno) + QStringLiteral(".str"));
     }
     editor.AktivniStranka = stranky[1].get();
     for (int i : {0, 1, 3})
