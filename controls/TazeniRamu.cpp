@@ -1,5 +1,6 @@
 #include "TazeniRamu.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QList>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <memory>
 
@@ -58,7 +60,12 @@ bool ukazatelNaRamu(xcb_connection_t* c, const QWidget* okno, xcb_window_t podUk
 }
 
 // Looks at the pointer while a followed window is shown and notes where each press began.
-class TSledovani : public QObject {
+// The window system's own report of each press (a raw press of the input extension) is heard
+// too: the window manager keeps a press on a frame to itself, and on a loaded machine the look at
+// the pointer may come only after the button is let go, while the raw press stands in the event
+// stream before the move it made. During a drag of the frame the pointer stays on the frame, so
+// where it stands when the raw press is heard still tells whose frame was pressed.
+class TSledovani : public QObject, public QAbstractNativeEventFilter {
 public:
     static TSledovani& Ja()
     {
@@ -96,10 +103,51 @@ private:
     {
         m_casovac.setInterval(25);
         connect(&m_casovac, &QTimer::timeout, this, &TSledovani::podivejSe);
+        slysStisky();
     }
+    ~TSledovani() override
+    {
+        if (m_rozsireni != 0 && qApp)
+            qApp->removeNativeEventFilter(this);
+    }
+    // Asks the window system for the raw presses of every pointer.
+    void slysStisky()
+    {
+        xcb_connection_t* c = spojeni();
+        if (!c)
+            return;
+        const xcb_query_extension_reply_t* xi = xcb_get_extension_data(c, &xcb_input_id);
+        if (!xi || !xi->present)
+            return;
+        const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        struct {
+            xcb_input_event_mask_t hlavicka;
+            std::uint32_t maska;
+        } maska{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+        xcb_input_xi_select_events(c, obrazovka->root, 1, &maska.hlavicka);
+        xcb_flush(c);
+        m_rozsireni = xi->major_opcode;
+        qApp->installNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
+    {
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
+        if ((udalost->response_type & 0x7f) != XCB_GE_GENERIC)
+            return false;
+        const auto* obecna = static_cast<const xcb_ge_generic_event_t*>(zprava);
+        if (obecna->extension != m_rozsireni || obecna->event_type != XCB_INPUT_RAW_BUTTON_PRESS)
+            return false;
+        const auto* stisk = static_cast<const xcb_input_raw_button_press_event_t*>(zprava);
+        if (stisk->detail >= 1 && stisk->detail <= 3)
+            novyStisk();
+        return false;
+    }
+    // The pointer is looked at only where the window system reports no raw presses.
     void zapni()
     {
-        if (spojeni() && !m_casovac.isActive())
+        if (m_rozsireni == 0 && spojeni() && !m_casovac.isActive())
             m_casovac.start();
     }
     void podivejSe()
@@ -117,19 +165,38 @@ private:
         const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         Odpoved<xcb_query_pointer_reply_t> u(xcb_query_pointer_reply(c, xcb_query_pointer(c, obrazovka->root), nullptr));
         const bool drzi = u && (u->mask & kTlacitka);
-        if (drzi && !m_drzi) {
-            // A new press: on whose frame, if on any.
-            m_stisknuty = nullptr;
-            for (const QPointer<QWidget>& o : m_okna)
-                if (ukazatelNaRamu(c, o, u->child)) {
-                    m_stisknuty = o;
-                    break;
-                }
-        }
+        if (drzi && !m_drzi)
+            zjistiRam(c, u->child);
         m_drzi = drzi;
+    }
+    // A new press: on whose frame, if on any.
+    void zjistiRam(xcb_connection_t* c, xcb_window_t podUkazatelem)
+    {
+        m_stisknuty = nullptr;
+        m_okna.removeAll(nullptr);
+        for (const QPointer<QWidget>& o : m_okna)
+            if (ukazatelNaRamu(c, o, podUkazatelem)) {
+                m_stisknuty = o;
+                break;
+            }
+    }
+    // A raw press heard: judged now, whether or not the look at the pointer saw the button down.
+    void novyStisk()
+    {
+        xcb_connection_t* c = spojeni();
+        if (!c)
+            return;
+        const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        Odpoved<xcb_query_pointer_reply_t> u(xcb_query_pointer_reply(c, xcb_query_pointer(c, obrazovka->root), nullptr));
+        if (!u)
+            return;
+        zjistiRam(c, u->child);
+        // The look at the pointer takes this press as seen while the button stays down.
+        m_drzi = (u->mask & kTlacitka) != 0;
     }
 
     QTimer m_casovac;
+    std::uint8_t m_rozsireni = 0;
     QList<QPointer<QWidget>> m_okna;
     QPointer<QWidget> m_stisknuty;
     bool m_drzi = false;
