@@ -32,10 +32,3 @@ TJadroBezOkna::TJadroBezOkna()
 }
 
 TJadroBezOkna::~TJadroBezOkna() = default;
-
-TdesignStranka* TJadroBezOkna::NajdiStranku(const QString& jmeno) const
-{
-    if (jmeno.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) == 0)
-        return m_dokument->DesignovaPredloha();
-    return m_dokument->NajdiDesignovouStranku(jmeno);
-}

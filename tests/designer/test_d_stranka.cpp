@@ -679,7 +679,7 @@ TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
     EXPECT_FALSE(page.Zmenena);
     EXPECT_EQ(page.Vlastni.Left, 5);
     EXPECT_EQ(designfix::Zapis(page), pred);
-    EXPECT_FALSE(editor.Volani.contains(QStringLiteral("UpdateSeznamStranek")));
+    EXPECT_TRUE(editor.Volani.isEmpty()) << editor.Volani.join(u',').toStdString();
 }
 
 // The page's "Pořadí komponent" (pop-up menu and main menu alike) shows the focusable components
