@@ -13,11 +13,11 @@ public:
     std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) override;
     void Zapis(const TbaseStranka&, TqxWriter&, bool, const QString&) override {}
     bool Zmenena(const TbaseStranka& stranka) const override;
-    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
     void PouzijPredlohu(TbaseStranka&, TbaseStranka*) override {}
     QStringList DruhyKomponent(const TbaseStranka&) const override { return {}; }
 
 protected:
+    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
     EditorContext& m_jadro;
 };
 
