@@ -200,7 +200,7 @@ void EditorStep(benchmark::State& state, bool jedenSoubor, Krok krok, int zmenen
             state.PauseTiming();
             t.Otevri(soubor);
             for (int i = 0; i < t.kontejner.PocetStranek() && (zmenenych < 0 || i < zmenenych); ++i)
-                t.stranky.NastavZmenena(*t.kontejner.Stranka(i).Stranka, true);
+                t.kontejner.OznacStrankuZmenenou(*t.kontejner.Stranka(i).Stranka);
             state.ResumeTiming();
             t.kontejner.UlozTest(false);
             state.PauseTiming();
@@ -272,7 +272,7 @@ void EditorOpensAndSaves(benchmark::State& state, const QString& soubor, int zme
             state.SkipWithError("the test did not open");
         // The pages the author edited are written anew.
         for (int i = 0; i < zmenenych && i < kontejner.PocetStranek(); ++i)
-            stranky.NastavZmenena(*kontejner.Stranka(i).Stranka, true);
+            kontejner.OznacStrankuZmenenou(*kontejner.Stranka(i).Stranka);
         kontejner.UlozTest(false);
         kontejner.ZavriTestBezDotazu();
     }

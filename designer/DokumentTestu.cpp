@@ -224,7 +224,7 @@ TStrankaTestu& TDokumentTestu::PridejNovouStranku()
     auto s = std::make_unique<TStrankaTestu>();
     s->Stranka = m_strankyRozhrani.Vytvor(jmeno, false);
     s->Stranka->SetCaption(jmeno);
-    m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
+    OznacStrankuZmenenou(*s->Stranka);
     TStrankaTestu& pridana = pridej(std::move(s));
     OznacZmenu();
     return pridana;
@@ -399,6 +399,21 @@ bool TDokumentTestu::JeZmenen() const
         if (m_strankyRozhrani.Zmenena(*s->Stranka))
             return true;
     return false;
+}
+
+void TDokumentTestu::OznacStrankuZmenenou(TbaseStranka& stranka)
+{
+    m_strankyRozhrani.NastavZmenena(stranka, true);
+}
+
+void TDokumentTestu::StrankaUlozena(TbaseStranka& stranka)
+{
+    m_strankyRozhrani.NastavZmenena(stranka, false);
+}
+
+void TStrankyKontejneru::nastavPriznakStranky(TdesignStranka& stranka, bool zmenena)
+{
+    stranka.nastavZmenena(zmenena);
 }
 
 void TDokumentTestu::OznacZmenu()

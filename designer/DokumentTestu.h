@@ -35,12 +35,19 @@ public:
     virtual std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) = 0;
     // Writes the page's whole record; the master page's without its head.
     virtual void Zapis(const TbaseStranka& stranka, TqxWriter& writer, bool maHeslo, const QString& heslo) = 0;
+    // The page changed since it was read or last saved.
     virtual bool Zmenena(const TbaseStranka& stranka) const = 0;
-    virtual void NastavZmenena(TbaseStranka& stranka, bool zmenena) = 0;
     // The page takes over what its master-page flags name of the master page (none: nothing).
     virtual void PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* predloha) = 0;
     // Kinds of the components on a page (record tags: "btn", "bud", ...).
     virtual QStringList DruhyKomponent(const TbaseStranka& stranka) const = 0;
+
+protected:
+    // Only the document sets a page's flag (OznacStrankuZmenenou, StrankaUlozena).
+    friend class TDokumentTestu;
+    virtual void NastavZmenena(TbaseStranka& stranka, bool zmenena) = 0;
+    // A design page's flag, which is private to the page.
+    static void nastavPriznakStranky(TdesignStranka& stranka, bool zmenena);
 };
 
 // One page of the test with what the document keeps of it. The page file and the page's
@@ -140,6 +147,17 @@ public:
     // Makes the master page (a new one in place of the one there is) or removes it.
     TStrankaTestu& VytvorPredlohu();
     void ZrusPredlohu();
+
+    // ---- a page's own changed flag ----
+    // Only the author's edits mark a page changed (a component placed, deleted, moved or edited,
+    // the page moved or resized by the author or its properties set, a paste, the wizard's or a
+    // template's page); reading a page, showing or hiding it and the window manager placing it
+    // do not. Any page's flag makes the test changed (JeZmenen).
+    void OznacStrankuZmenenou(TbaseStranka& stranka);
+    // What the page holds is what its file holds: written, or nothing to lose (the first page
+    // of a new test).
+    void StrankaUlozena(TbaseStranka& stranka);
+    bool StrankaZmenena(const TbaseStranka& stranka) const { return m_strankyRozhrani.Zmenena(stranka); }
 
     // ---- the test as a whole ----
     bool TestOtevren() const { return m_otevren; }

@@ -85,8 +85,8 @@ public:
     int AktualizacePrechoduX = -1, AktualizacePrechoduY = -1;
 
     // ---- The editor's state ----
-    std::uint8_t RezimEditoru = reZadny;          // change through NastavRezim
-    std::uint8_t UrovenOvladani = uoStandard;     // change through NastavUrovenOvladani
+    std::uint8_t RezimEditoru = reZadny;          // the main window changes it (NastavRezim)
+    std::uint8_t UrovenOvladani = uoStandard;     // the main window changes it (NastavUrovenOvladani)
     // The launcher of the editor (owned by the main window).
     TTestLauncher* TestLauncher = nullptr;
 
@@ -96,46 +96,17 @@ public:
     // The open test: its pages, master page, transitions, file, password, open and changed.
     virtual TDokumentTestu& Dokument() const = 0;
 
-    // ---- Tool windows ----
-    // The tool window, created on first use (cast it to its class: TfrmKontrolaTestu, ...).
-    virtual QWidget* NastrojoveOkno(TNastrojoveOkno okno) = 0;
-    // Shown: the window exists and is visible.
-    virtual bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const = 0;
-    // Shows (true) or closes (false) the window, then updates the actions that follow it.
-    virtual void ZobrazNastrojoveOkno(TNastrojoveOkno okno, bool zobrazit) = 0;
+    // ---- Services ----
     // A tool window shown or hidden by itself: the ticks and buttons that follow it catch up.
     virtual void UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno okno) = 0;
-
-    QWidget* InfoPanel() { return NastrojoveOkno(noInfoPanel); }
-    QWidget* SeznamStranek() { return NastrojoveOkno(noSeznamStranek); }
-    QWidget* KontrolaTestu() { return NastrojoveOkno(noKontrolaTestu); }
-    QWidget* SeznamPromennych() { return NastrojoveOkno(noSeznamPromennych); }
-    QWidget* EditacePrechodu() { return NastrojoveOkno(noEditacePrechodu); }
-    bool JeZobrazenaKontrolaTestu() const { return JeZobrazenoNastrojoveOkno(noKontrolaTestu); }
-    bool JeZobrazenSeznamPromennych() const { return JeZobrazenoNastrojoveOkno(noSeznamPromennych); }
-    bool JeZobrazenaEditacePrechodu() const { return JeZobrazenoNastrojoveOkno(noEditacePrechodu); }
-    void ZobrazKontroluTestu(bool zobrazit) { ZobrazNastrojoveOkno(noKontrolaTestu, zobrazit); }
-    void ZobrazSeznamPromennych(bool zobrazit) { ZobrazNastrojoveOkno(noSeznamPromennych, zobrazit); }
-    void ZobrazEditaciPrechodu(bool zobrazit) { ZobrazNastrojoveOkno(noEditacePrechodu, zobrazit); }
-    void UpdateZobrazeniKontrolyTestu() { UpdateZobrazeniNastrojovehoOkna(noKontrolaTestu); }
-    void UpdateZobrazeniSeznamuPromennych() { UpdateZobrazeniNastrojovehoOkna(noSeznamPromennych); }
     void UpdateZobrazeniPrechodu() { UpdateZobrazeniNastrojovehoOkna(noEditacePrechodu); }
-    void UpdateZobrazeniSeznamuStranek() { UpdateZobrazeniNastrojovehoOkna(noSeznamStranek); }
 
-    // ---- Services ----
-    // Switches the editor mode (leave the current one, enter the new one).
-    virtual void NastavRezim(std::uint8_t rezim) = 0;
-    virtual void NastavUrovenOvladani(std::uint8_t uroven) = 0;
-
-    // The design page of that name (the master page under "_Predloha"); none when missing.
-    virtual TdesignStranka* NajdiStranku(const QString& jmeno) const = 0;
     // A name a page may take; false with the message to show otherwise.
     virtual bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const = 0;
     // The page-end and page-call transition names of a page ("_Predloha" = the master page).
     virtual void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce,
                                            QStringList& volani) const = 0;
-    virtual int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const = 0;
-    virtual bool PredlohaMaTlacitkoNeboBudik() const = 0;
+    // The page list shows or hides a page.
     virtual void ZobrazStranku(const QString& jmeno) = 0;
     virtual void SchovejStranku(const QString& jmeno) = 0;
     // Jumps to a page (switching to page or master-page editing) and selects a component on it.
@@ -145,24 +116,15 @@ public:
     // The palette returns to the arrow (after a component was placed).
     virtual void VratPaletuNaSipku() = 0;
 
-    // The page list: refill it, mark the active page, a page was shown or hidden.
-    virtual void UpdateSeznamStranek() = 0;
+    // The page list: mark the active page, a page was shown or hidden.
     virtual void UpdateVybranouStrankuVSeznamu() = 0;
     virtual void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) = 0;
     // One field of the info panel: 0 active page, 1 selected component, 2 mouse X, 3 mouse Y,
     // 4 page state, 5 master page.
     virtual void NastavInformaci(int pole, const QString& text) = 0;
 
-    // The modal transition editor; the same opened at a cell; the read-only viewer.
-    virtual void EditujPrechody() = 0;
+    // The modal transition editor opened at a cell.
     virtual void EditujPrechodyNaPolicku(int sloupec, int radek) = 0;
-    virtual void ZobrazPrechody() = 0;
-
-    // Frees everything of the test without asking.
-    virtual void ZavriTestBezDotazu() = 0;
-
-    // Opens the help page of a help context; says so plainly when the help file is missing.
-    virtual void ZobrazNapovedu(int kontext) = 0;
 
     // The main window's Cut, Copy, Paste, a separator (nullptr) and Delete, which the design
     // pages' pop-up menus offer under "Úpravy"; none until the main window gives them.

@@ -17,13 +17,13 @@ std::unique_ptr<TbaseStranka> TStrankyJadra::Vytvor(const QString& jmeno, bool p
 bool TStrankyJadra::Zmenena(const TbaseStranka& stranka) const
 {
     const auto* s = qobject_cast<const TdesignStranka*>(&stranka);
-    return s && s->Zmenena;
+    return s && s->Zmenena();
 }
 
 void TStrankyJadra::NastavZmenena(TbaseStranka& stranka, bool zmenena)
 {
     if (auto* s = qobject_cast<TdesignStranka*>(&stranka))
-        s->NastavZmenena(zmenena);
+        nastavPriznakStranky(*s, zmenena);
 }
 
 TJadroBezOkna::TJadroBezOkna()
@@ -32,10 +32,3 @@ TJadroBezOkna::TJadroBezOkna()
 }
 
 TJadroBezOkna::~TJadroBezOkna() = default;
-
-TdesignStranka* TJadroBezOkna::NajdiStranku(const QString& jmeno) const
-{
-    if (jmeno.compare(QStringLiteral("_Predloha"), Qt::CaseInsensitive) == 0)
-        return m_dokument->DesignovaPredloha();
-    return m_dokument->NajdiDesignovouStranku(jmeno);
-}

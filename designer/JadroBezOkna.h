@@ -13,11 +13,11 @@ public:
     std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) override;
     void Zapis(const TbaseStranka&, TqxWriter&, bool, const QString&) override {}
     bool Zmenena(const TbaseStranka& stranka) const override;
-    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
     void PouzijPredlohu(TbaseStranka&, TbaseStranka*) override {}
     QStringList DruhyKomponent(const TbaseStranka&) const override { return {}; }
 
 protected:
+    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
     EditorContext& m_jadro;
 };
 
@@ -28,13 +28,7 @@ public:
 
     TDokumentTestu& Dokument() const override { return *m_dokument; }
 
-    QWidget* NastrojoveOkno(TNastrojoveOkno) override { return nullptr; }
-    bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno) const override { return false; }
-    void ZobrazNastrojoveOkno(TNastrojoveOkno, bool) override {}
     void UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno) override {}
-    void NastavRezim(std::uint8_t rezim) override { RezimEditoru = rezim; }
-    void NastavUrovenOvladani(std::uint8_t uroven) override { UrovenOvladani = uroven; }
-    TdesignStranka* NajdiStranku(const QString& jmeno) const override;
     bool JePlatneJmenoStranky(const QString&, QString& zprava) const override
     {
         zprava.clear();
@@ -45,22 +39,15 @@ public:
         konce.clear();
         volani.clear();
     }
-    int PocetKoncuAVolaniStranky(const QString&) const override { return 0; }
-    bool PredlohaMaTlacitkoNeboBudik() const override { return false; }
     void ZobrazStranku(const QString&) override {}
     void SchovejStranku(const QString&) override {}
     void PrepniNaStrankuAKomponentu(const QString&, const QString&) override {}
     void ZobrazNahledStranky(const QString&, int, int) override {}
     void VratPaletuNaSipku() override {}
-    void UpdateSeznamStranek() override {}
     void UpdateVybranouStrankuVSeznamu() override {}
     void UpdateViditelnostStranky(TdesignStranka*, bool) override {}
     void NastavInformaci(int, const QString&) override {}
-    void EditujPrechody() override {}
     void EditujPrechodyNaPolicku(int, int) override {}
-    void ZobrazPrechody() override {}
-    void ZavriTestBezDotazu() override {}
-    void ZobrazNapovedu(int) override {}
 
 private:
     std::unique_ptr<TStrankyKontejneru> m_stranky;

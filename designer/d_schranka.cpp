@@ -210,5 +210,5 @@ void VlozKomponentu(TdesignStranka& stranka)
         stranka.update();
     }
     stranka.Selector->SelectControl(komponenta);
-    stranka.NastavZmenena(true);
+    stranka.Jadro().Dokument().OznacStrankuZmenenou(stranka);
 }

@@ -185,7 +185,7 @@ QPoint TSelector::clamp(const QPoint& p) const
 
 void TSelector::startResize(std::uint8_t mode, int x, int y)
 {
-    m_page->NastavZmenena(true);
+    m_page->Jadro().Dokument().OznacStrankuZmenenou(*m_page);
     m_mode = mode;
     const int L = m_selection.left(), T = m_selection.top(), R = m_selection.right(), B = m_selection.bottom();
     m_dx = movesRight(mode) ? R - x : movesLeft(mode) ? L - x : 0;
@@ -210,7 +210,7 @@ void TSelector::startResize(std::uint8_t mode, int x, int y)
 
 void TSelector::place(int x, int y)
 {
-    m_page->NastavZmenena(true);
+    m_page->Jadro().Dokument().OznacStrankuZmenenou(*m_page);
     const QString zaklad = m_page->DejVkladanouKomponentu();
     const TDruhKomponenty druh = DruhPodleZakladnihoJmena(zaklad);
     QWidget* c = VytvorDesignKomponentu(druh, m_page);
@@ -268,7 +268,7 @@ void TSelector::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
                p.y() < m_selection.bottom();
     };
     if (SelectedControl && inSelection()) {
-        m_page->NastavZmenena(true);
+        m_page->Jadro().Dokument().OznacStrankuZmenenou(*m_page);
         m_mode = smPresun;
         m_dx = m_selection.left() - x;
         m_dy = m_selection.top() - y;

@@ -119,15 +119,15 @@ TdesignStranka::TMenuStranky& TdesignStranka::menu()
     };
     akce(m.ZarovnatKeMrizce, QStringLiteral("Action_ZarovnatKeMrizce"), Texty::sZarovnatKeMrizce, [this] {
         Selector->AlignSelectedToGrid();
-        NastavZmenena(true);
+        oznacZmenu();
     });
     akce(m.PrenestDozadu, QStringLiteral("Action_PrenestDozadu"), Texty::sPrenestDozadu, [this] {
         Selector->SendSelectedToBack();
-        NastavZmenena(true);
+        oznacZmenu();
     });
     akce(m.PrenestDopredu, QStringLiteral("Action_PrenestDopredu"), Texty::sPrenestDopredu, [this] {
         Selector->BringSelectedToFront();
-        NastavZmenena(true);
+        oznacZmenu();
     });
     m.Menu->addSeparator();
     m.Menu->addAction(m_akceVlastnostiKomponenty);
@@ -216,13 +216,13 @@ void TdesignStranka::NactiStranku(TqxReader& reader)
     prizpusobSelektor();
     update();
     PosledniKlientskaOblast = rect();
-    NastavZmenena(false);
+    nastavZmenena(false);
 }
 
 void TdesignStranka::UlozStranku(TqxWriter& writer)
 {
     ZapisZaznam(writer, false, QString(), [this](TqxWriter& w) { ZapisKomponenty(w); });
-    NastavZmenena(false);
+    m_jadro.Dokument().StrankaUlozena(*this);
 }
 
 void TdesignStranka::ZapisKomponenty(TqxWriter& writer) const
@@ -231,13 +231,20 @@ void TdesignStranka::ZapisKomponenty(TqxWriter& writer) const
         WriteDesignComponent(writer, child);
 }
 
-void TdesignStranka::NastavZmenena(bool zmenena)
+void TdesignStranka::nastavZmenena(bool zmenena)
 {
-    const bool obrat = Zmenena != zmenena;
-    Zmenena = zmenena;
-    m_jadro.NastavInformaci(4, zmenena ? Texty::sStrankaZmenena : Texty::sStrankaNezmenena);
+    const bool obrat = m_zmenena != zmenena;
+    m_zmenena = zmenena;
+    ohlasPriznak();
     if (obrat)
         emit ZmenaPriznaku(zmenena);
+}
+
+void TdesignStranka::oznacZmenu() { m_jadro.Dokument().OznacStrankuZmenenou(*this); }
+
+void TdesignStranka::ohlasPriznak() const
+{
+    m_jadro.NastavInformaci(4, m_zmenena ? Texty::sStrankaZmenena : Texty::sStrankaNezmenena);
 }
 
 void TdesignStranka::VytvorNahled(QPixmap& obrazek, bool sKomponentamiPredlohy)
@@ -434,7 +441,7 @@ void TdesignStranka::SmazKomponentu()
             Selector->SelectControl(nullptr);
         delete vybrana;
     }
-    NastavZmenena(true);
+    oznacZmenu();
 }
 
 void TdesignStranka::VyjmiKomponentu() { ::VyjmiKomponentu(*this); }
@@ -453,7 +460,7 @@ void TdesignStranka::VlastnostiKomponenty()
         m_jadro.NastavInformaci(1, vybrana->objectName());
         Selector->InvalidateArea(oblast.left(), oblast.top(), oblast.left() + oblast.width(),
                                  oblast.top() + oblast.height());
-        NastavZmenena(true);
+        oznacZmenu();
     }
 }
 
@@ -471,7 +478,7 @@ int TdesignStranka::VlastnostiStranky()
     }
     const int vysledek = SpustDialogStranky();
     if (vysledek == mrOk) {
-        NastavZmenena(true);
+        oznacZmenu();
         Selector->SelectControl(Selector->SelectedControl);
         {
             TFormUpdateGuard guard(*this);
@@ -551,7 +558,7 @@ void TdesignStranka::PresunutiStranky()
         if (ShowDlgMsg(Texty::sPresunutaStrankaPodlePredlohy, dmkWarning, dmbAnoNe) == mrYes) {
             PouzitZPredlohy &= static_cast<std::uint8_t>(~mpPoziceAVelikost);
             SetFormPosition(fpCustom);
-            NastavZmenena(true);
+            oznacZmenu();
             Vlastni.Left = x();
             Vlastni.Top = y();
             Vlastni.FormPosition = fpCustom;
@@ -566,14 +573,14 @@ void TdesignStranka::PresunutiStranky()
     if (FormPosition() != fpCustom) {
         if (ShowDlgMsg(Texty::sPresunutaStrankaAutomaticky, dmkWarning, dmbAnoNe) == mrYes) {
             SetFormPosition(fpCustom);
-            NastavZmenena(true);
+            oznacZmenu();
         } else {
             TFormUpdateGuard guard(*this);
             ApplyFormPosition();
         }
         return;
     }
-    NastavZmenena(true);
+    oznacZmenu();
 }
 
 bool TdesignStranka::MuzeZmenitVelikost()
@@ -585,7 +592,7 @@ bool TdesignStranka::MuzeZmenitVelikost()
         if (ShowDlgMsg(Texty::sVelikostStrankyPodlePredlohy, dmkWarning, dmbAnoNe) == mrYes) {
             SetFormSize(fsCustom);
             PouzitZPredlohy &= static_cast<std::uint8_t>(~mpPoziceAVelikost);
-            NastavZmenena(true);
+            oznacZmenu();
             SetFormPosition(fpCustom);
             return true;
         }
@@ -595,7 +602,7 @@ bool TdesignStranka::MuzeZmenitVelikost()
     if (FormSize() == fsFullScreen) {
         if (ShowDlgMsg(Texty::sVelikostStrankyPresObrazovku, dmkWarning, dmbAnoNe) == mrYes) {
             SetFormSize(fsCustom);
-            NastavZmenena(true);
+            oznacZmenu();
             return true;
         }
         VratitRozmery = true;
@@ -755,7 +762,7 @@ void TdesignStranka::prijmiVelikost()
     prizpusobSelektor();
     if (rect() != PosledniKlientskaOblast) {
         PosledniKlientskaOblast = rect();
-        NastavZmenena(true);
+        oznacZmenu();
     }
     PosledniRozmery = geometry();
     TFormUpdateGuard guard(*this);
@@ -838,5 +845,5 @@ void TdesignStranka::aktivace()
             m_jadro.UpdateVybranouStrankuVSeznamu();
         m_jadro.NastavInformaci(1, Selector->SelectedControl ? Selector->SelectedControl->objectName() : QString());
     }
-    NastavZmenena(Zmenena);
+    ohlasPriznak();
 }

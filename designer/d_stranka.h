@@ -34,7 +34,9 @@ public:
     TSelector* Selector = nullptr;
     // Default base name of the kind the palette chose for the next click; empty: select mode.
     QString VkladanaKomponenta;
-    bool Zmenena = true;
+    // Changed since it was read or saved; only the test document changes it
+    // (OznacStrankuZmenenou, StrankaUlozena).
+    bool Zmenena() const { return m_zmenena; }
     // A page template under edit (cannot be closed).
     bool EditaceSablony = false;
     // The page property dialog is open: showing and hiding are not reported meanwhile.
@@ -63,8 +65,6 @@ public:
     // The component records in the page's child order (what the record holds after the look).
     void ZapisKomponenty(TqxWriter& writer) const;
 
-    // Stores the flag and reports it in the info panel; a flag that turns is announced.
-    void NastavZmenena(bool zmenena);
     void Obnov() { update(); }
     // The page painted into a picture, without grid dots or selection; master-page components
     // only when asked for.
@@ -162,6 +162,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The flag is set by the test document alone, through its pages' interface.
+    friend class TStrankyKontejneru;
+    bool m_zmenena = true;
+    // Stores the flag and reports it in the info panel; a flag that turns is announced.
+    void nastavZmenena(bool zmenena);
+    // The author's edit of this page: the document marks it changed.
+    void oznacZmenu();
+    // The info panel's page-state field shows the flag.
+    void ohlasPriznak() const;
+
     void seznamAkci(const QString& kod, QStringList& seznam) const;
     void aktivace();
     void prizpusobSelektor();

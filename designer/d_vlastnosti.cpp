@@ -99,5 +99,5 @@ int TdesignStranka::SpustDialogStranky()
 void TdesignStranka::PoradiKomponent()
 {
     TdlgPoradiKomponent dlg(VlastnikDialogu(this));
-    dlg.Zobraz(this, [this] { NastavZmenena(true); });
+    dlg.Zobraz(this, [this] { oznacZmenu(); });
 }

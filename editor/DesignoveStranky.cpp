@@ -40,13 +40,13 @@ void TDesignoveStranky::Zapis(const TbaseStranka& stranka, TqxWriter& writer, bo
 bool TDesignoveStranky::Zmenena(const TbaseStranka& stranka) const
 {
     const TdesignStranka* s = DesignovaStranka(&stranka);
-    return s && s->Zmenena;
+    return s && s->Zmenena();
 }
 
 void TDesignoveStranky::NastavZmenena(TbaseStranka& stranka, bool zmenena)
 {
     if (TdesignStranka* s = DesignovaStranka(&stranka))
-        s->NastavZmenena(zmenena);
+        nastavPriznakStranky(*s, zmenena);
 }
 
 void TDesignoveStranky::PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* predloha)

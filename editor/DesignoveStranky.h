@@ -18,9 +18,11 @@ public:
     // write that fails on the way leaves the page changed.
     void Zapis(const TbaseStranka& stranka, TqxWriter& writer, bool maHeslo, const QString& heslo) override;
     bool Zmenena(const TbaseStranka& stranka) const override;
-    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
     void PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* predloha) override;
     QStringList DruhyKomponent(const TbaseStranka& stranka) const override;
+
+protected:
+    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
 
 private:
     EditorContext& m_editor;

@@ -247,7 +247,7 @@ void TKontejnerTestu::NovyTest(bool sStrankou)
     if (Promenne().IndexOf(u"BODY") < 0)
         VytvorPromennouBody(Promenne());
     if (sStrankou)
-        m_strankyRozhrani.NastavZmenena(*PridejNovouStranku().Stranka, false);
+        StrankaUlozena(*PridejNovouStranku().Stranka);
     zrusPredlohu();
     NastavJmenoSouboru(QString());
     nastavHeslo(false, QString());
@@ -380,9 +380,9 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     }
 
     if (m_predloha)
-        m_strankyRozhrani.NastavZmenena(*m_predloha->Stranka, false);
+        StrankaUlozena(*m_predloha->Stranka);
     for (auto& s : m_stranky)
-        m_strankyRozhrani.NastavZmenena(*s->Stranka, false);
+        StrankaUlozena(*s->Stranka);
     OznacUlozeny();
     nastavOtevren(true);
 }
@@ -515,7 +515,7 @@ bool TKontejnerTestu::maVlastniSoubor(const TStrankaTestu& stranka) const
 void TKontejnerTestu::oznacUlozenou(TStrankaTestu& stranka)
 {
     TbaseStranka* s = stranka.Stranka.get();
-    AtomicWrite::AfterCommit([this, s] { m_strankyRozhrani.NastavZmenena(*s, false); });
+    AtomicWrite::AfterCommit([this, s] { StrankaUlozena(*s); });
 }
 
 void TKontejnerTestu::zapisStranku(const TStrankaTestu& stranka, TqxWriter& writer)
@@ -653,7 +653,7 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
     for (auto& s : m_stranky) {
         if (s->MaHesloEditace() != MaHesloEditace() || s->HesloEditace() != HesloEditace()) {
             nastavHesloStranky(*s, MaHesloEditace(), HesloEditace());
-            m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
+            OznacStrankuZmenenou(*s->Stranka);
         }
     }
     // Every page file is re-expressed against the new test file before any is written, so that
@@ -668,7 +668,7 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
     }
     NastavJmenoSouboru(novySoubor);
     for (auto& s : m_stranky) {
-        if (!m_strankyRozhrani.Zmenena(*s->Stranka) && maVlastniSoubor(*s))
+        if (!StrankaZmenena(*s->Stranka) && maVlastniSoubor(*s))
             continue;
         if (UlozStrankuDoSouboru(*s).isEmpty())
             return false;
@@ -711,7 +711,7 @@ void TKontejnerTestu::UlozHlavickuTestu(const QString& soubor)
         writer.FlushBuffer();
     });
     if (predloha)
-        AtomicWrite::AfterCommit([this, predloha] { m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false); });
+        AtomicWrite::AfterCommit([this, predloha] { StrankaUlozena(*predloha->Stranka); });
 }
 
 bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
@@ -738,10 +738,10 @@ bool TKontejnerTestu::UlozZabalenyTest(const QString& soubor)
     const QString jmeno = WinPath::ExtractFileName(soubor);
     for (auto& s : m_stranky) {
         nastavSouborStranky(*s, jmeno);
-        m_strankyRozhrani.NastavZmenena(*s->Stranka, false);
+        StrankaUlozena(*s->Stranka);
     }
     if (predloha)
-        m_strankyRozhrani.NastavZmenena(*predloha->Stranka, false);
+        StrankaUlozena(*predloha->Stranka);
     OznacUlozeny();
     return true;
 }
@@ -798,23 +798,29 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
 QString TKontejnerTestu::UlozStrankuJako(TStrankaTestu& stranka)
 {
     const QString soubor = stranka.SouborStranky();
-    const bool zmenena = m_strankyRozhrani.Zmenena(*stranka.Stranka);
+    const bool zmenena = StrankaZmenena(*stranka.Stranka);
     const bool testZmenen = JeZmenen();
+    // The page is left as it was: its old file, and changed when it was.
+    auto vrat = [&] {
+        nastavSouborStranky(stranka, soubor);
+        if (zmenena)
+            OznacStrankuZmenenou(*stranka.Stranka);
+        else
+            StrankaUlozena(*stranka.Stranka);
+    };
     nastavSouborStranky(stranka, QString());
     QString ulozeno;
     try {
         ulozeno = UlozStrankuDoSouboru(stranka);
     } catch (...) {
-        nastavSouborStranky(stranka, soubor);
-        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
+        vrat();
         throw;
     }
     if (!ulozeno.isEmpty()) {
         // The header must now name the new file.
         OznacZmenu();
     } else {
-        nastavSouborStranky(stranka, soubor);
-        m_strankyRozhrani.NastavZmenena(*stranka.Stranka, zmenena);
+        vrat();
         if (!testZmenen)
             OznacUlozeny();
     }
@@ -829,7 +835,7 @@ void TKontejnerTestu::SehrajDohromady()
     }
     QStringList jmena;
     for (const auto& s : m_stranky) {
-        if (m_strankyRozhrani.Zmenena(*s->Stranka) || !maVlastniSoubor(*s)) {
+        if (StrankaZmenena(*s->Stranka) || !maVlastniSoubor(*s)) {
             m_dialogy.Zprava(Texty::sPredSehranimUlozit, dmkInformation, dmbOK);
             return;
         }
@@ -844,7 +850,7 @@ void TKontejnerTestu::SehrajDohromady()
     const QString slozka = WinPath::ExtractFilePath(JmenoSouboru());
     for (auto& s : m_stranky) {
         nastavSouborStranky(*s, slozka + WinPath::ExtractFileName(s->SouborStranky()));
-        m_strankyRozhrani.NastavZmenena(*s->Stranka, true);
+        OznacStrankuZmenenou(*s->Stranka);
     }
     UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
 }
@@ -964,7 +970,7 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujPredUlozenimPoStrankach(
     std::vector<TStrankaTestu*> stranky;
     for (auto& s : m_stranky) {
         const bool hesloJine = s->MaHesloEditace() != MaHesloEditace() || s->HesloEditace() != HesloEditace();
-        if (!(hesloJine || m_strankyRozhrani.Zmenena(*s->Stranka)) || !maVlastniSoubor(*s))
+        if (!(hesloJine || StrankaZmenena(*s->Stranka)) || !maVlastniSoubor(*s))
             continue;
         QString absolutni;
         MakeAbsolutePath(starySoubor.isEmpty() ? novySoubor : starySoubor, s->SouborStranky(), absolutni);

@@ -32,7 +32,9 @@ public:
     std::unique_ptr<TbaseStranka> Vytvor(const QString& jmeno, bool predloha) override;
     void Zapis(const TbaseStranka& stranka, TqxWriter& writer, bool maHeslo, const QString& heslo) override;
     bool Zmenena(const TbaseStranka& stranka) const override;
-    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
     void PouzijPredlohu(TbaseStranka& stranka, TbaseStranka* predloha) override;
     QStringList DruhyKomponent(const TbaseStranka& stranka) const override;
+
+protected:
+    void NastavZmenena(TbaseStranka& stranka, bool zmenena) override;
 };

@@ -171,7 +171,7 @@ void TPruvodceTestem::prejmenuj(TdesignStranka& stranka, const QString& jmeno, c
 {
     stranka.SetCaption(titulek);
     m_editor.Dokument().PrejmenujStranku(stranka, jmeno);
-    stranka.NastavZmenena(true);
+    m_editor.Dokument().OznacStrankuZmenenou(stranka);
 }
 
 void TPruvodceTestem::odstranKomponentu(TdesignStranka& stranka, const QString& jmeno)

@@ -78,12 +78,13 @@ void UlozSablonuStranky(const QString& soubor, TdesignStranka& stranka)
         TdesignStranka& s;
         std::uint8_t predloha = s.PouzitZPredlohy;
         TFormPosition pozice = s.FormPosition();
-        bool zmenena = s.Zmenena;
+        bool zmenena = s.Zmenena();
         ~Obnova()
         {
             s.PouzitZPredlohy = predloha;
             s.SetFormPosition(pozice);
-            s.NastavZmenena(zmenena);
+            if (zmenena)
+                s.Jadro().Dokument().OznacStrankuZmenenou(s);
         }
     } obnova{stranka};
     stranka.PouzitZPredlohy = 0;

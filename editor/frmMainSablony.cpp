@@ -91,7 +91,7 @@ TdesignStranka* TfrmMain::VytvorStrankuPodleSablony(const QString& souborSbl)
         return nullptr;
     stranka->SetCaption(stranka->Name());
     umistiNovouStranku(*stranka);
-    stranka->NastavZmenena(true);
+    m_kontejner->OznacStrankuZmenenou(*stranka);
     m_kontejner->PridejStranku(std::move(nova));
     stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     stranka->show();
@@ -192,7 +192,7 @@ void TfrmMain::EditujSablonu(const QString& zaklad)
     DalsiStrankaX = PocatekNovychStranekX;
     DalsiStrankaY = PocatekNovychStranekY;
     umistiNovouStranku(*stranka);
-    stranka->NastavZmenena(true);
+    m_kontejner->OznacStrankuZmenenou(*stranka);
     stranka->EditaceSablony = true;
     stranka->PriNavratu = TdesignStranka::TNavrat::Aktivni;
     m_strankaSablony = std::move(nova);

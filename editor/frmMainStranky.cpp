@@ -114,7 +114,7 @@ void TfrmMain::poOtevreniTestu()
             TFormUpdateGuard guard(*predloha);
             predloha->hide();
         }
-        predloha->NastavZmenena(false);
+        m_kontejner->StrankaUlozena(*predloha);
     }
     for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
         TdesignStranka* s = m_kontejner->DesignovaStranka(i);
@@ -224,7 +224,7 @@ void TfrmMain::OdstranStrankuZTestu(const QString& jmeno)
     const QString& soubor = m_kontejner->JmenoSouboru();
     const QString pripona = WinPath::ExtractFileExt(soubor).toUpper();
     const bool seUklada = pripona == QLatin1String(".TST") || (soubor.isEmpty() && UrovenOvladani >= uoStandard);
-    if (stranka->Zmenena && seUklada &&
+    if (stranka->Zmenena() && seUklada &&
         ShowDlgMsg(Format(Texty::sStrankaNebylaUlozena, {jmeno}), dmkConfirmation, dmbAnoNe) == mrYes) {
         // A save that fails keeps the page: the author's work is never thrown away unsaved.
         try {

@@ -954,7 +954,7 @@ void TfrmMain::posunPocatekNovychStranek()
     for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
         TdesignStranka* s = m_kontejner->DesignovaStranka(i);
         const QPoint od = s ? s->pos() - stary : QPoint();
-        if (s && !s->Zmenena && od.x() == od.y() && od.x() >= 0 && PosunNoveStranky > 0 &&
+        if (s && !s->Zmenena() && od.x() == od.y() && od.x() >= 0 && PosunNoveStranky > 0 &&
             od.x() % PosunNoveStranky == 0) {
             TFormUpdateGuard guard(*s);
             SetFramePosition(s, s->pos() + posun);
@@ -971,7 +971,7 @@ bool TfrmMain::NovyTest(bool sStrankou)
     QPointer<TdesignStranka> prvni;
     if (sStrankou) {
         prvni = NovaPrazdnaStranka();
-        prvni->NastavZmenena(false);
+        m_kontejner->StrankaUlozena(*prvni);
     }
     // At start-up the window manager may not have framed and placed the main window yet: the
     // bottom of its frame, below which new pages start, is known only then. The test's first
@@ -983,7 +983,7 @@ bool TfrmMain::NovyTest(bool sStrankou)
             return;
         posunPocatekNovychStranek();
         cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY);
-        if (prvni && !prvni->Zmenena && prvni->isVisible() && prvni->frameGeometry().topLeft() != cekany) {
+        if (prvni && !prvni->Zmenena() && prvni->isVisible() && prvni->frameGeometry().topLeft() != cekany) {
             TFormUpdateGuard guard(*prvni);
             SetFramePosition(prvni, cekany);
         }

@@ -138,7 +138,8 @@ public:
     // False when the author chose "Storno" at the save question or the save did not succeed:
     // the test then stays open and the command that closed it ends.
     bool ZavriTest();
-    void ZavriTestBezDotazu() override;
+    // Frees everything of the test without asking.
+    void ZavriTestBezDotazu();
     // The test's pages, master page and file operations.
     TKontejnerTestu& Kontejner() { return *m_kontejner; }
     TDokumentTestu& Dokument() const override;
@@ -158,7 +159,7 @@ public:
 
     // ==== modes, control levels and running from the editor (frmMainRezimy.cpp) ====
     // Leaves the current mode (also when it is the new one), tells the page list, enters the new.
-    void NastavRezim(std::uint8_t rezim) override;
+    void NastavRezim(std::uint8_t rezim);
     static QString TitulekRezimu(std::uint8_t rezim);
     // The enter and leave routines of modes 1-5; each leave routine sets mode 0 first.
     void ZapniRezimEditaceStranek();
@@ -172,7 +173,7 @@ public:
     void ZapniRezimPruvodce();
     void VypniRezimPruvodce();
     void UpdateAkciPodleRezimu();
-    void NastavUrovenOvladani(std::uint8_t uroven) override;
+    void NastavUrovenOvladani(std::uint8_t uroven);
     // Runs the open test from its saved file inside the editor; returns when the run has ended.
     void SpustTest();
     // The save gate before a run: true when the file on disk is current (saved now if needed).
@@ -205,10 +206,24 @@ public:
     void NakresliIkonuUrovne();
 
     // ---- tool windows ----
-    QWidget* NastrojoveOkno(TNastrojoveOkno okno) override;
-    bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const override;
-    void ZobrazNastrojoveOkno(TNastrojoveOkno okno, bool zobrazit) override;
+    // The tool window, created on first use (cast it to its class: TfrmKontrolaTestu, ...).
+    QWidget* NastrojoveOkno(TNastrojoveOkno okno);
+    // Shown: the window exists and is visible.
+    bool JeZobrazenoNastrojoveOkno(TNastrojoveOkno okno) const;
+    // Shows (true) or closes (false) the window, then updates the actions that follow it.
+    void ZobrazNastrojoveOkno(TNastrojoveOkno okno, bool zobrazit);
     void UpdateZobrazeniNastrojovehoOkna(TNastrojoveOkno okno) override;
+    QWidget* InfoPanel() { return NastrojoveOkno(noInfoPanel); }
+    QWidget* SeznamStranek() { return NastrojoveOkno(noSeznamStranek); }
+    QWidget* KontrolaTestu() { return NastrojoveOkno(noKontrolaTestu); }
+    QWidget* SeznamPromennych() { return NastrojoveOkno(noSeznamPromennych); }
+    QWidget* EditacePrechodu() { return NastrojoveOkno(noEditacePrechodu); }
+    bool JeZobrazenaKontrolaTestu() const { return JeZobrazenoNastrojoveOkno(noKontrolaTestu); }
+    bool JeZobrazenSeznamPromennych() const { return JeZobrazenoNastrojoveOkno(noSeznamPromennych); }
+    bool JeZobrazenaEditacePrechodu() const { return JeZobrazenoNastrojoveOkno(noEditacePrechodu); }
+    void ZobrazKontroluTestu(bool zobrazit) { ZobrazNastrojoveOkno(noKontrolaTestu, zobrazit); }
+    void ZobrazSeznamPromennych(bool zobrazit) { ZobrazNastrojoveOkno(noSeznamPromennych, zobrazit); }
+    void ZobrazEditaciPrechodu(bool zobrazit) { ZobrazNastrojoveOkno(noEditacePrechodu, zobrazit); }
     // Whether the window exists (made and not yet freed).
     bool NastrojoveOknoExistuje(TNastrojoveOkno okno) const;
     // Hides and releases a tool window.
@@ -218,7 +233,8 @@ public:
     static void NastavVyrobuOkna(TNastrojoveOkno okno, TVyrobaOkna vyroba);
 
     // ==== pages, the master page and the palette (frmMainStranky.cpp) ====
-    TdesignStranka* NajdiStranku(const QString& jmeno) const override;
+    // The design page of that name (the master page under "_Predloha"); none when missing.
+    TdesignStranka* NajdiStranku(const QString& jmeno) const;
     bool JePlatneJmenoStranky(const QString& jmeno, QString& zprava) const override;
     QString DalsiVolneJmenoStranky() const;
     // Asks, then removes the page from the test (offering to save it first when it changed).
@@ -231,8 +247,8 @@ public:
     void UsporadejViditelneStranky();
     void ObnovStranky();
     void SeznamKoncuAVolaniStranky(const QString& jmenoStranky, QStringList& konce, QStringList& volani) const override;
-    int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const override;
-    bool PredlohaMaTlacitkoNeboBudik() const override;
+    int PocetKoncuAVolaniStranky(const QString& jmenoStranky) const;
+    bool PredlohaMaTlacitkoNeboBudik() const;
     void ZobrazStranku(const QString& jmeno) override;
     void SchovejStranku(const QString& jmeno) override;
     void PrepniNaStrankuAKomponentu(const QString& jmenoStranky, const QString& jmenoKomponenty) override;
@@ -247,7 +263,7 @@ public:
     void ZakazVsechnyKomponenty();
     // Master-page editing: only the kinds the master page takes (button and countdown at level 2).
     void PovolKomponentyPredlohy();
-    void UpdateSeznamStranek() override;
+    void UpdateSeznamStranek();
     void UpdateVybranouStrankuVSeznamu() override;
     void UpdateViditelnostStranky(TdesignStranka* stranka, bool zobrazena) override;
     // The page-list window when it exists; none is made for a refresh.
@@ -289,10 +305,11 @@ public:
     void NastavInformaci(int pole, const QString& text) override;
     // The variables window shows the variables again (a run's values, a new mode).
     void UpdateSeznamPromennych();
-    void EditujPrechody() override;
+    void EditujPrechody();
     void EditujPrechodyNaPolicku(int sloupec, int radek) override;
-    void ZobrazPrechody() override;
-    void ZobrazNapovedu(int kontext) override;
+    void ZobrazPrechody();
+    // Opens the help page of a help context; says so plainly when the help file is missing.
+    void ZobrazNapovedu(int kontext);
     QList<QAction*> AkceUprav() const override;
     TNapoveda& Napoveda() { return *m_napoveda; }
 

@@ -122,7 +122,7 @@ TEST(DesignRecords, ReadAndWrittenBackByteForByte)
         page.NastavPredlohu(c.master);
         designfix::ZnackaHesla heslo;
         designfix::Nacti(page, bytes, &heslo);
-        EXPECT_FALSE(page.Zmenena);
+        EXPECT_FALSE(page.Zmenena());
         EXPECT_EQ(designfix::Zapis(page, heslo), bytes) << fixtures::Idents(bytes).join(u' ').toStdString();
 
         // A second generation is the same again (nothing drifts through a save).
@@ -301,14 +301,14 @@ TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
     TdesignStranka page{editor};
     page.NastavVkladanouKomponentu(QStringLiteral("Napis"));
     page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);
-    page.NastavZmenena(false);
+    page.Jadro().Dokument().StrankaUlozena(page);
     // The label's dialog is closed with Storno.
     QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
     page.VlastnostiKomponenty();
-    EXPECT_FALSE(page.Zmenena) << "a dialog that did not end with OK leaves the page unchanged";
+    EXPECT_FALSE(page.Zmenena()) << "a dialog that did not end with OK leaves the page unchanged";
 }
 
 // The button's and the countdown's action lists are edited with the page they lie on: the

@@ -139,7 +139,7 @@ TEST_F(Schranka, EveryKindPastesAsItWasCopied)
         zdroj.KopirujKomponentu();
         ASSERT_TRUE(TqxClipboard::MaKomponentu()) << druh;
 
-        cil.NastavZmenena(false);
+        cil.Jadro().Dokument().StrankaUlozena(cil);
         cil.VlozKomponentu();
         QWidget* vlozena = cil.Selector->SelectedControl;
         ASSERT_NE(vlozena, nullptr) << druh;
@@ -149,7 +149,7 @@ TEST_F(Schranka, EveryKindPastesAsItWasCopied)
         EXPECT_EQ(vlozena->geometry(), k->geometry()) << druh;
         EXPECT_FALSE(vlozena->isHidden()) << druh;
         EXPECT_EQ(cil.children().last(), cil.Selector) << "the selector stays on top";
-        EXPECT_TRUE(cil.Zmenena);
+        EXPECT_TRUE(cil.Zmenena());
 
         // Its own page already has the name: the dialog proposes the kind's first free name.
         const QString navrh = zdroj.UnikatniJmenoKomponenty(ZakladniJmenoDruhu(DruhKomponenty(k)));
@@ -312,12 +312,12 @@ TEST_F(Schranka, DamagedOrForeignClipboardPastesNothing)
     for (const Pripad& p : pripady) {
         p.naplnit();
         zpravy.Messages.clear();
-        cil.NastavZmenena(false);
+        cil.Jadro().Dokument().StrankaUlozena(cil);
         cil.VlozKomponentu();
         EXPECT_EQ(zpravy.Messages, p.zpravy) << p.nazev;
         EXPECT_TRUE(komponenty(cil).isEmpty()) << p.nazev;
         EXPECT_EQ(cil.Selector->SelectedControl, nullptr) << p.nazev;
-        EXPECT_FALSE(cil.Zmenena) << p.nazev;
+        EXPECT_FALSE(cil.Zmenena()) << p.nazev;
         EXPECT_EQ(zaznamyKomponent(cil), pred) << p.nazev;
     }
 }
@@ -335,7 +335,7 @@ TEST_F(Schranka, CutMovesAndTheLastCopyWins)
     zdroj.Selector->SelectControl(napis);
     zdroj.VyjmiKomponentu();
     EXPECT_EQ(zdroj.findChild<QWidget*>(QStringLiteral("Napis1")), nullptr);
-    EXPECT_TRUE(zdroj.Zmenena);
+    EXPECT_TRUE(zdroj.Zmenena());
 
     cil.VlozKomponentu();
     ASSERT_EQ(komponenty(cil).size(), 1);

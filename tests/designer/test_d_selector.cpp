@@ -27,7 +27,7 @@ struct Navrh {
         page.show();
         QApplication::processEvents(); // the window system's activation lands now, not mid-test
         editor.AktivniStranka = &page;
-        page.NastavZmenena(false);
+        page.Jadro().Dokument().StrankaUlozena(page);
     }
     // Places a kind at the point as the palette and a click do.
     QWidget* poloz(const QString& zaklad, QPoint bod)
@@ -65,7 +65,7 @@ TEST(Selector, PlacesEveryKindOfThePalette)
     for (const auto& [zaklad, druh] : table) {
         SCOPED_TRACE(zaklad);
         n.editor.Volani.clear();
-        n.page.NastavZmenena(false);
+        n.page.Jadro().Dokument().StrankaUlozena(n.page);
         QWidget* c = n.poloz(QLatin1String(zaklad), QPoint(13, 27));
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(DruhKomponenty(c), druh);
@@ -74,7 +74,7 @@ TEST(Selector, PlacesEveryKindOfThePalette)
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(n.page.Selector->Mode(), smNic);
         EXPECT_EQ(n.page.children().last(), n.page.Selector) << "the overlay stays on top";
-        EXPECT_TRUE(n.page.Zmenena);
+        EXPECT_TRUE(n.page.Zmenena());
         EXPECT_EQ(n.editor.Volani, QStringList{QStringLiteral("VratPaletuNaSipku")});
         EXPECT_EQ(n.editor.Informace[1], c->objectName());
         if (auto* b = qobject_cast<TdesignButton*>(c)) {
@@ -127,7 +127,7 @@ TEST(Selector, MovesWithSnappingTiesToTheEvenMultiple)
         SCOPED_TRACE(c.dx);
         Navrh n;
         QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(10, 10));
-        n.page.NastavZmenena(false);
+        n.page.Jadro().Dokument().StrankaUlozena(n.page);
         const QPoint od(20, 20);
         n.tahni(od, od + QPoint(c.dx, 0), c.mod);
         EXPECT_EQ(b->x(), c.left);
@@ -136,7 +136,7 @@ TEST(Selector, MovesWithSnappingTiesToTheEvenMultiple)
         EXPECT_EQ(n.page.Selector->SelectionRect().topLeft(), b->pos());
         EXPECT_EQ(n.page.Selector->Mode(), smNic);
         EXPECT_TRUE(n.page.Selector->Band().isNull());
-        EXPECT_TRUE(n.page.Zmenena);
+        EXPECT_TRUE(n.page.Zmenena());
     }
 }
 
@@ -187,7 +187,7 @@ TEST(Selector, ResizesByEveryHandle)
         n.tahni(handle, handle + QPoint(13, 7));
         EXPECT_EQ(b->geometry(), c.result);
         EXPECT_EQ(n.page.Selector->SelectionRect().topLeft(), b->pos());
-        EXPECT_TRUE(n.page.Zmenena);
+        EXPECT_TRUE(n.page.Zmenena());
     }
 }
 
@@ -292,7 +292,7 @@ TEST(Selector, DoubleClicksOpenTheDialogs)
 {
     Navrh n;
     QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(40, 40));
-    n.page.NastavZmenena(false);
+    n.page.Jadro().Dokument().StrankaUlozena(n.page);
     // Each dialog is closed with Storno as soon as it shows; its caption tells which one it was.
     QStringList dialogy;
     auto zavri = [&dialogy] {
@@ -329,7 +329,7 @@ TEST(Selector, DraggingAnEmptySpotMovesThePageWindow)
         QTest::mouseMove(n.page.Selector, n.page.Selector->mapFromGlobal(od + krok));
     QTest::mouseRelease(n.page.Selector, Qt::LeftButton, {}, n.page.Selector->mapFromGlobal(od + QPoint(30, 15)));
     EXPECT_EQ(n.page.pos(), start + QPoint(30, 15));
-    EXPECT_TRUE(n.page.Zmenena) << "an accepted page move changes the page";
+    EXPECT_TRUE(n.page.Zmenena()) << "an accepted page move changes the page";
 }
 
 TEST(Selector, AlignFrontAndBack)

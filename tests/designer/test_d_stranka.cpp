@@ -52,7 +52,7 @@ TEST(DesignPage, NewPage)
     FakeEditorContext editor;
     TdesignStranka page{editor};
     EXPECT_EQ(page.size(), QSize(420, 300));
-    EXPECT_TRUE(page.Zmenena);
+    EXPECT_TRUE(page.Zmenena());
     EXPECT_EQ(editor.Informace[4], QString()) << "the info panel is not told";
     ASSERT_EQ(page.Komentare.size(), 1);
     EXPECT_TRUE(page.Komentare[0].startsWith(QStringLiteral("Stránka vytvořena ") +
@@ -64,9 +64,9 @@ TEST(DesignPage, NewPage)
     EXPECT_EQ(page.Selector->parentWidget(), &page);
     EXPECT_FALSE(page.Selector->focusPolicy() & Qt::TabFocus);
 
-    page.NastavZmenena(false);
+    page.Jadro().Dokument().StrankaUlozena(page);
     EXPECT_EQ(editor.Informace[4], QStringLiteral("nezměněná"));
-    page.NastavZmenena(true);
+    page.Jadro().Dokument().OznacStrankuZmenenou(page);
     EXPECT_EQ(editor.Informace[4], QStringLiteral("změněná"));
 }
 
@@ -155,11 +155,11 @@ TEST(DesignPage, DeletingSelectsTheNextComponent)
     Q_UNUSED(b);
 
     page.Selector->SelectControl(c); // the last in child order: the first comes next
-    page.NastavZmenena(false);
+    page.Jadro().Dokument().StrankaUlozena(page);
     page.SmazKomponentu();
     EXPECT_EQ(vybrana(page), QStringLiteral("A"));
     EXPECT_EQ(page.findChild<TdesignImage*>(), nullptr);
-    EXPECT_TRUE(page.Zmenena);
+    EXPECT_TRUE(page.Zmenena());
 
     page.SmazKomponentu();
     EXPECT_EQ(vybrana(page), QStringLiteral("B"));
@@ -310,7 +310,7 @@ TEST(DesignPage, MovedPageThatFollowsTheMasterPage)
         TdesignStranka page{editor};
         page.PouzitZPredlohy = mpPoziceAVelikost;
         page.PouzijPredlohu();
-        page.NastavZmenena(false);
+        page.Jadro().Dokument().StrankaUlozena(page);
 
         MessageCatcher catcher(odpoved);
         page.move(200, 150); // the author's move, then its notification
@@ -319,12 +319,12 @@ TEST(DesignPage, MovedPageThatFollowsTheMasterPage)
         if (odpoved == mrNo) {
             EXPECT_EQ(page.pos(), QPoint(15, 25));
             EXPECT_EQ(page.PouzitZPredlohy, mpPoziceAVelikost);
-            EXPECT_FALSE(page.Zmenena);
+            EXPECT_FALSE(page.Zmenena());
         } else {
             EXPECT_EQ(page.pos(), QPoint(200, 150));
             EXPECT_EQ(page.PouzitZPredlohy, 0);
             EXPECT_EQ(page.Vlastni.Left, 200);
-            EXPECT_TRUE(page.Zmenena);
+            EXPECT_TRUE(page.Zmenena());
         }
     }
 }
@@ -344,11 +344,11 @@ TEST(DesignPage, MovedPageWithAutomaticPosition)
     // An ordinary page just counts as changed.
     FakeEditorContext editor;
     TdesignStranka page{editor};
-    page.NastavZmenena(false);
+    page.Jadro().Dokument().StrankaUlozena(page);
     MessageCatcher catcher;
     page.PresunutiStranky();
     EXPECT_TRUE(catcher.Messages.isEmpty());
-    EXPECT_TRUE(page.Zmenena);
+    EXPECT_TRUE(page.Zmenena());
 }
 
 TEST(DesignPage, RefusedResizeOfAFullScreenPageComesBack)
@@ -552,11 +552,11 @@ TEST(DesignPage, AReadPageIsUnchangedAndStaysSoWhenShown)
     p.Components = {fixtures::ButtonRecord(fixtures::Button())};
     TdesignStranka page{editor};
     designfix::Nacti(page, fixtures::PageRecord(p));
-    EXPECT_FALSE(page.Zmenena);
+    EXPECT_FALSE(page.Zmenena());
     EXPECT_EQ(editor.Informace[4], QStringLiteral("nezměněná"));
     page.show();
     QApplication::processEvents();
-    EXPECT_FALSE(page.Zmenena);
+    EXPECT_FALSE(page.Zmenena());
     EXPECT_EQ(page.Selector->geometry(), page.rect());
     EXPECT_EQ(designfix::Zapis(page), fixtures::PageRecord(p));
 }
@@ -586,10 +586,10 @@ TEST(DesignPage, PopupMenuFollowsTheSelection)
     auto* b = pridej<TdesignButton>(page, QStringLiteral("B"), QRect(30, 30, 40, 20));
     page.Selector->SelectControl(a);
     EXPECT_EQ(enabled(), 4);
-    page.NastavZmenena(false);
+    page.Jadro().Dokument().StrankaUlozena(page);
     page.Action_ZarovnatKeMrizce()->trigger();
     EXPECT_EQ(a->pos(), QPoint(10, 30));
-    EXPECT_TRUE(page.Zmenena);
+    EXPECT_TRUE(page.Zmenena());
     page.Action_PrenestDopredu()->trigger();
     EXPECT_EQ(page.KomponentaVBode(QPoint(35, 35)), a);
     page.Action_PrenestDozadu()->trigger();
@@ -676,10 +676,10 @@ TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
     });
     EXPECT_NE(page.VlastnostiStranky(), mrOk);
     EXPECT_FALSE(page.OtevrenyDialog);
-    EXPECT_FALSE(page.Zmenena);
+    EXPECT_FALSE(page.Zmenena());
     EXPECT_EQ(page.Vlastni.Left, 5);
     EXPECT_EQ(designfix::Zapis(page), pred);
-    EXPECT_FALSE(editor.Volani.contains(QStringLiteral("UpdateSeznamStranek")));
+    EXPECT_TRUE(editor.Volani.isEmpty()) << editor.Volani.join(u',').toStdString();
 }
 
 // The page's "Pořadí komponent" (pop-up menu and main menu alike) shows the focusable components
@@ -707,7 +707,7 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
         NastavPoradiKomponenty(tlacitko, 3);
         NastavPoradiKomponenty(edit, 1);
         NastavPoradiKomponenty(kalkulacka, 2);
-        page.NastavZmenena(false);
+        page.Jadro().Dokument().StrankaUlozena(page);
 
         QStringList ukazano;
         bool videno = false;
@@ -733,7 +733,7 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
         EXPECT_EQ(PoradiKomponenty(tlacitko), p.tlacitkoPoradi);
         EXPECT_EQ(PoradiKomponenty(edit), p.editPoradi);
         EXPECT_EQ(PoradiKomponenty(kalkulacka), p.kalkulackaPoradi);
-        EXPECT_EQ(page.Zmenena, p.zmenena);
+        EXPECT_EQ(page.Zmenena(), p.zmenena);
     }
 }
 

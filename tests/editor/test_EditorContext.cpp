@@ -122,9 +122,8 @@ TEST(JadroEditoru, WithoutAWindowHasANewWindowsStateAndItsOwnPages)
     EXPECT_EQ(jadro.RezimEditoru, reZadny);
     EXPECT_EQ(jadro.EditacePrechoduS, 640);
     EXPECT_EQ(jadro.EditacePrechoduX, -1);
-    EXPECT_EQ(jadro.InfoPanel(), nullptr);
     jadro.Dokument().VytvorPredlohu();
-    TdesignStranka* predloha = jadro.NajdiStranku(QStringLiteral("_predloha"));
+    TdesignStranka* predloha = jadro.Dokument().DesignovaPredloha();
     ASSERT_NE(predloha, nullptr);
     EXPECT_EQ(&predloha->Jadro(), &jadro);
     EXPECT_TRUE(predloha->JePredloha());
@@ -134,10 +133,9 @@ TEST(FakeEditorContext, RecordsTheServicesItIsAskedForAndStartsWithANewWindowsDe
 {
     FakeEditorContext editor;
     EditorContext& jadro = editor;
-    jadro.NastavRezim(reEditacePredlohy);
+    jadro.ZobrazStranku(QStringLiteral("Uvod"));
     jadro.VratPaletuNaSipku();
-    EXPECT_EQ(editor.RezimEditoru, reEditacePredlohy);
-    EXPECT_EQ(editor.Volani, (QStringList{QStringLiteral("NastavRezim 2"), QStringLiteral("VratPaletuNaSipku")}));
+    EXPECT_EQ(editor.Volani, (QStringList{QStringLiteral("ZobrazStranku Uvod"), QStringLiteral("VratPaletuNaSipku")}));
     // A new main window has the defaults the settings reader starts from.
     EXPECT_EQ(editor.NastaveniNavrhu().VelikostMrizky, 10);
     EXPECT_EQ(editor.NastaveniNavrhu().BarvaRamecku, 65280);

@@ -560,7 +560,7 @@ TEST_F(KontejnerNaDisku, ANameThatReachesAnotherFileThroughALinkIsThatFile)
     kontejner.OdeberStranku(kontejner.Stranka(kontejner.PocetStranek() - 1).Stranka.get());
     ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("Uvod.str"))));
     ASSERT_TRUE(QFile::link(tst, cesta(QStringLiteral("Uvod.str"))));
-    stranky.NastavZmenena(*kontejner.Stranka(0).Stranka, true);
+    kontejner.OznacStrankuZmenenou(*kontejner.Stranka(0).Stranka);
     dialogy.Titulky.clear();
     dialogy.Soubory = {QString()};
     EXPECT_FALSE(kontejner.UlozTest(false));
@@ -1291,7 +1291,7 @@ TEST(VelkeObrazky, TheEditorSavesAPictureDeclaringAHugeSizeByteForByteAtItsDecla
             EXPECT_EQ(QSize(obrazek->Picture().Width(), obrazek->Picture().Height()), QSize(10000, 10000));
             EXPECT_EQ(obrazek->size(), QSize(90, 75));
             EXPECT_FALSE(s.grab().isNull());
-            stranky.NastavZmenena(s, true); // written anew from the design page
+            kontejner.OznacStrankuZmenenou(s); // written anew from the design page
         }
         EXPECT_LT(TPametObrazku::Obsazeno() - predtim, std::int64_t(32) << 20)
             << "the open test holds bitmaps of the drawn size, not of 10000 x 10000";

@@ -135,11 +135,11 @@ TEST_F(Dokument, OpeningSavingAndClosingLeaveTheStateTheSaveQuestionReads)
 
     // Saved: unchanged, the page flags too; the file is the same.
     PridejPromennou(m.Dokument(), QStringLiteral("Nova"), TypText);
-    m.Dokument().DesignovaStranka(0)->NastavZmenena(true);
+    m.Dokument().DesignovaStranka(0)->Jadro().Dokument().OznacStrankuZmenenou(*m.Dokument().DesignovaStranka(0));
     ASSERT_TRUE(d.JeZmenen());
     ASSERT_TRUE(m.UlozTest(false));
     EXPECT_FALSE(d.JeZmenen());
-    EXPECT_FALSE(m.Dokument().DesignovaStranka(0)->Zmenena);
+    EXPECT_FALSE(m.Dokument().DesignovaStranka(0)->Zmenena());
     EXPECT_EQ(d.JmenoSouboru(), tst);
     EXPECT_EQ(stav.count(), 2);
 

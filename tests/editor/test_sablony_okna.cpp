@@ -121,7 +121,7 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     ASSERT_TRUE(m.Kontejner().UlozTest(false));
     ASSERT_TRUE(m.Dokument().Stranka(0).MaHesloEditace());
     const QString heslo = m.Dokument().Stranka(0).HesloEditace();
-    ASSERT_FALSE(p->Zmenena);
+    ASSERT_FALSE(p->Zmenena());
     Aktivuj(p);
 
     Ridic ridic;
@@ -139,7 +139,7 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
     EXPECT_EQ(p->FormPosition(), fpTopRight);
     EXPECT_TRUE(m.Dokument().Stranka(0).MaHesloEditace());
     EXPECT_EQ(m.Dokument().Stranka(0).HesloEditace(), heslo);
-    EXPECT_FALSE(p->Zmenena);
+    EXPECT_FALSE(p->Zmenena());
     EXPECT_EQ(obsah(sablona(QStringLiteral("Uvod test"), ".txt")), StringToCp1250(QStringLiteral("Uvod test;Úvody;;\r\nab c\r\n")));
     QImage nahled(sablona(QStringLiteral("Uvod test"), ".bmp"));
     ASSERT_FALSE(nahled.isNull());
@@ -161,7 +161,7 @@ TEST_F(SablonyOkna, APageSavedAsATemplateIsCreatedAgainAsTheSamePage)
                     .match(q->Komentare[0])
                     .hasMatch())
         << q->Komentare[0].toStdString();
-    EXPECT_TRUE(q->Zmenena);
+    EXPECT_TRUE(q->Zmenena());
     EXPECT_TRUE(q->isVisible());
     EXPECT_EQ(q->PriNavratu, TdesignStranka::TNavrat::Aktivni);
     EXPECT_EQ(m.AktivniStranka, q);

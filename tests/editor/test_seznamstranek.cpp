@@ -42,7 +42,7 @@ struct SeznamStranek {
             Stranky.push_back(std::make_unique<TdesignStranka>(Editor));
             const QString jmeno(QChar(u'A' + i));
             Stranky.back()->SetName(jmeno);
-            Stranky.back()->NastavZmenena(false);
+            Editor.Dokument().StrankaUlozena(*Stranky.back());
             Editor.PujcStranku(Stranky.back().get(), QStringLiteral("str\\") + jmeno + QStringLiteral(".str"));
         }
         Editor.Dokument().OznacUlozeny();

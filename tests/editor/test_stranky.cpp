@@ -3,6 +3,7 @@
 // pages added, named, placed, removed, shown and hidden, the master page, the palette, the jump
 // to a page and component, the transition names of a page and the quick preview.
 #include "DesignoveStranky.h"
+#include "DockableFormUnit.h"
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
 #include "OknoEditoru.h"
@@ -17,6 +18,7 @@
 #include "frmMainUnit.h"
 #include "frmNahledStrankyUnit.h"
 #include "frmSeznamStranekUnit.h"
+#include "qxAdvancedFormUnit.h"
 #include "qxPopupMenu.h"
 #include "qxToolButtonEx.h"
 
@@ -107,8 +109,8 @@ TEST(DesignoveStranky, EveryKindReadAndWrittenByTheDesignPagesGivesTheSameBytes)
         EXPECT_FALSE(k.kontejner.TestJeZmenen());
 
         for (int i = 0; i < k.kontejner.PocetStranek(); ++i)
-            k.stranka(i).NastavZmenena(true);
-        k.editor.Dokument().DesignovaPredloha()->NastavZmenena(true);
+            k.kontejner.OznacStrankuZmenenou(k.stranka(i));
+        k.kontejner.OznacStrankuZmenenou(*k.kontejner.Predloha()->Stranka);
         ASSERT_TRUE(k.kontejner.UlozTest(false));
         EXPECT_EQ(obsahSlozky(d.path()), puvodni);
         EXPECT_FALSE(k.kontejner.TestJeZmenen());
@@ -125,13 +127,83 @@ TEST(DesignoveStranky, AFailedWriteLeavesThePageChanged)
     QTemporaryDir d;
     const QString tpt = fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("test"));
     ASSERT_TRUE(k.kontejner.NahrajTest(tpt));
-    k.stranka(0).NastavZmenena(true);
+    k.kontejner.OznacStrankuZmenenou(k.stranka(0));
     // A folder in the way of the file: nothing can be written there.
     k.editor.Dokument().NastavJmenoSouboru(d.filePath(QStringLiteral("slozka.tpt")));
     ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("slozka.tpt")));
     EXPECT_ANY_THROW(k.kontejner.UlozZabalenyTest(k.editor.Dokument().JmenoSouboru()));
-    EXPECT_TRUE(k.stranka(0).Zmenena);
+    EXPECT_TRUE(k.stranka(0).Zmenena());
     EXPECT_TRUE(k.kontejner.TestJeZmenen());
+}
+
+// A page's changed flag is the author's alone: what the program, the window system or the file
+// does to a page leaves it unchanged, each edit of the author marks it (and with it the test),
+// and a save clears it. Each case starts from a test just opened.
+TEST(DesignoveStranky, OnlyTheAuthorsEditsMarkAPageChanged)
+{
+    QTemporaryDir d;
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"));
+    const struct {
+        const char* popis;
+        std::function<void(DesignovyKontejner&, TdesignStranka&)> akce;
+        bool zmenena;
+    } pripady[] = {
+        {"opened", [](DesignovyKontejner&, TdesignStranka&) {}, false},
+        {"shown and hidden",
+         [](DesignovyKontejner&, TdesignStranka& s) {
+             s.show();
+             QApplication::processEvents();
+             s.hide();
+             QApplication::processEvents();
+         },
+         false},
+        {"placed by the program as the window manager places it",
+         [](DesignovyKontejner&, TdesignStranka& s) {
+             s.show();
+             {
+                 TFormUpdateGuard guard(s);
+                 SetFramePosition(&s, s.pos() + QPoint(40, 30));
+             }
+             s.move(s.pos() + QPoint(5, 5));
+             QApplication::processEvents();
+         },
+         false},
+        {"moved by the author",
+         [](DesignovyKontejner&, TdesignStranka& s) {
+             s.move(s.pos() + QPoint(40, 30));
+             s.PresunutiStranky();
+         },
+         true},
+        {"a component deleted by the author",
+         [](DesignovyKontejner&, TdesignStranka& s) {
+             s.Selector->SelectControl(s.findChild<QWidget*>(QStringLiteral("Napis1")));
+             s.SmazKomponentu();
+         },
+         true},
+        {"edited, then saved",
+         [](DesignovyKontejner& k, TdesignStranka& s) {
+             s.move(s.pos() + QPoint(40, 30));
+             s.PresunutiStranky();
+             ASSERT_TRUE(s.Zmenena());
+             ASSERT_TRUE(k.kontejner.UlozTest(false));
+         },
+         false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        DesignovyKontejner k;
+        ASSERT_TRUE(k.kontejner.NahrajTest(tst)) << k.dialogy.Zpravy.join('|').toStdString();
+        TdesignStranka& s = k.stranka(0);
+        ASSERT_FALSE(s.Zmenena());
+        ASSERT_FALSE(k.kontejner.JeZmenen());
+        MessageCatcher otazky(mrYes);
+        p.akce(k, s);
+        EXPECT_EQ(s.Zmenena(), p.zmenena);
+        EXPECT_EQ(k.kontejner.StrankaZmenena(s), p.zmenena);
+        EXPECT_EQ(k.kontejner.JeZmenen(), p.zmenena);
+        for (int i = 1; i < k.kontejner.PocetStranek(); ++i)
+            EXPECT_FALSE(k.stranka(i).Zmenena()) << "another page: " << i;
+    }
 }
 
 TEST(DesignoveStranky, TheActivePageFreedElsewhereIsNoLongerActive)
@@ -178,7 +250,7 @@ TEST_F(Stranky, ATestOpenedFromAFileIsShownAsDesignPagesInTheList)
     EXPECT_EQ(m.NajdiStranku(QStringLiteral("_predloha")), m.Dokument().DesignovaPredloha());
     EXPECT_TRUE(m.Dokument().PredlohaExistuje());
     EXPECT_FALSE(m.Dokument().DesignovaPredloha()->isVisible());
-    EXPECT_FALSE(m.Dokument().DesignovaPredloha()->Zmenena);
+    EXPECT_FALSE(m.Dokument().DesignovaPredloha()->Zmenena());
     // The first page is the one shown and focused when page editing starts.
     EXPECT_TRUE(m.Dokument().DesignovaStranka(0)->isVisible());
     EXPECT_FALSE(m.Dokument().DesignovaStranka(1)->isVisible());
@@ -261,7 +333,7 @@ TEST_F(Stranky, APageAddedNamedAndGivenALabelFromThePaletteIsSavedAndReopenedEqu
     EXPECT_EQ(nova->Selector->SelectedControl, napis);
     EXPECT_TRUE(m.PaletaTlacitko(1)->isChecked());
     EXPECT_TRUE(nova->VkladanaKomponenta.isEmpty());
-    EXPECT_TRUE(nova->Zmenena);
+    EXPECT_TRUE(nova->Zmenena());
 
     // Saved in one file and opened again: the same pages with the same records.
     m.Dokument().NastavJmenoSouboru(slozka.filePath(QStringLiteral("novy.tpt")));
@@ -435,7 +507,10 @@ TEST_F(Stranky, RemovingAPageAsksAndOffersToSaveItWhereItHasAPageFile)
         m.Dokument().NastavJmenoSouboru(*p.soubor ? slozka.filePath(QString::fromLatin1(p.soubor)) : QString());
         m.Dokument().NastavPrechody({QStringLiteral("0,0,S,Stranka2,-1,-1")}, m.Dokument().PocetSloupcuPrechodu(),
         m.Dokument().PocetRadkuPrechodu());
-        druha->NastavZmenena(p.zmenena);
+        if (p.zmenena)
+            m.Dokument().OznacStrankuZmenenou(*druha);
+        else
+            m.Dokument().StrankaUlozena(*druha);
         Aktivuj(druha);
         m.Dokument().OznacUlozeny();
         m.UpdateAkciPodleRezimu(); // as the idle-time updater does
@@ -468,7 +543,7 @@ TEST_F(Stranky, RemovingAPageSavesItIntoItsPageFileWhenAsked)
     ASSERT_NE(konec, nullptr);
     const QByteArray predtim = obsah(slozka.filePath(QStringLiteral("Konec.str")));
     konec->Komentare << QStringLiteral("doplněno");
-    konec->NastavZmenena(true);
+    konec->Jadro().Dokument().OznacStrankuZmenenou(*konec);
     Odpovedi odpovedi({mrYes});
     m.OdstranStrankuZTestu(QStringLiteral("konec"));
     EXPECT_EQ(odpovedi.Zpravy.size(), 2);
@@ -765,7 +840,7 @@ TEST_F(Stranky, ThePageListFollowsPagesAddedRemovedAndActivated)
     EXPECT_EQ(seznam->AktivniRadek(), 1);
 
     // The list's own remove command asks and removes through the main window.
-    m.Dokument().DesignovaStranka(1)->NastavZmenena(false);
+    m.Dokument().StrankaUlozena(*m.Dokument().DesignovaStranka(1));
     seznam->OdstranStrankuZTestu(QStringLiteral("Stranka2"));
     EXPECT_EQ(zpravy.Messages, QStringList{"Opravdu chcete odtranit stránku 'Stranka2'?"});
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka3"}));

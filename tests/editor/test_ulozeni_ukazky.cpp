@@ -85,7 +85,7 @@ struct Editor {
     void VseZmenene()
     {
         for (int i = 0; i < m->Dokument().PocetStranek(); ++i)
-            m->Dokument().DesignovaStranka(i)->Zmenena = true;
+            m->Dokument().OznacStrankuZmenenou(*m->Dokument().DesignovaStranka(i));
     }
 };
 

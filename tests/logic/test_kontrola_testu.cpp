@@ -600,7 +600,7 @@ TEST(KontrolaTestu, TransitionGridFindings)
         }
         EXPECT_EQ(nalezy, p.nalezy);
         EXPECT_EQ(t.Editor.Dokument().Prechody(), pred) << "the check changes nothing";
-        EXPECT_FALSE(t.Editor.JeZobrazenaEditacePrechodu());
+        EXPECT_TRUE(t.Editor.Volani.filter(QStringLiteral("Prechod")).isEmpty()) << "the check opens no transition editor";
     }
 }
 
