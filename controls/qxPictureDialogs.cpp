@@ -151,7 +151,7 @@ void TqxPictureFileDialog::UkazNahled()
     l->addWidget(panel);
     preview.resize(m_picture.Width() + 10, m_picture.Height() + 10);
     new QShortcut(QKeySequence(Qt::Key_Escape), &preview, &preview, &QDialog::reject);
-    preview.exec();
+    SluzbaDialogu().Spust(preview);
 }
 
 bool TqxPictureFileDialog::Execute()

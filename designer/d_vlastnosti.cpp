@@ -1,7 +1,9 @@
-// The property dialog of each kind: created per use, loaded from the component, shown modally;
-// the result is the dialog's modal result (1 after OK). Kinds without their dialog yet answer 0.
+// The property dialog of each kind: created per use, loaded from the component, run modally
+// through the dialog service; the result is the dialog's modal result (1 after OK). Kinds without
+// their dialog yet answer 0.
 // Each dialog belongs to the design page it edits, so it opens over that page and stays above it.
 #include "Dialogs.h"
+#include "SluzbaDialogu.h"
 #include "d_komponenty.h"
 #include "d_stranka.h"
 #include "dlgPoradiKomponentUnit.h"
@@ -21,70 +23,70 @@ int TdesignButton::EditujVlastnosti()
 {
     Tv_tlacitko_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
-    return dlg.exec();
+    return SluzbaDialogu().Spust(dlg);
 }
 
 int TdesignLabel::EditujVlastnosti()
 {
     Tv_label_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 int TdesignImage::EditujVlastnosti()
 {
     Tv_image_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
-    return dlg.exec();
+    return SluzbaDialogu().Spust(dlg);
 }
 
 int TdesignRTFText::EditujVlastnosti()
 {
     Tv_rtftext_dlg dlg(VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
-    return dlg.exec();
+    return SluzbaDialogu().Spust(dlg);
 }
 
 int TdesignKalkulacka::EditujVlastnosti()
 {
     Tv_kalkul_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 int TdesignNahCislo::EditujVlastnosti()
 {
     Tv_nahcislo_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 int TdesignEdit::EditujVlastnosti()
 {
     Tv_editradek_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 int TdesignMoznosti::EditujVlastnosti()
 {
     Tv_moznosti_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 int TdesignBudik::EditujVlastnosti()
 {
     Tv_budik_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 int TdesignSlovniUloha::EditujVlastnosti()
 {
     Tv_slovul_dlg dialog(VlastnikDialogu(this));
     dialog.NactiVlastnosti(this);
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 // The page property dialog.
@@ -92,7 +94,7 @@ int TdesignStranka::SpustDialogStranky()
 {
     Tv_stranka_dlg dlg(m_jadro, VlastnikDialogu(this));
     dlg.NactiVlastnosti(this);
-    return dlg.exec();
+    return SluzbaDialogu().Spust(dlg);
 }
 
 // The tab-order dialog of the page; after OK the page counts as changed.

@@ -2,6 +2,7 @@
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "d_utils.h"
 
@@ -109,7 +110,7 @@ int TdlgPoradiKomponent::Zobraz(QWidget* stranka, const std::function<void()>& z
 {
     Napln(stranka);
     m_zmeneno = false;
-    const int vysledek = exec();
+    const int vysledek = SluzbaDialogu().Spust(*this);
     if (vysledek == 1 && m_zmeneno && zmeneno)
         zmeneno();
     return vysledek;

@@ -2,6 +2,7 @@
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
+#include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "b_utils.h"
 
@@ -80,13 +81,13 @@ void TdlgHesloProEditaci::PripravStranku(const QString& jmenoStranky)
 int TdlgHesloProEditaci::ZadejHesloTestu()
 {
     PripravTest();
-    return exec();
+    return SluzbaDialogu().Spust(*this);
 }
 
 int TdlgHesloProEditaci::ZadejHesloStranky(const QString& jmenoStranky)
 {
     PripravStranku(jmenoStranky);
-    return exec();
+    return SluzbaDialogu().Spust(*this);
 }
 
 QString TdlgHesloProEditaci::Heslo() const { return m_heslo->text(); }

@@ -8,6 +8,7 @@
 #include "Texty.h"
 #include "b_stranka.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "dlgParametryProstrediUnit.h"
 #include "dlgProstrediUnit.h"
 #include "KontejnerTestu.h"
@@ -240,7 +241,7 @@ void TfrmMain::UlozProstrediPodJmenem()
     QStringList jmena = CtiUlozenaProstredi(TIniFile(JmenoIniSouboru()));
     TdlgUlozeniProstredi dlg(jmena, this);
     QApplication::restoreOverrideCursor();
-    const int vysledek = dlg.exec();
+    const int vysledek = SluzbaDialogu().Spust(dlg);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (vysledek != QDialog::Accepted)
         return;
@@ -259,7 +260,7 @@ void TfrmMain::NactiUlozeneProstredi()
     TdlgNacteniProstredi dlg(CtiUlozenaProstredi(TIniFile(JmenoIniSouboru())), this);
     dlg.Smazani = [this](const QString& jmeno) { return SmazProstredi(jmeno); };
     QApplication::restoreOverrideCursor();
-    const int vysledek = dlg.exec();
+    const int vysledek = SluzbaDialogu().Spust(dlg);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (vysledek == QDialog::Accepted)
         NactiProstredi(dlg.Jmeno());
@@ -328,7 +329,7 @@ void TfrmMain::NastaveniProstredi()
     TdlgParametryProstredi dlg(UrovenOvladani, this);
     TParametry p = Parametry();
     dlg.Nacti(p);
-    if (dlg.exec() != QDialog::Accepted)
+    if (SluzbaDialogu().Spust(dlg) != QDialog::Accepted)
         return;
     dlg.Uloz(p);
     // The setters do what a setting changes beyond itself; the level is not the dialog's.

@@ -22,6 +22,7 @@
 #include "b_utils.h"
 #include "d_stranka.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "frmMainAkce.h"
 #include "ObrazkyAkci.h"
 #include "frmNahledStrankyUnit.h"
@@ -733,7 +734,7 @@ void TfrmMain::napojAkce()
     na("Action_Prostredi_Nacti", [this] { NactiUlozeneProstredi(); });
     na("Action_OProgramu", [this] {
         TdlgAbout about(this);
-        about.exec();
+        SluzbaDialogu().Spust(about);
     });
     napojAkceRezimu();
 }
@@ -1056,7 +1057,7 @@ void TfrmMain::AnalyzujUrovenOvladani()
     if (a.Duvody.isEmpty())
         return;
     TdlgTestVyzadujeVyssiUrovenOvladani dlg(a.Duvody, a.CilovaUroven, this);
-    if (dlg.exec() == 1)
+    if (SluzbaDialogu().Spust(dlg) == 1)
         NastavUrovenOvladani(a.CilovaUroven);
 }
 
@@ -1108,7 +1109,7 @@ TStrankaTestu* TfrmMain::aktivniStrankaTestu()
 void TfrmMain::NastaveniTestu()
 {
     TdlgNastaveniTestu dlg(m_kontejner->MaHesloEditace(), this);
-    if (dlg.exec() == QDialog::Accepted)
+    if (SluzbaDialogu().Spust(dlg) == QDialog::Accepted)
         m_kontejner->NastavHesloTestu(dlg.Chranit(), dlg.Heslo());
 }
 
@@ -1586,7 +1587,7 @@ void TfrmMain::EditujPrechodyNaPolicku(int sloupec, int radek)
                                 m_kontejner->PocetRadkuPrechodu());
     if (okno->Definice().JeVGridu(sloupec, radek))
         okno->VyberPolicko(sloupec, radek);
-    if (okno->exec() == QDialog::Accepted) {
+    if (SluzbaDialogu().Spust(*okno) == QDialog::Accepted) {
         QStringList radky;
         int sloupcu = 0, radku = 0;
         okno->UlozDefiniciPrechodu(radky, sloupcu, radku);

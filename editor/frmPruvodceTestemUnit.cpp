@@ -8,6 +8,7 @@
 #include "d_utils.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
 #include "dlgTextPochvalyApokaraniUnit.h"
 
@@ -279,7 +280,7 @@ int TfrmPruvodceTestem::spustNadPruvodcem(QDialog& dialog)
     const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
     const int sirka = obrazovka ? obrazovka->geometry().width() : 1024;
     dialog.move(UmisteniDialoguNadPruvodcem(frameGeometry(), dialog.frameGeometry().size(), sirka));
-    return dialog.exec();
+    return SluzbaDialogu().Spust(dialog);
 }
 
 void TfrmPruvodceTestem::TextPochvaly()

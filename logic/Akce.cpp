@@ -10,6 +10,7 @@
 #include "dlgEditaceCykluUnit.h"
 #include "dlgEditacePodminkyUnit.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "dlgSmazatRidiciStrukturuUnit.h"
 #include "EditorAkciDialogu.h"
 #include "v_spolecne.h"
@@ -353,7 +354,7 @@ void TAkceEditor::PridejAkci()
     TdlgEditaceAkce dlg(this);
     dlg.AkceStranky = AkceStranky;
     dlg.Stranka = Stranka;
-    if (dlg.exec() != 1)
+    if (SluzbaDialogu().Spust(dlg) != 1)
         return;
     const int p = m_model.Pridej(m_strom->Vyber(), dlg.Kod, dlg.Parametr);
     poZmene({p}, p);
@@ -373,7 +374,7 @@ void TAkceEditor::EditovatAkci()
     dlg.Parametr = m_model.Akce(p).Parametr;
     dlg.AkceStranky = AkceStranky;
     dlg.Stranka = Stranka;
-    if (dlg.exec() != 1)
+    if (SluzbaDialogu().Spust(dlg) != 1)
         return;
     m_model.Zmen(p, dlg.Kod, dlg.Parametr);
     poZmene({p}, p);
@@ -409,14 +410,14 @@ void TAkceEditor::novaStruktura(bool podminka)
     if (podminka) {
         TdlgEditacePodminky dlg(this);
         dlg.Stranka = Stranka;
-        if (dlg.exec() != 1)
+        if (SluzbaDialogu().Spust(dlg) != 1)
             return;
         kod = dlg.Kod;
         parametr = dlg.Parametr;
     } else {
         TdlgEditaceCyklu dlg(this);
         dlg.Stranka = Stranka;
-        if (dlg.exec() != 1)
+        if (SluzbaDialogu().Spust(dlg) != 1)
             return;
         kod = dlg.Kod;
         parametr = dlg.Parametr;
@@ -440,14 +441,14 @@ void TAkceEditor::obalVyber(bool podminka)
     if (podminka) {
         TdlgEditacePodminky dlg(this);
         dlg.Stranka = Stranka;
-        if (dlg.exec() != 1)
+        if (SluzbaDialogu().Spust(dlg) != 1)
             return;
         kod = dlg.Kod;
         parametr = dlg.Parametr;
     } else {
         TdlgEditaceCyklu dlg(this);
         dlg.Stranka = Stranka;
-        if (dlg.exec() != 1)
+        if (SluzbaDialogu().Spust(dlg) != 1)
             return;
         kod = dlg.Kod;
         parametr = dlg.Parametr;
@@ -477,7 +478,7 @@ void TAkceEditor::editujStrukturu(bool podminka)
         dlg.Kod = kod;
         dlg.Parametr = m_model.Akce(p).Parametr;
         dlg.Stranka = Stranka;
-        if (dlg.exec() != 1)
+        if (SluzbaDialogu().Spust(dlg) != 1)
             return;
         novyKod = dlg.Kod;
         parametr = dlg.Parametr;
@@ -486,7 +487,7 @@ void TAkceEditor::editujStrukturu(bool podminka)
         dlg.Kod = kod;
         dlg.Parametr = m_model.Akce(p).Parametr;
         dlg.Stranka = Stranka;
-        if (dlg.exec() != 1)
+        if (SluzbaDialogu().Spust(dlg) != 1)
             return;
         novyKod = dlg.Kod;
         parametr = dlg.Parametr;
@@ -508,7 +509,7 @@ void TAkceEditor::smazStrukturu(bool podminka)
         return;
     TdlgSmazatRidiciStrukturu dlg(this);
     dlg.NastavTyp(podminka ? 0 : 1);
-    if (dlg.exec() != mrYes)
+    if (SluzbaDialogu().Spust(dlg) != mrYes)
         return;
     m_model.SmazStrukturu(p, dlg.SmazatTelo());
     poZmene({}, -1);

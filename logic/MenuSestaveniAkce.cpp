@@ -9,6 +9,7 @@
 #include "d_IO.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "dlgVstupUnit.h"
 
 #include <QApplication>
@@ -427,7 +428,7 @@ void TMenuKomponentyBuilder::PolozkaClick(QAction* a)
         }
         TdlgVstup prompt(druh, VlastnikDialogu());
         prompt.NastavOtazku(otazka);
-        if (prompt.exec() != 1)
+        if (SluzbaDialogu().Spust(prompt) != 1)
             return;
         napsano = prompt.Text();
     }

@@ -7,6 +7,7 @@
 #include "Texty.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
 #include "qxPopupMenu.h"
@@ -943,7 +944,7 @@ void TfrmEditacePrechodu::AktualizujPrechody()
             dlg->edtMemo->setPlainText(problem.Texty.join(u'\n'));
             dlg->NastavMistoProblemu(problem.DruhMista, problem.Sloupec, problem.Popis, problem.Radek);
             QApplication::setOverrideCursor(Qt::ArrowCursor);
-            const bool provest = dlg->exec() == QDialog::Accepted;
+            const bool provest = SluzbaDialogu().Spust(*dlg) == QDialog::Accepted;
             QApplication::restoreOverrideCursor();
             m_jadro.AktualizacePrechoduX = dlg->x();
             m_jadro.AktualizacePrechoduY = dlg->y();
@@ -1267,7 +1268,7 @@ bool TfrmEditacePrechodu::zadejJmenoPropojeni(QString& jmeno)
     TdlgNovePropojeni dlg(m_def, this);
     dlg.edtJmenoPropojeni->setText(jmeno);
     dlg.edtJmenoPropojeni->selectAll();
-    if (dlg.exec() != QDialog::Accepted)
+    if (SluzbaDialogu().Spust(dlg) != QDialog::Accepted)
         return false;
     jmeno = dlg.Jmeno();
     return true;

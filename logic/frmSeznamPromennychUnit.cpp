@@ -8,6 +8,7 @@
 #include "b_utils.h"
 #include "d_promenne.h"
 #include "dlgMsgUnit.h"
+#include "SluzbaDialogu.h"
 #include "dlgPromenneUnit.h"
 #include "qxEdit.h"
 #include "qxPopupMenu.h"
@@ -264,7 +265,7 @@ void TfrmSeznamPromennych::DefinujNovouPromennou()
     dlg.setWindowTitle(Texty::sDefiniceNovePromenne);
     dlg.PuvodniJmeno.clear();
     VycentrujNadOknem(&dlg, this);
-    if (dlg.exec() == QDialog::Accepted) {
+    if (SluzbaDialogu().Spust(dlg) == QDialog::Accepted) {
         const QString jmeno = dlg.EditJmeno()->text();
         if (dlg.Typ() == TypCislo) {
             PridejPromennou(m_jadro.Dokument(), jmeno, TypCislo);
@@ -303,7 +304,7 @@ void TfrmSeznamPromennych::EditujVybranouPromennou()
         dlg.ComboBoxTyp()->setFocusPolicy(Qt::NoFocus);
     }
     VycentrujNadOknem(&dlg, this);
-    if (dlg.exec() == QDialog::Accepted) {
+    if (SluzbaDialogu().Spust(dlg) == QDialog::Accepted) {
         const QString jmeno = dlg.EditJmeno()->text();
         // The old entry goes, the variable comes back with the dialog's name, type and value.
         ZrusPromennou(m_jadro.Dokument(), puvodni.Jmeno);
@@ -343,7 +344,7 @@ void TfrmSeznamPromennych::ZmenHodnotuPromenne()
     TdlgZmenaHodnotyPromenne dlg(this);
     dlg.Nastav(r.Jmeno, r.Typ, r.Hodnota);
     VycentrujNadOknem(&dlg, this);
-    if (dlg.exec() == QDialog::Accepted && m_launcher) {
+    if (SluzbaDialogu().Spust(dlg) == QDialog::Accepted && m_launcher) {
         try {
             if (r.Typ == TypCislo)
                 NastavCiselnouHodnotu(m_launcher->Promenne(), r.Jmeno,

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -152,4 +153,39 @@ TEST(SluzbaDialogu, ABoxWhoseOwnerClosesWhileItWaitsAnswersStorno)
     EXPECT_EQ(vysledek, mrCancel);
     EXPECT_TRUE(okno.isNull());
     delete okno.data();
+}
+
+namespace {
+
+// An answer that forgets to press a button: the dialog is closed for it, so the test goes on.
+int SpustNezodpovezeny()
+{
+    FalesneDialogy falesne;
+    falesne.Odpovez<QDialog>([](QDialog&) {});
+    QDialog dialog;
+    return SluzbaDialogu().Spust(dialog);
+}
+
+} // namespace
+
+// The fake hands the dialog to the answer once it is shown in its modal loop; an answer that
+// leaves it open fails the test instead of hanging it, and the dialog ends with Storno.
+TEST(SluzbaDialogu, TheFakesAnswerRunsOnTheShownDialogAndMayNotLeaveItOpen)
+{
+    FalesneDialogy falesne;
+    bool zobrazen = false, modalni = false;
+    falesne.Odpovez<QDialog>([&](QDialog& d) {
+        zobrazen = d.isVisible();
+        modalni = QApplication::activeModalWidget() == &d;
+        d.done(7);
+    });
+    QDialog dialog;
+    EXPECT_EQ(SluzbaDialogu().Spust(dialog), 7);
+    EXPECT_TRUE(zobrazen);
+    EXPECT_TRUE(modalni);
+    EXPECT_EQ(falesne.Zodpovezeno, 1);
+
+    static int vysledek = -1;
+    EXPECT_NONFATAL_FAILURE(vysledek = SpustNezodpovezeny(), "the step left QDialog open");
+    EXPECT_EQ(vysledek, int(QDialog::Rejected));
 }

@@ -1,8 +1,7 @@
 // Design components from records and back: every kind and pages round-trip byte for byte.
 #include "JadroBezOkna.h"
-#include <QApplication>
+#include "FalesneDialogy.h"
 #include <QDialog>
-#include <QTimer>
 #include "DesignFixtures.h"
 #include "KindFixtures.h"
 #include "UlozeneBajty.h"
@@ -303,11 +302,10 @@ TEST(DesignClasses, DialogsOfKindsWithoutOneChangeNothing)
     page.Selector->MouseDown(mbLeft, ssLeft, 30, 30);
     page.Jadro().Dokument().StrankaUlozena(page);
     // The label's dialog is closed with Storno.
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
+    FalesneDialogy dialogy;
+    dialogy.Zavri<QDialog>(QDialog::Rejected);
     page.VlastnostiKomponenty();
+    EXPECT_EQ(dialogy.Zodpovezeno, 1);
     EXPECT_FALSE(page.Zmenena()) << "a dialog that did not end with OK leaves the page unchanged";
 }
 

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 
 #include <QTest>
 
@@ -295,21 +294,16 @@ TEST(Selector, DoubleClicksOpenTheDialogs)
     n.page.Jadro().Dokument().StrankaUlozena(n.page);
     // Each dialog is closed with Storno as soon as it shows; its caption tells which one it was.
     QStringList dialogy;
-    auto zavri = [&dialogy] {
-        QTimer::singleShot(0, [&dialogy] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialogy << d->windowTitle();
-                d->reject();
-            }
-        });
-    };
+    FalesneDialogy falesne;
+    falesne.Odpovez<QDialog>([&dialogy](QDialog& d) {
+        dialogy << d.windowTitle();
+        d.reject();
+    });
     // Inside the selection: the component's dialog; Storno changes nothing.
-    zavri();
     QTest::mouseDClick(n.page.Selector, Qt::LeftButton, {}, stred(b->geometry()));
     EXPECT_EQ(b->pos(), QPoint(40, 40));
     EXPECT_EQ(n.page.UpdateCount(), 0);
     // On an empty spot: the page's dialog, then an ordinary press there.
-    zavri();
     QTest::mouseDClick(n.page.Selector, Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_EQ(dialogy, (QStringList{QStringLiteral("Komponenta TLAČÍTKO"), QStringLiteral("STRÁNKA")}));
     EXPECT_EQ(n.page.Selector->SelectedControl, b);

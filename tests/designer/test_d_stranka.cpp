@@ -12,6 +12,7 @@
 #include "d_utils.h"
 #include "dlgPoradiKomponentUnit.h"
 #include "qxPopupMenu.h"
+#include "v_stranka.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <QPushButton>
-#include <QTimer>
 #include <QContextMenuEvent>
 #include <QTest>
 
@@ -622,14 +622,13 @@ TEST(DesignPage, ItsMenuIsMadeWhenFirstNeededAndAltReturnWorksBeforeThat)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     page.Selector->SelectControl(b);
     QString otevreny;
-    QTimer::singleShot(0, [&otevreny] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            otevreny = dialog->windowTitle();
-            dialog->reject();
-        }
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<QDialog>([&otevreny](QDialog& d) {
+        otevreny = d.windowTitle();
+        d.reject();
     });
     QTest::keyClick(page.Selector, Qt::Key_Return, Qt::AltModifier);
-    EXPECT_FALSE(otevreny.isEmpty());
+    EXPECT_EQ(otevreny, QStringLiteral("Komponenta TLAČÍTKO"));
     EXPECT_EQ(menu(), nullptr);
     // The menu made afterwards holds that same action and follows the selection from the start.
     EXPECT_TRUE(page.PopupMenu_design()->actions().contains(page.Action_VlastnostiKomponenty()));
@@ -669,12 +668,12 @@ TEST(DesignPage, CancelledPageDialogLeavesTheRecordAsItWas)
     designfix::Nacti(page, fixtures::PageRecord(p));
     const QByteArray pred = designfix::Zapis(page);
     // The author presses Storno in the page dialog as soon as it shows.
-    QTimer::singleShot(0, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            if (auto* storno = dialog->findChild<QPushButton*>(QStringLiteral("StornoBtn")))
-                QTest::mouseClick(storno, Qt::LeftButton);
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<Tv_stranka_dlg>([](Tv_stranka_dlg& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
     });
     EXPECT_NE(page.VlastnostiStranky(), mrOk);
+    EXPECT_EQ(dialogy.Zodpovezeno, 1);
     EXPECT_FALSE(page.OtevrenyDialog);
     EXPECT_FALSE(page.Zmenena());
     EXPECT_EQ(page.Vlastni.Left, 5);
@@ -710,25 +709,20 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
         page.Jadro().Dokument().StrankaUlozena(page);
 
         QStringList ukazano;
-        bool videno = false;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<TdlgPoradiKomponent*>(w); d && d->isVisible()) {
-                    videno = true;
-                    for (int i = 0; i < d->ListBoxPoradi()->count(); ++i)
-                        ukazano << d->ListBoxPoradi()->item(i)->text();
-                    d->ListBoxPoradi()->setCurrentRow(2);
-                    QTest::mouseClick(d->UpBtn(), Qt::LeftButton);
-                    QTest::mouseClick(d->UpBtn(), Qt::LeftButton);
-                    d->ListBoxPoradi()->setCurrentRow(1);
-                    QTest::mouseClick(d->DownBtn(), Qt::LeftButton);
-                    QTest::mouseClick(d->DownBtn(), Qt::LeftButton); // already last: nothing
-                    QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(p.tlacitko)), Qt::LeftButton);
-                    return;
-                }
+        FalesneDialogy dialogy;
+        dialogy.Odpovez<TdlgPoradiKomponent>([&](TdlgPoradiKomponent& d) {
+            for (int i = 0; i < d.ListBoxPoradi()->count(); ++i)
+                ukazano << d.ListBoxPoradi()->item(i)->text();
+            d.ListBoxPoradi()->setCurrentRow(2);
+            QTest::mouseClick(d.UpBtn(), Qt::LeftButton);
+            QTest::mouseClick(d.UpBtn(), Qt::LeftButton);
+            d.ListBoxPoradi()->setCurrentRow(1);
+            QTest::mouseClick(d.DownBtn(), Qt::LeftButton);
+            QTest::mouseClick(d.DownBtn(), Qt::LeftButton); // already last: nothing
+            QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(p.tlacitko)), Qt::LeftButton);
         });
         page.Action_PoradiKomponent()->trigger();
-        ASSERT_TRUE(videno) << "the dialog was shown";
+        ASSERT_EQ(dialogy.Zodpovezeno, 1) << "the dialog was shown";
         EXPECT_EQ(ukazano, QStringList({"Edit", "Kalkulacka", "Tlacitko"})) << "in the current tab order";
         EXPECT_EQ(PoradiKomponenty(tlacitko), p.tlacitkoPoradi);
         EXPECT_EQ(PoradiKomponenty(edit), p.editPoradi);

@@ -1,4 +1,5 @@
 // The designer's helpers and its rename and tab-order dialogs.
+#include "FalesneDialogy.h"
 #include "Typy.h"
 #include "b_edit.h"
 #include "b_kalkulacka.h"
@@ -233,7 +234,9 @@ TEST(dlgPoradiKomponent, ListsByTabOrderAndRenumbersFromOne)
     EXPECT_EQ(radky(), QStringList({"Tlacitko", "Edit", "Kalkulacka"}));
 
     bool zmeneno = false;
-    QTimer::singleShot(0, &dlg, [&dlg] { QTest::mouseClick(dlg.findChild<QPushButton*>("OKBtn"), Qt::LeftButton); });
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgPoradiKomponent>(
+        [](TdlgPoradiKomponent& d) { QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton); });
     // Zobraz fills the list again from the page; the order above is applied by hand first.
     dlg.Pouzij();
     EXPECT_EQ(dlg.Zobraz(&stranka, [&zmeneno] { zmeneno = true; }), 1);
@@ -243,11 +246,12 @@ TEST(dlgPoradiKomponent, ListsByTabOrderAndRenumbersFromOne)
     EXPECT_EQ(PoradiKomponenty(edit), 2);
     EXPECT_EQ(PoradiKomponenty(kalkulacka), 3);
     // Moved in the dialog: the page takes the new order and is changed.
-    QTimer::singleShot(0, &dlg, [&dlg] {
-        dlg.Presun(0, 2);
-        QTest::mouseClick(dlg.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    dialogy.Odpovez<TdlgPoradiKomponent>([](TdlgPoradiKomponent& d) {
+        d.Presun(0, 2);
+        QTest::mouseClick(d.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
     });
     EXPECT_EQ(dlg.Zobraz(&stranka, [&zmeneno] { zmeneno = true; }), 1);
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
     EXPECT_TRUE(zmeneno);
     EXPECT_EQ(PoradiKomponenty(edit), 1);
     EXPECT_EQ(PoradiKomponenty(kalkulacka), 2);

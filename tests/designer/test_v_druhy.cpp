@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -50,17 +49,16 @@ TEST(VlastnostiDruhu, EachKindOpensItsOwnDialogAndStornoChangesNothing)
         k->setObjectName(QStringLiteral("Komponenta%1").arg(static_cast<int>(p.druh)));
         const QByteArray pred = Zaznam(k);
         QString titulek;
-        QTimer::singleShot(0, [&titulek] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            titulek = d->windowTitle();
-            if (auto* storno = d->findChild<QAbstractButton*>(QStringLiteral("StornoBtn")))
+        FalesneDialogy dialogy;
+        dialogy.Odpovez<QDialog>([&titulek](QDialog& d) {
+            titulek = d.windowTitle();
+            if (auto* storno = d.findChild<QAbstractButton*>(QStringLiteral("StornoBtn")))
                 storno->click();
             else
-                d->reject();
+                d.reject();
         });
         EXPECT_EQ(EditujVlastnostiKomponenty(k), 2);
+        EXPECT_EQ(dialogy.Zodpovezeno, 1);
         EXPECT_EQ(titulek, QString::fromUtf8(p.titulek));
         EXPECT_EQ(Zaznam(k), pred);
     }

@@ -10,6 +10,7 @@
 #include "d_komponenty.h"
 #include "d_stranka.h"
 #include "dlgMsgUnit.h"
+#include "v_tlacitko.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,10 +67,9 @@ void NaDispleji()
     const QRect stranka = UsazeneOkno(page);
 
     TZjisteno z;
-    QTimer::singleShot(0, &page, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    FalesneDialogy vlastnosti;
+    vlastnosti.Odpovez<Tv_tlacitko_dlg>([&](Tv_tlacitko_dlg& d) {
+        QDialog* dialog = &d;
         (void)QTest::qWaitForWindowExposed(dialog, 20000);
         z.dialog = UsazeneOkno(*dialog);
         z.okno = dialog->windowHandle();
@@ -89,6 +89,7 @@ void NaDispleji()
         dialog->reject();
     });
     EXPECT_EQ(tlacitko->EditujVlastnosti(), 2);
+    EXPECT_EQ(vlastnosti.Zodpovezeno, 1);
 
     std::printf("page %d,%d %dx%d; dialog %d,%d %dx%d; box %d,%d %dx%d\n", stranka.x(), stranka.y(), stranka.width(),
                 stranka.height(), z.dialog.x(), z.dialog.y(), z.dialog.width(), z.dialog.height(), z.box.x(),

@@ -26,25 +26,11 @@
 
 namespace {
 
-// Runs `act` on the next shown dialog of that class, looking for it until it shows (5 s at most).
-template <typename Dialog>
-void PriZobrazeni(std::function<void(Dialog&)> act, int pokusu = 500)
-{
-    QTimer::singleShot(10, [act, pokusu] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
-                act(*d);
-                return;
-            }
-        if (pokusu > 0)
-            PriZobrazeni<Dialog>(act, pokusu - 1);
-    });
-}
-
 TEST(dlgHesloProEditaci, TestAndPagePromptsReturnTheTypedPassword)
 {
     TdlgHesloProEditaci dlg;
-    PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
         EXPECT_EQ(d.Notebook()->currentWidget()->objectName(), QStringLiteral("stranka"));
         EXPECT_EQ(d.lblJmenoStranky()->text(), QStringLiteral("'Uvod'"));
         EXPECT_EQ(d.edtHeslo()->echoMode(), QLineEdit::Password);
@@ -54,12 +40,13 @@ TEST(dlgHesloProEditaci, TestAndPagePromptsReturnTheTypedPassword)
     });
     EXPECT_EQ(dlg.ZadejHesloStranky(QStringLiteral("Uvod")), 1);
     EXPECT_EQ(dlg.Heslo(), QStringLiteral("tajne1"));
-    PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
+    dialogy.Odpovez<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
         EXPECT_EQ(d.Notebook()->currentWidget()->objectName(), QStringLiteral("test"));
         EXPECT_TRUE(d.edtHeslo()->text().isEmpty()); // emptied for each prompt
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(dlg.ZadejHesloTestu(), 2);
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
 }
 
 TEST(dlgNastaveniTestu, EntryFollowsTheBoxAndAnEmptyNewPasswordIsRefused)
@@ -165,11 +152,12 @@ TEST_F(EditorSTestem, SaveCommandWritesTheOpenTestAndTheLevelDialogOffersTheSwit
     m.NastavUrovenOvladani(uoZacatecnik);
     MessageCatcher zpravy;
     QString duvody;
-    PriZobrazeni<TdlgTestVyzadujeVyssiUrovenOvladani>([&duvody](TdlgTestVyzadujeVyssiUrovenOvladani& d) {
+    Dialogy.Odpovez<TdlgTestVyzadujeVyssiUrovenOvladani>([&duvody](TdlgTestVyzadujeVyssiUrovenOvladani& d) {
         duvody = d.edtProblemoveVlastnosti()->toPlainText();
         QTest::mouseClick(d.btnPrepnout(), Qt::LeftButton);
     });
     m.NahrajTest(tst);
+    EXPECT_EQ(Dialogy.Zodpovezeno, 1);
     EXPECT_EQ(duvody, QStringList({Texty::sDuvodPredloha, Texty::sDuvodPoStrankach, Texty::sDuvodPropojky}).join('\n'));
     EXPECT_EQ(m.UrovenOvladani, uoStandard);
     EXPECT_EQ(m.Kontejner().PocetStranek(), 3);
@@ -194,12 +182,13 @@ TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything
             static_cast<QDialog&>(d).accept();
         });
     });
-    PriZobrazeni<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
+    Dialogy.Odpovez<TdlgHesloProEditaci>([](TdlgHesloProEditaci& d) {
         QTest::keyClicks(d.edtHeslo(), QStringLiteral("X"));
         QTest::keyClick(d.edtHeslo(), Qt::Key_Return);
     });
     MessageCatcher zpravy;
     m.Akce(QStringLiteral("Action_NahratTest"))->trigger();
+    EXPECT_EQ(Dialogy.Zodpovezeno, 2) << "the file and the password";
     EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("Při nahrávání testu došlo k chybě!\r(Chybné heslo!)")});
     EXPECT_FALSE(m.Dokument().TestOtevren());
     EXPECT_EQ(m.Kontejner().PocetStranek(), 0);

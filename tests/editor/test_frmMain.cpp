@@ -25,7 +25,6 @@
 #include "dlgProstrediUnit.h"
 #include "qxPopupMenu.h"
 
-#include "../logic/test_akce_fixtures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -856,11 +855,13 @@ TEST(QuiloraRestarts, ALayoutSavedUnderANameTheSettingsAndTheRecentTestsOutliveT
         m->ZobrazNastrojovouListu(1, false);
         m->ZobrazSeznamPromennych(true);
         m->NastavOrientaciOkna(1);
-        KdyzSeOtevre<TdlgUlozeniProstredi>([](TdlgUlozeniProstredi* d) {
-            d->ComboBoxJmeno()->setEditText(QStringLiteral("Moje"));
-            QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+        FalesneDialogy dialogy;
+        dialogy.Odpovez<TdlgUlozeniProstredi>([](TdlgUlozeniProstredi& d) {
+            d.ComboBoxJmeno()->setEditText(QStringLiteral("Moje"));
+            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         });
         m->Akce(QStringLiteral("Action_Prostredi_Uloz"))->trigger();
+        EXPECT_EQ(dialogy.Zodpovezeno, 1);
         m->UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.VelikostMrizky = 24; });
         EXPECT_TRUE(m->close());
     }
@@ -879,12 +880,14 @@ TEST(QuiloraRestarts, ALayoutSavedUnderANameTheSettingsAndTheRecentTestsOutliveT
     for (QAction* a : sub->actions())
         polozky << a->iconText();
     EXPECT_EQ(polozky, (QStringList{druhy.toUpper(), prvni.toUpper()}));
-    KdyzSeOtevre<TdlgNacteniProstredi>([](TdlgNacteniProstredi* d) {
-        ASSERT_EQ(d->ListBoxProstredi()->count(), 1);
-        d->ListBoxProstredi()->setCurrentRow(0);
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgNacteniProstredi>([](TdlgNacteniProstredi& d) {
+        ASSERT_EQ(d.ListBoxProstredi()->count(), 1);
+        d.ListBoxProstredi()->setCurrentRow(0);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     m->Akce(QStringLiteral("Action_Prostredi_Nacti"))->trigger();
+    EXPECT_EQ(dialogy.Zodpovezeno, 1);
     EXPECT_EQ(m->HlavOknoOrientaceOkna, 1);
     EXPECT_TRUE(m->NastrojovaLista(1)->isHidden());
     EXPECT_TRUE(m->JeZobrazenSeznamPromennych());

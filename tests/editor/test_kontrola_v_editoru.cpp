@@ -10,12 +10,10 @@
 #include "frmMainUnit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,20 +96,17 @@ TEST(KontrolaVEditoru, DoubleClickedFindingsTakeTheAuthorToThePlace)
         SCOPED_TRACE("a finding in the transition grid");
         const int radek = RadekSTextem(seznam, QStringLiteral("Na stránku 'Dalsi' nevede přechod!"));
         ASSERT_GE(radek, 0);
-        bool otevreno = false, upravy = false;
+        bool upravy = false;
         int sloupec = -1, radekMrizky = -1;
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<TfrmEditacePrechodu*>(QApplication::activeModalWidget());
-            if (!editor)
-                return;
-            otevreno = true;
-            upravy = editor->Rezim() == 1;
-            sloupec = editor->Definice().AktualniSloupec;
-            radekMrizky = editor->Definice().AktualniRadek;
-            editor->reject();
+        FalesneDialogy dialogy;
+        dialogy.Odpovez<TfrmEditacePrechodu>([&](TfrmEditacePrechodu& editor) {
+            upravy = editor.Rezim() == 1;
+            sloupec = editor.Definice().AktualniSloupec;
+            radekMrizky = editor.Definice().AktualniRadek;
+            editor.reject();
         });
         Dvojklik(seznam, radek);
-        EXPECT_TRUE(otevreno);
+        EXPECT_EQ(dialogy.Zodpovezeno, 1) << "the transition editor opened";
         EXPECT_TRUE(upravy) << "the modal editor, not the viewer";
         EXPECT_EQ(sloupec, 2);
         EXPECT_EQ(radekMrizky, 3);

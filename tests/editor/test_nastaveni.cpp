@@ -8,7 +8,6 @@
 #include "frmMainUnit.h"
 #include "qxBackgroundImage.h"
 
-#include "../logic/test_akce_fixtures.h"
 #include "QtPrinters.h"
 #include <QAction>
 #include <QApplication>
@@ -215,21 +214,22 @@ protected:
 TEST_F(SettingsDialogTest, StornoChangesNothingAndOkWritesTheSettings)
 {
     TfrmMain& m = Spust();
-    KdyzSeOtevre<TdlgParametryProstredi>([](TdlgParametryProstredi* d) {
-        d->Prvek<QSpinBox>("EditRoztec")->setValue(33);
-        QTest::mouseClick(d->Prvek<QPushButton>("CancelBtn"), Qt::LeftButton);
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgParametryProstredi>([](TdlgParametryProstredi& d) {
+        d.Prvek<QSpinBox>("EditRoztec")->setValue(33);
+        QTest::mouseClick(d.Prvek<QPushButton>("CancelBtn"), Qt::LeftButton);
     });
     m.Akce(QStringLiteral("Action_Nastaveni"))->trigger();
     EXPECT_EQ(m.NastaveniNavrhu().VelikostMrizky, 10);
     EXPECT_FALSE(QFile::exists(m.JmenoIniSouboru()));
 
-    KdyzSeOtevre<TdlgParametryProstredi>([](TdlgParametryProstredi* d) {
-        EXPECT_EQ(d->PageControl1()->AktivniZalozka(), 0);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-        d->Prvek<QSpinBox>("EditRoztec")->setValue(33);
-        KlikniNaVolbu(d->Prvek<QRadioButton>("RadioButtonMagnetickaOkna"));
-        d->Prvek<QCheckBox>("ckbOznacovatSchovaneKomponenty")->setChecked(true);
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    dialogy.Odpovez<TdlgParametryProstredi>([](TdlgParametryProstredi& d) {
+        EXPECT_EQ(d.PageControl1()->AktivniZalozka(), 0);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.Prvek<QSpinBox>("EditRoztec")->setValue(33);
+        KlikniNaVolbu(d.Prvek<QRadioButton>("RadioButtonMagnetickaOkna"));
+        d.Prvek<QCheckBox>("ckbOznacovatSchovaneKomponenty")->setChecked(true);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     m.Akce(QStringLiteral("Action_Nastaveni"))->trigger();
     EXPECT_EQ(m.NastaveniNavrhu().VelikostMrizky, 33);
@@ -242,12 +242,13 @@ TEST_F(SettingsDialogTest, StornoChangesNothingAndOkWritesTheSettings)
     EXPECT_EQ(ini.ReadInteger("Parametry", "UrovenOvladani", -1), 1);
 
     // Reopened, it shows the new values on its first tab.
-    KdyzSeOtevre<TdlgParametryProstredi>([](TdlgParametryProstredi* d) {
-        EXPECT_EQ(d->Prvek<QSpinBox>("EditRoztec")->value(), 33);
-        EXPECT_TRUE(d->Prvek<QRadioButton>("RadioButtonMagnetickaOkna")->isChecked());
-        d->reject();
+    dialogy.Odpovez<TdlgParametryProstredi>([](TdlgParametryProstredi& d) {
+        EXPECT_EQ(d.Prvek<QSpinBox>("EditRoztec")->value(), 33);
+        EXPECT_TRUE(d.Prvek<QRadioButton>("RadioButtonMagnetickaOkna")->isChecked());
+        d.reject();
     });
     m.Akce(QStringLiteral("Action_Nastaveni"))->trigger();
+    EXPECT_EQ(dialogy.Zodpovezeno, 3);
 }
 
 // The template folder is shown as a path of this system; the settings keep the stored form, and a

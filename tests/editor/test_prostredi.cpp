@@ -12,7 +12,6 @@
 #include "qxMainMenu.h"
 #include "qxPopupMenu.h"
 
-#include "../logic/test_akce_fixtures.h"
 #include "QtPrinters.h"
 #include <QAction>
 #include <QApplication>
@@ -266,9 +265,10 @@ TEST_F(EnvironmentTest, ALayoutSavedUnderANameComesBackWhenLoaded)
     m.ZobrazNastrojovouListu(1, false);
     m.ZobrazSeznamPromennych(true);
     m.NastavOrientaciOkna(1);
-    KdyzSeOtevre<TdlgUlozeniProstredi>([](TdlgUlozeniProstredi* d) {
-        d->ComboBoxJmeno()->setEditText(QStringLiteral("Moje"));
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgUlozeniProstredi>([](TdlgUlozeniProstredi& d) {
+        d.ComboBoxJmeno()->setEditText(QStringLiteral("Moje"));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     m.Akce(QStringLiteral("Action_Prostredi_Uloz"))->trigger();
     {
@@ -283,9 +283,9 @@ TEST_F(EnvironmentTest, ALayoutSavedUnderANameComesBackWhenLoaded)
     m.NastavOrientaciOkna(0);
     ASSERT_FALSE(m.NastrojovaLista(1)->isHidden());
 
-    KdyzSeOtevre<TdlgNacteniProstredi>([](TdlgNacteniProstredi* d) {
-        d->ListBoxProstredi()->setCurrentRow(0);
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    dialogy.Odpovez<TdlgNacteniProstredi>([](TdlgNacteniProstredi& d) {
+        d.ListBoxProstredi()->setCurrentRow(0);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     m.Akce(QStringLiteral("Action_Prostredi_Nacti"))->trigger();
     EXPECT_TRUE(m.NastrojovaLista(1)->isHidden());
@@ -293,6 +293,7 @@ TEST_F(EnvironmentTest, ALayoutSavedUnderANameComesBackWhenLoaded)
     EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
     EXPECT_EQ(m.HlavOknoOrientaceOkna, 1);
     EXPECT_EQ(m.AktivniMenu(), m.MainMenu_svisle());
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
 }
 
 TEST_F(EnvironmentTest, RecentTestsShowNewestFirstWithTheirAmpersandsAndOpenByTheirPath)

@@ -14,7 +14,6 @@
 #include "dlgTextPochvalyApokaraniUnit.h"
 #include "frmPruvodceTestemUnit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,7 +21,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +29,6 @@
 #include <vector>
 
 namespace {
-
-// Runs `krok` on the modal dialog the next click opens.
-void NaDialogu(std::function<void(QDialog&)> krok)
-{
-    QTimer::singleShot(0, [krok] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        krok(*d);
-    });
-}
 
 class PruvodceOkno : public ::testing::Test {
 protected:
@@ -91,6 +79,7 @@ protected:
     QStringList Sekce;
     bool Zrusit = false;
     std::unique_ptr<TfrmPruvodceTestem> okno;
+    FalesneDialogy Dialogy;
 };
 
 } // namespace
@@ -252,7 +241,7 @@ TEST_F(PruvodceOkno, ThePraiseTextsAreEditedInTheirDialogPlacedOverTheWizard)
     Klikni("btnDalsi");
     Klikni("ckbPochvalit");
     QPoint misto;
-    NaDialogu([&](QDialog& d) {
+    Dialogy.Odpovez<QDialog>([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Texty pochvaly a pokárání"));
         auto* pochvala = d.findChild<QLineEdit*>(QStringLiteral("edtPochvala"));
         EXPECT_EQ(pochvala->text(), QStringLiteral("GRATULUJI!!!"));
@@ -265,12 +254,13 @@ TEST_F(PruvodceOkno, ThePraiseTextsAreEditedInTheirDialogPlacedOverTheWizard)
     EXPECT_EQ(okno->Pravidla().TextPokarani, QStringLiteral("Mohlo to být lepší..."));
     EXPECT_LT(std::abs(misto.y() - (okno->y() + okno->height() / 2)), okno->height() / 2);
     // "Storno" keeps the texts.
-    NaDialogu([](QDialog& d) {
+    Dialogy.Odpovez<QDialog>([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("edtPokarani"))->setText(QStringLiteral("x"));
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
     });
     Klikni("btnTextPochvaly");
     EXPECT_EQ(okno->Pravidla().TextPokarani, QStringLiteral("Mohlo to být lepší..."));
+    EXPECT_EQ(Dialogy.Zodpovezeno, 2);
 }
 
 TEST_F(PruvodceOkno, TheMailDialogChecksItsFieldsInOrderAndKeepsOpenUntilTheyPass)
@@ -292,7 +282,7 @@ TEST_F(PruvodceOkno, TheMailDialogChecksItsFieldsInOrderAndKeepsOpenUntilTheyPas
     };
     MessageCatcher zpravy;
     bool zavreno = false;
-    NaDialogu([&](QDialog& d) {
+    Dialogy.Odpovez<QDialog>([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Parametry pro odeslání záznamu"));
         EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("edtPostMessageSubject"))->text(),
                   QStringLiteral("Quilora - Záznam o průběhu testu"));
@@ -313,6 +303,7 @@ TEST_F(PruvodceOkno, TheMailDialogChecksItsFieldsInOrderAndKeepsOpenUntilTheyPas
         }
     });
     Klikni("btnOdeslatNastaveni");
+    EXPECT_EQ(Dialogy.Zodpovezeno, 1);
     EXPECT_TRUE(zavreno);
     const TParametryMailu& m = okno->Pravidla().Mail;
     EXPECT_EQ(m.Adresat, QStringLiteral("ucitel@skola.cz"));

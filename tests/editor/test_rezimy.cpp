@@ -496,21 +496,6 @@ TEST_F(Rezimy, ASavedFileThatFailsToLoadLeavesTheEditorInPageEditingAndClosable)
     EXPECT_TRUE(m.close());
 }
 
-// Runs `act` on the dialog of that class once it shows (looked for every 10 ms, 5 s at most).
-template <typename Dialog>
-void KdyzSeUkaze(std::function<void(Dialog&)> act, int pokusu = 500)
-{
-    QTimer::singleShot(10, [act, pokusu] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
-                act(*d);
-                return;
-            }
-        if (pokusu > 0)
-            KdyzSeUkaze<Dialog>(act, pokusu - 1);
-    });
-}
-
 TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
 {
     TfrmMain& m = SpustSTestem();
@@ -546,7 +531,7 @@ TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
             sloupecVPrechodech = prechody->Definice().AktualniSloupec;
             // The author sets the count to 5 in the window; the test goes on with it.
             promenne->VyberRadek(promenne->Model()->IndexJmena(QStringLiteral("POCET")));
-            KdyzSeUkaze<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne& d) {
+            zpravy.Odpovez<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne& d) {
                 d.edtHodnotaR()->setText(QStringLiteral("5"));
                 QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
             });
@@ -560,6 +545,7 @@ TEST_F(Rezimy, TheStopCommandEndsTheRunAndTheToolWindowsFollowIt)
     });
     F9();
     EXPECT_EQ(kroky.Hotovo, 3u);
+    EXPECT_EQ(zpravy.Zodpovezeno, 1) << "the value was changed in its dialog";
     EXPECT_EQ(sloupecVPrechodech, 2) << "the viewer marks the page the run shows";
     EXPECT_EQ(konec.count(), 1);
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();

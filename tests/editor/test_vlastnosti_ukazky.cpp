@@ -7,27 +7,14 @@
 #include "frmMainUnit.h"
 #include "v_spolecne.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// OK on the property dialog as soon as it shows.
-void PotvrdDialog()
-{
-    QTimer::singleShot(0, [] {
-        if (auto* d = qobject_cast<Tv_dialog_komponenty*>(QApplication::activeModalWidget()))
-            d->OKBtn->click();
-        else if (auto* jiny = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            jiny->reject();
-    });
-}
 
 } // namespace
 
@@ -42,6 +29,8 @@ TEST(VlastnostiUkazky, EveryPageAndComponentOkedUnchangedKeepsItsRecord)
     ASSERT_TRUE(nacteno.wait(5000));
     ASSERT_GT(m->Dokument().PocetStranek(), 0);
     MessageCatcher zpravy;
+    // OK on each property dialog as soon as it shows.
+    zpravy.Odpovez<Tv_dialog_komponenty>([](Tv_dialog_komponenty& d) { d.OKBtn->click(); });
     std::vector<TdesignStranka*> stranky;
     for (int i = 0; i < m->Dokument().PocetStranek(); ++i)
         stranky.push_back(m->Dokument().DesignovaStranka(i));
@@ -58,18 +47,17 @@ TEST(VlastnostiUkazky, EveryPageAndComponentOkedUnchangedKeepsItsRecord)
             ++komponent;
             auto zaznam = [w] { return fixtures::Write([w](TqxWriter& z) { WriteDesignComponent(z, w); }); };
             const QByteArray pred = zaznam();
-            PotvrdDialog();
             EXPECT_EQ(EditujVlastnostiKomponenty(w), 1);
             EXPECT_EQ(zaznam(), pred);
         }
         SCOPED_TRACE(s->Name().toStdString());
         auto zaznam = [s] { return fixtures::Write([s](TqxWriter& z) { s->UlozStranku(z); }); };
         const QByteArray pred = zaznam();
-        PotvrdDialog();
         EXPECT_EQ(s->SpustDialogStranky(), 1);
         EXPECT_EQ(zaznam(), pred);
     }
     EXPECT_GT(komponent, 20);
+    EXPECT_EQ(zpravy.Zodpovezeno, komponent + static_cast<int>(stranky.size()));
     EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join('|').toStdString();
     m->ZavriTestBezDotazu();
     m.reset();

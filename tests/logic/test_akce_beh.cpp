@@ -3,6 +3,7 @@
 // name menu), saved into a test and played in the player: what the author typed is what runs.
 #include "../engine/BehTestu.h"
 #include "Akce.h"
+#include "FalesneDialogy.h"
 #include "JadroBezOkna.h"
 #include "MenuSestaveniAkce.h"
 #include "PopisStranky.h"
@@ -40,15 +41,17 @@ void SestavPresMenu(TdlgEditaceAkce* d, const char* polozka, const QString& naps
 {
     Klikni(d, "btnSestavitAkci");
     ASSERT_NE(MenuSestaveniAkce(), nullptr);
+    FalesneDialogy vstup;
     if (!napsat.isNull()) {
-        KdyzSeOtevre<TdlgVstup>([napsat](TdlgVstup* v) {
-            QTest::keyClicks(v->Edit(), napsat);
-            QTest::keyClick(v->Edit(), Qt::Key_Return);
+        vstup.Odpovez<TdlgVstup>([napsat](TdlgVstup& v) {
+            QTest::keyClicks(v.Edit(), napsat);
+            QTest::keyClick(v.Edit(), Qt::Key_Return);
         });
     }
     QAction* a = NajdiPolozkuMenu(MenuSestaveniAkce(), QString::fromLatin1(polozka));
     ASSERT_NE(a, nullptr) << polozka;
     a->trigger();
+    EXPECT_EQ(vstup.Zodpovezeno, napsat.isNull() ? 0 : 1);
     Klikni(d, "OKBtn");
 }
 
@@ -81,38 +84,38 @@ TEST(AkceBeh, ALoopAConditionAndAssignmentsBuiltInTheEditorRunInThePlayer)
     editor.NactiStromAkci(TAkceList());
     editor.show();
 
+    FalesneDialogy dialogy;
     // "Opakuj dokud POCET<3", the variable's name picked from the menu.
-    KdyzSeOtevre<TdlgEditaceCyklu>([](TdlgEditaceCyklu* d) {
-        d->findChild<QRadioButton*>(QStringLiteral("rdbTypCyklu_while"))->click();
-        VlozJmeno(Radek(d, "edtLeva"), "POCET");
-        d->findChild<QComboBox*>(QStringLiteral("edtOperator"))->setCurrentText(QStringLiteral("<"));
-        QTest::keyClicks(Radek(d, "edtPrava"), QStringLiteral("3"));
-        Klikni(d, "OKBtn");
+    dialogy.Odpovez<TdlgEditaceCyklu>([](TdlgEditaceCyklu& d) {
+        d.findChild<QRadioButton*>(QStringLiteral("rdbTypCyklu_while"))->click();
+        VlozJmeno(Radek(&d, "edtLeva"), "POCET");
+        d.findChild<QComboBox*>(QStringLiteral("edtOperator"))->setCurrentText(QStringLiteral("<"));
+        QTest::keyClicks(Radek(&d, "edtPrava"), QStringLiteral("3"));
+        Klikni(&d, "OKBtn");
     });
     editor.Akce(QStringLiteral("Action_NovyCyklus"))->trigger();
 
     // Into its body: POCET grows by one ("Zvětši hodnotu").
-    KdyzSeOtevre<TdlgEditaceAkce>([](TdlgEditaceAkce* d) { SestavPresMenu(d, "incprom__POCET_R", QStringLiteral("1")); });
+    dialogy.Odpovez<TdlgEditaceAkce>([](TdlgEditaceAkce& d) { SestavPresMenu(&d, "incprom__POCET_R", QStringLiteral("1")); });
     editor.Akce(QStringLiteral("Action_PridejAkci"))->trigger();
 
     // After the loop's end: "Když POCET=3".
     editor.Strom()->NastavVyber({2}, 2);
-    KdyzSeOtevre<TdlgEditacePodminky>([](TdlgEditacePodminky* d) {
-        QTest::keyClicks(Radek(d, "edtLeva"), QStringLiteral("POCET"));
-        d->findChild<QComboBox*>(QStringLiteral("edtOperator"))->setCurrentText(QStringLiteral("="));
-        QTest::keyClicks(Radek(d, "edtPrava"), QStringLiteral("3"));
-        Klikni(d, "OKBtn");
+    dialogy.Odpovez<TdlgEditacePodminky>([](TdlgEditacePodminky& d) {
+        QTest::keyClicks(Radek(&d, "edtLeva"), QStringLiteral("POCET"));
+        d.findChild<QComboBox*>(QStringLiteral("edtOperator"))->setCurrentText(QStringLiteral("="));
+        QTest::keyClicks(Radek(&d, "edtPrava"), QStringLiteral("3"));
+        Klikni(&d, "OKBtn");
     });
     editor.Akce(QStringLiteral("Action_NovaPodminka"))->trigger();
 
     // Its body: a new text with quotes in it, then the button hides itself.
-    KdyzSeOtevre<TdlgEditaceAkce>(
-        [](TdlgEditaceAkce* d) { SestavPresMenu(d, "nasttext_Napis1_TEXT_S", QStringLiteral("Hotovo 'ano'")); });
+    dialogy.Odpovez<TdlgEditaceAkce>([](TdlgEditaceAkce& d) { SestavPresMenu(&d, "nasttext_Napis1_TEXT_S", QStringLiteral("Hotovo 'ano'")); });
     editor.Akce(QStringLiteral("Action_PridejAkci"))->trigger();
-    KdyzSeOtevre<TdlgEditaceAkce>(
-        [](TdlgEditaceAkce* d) { SestavPresMenu(d, "prir_Tlacitko1_VIDITELNE_N", QString()); });
+    dialogy.Odpovez<TdlgEditaceAkce>([](TdlgEditaceAkce& d) { SestavPresMenu(&d, "prir_Tlacitko1_VIDITELNE_N", QString()); });
     editor.Akce(QStringLiteral("Action_PridejAkci"))->trigger();
 
+    EXPECT_EQ(dialogy.Zodpovezeno, 5);
     TAkceList akce;
     editor.UlozStromAkci(akce);
     EXPECT_EQ(Tvar(akce), QStringLiteral("0cyklw:POCET<3 | 1prir:POCET:=POCET+1 | 0kcykl | 0podmp:POCET=3 | "

@@ -1,6 +1,7 @@
 // The tree editor as the author works it: keys, commands and their enabled states, the dialogs
 // answered, the removal confirmation, drops on the tree, the style of the main window.
 #include "Akce.h"
+#include "FalesneDialogy.h"
 #include "MessageCatcher.h"
 #include "PopisStranky.h"
 #include "QtPrinters.h"
@@ -96,46 +97,50 @@ TEST(AkceEditor, InsertAddsAnActionThroughTheDialog)
 {
     Editor t(QStringLiteral("0podmp:A=1 | 0kpodm"));
     t.Vyber({0});
-    KdyzSeOtevre<TdlgEditaceAkce>([](TdlgEditaceAkce* d) {
-        auto* combo = d->findChild<QComboBox*>(QStringLiteral("edtAkce"));
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgEditaceAkce>([](TdlgEditaceAkce& d) {
+        auto* combo = d.findChild<QComboBox*>(QStringLiteral("edtAkce"));
         combo->setCurrentIndex(combo->findData(QStringLiteral("cekej")));
-        d->findChild<QSpinBox*>(QStringLiteral("edtCekatSekund"))->setValue(500);
-        Klikni(d, "OKBtn");
+        d.findChild<QSpinBox*>(QStringLiteral("edtCekatSekund"))->setValue(500);
+        Klikni(&d, "OKBtn");
     });
     QTest::keyClick(t.e.Strom(), Qt::Key_Insert);
     EXPECT_EQ(Po(t.e), QStringLiteral("0podmp:A=1 | 1cekej:500 | 0kpodm"));
     EXPECT_EQ(t.e.Strom()->Aktualni(), 1);
 
     // Space edits it; Storno changes nothing.
-    KdyzSeOtevre<TdlgEditaceAkce>([](TdlgEditaceAkce* d) {
-        EXPECT_EQ(d->findChild<QSpinBox*>(QStringLiteral("edtCekatSekund"))->value(), 500);
-        d->findChild<QSpinBox*>(QStringLiteral("edtCekatSekund"))->setValue(900);
-        Klikni(d, "StornoBtn");
+    dialogy.Odpovez<TdlgEditaceAkce>([](TdlgEditaceAkce& d) {
+        EXPECT_EQ(d.findChild<QSpinBox*>(QStringLiteral("edtCekatSekund"))->value(), 500);
+        d.findChild<QSpinBox*>(QStringLiteral("edtCekatSekund"))->setValue(900);
+        Klikni(&d, "StornoBtn");
     });
     QTest::keyClick(t.e.Strom(), Qt::Key_Space);
     EXPECT_EQ(Po(t.e), QStringLiteral("0podmp:A=1 | 1cekej:500 | 0kpodm"));
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
 }
 
 TEST(AkceEditor, WrappingTheSelectionIntoALoopAndEditingIt)
 {
     Editor t(QStringLiteral("0body | 0zapv | 0stop"));
     t.Vyber({0, 1});
-    KdyzSeOtevre<TdlgEditaceCyklu>([](TdlgEditaceCyklu* d) {
-        d->findChild<QSpinBox*>(QStringLiteral("edtPocetOpakovani"))->setValue(3);
-        Klikni(d, "OKBtn");
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<TdlgEditaceCyklu>([](TdlgEditaceCyklu& d) {
+        d.findChild<QSpinBox*>(QStringLiteral("edtPocetOpakovani"))->setValue(3);
+        Klikni(&d, "OKBtn");
     });
     t.e.Akce(QStringLiteral("Action_CyklusProVybraneAkce"))->trigger();
     EXPECT_EQ(Po(t.e), QStringLiteral("0cyklf:3 | 1body | 1zapv | 0kcykl | 0stop"));
     EXPECT_EQ(t.e.Strom()->Aktualni(), 0);
     EXPECT_EQ(t.e.Model().Text(0), QStringLiteral("Opakuj : 3 krát"));
 
-    KdyzSeOtevre<TdlgEditaceCyklu>([](TdlgEditaceCyklu* d) {
-        EXPECT_EQ(d->findChild<QSpinBox*>(QStringLiteral("edtPocetOpakovani"))->value(), 3);
-        Klikni(d, "OKBtn");
+    dialogy.Odpovez<TdlgEditaceCyklu>([](TdlgEditaceCyklu& d) {
+        EXPECT_EQ(d.findChild<QSpinBox*>(QStringLiteral("edtPocetOpakovani"))->value(), 3);
+        Klikni(&d, "OKBtn");
     });
     QTest::mouseDClick(t.e.Strom()->viewport(), Qt::LeftButton, {},
                        t.e.Strom()->visualRect(t.e.Model().IndexPozice(0)).center());
     EXPECT_EQ(Po(t.e), QStringLiteral("0cyklf:3 | 1body | 1zapv | 0kcykl | 0stop"));
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
 
     // A refused selection shows why and changes nothing.
     MessageCatcher zpravy;
@@ -149,13 +154,15 @@ TEST(AkceEditor, DeletingAStructureAsksWhatHappensToItsBody)
     for (const bool sTelem : {false, true}) {
         Editor t(QStringLiteral("0podmp:A=1 | 1body | 1zapv | 0kpodm | 0stop"));
         t.Vyber({0});
-        KdyzSeOtevre<TdlgSmazatRidiciStrukturu>([sTelem](TdlgSmazatRidiciStrukturu* d) {
-            EXPECT_EQ(d->Typ, 0);
-            d->findChild<QRadioButton*>(sTelem ? QStringLiteral("rdbVymazat") : QStringLiteral("rdbPonechat"))->click();
-            Klikni(d, "OKBtn");
+        FalesneDialogy dialogy;
+        dialogy.Odpovez<TdlgSmazatRidiciStrukturu>([sTelem](TdlgSmazatRidiciStrukturu& d) {
+            EXPECT_EQ(d.Typ, 0);
+            d.findChild<QRadioButton*>(sTelem ? QStringLiteral("rdbVymazat") : QStringLiteral("rdbPonechat"))->click();
+            Klikni(&d, "OKBtn");
         });
         QTest::keyClick(t.e.Strom(), Qt::Key_Delete);
         EXPECT_EQ(Po(t.e), sTelem ? QStringLiteral("0stop") : QStringLiteral("0body | 0zapv | 0stop"));
+        EXPECT_EQ(dialogy.Zodpovezeno, 1);
     }
 }
 

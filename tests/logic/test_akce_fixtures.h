@@ -34,25 +34,3 @@ inline QString Tvar(const TAkceList& l)
         kusy << QString::number(a->Uroven) + a->Kod + (a->Parametr.isEmpty() ? QString() : u':' + a->Parametr);
     return kusy.join(QStringLiteral(" | "));
 }
-
-#include <QApplication>
-#include <QTimer>
-#include <functional>
-
-// Runs a step on the next modal dialog of the given class once it is open (its own event loop
-// runs then), as a user answering it would.
-template <class T>
-void KdyzSeOtevre(std::function<void(T*)> krok)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, krok] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        t->stop();
-        t->deleteLater();
-        krok(d);
-    });
-    t->start();
-}

@@ -187,11 +187,11 @@ TEST(AkceMenu, ACommandFillsTheActionDialogThroughItsPrompt)
     dlg.show();
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnSestavitAkci")), Qt::LeftButton);
     ASSERT_NE(MenuSestaveniAkce(), nullptr);
-    KdyzSeOtevre<TdlgVstup>([](TdlgVstup* v) {
-        EXPECT_EQ(v->windowTitle(), Texty::sVstupCelehoCisla);
-        EXPECT_EQ(v->Otazka(), QStringLiteral("Posunout komponentu 'Tlacitko1' doleva o:"));
-        QTest::keyClicks(v->Edit(), QStringLiteral("10"));
-        QTest::keyClick(v->Edit(), Qt::Key_Return);
+    zpravy.Odpovez<TdlgVstup>([](TdlgVstup& v) {
+        EXPECT_EQ(v.windowTitle(), Texty::sVstupCelehoCisla);
+        EXPECT_EQ(v.Otazka(), QStringLiteral("Posunout komponentu 'Tlacitko1' doleva o:"));
+        QTest::keyClicks(v.Edit(), QStringLiteral("10"));
+        QTest::keyClick(v.Edit(), Qt::Key_Return);
     });
     NajdiPolozkuMenu(MenuSestaveniAkce(), QStringLiteral("posundoleva_Tlacitko1_X_I"))->trigger();
     EXPECT_EQ(dlg.findChild<QComboBox*>(QStringLiteral("edtAkce"))->currentData().toString(), QStringLiteral("prir"));
@@ -203,9 +203,9 @@ TEST(AkceMenu, ACommandFillsTheActionDialogThroughItsPrompt)
     // A width that is no whole number (pasted: typing refuses the letter): the message, and the
     // dialog stays as it was.
     ZobrazMenuSestaveniAkce(QPoint(0, 0), &s, false, &dlg);
-    KdyzSeOtevre<TdlgVstup>([](TdlgVstup* v) {
-        v->Edit()->insert(QStringLiteral("12a"));
-        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    zpravy.Odpovez<TdlgVstup>([](TdlgVstup& v) {
+        v.Edit()->insert(QStringLiteral("12a"));
+        QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
     });
     NajdiPolozkuMenu(MenuSestaveniAkce(), QStringLiteral("nastkompsirka_Tlacitko1_SIRKA_I"))->trigger();
     EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("'12a' není celé číslo!")});
@@ -213,9 +213,9 @@ TEST(AkceMenu, ACommandFillsTheActionDialogThroughItsPrompt)
 
     // "Storno" in a text prompt changes nothing either.
     ZobrazMenuSestaveniAkce(QPoint(0, 0), &s, false, &dlg);
-    KdyzSeOtevre<TdlgVstup>([](TdlgVstup* v) {
-        QTest::keyClicks(v->Edit(), QStringLiteral("novy"));
-        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
+    zpravy.Odpovez<TdlgVstup>([](TdlgVstup& v) {
+        QTest::keyClicks(v.Edit(), QStringLiteral("novy"));
+        QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("StornoBtn")), Qt::LeftButton);
     });
     NajdiPolozkuMenu(MenuSestaveniAkce(), QStringLiteral("nasttext_napis_TEXT_S"))->trigger();
     EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("edtPromenna"))->text(), QStringLiteral("Tlacitko1.X"));
@@ -226,6 +226,8 @@ TEST(AkceMenu, ACommandFillsTheActionDialogThroughItsPrompt)
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), 1);
     EXPECT_EQ(dlg.Parametr, QStringLiteral("_Obr.VIDITELNE:='A'"));
+    // Three prompts and the one message.
+    EXPECT_EQ(zpravy.Zodpovezeno, 4);
 }
 
 TEST(AkceMenu, TheInsertNameMenuPutsTheNameAtTheCaret)
@@ -300,13 +302,13 @@ TEST(AkceMenu, ThePromptsTakeOnlyWhatTheirKindHolds)
         SCOPED_TRACE(mysi ? "OK clicked" : "Enter");
         zpravy.Messages.clear();
         ZobrazMenuSestaveniAkce(QPoint(0, 0), &s, false, &dlg);
-        KdyzSeOtevre<TdlgVstup>([mysi](TdlgVstup* v) {
-            v->Edit()->setFocus();
-            v->Edit()->insert(QStringLiteral("7b"));
+        zpravy.Odpovez<TdlgVstup>([mysi](TdlgVstup& v) {
+            v.Edit()->setFocus();
+            v.Edit()->insert(QStringLiteral("7b"));
             if (mysi)
-                QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+                QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
             else
-                QTest::keyClick(v->Edit(), Qt::Key_Return);
+                QTest::keyClick(v.Edit(), Qt::Key_Return);
         });
         NajdiPolozkuMenu(MenuSestaveniAkce(), QStringLiteral("nastkompvyska_Tlacitko1_VYSKA_I"))->trigger();
         EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("'7b' není celé číslo!")});

@@ -98,20 +98,6 @@ struct OknoPrechodu {
     std::unique_ptr<TfrmEditacePrechodu> okno;
 };
 
-// Answers the next modal dialog of the given class, once it is shown.
-template <class D>
-void OdpovezDialogu(std::function<void(D&)> co, int pokusu = 50)
-{
-    QTimer::singleShot(10, [co, pokusu] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()))
-            co(*d);
-        else if (pokusu > 0)
-            OdpovezDialogu<D>(co, pokusu - 1);
-        else
-            ADD_FAILURE() << "no dialog";
-    });
-}
-
 } // namespace
 
 // Dragging a box of the palette: while the mouse is over a cell the message line gives the
@@ -160,7 +146,7 @@ TEST(EditacePrechodu, PaletteWarningsAndTheLinkNameDialog)
     EXPECT_EQ(o.okno->edtKonecExistujicihoPropojeni->currentText(), QStringLiteral("???"));
 
     QString navrh;
-    OdpovezDialogu<TdlgNovePropojeni>([&](TdlgNovePropojeni& d) {
+    o.zpravy.Odpovez<TdlgNovePropojeni>([&](TdlgNovePropojeni& d) {
         navrh = d.edtJmenoPropojeni->text();
         d.edtJmenoPropojeni->setText(QStringLiteral("Cesta"));
         d.accept();
@@ -171,8 +157,10 @@ TEST(EditacePrechodu, PaletteWarningsAndTheLinkNameDialog)
     EXPECT_EQ(o.okno->edtKonecExistujicihoPropojeni->currentText(), QStringLiteral("Cesta"));
 
     // Storno places nothing.
-    OdpovezDialogu<TdlgNovePropojeni>([](TdlgNovePropojeni& d) { d.reject(); });
+    const int zodpovezeno = o.zpravy.Zodpovezeno;
+    o.zpravy.Odpovez<TdlgNovePropojeni>([](TdlgNovePropojeni& d) { d.reject(); });
     o.ZPalety(dzZacatekPropojeni, 4, 5);
+    EXPECT_EQ(o.zpravy.Zodpovezeno, zodpovezeno + 1) << "the name was asked for";
     EXPECT_EQ(o.Radky().size(), 2);
 }
 
@@ -359,18 +347,15 @@ TEST(EditacePrechodu, UpdateShowsEachOutOfDateCellAndRepairsOnlyAccepted)
     o.editor.KonceStranek[QStringLiteral("UVOD")] = {QStringLiteral("dalsi"), QStringLiteral("jinam")};
     o.editor.VolaniStranek[QStringLiteral("UVOD")] = {};
     QStringList mista, texty;
-    int odpovedi = 0;
-    std::function<void(TdlgAktualizacePrechodu&)> odpovez = [&](TdlgAktualizacePrechodu& d) {
+    // The first problem is repaired, the second refused.
+    o.zpravy.Odpovez<TdlgAktualizacePrechodu>([&](TdlgAktualizacePrechodu& d) {
         mista << d.lblMistoProblemu->text();
         texty << d.edtMemo->toPlainText();
-        if (++odpovedi == 1) {
+        if (mista.size() == 1)
             d.accept();
-            OdpovezDialogu<TdlgAktualizacePrechodu>(odpovez);
-        } else {
+        else
             d.reject();
-        }
-    };
-    OdpovezDialogu<TdlgAktualizacePrechodu>(odpovez);
+    });
     o.okno->Action_AktualizacePrechodu->trigger();
     EXPECT_EQ(mista, QStringList({Format(Texty::sMistoProblemuPolicko, {QStringLiteral("Stránka uvod"), "1", "1"}),
                                   Format(Texty::sMistoProblemuPolicko, {QStringLiteral("Stránka smazana"), "3", "5"})}));

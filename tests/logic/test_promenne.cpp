@@ -266,6 +266,7 @@ protected:
     }
     FakeEditorContext editor;
     std::unique_ptr<TfrmSeznamPromennych> okno;
+    FalesneDialogy dialogy;
 };
 
 TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
@@ -274,12 +275,12 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
     const int sirkaObrazovky = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(okno->size(), QSize(282, sirkaObrazovky < 1024 ? 180 : 200));
     EXPECT_TRUE(okno->ToolBar1()->isVisible());
-    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Definice nové proměnné"));
-        QTest::keyClicks(d->EditJmeno(), QStringLiteral("Jmeno"));
-        d->ComboBoxTyp()->setCurrentIndex(1);
-        QTest::keyClicks(d->EditPocString(), QStringLiteral("Adam"));
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    dialogy.Odpovez<TdlgDefNovePromenne>([](TdlgDefNovePromenne& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Definice nové proměnné"));
+        QTest::keyClicks(d.EditJmeno(), QStringLiteral("Jmeno"));
+        d.ComboBoxTyp()->setCurrentIndex(1);
+        QTest::keyClicks(d.EditPocString(), QStringLiteral("Adam"));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Insert);
     ASSERT_NE(editor.Dokument().Promenne().Najdi(u"JMENO"), nullptr);
@@ -290,13 +291,14 @@ TEST_F(VariablesWindowTest, ANewVariableIsDefinedThroughItsDialogAndSelected)
 
     // Storno adds nothing.
     editor.Dokument().OznacUlozeny();
-    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
-        QTest::keyClicks(d->EditJmeno(), QStringLiteral("Dalsi"));
-        d->reject();
+    dialogy.Odpovez<TdlgDefNovePromenne>([](TdlgDefNovePromenne& d) {
+        QTest::keyClicks(d.EditJmeno(), QStringLiteral("Dalsi"));
+        d.reject();
     });
     okno->Action_NovaPromenna()->trigger();
     EXPECT_EQ(editor.Dokument().Promenne().Count(), 2);
     EXPECT_FALSE(editor.Dokument().JeZmenen());
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
 }
 
 TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
@@ -305,14 +307,14 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
     NastavPocatecniCisloPromenne(editor.Dokument().Promenne(), QStringLiteral("a"), 4);
     okno->ObnovSeznam();
     okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("A")));
-    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Editace proměnné"));
-        EXPECT_EQ(d->EditJmeno()->text(), QStringLiteral("A"));
-        EXPECT_EQ(d->EditPocReal()->text(), QStringLiteral("4"));
-        d->EditJmeno()->setText(QStringLiteral("b"));
-        d->ComboBoxTyp()->setCurrentIndex(1);
-        d->EditPocString()->setText(QStringLiteral("slovo"));
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    dialogy.Odpovez<TdlgDefNovePromenne>([](TdlgDefNovePromenne& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Editace proměnné"));
+        EXPECT_EQ(d.EditJmeno()->text(), QStringLiteral("A"));
+        EXPECT_EQ(d.EditPocReal()->text(), QStringLiteral("4"));
+        d.EditJmeno()->setText(QStringLiteral("b"));
+        d.ComboBoxTyp()->setCurrentIndex(1);
+        d.EditPocString()->setText(QStringLiteral("slovo"));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     QTest::keyClick(okno->StringGridPromenne(), Qt::Key_Return);
     EXPECT_EQ(IndexPromenne(editor.Dokument().Promenne(), QStringLiteral("A")), -1);
@@ -322,12 +324,12 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
 
     okno->VyberRadek(okno->Model()->IndexJmena(QStringLiteral("BODY")));
     EXPECT_FALSE(okno->Action_ZrusPromennou()->isEnabled());
-    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne* d) {
-        EXPECT_TRUE(d->EditJmeno()->isReadOnly());
-        EXPECT_FALSE(d->ComboBoxTyp()->isEnabled());
-        EXPECT_EQ(d->focusWidget(), d->EditPocReal()) << "the dialog opens on the value, whether or not its window is active yet";
-        d->EditPocReal()->setText(QStringLiteral("10"));
-        QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    dialogy.Odpovez<TdlgDefNovePromenne>([](TdlgDefNovePromenne& d) {
+        EXPECT_TRUE(d.EditJmeno()->isReadOnly());
+        EXPECT_FALSE(d.ComboBoxTyp()->isEnabled());
+        EXPECT_EQ(d.focusWidget(), d.EditPocReal()) << "the dialog opens on the value, whether or not its window is active yet";
+        d.EditPocReal()->setText(QStringLiteral("10"));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     const QPoint body =
         okno->StringGridPromenne()->visualRect(okno->Model()->index(okno->VybranyRadek(), 0)).center();
@@ -335,6 +337,7 @@ TEST_F(VariablesWindowTest, EditingRenamesAndRetypesButBodyKeepsItsNameAndType)
     QTest::mouseDClick(okno->StringGridPromenne()->viewport(), Qt::LeftButton, {}, body);
     EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"BODY")->PocatecniCislo, 10);
     EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"BODY")->Typ, TypCislo);
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
 }
 
 TEST_F(VariablesWindowTest, DeletingAsksFirstAndBodyIsRefused)
@@ -439,6 +442,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
     TfrmSeznamPromennych okno(editor);
     okno.NastavRezim(rpEditace);
     okno.show();
+    FalesneDialogy dialogy;
 
     auto hodnota = [&](const char* jmeno) {
         return Bunka(okno, okno.Model()->IndexJmena(QString::fromLatin1(jmeno)), 2);
@@ -453,18 +457,18 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                    // The assignment reached the window through the launcher's notice.
                    EXPECT_EQ(hodnota("A"), QStringLiteral("1"));
                    okno.VyberRadek(okno.Model()->IndexJmena(QStringLiteral("A")));
-                   KdyzSeOtevre<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne* d) {
-                       EXPECT_EQ(d->lblJmeno()->text(), QStringLiteral("A"));
-                       EXPECT_EQ(d->lblTyp()->text(), QStringLiteral("číslo"));
-                       EXPECT_EQ(d->edtHodnotaR()->text(), QStringLiteral("1"));
+                   dialogy.Odpovez<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne& d) {
+                       EXPECT_EQ(d.lblJmeno()->text(), QStringLiteral("A"));
+                       EXPECT_EQ(d.lblTyp()->text(), QStringLiteral("číslo"));
+                       EXPECT_EQ(d.edtHodnotaR()->text(), QStringLiteral("1"));
                        // A value that is no number is refused and the dialog stays.
                        MessageCatcher zpravy;
-                       d->edtHodnotaR()->setText(QStringLiteral("pět"));
-                       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+                       d.edtHodnotaR()->setText(QStringLiteral("pět"));
+                       QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
                        EXPECT_EQ(zpravy.Messages, QStringList{QStringLiteral("'pět' není reálné číslo!")});
-                       EXPECT_TRUE(d->isVisible());
-                       d->edtHodnotaR()->setText(QStringLiteral("4,5"));
-                       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+                       EXPECT_TRUE(d.isVisible());
+                       d.edtHodnotaR()->setText(QStringLiteral("4,5"));
+                       QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
                    });
                    Aktivuj(okno);
                    QTest::keyClick(okno.StringGridPromenne(), Qt::Key_Return);
@@ -478,10 +482,10 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                    EXPECT_EQ(hodnota("B"), QStringLiteral("45"));
                    // A text too.
                    okno.VyberRadek(okno.Model()->IndexJmena(QStringLiteral("T")));
-                   KdyzSeOtevre<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne* d) {
-                       EXPECT_TRUE(d->edtHodnotaS()->isVisibleTo(d));
-                       d->edtHodnotaS()->setText(QStringLiteral("nový"));
-                       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+                   dialogy.Odpovez<TdlgZmenaHodnotyPromenne>([](TdlgZmenaHodnotyPromenne& d) {
+                       EXPECT_TRUE(d.edtHodnotaS()->isVisibleTo(&d));
+                       d.edtHodnotaS()->setText(QStringLiteral("nový"));
+                       QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
                    });
                    okno.Action_ZmenHodnotuPromenne()->trigger();
                    EXPECT_EQ(beh.Retezec(QStringLiteral("t")), QStringLiteral("nový"));
@@ -489,6 +493,7 @@ TEST(VariablesWindowRun, FollowsTheRunAndAValueChangedMidRunIsSeenByTheTestButNe
                    okno.close();
                }});
     EXPECT_EQ(beh.Dokonceno, 1);
+    EXPECT_EQ(dialogy.Zodpovezeno, 2);
     EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"A")->PocatecniCislo, 0);
     EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"B")->PocatecniCislo, 0);
     EXPECT_EQ(editor.Dokument().Promenne().Najdi(u"T")->PocatecniText, QStringLiteral("x"));
