@@ -89,7 +89,7 @@ void NactiReal(QLineEdit* pole, Extended hodnota)
     pole->setProperty(kPuvodni, QVariant::fromValue(QByteArray(reinterpret_cast<const char*>(&hodnota), sizeof hodnota)));
 }
 
-Extended HodnotaReal(const QLineEdit* pole)
+std::optional<Extended> PuvodniReal(const QLineEdit* pole)
 {
     const QByteArray puvodni = pole->property(kPuvodni).toByteArray();
     if (puvodni.size() == sizeof(Extended) && pole->property(kPuvodniText).toString() == pole->text()) {
@@ -97,10 +97,12 @@ Extended HodnotaReal(const QLineEdit* pole)
         std::memcpy(&hodnota, puvodni.constData(), sizeof hodnota);
         return hodnota;
     }
-    return StrToFloatAnySeparator(pole->text());
+    return std::nullopt;
 }
 
-bool JeReal(const QString& text) { return IsReal(text) || IsReal(ExchangeDecimalSeparator(text)); }
+Extended HodnotaReal(const QLineEdit* pole) { return PuvodniReal(pole).value_or(StrToFloatAnySeparator(pole->text())); }
+
+bool JeReal(const QString& text) { return IsRealAnySeparator(text); }
 
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam)
 {

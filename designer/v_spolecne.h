@@ -46,6 +46,8 @@ void NactiSpin(QSpinBox* spin, int hodnota);
 int HodnotaSpinu(const QSpinBox* spin);
 // A number typed as a text: while the text is the one loaded, the stored value stays exactly.
 void NactiReal(QLineEdit* pole, Extended hodnota);
+// The stored value a real-number field was loaded with, while its text is as loaded.
+std::optional<Extended> PuvodniReal(const QLineEdit* pole);
 Extended HodnotaReal(const QLineEdit* pole);
 // A real number with either decimal separator.
 bool JeReal(const QString& text);

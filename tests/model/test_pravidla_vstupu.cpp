@@ -1,0 +1,109 @@
+// The rules a property dialog's OK applies, checked without a window: each case the values as
+// the author left them and the first problem they break (its message, its field, its cell).
+#include "Texty.h"
+#include "b_budik.h"
+#include "b_nahcislo.h"
+#include "b_utils.h"
+
+#include "QtPrinters.h"
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+template <typename TPole>
+struct TOcekavany {
+    TPole Pole;
+    QString Zprava;
+    bool Varovani = false;
+    int Radek = -1;
+    int Sloupec = -1;
+};
+
+template <typename TPole>
+void OverProblem(const std::optional<TProblemVstupu<TPole>>& skutecny, const std::optional<TOcekavany<TPole>>& cekany)
+{
+    ASSERT_EQ(skutecny.has_value(), cekany.has_value()) << (skutecny ? skutecny->Zprava.toStdString() : "");
+    if (!cekany)
+        return;
+    EXPECT_EQ(skutecny->Pole, cekany->Pole);
+    EXPECT_EQ(skutecny->Zprava, cekany->Zprava);
+    EXPECT_EQ(skutecny->Varovani, cekany->Varovani);
+    EXPECT_EQ(skutecny->Radek, cekany->Radek);
+    EXPECT_EQ(skutecny->Sloupec, cekany->Sloupec);
+}
+
+QString NeniCele(const QString& text) { return Format(Texty::sNeniCeleCislo, {text}); }
+
+} // namespace
+
+TEST(PravidlaBudiku, FirstProblemOfTheCountdownsValues)
+{
+    using P = TPoleBudiku;
+    using O = std::optional<TOcekavany<P>>;
+    const QString limit = Texty::sCasovyLimitKladny;
+    struct Pripad {
+        const char* popis;
+        TVstupBudiku vstup;
+        O cekany;
+    };
+    const Pripad pripady[] = {
+        {"a limit and a valid table", {true, 90500, "0", {{"30", "50"}, {"10", "100"}}}, std::nullopt},
+        {"one empty row is no table", {true, 1, "0", {{"", ""}}}, std::nullopt},
+        {"negative whole numbers are whole", {true, 1, "-5", {{"-1", "-20"}}}, std::nullopt},
+        {"a clock checks nothing", {false, 0, "x", {{"a", "b"}}}, std::nullopt},
+        {"a limit of 0", {true, 0, "x", {{"a", ""}}}, O{{P::LimitSekundy, limit}}},
+        {"a negative limit", {true, -1, "0", {}}, O{{P::LimitSekundy, limit}}},
+        {"a closing percent that is no whole number", {true, 1, "1.5", {{"a", ""}}},
+         O{{P::PosledniProcento, NeniCele("1.5")}}},
+        {"an empty closing percent", {true, 1, "", {}}, O{{P::PosledniProcento, NeniCele("")}}},
+        {"a time that is no number", {true, 1, "0", {{"10", "5"}, {"x", "7"}}},
+         O{{P::Tabulka, NeniCele("x"), false, 1, 0}}},
+        {"the time before the percent of its row", {true, 1, "0", {{"10", "y"}, {"x", "7"}}},
+         O{{P::Tabulka, NeniCele("y"), false, 0, 1}}},
+        {"an empty cell of two rows", {true, 1, "0", {{"10", "5"}, {"20", ""}}},
+         O{{P::Tabulka, NeniCele(""), false, 1, 1}}},
+        {"one row with one empty cell", {true, 1, "0", {{"", "5"}}}, O{{P::Tabulka, NeniCele(""), false, 0, 0}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        OverProblem(ZkontrolujVstupBudiku(p.vstup), p.cekany);
+    }
+}
+
+TEST(PravidlaBudiku, RowsAreSortedByTimeWithTheirPercents)
+{
+    TRadkyModifikace radky{{"30", "50"}, {"10", "100"}, {"-2", "7"}, {"20", "0"}};
+    SeradRadkyModifikace(radky);
+    EXPECT_EQ(radky, (TRadkyModifikace{{"-2", "7"}, {"10", "100"}, {"20", "0"}, {"30", "50"}}));
+}
+
+TEST(PravidlaNahodnehoCisla, FirstProblemOfTheInterval)
+{
+    using P = TPoleNahCisla;
+    using O = std::optional<TOcekavany<P>>;
+    struct Pripad {
+        const char* popis;
+        TVstupNahCisla vstup;
+        O cekany;
+    };
+    const Pripad pripady[] = {
+        {"a plain interval", {"1", "10"}, std::nullopt},
+        {"either decimal separator", {"0,5", "0.75"}, std::nullopt},
+        {"negative bounds", {"-10", "-9,5"}, std::nullopt},
+        {"an empty lower bound", {"", ""}, O{{P::Od, Texty::sVyplnteDolniMez, true}}},
+        {"a lower bound that is no number", {"a", "5"}, O{{P::Od, Texty::sVyplnteDolniMez, true}}},
+        {"an empty upper bound", {"5", ""}, O{{P::Do, Texty::sVyplnteHorniMez, true}}},
+        {"equal bounds", {"5", "5"}, O{{P::Od, Texty::sDolniMezMensi, true}}},
+        {"bounds the wrong way", {"7,5", "2"}, O{{P::Od, Texty::sDolniMezMensi, true}}},
+        // A text left as loaded stands for the stored value, which its digits may round.
+        {"the stored values decide", {"1", "1", Extended(0.999), Extended(1.001)}, std::nullopt},
+        {"the stored value of an unchanged bound", {"1", "2", Extended(3)}, O{{P::Od, Texty::sDolniMezMensi, true}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        OverProblem(ZkontrolujVstupNahCisla(p.vstup), p.cekany);
+    }
+}
+
