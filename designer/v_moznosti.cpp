@@ -380,15 +380,33 @@ void Tv_moznosti_dlg::NastavBunku(int radek, int sloupec, const QString& text)
     item->setFlags(flags);
 }
 
+TVstupMoznosti Tv_moznosti_dlg::Vstup() const
+{
+    TVstupMoznosti vstup;
+    vstup.RozsireneBodovani = !rdbJednoduche->isChecked();
+    for (int r = 0; r < PocetPolozek(); ++r)
+        vstup.BodyPolozek << Bunka(r, colBody);
+    vstup.NahodnyVyber = CheckBoxNahodnyVyber->isChecked() && edtNahodneVybrat->isEnabled();
+    vstup.PocetNahodnych = edtNahodneVybrat->value();
+    return vstup;
+}
+
 int Tv_moznosti_dlg::PocetSpravnych() const
 {
-    int pocet = 0;
-    for (int r = 0; r < PocetPolozek(); ++r) {
-        const QString t = Bunka(r, colBody);
-        if (rdbJednoduche->isChecked() ? t == QLatin1String("1") : (IsInteger(t) && StrToInt(t) > 0))
-            ++pocet;
+    const TVstupMoznosti vstup = Vstup();
+    return PocetSpravnychPolozek(vstup.BodyPolozek, vstup.RozsireneBodovani);
+}
+
+void Tv_moznosti_dlg::UkazProblem(const TProblemVstupu<TPoleMoznosti>& problem)
+{
+    if (problem.Pole == TPoleMoznosti::PocetNahodnych) {
+        Odmitni(TabSheetZakladni, edtNahodneVybrat, problem.Zprava, problem.Varovani ? dmkWarning : dmkError);
+        return;
     }
-    return pocet;
+    PageControl1->setCurrentWidget(TabSheetPolozky);
+    qxStringGridPolozky->setCurrentCell(problem.Radek, problem.Sloupec);
+    qxStringGridPolozky->setFocus(Qt::OtherFocusReason);
+    ShowDlgMsg(problem.Zprava, dmkError, dmbOK);
 }
 
 void Tv_moznosti_dlg::NactiVlastnosti(TbaseMoznosti* komponenta)
@@ -513,13 +531,11 @@ void Tv_moznosti_dlg::CheckBoxNahodnyVyberClick()
 
 bool Tv_moznosti_dlg::ZkontrolujPocetNahodnych()
 {
-    const int pocet = edtNahodneVybrat->value();
-    if (pocet < PocetSpravnych()) {
-        Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychMene, dmkWarning);
-        return false;
-    }
-    if (pocet > PocetPolozek()) {
-        Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychVice, dmkError);
+    TVstupMoznosti vstup = Vstup();
+    // Its callers have found the count in use.
+    vstup.NahodnyVyber = true;
+    if (const auto problem = ::ZkontrolujPocetNahodnych(vstup)) {
+        UkazProblem(*problem);
         return false;
     }
     return true;
@@ -650,17 +666,10 @@ void Tv_moznosti_dlg::OKBtnClick()
     if (!ZkontrolujZaklad(m_komponenta->objectName()))
         return;
     const bool jednoduche = rdbJednoduche->isChecked();
-    if (!jednoduche)
-        for (int r = 0; r < PocetPolozek(); ++r)
-            if (!IsInteger(Bunka(r, colBody))) {
-                PageControl1->setCurrentWidget(TabSheetPolozky);
-                qxStringGridPolozky->setCurrentCell(r, colBody);
-                qxStringGridPolozky->setFocus(Qt::OtherFocusReason);
-                ShowDlgMsg(Texty::sPocetBoduCeleCislo, dmkError, dmbOK);
-                return;
-            }
-    if (CheckBoxNahodnyVyber->isChecked() && edtNahodneVybrat->isEnabled() && !ZkontrolujPocetNahodnych())
+    if (const auto problem = ZkontrolujVstupMoznosti(Vstup())) {
+        UkazProblem(*problem);
         return;
+    }
     TbaseMoznosti* k = m_komponenta;
     TNastaveniMoznosti& n = k->Nastaveni;
     k->move(Cislo(edtX), Cislo(edtY));

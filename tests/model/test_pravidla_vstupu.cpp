@@ -2,6 +2,7 @@
 // the author left them and the first problem they break (its message, its field, its cell).
 #include "Texty.h"
 #include "b_budik.h"
+#include "b_moznosti.h"
 #include "b_nahcislo.h"
 #include "b_utils.h"
 
@@ -104,6 +105,39 @@ TEST(PravidlaNahodnehoCisla, FirstProblemOfTheInterval)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
         OverProblem(ZkontrolujVstupNahCisla(p.vstup), p.cekany);
+    }
+}
+
+TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
+{
+    using P = TPoleMoznosti;
+    using O = std::optional<TOcekavany<P>>;
+    const QString body = Texty::sPocetBoduCeleCislo;
+    struct Pripad {
+        const char* popis;
+        TVstupMoznosti vstup;
+        O cekany;
+    };
+    const Pripad pripady[] = {
+        {"simple marks and no random choice", {false, {"1", "0", "x"}, false, 99}, std::nullopt},
+        {"no items at all", {true, {}, false, 0}, std::nullopt},
+        {"extended points, negative ones too", {true, {"3", "0", "-2"}, false, 0}, std::nullopt},
+        {"an empty points cell", {true, {"3", ""}, false, 0}, O{{P::BodyPolozky, body, false, 1, 2}}},
+        {"points that are no whole number", {true, {"1,5", "x"}, false, 0}, O{{P::BodyPolozky, body, false, 0, 2}}},
+        {"the points before the count", {true, {"a"}, true, 9}, O{{P::BodyPolozky, body, false, 0, 2}}},
+        {"a count between the right items and all", {false, {"1", "1", "0", "0"}, true, 3}, std::nullopt},
+        {"a count of all the right items", {true, {"2", "5", "0", "-1"}, true, 2}, std::nullopt},
+        {"a count of all the items", {false, {"1", "0"}, true, 2}, std::nullopt},
+        {"fewer than the right items (simple)", {false, {"1", "1", "1", "0", "0"}, true, 2},
+         O{{P::PocetNahodnych, Texty::sNahodnychMene, true}}},
+        {"fewer than the right items (extended, points above 0)", {true, {"2", "1", "0", "-3"}, true, 1},
+         O{{P::PocetNahodnych, Texty::sNahodnychMene, true}}},
+        {"more than all the items", {false, {"1", "0", "0", "0", "0"}, true, 6},
+         O{{P::PocetNahodnych, Texty::sNahodnychVice}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        OverProblem(ZkontrolujVstupMoznosti(p.vstup), p.cekany);
     }
 }
 
