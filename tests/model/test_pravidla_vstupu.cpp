@@ -4,6 +4,7 @@
 #include "b_budik.h"
 #include "b_moznosti.h"
 #include "b_nahcislo.h"
+#include "b_stranka.h"
 #include "b_utils.h"
 
 #include "QtPrinters.h"
@@ -141,3 +142,46 @@ TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
     }
 }
 
+TEST(PravidlaStranky, FirstProblemOfTheNameAndThePlacement)
+{
+    using P = TPoleStranky;
+    using O = std::optional<TOcekavany<P>>;
+    const QString obsazene = QStringLiteral("Stránka s tímto jménem již existuje!");
+    // The test holds "Uvod" and "Konec"; the page edited is "Uvod".
+    QStringList dotazy;
+    const TKontrolaJmenaStranky kontrola = [&](const QString& jmeno, QString& zprava) {
+        dotazy << jmeno;
+        if (jmeno.toUpper() == QLatin1String("KONEC") || jmeno.toUpper() == QLatin1String("UVOD")) {
+            zprava = obsazene;
+            return false;
+        }
+        return true;
+    };
+    struct Pripad {
+        const char* popis;
+        TVstupStranky vstup;
+        O cekany;
+        QStringList dotazy;
+    };
+    const Pripad pripady[] = {
+        {"its own name", {"Uvod", false, "Uvod", "0", "0", "640", "480"}, std::nullopt, {}},
+        {"its own name in other letters is not asked", {"Uvod", false, "UVOD", " 10 ", "-5", "1", "1"}, std::nullopt, {}},
+        {"a new free name", {"Uvod", false, "Druha", "1", "2", "3", "4"}, std::nullopt, {"Druha"}},
+        {"another page's name in other letters", {"Uvod", false, "konec", "x", "0", "1", "1"}, O{{P::Jmeno, obsazene}},
+         {"konec"}},
+        {"the master page keeps its name unasked", {"PREDLOHA", true, "Konec", "1", "2", "3", "4"}, std::nullopt, {}},
+        {"an empty left", {"Uvod", false, "Uvod", "", "x", "1", "1"}, O{{P::X, Format(Texty::sNeniCeleCislo, {""})}}, {}},
+        {"a top that is no whole number", {"Uvod", false, "Uvod", "1", "2.5", "x", "1"},
+         O{{P::Y, Format(Texty::sNeniCeleCislo, {"2.5"})}}, {}},
+        {"a width", {"Uvod", false, "Uvod", "1", "2", "abc", "x"}, O{{P::Sirka, Format(Texty::sNeniCeleCislo, {"abc"})}},
+         {}},
+        {"a height beyond 32 bits", {"Uvod", false, "Uvod", "1", "2", "3", "99999999999"},
+         O{{P::Vyska, Format(Texty::sNeniCeleCislo, {"99999999999"})}}, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        dotazy.clear();
+        OverProblem(ZkontrolujVstupStranky(p.vstup, kontrola), p.cekany);
+        EXPECT_EQ(dotazy, p.dotazy);
+    }
+}
