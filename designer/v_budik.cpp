@@ -43,14 +43,6 @@ QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const
     return b;
 }
 
-QSpinBox* spin(QWidget* rodic, const char* jmeno, int max)
-{
-    auto* s = new QSpinBox(rodic);
-    s->setObjectName(QLatin1String(jmeno));
-    s->setRange(0, max);
-    return s;
-}
-
 } // namespace
 
 Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaBudik, 85, parent)
@@ -70,9 +62,9 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     rdbHodiny->setObjectName(QStringLiteral("rdbHodiny"));
     fl->addWidget(rdbOdpocet);
     auto* limit = new QHBoxLayout;
-    edtLimitM = spin(funkce, "edtLimitM", 3600);
-    edtLimitS = spin(funkce, "edtLimitS", 59);
-    edtLimitMS = spin(funkce, "edtLimitMS", 1000);
+    edtLimitM = v_dlg::Spin(funkce, "edtLimitM", 0, 3600, 0);
+    edtLimitS = v_dlg::Spin(funkce, "edtLimitS", 0, 59, 0);
+    edtLimitMS = v_dlg::Spin(funkce, "edtLimitMS", 0, 1000, 0);
     for (auto [pole, text] : {std::pair{edtLimitM, Texty::sMin}, {edtLimitS, Texty::sSec}, {edtLimitMS, Texty::sMsec}}) {
         limit->addWidget(pole);
         limit->addWidget(new QLabel(text, funkce));

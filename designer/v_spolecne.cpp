@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <cstring>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 
@@ -103,6 +104,24 @@ std::optional<Extended> PuvodniReal(const QLineEdit* pole)
 Extended HodnotaReal(const QLineEdit* pole) { return PuvodniReal(pole).value_or(StrToFloatAnySeparator(pole->text())); }
 
 bool JeReal(const QString& text) { return IsRealAnySeparator(text); }
+
+QSpinBox* Spin(QWidget* rodic, const char* jmeno, int min, int max, int hodnota)
+{
+    auto* s = Prvek<QSpinBox>(rodic, jmeno);
+    s->setRange(min, max);
+    s->setValue(hodnota);
+    return s;
+}
+
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno)
+{
+    auto* b = new QToolButton(rodic);
+    b->setObjectName(jmeno);
+    b->setCheckable(true);
+    skupina->addButton(b, id);
+    layout->addWidget(b);
+    return b;
+}
 
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam)
 {
