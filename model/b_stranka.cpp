@@ -425,8 +425,9 @@ std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupS
         if (!jmenoPlatne(vstup.Jmeno, zprava))
             return TProblemVstupu<TPoleStranky>{TPoleStranky::Jmeno, zprava};
     }
-    for (auto [pole, text] : {std::pair{TPoleStranky::X, &vstup.X}, std::pair{TPoleStranky::Y, &vstup.Y},
-                              std::pair{TPoleStranky::Sirka, &vstup.Sirka}, std::pair{TPoleStranky::Vyska, &vstup.Vyska}})
+    using P = TPoleStranky;
+    for (auto [pole, text] : {std::pair{P::X, &vstup.X}, std::pair{P::Y, &vstup.Y}, std::pair{P::Sirka, &vstup.Sirka},
+                              std::pair{P::Vyska, &vstup.Vyska}})
         if (!TryStrToInt(text->trimmed()))
             return TProblemVstupu<TPoleStranky>{pole, Format(Texty::sNeniCeleCislo, {*text})};
     return std::nullopt;

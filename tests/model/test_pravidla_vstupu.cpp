@@ -15,16 +15,8 @@
 namespace {
 
 template <typename TPole>
-struct TOcekavany {
-    TPole Pole;
-    QString Zprava;
-    bool Varovani = false;
-    int Radek = -1;
-    int Sloupec = -1;
-};
-
-template <typename TPole>
-void OverProblem(const std::optional<TProblemVstupu<TPole>>& skutecny, const std::optional<TOcekavany<TPole>>& cekany)
+void OverProblem(const std::optional<TProblemVstupu<TPole>>& skutecny,
+                 const std::optional<TProblemVstupu<TPole>>& cekany)
 {
     ASSERT_EQ(skutecny.has_value(), cekany.has_value()) << (skutecny ? skutecny->Zprava.toStdString() : "");
     if (!cekany)
@@ -43,7 +35,7 @@ QString NeniCele(const QString& text) { return Format(Texty::sNeniCeleCislo, {te
 TEST(PravidlaBudiku, FirstProblemOfTheCountdownsValues)
 {
     using P = TPoleBudiku;
-    using O = std::optional<TOcekavany<P>>;
+    using O = std::optional<TProblemVstupu<P>>;
     const QString limit = Texty::sCasovyLimitKladny;
     struct Pripad {
         const char* popis;
@@ -84,7 +76,7 @@ TEST(PravidlaBudiku, RowsAreSortedByTimeWithTheirPercents)
 TEST(PravidlaNahodnehoCisla, FirstProblemOfTheInterval)
 {
     using P = TPoleNahCisla;
-    using O = std::optional<TOcekavany<P>>;
+    using O = std::optional<TProblemVstupu<P>>;
     struct Pripad {
         const char* popis;
         TVstupNahCisla vstup;
@@ -112,7 +104,7 @@ TEST(PravidlaNahodnehoCisla, FirstProblemOfTheInterval)
 TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
 {
     using P = TPoleMoznosti;
-    using O = std::optional<TOcekavany<P>>;
+    using O = std::optional<TProblemVstupu<P>>;
     const QString body = Texty::sPocetBoduCeleCislo;
     struct Pripad {
         const char* popis;
@@ -145,7 +137,7 @@ TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
 TEST(PravidlaStranky, FirstProblemOfTheNameAndThePlacement)
 {
     using P = TPoleStranky;
-    using O = std::optional<TOcekavany<P>>;
+    using O = std::optional<TProblemVstupu<P>>;
     const QString obsazene = QStringLiteral("Stránka s tímto jménem již existuje!");
     // The test holds "Uvod" and "Konec"; the page edited is "Uvod".
     QStringList dotazy;
@@ -165,16 +157,20 @@ TEST(PravidlaStranky, FirstProblemOfTheNameAndThePlacement)
     };
     const Pripad pripady[] = {
         {"its own name", {"Uvod", false, "Uvod", "0", "0", "640", "480"}, std::nullopt, {}},
-        {"its own name in other letters is not asked", {"Uvod", false, "UVOD", " 10 ", "-5", "1", "1"}, std::nullopt, {}},
+        {"its own name in other letters is not asked",
+         {"Uvod", false, "UVOD", " 10 ", "-5", "1", "1"},
+         std::nullopt,
+         {}},
         {"a new free name", {"Uvod", false, "Druha", "1", "2", "3", "4"}, std::nullopt, {"Druha"}},
         {"another page's name in other letters", {"Uvod", false, "konec", "x", "0", "1", "1"}, O{{P::Jmeno, obsazene}},
          {"konec"}},
         {"the master page keeps its name unasked", {"PREDLOHA", true, "Konec", "1", "2", "3", "4"}, std::nullopt, {}},
-        {"an empty left", {"Uvod", false, "Uvod", "", "x", "1", "1"}, O{{P::X, Format(Texty::sNeniCeleCislo, {""})}}, {}},
+        {"an empty left", {"Uvod", false, "Uvod", "", "x", "1", "1"}, O{{P::X, Format(Texty::sNeniCeleCislo, {""})}},
+         {}},
         {"a top that is no whole number", {"Uvod", false, "Uvod", "1", "2.5", "x", "1"},
          O{{P::Y, Format(Texty::sNeniCeleCislo, {"2.5"})}}, {}},
-        {"a width", {"Uvod", false, "Uvod", "1", "2", "abc", "x"}, O{{P::Sirka, Format(Texty::sNeniCeleCislo, {"abc"})}},
-         {}},
+        {"a width", {"Uvod", false, "Uvod", "1", "2", "abc", "x"},
+         O{{P::Sirka, Format(Texty::sNeniCeleCislo, {"abc"})}}, {}},
         {"a height beyond 32 bits", {"Uvod", false, "Uvod", "1", "2", "3", "99999999999"},
          O{{P::Vyska, Format(Texty::sNeniCeleCislo, {"99999999999"})}}, {}},
     };
