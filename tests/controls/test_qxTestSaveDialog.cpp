@@ -235,13 +235,11 @@ bool UlozSJmenem(QFileDialog& dialog, const QString& name)
     return dialog.isVisible();
 }
 
-// What the list itself says a column needs to show every row's text whole.
-struct TSeznamSouboru : QTreeView {
-    using QTreeView::sizeHintForColumn;
-};
+// What the list itself says a column needs to show every row's text whole (asked through the
+// view's public face: the tree view keeps its own answer to itself).
 int Potrebuje(QTreeView* seznam, int sloupec)
 {
-    return std::max(static_cast<TSeznamSouboru*>(seznam)->sizeHintForColumn(sloupec),
+    return std::max(static_cast<QAbstractItemView*>(seznam)->sizeHintForColumn(sloupec),
                     seznam->header()->sectionSizeHint(sloupec));
 }
 
