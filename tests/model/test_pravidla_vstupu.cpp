@@ -28,6 +28,23 @@ void OverProblem(const std::optional<TProblemVstupu<TPole>>& skutecny,
     EXPECT_EQ(skutecny->Sloupec, cekany->Sloupec);
 }
 
+// One case of a table: the values and the problem they must give first (none when they pass).
+template <typename TVstup, typename TPole>
+struct TPripad {
+    const char* popis;
+    TVstup vstup;
+    std::optional<TProblemVstupu<TPole>> cekany;
+};
+
+template <typename TVstup, typename TPole, size_t N, typename TKontrola>
+void OverPripady(const TPripad<TVstup, TPole> (&pripady)[N], TKontrola kontrola)
+{
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        OverProblem(kontrola(p.vstup), p.cekany);
+    }
+}
+
 QString NeniCele(const QString& text) { return Format(Texty::sNeniCeleCislo, {text}); }
 
 } // namespace
@@ -37,12 +54,7 @@ TEST(PravidlaBudiku, FirstProblemOfTheCountdownsValues)
     using P = TPoleBudiku;
     using O = std::optional<TProblemVstupu<P>>;
     const QString limit = Texty::sCasovyLimitKladny;
-    struct Pripad {
-        const char* popis;
-        TVstupBudiku vstup;
-        O cekany;
-    };
-    const Pripad pripady[] = {
+    const TPripad<TVstupBudiku, P> pripady[] = {
         {"a limit and a valid table", {true, 90500, "0", {{"30", "50"}, {"10", "100"}}}, std::nullopt},
         {"one empty row is no table", {true, 1, "0", {{"", ""}}}, std::nullopt},
         {"negative whole numbers are whole", {true, 1, "-5", {{"-1", "-20"}}}, std::nullopt},
@@ -60,10 +72,7 @@ TEST(PravidlaBudiku, FirstProblemOfTheCountdownsValues)
          O{{P::Tabulka, NeniCele(""), false, 1, 1}}},
         {"one row with one empty cell", {true, 1, "0", {{"", "5"}}}, O{{P::Tabulka, NeniCele(""), false, 0, 0}}},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        OverProblem(ZkontrolujVstupBudiku(p.vstup), p.cekany);
-    }
+    OverPripady(pripady, ZkontrolujVstupBudiku);
 }
 
 TEST(PravidlaBudiku, RowsAreSortedByTimeWithTheirPercents)
@@ -77,12 +86,7 @@ TEST(PravidlaNahodnehoCisla, FirstProblemOfTheInterval)
 {
     using P = TPoleNahCisla;
     using O = std::optional<TProblemVstupu<P>>;
-    struct Pripad {
-        const char* popis;
-        TVstupNahCisla vstup;
-        O cekany;
-    };
-    const Pripad pripady[] = {
+    const TPripad<TVstupNahCisla, P> pripady[] = {
         {"a plain interval", {"1", "10"}, std::nullopt},
         {"either decimal separator", {"0,5", "0.75"}, std::nullopt},
         {"negative bounds", {"-10", "-9,5"}, std::nullopt},
@@ -95,10 +99,7 @@ TEST(PravidlaNahodnehoCisla, FirstProblemOfTheInterval)
         {"the stored values decide", {"1", "1", Extended(0.999), Extended(1.001)}, std::nullopt},
         {"the stored value of an unchanged bound", {"1", "2", Extended(3)}, O{{P::Od, Texty::sDolniMezMensi, true}}},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        OverProblem(ZkontrolujVstupNahCisla(p.vstup), p.cekany);
-    }
+    OverPripady(pripady, ZkontrolujVstupNahCisla);
 }
 
 TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
@@ -106,12 +107,7 @@ TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
     using P = TPoleMoznosti;
     using O = std::optional<TProblemVstupu<P>>;
     const QString body = Texty::sPocetBoduCeleCislo;
-    struct Pripad {
-        const char* popis;
-        TVstupMoznosti vstup;
-        O cekany;
-    };
-    const Pripad pripady[] = {
+    const TPripad<TVstupMoznosti, P> pripady[] = {
         {"simple marks and no random choice", {false, {"1", "0", "x"}, false, 99}, std::nullopt},
         {"no items at all", {true, {}, false, 0}, std::nullopt},
         {"extended points, negative ones too", {true, {"3", "0", "-2"}, false, 0}, std::nullopt},
@@ -128,10 +124,7 @@ TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
         {"more than all the items", {false, {"1", "0", "0", "0", "0"}, true, 6},
          O{{P::PocetNahodnych, Texty::sNahodnychVice}}},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        OverProblem(ZkontrolujVstupMoznosti(p.vstup), p.cekany);
-    }
+    OverPripady(pripady, ZkontrolujVstupMoznosti);
 }
 
 TEST(PravidlaStranky, FirstProblemOfTheNameAndThePlacement)
