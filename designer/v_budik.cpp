@@ -43,14 +43,6 @@ QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const
     return b;
 }
 
-QSpinBox* spin(QWidget* rodic, const char* jmeno, int max)
-{
-    auto* s = new QSpinBox(rodic);
-    s->setObjectName(QLatin1String(jmeno));
-    s->setRange(0, max);
-    return s;
-}
-
 } // namespace
 
 Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaBudik, 85, parent)
@@ -70,9 +62,9 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     rdbHodiny->setObjectName(QStringLiteral("rdbHodiny"));
     fl->addWidget(rdbOdpocet);
     auto* limit = new QHBoxLayout;
-    edtLimitM = spin(funkce, "edtLimitM", 3600);
-    edtLimitS = spin(funkce, "edtLimitS", 59);
-    edtLimitMS = spin(funkce, "edtLimitMS", 1000);
+    edtLimitM = v_dlg::Spin(funkce, "edtLimitM", 0, 3600, 0);
+    edtLimitS = v_dlg::Spin(funkce, "edtLimitS", 0, 59, 0);
+    edtLimitMS = v_dlg::Spin(funkce, "edtLimitMS", 0, 1000, 0);
     for (auto [pole, text] : {std::pair{edtLimitM, Texty::sMin}, {edtLimitS, Texty::sSec}, {edtLimitMS, Texty::sMsec}}) {
         limit->addWidget(pole);
         limit->addWidget(new QLabel(text, funkce));
@@ -377,36 +369,49 @@ void Tv_budik_dlg::StringGridModifikaceSelectCell(int radek, int sloupec, int pr
     m_vracim = false;
 }
 
+TRadkyModifikace Tv_budik_dlg::RadkyTabulky() const
+{
+    TRadkyModifikace radky;
+    for (int r = 0; r < StringGridModifikace->rowCount(); ++r)
+        radky.push_back({Bunka(0, r), Bunka(1, r)});
+    return radky;
+}
+
+void Tv_budik_dlg::UkazProblem(const TProblemVstupu<TPoleBudiku>& problem)
+{
+    switch (problem.Pole) {
+    case TPoleBudiku::LimitSekundy:
+        Odmitni(TabSheetZakladni, edtLimitS, problem.Zprava, dmkError);
+        return;
+    case TPoleBudiku::PosledniProcento:
+        PageControl1->setCurrentWidget(TabSheetModifikace);
+        StringGridPosledni->setCurrentCell(0, 1);
+        StringGridPosledni->setFocus(Qt::OtherFocusReason);
+        ShowDlgMsg(problem.Zprava, dmkError, dmbOK);
+        return;
+    case TPoleBudiku::Tabulka: {
+        const bool byl = m_vracim;
+        m_vracim = true;
+        StringGridModifikace->setCurrentCell(problem.Radek, problem.Sloupec);
+        m_vracim = byl;
+        Odmitni(TabSheetModifikace, StringGridModifikace, problem.Zprava, dmkError);
+        return;
+    }
+    }
+}
+
 bool Tv_budik_dlg::ZkontrolujTabulku()
 {
-    const int pocet = StringGridModifikace->rowCount();
-    if (pocet == 1 && Bunka(0, 0).isEmpty() && Bunka(1, 0).isEmpty())
-        return true;
-    for (int r = 0; r < pocet; ++r)
-        for (int s = 0; s < 2; ++s)
-            if (!IsInteger(Bunka(s, r))) {
-                const bool byl = m_vracim;
-                m_vracim = true;
-                StringGridModifikace->setCurrentCell(r, s);
-                m_vracim = byl;
-                PageControl1->setCurrentWidget(TabSheetModifikace);
-                StringGridModifikace->setFocus(Qt::OtherFocusReason);
-                ShowDlgMsg(Format(Texty::sNeniCeleCislo, {Bunka(s, r)}), dmkError, dmbOK);
-                return false;
-            }
-    // Rows by ascending time: a selection sort that swaps both cells.
-    for (int i = 0; i < pocet - 1; ++i) {
-        int nejmensi = i;
-        for (int j = i + 1; j < pocet; ++j)
-            if (StrToInt(Bunka(0, j)) < StrToInt(Bunka(0, nejmensi)))
-                nejmensi = j;
-        if (nejmensi != i)
-            for (int s = 0; s < 2; ++s) {
-                const QString t = Bunka(s, i);
-                NastavBunku(s, i, Bunka(s, nejmensi));
-                NastavBunku(s, nejmensi, t);
-            }
+    TRadkyModifikace radky = RadkyTabulky();
+    if (const auto problem = ZkontrolujRadkyModifikace(radky)) {
+        UkazProblem(*problem);
+        return false;
     }
+    SeradRadkyModifikace(radky);
+    for (size_t r = 0; r < radky.size(); ++r)
+        for (int s = 0; s < 2; ++s)
+            if (Bunka(s, static_cast<int>(r)) != radky[r][static_cast<size_t>(s)])
+                NastavBunku(s, static_cast<int>(r), radky[r][static_cast<size_t>(s)]);
     return true;
 }
 
@@ -417,10 +422,7 @@ bool Tv_budik_dlg::StringGridPosledniExit()
         procent->setText(QStringLiteral("0"));
     if (IsInteger(procent->text()))
         return true;
-    PageControl1->setCurrentWidget(TabSheetModifikace);
-    StringGridPosledni->setCurrentCell(0, 1);
-    StringGridPosledni->setFocus(Qt::OtherFocusReason);
-    ShowDlgMsg(Format(Texty::sNeniCeleCislo, {procent->text()}), dmkError, dmbOK);
+    UkazProblem({TPoleBudiku::PosledniProcento, Format(Texty::sNeniCeleCislo, {procent->text()})});
     return false;
 }
 
@@ -431,12 +433,18 @@ void Tv_budik_dlg::OKBtnClick()
     const bool odpocet = rdbOdpocet->isChecked();
     const std::int64_t limit = std::int64_t(edtLimitM->value()) * 60000 + edtLimitS->value() * 1000 + edtLimitMS->value();
     if (odpocet) {
-        if (limit <= 0) {
-            Odmitni(TabSheetZakladni, edtLimitS, Texty::sCasovyLimitKladny, dmkError);
+        // A closing percent left empty counts as 0, as leaving its cell makes it.
+        QTableWidgetItem* procent = StringGridPosledni->item(0, 1);
+        const bool prazdne = procent->text().isEmpty();
+        const auto problem =
+            ZkontrolujVstupBudiku({true, limit, prazdne ? QStringLiteral("0") : procent->text(), RadkyTabulky()});
+        if (prazdne && !(problem && problem->Pole == TPoleBudiku::LimitSekundy))
+            procent->setText(QStringLiteral("0"));
+        if (problem) {
+            UkazProblem(*problem);
             return;
         }
-        if (!StringGridPosledniExit() || !ZkontrolujTabulku())
-            return;
+        ZkontrolujTabulku();
     }
     m_komponenta->move(Cislo(edtX), Cislo(edtY));
     m_komponenta->resize(Cislo(edtSirka), Cislo(edtVyska));

@@ -2,6 +2,7 @@
 // The property dialog of the countdown: a countdown from a time limit (with its looks, the
 // table that weights the page's points by the time used, and the action list run when the time
 // is up) or a clock that only measures time.
+#include "b_budik.h"
 #include "TextEffects.h"
 #include "v_spolecne.h"
 
@@ -67,6 +68,9 @@ private:
     void NastavBunku(int sloupec, int radek, const QString& text);
     void StringGridModifikaceSelectCell(int radek, int sloupec, int predchoziRadek, int predchoziSloupec);
     QStringList ObsahTabulky() const;
+    TRadkyModifikace RadkyTabulky() const;
+    // Shows the tab of the field, makes the cell current, focuses the field and tells why.
+    void UkazProblem(const TProblemVstupu<TPoleBudiku>& problem);
 
     TbaseBudik* m_komponenta = nullptr;
     std::unique_ptr<TEditorAkciDialogu> m_akce;

@@ -33,18 +33,6 @@
 
 namespace {
 
-template <typename T>
-T* prvek(QWidget* rodic, const char* jmeno, const QString& text = QString())
-{
-    T* w;
-    if constexpr (std::is_constructible_v<T, QString, QWidget*>)
-        w = new T(text, rodic);
-    else
-        w = new T(rodic);
-    w->setObjectName(QLatin1String(jmeno));
-    return w;
-}
-
 QLabel* poznamka(QWidget* rodic, const QString& text)
 {
     QString t = text;
@@ -57,14 +45,10 @@ QLabel* poznamka(QWidget* rodic, const QString& text)
 QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, const QIcon& obrazek,
                              const QString& tip, int id, const QString& jmeno)
 {
-    auto* b = new QToolButton(rodic);
-    b->setObjectName(jmeno);
+    QToolButton* b = v_dlg::TlacitkoSkupiny(rodic, skupina, layout, id, jmeno);
     b->setIcon(obrazek);
     b->setIconSize(QSize(16, 16));
     b->setToolTip(tip);
-    b->setCheckable(true);
-    skupina->addButton(b, id);
-    layout->addWidget(b);
     return b;
 }
 
@@ -76,11 +60,11 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     TabSheetZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());
     PridejZakladniPole(zl, true);
-    auto* jaka = prvek<QGroupBox>(TabSheetZakladni, "RadioGroupJakaHodnota", Texty::sEditSlouziProVstup);
+    auto* jaka = v_dlg::Prvek<QGroupBox>(TabSheetZakladni, "RadioGroupJakaHodnota", Texty::sEditSlouziProVstup);
     auto* jl = new QHBoxLayout(jaka);
-    rdbText = prvek<QRadioButton>(jaka, "rdbText", Texty::sVstupTextu);
-    rdbRealne = prvek<QRadioButton>(jaka, "rdbRealne", Texty::sVstupRealneho);
-    rdbCele = prvek<QRadioButton>(jaka, "rdbCele", Texty::sVstupCeleho);
+    rdbText = v_dlg::Prvek<QRadioButton>(jaka, "rdbText", Texty::sVstupTextu);
+    rdbRealne = v_dlg::Prvek<QRadioButton>(jaka, "rdbRealne", Texty::sVstupRealneho);
+    rdbCele = v_dlg::Prvek<QRadioButton>(jaka, "rdbCele", Texty::sVstupCeleho);
     for (QRadioButton* r : {rdbText, rdbRealne, rdbCele})
         jl->addWidget(r);
     zl->addWidget(jaka);
@@ -106,9 +90,9 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
         tlacitkoSkupiny(pismo, Zarovnani, zarovnani, v_dlg::ObrazekZarovnani(id), *tip, id, QLatin1String(jmeno));
     zarovnani->addStretch();
     pl->addLayout(zarovnani, 0, 0);
-    ckbPismoStranky = prvek<QCheckBox>(pismo, "ckbPismoStranky", Texty::sPouzitPismoStranky);
+    ckbPismoStranky = v_dlg::Prvek<QCheckBox>(pismo, "ckbPismoStranky", Texty::sPouzitPismoStranky);
     pl->addWidget(ckbPismoStranky, 1, 0);
-    auto* btnFont = prvek<QPushButton>(pismo, "FontBtn", Texty::sPismo);
+    auto* btnFont = v_dlg::Prvek<QPushButton>(pismo, "FontBtn", Texty::sPismo);
     pl->addWidget(btnFont, 0, 1);
     horni->addWidget(pismo);
     auto* vzhled = new QGroupBox(Texty::sSkupinaVzhled, TabSheetVzhled);
@@ -123,13 +107,13 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     auto* barva = new QGroupBox(Texty::sBarva, TabSheetVzhled);
     auto* bl = new QGridLayout(barva);
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), barva);
-    auto* btnBarvaPozadi = prvek<QPushButton>(barva, "btnBarvaPozadi", Texty::sBarvaPozadi);
+    auto* btnBarvaPozadi = v_dlg::Prvek<QPushButton>(barva, "btnBarvaPozadi", Texty::sBarvaPozadi);
     bl->addWidget(BarvaPozadiSample, 0, 0);
     bl->addWidget(btnBarvaPozadi, 0, 1);
-    CheckBoxHighlightFocus = prvek<QCheckBox>(barva, "CheckBoxHighlightFocus", Texty::sZvyraznovatAktivni);
+    CheckBoxHighlightFocus = v_dlg::Prvek<QCheckBox>(barva, "CheckBoxHighlightFocus", Texty::sZvyraznovatAktivni);
     bl->addWidget(CheckBoxHighlightFocus, 1, 0, 1, 2);
     BarvaZvyrazneniSample = new TBarevnyVzorek(QStringLiteral("BarvaZvyrazneniSample"), barva);
-    btnBarvaZvyrazneni = prvek<QPushButton>(barva, "btnBarvaZvyrazneni", Texty::sBarvaZvyrazneni);
+    btnBarvaZvyrazneni = v_dlg::Prvek<QPushButton>(barva, "btnBarvaZvyrazneni", Texty::sBarvaZvyrazneni);
     bl->addWidget(BarvaZvyrazneniSample, 2, 0);
     bl->addWidget(btnBarvaZvyrazneni, 2, 1);
     vl->addWidget(barva);
@@ -138,73 +122,74 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     // ---- Body ----
     TabSheetBody = PridejZalozku(Texty::sZalozkaBody, QStringLiteral("TabSheetBody"));
     auto* bodyl = static_cast<QVBoxLayout*>(TabSheetBody->layout());
-    NotebookTyp = prvek<QStackedWidget>(TabSheetBody, "NotebookTyp");
+    NotebookTyp = v_dlg::Prvek<QStackedWidget>(TabSheetBody, "NotebookTyp");
     bodyl->addWidget(NotebookTyp, 1);
 
-    PageRetezec = prvek<QGroupBox>(NotebookTyp, "retezec", Texty::sOdpovediJeText);
+    PageRetezec = v_dlg::Prvek<QGroupBox>(NotebookTyp, "retezec", Texty::sOdpovediJeText);
     auto* rl = new QVBoxLayout(PageRetezec);
-    PageControl2 = prvek<QTabWidget>(PageRetezec, "PageControl2");
+    PageControl2 = v_dlg::Prvek<QTabWidget>(PageRetezec, "PageControl2");
     PageControl2->setToolTip(Texty::sVyberZpusobu);
     PageControl2->setDocumentMode(true);
     rl->addWidget(PageControl2);
-    TabSheetJednoduche = prvek<QWidget>(PageControl2, "TabSheetJednoduche");
+    TabSheetJednoduche = v_dlg::Prvek<QWidget>(PageControl2, "TabSheetJednoduche");
     auto* jdl = new QVBoxLayout(TabSheetJednoduche);
     // Flat tabs draw no frame round their pages: the pages need no margin of their own.
     jdl->setContentsMargins(0, 4, 0, 0);
     jdl->addWidget(new QLabel(Texty::sSpravnaOdpovedNeboOdpovedi, TabSheetJednoduche));
-    MemoSpravnaOdpovedRetezec = prvek<QPlainTextEdit>(TabSheetJednoduche, "MemoSpravnaOdpovedRetezec");
+    MemoSpravnaOdpovedRetezec = v_dlg::Prvek<QPlainTextEdit>(TabSheetJednoduche, "MemoSpravnaOdpovedRetezec");
     jdl->addWidget(MemoSpravnaOdpovedRetezec);
     jdl->addWidget(poznamka(TabSheetJednoduche, Texty::sViceOdpovediText));
-    ckbRozlisovatJednoduche = prvek<QCheckBox>(TabSheetJednoduche, "ckbRozlisovatJednoduche", Texty::sRozlisovatVelikost);
+    ckbRozlisovatJednoduche =
+        v_dlg::Prvek<QCheckBox>(TabSheetJednoduche, "ckbRozlisovatJednoduche", Texty::sRozlisovatVelikost);
     jdl->addWidget(ckbRozlisovatJednoduche);
     PageControl2->addTab(TabSheetJednoduche, Texty::sJednoduche);
-    TabSheetKlicova = prvek<QWidget>(PageControl2, "TabSheetKlicova");
+    TabSheetKlicova = v_dlg::Prvek<QWidget>(PageControl2, "TabSheetKlicova");
     auto* kl = new QGridLayout(TabSheetKlicova);
     kl->setContentsMargins(0, 4, 0, 0);
     kl->addWidget(new QLabel(Texty::sPovinnaSlova, TabSheetKlicova), 0, 0);
-    MemoPovinnaSlova = prvek<QPlainTextEdit>(TabSheetKlicova, "MemoPovinnaSlova");
+    MemoPovinnaSlova = v_dlg::Prvek<QPlainTextEdit>(TabSheetKlicova, "MemoPovinnaSlova");
     kl->addWidget(MemoPovinnaSlova, 1, 0);
-    edtPovinnaSlovaPodminka = prvek<QComboBox>(TabSheetKlicova, "edtPovinnaSlovaPodminka");
+    edtPovinnaSlovaPodminka = v_dlg::Prvek<QComboBox>(TabSheetKlicova, "edtPovinnaSlovaPodminka");
     edtPovinnaSlovaPodminka->addItems({Texty::sVsechna, Texty::sAsponJedno});
     edtPovinnaSlovaPodminka->setCurrentIndex(1);
     kl->addWidget(edtPovinnaSlovaPodminka, 2, 0);
-    ckbVPoradi = prvek<QCheckBox>(TabSheetKlicova, "ckbVPoradi", Texty::sVUvedenemPoradi);
+    ckbVPoradi = v_dlg::Prvek<QCheckBox>(TabSheetKlicova, "ckbVPoradi", Texty::sVUvedenemPoradi);
     kl->addWidget(ckbVPoradi, 3, 0);
     // The two boxes for all the words stand beside the choice, under the other two lists: below
     // it they would make the tab higher than the dialog.
     kl->addWidget(new QLabel(Texty::sZakazanaSlova, TabSheetKlicova), 0, 1);
-    MemoZakazanaSlova = prvek<QPlainTextEdit>(TabSheetKlicova, "MemoZakazanaSlova");
+    MemoZakazanaSlova = v_dlg::Prvek<QPlainTextEdit>(TabSheetKlicova, "MemoZakazanaSlova");
     kl->addWidget(MemoZakazanaSlova, 1, 1);
-    ckbIgnorovanaSlova = prvek<QCheckBox>(TabSheetKlicova, "ckbIgnorovanaSlova", Texty::sIgnorovanaSlova);
+    ckbIgnorovanaSlova = v_dlg::Prvek<QCheckBox>(TabSheetKlicova, "ckbIgnorovanaSlova", Texty::sIgnorovanaSlova);
     kl->addWidget(ckbIgnorovanaSlova, 0, 2);
-    MemoIgnorovanaSlova = prvek<QPlainTextEdit>(TabSheetKlicova, "MemoIgnorovanaSlova");
+    MemoIgnorovanaSlova = v_dlg::Prvek<QPlainTextEdit>(TabSheetKlicova, "MemoIgnorovanaSlova");
     kl->addWidget(MemoIgnorovanaSlova, 1, 2);
-    ckbRozlisovatKlicova = prvek<QCheckBox>(TabSheetKlicova, "ckbRozlisovatKlicova", Texty::sRozlisovatVelikost);
+    ckbRozlisovatKlicova = v_dlg::Prvek<QCheckBox>(TabSheetKlicova, "ckbRozlisovatKlicova", Texty::sRozlisovatVelikost);
     kl->addWidget(ckbRozlisovatKlicova, 2, 1, 1, 2);
-    ckbZastupneZnaky = prvek<QCheckBox>(TabSheetKlicova, "ckbZastupneZnaky", Texty::sZastupneZnaky);
+    ckbZastupneZnaky = v_dlg::Prvek<QCheckBox>(TabSheetKlicova, "ckbZastupneZnaky", Texty::sZastupneZnaky);
     kl->addWidget(ckbZastupneZnaky, 3, 1, 1, 2);
     PageControl2->addTab(TabSheetKlicova, Texty::sPodleKlicovychSlov);
     NotebookTyp->addWidget(PageRetezec);
 
-    PageRealne = prvek<QGroupBox>(NotebookTyp, "cislo_realne", Texty::sOdpovediJeRealne);
+    PageRealne = v_dlg::Prvek<QGroupBox>(NotebookTyp, "cislo_realne", Texty::sOdpovediJeRealne);
     auto* rel = new QGridLayout(PageRealne);
     rel->addWidget(new QLabel(Texty::sSpravnaOdpovedRealne, PageRealne), 0, 0, 1, 3);
-    rdbRovno = prvek<QRadioButton>(PageRealne, "rdbRovno", Texty::sJeRovno);
-    edtSpravnaOdpovedRealne = prvek<QLineEdit>(PageRealne, "edtSpravnaOdpovedRealne");
+    rdbRovno = v_dlg::Prvek<QRadioButton>(PageRealne, "rdbRovno", Texty::sJeRovno);
+    edtSpravnaOdpovedRealne = v_dlg::Prvek<QLineEdit>(PageRealne, "edtSpravnaOdpovedRealne");
     rel->addWidget(rdbRovno, 1, 0);
     rel->addWidget(edtSpravnaOdpovedRealne, 1, 1, 1, 2);
-    ckbTolerance = prvek<QCheckBox>(PageRealne, "ckbTolerance", Texty::sPovolenaOdchylka);
-    edtTolerance = prvek<QLineEdit>(PageRealne, "edtTolerance");
+    ckbTolerance = v_dlg::Prvek<QCheckBox>(PageRealne, "ckbTolerance", Texty::sPovolenaOdchylka);
+    edtTolerance = v_dlg::Prvek<QLineEdit>(PageRealne, "edtTolerance");
     edtTolerance->setText(QStringLiteral("5"));
     rel->addWidget(ckbTolerance, 2, 0);
     rel->addWidget(edtTolerance, 2, 1);
     rel->addWidget(new QLabel(Texty::sProcento, PageRealne), 2, 2);
-    rdbInterval = prvek<QRadioButton>(PageRealne, "rdbInterval", Texty::sLeziVIntervalu);
+    rdbInterval = v_dlg::Prvek<QRadioButton>(PageRealne, "rdbInterval", Texty::sLeziVIntervalu);
     rel->addWidget(rdbInterval, 3, 0);
     // Both bounds on one row, so that the note below keeps the room for its lines.
     auto* interval = new QHBoxLayout;
-    edtRozmeziOd = prvek<QLineEdit>(PageRealne, "edtRozmeziOd");
-    edtRozmeziDo = prvek<QLineEdit>(PageRealne, "edtRozmeziDo");
+    edtRozmeziOd = v_dlg::Prvek<QLineEdit>(PageRealne, "edtRozmeziOd");
+    edtRozmeziDo = v_dlg::Prvek<QLineEdit>(PageRealne, "edtRozmeziDo");
     for (auto [popis, pole] : {std::pair{Texty::sPoleOd, edtRozmeziOd}, {Texty::sPoleDo, edtRozmeziDo}}) {
         auto* l = new QLabel(popis, PageRealne);
         l->setBuddy(pole);
@@ -216,10 +201,10 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     rel->setRowStretch(6, 1);
     NotebookTyp->addWidget(PageRealne);
 
-    PageCele = prvek<QGroupBox>(NotebookTyp, "cislo_cele", Texty::sOdpovediJeCele);
+    PageCele = v_dlg::Prvek<QGroupBox>(NotebookTyp, "cislo_cele", Texty::sOdpovediJeCele);
     auto* cl = new QVBoxLayout(PageCele);
     cl->addWidget(new QLabel(Texty::sSpravnaOdpovedNeboOdpovedi, PageCele));
-    MemoSpravnaOdpovedCele = prvek<QPlainTextEdit>(PageCele, "MemoSpravnaOdpovedCele");
+    MemoSpravnaOdpovedCele = v_dlg::Prvek<QPlainTextEdit>(PageCele, "MemoSpravnaOdpovedCele");
     cl->addWidget(MemoSpravnaOdpovedCele);
     cl->addWidget(poznamka(PageCele, Texty::sPoznamkaCele));
     NotebookTyp->addWidget(PageCele);

@@ -83,36 +83,12 @@ private:
     QTableWidget* m_mrizka;
 };
 
-template <typename T>
-T* prvek(QWidget* rodic, const char* jmeno, const QString& text = QString())
-{
-    T* w;
-    if constexpr (std::is_constructible_v<T, QString, QWidget*>)
-        w = new T(text, rodic);
-    else
-        w = new T(rodic);
-    w->setObjectName(QLatin1String(jmeno));
-    return w;
-}
-
 QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, const QString& text, int id,
                              const QString& jmeno)
 {
-    auto* b = new QToolButton(rodic);
-    b->setObjectName(jmeno);
+    QToolButton* b = v_dlg::TlacitkoSkupiny(rodic, skupina, layout, id, jmeno);
     b->setText(text);
-    b->setCheckable(true);
-    skupina->addButton(b, id);
-    layout->addWidget(b);
     return b;
-}
-
-QSpinBox* spin(QWidget* rodic, const char* jmeno, int min, int max, int hodnota)
-{
-    auto* s = prvek<QSpinBox>(rodic, jmeno);
-    s->setRange(min, max);
-    s->setValue(hodnota);
-    return s;
 }
 
 } // namespace
@@ -181,27 +157,27 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());
     PridejZakladniPole(zl, true);
     auto* volby = new QHBoxLayout;
-    auto* vyber = prvek<QGroupBox>(TabSheetZakladni, "RadioGroupVyber", Texty::sVyber);
+    auto* vyber = v_dlg::Prvek<QGroupBox>(TabSheetZakladni, "RadioGroupVyber", Texty::sVyber);
     auto* vl = new QVBoxLayout(vyber);
-    rdbJedna = prvek<QRadioButton>(vyber, "rdbJedna", Texty::sPraveJednePolozky);
-    rdbVice = prvek<QRadioButton>(vyber, "rdbVice", Texty::sVicePolozek);
+    rdbJedna = v_dlg::Prvek<QRadioButton>(vyber, "rdbJedna", Texty::sPraveJednePolozky);
+    rdbVice = v_dlg::Prvek<QRadioButton>(vyber, "rdbVice", Texty::sVicePolozek);
     vl->addWidget(rdbJedna);
     vl->addWidget(rdbVice);
     volby->addWidget(vyber);
-    auto* bodovani = prvek<QGroupBox>(TabSheetZakladni, "RadioGroupBodovani", Texty::sBodovani);
+    auto* bodovani = v_dlg::Prvek<QGroupBox>(TabSheetZakladni, "RadioGroupBodovani", Texty::sBodovani);
     auto* bl = new QVBoxLayout(bodovani);
-    rdbJednoduche = prvek<QRadioButton>(bodovani, "rdbJednoduche", Texty::sBodovaniJednoduche);
-    rdbRozsirene = prvek<QRadioButton>(bodovani, "rdbRozsirene", Texty::sBodovaniRozsirene);
+    rdbJednoduche = v_dlg::Prvek<QRadioButton>(bodovani, "rdbJednoduche", Texty::sBodovaniJednoduche);
+    rdbRozsirene = v_dlg::Prvek<QRadioButton>(bodovani, "rdbRozsirene", Texty::sBodovaniRozsirene);
     bl->addWidget(rdbJednoduche);
     bl->addWidget(rdbRozsirene);
     volby->addWidget(bodovani);
     zl->addLayout(volby);
     auto* nahodne = new QGroupBox(Texty::sNahodneGenerovani, TabSheetZakladni);
     auto* nl = new QGridLayout(nahodne);
-    CheckBoxNahodnePoradi = prvek<QCheckBox>(nahodne, "CheckBoxNahodnePoradi", Texty::sNahodnePoradi);
+    CheckBoxNahodnePoradi = v_dlg::Prvek<QCheckBox>(nahodne, "CheckBoxNahodnePoradi", Texty::sNahodnePoradi);
     nl->addWidget(CheckBoxNahodnePoradi, 0, 0, 1, 3);
-    CheckBoxNahodnyVyber = prvek<QCheckBox>(nahodne, "CheckBoxNahodnyVyber", Texty::sNahodneVybrat);
-    edtNahodneVybrat = spin(nahodne, "edtNahodneVybrat", 1, 255, 1);
+    CheckBoxNahodnyVyber = v_dlg::Prvek<QCheckBox>(nahodne, "CheckBoxNahodnyVyber", Texty::sNahodneVybrat);
+    edtNahodneVybrat = v_dlg::Spin(nahodne, "edtNahodneVybrat", 1, 255, 1);
     nl->addWidget(CheckBoxNahodnyVyber, 1, 0);
     nl->addWidget(edtNahodneVybrat, 1, 1);
     nl->addWidget(new QLabel(Texty::sPolozek, nahodne), 1, 2);
@@ -234,7 +210,7 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
         qxStringGridPolozky->setColumnWidth(sloupec, qMax(qxStringGridPolozky->columnWidth(sloupec),
                                                           qxStringGridPolozky->horizontalHeader()->sectionSizeHint(sloupec)));
     pl->addWidget(qxStringGridPolozky, 1);
-    PanelPrazdny = prvek<QFrame>(TabSheetPolozky, "PanelPrazdny");
+    PanelPrazdny = v_dlg::Prvek<QFrame>(TabSheetPolozky, "PanelPrazdny");
     static_cast<QFrame*>(PanelPrazdny)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pl->addWidget(PanelPrazdny, 1);
     GroupBoxBody = SkupinaBodu(TabSheetPolozky, edtBodyZaSpravnou, edtBodyZaSpatnou);
@@ -259,15 +235,15 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("◉"), csRadioButton, QStringLiteral("btnStyleRadioButton"));
     tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("◆"), csDiamond, QStringLiteral("btnStyleDiamond"));
     tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("▣"), csPushButton, QStringLiteral("btnStylePushButton"));
-    edtCheckSize = spin(tvar, "edtCheckSize", 4, 64, 4);
+    edtCheckSize = v_dlg::Spin(tvar, "edtCheckSize", 4, 64, 4);
     tl->addWidget(new QLabel(Texty::sVelikost, tvar));
     tl->addWidget(edtCheckSize);
     horni->addWidget(tvar);
     vzl->addLayout(horni);
     auto* nadpis = new QGroupBox(Texty::sNadpisSkupiny, TabSheetVzhled);
     auto* nal = new QGridLayout(nadpis);
-    CheckBoxDrawCaption = prvek<QCheckBox>(nadpis, "CheckBoxDrawCaption", Texty::sZobrazovatNadpis);
-    edtNadpis = prvek<QLineEdit>(nadpis, "edtNadpis");
+    CheckBoxDrawCaption = v_dlg::Prvek<QCheckBox>(nadpis, "CheckBoxDrawCaption", Texty::sZobrazovatNadpis);
+    edtNadpis = v_dlg::Prvek<QLineEdit>(nadpis, "edtNadpis");
     nal->addWidget(CheckBoxDrawCaption, 0, 0);
     nal->addWidget(edtNadpis, 0, 1, 1, 3);
     nal->addWidget(new QLabel(Texty::sZarovnani, nadpis), 1, 0);
@@ -277,32 +253,32 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     tlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, QStringLiteral("C"), taCenter, QStringLiteral("btnCaptionCenter"));
     tlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, QStringLiteral("R"), taRightJustify, QStringLiteral("btnCaptionRight"));
     nal->addLayout(zarovnani, 1, 1);
-    btnCaptionFont = prvek<QPushButton>(nadpis, "btnCaptionFont", Texty::sPismo);
-    btnCaptionTextEffects = prvek<QPushButton>(nadpis, "btnCaptionTextEffects", Texty::sEfekty);
+    btnCaptionFont = v_dlg::Prvek<QPushButton>(nadpis, "btnCaptionFont", Texty::sPismo);
+    btnCaptionTextEffects = v_dlg::Prvek<QPushButton>(nadpis, "btnCaptionTextEffects", Texty::sEfekty);
     nal->addWidget(btnCaptionFont, 1, 2);
     nal->addWidget(btnCaptionTextEffects, 1, 3);
     vzl->addWidget(nadpis);
     auto* dolni = new QGridLayout;
-    edtPocetSloupcu = spin(TabSheetVzhled, "edtPocetSloupcu", 0, 16, 0);
+    edtPocetSloupcu = v_dlg::Spin(TabSheetVzhled, "edtPocetSloupcu", 0, 16, 0);
     auto* sloupce = new QFormLayout;
     sloupce->addRow(Texty::sPocetSloupcu, edtPocetSloupcu);
     dolni->addLayout(sloupce, 0, 0);
-    ckbPismoStranky = prvek<QCheckBox>(TabSheetVzhled, "ckbPismoStranky", Texty::sPouzitPismoStranky);
-    ckbPruhledne = prvek<QCheckBox>(TabSheetVzhled, "ckbPruhledne", Texty::sPruhlednePozadi);
-    ckbZalamovat = prvek<QCheckBox>(TabSheetVzhled, "ckbZalamovat", Texty::sZalamovatText);
-    ckbRamecek = prvek<QCheckBox>(TabSheetVzhled, "ckbRamecek", Texty::sRamecekOkoloKomponenty);
+    ckbPismoStranky = v_dlg::Prvek<QCheckBox>(TabSheetVzhled, "ckbPismoStranky", Texty::sPouzitPismoStranky);
+    ckbPruhledne = v_dlg::Prvek<QCheckBox>(TabSheetVzhled, "ckbPruhledne", Texty::sPruhlednePozadi);
+    ckbZalamovat = v_dlg::Prvek<QCheckBox>(TabSheetVzhled, "ckbZalamovat", Texty::sZalamovatText);
+    ckbRamecek = v_dlg::Prvek<QCheckBox>(TabSheetVzhled, "ckbRamecek", Texty::sRamecekOkoloKomponenty);
     dolni->addWidget(ckbPismoStranky, 1, 0);
     dolni->addWidget(ckbPruhledne, 2, 0);
     dolni->addWidget(ckbZalamovat, 3, 0);
     dolni->addWidget(ckbRamecek, 4, 0);
     auto* barva = new QHBoxLayout;
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), TabSheetVzhled);
-    auto* btnBarvaPozadi = prvek<QPushButton>(TabSheetVzhled, "btnBarvaPozadi", Texty::sBarvaPozadi);
+    auto* btnBarvaPozadi = v_dlg::Prvek<QPushButton>(TabSheetVzhled, "btnBarvaPozadi", Texty::sBarvaPozadi);
     barva->addWidget(BarvaPozadiSample);
     barva->addWidget(btnBarvaPozadi);
     dolni->addLayout(barva, 0, 1);
-    auto* btnPismo = prvek<QPushButton>(TabSheetVzhled, "btnPismoTlacitek", Texty::sPismo);
-    auto* btnEfekty = prvek<QPushButton>(TabSheetVzhled, "btnEfektyTlacitek", Texty::sEfekty);
+    auto* btnPismo = v_dlg::Prvek<QPushButton>(TabSheetVzhled, "btnPismoTlacitek", Texty::sPismo);
+    auto* btnEfekty = v_dlg::Prvek<QPushButton>(TabSheetVzhled, "btnEfektyTlacitek", Texty::sEfekty);
     dolni->addWidget(btnPismo, 1, 1);
     dolni->addWidget(btnEfekty, 2, 1);
     vzl->addLayout(dolni);
@@ -380,15 +356,33 @@ void Tv_moznosti_dlg::NastavBunku(int radek, int sloupec, const QString& text)
     item->setFlags(flags);
 }
 
+TVstupMoznosti Tv_moznosti_dlg::Vstup() const
+{
+    TVstupMoznosti vstup;
+    vstup.RozsireneBodovani = !rdbJednoduche->isChecked();
+    for (int r = 0; r < PocetPolozek(); ++r)
+        vstup.BodyPolozek << Bunka(r, colBody);
+    vstup.NahodnyVyber = CheckBoxNahodnyVyber->isChecked() && edtNahodneVybrat->isEnabled();
+    vstup.PocetNahodnych = edtNahodneVybrat->value();
+    return vstup;
+}
+
 int Tv_moznosti_dlg::PocetSpravnych() const
 {
-    int pocet = 0;
-    for (int r = 0; r < PocetPolozek(); ++r) {
-        const QString t = Bunka(r, colBody);
-        if (rdbJednoduche->isChecked() ? t == QLatin1String("1") : (IsInteger(t) && StrToInt(t) > 0))
-            ++pocet;
+    const TVstupMoznosti vstup = Vstup();
+    return PocetSpravnychPolozek(vstup.BodyPolozek, vstup.RozsireneBodovani);
+}
+
+void Tv_moznosti_dlg::UkazProblem(const TProblemVstupu<TPoleMoznosti>& problem)
+{
+    if (problem.Pole == TPoleMoznosti::PocetNahodnych) {
+        Odmitni(TabSheetZakladni, edtNahodneVybrat, problem.Zprava, problem.Varovani ? dmkWarning : dmkError);
+        return;
     }
-    return pocet;
+    PageControl1->setCurrentWidget(TabSheetPolozky);
+    qxStringGridPolozky->setCurrentCell(problem.Radek, problem.Sloupec);
+    qxStringGridPolozky->setFocus(Qt::OtherFocusReason);
+    ShowDlgMsg(problem.Zprava, dmkError, dmbOK);
 }
 
 void Tv_moznosti_dlg::NactiVlastnosti(TbaseMoznosti* komponenta)
@@ -513,13 +507,11 @@ void Tv_moznosti_dlg::CheckBoxNahodnyVyberClick()
 
 bool Tv_moznosti_dlg::ZkontrolujPocetNahodnych()
 {
-    const int pocet = edtNahodneVybrat->value();
-    if (pocet < PocetSpravnych()) {
-        Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychMene, dmkWarning);
-        return false;
-    }
-    if (pocet > PocetPolozek()) {
-        Odmitni(TabSheetZakladni, edtNahodneVybrat, Texty::sNahodnychVice, dmkError);
+    TVstupMoznosti vstup = Vstup();
+    // Its callers have found the count in use.
+    vstup.NahodnyVyber = true;
+    if (const auto problem = ::ZkontrolujPocetNahodnych(vstup)) {
+        UkazProblem(*problem);
         return false;
     }
     return true;
@@ -650,17 +642,10 @@ void Tv_moznosti_dlg::OKBtnClick()
     if (!ZkontrolujZaklad(m_komponenta->objectName()))
         return;
     const bool jednoduche = rdbJednoduche->isChecked();
-    if (!jednoduche)
-        for (int r = 0; r < PocetPolozek(); ++r)
-            if (!IsInteger(Bunka(r, colBody))) {
-                PageControl1->setCurrentWidget(TabSheetPolozky);
-                qxStringGridPolozky->setCurrentCell(r, colBody);
-                qxStringGridPolozky->setFocus(Qt::OtherFocusReason);
-                ShowDlgMsg(Texty::sPocetBoduCeleCislo, dmkError, dmbOK);
-                return;
-            }
-    if (CheckBoxNahodnyVyber->isChecked() && edtNahodneVybrat->isEnabled() && !ZkontrolujPocetNahodnych())
+    if (const auto problem = ZkontrolujVstupMoznosti(Vstup())) {
+        UkazProblem(*problem);
         return;
+    }
     TbaseMoznosti* k = m_komponenta;
     TNastaveniMoznosti& n = k->Nastaveni;
     k->move(Cislo(edtX), Cislo(edtY));

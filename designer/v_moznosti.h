@@ -3,6 +3,7 @@
 // extended scoring, random order and selection, the reveal settings, the items with their
 // pictures and marks or points, and the group's looks.
 #include "Picture.h"
+#include "b_moznosti.h"
 #include "TextEffects.h"
 #include "v_spolecne.h"
 
@@ -104,6 +105,9 @@ private:
     QString Bunka(int radek, int sloupec) const;
     void NastavBunku(int radek, int sloupec, const QString& text);
     int PocetSpravnych() const;
+    TVstupMoznosti Vstup() const;
+    // Shows the tab of the field, makes the cell current, focuses the field and tells why.
+    void UkazProblem(const TProblemVstupu<TPoleMoznosti>& problem);
     void AktualizujAkcePolozek();
     void VyberObrazek(int radek);
 

@@ -89,20 +89,14 @@ void Tv_nahcislo_dlg::OKBtnClick()
 {
     if (!ZkontrolujZaklad(m_komponenta->objectName()))
         return;
-    if (!v_dlg::JeReal(edtOd->text())) {
-        Odmitni(m_zakladni, edtOd, Texty::sVyplnteDolniMez, dmkWarning);
+    const TVstupNahCisla vstup{edtOd->text(), edtDo->text(), v_dlg::PuvodniReal(edtOd), v_dlg::PuvodniReal(edtDo)};
+    if (const auto problem = ZkontrolujVstupNahCisla(vstup)) {
+        Odmitni(m_zakladni, problem->Pole == TPoleNahCisla::Od ? edtOd : edtDo, problem->Zprava,
+                problem->Varovani ? dmkWarning : dmkError);
         return;
     }
-    if (!v_dlg::JeReal(edtDo->text())) {
-        Odmitni(m_zakladni, edtDo, Texty::sVyplnteHorniMez, dmkWarning);
-        return;
-    }
-    const Extended od = v_dlg::HodnotaReal(edtOd);
-    const Extended do_ = v_dlg::HodnotaReal(edtDo);
-    if (!(do_ > od)) {
-        Odmitni(m_zakladni, edtOd, Texty::sDolniMezMensi, dmkWarning);
-        return;
-    }
+    const Extended od = vstup.HodnotaOd();
+    const Extended do_ = vstup.HodnotaDo();
     m_komponenta->move(Cislo(edtX), Cislo(edtY));
     m_komponenta->setObjectName(edtJmeno->text());
     m_komponenta->DecimalPlaces = v_dlg::HodnotaSpinu(edtPocDesMist);

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <cstring>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 
@@ -89,7 +90,7 @@ void NactiReal(QLineEdit* pole, Extended hodnota)
     pole->setProperty(kPuvodni, QVariant::fromValue(QByteArray(reinterpret_cast<const char*>(&hodnota), sizeof hodnota)));
 }
 
-Extended HodnotaReal(const QLineEdit* pole)
+std::optional<Extended> PuvodniReal(const QLineEdit* pole)
 {
     const QByteArray puvodni = pole->property(kPuvodni).toByteArray();
     if (puvodni.size() == sizeof(Extended) && pole->property(kPuvodniText).toString() == pole->text()) {
@@ -97,10 +98,30 @@ Extended HodnotaReal(const QLineEdit* pole)
         std::memcpy(&hodnota, puvodni.constData(), sizeof hodnota);
         return hodnota;
     }
-    return StrToFloatAnySeparator(pole->text());
+    return std::nullopt;
 }
 
-bool JeReal(const QString& text) { return IsReal(text) || IsReal(ExchangeDecimalSeparator(text)); }
+Extended HodnotaReal(const QLineEdit* pole) { return PuvodniReal(pole).value_or(StrToFloatAnySeparator(pole->text())); }
+
+bool JeReal(const QString& text) { return IsRealAnySeparator(text); }
+
+QSpinBox* Spin(QWidget* rodic, const char* jmeno, int min, int max, int hodnota)
+{
+    auto* s = Prvek<QSpinBox>(rodic, jmeno);
+    s->setRange(min, max);
+    s->setValue(hodnota);
+    return s;
+}
+
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno)
+{
+    auto* b = new QToolButton(rodic);
+    b->setObjectName(jmeno);
+    b->setCheckable(true);
+    skupina->addButton(b, id);
+    layout->addWidget(b);
+    return b;
+}
 
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam)
 {

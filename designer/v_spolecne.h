@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 
 class QCheckBox;
 class TAkceList;
@@ -28,6 +29,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
+class QLayout;
+class QButtonGroup;
 class QTabWidget;
 class QVBoxLayout;
 class TqxEdit;
@@ -46,6 +50,8 @@ void NactiSpin(QSpinBox* spin, int hodnota);
 int HodnotaSpinu(const QSpinBox* spin);
 // A number typed as a text: while the text is the one loaded, the stored value stays exactly.
 void NactiReal(QLineEdit* pole, Extended hodnota);
+// The stored value a real-number field was loaded with, while its text is as loaded.
+std::optional<Extended> PuvodniReal(const QLineEdit* pole);
 Extended HodnotaReal(const QLineEdit* pole);
 // A real number with either decimal separator.
 bool JeReal(const QString& text);
@@ -60,6 +66,25 @@ QStringList HodnotaMemo(const QPlainTextEdit* memo, const QStringList& puvodni);
 QIcon ObrazekZarovnani(int zarovnani);
 QIcon ObrazekSvislehoZarovnani(int layout);
 QIcon ObrazekVzhleduEditu(int styl);
+
+// A control of a dialog under its object name (tests and the gallery find it so), with its
+// caption where its kind takes one.
+template <typename T>
+T* Prvek(QWidget* rodic, const char* jmeno, const QString& text = QString())
+{
+    T* w;
+    if constexpr (std::is_constructible_v<T, QString, QWidget*>)
+        w = new T(text, rodic);
+    else
+        w = new T(rodic);
+    w->setObjectName(QLatin1String(jmeno));
+    return w;
+}
+// A spin with its range and its preset value.
+QSpinBox* Spin(QWidget* rodic, const char* jmeno, int min, int max, int hodnota);
+// One checkable button of a group of choices, under the id the group reports, put into the
+// layout; the caller gives it its text or picture.
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno);
 
 } // namespace v_dlg
 

@@ -490,18 +490,15 @@ void Tv_stranka_dlg::FontBtnClick()
 void Tv_stranka_dlg::OKBtnClick()
 {
     const QString jmeno = edtJmeno->text();
-    if (!m_stranka->JePredloha() && jmeno.toUpper() != m_stranka->Name().toUpper()) {
-        QString zprava;
-        if (!m_jadro.JePlatneJmenoStranky(jmeno, zprava)) {
-            Odmitni(tabZakladni, edtJmeno, zprava, dmkError);
-            return;
-        }
-    }
-    for (TqxEdit* pole : {edtX, edtY, edtSirka, edtVyska}) {
-        if (!TryStrToInt(pole->text().trimmed())) {
-            Odmitni(tabZakladni, pole, Format(Texty::sNeniCeleCislo, {pole->text()}), dmkError);
-            return;
-        }
+    const TVstupStranky vstup{m_stranka->Name(), m_stranka->JePredloha(), jmeno,
+                              edtX->text(),      edtY->text(),           edtSirka->text(),
+                              edtVyska->text()};
+    const auto problem = ZkontrolujVstupStranky(
+        vstup, [this](const QString& j, QString& zprava) { return m_jadro.JePlatneJmenoStranky(j, zprava); });
+    if (problem) {
+        QWidget* const pole[] = {edtJmeno, edtX, edtY, edtSirka, edtVyska};
+        Odmitni(tabZakladni, pole[static_cast<int>(problem->Pole)], problem->Zprava, dmkError);
+        return;
     }
     TStrankaData d = m_data;
     d.Left = Cislo(edtX);

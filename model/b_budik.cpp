@@ -6,6 +6,7 @@
 #include "TabulkaZaznamu.h"
 #include "b_zaznam.h"
 #include "Formatting.h"
+#include "Texty.h"
 #include "qxFiler.h"
 
 #include <algorithm>
@@ -184,4 +185,41 @@ const TTabulkaVlastnosti& TbaseBudik::TabulkaVlastnosti() const
             .CeleCislo("x", "Left", zaznam::Left, zaznam::SetLeft)
             .CeleCislo("y", "Top", zaznam::Top, zaznam::SetTop);
     return t;
+}
+
+std::optional<TProblemVstupu<TPoleBudiku>> ZkontrolujRadkyModifikace(const TRadkyModifikace& radky)
+{
+    if (radky.size() == 1 && radky[0][0].isEmpty() && radky[0][1].isEmpty())
+        return std::nullopt;
+    for (size_t r = 0; r < radky.size(); ++r)
+        for (int s = 0; s < 2; ++s)
+            if (!IsInteger(radky[r][static_cast<size_t>(s)]))
+                return TProblemVstupu<TPoleBudiku>{TPoleBudiku::Tabulka,
+                                                   Format(Texty::sNeniCeleCislo, {radky[r][static_cast<size_t>(s)]}),
+                                                   false, static_cast<int>(r), s};
+    return std::nullopt;
+}
+
+void SeradRadkyModifikace(TRadkyModifikace& radky)
+{
+    for (size_t i = 0; i + 1 < radky.size(); ++i) {
+        size_t nejmensi = i;
+        for (size_t j = i + 1; j < radky.size(); ++j)
+            if (StrToInt(radky[j][0]) < StrToInt(radky[nejmensi][0]))
+                nejmensi = j;
+        if (nejmensi != i)
+            std::swap(radky[i], radky[nejmensi]);
+    }
+}
+
+std::optional<TProblemVstupu<TPoleBudiku>> ZkontrolujVstupBudiku(const TVstupBudiku& vstup)
+{
+    if (!vstup.Odpocet)
+        return std::nullopt;
+    if (vstup.LimitMs <= 0)
+        return TProblemVstupu<TPoleBudiku>{TPoleBudiku::LimitSekundy, Texty::sCasovyLimitKladny};
+    if (!IsInteger(vstup.PosledniProcento))
+        return TProblemVstupu<TPoleBudiku>{TPoleBudiku::PosledniProcento,
+                                           Format(Texty::sNeniCeleCislo, {vstup.PosledniProcento})};
+    return ZkontrolujRadkyModifikace(vstup.Radky);
 }

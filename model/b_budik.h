@@ -4,12 +4,15 @@
 // times and percentages that weights a page's points by the time used ("bodyc"). It reads and
 // writes the "bud" record and publishes the countdown's script properties.
 #include "Extended.h"
+#include "ProblemVstupu.h"
 #include "Typy.h"
 #include "Vlastnosti.h"
 #include "qxCountDown.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TqxReader;
@@ -94,3 +97,23 @@ protected:
     bool m_prozrazeno = false;
     bool m_plynuly = false;
 };
+
+// The values of the countdown's property dialog that its OK checks: the fields as the author
+// left them, the table rows as (time, percent) texts.
+using TRadkyModifikace = std::vector<std::array<QString, 2>>;
+enum class TPoleBudiku { LimitSekundy, PosledniProcento, Tabulka };
+struct TVstupBudiku {
+    bool Odpocet = true;
+    std::int64_t LimitMs = 0;
+    QString PosledniProcento;
+    TRadkyModifikace Radky;
+};
+// The table's rows: one row with both cells empty passes; otherwise every cell, row by row,
+// time before percent, must be a whole number.
+std::optional<TProblemVstupu<TPoleBudiku>> ZkontrolujRadkyModifikace(const TRadkyModifikace& radky);
+// Rows by ascending time (a selection sort that swaps whole rows); the rows must have passed
+// the check above.
+void SeradRadkyModifikace(TRadkyModifikace& radky);
+// A countdown needs a limit above 0, a whole closing percent and a table that passes; a clock
+// is not checked.
+std::optional<TProblemVstupu<TPoleBudiku>> ZkontrolujVstupBudiku(const TVstupBudiku& vstup);

@@ -3,6 +3,9 @@
 #include "b_IO.h"
 #include "b_stranka.h"
 #include "TabulkaZaznamu.h"
+#include "Formatting.h"
+#include "Texty.h"
+#include "b_utils.h"
 #include "b_zaznam.h"
 #include "ChybaObrazku.h"
 #include "qxFiler.h"
@@ -234,4 +237,34 @@ const TTabulkaVlastnosti& TbaseMoznosti::TabulkaVlastnosti() const
             .CeleCislo("x", "Left", zaznam::Left, zaznam::SetLeft)
             .CeleCislo("y", "Top", zaznam::Top, zaznam::SetTop);
     return t;
+}
+
+int PocetSpravnychPolozek(const QStringList& bodyPolozek, bool rozsireneBodovani)
+{
+    int pocet = 0;
+    for (const QString& t : bodyPolozek)
+        if (rozsireneBodovani ? (IsInteger(t) && StrToInt(t) > 0) : t == QLatin1String("1"))
+            ++pocet;
+    return pocet;
+}
+
+std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujPocetNahodnych(const TVstupMoznosti& vstup)
+{
+    if (!vstup.NahodnyVyber)
+        return std::nullopt;
+    if (vstup.PocetNahodnych < PocetSpravnychPolozek(vstup.BodyPolozek, vstup.RozsireneBodovani))
+        return TProblemVstupu<TPoleMoznosti>{TPoleMoznosti::PocetNahodnych, Texty::sNahodnychMene, true};
+    if (vstup.PocetNahodnych > vstup.BodyPolozek.size())
+        return TProblemVstupu<TPoleMoznosti>{TPoleMoznosti::PocetNahodnych, Texty::sNahodnychVice};
+    return std::nullopt;
+}
+
+std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujVstupMoznosti(const TVstupMoznosti& vstup)
+{
+    if (vstup.RozsireneBodovani)
+        for (qsizetype r = 0; r < vstup.BodyPolozek.size(); ++r)
+            if (!IsInteger(vstup.BodyPolozek[r]))
+                return TProblemVstupu<TPoleMoznosti>{TPoleMoznosti::BodyPolozky, Texty::sPocetBoduCeleCislo, false,
+                                                     static_cast<int>(r), 2};
+    return ZkontrolujPocetNahodnych(vstup);
 }

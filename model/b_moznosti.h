@@ -4,6 +4,7 @@
 // points); the group has the points of a right and a wrong answer, the random order and
 // selection settings and the reveal settings. It reads and writes the "moz" record and
 // publishes the group's script properties. The run-time and design leaves derive from it.
+#include "ProblemVstupu.h"
 #include "Vlastnosti.h"
 #include "b_odpoved.h"
 #include "qxCheckItemGroup.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class TqxReader;
 class TqxWriter;
@@ -75,3 +77,19 @@ protected:
     bool m_viditelne = true;
     bool m_prozrazeno = false;
 };
+
+// The values of the options' property dialog that its OK checks: each item's mark ("1" right)
+// or points, and the number of items to pick at random while that choice is in use.
+enum class TPoleMoznosti { BodyPolozky, PocetNahodnych };
+struct TVstupMoznosti {
+    bool RozsireneBodovani = false;
+    QStringList BodyPolozek;
+    bool NahodnyVyber = false;
+    int PocetNahodnych = 0;
+};
+// The items marked right: "1" under simple scoring, whole points above 0 under extended.
+int PocetSpravnychPolozek(const QStringList& bodyPolozek, bool rozsireneBodovani);
+// The random count, when in use, between the items marked right and all the items.
+std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujPocetNahodnych(const TVstupMoznosti& vstup);
+// Under extended scoring every item's points a whole number; then the random count.
+std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujVstupMoznosti(const TVstupMoznosti& vstup);

@@ -1,6 +1,8 @@
 #include "b_nahcislo.h"
 
 #include "TabulkaZaznamu.h"
+#include "Texty.h"
+#include "b_utils.h"
 #include "b_zaznam.h"
 #include "qxFiler.h"
 
@@ -105,4 +107,20 @@ void TbaseNahCislo::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, Ikona());
+}
+
+Extended TVstupNahCisla::HodnotaOd() const { return PuvodniOd.value_or(StrToFloatAnySeparator(Od)); }
+
+Extended TVstupNahCisla::HodnotaDo() const { return PuvodniDo.value_or(StrToFloatAnySeparator(Do)); }
+
+std::optional<TProblemVstupu<TPoleNahCisla>> ZkontrolujVstupNahCisla(const TVstupNahCisla& vstup)
+{
+    using P = TProblemVstupu<TPoleNahCisla>;
+    if (!IsRealAnySeparator(vstup.Od))
+        return P{TPoleNahCisla::Od, Texty::sVyplnteDolniMez, true};
+    if (!IsRealAnySeparator(vstup.Do))
+        return P{TPoleNahCisla::Do, Texty::sVyplnteHorniMez, true};
+    if (!(vstup.HodnotaDo() > vstup.HodnotaOd()))
+        return P{TPoleNahCisla::Od, Texty::sDolniMezMensi, true};
+    return std::nullopt;
 }

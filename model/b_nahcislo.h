@@ -1,10 +1,12 @@
 #pragma once
 // The random-number kind's model: an invisible holder of a random number that scripts read as
 // "cislo". On a design page it is a fixed 30 x 25 icon. It reads and writes the "nhc" record.
+#include "ProblemVstupu.h"
 #include "Vlastnosti.h"
 #include "qxRandomNumber.h"
 
 #include <QWidget>
+#include <optional>
 
 class TqxReader;
 class TqxWriter;
@@ -49,3 +51,18 @@ protected:
     // Reading the number may draw the next one.
     mutable TqxRandomNumber m_cislo;
 };
+
+// The interval of the random-number dialog as the author left it: the two texts and, for a
+// text left as it was loaded, the stored value it stands for (a text does not hold all its
+// digits).
+enum class TPoleNahCisla { Od, Do };
+struct TVstupNahCisla {
+    QString Od;
+    QString Do;
+    std::optional<Extended> PuvodniOd;
+    std::optional<Extended> PuvodniDo;
+    Extended HodnotaOd() const;
+    Extended HodnotaDo() const;
+};
+// Both bounds real numbers, the upper above the lower; the problems are warnings.
+std::optional<TProblemVstupu<TPoleNahCisla>> ZkontrolujVstupNahCisla(const TVstupNahCisla& vstup);

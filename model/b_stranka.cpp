@@ -2,7 +2,9 @@
 
 #include "TabulkaZaznamu.h"
 
+#include "Formatting.h"
 #include "b_IO.h"
+#include "b_utils.h"
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
 #include "ChybaObrazku.h"
@@ -413,4 +415,20 @@ void TbaseStranka::PrekresliPruhledneMoznosti()
             for (TqxCheckItemButton* b : moznosti->ItemButtons())
                 b->update();
         }
+}
+
+std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupStranky& vstup,
+                                                                   const TKontrolaJmenaStranky& jmenoPlatne)
+{
+    if (!vstup.Predloha && vstup.Jmeno.toUpper() != vstup.PuvodniJmeno.toUpper()) {
+        QString zprava;
+        if (!jmenoPlatne(vstup.Jmeno, zprava))
+            return TProblemVstupu<TPoleStranky>{TPoleStranky::Jmeno, zprava};
+    }
+    using P = TPoleStranky;
+    for (auto [pole, text] : {std::pair{P::X, &vstup.X}, std::pair{P::Y, &vstup.Y}, std::pair{P::Sirka, &vstup.Sirka},
+                              std::pair{P::Vyska, &vstup.Vyska}})
+        if (!TryStrToInt(text->trimmed()))
+            return TProblemVstupu<TPoleStranky>{pole, Format(Texty::sNeniCeleCislo, {*text})};
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "Gradient.h"
 #include "Graphics.h"
 #include "Picture.h"
+#include "ProblemVstupu.h"
 #include "Typy.h"
 #include "Vlastnosti.h"
 #include "qxAdvancedFormUnit.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The page's own look, kept while a master-page flag puts the master page's look in force.
 // Each group has its flag saying whether it is held.
@@ -162,3 +164,22 @@ private:
     bool m_nacitani = false;
     QPoint m_daneMisto; // the place given with the page's data
 };
+
+// The values of the page's property dialog that its OK checks: the name against the page's
+// own, and the position and size as typed.
+enum class TPoleStranky { Jmeno, X, Y, Sirka, Vyska };
+struct TVstupStranky {
+    QString PuvodniJmeno;
+    bool Predloha = false;
+    QString Jmeno;
+    QString X;
+    QString Y;
+    QString Sirka;
+    QString Vyska;
+};
+// Whether the test takes the name; otherwise the message why not.
+using TKontrolaJmenaStranky = std::function<bool(const QString& jmeno, QString& zprava)>;
+// A name other than the page's own (letter case aside) must pass the test's check; the master
+// page keeps its name. Then the position and size, in that order, must be whole numbers.
+std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupStranky& vstup,
+                                                                   const TKontrolaJmenaStranky& jmenoPlatne);

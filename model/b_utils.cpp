@@ -275,6 +275,8 @@ Extended StrToFloatAnySeparator(const QString& text)
     return StrToFloat(ExchangeDecimalSeparator(text));
 }
 
+bool IsRealAnySeparator(const QString& text) { return IsReal(text) || IsReal(ExchangeDecimalSeparator(text)); }
+
 QString Format(const QString& pattern, const QStringList& args)
 {
     QString out;

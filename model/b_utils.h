@@ -37,6 +37,8 @@ bool IsReal(const QString& text);
 QString ExchangeDecimalSeparator(const QString& text);
 // "1.5" and "1,5" alike; raises EConvertError when neither form is a number.
 Extended StrToFloatAnySeparator(const QString& text);
+// A real number written with either decimal separator.
+bool IsRealAnySeparator(const QString& text);
 
 // Fills the "%s" and "%d" places of a message in order; "%%" is a percent sign. Places beyond
 // the arguments stay as they are.
