@@ -94,12 +94,24 @@ struct EditorNaDispleji {
         return QString();
     }
     // Closes the main window as the author does (the window manager's Alt+F4).
+    // On a loaded machine the window manager may give the keyboard to the window late, and the
+    // keys go elsewhere: the keys are pressed once the window has the keyboard, and again should
+    // neither the window go nor a question come up.
     void ZavriHlavniOkno() const
     {
         const QString hlavni = displej.Okno(QStringLiteral("^Quilora - "));
-        displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hlavni});
-        QThread::msleep(300);
-        displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+        for (int pokus = 0; pokus < 3; ++pokus) {
+            displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hlavni});
+            for (int i = 0; i < 50 && displej.Xdotool({QStringLiteral("getactivewindow")}) != hlavni; ++i)
+                QThread::msleep(100);
+            displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+            for (int i = 0; i < 50; ++i) {
+                if (editor.state() == QProcess::NotRunning || !OknoDo(QStringLiteral("^(Potvrzení|Upozornění)$"), 100).isEmpty() ||
+                    OknoDo(QStringLiteral("^Quilora - "), 100).isEmpty())
+                    return;
+                QThread::msleep(100);
+            }
+        }
     }
     ~EditorNaDispleji()
     {
