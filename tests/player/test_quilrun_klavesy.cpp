@@ -78,8 +78,16 @@ TEST(QuilrunKlavesy, AHeldKeyFiresTheFocusedButtonOnce)
         ASSERT_EQ(h.Spust(kQuilrun, dir.path(), volaniTamAZpet(), QStringLiteral("klavesy"), QStringLiteral("Úvod")),
                   QString());
         h.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), h.okno});
+        // The key goes to the page once the window manager has given it the keyboard, which a
+        // loaded machine does late.
+        for (int i = 0; i < 100 && h.displej.Xdotool({QStringLiteral("getactivewindow")}) != h.okno; ++i)
+            QThread::msleep(100);
         h.displej.Drz(QString::fromLatin1(klavesa), 2000);
-        QThread::msleep(500);
+        // The first firing's file, however late a loaded machine writes it; then the time a second
+        // firing of the same hold, queued before the key's release, would take to follow it.
+        for (int i = 0; i < 300 && vysledky(dir.path()).isEmpty(); ++i)
+            QThread::msleep(100);
+        QThread::msleep(1500);
         const QStringList soubory = vysledky(dir.path());
         ukonci(h.hrac);
         ASSERT_EQ(soubory.size(), 1) << soubory.join(u' ').toStdString();
