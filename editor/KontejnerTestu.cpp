@@ -10,9 +10,11 @@
 #include "MezeSouboru.h"
 #include "Texty.h"
 #include "WinPath.h"
+#include "b_budik.h"
 #include "b_hlavicka.h"
 #include "b_promenne.h"
 #include "b_stranka.h"
+#include "b_tlacitko.h"
 #include "b_utils.h"
 #include "qxFiler.h"
 
@@ -475,7 +477,7 @@ TAnalyzaUrovne TKontejnerTestu::AnalyzaUrovne() const
     }
     if (m_editor.UrovenOvladani <= uoStandard && m_predloha) {
         const QStringList druhy = m_strankyRozhrani.DruhyKomponent(*m_predloha->Stranka);
-        if (druhy.contains(QStringLiteral("btn")) || druhy.contains(QStringLiteral("bud"))) {
+        if (druhy.contains(TbaseButton::ZnackaZaznamu()) || druhy.contains(TbaseBudik::ZnackaZaznamu())) {
             a.Duvody << Texty::sDuvodTlacitkoBudik;
             a.CilovaUroven = uoExpert;
         }
