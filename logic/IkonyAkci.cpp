@@ -221,37 +221,26 @@ void ikonaZapsatVysledky(QPainter& p)
     p.drawPolyline(QPolygonF{{6.5, 14.5}, {8.5, 16.5}, {12, 12.5}});
 }
 
-// The conditions (green) and loops (blue): the structure, its begin, its foot and its end.
-void ikonaPodminka(QPainter& p) { kosoctverec(p, zelena); }
+// The conditions (green, a diamond) and loops (blue, a circling arrow): the structure itself, its
+// begin, its foot and its end.
+enum TCastStruktury { csStruktura, csZacatek, csPaticka, csKonec };
 
-void ikonaZacatekPodminky(QPainter& p)
+template <bool Podminka, TCastStruktury Cast>
+void ikonaStruktury(QPainter& p)
 {
-    kosoctverec(p, zelena);
-    zacatekStyl(p, zelena);
-}
-
-void ikonaPatickaPodminky(QPainter& p) { paticka(p, zelena); }
-
-void ikonaKonecPodminky(QPainter& p)
-{
-    kosoctverec(p, zelena);
-    konecStyl(p, zelena);
-}
-
-void ikonaCyklus(QPainter& p) { kruhovaSipka(p, modra); }
-
-void ikonaZacatekCyklu(QPainter& p)
-{
-    kruhovaSipka(p, modra);
-    zacatekStyl(p, modra);
-}
-
-void ikonaPatickaCyklu(QPainter& p) { paticka(p, modra); }
-
-void ikonaKonecCyklu(QPainter& p)
-{
-    kruhovaSipka(p, modra);
-    konecStyl(p, modra);
+    const QColor& barva = Podminka ? zelena : modra;
+    if constexpr (Cast == csPaticka) {
+        paticka(p, barva);
+        return;
+    }
+    if constexpr (Podminka)
+        kosoctverec(p, barva);
+    else
+        kruhovaSipka(p, barva);
+    if constexpr (Cast == csZacatek)
+        zacatekStyl(p, barva);
+    else if constexpr (Cast == csKonec)
+        konecStyl(p, barva);
 }
 
 // Save the record: a diskette.
@@ -278,10 +267,30 @@ void ikonaOdeslatZaznam(QPainter& p)
 // The painters in icon number order.
 using TKresleniIkony = void (*)(QPainter&);
 constexpr std::array<TKresleniIkony, PocetIkonAkci> kresleniIkon = {
-    ikonaPrirazeni,     ikonaBody,           ikonaBodyDleCasu,    ikonaOko,           ikonaPovolit,         ikonaZakazat,
-    ikonaKonecStranky,  ikonaVolaniStranky,  ikonaStop,           ikonaCekat,         ikonaVymazatZaznam,   ikonaZapsatDoZaznamu,
-    ikonaZapsatVysledky, ikonaPodminka,      ikonaZacatekPodminky, ikonaPatickaPodminky, ikonaKonecPodminky, ikonaCyklus,
-    ikonaZacatekCyklu,  ikonaPatickaCyklu,   ikonaKonecCyklu,     ikonaUlozitZaznam,  ikonaOdeslatZaznam};
+    ikonaPrirazeni,
+    ikonaBody,
+    ikonaBodyDleCasu,
+    ikonaOko,
+    ikonaPovolit,
+    ikonaZakazat,
+    ikonaKonecStranky,
+    ikonaVolaniStranky,
+    ikonaStop,
+    ikonaCekat,
+    ikonaVymazatZaznam,
+    ikonaZapsatDoZaznamu,
+    ikonaZapsatVysledky,
+    ikonaStruktury<true, csStruktura>,
+    ikonaStruktury<true, csZacatek>,
+    ikonaStruktury<true, csPaticka>,
+    ikonaStruktury<true, csKonec>,
+    ikonaStruktury<false, csStruktura>,
+    ikonaStruktury<false, csZacatek>,
+    ikonaStruktury<false, csPaticka>,
+    ikonaStruktury<false, csKonec>,
+    ikonaUlozitZaznam,
+    ikonaOdeslatZaznam,
+};
 
 void nakresli(QPainter& p, int i)
 {
