@@ -230,6 +230,31 @@ TAkceEditor::TAkceEditor(QWidget* parent) : QWidget(parent), m_model(m_styl)
     m_strom = new TStromAkci(this, this);
     m_strom->setModel(&m_model);
 
+    vytvorPrikazy();
+
+    m_nastroje = new QToolBar(this);
+    m_nastroje->setObjectName(QStringLiteral("ToolBarAkce"));
+    m_nastroje->setIconSize(QSize(VelikostIkonyAkce, VelikostIkonyAkce));
+    m_nastroje->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_nastroje->addAction(Akce(QStringLiteral("Action_PridejAkci")));
+    m_nastroje->addAction(Akce(QStringLiteral("Action_Smazat")));
+    m_nastroje->addAction(Akce(QStringLiteral("Action_Editovat")));
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    l->addWidget(m_nastroje);
+    l->addWidget(m_strom, 1);
+
+    connect(m_strom, &QWidget::customContextMenuRequested, this, [this](QPoint bod) { zobrazMenu(bod); });
+    connect(m_strom->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { AktualizujAkce(); });
+    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { AktualizujAkce(); });
+    AktualizujAkce();
+}
+
+// Every command of the toolbar and the menu, kept by its object name.
+void TAkceEditor::vytvorPrikazy()
+{
     struct Prikaz {
         const char* jmeno;
         const QString* text;
@@ -270,49 +295,33 @@ TAkceEditor::TAkceEditor(QWidget* parent) : QWidget(parent), m_model(m_styl)
         });
         m_akce[a->objectName()] = a;
     }
+}
 
-    m_nastroje = new QToolBar(this);
-    m_nastroje->setObjectName(QStringLiteral("ToolBarAkce"));
-    m_nastroje->setIconSize(QSize(VelikostIkonyAkce, VelikostIkonyAkce));
-    m_nastroje->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_nastroje->addAction(Akce(QStringLiteral("Action_PridejAkci")));
-    m_nastroje->addAction(Akce(QStringLiteral("Action_Smazat")));
-    m_nastroje->addAction(Akce(QStringLiteral("Action_Editovat")));
-
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(2);
-    l->addWidget(m_nastroje);
-    l->addWidget(m_strom, 1);
-
-    connect(m_strom, &QWidget::customContextMenuRequested, this, [this](QPoint bod) {
-        AktualizujAkce();
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("PopupMenuAkce"));
-        const char* polozky[] = {"Action_PridejAkci",
-                                 "Action_EditovatAkci",
-                                 "Action_SmazatAkci",
-                                 nullptr,
-                                 "Action_NovaPodminka",
-                                 "Action_PodminkaProVybraneAkce",
-                                 "Action_EditovatPodminku",
-                                 "Action_SmazatPodminku",
-                                 nullptr,
-                                 "Action_NovyCyklus",
-                                 "Action_CyklusProVybraneAkce",
-                                 "Action_EditovatCyklus",
-                                 "Action_SmazatCyklus"};
-        for (const char* p : polozky) {
-            if (p)
-                menu.addAction(Akce(QString::fromLatin1(p)));
-            else
-                menu.addSeparator();
-        }
-        menu.exec(m_strom->viewport()->mapToGlobal(bod));
-    });
-    connect(m_strom->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { AktualizujAkce(); });
-    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { AktualizujAkce(); });
+void TAkceEditor::zobrazMenu(QPoint bod)
+{
     AktualizujAkce();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopupMenuAkce"));
+    const char* polozky[] = {"Action_PridejAkci",
+                             "Action_EditovatAkci",
+                             "Action_SmazatAkci",
+                             nullptr,
+                             "Action_NovaPodminka",
+                             "Action_PodminkaProVybraneAkce",
+                             "Action_EditovatPodminku",
+                             "Action_SmazatPodminku",
+                             nullptr,
+                             "Action_NovyCyklus",
+                             "Action_CyklusProVybraneAkce",
+                             "Action_EditovatCyklus",
+                             "Action_SmazatCyklus"};
+    for (const char* p : polozky) {
+        if (p)
+            menu.addAction(Akce(QString::fromLatin1(p)));
+        else
+            menu.addSeparator();
+    }
+    menu.exec(m_strom->viewport()->mapToGlobal(bod));
 }
 
 QAction* TAkceEditor::Akce(const QString& jmeno) const

@@ -88,6 +88,8 @@ public:
     void AktualizujAkce();
 
 private:
+    void vytvorPrikazy();
+    void zobrazMenu(QPoint bod);
     bool jedenVybrany() const;
     void poZmene(const std::vector<int>& vyber, int aktualni);
     void novaStruktura(bool podminka);

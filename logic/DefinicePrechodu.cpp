@@ -316,6 +316,43 @@ bool TDefinicePrechodu::JePlatneJmenoPropojeni(const QString& jmeno, QString& zp
 
 // ---- reading and writing ----
 
+namespace {
+
+// The cell of a stored line of any kind but a transition, which also needs its owner.
+std::unique_ptr<TPozice> bunkaZeZaznamu(QChar druh, const QString& jmeno)
+{
+    switch (druh.unicode()) {
+    case u'S':
+    case u'M':
+    case u'P': {
+        std::unique_ptr<TStranka> s;
+        if (druh == u'S')
+            s = std::make_unique<TStranka>();
+        else if (druh == u'M')
+            s = std::make_unique<TPredloha>();
+        else
+            s = std::make_unique<TZacatekPropojeni>();
+        s->Jmeno = jmeno;
+        return s;
+    }
+    case u'N': {
+        auto n = std::make_unique<TNavratNaStranku>();
+        n->Jmeno = jmeno;
+        return n;
+    }
+    case u'Z': return std::make_unique<TNavratZVolani>();
+    case u'E': return std::make_unique<TKonecTestu>();
+    case u'O': {
+        auto o = std::make_unique<TKonecPropojeni>();
+        o->Jmeno = jmeno;
+        return o;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void TDefinicePrechodu::NactiDefiniciPrechodu(const QStringList& radky, int sloupcu, int radku)
 {
     TZmena z(*this);
@@ -336,24 +373,7 @@ void TDefinicePrechodu::NactiDefiniciPrechodu(const QStringList& radky, int slou
                                                                        QString::number(MaxSloupcu),
                                                                        QString::number(MaxRadku)}));
         zvetsi(c + 1, r + 1);
-        std::unique_ptr<TPozice> bunka;
-        switch (druh[0].unicode()) {
-        case u'S':
-        case u'M':
-        case u'P': {
-            std::unique_ptr<TStranka> s;
-            if (druh[0] == u'S')
-                s = std::make_unique<TStranka>();
-            else if (druh[0] == u'M')
-                s = std::make_unique<TPredloha>();
-            else
-                s = std::make_unique<TZacatekPropojeni>();
-            s->Jmeno = jmeno;
-            bunka = std::move(s);
-            break;
-        }
-        case u'K':
-        case u'V': {
+        if (druh[0] == u'K' || druh[0] == u'V') {
             const int vc = StrToInt(fvc);
             const int vr = StrToInt(fvr);
             // A transition without an owner could never be shown or followed; it is left out.
@@ -362,29 +382,14 @@ void TDefinicePrechodu::NactiDefiniciPrechodu(const QStringList& radky, int slou
             auto t = std::make_unique<TPrechod>();
             t->Jmeno = jmeno;
             t->Typ = druh[0] == u'K' ? TPrechod::KonecStranky : TPrechod::VolaniStranky;
-            bunka = std::move(t);
             uvolni(c, r);
             auto* vl = vlastnik(vc, vr);
-            auto* p = static_cast<TPrechod*>(vlozBunku(c, r, std::move(bunka)));
+            auto* p = static_cast<TPrechod*>(vlozBunku(c, r, std::move(t)));
             p->Stranka = vl;
             vl->Prechody.push_back(p);
             continue;
         }
-        case u'N': {
-            auto n = std::make_unique<TNavratNaStranku>();
-            n->Jmeno = jmeno;
-            bunka = std::move(n);
-            break;
-        }
-        case u'Z': bunka = std::make_unique<TNavratZVolani>(); break;
-        case u'E': bunka = std::make_unique<TKonecTestu>(); break;
-        case u'O': {
-            auto o = std::make_unique<TKonecPropojeni>();
-            o->Jmeno = jmeno;
-            bunka = std::move(o);
-            break;
-        }
-        }
+        std::unique_ptr<TPozice> bunka = bunkaZeZaznamu(druh[0], jmeno);
         uvolni(c, r);
         TPozice* vlozena = vlozBunku(c, r, std::move(bunka));
         if (auto* link = dynamic_cast<TZacatekPropojeni*>(vlozena))

@@ -85,6 +85,213 @@ void konecStyl(QPainter& p, const QColor& barva)
     p.drawLine(QPointF(5, 1.5), QPointF(15, 1.5));
 }
 
+void ikonaPrirazeni(QPainter& p)
+{
+    p.setPen(QPen(obrys, 1));
+    p.setBrush(QColor(255, 255, 220));
+    p.drawRoundedRect(QRectF(1.5, 3.5, 17, 13), 2, 2);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QRectF(1, 3, 18, 13), Qt::AlignCenter, QStringLiteral(":="));
+}
+
+void ikonaBody(QPainter& p)
+{
+    mince(p, QRectF(2.5, 2.5, 15, 15));
+    p.setPen(QPen(QColor(120, 80, 0), 2));
+    p.drawLine(QPointF(10, 6), QPointF(10, 14));
+    p.drawLine(QPointF(6, 10), QPointF(14, 10));
+}
+
+void ikonaBodyDleCasu(QPainter& p)
+{
+    mince(p, QRectF(1.5, 1.5, 12, 12));
+    p.setPen(QPen(QColor(120, 80, 0), 1.6));
+    p.drawLine(QPointF(7.5, 4.5), QPointF(7.5, 10.5));
+    p.drawLine(QPointF(4.5, 7.5), QPointF(10.5, 7.5));
+    p.setPen(QPen(obrys, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(9.5, 9.5, 9, 9));
+    p.drawLine(QPointF(14, 14), QPointF(14, 11.5));
+    p.drawLine(QPointF(14, 14), QPointF(16, 14));
+}
+
+// Reveal answers: an eye.
+void ikonaOko(QPainter& p)
+{
+    QPainterPath oko;
+    oko.moveTo(1.5, 10);
+    oko.quadTo(10, 1, 18.5, 10);
+    oko.quadTo(10, 19, 1.5, 10);
+    p.setPen(QPen(obrys, 1));
+    p.setBrush(Qt::white);
+    p.drawPath(oko);
+    p.setBrush(QColor(40, 110, 200));
+    p.drawEllipse(QRectF(6.5, 6.5, 7, 7));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(8.5, 8.5, 3, 3));
+}
+
+// Allow answering: a tick.
+void ikonaPovolit(QPainter& p)
+{
+    p.setPen(QPen(QColor(0, 150, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{{3.5, 10.5}, {8, 15}, {16.5, 4.5}});
+}
+
+void ikonaZakazat(QPainter& p)
+{
+    p.setPen(QPen(QColor(200, 0, 0), 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 14, 14));
+    p.drawLine(QPointF(5.3, 14.7), QPointF(14.7, 5.3));
+}
+
+// End of page: out of a door.
+void ikonaKonecStranky(QPainter& p)
+{
+    p.setPen(QPen(obrys, 1));
+    p.setBrush(QColor(170, 120, 70));
+    p.drawRect(QRectF(2.5, 2.5, 8, 15));
+    p.setPen(QPen(QColor(0, 110, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(8, 10), QPointF(17.5, 10));
+    p.drawPolyline(QPolygonF{{14, 6.5}, {17.5, 10}, {14, 13.5}});
+}
+
+// Page call: an arrow into a second page.
+void ikonaVolaniStranky(QPainter& p)
+{
+    p.setPen(QPen(obrys, 1));
+    p.setBrush(QColor(235, 235, 235));
+    p.drawRect(QRectF(1.5, 1.5, 10, 12));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8.5, 6.5, 10, 12));
+    p.setPen(QPen(QColor(0, 0, 180), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(4.5, 5), QPointF(12.5, 12.5));
+    p.drawPolyline(QPolygonF{{12.5, 8.5}, {12.5, 12.5}, {8.5, 12.5}});
+}
+
+void ikonaStop(QPainter& p)
+{
+    QPolygonF osm;
+    for (int k = 0; k < 8; ++k) {
+        const double a = (22.5 + 45.0 * k) * 3.14159265358979 / 180.0;
+        osm << QPointF(10 + 8.5 * std::cos(a), 10 + 8.5 * std::sin(a));
+    }
+    p.setPen(QPen(QColor(120, 0, 0), 1));
+    p.setBrush(QColor(210, 20, 20));
+    p.drawPolygon(osm);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(QPointF(6, 10), QPointF(14, 10));
+}
+
+// Wait: an hourglass.
+void ikonaCekat(QPainter& p)
+{
+    p.setPen(QPen(obrys, 1.2));
+    p.setBrush(QColor(250, 240, 200));
+    p.drawPolygon(QPolygonF{{4.5, 2.5}, {15.5, 2.5}, {10, 10}, {15.5, 17.5}, {4.5, 17.5}, {10, 10}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 160, 40));
+    p.drawPolygon(QPolygonF{{7, 16.5}, {13, 16.5}, {10, 12.5}});
+}
+
+void ikonaVymazatZaznam(QPainter& p)
+{
+    list(p);
+    p.setPen(QPen(QColor(200, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6.5, 8.5), QPointF(14, 16));
+    p.drawLine(QPointF(14, 8.5), QPointF(6.5, 16));
+}
+
+void ikonaZapsatDoZaznamu(QPainter& p)
+{
+    list(p);
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    for (int y = 8; y <= 14; y += 3)
+        p.drawLine(QPointF(6, y + 0.5), QPointF(14, y + 0.5));
+    p.setPen(QPen(QColor(0, 0, 170), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 16), QPointF(18, 7));
+}
+
+void ikonaZapsatVysledky(QPainter& p)
+{
+    list(p);
+    p.setPen(QPen(QColor(0, 140, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{{6.5, 9.5}, {8.5, 11.5}, {12, 7.5}});
+    p.drawPolyline(QPolygonF{{6.5, 14.5}, {8.5, 16.5}, {12, 12.5}});
+}
+
+// The conditions (green, a diamond) and loops (blue, a circling arrow): the structure itself, its
+// begin, its foot and its end.
+enum TCastStruktury { csStruktura, csZacatek, csPaticka, csKonec };
+
+template <bool Podminka, TCastStruktury Cast>
+void ikonaStruktury(QPainter& p)
+{
+    const QColor& barva = Podminka ? zelena : modra;
+    if constexpr (Cast == csPaticka) {
+        paticka(p, barva);
+        return;
+    }
+    if constexpr (Podminka)
+        kosoctverec(p, barva);
+    else
+        kruhovaSipka(p, barva);
+    if constexpr (Cast == csZacatek)
+        zacatekStyl(p, barva);
+    else if constexpr (Cast == csKonec)
+        konecStyl(p, barva);
+}
+
+// Save the record: a diskette.
+void ikonaUlozitZaznam(QPainter& p)
+{
+    p.setPen(QPen(QColor(20, 20, 80), 1));
+    p.setBrush(QColor(60, 80, 170));
+    p.drawRect(QRectF(2.5, 2.5, 15, 15));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 2.5, 9, 6));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(6.5, 11.5, 7, 6));
+}
+
+// Send the record: an envelope.
+void ikonaOdeslatZaznam(QPainter& p)
+{
+    p.setPen(QPen(obrys, 1));
+    p.setBrush(QColor(255, 250, 230));
+    p.drawRect(QRectF(1.5, 4.5, 17, 11));
+    p.drawPolyline(QPolygonF{{1.5, 4.5}, {10, 11}, {18.5, 4.5}});
+}
+
+// The painters in icon number order.
+using TKresleniIkony = void (*)(QPainter&);
+constexpr std::array<TKresleniIkony, PocetIkonAkci> kresleniIkon = {
+    ikonaPrirazeni,
+    ikonaBody,
+    ikonaBodyDleCasu,
+    ikonaOko,
+    ikonaPovolit,
+    ikonaZakazat,
+    ikonaKonecStranky,
+    ikonaVolaniStranky,
+    ikonaStop,
+    ikonaCekat,
+    ikonaVymazatZaznam,
+    ikonaZapsatDoZaznamu,
+    ikonaZapsatVysledky,
+    ikonaStruktury<true, csStruktura>,
+    ikonaStruktury<true, csZacatek>,
+    ikonaStruktury<true, csPaticka>,
+    ikonaStruktury<true, csKonec>,
+    ikonaStruktury<false, csStruktura>,
+    ikonaStruktury<false, csZacatek>,
+    ikonaStruktury<false, csPaticka>,
+    ikonaStruktury<false, csKonec>,
+    ikonaUlozitZaznam,
+    ikonaOdeslatZaznam,
+};
+
 void nakresli(QPainter& p, int i)
 {
     QFont f = p.font();
@@ -92,151 +299,8 @@ void nakresli(QPainter& p, int i)
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    switch (i) {
-    case 0: // assignment
-        p.setPen(QPen(obrys, 1));
-        p.setBrush(QColor(255, 255, 220));
-        p.drawRoundedRect(QRectF(1.5, 3.5, 17, 13), 2, 2);
-        p.setPen(QColor(0, 0, 128));
-        p.drawText(QRectF(1, 3, 18, 13), Qt::AlignCenter, QStringLiteral(":="));
-        break;
-    case 1: // points
-        mince(p, QRectF(2.5, 2.5, 15, 15));
-        p.setPen(QPen(QColor(120, 80, 0), 2));
-        p.drawLine(QPointF(10, 6), QPointF(10, 14));
-        p.drawLine(QPointF(6, 10), QPointF(14, 10));
-        break;
-    case 2: // points by time
-        mince(p, QRectF(1.5, 1.5, 12, 12));
-        p.setPen(QPen(QColor(120, 80, 0), 1.6));
-        p.drawLine(QPointF(7.5, 4.5), QPointF(7.5, 10.5));
-        p.drawLine(QPointF(4.5, 7.5), QPointF(10.5, 7.5));
-        p.setPen(QPen(obrys, 1));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(9.5, 9.5, 9, 9));
-        p.drawLine(QPointF(14, 14), QPointF(14, 11.5));
-        p.drawLine(QPointF(14, 14), QPointF(16, 14));
-        break;
-    case 3: { // reveal answers: an eye
-        QPainterPath oko;
-        oko.moveTo(1.5, 10);
-        oko.quadTo(10, 1, 18.5, 10);
-        oko.quadTo(10, 19, 1.5, 10);
-        p.setPen(QPen(obrys, 1));
-        p.setBrush(Qt::white);
-        p.drawPath(oko);
-        p.setBrush(QColor(40, 110, 200));
-        p.drawEllipse(QRectF(6.5, 6.5, 7, 7));
-        p.setBrush(Qt::black);
-        p.drawEllipse(QRectF(8.5, 8.5, 3, 3));
-        break;
-    }
-    case 4: // allow answering: a tick
-        p.setPen(QPen(QColor(0, 150, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{3.5, 10.5}, {8, 15}, {16.5, 4.5}});
-        break;
-    case 5: // forbid answering
-        p.setPen(QPen(QColor(200, 0, 0), 2.4));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(3, 3, 14, 14));
-        p.drawLine(QPointF(5.3, 14.7), QPointF(14.7, 5.3));
-        break;
-    case 6: // end of page: out of a door
-        p.setPen(QPen(obrys, 1));
-        p.setBrush(QColor(170, 120, 70));
-        p.drawRect(QRectF(2.5, 2.5, 8, 15));
-        p.setPen(QPen(QColor(0, 110, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(8, 10), QPointF(17.5, 10));
-        p.drawPolyline(QPolygonF{{14, 6.5}, {17.5, 10}, {14, 13.5}});
-        break;
-    case 7: // page call: an arrow into a second page
-        p.setPen(QPen(obrys, 1));
-        p.setBrush(QColor(235, 235, 235));
-        p.drawRect(QRectF(1.5, 1.5, 10, 12));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(8.5, 6.5, 10, 12));
-        p.setPen(QPen(QColor(0, 0, 180), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(4.5, 5), QPointF(12.5, 12.5));
-        p.drawPolyline(QPolygonF{{12.5, 8.5}, {12.5, 12.5}, {8.5, 12.5}});
-        break;
-    case 8: { // stop
-        QPolygonF osm;
-        for (int k = 0; k < 8; ++k) {
-            const double a = (22.5 + 45.0 * k) * 3.14159265358979 / 180.0;
-            osm << QPointF(10 + 8.5 * std::cos(a), 10 + 8.5 * std::sin(a));
-        }
-        p.setPen(QPen(QColor(120, 0, 0), 1));
-        p.setBrush(QColor(210, 20, 20));
-        p.drawPolygon(osm);
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(QPointF(6, 10), QPointF(14, 10));
-        break;
-    }
-    case 9: // wait: an hourglass
-        p.setPen(QPen(obrys, 1.2));
-        p.setBrush(QColor(250, 240, 200));
-        p.drawPolygon(QPolygonF{{4.5, 2.5}, {15.5, 2.5}, {10, 10}, {15.5, 17.5}, {4.5, 17.5}, {10, 10}});
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(210, 160, 40));
-        p.drawPolygon(QPolygonF{{7, 16.5}, {13, 16.5}, {10, 12.5}});
-        break;
-    case 10: // clear the record
-        list(p);
-        p.setPen(QPen(QColor(200, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(6.5, 8.5), QPointF(14, 16));
-        p.drawLine(QPointF(14, 8.5), QPointF(6.5, 16));
-        break;
-    case 11: // write into the record
-        list(p);
-        p.setPen(QPen(QColor(150, 150, 150), 1));
-        for (int y = 8; y <= 14; y += 3)
-            p.drawLine(QPointF(6, y + 0.5), QPointF(14, y + 0.5));
-        p.setPen(QPen(QColor(0, 0, 170), 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(9, 16), QPointF(18, 7));
-        break;
-    case 12: // write the results into the record
-        list(p);
-        p.setPen(QPen(QColor(0, 140, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{6.5, 9.5}, {8.5, 11.5}, {12, 7.5}});
-        p.drawPolyline(QPolygonF{{6.5, 14.5}, {8.5, 16.5}, {12, 12.5}});
-        break;
-    case 13: kosoctverec(p, zelena); break;
-    case 14:
-        kosoctverec(p, zelena);
-        zacatekStyl(p, zelena);
-        break;
-    case 15: paticka(p, zelena); break;
-    case 16:
-        kosoctverec(p, zelena);
-        konecStyl(p, zelena);
-        break;
-    case 17: kruhovaSipka(p, modra); break;
-    case 18:
-        kruhovaSipka(p, modra);
-        zacatekStyl(p, modra);
-        break;
-    case 19: paticka(p, modra); break;
-    case 20:
-        kruhovaSipka(p, modra);
-        konecStyl(p, modra);
-        break;
-    case 21: // save the record: a diskette
-        p.setPen(QPen(QColor(20, 20, 80), 1));
-        p.setBrush(QColor(60, 80, 170));
-        p.drawRect(QRectF(2.5, 2.5, 15, 15));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(5.5, 2.5, 9, 6));
-        p.setBrush(QColor(200, 200, 200));
-        p.drawRect(QRectF(6.5, 11.5, 7, 6));
-        break;
-    case 22: // send the record: an envelope
-        p.setPen(QPen(obrys, 1));
-        p.setBrush(QColor(255, 250, 230));
-        p.drawRect(QRectF(1.5, 4.5, 17, 11));
-        p.drawPolyline(QPolygonF{{1.5, 4.5}, {10, 11}, {18.5, 4.5}});
-        break;
-    default: break;
-    }
+    if (i >= 0 && i < PocetIkonAkci)
+        kresleniIkon[static_cast<size_t>(i)](p);
 }
 
 std::array<QPixmap, PocetIkonAkci> vytvorIkony()

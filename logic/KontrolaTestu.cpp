@@ -269,99 +269,124 @@ bool TKontrolaTestu::ZkontrolujSeznamAkci(const TAkceList& akce, TdesignStranka*
     return bodyc;
 }
 
+// Where an assignment's findings go: information and warnings show the action's detail, errors
+// its whole parameter.
+struct TKontrolaTestu::THlaseniPrirazeni {
+    TKontrolaTestu& kontrola;
+    QString jmenoStranky, detail, parametr, akce, vlastnik;
+
+    void informace(const QString& zprava) const
+    {
+        kontrola.PridejZaznamChyby(1, jmenoStranky, -1, -1, zprava, detail, akce, vlastnik);
+    }
+    void upozorneni(const QString& zprava) const
+    {
+        kontrola.PridejZaznamChyby(2, jmenoStranky, -1, -1, zprava, detail, akce, vlastnik);
+    }
+    void chyba(const QString& zprava) const
+    {
+        kontrola.PridejZaznamChyby(3, jmenoStranky, -1, -1, zprava, parametr, akce, vlastnik);
+    }
+    void nekorektni(const QString& zprava) const
+    {
+        chyba(Texty::sNekorektniVyrazVPrirazeni + QStringLiteral("(") + zprava + QStringLiteral(")!"));
+    }
+};
+
 void TKontrolaTestu::ZkontrolujPrirazeni(const QString& parametr, TdesignStranka* stranka, const QString& vlastnik,
                                          const QString& akce)
 {
-    const QString jmenoStranky = stranka->Name();
-    const QString detail = detailAkce(akce, parametr);
+    const THlaseniPrirazeni hlaseni{*this, stranka->Name(), detailAkce(akce, parametr), parametr, akce, vlastnik};
     QString cil, vyraz;
     SplitAssignment(parametr, cil, vyraz);
     cil = cil.trimmed();
     m_nalezy.PouzitaPredloha = false;
     TSkriptovaStranka* s = stranka;
     TSkriptovaStranka* p = m_predloha;
-    auto informace = [&](const QString& zprava) { PridejZaznamChyby(1, jmenoStranky, -1, -1, zprava, detail, akce, vlastnik); };
-    auto upozorneni = [&](const QString& zprava) { PridejZaznamChyby(2, jmenoStranky, -1, -1, zprava, detail, akce, vlastnik); };
-    auto chyba = [&](const QString& zprava) { PridejZaznamChyby(3, jmenoStranky, -1, -1, zprava, parametr, akce, vlastnik); };
-    auto nekorektni = [&](const QString& zprava) {
-        chyba(Texty::sNekorektniVyrazVPrirazeni + QStringLiteral("(") + zprava + QStringLiteral(")!"));
-    };
-    // A text target: the right side is read as a string expression, with numbers turned to text.
-    auto textovyCil = [&] {
-        try {
-            VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
-            for (const QString& z : m_nalezy.Varovani)
-                informace(z);
-        } catch (const Exception& e) {
-            const QStringList varovani = m_nalezy.Varovani;
-            if (KontrolaCiselnehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
-                informace(Texty::sTextovaPromennaCiselnyVyraz);
+    try {
+        if (JePromennaNeboZapisovatelnaVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha))
+            zkontrolujZapisDoCile(cil, vyraz, s, hlaseni);
+        else if (JePromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha))
+            hlaseni.chyba(Format(Texty::sVlastnostJenProCteni, {cil.toUpper()}));
+        else
+            hlaseni.chyba(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
+        if (m_nalezy.PouzitaPredloha)
+            hlaseni.upozorneni(Texty::sAkceZPredlohy);
+    } catch (const Exception& e) {
+        hlaseni.chyba(e.Message());
+    }
+}
+
+void TKontrolaTestu::zkontrolujZapisDoCile(const QString& cil, const QString& vyraz, TSkriptovaStranka* s,
+                                           const THlaseniPrirazeni& hlaseni)
+{
+    TSkriptovaStranka* p = m_predloha;
+    switch (TypPromenne(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
+    case TypText:
+        if (JeLogickaPromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
+            const QString pravy = vyraz.trimmed();
+            if (JeTextovaKonstanta(pravy)) {
+                const QString velky = pravy.toUpper();
+                if (velky != QLatin1String("'A'") && velky != QLatin1String("'N'"))
+                    hlaseni.informace(Format(Texty::sPrirazeniLogickeVlastnosti, {cil}));
             } else {
-                nekorektni(e.Message());
-                for (const QString& z : varovani)
-                    informace(z);
+                hlaseni.informace(Format(Texty::sPrirazeniLogickeVlastnosti, {cil}));
+                zkontrolujTextovyVyraz(vyraz, s, hlaseni);
             }
+        } else {
+            zkontrolujTextovyVyraz(vyraz, s, hlaseni);
         }
-    };
-    // A number target; an integer one is also told of rounding.
-    auto ciselnyCil = [&](bool celociselny) {
-        auto upozorneniVyrazu = [&](const QStringList& chyby, bool realny) {
-            if (celociselny && realny)
-                informace(Texty::sZaokrouhleniNaCeleCislo);
-            for (const QString& z : chyby)
-                upozorneni(z);
-        };
-        try {
-            VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
-            upozorneniVyrazu(m_nalezy.Chyby, m_nalezy.JeRealny);
-        } catch (const Exception& e) {
-            const QStringList chyby = m_nalezy.Chyby;
-            const bool realny = m_nalezy.JeRealny;
-            if (!JeVyrazPrilisVnoreny(vyraz) && KontrolaRetezcovehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
-                upozorneni(Texty::sCiselnaPromennaRetezcovyVyraz);
-            } else {
-                nekorektni(e.Message());
-                upozorneniVyrazu(chyby, realny);
-            }
+        break;
+    case TypCislo: zkontrolujCiselnyVyraz(vyraz, s, false, hlaseni); break;
+    case TypCeleCislo: zkontrolujCiselnyVyraz(vyraz, s, true, hlaseni); break;
+    default: hlaseni.chyba(Format(Texty::sPromennaNeznamehoTypu, {cil})); break;
+    }
+}
+
+// A text target: the right side is read as a string expression, with numbers turned to text.
+void TKontrolaTestu::zkontrolujTextovyVyraz(const QString& vyraz, TSkriptovaStranka* s,
+                                            const THlaseniPrirazeni& hlaseni)
+{
+    TSkriptovaStranka* p = m_predloha;
+    try {
+        VyhodnotRetezcovyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
+        for (const QString& z : m_nalezy.Varovani)
+            hlaseni.informace(z);
+    } catch (const Exception& e) {
+        const QStringList varovani = m_nalezy.Varovani;
+        if (KontrolaCiselnehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
+            hlaseni.informace(Texty::sTextovaPromennaCiselnyVyraz);
+        } else {
+            hlaseni.nekorektni(e.Message());
+            for (const QString& z : varovani)
+                hlaseni.informace(z);
         }
+    }
+}
+
+// A number target; an integer one is also told of rounding.
+void TKontrolaTestu::zkontrolujCiselnyVyraz(const QString& vyraz, TSkriptovaStranka* s, bool celociselny,
+                                            const THlaseniPrirazeni& hlaseni)
+{
+    TSkriptovaStranka* p = m_predloha;
+    auto upozorneniVyrazu = [&](const QStringList& chyby, bool realny) {
+        if (celociselny && realny)
+            hlaseni.informace(Texty::sZaokrouhleniNaCeleCislo);
+        for (const QString& z : chyby)
+            hlaseni.upozorneni(z);
     };
     try {
-        if (JePromennaNeboZapisovatelnaVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
-            switch (TypPromenne(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
-            case TypText:
-                if (JeLogickaPromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
-                    const QString pravy = vyraz.trimmed();
-                    if (JeTextovaKonstanta(pravy)) {
-                        const QString velky = pravy.toUpper();
-                        if (velky != QLatin1String("'A'") && velky != QLatin1String("'N'"))
-                            informace(Format(Texty::sPrirazeniLogickeVlastnosti, {cil}));
-                    } else {
-                        informace(Format(Texty::sPrirazeniLogickeVlastnosti, {cil}));
-                        textovyCil();
-                    }
-                } else {
-                    textovyCil();
-                }
-                break;
-            case TypCislo:
-                ciselnyCil(false);
-                break;
-            case TypCeleCislo:
-                ciselnyCil(true);
-                break;
-            default:
-                chyba(Format(Texty::sPromennaNeznamehoTypu, {cil}));
-                break;
-            }
-        } else if (JePromennaNeboVlastnost(m_promenne, cil, s, p, &m_nalezy.PouzitaPredloha)) {
-            chyba(Format(Texty::sVlastnostJenProCteni, {cil.toUpper()}));
-        } else {
-            chyba(Format(Texty::sChybnyOdkazNaPromennou, {cil}));
-        }
-        if (m_nalezy.PouzitaPredloha)
-            upozorneni(Texty::sAkceZPredlohy);
+        VyhodnotCiselnyVyraz(m_promenne, vyraz, s, p, true, true, &m_nalezy);
+        upozorneniVyrazu(m_nalezy.Chyby, m_nalezy.JeRealny);
     } catch (const Exception& e) {
-        chyba(e.Message());
+        const QStringList chyby = m_nalezy.Chyby;
+        const bool realny = m_nalezy.JeRealny;
+        if (!JeVyrazPrilisVnoreny(vyraz) && KontrolaRetezcovehoVyrazu(m_promenne, vyraz, s, p, &m_nalezy)) {
+            hlaseni.upozorneni(Texty::sCiselnaPromennaRetezcovyVyraz);
+        } else {
+            hlaseni.nekorektni(e.Message());
+            upozorneniVyrazu(chyby, realny);
+        }
     }
 }
 

@@ -83,6 +83,14 @@ public:
                             int pocetSloupcu);
 
 private:
+    struct THlaseniPrirazeni;
+    // The parts of an assignment's check: a target that can be written, and its right side read
+    // as text or as a number.
+    void zkontrolujZapisDoCile(const QString& cil, const QString& vyraz, TSkriptovaStranka* s,
+                               const THlaseniPrirazeni& hlaseni);
+    void zkontrolujTextovyVyraz(const QString& vyraz, TSkriptovaStranka* s, const THlaseniPrirazeni& hlaseni);
+    void zkontrolujCiselnyVyraz(const QString& vyraz, TSkriptovaStranka* s, bool celociselny,
+                                const THlaseniPrirazeni& hlaseni);
     void zkontrolujVyraz(const QString& text, const QString& obsah, const QString& vlastnik, const QString& akce,
                          bool vAkci, TdesignStranka* stranka);
     bool zkontrolujPorovnani(const QString& parametr, TdesignStranka* stranka, QString& chyba);

@@ -67,107 +67,139 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
 
     NotebookParametry = new QStackedWidget(this);
     NotebookParametry->setObjectName(QStringLiteral("NotebookParametry"));
+    vytvorStranky();
+    QFrame* popisPanel = vytvorPopisAkce();
 
-    auto novaStranka = [this](const QString& kod) {
-        auto* s = new QWidget(NotebookParametry);
-        s->setObjectName(kod);
-        NotebookParametry->addWidget(s);
-        m_stranky[kod] = s;
-        return s;
-    };
-    // "nic"
-    {
-        auto* s = novaStranka(QStringLiteral("nic"));
-        auto* l = new QVBoxLayout(s);
-        l->addWidget(popisek(Texty::sNeniVybranaAkce3, s));
-        l->addStretch();
-    }
-    // "prir"
-    {
-        auto* s = novaStranka(QStringLiteral("prir"));
-        auto* g = new QGridLayout(s);
-        edtPromenna = radek(s, QStringLiteral("edtPromenna"));
-        edtVyraz = radek(s, QStringLiteral("edtVyraz"));
-        g->addWidget(popisek(Texty::sPolePromenna, s), 0, 0);
-        g->addWidget(popisek(Texty::sPoleVyraz, s), 0, 2);
-        g->addWidget(edtPromenna, 1, 0);
-        g->addWidget(popisek(Texty::sPrirazeniZnak, s), 1, 1);
-        g->addWidget(edtVyraz, 1, 2);
-        g->setColumnStretch(0, 2);
-        g->setColumnStretch(2, 3);
-        g->setRowStretch(2, 1);
-        m_pole[QStringLiteral("prir")] = {edtPromenna, edtVyraz};
-        edtPromenna->installEventFilter(this);
-        edtVyraz->installEventFilter(this);
-    }
-    for (const char* kod : {"body", "povol", "zakaz", "prozr", "zalz", "zapv", "stop"}) {
-        auto* s = novaStranka(QString::fromLatin1(kod));
-        auto* l = new QVBoxLayout(s);
-        l->addWidget(popisek(Texty::sAkceBezParametru, s));
-        l->addStretch();
-    }
-    // Pages of one line with a label above it.
-    auto jednoPole = [&](const QString& kod, const QString& text, const QString& jmeno) {
-        auto* s = novaStranka(kod);
-        auto* l = new QVBoxLayout(s);
-        l->addWidget(popisek(text, s));
-        QLineEdit* e = radek(s, jmeno);
-        l->addWidget(e);
-        l->addStretch();
-        m_pole[kod] = {e};
-        return e;
-    };
-    edtOmezovac = jednoPole(QStringLiteral("bodyc"), Texty::sJmenoBudiku, QStringLiteral("edtOmezovac"));
+    btnSestavitAkci = new QPushButton(Texty::sSestavitAkci, this);
+    btnSestavitAkci->setObjectName(QStringLiteral("btnSestavitAkci"));
+    btnSestavitAkci->setToolTip(ZalomeniRadku(Texty::sSestavitAkciHint));
+    const TRadekOkStorno radek =
+        RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci(TNastaveniRadku::TTvar::Sloupec));
+    OKBtn = radek.OK;
+    StornoBtn = radek.Storno;
+    rozvrhni(popisPanel, radek.Sloupec);
+
+    connect(edtAkce, &QComboBox::currentIndexChanged, this, [this] { edtAkceChange(); });
+    connect(btnSestavitAkci, &QPushButton::clicked, this, [this] { btnSestavitAkciClick(); });
+
+    setFixedSize(QSize(479, 225).expandedTo(sizeHint()));
+}
+
+QWidget* TdlgEditaceAkce::novaStranka(const QString& kod)
+{
+    auto* s = new QWidget(NotebookParametry);
+    s->setObjectName(kod);
+    NotebookParametry->addWidget(s);
+    m_stranky[kod] = s;
+    return s;
+}
+
+void TdlgEditaceAkce::vytvorStranky()
+{
+    vytvorStrankuSTextem(QStringLiteral("nic"), Texty::sNeniVybranaAkce3);
+    vytvorStrankuPrirazeni();
+    for (const char* kod : {"body", "povol", "zakaz", "prozr", "zalz", "zapv", "stop"})
+        vytvorStrankuSTextem(QString::fromLatin1(kod), Texty::sAkceBezParametru);
+    edtOmezovac =
+        vytvorStrankuJednohoPole(QStringLiteral("bodyc"), Texty::sJmenoBudiku, QStringLiteral("edtOmezovac"));
     edtOmezovac->installEventFilter(this);
-    jednoPole(QStringLiteral("kon"), Texty::sNazevKonceStranky, QStringLiteral("edtIdKonce"));
-    jednoPole(QStringLiteral("vol"), Texty::sNazevVolaniStranky, QStringLiteral("edtIdVolani"));
-    jednoPole(QStringLiteral("zapz"), Texty::sTextDoZaznamu, QStringLiteral("edtTextDeniku"));
-    jednoPole(QStringLiteral("zazu"), Texty::sPoleNazevSouboru, QStringLiteral("edtNazevSouboru"));
-    // "cekej"
-    {
-        auto* s = novaStranka(QStringLiteral("cekej"));
-        auto* l = new QHBoxLayout(s);
-        edtCekatSekund = new QSpinBox(s);
-        edtCekatSekund->setObjectName(QStringLiteral("edtCekatSekund"));
-        edtCekatSekund->setRange(0, 36000);
-        edtCekatSekund->setSingleStep(100);
-        edtCekatSekund->setValue(VychoziCekani);
-        l->addWidget(popisek(Texty::sPozastavitNa, s));
-        l->addWidget(edtCekatSekund);
-        l->addWidget(popisek(Texty::sMilisekund, s));
-        l->addStretch();
-        m_pole[QStringLiteral("cekej")] = {edtCekatSekund};
-    }
-    // "zazm"
-    {
-        auto* s = novaStranka(QStringLiteral("zazm"));
-        auto* g = new QGridLayout(s);
-        g->setVerticalSpacing(2);
-        const std::pair<QString, QString> pole[] = {
-            {QStringLiteral("edtPostMessageToAddress"), Texty::sAdresat},
-            {QStringLiteral("edtPostMessageFromAddress"), Texty::sOdesilatel},
-            {QStringLiteral("edtPostMessageSubject"), Texty::sVec},
-            {QStringLiteral("edtHost"), Texty::sSmtpServer},
-            {QStringLiteral("edtUserID"), Texty::sJmenoUzivatele},
-        };
-        const QString napovedy[] = {Texty::sAdresatHint, Texty::sOdesilatelHint, Texty::sVecHint,
-                                    Texty::sSmtpServerHint, Texty::sJmenoUzivateleHint};
-        std::vector<QWidget*> edity;
-        // Two columns of fields, so the five fit the dialog's designed height.
-        for (int i = 0; i < 5; ++i) {
-            QLineEdit* e = radek(s, pole[i].first);
-            e->setToolTip(ZalomeniRadku(napovedy[i]));
-            const int radekMrizky = i < 3 ? i : i - 3, sloupec = i < 3 ? 0 : 2;
-            g->addWidget(popisek(pole[i].second, s), radekMrizky, sloupec);
-            g->addWidget(e, radekMrizky, sloupec + 1);
-            edity.push_back(e);
-        }
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(3, 1);
-        m_pole[QStringLiteral("zazm")] = edity;
-    }
+    vytvorStrankuJednohoPole(QStringLiteral("kon"), Texty::sNazevKonceStranky, QStringLiteral("edtIdKonce"));
+    vytvorStrankuJednohoPole(QStringLiteral("vol"), Texty::sNazevVolaniStranky, QStringLiteral("edtIdVolani"));
+    vytvorStrankuJednohoPole(QStringLiteral("zapz"), Texty::sTextDoZaznamu, QStringLiteral("edtTextDeniku"));
+    vytvorStrankuJednohoPole(QStringLiteral("zazu"), Texty::sPoleNazevSouboru, QStringLiteral("edtNazevSouboru"));
+    vytvorStrankuCekani();
+    vytvorStrankuEmailu();
+}
 
+// A page without fields: only a text saying so.
+void TdlgEditaceAkce::vytvorStrankuSTextem(const QString& kod, const QString& text)
+{
+    auto* s = novaStranka(kod);
+    auto* l = new QVBoxLayout(s);
+    l->addWidget(popisek(text, s));
+    l->addStretch();
+}
+
+void TdlgEditaceAkce::vytvorStrankuPrirazeni()
+{
+    auto* s = novaStranka(QStringLiteral("prir"));
+    auto* g = new QGridLayout(s);
+    edtPromenna = radek(s, QStringLiteral("edtPromenna"));
+    edtVyraz = radek(s, QStringLiteral("edtVyraz"));
+    g->addWidget(popisek(Texty::sPolePromenna, s), 0, 0);
+    g->addWidget(popisek(Texty::sPoleVyraz, s), 0, 2);
+    g->addWidget(edtPromenna, 1, 0);
+    g->addWidget(popisek(Texty::sPrirazeniZnak, s), 1, 1);
+    g->addWidget(edtVyraz, 1, 2);
+    g->setColumnStretch(0, 2);
+    g->setColumnStretch(2, 3);
+    g->setRowStretch(2, 1);
+    m_pole[QStringLiteral("prir")] = {edtPromenna, edtVyraz};
+    edtPromenna->installEventFilter(this);
+    edtVyraz->installEventFilter(this);
+}
+
+// A page of one line with a label above it.
+QLineEdit* TdlgEditaceAkce::vytvorStrankuJednohoPole(const QString& kod, const QString& text, const QString& jmeno)
+{
+    auto* s = novaStranka(kod);
+    auto* l = new QVBoxLayout(s);
+    l->addWidget(popisek(text, s));
+    QLineEdit* e = radek(s, jmeno);
+    l->addWidget(e);
+    l->addStretch();
+    m_pole[kod] = {e};
+    return e;
+}
+
+void TdlgEditaceAkce::vytvorStrankuCekani()
+{
+    auto* s = novaStranka(QStringLiteral("cekej"));
+    auto* l = new QHBoxLayout(s);
+    edtCekatSekund = new QSpinBox(s);
+    edtCekatSekund->setObjectName(QStringLiteral("edtCekatSekund"));
+    edtCekatSekund->setRange(0, 36000);
+    edtCekatSekund->setSingleStep(100);
+    edtCekatSekund->setValue(VychoziCekani);
+    l->addWidget(popisek(Texty::sPozastavitNa, s));
+    l->addWidget(edtCekatSekund);
+    l->addWidget(popisek(Texty::sMilisekund, s));
+    l->addStretch();
+    m_pole[QStringLiteral("cekej")] = {edtCekatSekund};
+}
+
+void TdlgEditaceAkce::vytvorStrankuEmailu()
+{
+    auto* s = novaStranka(QStringLiteral("zazm"));
+    auto* g = new QGridLayout(s);
+    g->setVerticalSpacing(2);
+    const std::pair<QString, QString> pole[] = {
+        {QStringLiteral("edtPostMessageToAddress"), Texty::sAdresat},
+        {QStringLiteral("edtPostMessageFromAddress"), Texty::sOdesilatel},
+        {QStringLiteral("edtPostMessageSubject"), Texty::sVec},
+        {QStringLiteral("edtHost"), Texty::sSmtpServer},
+        {QStringLiteral("edtUserID"), Texty::sJmenoUzivatele},
+    };
+    const QString napovedy[] = {Texty::sAdresatHint, Texty::sOdesilatelHint, Texty::sVecHint,
+                                Texty::sSmtpServerHint, Texty::sJmenoUzivateleHint};
+    std::vector<QWidget*> edity;
+    // Two columns of fields, so the five fit the dialog's designed height.
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* e = radek(s, pole[i].first);
+        e->setToolTip(ZalomeniRadku(napovedy[i]));
+        const int radekMrizky = i < 3 ? i : i - 3, sloupec = i < 3 ? 0 : 2;
+        g->addWidget(popisek(pole[i].second, s), radekMrizky, sloupec);
+        g->addWidget(e, radekMrizky, sloupec + 1);
+        edity.push_back(e);
+    }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(3, 1);
+    m_pole[QStringLiteral("zazm")] = edity;
+}
+
+QFrame* TdlgEditaceAkce::vytvorPopisAkce()
+{
     auto* popisPanel = new QFrame(this);
     popisPanel->setFrameShape(QFrame::StyledPanel);
     auto* obrazek = new QLabel(popisPanel);
@@ -181,17 +213,13 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     popisLayout->setContentsMargins(3, 2, 3, 2);
     popisLayout->addWidget(obrazek);
     popisLayout->addWidget(lblPopisAkce, 1);
+    return popisPanel;
+}
 
-    btnSestavitAkci = new QPushButton(Texty::sSestavitAkci, this);
-    btnSestavitAkci->setObjectName(QStringLiteral("btnSestavitAkci"));
-    btnSestavitAkci->setToolTip(ZalomeniRadku(Texty::sSestavitAkciHint));
-    const TRadekOkStorno radek =
-        RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci(TNastaveniRadku::TTvar::Sloupec));
-    OKBtn = radek.OK;
-    StornoBtn = radek.Storno;
-
-    // OK and Storno stand beside the description rather than below it, so the dialog keeps its
-    // designed 225 pixels of height.
+// OK and Storno stand beside the description rather than below it, so the dialog keeps its
+// designed 225 pixels of height.
+void TdlgEditaceAkce::rozvrhni(QFrame* popisPanel, QLayout* tlacitka)
+{
     auto* hlavni = new QVBoxLayout(this);
     hlavni->setContentsMargins(6, 6, 6, 6);
     hlavni->setSpacing(4);
@@ -203,13 +231,8 @@ TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
     hlavni->addWidget(NotebookParametry, 1);
     auto* dole = new QHBoxLayout;
     dole->addWidget(popisPanel, 1);
-    dole->addLayout(radek.Sloupec);
+    dole->addLayout(tlacitka);
     hlavni->addLayout(dole);
-
-    connect(edtAkce, &QComboBox::currentIndexChanged, this, [this] { edtAkceChange(); });
-    connect(btnSestavitAkci, &QPushButton::clicked, this, [this] { btnSestavitAkciClick(); });
-
-    setFixedSize(QSize(479, 225).expandedTo(sizeHint()));
 }
 
 TdlgEditaceAkce::~TdlgEditaceAkce() = default;

@@ -10,7 +10,9 @@
 #include <map>
 
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -56,6 +58,16 @@ private:
     void NotebookParametryPageChanged();
     void zobrazStranku(const QString& kod);
     QLineEdit* radek(QWidget* stranka, const QString& jmeno);
+    // The window is built one parameter page at a time, in the order the stack keeps them.
+    QWidget* novaStranka(const QString& kod);
+    void vytvorStranky();
+    void vytvorStrankuSTextem(const QString& kod, const QString& text);
+    void vytvorStrankuPrirazeni();
+    QLineEdit* vytvorStrankuJednohoPole(const QString& kod, const QString& text, const QString& jmeno);
+    void vytvorStrankuCekani();
+    void vytvorStrankuEmailu();
+    QFrame* vytvorPopisAkce();
+    void rozvrhni(QFrame* popisPanel, QLayout* tlacitka);
 
     QComboBox* edtAkce;
     QLabel* lblParametryNadpis;

@@ -109,6 +109,30 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     setProperty("HelpContext", 57);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
+    QGroupBox* typ = vytvorTypPodminky();
+    NotebookPodminka = new QStackedWidget(this);
+    NotebookPodminka->setObjectName(QStringLiteral("NotebookPodminka"));
+    vytvorStrankuPorovnani();
+    vytvorStrankuDotazu();
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(typ);
+    l->addWidget(NotebookPodminka, 1);
+    RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci()).PridejDo(l);
+
+    connect(rdbTypPodminky_porovnani, &QRadioButton::toggled, this, [this] { rdbTypPodminkyClick(); });
+    connect(PageControlTlacitka, &QTabWidget::currentChanged, this, [this] { PageControlTlacitkaChange(); });
+    m_porovnani.Leva->installEventFilter(this);
+    m_porovnani.Prava->installEventFilter(this);
+
+    rdbTypPodminky_porovnani->setChecked(true);
+    // At the designed heights Qt's default spacing squeezed the yes/no answers below their text.
+    ZhustiRozvrzeni(this);
+    rozvrzeni(vyskaPorovnani);
+}
+
+QGroupBox* TdlgEditacePodminky::vytvorTypPodminky()
+{
     auto* typ = new QGroupBox(Texty::sTypPodminky, this);
     rdbTypPodminky_porovnani = new QRadioButton(Texty::sPorovnani, typ);
     rdbTypPodminky_porovnani->setObjectName(QStringLiteral("rdbTypPodminky_porovnani"));
@@ -120,9 +144,11 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     typLayout->addWidget(rdbTypPodminky_porovnani);
     typLayout->addWidget(rdbTypPodminky_dotaz);
     typLayout->addStretch();
+    return typ;
+}
 
-    NotebookPodminka = new QStackedWidget(this);
-    NotebookPodminka->setObjectName(QStringLiteral("NotebookPodminka"));
+void TdlgEditacePodminky::vytvorStrankuPorovnani()
+{
     auto* porovnani = new QWidget(NotebookPodminka);
     porovnani->setObjectName(QStringLiteral("porovnani"));
     auto* mrizka = new QGridLayout(porovnani);
@@ -130,7 +156,11 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     m_porovnani = VytvorPolePorovnani(porovnani, mrizka, 0);
     mrizka->setRowStretch(2, 1);
     NotebookPodminka->addWidget(porovnani);
+}
 
+// The question and the buttons it offers: yes and no, or up to four of the author's own.
+void TdlgEditacePodminky::vytvorStrankuDotazu()
+{
     auto* dotaz = new QWidget(NotebookPodminka);
     dotaz->setObjectName(QStringLiteral("dotaz"));
     auto* dotazLayout = new QVBoxLayout(dotaz);
@@ -144,7 +174,13 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     PageControlTlacitka->setToolTip(ZalomeniRadku(Texty::sTlacitkaHint));
     PageControlTlacitka->setDocumentMode(true);
     dotazLayout->addWidget(PageControlTlacitka, 1);
+    PageControlTlacitka->addTab(vytvorZalozkuAnoNe(), Texty::sTlacitkaAnoNe);
+    PageControlTlacitka->addTab(vytvorZalozkuVlastnichTlacitek(), Texty::sVlastniTlacitka);
+    NotebookPodminka->addWidget(dotaz);
+}
 
+QWidget* TdlgEditacePodminky::vytvorZalozkuAnoNe()
+{
     auto* anoNe = new QWidget;
     anoNe->setObjectName(QStringLiteral("TabSheet_AnoNe"));
     anoNe->setToolTip(ZalomeniRadku(Texty::sTlacitkaAnoNeHint));
@@ -162,8 +198,11 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
     auto* anoNeLayout = new QVBoxLayout(anoNe);
     anoNeLayout->addWidget(skupina);
     anoNeLayout->addStretch();
-    PageControlTlacitka->addTab(anoNe, Texty::sTlacitkaAnoNe);
+    return anoNe;
+}
 
+QWidget* TdlgEditacePodminky::vytvorZalozkuVlastnichTlacitek()
+{
     auto* vlastni = new QWidget;
     vlastni->setObjectName(QStringLiteral("TabSheet_VlastniTlacitka"));
     auto* vl = new QGridLayout(vlastni);
@@ -183,23 +222,7 @@ TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
             ZalomeniRadku(Format(Texty::sPodminkaSplnenaHint, {*poradi[i]})));
         vl->addWidget(ckbTlacitko[static_cast<size_t>(i)], i, 2);
     }
-    PageControlTlacitka->addTab(vlastni, Texty::sVlastniTlacitka);
-    NotebookPodminka->addWidget(dotaz);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(typ);
-    l->addWidget(NotebookPodminka, 1);
-    RadekOkStorno(*this, [this] { OKBtnClick(); }, RadekAkci()).PridejDo(l);
-
-    connect(rdbTypPodminky_porovnani, &QRadioButton::toggled, this, [this] { rdbTypPodminkyClick(); });
-    connect(PageControlTlacitka, &QTabWidget::currentChanged, this, [this] { PageControlTlacitkaChange(); });
-    m_porovnani.Leva->installEventFilter(this);
-    m_porovnani.Prava->installEventFilter(this);
-
-    rdbTypPodminky_porovnani->setChecked(true);
-    // At the designed heights Qt's default spacing squeezed the yes/no answers below their text.
-    ZhustiRozvrzeni(this);
-    rozvrzeni(vyskaPorovnani);
+    return vlastni;
 }
 
 TdlgEditacePodminky::~TdlgEditacePodminky() = default;

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -57,6 +58,12 @@ private:
     void rdbTypPodminkyClick();
     void PageControlTlacitkaChange();
     void rozvrzeni(int vyska);
+    // The window is built one group or page at a time.
+    QGroupBox* vytvorTypPodminky();
+    void vytvorStrankuPorovnani();
+    void vytvorStrankuDotazu();
+    QWidget* vytvorZalozkuAnoNe();
+    QWidget* vytvorZalozkuVlastnichTlacitek();
 
     QRadioButton* rdbTypPodminky_porovnani;
     QRadioButton* rdbTypPodminky_dotaz;

@@ -158,6 +158,15 @@ struct TKonecAktualizace {
     }
 };
 
+// An upright sunken line between groups of the bottom bar.
+QFrame* svislaCara(QWidget* rodic)
+{
+    auto* cara = new QFrame(rodic);
+    cara->setFrameShape(QFrame::VLine);
+    cara->setFrameShadow(QFrame::Sunken);
+    return cara;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the test's pages
@@ -180,87 +189,127 @@ bool TStrankyEditoru::PrechodyNoveUmisteneStrankyRozvijetINahoru() const
 
 // ---------------------------------------------------------------- drawing a marker
 
-void KresliZnacku(QPainter& p, const QRect& o, const TVzhledZnacky& z)
-{
-    const int L = o.left(), T = o.top(), R = o.left() + o.width() - 1, B = o.top() + o.height() - 1;
-    const int H = B - T;
-    const int stred = T + H / 2;
-    QPen pero(z.Barva, z.SirkaPera);
-    pero.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pero);
-    auto vypln = [&](const QColor& barva) { p.setBrush(z.Vybrano ? kZluta : barva); };
-    auto text = [&](const QRect& r, const QString& t) {
+namespace {
+
+// The marker's rectangle by its inclusive edges, its pen and the two ways every kind fills and
+// labels itself.
+struct TKresbaZnacky {
+    TKresbaZnacky(QPainter& malir, const QRect& o, const TVzhledZnacky& znacka)
+        : p(malir), z(znacka), L(o.left()), T(o.top()), R(o.left() + o.width() - 1),
+          B(o.top() + o.height() - 1), H(B - T), stred(T + H / 2), pero(z.Barva, z.SirkaPera)
+    {
+        pero.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pero);
+    }
+    void vypln(const QColor& barva) { p.setBrush(z.Vybrano ? kZluta : barva); }
+    void text(const QRect& r, const QString& t)
+    {
         p.setPen(z.Barva);
         p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, t);
         p.setPen(pero);
-    };
+    }
+
+    QPainter& p;
+    const TVzhledZnacky& z;
+    const int L, T, R, B, H, stred;
+    QPen pero;
+};
+
+void kresliStranku(TKresbaZnacky& k)
+{
+    k.vypln(k.z.Typ == tpStranka ? QColor(255, 245, 221) : QColor(217, 254, 255));
+    k.p.drawRect(QRect(k.L, k.T, k.R - k.L, k.B - k.T));
+    k.text(QRect(k.L, k.T, k.R - k.L, k.B - k.T), k.z.Jmeno);
+}
+
+void kresliNavratNaStranku(TKresbaZnacky& k)
+{
+    const int L = k.L, T = k.T, R = k.R, B = k.B;
+    QPainter& p = k.p;
+    k.vypln(QColor(217, 255, 238));
+    p.drawPolygon(QPolygon({QPoint(L + 6, T), QPoint(R - 15, T), QPoint(R - 15, B), QPoint(L + 6, B),
+                            QPoint(L, B - 6), QPoint(L, T + 6)}));
+    // The name keeps clear of the arrow: left of its upright stroke and below its head, as far
+    // down as the box leaves room for a line ("uvod" was drawn into the head in the palette).
+    const int horni = std::max(T, std::min(T + 9, B - p.fontMetrics().height()));
+    k.text(QRect(L, horni, R - 20 - L, B - horni), k.z.Jmeno);
+    const int x0 = L + 2 * (R - L - 15) / 3;
+    p.drawPolyline(QPolygon({QPoint(R - 19, k.stred), QPoint(R - 19, T + 4), QPoint(x0, T + 4)}));
+    p.drawLine(x0, T + 4, x0 + 4, T);
+    p.drawLine(x0, T + 4, x0 + 4, T + 8);
+}
+
+void kresliNavratZVolani(TKresbaZnacky& k)
+{
+    const int L = k.L, T = k.T, B = k.B;
+    const int r = k.R - 15, h = k.H / 2;
+    k.vypln(QColor(235, 235, 255));
+    k.p.drawPolygon(QPolygon({QPoint(L, T + h), QPoint(L + h, T), QPoint(L + h, T + 5), QPoint(r, T + 5),
+                              QPoint(r, B - 5), QPoint(L + h, B - 5), QPoint(L + h, B)}));
+    k.text(QRect(L + h, T, r - L - h, B - T), Texty::sZnackaNavrat);
+}
+
+void kresliKonecTestu(TKresbaZnacky& k)
+{
+    const int L = k.L, T = k.T;
+    const int r = k.R - 1, b = k.B - 1, a = k.H / 3;
+    k.p.setBrush(QColor(255, 229, 244));
+    k.p.drawPolygon(QPolygon({QPoint(L, T + a), QPoint(L + a, T), QPoint(r - a, T), QPoint(r, T + a),
+                              QPoint(r, b - a), QPoint(r - a, b), QPoint(L + a, b), QPoint(L, b - a)}));
+    k.text(QRect(L, T, r - L, b - T), Texty::sZnackaKonec);
+}
+
+void kresliZacatekPropojeni(TKresbaZnacky& k)
+{
+    const int L = k.L, T = k.T, R = k.R, B = k.B;
+    const int h = k.H / 2;
+    QPainter& p = k.p;
+    p.setBrush(k.z.BarvaPropojky);
+    p.drawPolygon(QPolygon({QPoint(R - h, T), QPoint(R, T + h), QPoint(R - h, B)}));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygon({QPoint(R - h, T), QPoint(L, T), QPoint(L + h, T + h), QPoint(L, B), QPoint(R - h, B)}));
+    k.text(QRect(L + h, T, R - 2 * h - L, B - T), k.z.Jmeno);
+}
+
+void kresliKonecPropojeni(TKresbaZnacky& k)
+{
+    const int L = k.L, T = k.T, R = k.R, B = k.B;
+    const int h = k.H / 2;
+    k.p.setBrush(k.z.BarvaPropojky);
+    k.p.drawPolygon(QPolygon({QPoint(L, T), QPoint(L + h, T + h), QPoint(L, B)}));
+    k.text(QRect(L + h, T, R - L - h, B - T), k.z.Jmeno);
+}
+
+void kresliPrechod(TKresbaZnacky& k)
+{
+    const int L = k.L, T = k.T, R = k.R;
+    const TVzhledZnacky& z = k.z;
+    QPainter& p = k.p;
+    const int y = k.stred + 1;
+    p.setPen(z.TypPrechodu == TPrechod::VolaniStranky ? teckovanePero(z.Barva, z.SirkaPera) : k.pero);
+    p.drawLine(L + 5, y, R, y);
+    p.setPen(k.pero);
+    p.drawLine(R - 1, y, R - 6, y - 5);
+    p.drawLine(R - 1, y, R - 6, y + 5);
+    p.setPen(z.Barva);
+    p.drawText(QRect(L + 9, T, R - L - 9, y - T - 1), Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, z.Jmeno);
+}
+
+} // namespace
+
+void KresliZnacku(QPainter& p, const QRect& o, const TVzhledZnacky& z)
+{
+    TKresbaZnacky k(p, o, z);
     switch (z.Typ) {
     case tpStranka:
-    case tpPredloha: {
-        vypln(z.Typ == tpStranka ? QColor(255, 245, 221) : QColor(217, 254, 255));
-        p.drawRect(QRect(L, T, R - L, B - T));
-        text(QRect(L, T, R - L, B - T), z.Jmeno);
-        break;
-    }
-    case tpNavratNaStranku: {
-        vypln(QColor(217, 255, 238));
-        p.drawPolygon(QPolygon({QPoint(L + 6, T), QPoint(R - 15, T), QPoint(R - 15, B), QPoint(L + 6, B),
-                                QPoint(L, B - 6), QPoint(L, T + 6)}));
-        // The name keeps clear of the arrow: left of its upright stroke and below its head, as far
-        // down as the box leaves room for a line ("uvod" was drawn into the head in the palette).
-        const int horni = std::max(T, std::min(T + 9, B - p.fontMetrics().height()));
-        text(QRect(L, horni, R - 20 - L, B - horni), z.Jmeno);
-        const int x0 = L + 2 * (R - L - 15) / 3;
-        p.drawPolyline(QPolygon({QPoint(R - 19, stred), QPoint(R - 19, T + 4), QPoint(x0, T + 4)}));
-        p.drawLine(x0, T + 4, x0 + 4, T);
-        p.drawLine(x0, T + 4, x0 + 4, T + 8);
-        break;
-    }
-    case tpNavratZVolani: {
-        const int r = R - 15, h = H / 2;
-        vypln(QColor(235, 235, 255));
-        p.drawPolygon(QPolygon({QPoint(L, T + h), QPoint(L + h, T), QPoint(L + h, T + 5), QPoint(r, T + 5),
-                                QPoint(r, B - 5), QPoint(L + h, B - 5), QPoint(L + h, B)}));
-        text(QRect(L + h, T, r - L - h, B - T), Texty::sZnackaNavrat);
-        break;
-    }
-    case tpKonecTestu: {
-        const int r = R - 1, b = B - 1, a = H / 3;
-        p.setBrush(QColor(255, 229, 244));
-        p.drawPolygon(QPolygon({QPoint(L, T + a), QPoint(L + a, T), QPoint(r - a, T), QPoint(r, T + a),
-                                QPoint(r, b - a), QPoint(r - a, b), QPoint(L + a, b), QPoint(L, b - a)}));
-        text(QRect(L, T, r - L, b - T), Texty::sZnackaKonec);
-        break;
-    }
-    case tpZacatekPropojeni: {
-        const int h = H / 2;
-        p.setBrush(z.BarvaPropojky);
-        p.drawPolygon(QPolygon({QPoint(R - h, T), QPoint(R, T + h), QPoint(R - h, B)}));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygon({QPoint(R - h, T), QPoint(L, T), QPoint(L + h, T + h), QPoint(L, B), QPoint(R - h, B)}));
-        text(QRect(L + h, T, R - 2 * h - L, B - T), z.Jmeno);
-        break;
-    }
-    case tpKonecPropojeni: {
-        const int h = H / 2;
-        p.setBrush(z.BarvaPropojky);
-        p.drawPolygon(QPolygon({QPoint(L, T), QPoint(L + h, T + h), QPoint(L, B)}));
-        text(QRect(L + h, T, R - L - h, B - T), z.Jmeno);
-        break;
-    }
-    case tpPrechod: {
-        const int y = stred + 1;
-        p.setPen(z.TypPrechodu == TPrechod::VolaniStranky ? teckovanePero(z.Barva, z.SirkaPera) : pero);
-        p.drawLine(L + 5, y, R, y);
-        p.setPen(pero);
-        p.drawLine(R - 1, y, R - 6, y - 5);
-        p.drawLine(R - 1, y, R - 6, y + 5);
-        p.setPen(z.Barva);
-        p.drawText(QRect(L + 9, T, R - L - 9, y - T - 1), Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, z.Jmeno);
-        break;
-    }
-    default:
-        break;
+    case tpPredloha: kresliStranku(k); break;
+    case tpNavratNaStranku: kresliNavratNaStranku(k); break;
+    case tpNavratZVolani: kresliNavratZVolani(k); break;
+    case tpKonecTestu: kresliKonecTestu(k); break;
+    case tpZacatekPropojeni: kresliZacatekPropojeni(k); break;
+    case tpKonecPropojeni: kresliKonecPropojeni(k); break;
+    case tpPrechod: kresliPrechod(k); break;
+    default: break;
     }
 }
 
@@ -566,8 +615,22 @@ void TfrmEditacePrechodu::vytvorOkno()
     auto* hlavni = new QVBoxLayout(this);
     hlavni->setContentsMargins(4, 4, 4, 4);
     hlavni->setSpacing(4);
+    hlavni->addWidget(vytvorPaletu());
 
-    // The palette: six boxes, three with their name lists under them.
+    GridPrechody = new TGridPrechodu(this);
+    GridPrechody->OnPaint = [this](QObject*, QPainter& p) { KresliPoPolickach(p); };
+    connect(GridPrechody, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int pr, int pc) { priZmeneBunky(c, r, pc, pr); });
+    hlavni->addWidget(GridPrechody, 1);
+
+    hlavni->addLayout(vytvorRadekHlaseni());
+    hlavni->addLayout(vytvorSpodniListu());
+    vytvorMenuPolicka();
+}
+
+// The palette: six boxes, three with their name lists under them.
+QWidget* TfrmEditacePrechodu::vytvorPaletu()
+{
     auto* posuv = new QScrollArea(this);
     posuv->setObjectName(QStringLiteral("pnlPaleta"));
     posuv->setWidgetResizable(true);
@@ -578,37 +641,8 @@ void TfrmEditacePrechodu::vytvorOkno()
     radek->setContentsMargins(0, 0, 0, 0);
     QComboBox** seznamy[6] = {&edtNormalniStranka, &edtNavratNaStranku, nullptr, nullptr, nullptr,
                               &edtKonecExistujicihoPropojeni};
-    static const char* const jmenaSeznamu[6] = {"edtNormalniStranka", "edtNavratNaStranku", "", "", "",
-                                                "edtKonecExistujicihoPropojeni"};
-    const QString* hintySeznamu[6] = {&Texty::sHintJmenoStranky, &Texty::sHintNavratNaStranku, nullptr, nullptr,
-                                      nullptr, &Texty::sHintExistujiciPropojka};
     for (int i = 0; i < 6; ++i) {
-        auto* sloupec = new QWidget(obsah);
-        auto* l = new QVBoxLayout(sloupec);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(2);
-        auto* ramecek = new QFrame(sloupec);
-        ramecek->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        ramecek->setAutoFillBackground(true);
-        QPalette pal = ramecek->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        ramecek->setPalette(pal);
-        auto* rl = new QVBoxLayout(ramecek);
-        rl->setContentsMargins(1, 1, 1, 1);
-        Paleta[static_cast<size_t>(i)] = new TPaletaZnacky(this, static_cast<TDruhZnacky>(i), ramecek);
-        rl->addWidget(Paleta[static_cast<size_t>(i)]);
-        l->addWidget(ramecek);
-        if (seznamy[i]) {
-            auto* cb = new QComboBox(sloupec);
-            cb->setObjectName(QString::fromLatin1(jmenaSeznamu[i]));
-            cb->setToolTip(radky(*hintySeznamu[i]));
-            cb->setFixedWidth(91);
-            auto* box = Paleta[static_cast<size_t>(i)];
-            connect(cb, &QComboBox::currentIndexChanged, box, qOverload<>(&QWidget::update));
-            *seznamy[i] = cb;
-            l->addWidget(cb);
-        }
-        l->addStretch(1);
+        QWidget* sloupec = vytvorSloupecPalety(obsah, i, seznamy[i]);
         radek->addWidget(sloupec);
         if (i == dzZacatekPropojeni)
             m_boxPropojka = sloupec;
@@ -619,15 +653,48 @@ void TfrmEditacePrechodu::vytvorOkno()
     posuv->setWidget(obsah);
     posuv->setFixedHeight(obsah->sizeHint().height() + posuv->horizontalScrollBar()->sizeHint().height());
     m_panelPalety = posuv;
-    hlavni->addWidget(posuv);
+    return posuv;
+}
 
-    GridPrechody = new TGridPrechodu(this);
-    GridPrechody->OnPaint = [this](QObject*, QPainter& p) { KresliPoPolickach(p); };
-    connect(GridPrechody, &QTableWidget::currentCellChanged, this,
-            [this](int r, int c, int pr, int pc) { priZmeneBunky(c, r, pc, pr); });
-    hlavni->addWidget(GridPrechody, 1);
+// One box of the palette on white, and under it the name list when the kind has one.
+QWidget* TfrmEditacePrechodu::vytvorSloupecPalety(QWidget* obsah, int i, QComboBox** seznam)
+{
+    static const char* const jmenaSeznamu[6] = {"edtNormalniStranka", "edtNavratNaStranku", "", "", "",
+                                                "edtKonecExistujicihoPropojeni"};
+    const QString* hintySeznamu[6] = {&Texty::sHintJmenoStranky, &Texty::sHintNavratNaStranku, nullptr, nullptr,
+                                      nullptr, &Texty::sHintExistujiciPropojka};
+    auto* sloupec = new QWidget(obsah);
+    auto* l = new QVBoxLayout(sloupec);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    auto* ramecek = new QFrame(sloupec);
+    ramecek->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ramecek->setAutoFillBackground(true);
+    QPalette pal = ramecek->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    ramecek->setPalette(pal);
+    auto* rl = new QVBoxLayout(ramecek);
+    rl->setContentsMargins(1, 1, 1, 1);
+    auto* box = new TPaletaZnacky(this, static_cast<TDruhZnacky>(i), ramecek);
+    Paleta[static_cast<size_t>(i)] = box;
+    rl->addWidget(box);
+    l->addWidget(ramecek);
+    if (seznam) {
+        auto* cb = new QComboBox(sloupec);
+        cb->setObjectName(QString::fromLatin1(jmenaSeznamu[i]));
+        cb->setToolTip(radky(*hintySeznamu[i]));
+        cb->setFixedWidth(91);
+        connect(cb, &QComboBox::currentIndexChanged, box, qOverload<>(&QWidget::update));
+        *seznam = cb;
+        l->addWidget(cb);
+    }
+    l->addStretch(1);
+    return sloupec;
+}
 
-    // The message line.
+// The message line: three severity icons, the message and the cell's position.
+QLayout* TfrmEditacePrechodu::vytvorRadekHlaseni()
+{
     auto* zpravy = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         m_ikony[static_cast<size_t>(i)] = new QLabel(this);
@@ -645,9 +712,12 @@ void TfrmEditacePrechodu::vytvorOkno()
     lblPozice = new QLabel(this);
     lblPozice->setObjectName(QStringLiteral("lblPozice"));
     zpravy->addWidget(lblPozice, 0, Qt::AlignTop);
-    hlavni->addLayout(zpravy);
+    return zpravy;
+}
 
-    // The bottom bar.
+// The bottom bar: the zoom, when to draw the connecting lines, two commands, OK and Storno.
+QLayout* TfrmEditacePrechodu::vytvorSpodniListu()
+{
     auto* spodek = new QHBoxLayout;
     spodek->addWidget(new QLabel(Texty::sMeritko, this));
     edtZoom = new QSpinBox(this);
@@ -658,6 +728,23 @@ void TfrmEditacePrechodu::vytvorOkno()
     connect(edtZoom, &QSpinBox::valueChanged, this, [this](int z) { NastavZoom(z); });
     spodek->addWidget(edtZoom);
     spodek->addWidget(new QLabel(QStringLiteral("%"), this));
+    pridejTlacitkaSpojnic(spodek);
+    spodek->addWidget(svislaCara(this));
+    for (QAction* a : {Action_OdstranPrebytecneRadky, Action_AktualizacePrechodu}) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("btn") + a->objectName().mid(7));
+        b->setDefaultAction(a);
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(a->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        spodek->addWidget(b);
+    }
+    spodek->addStretch(1);
+    pridejOKStorno(spodek);
+    return spodek;
+}
+
+void TfrmEditacePrechodu::pridejTlacitkaSpojnic(QHBoxLayout* spodek)
+{
     m_spojnice = new QButtonGroup(this);
     m_spojnice->setExclusive(true);
     QToolButton** tlacitka[3] = {&btnSpojniceNekreslit, &btnSpojniceKreslitProVybranePole, &btnSpojniceKreslitVzdy};
@@ -665,11 +752,8 @@ void TfrmEditacePrechodu::vytvorOkno()
                                                  "btnSpojniceKreslitVzdy"};
     const QString* hintyTlacitek[3] = {&Texty::sHintSpojniceNekreslit, &Texty::sHintSpojniceVybrane,
                                        &Texty::sHintSpojniceVzdy};
-    auto* oddelovac = new QFrame(this);
-    oddelovac->setFrameShape(QFrame::VLine);
-    oddelovac->setFrameShadow(QFrame::Sunken);
-    m_oddelovacSpojnic = oddelovac;
-    spodek->addWidget(oddelovac);
+    m_oddelovacSpojnic = svislaCara(this);
+    spodek->addWidget(m_oddelovacSpojnic);
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(jmenaTlacitek[i]));
@@ -682,19 +766,10 @@ void TfrmEditacePrechodu::vytvorOkno()
         spodek->addWidget(b);
     }
     connect(m_spojnice, &QButtonGroup::idClicked, this, [this](int id) { nastavKdySipky(id); });
-    auto* oddelovac2 = new QFrame(this);
-    oddelovac2->setFrameShape(QFrame::VLine);
-    oddelovac2->setFrameShadow(QFrame::Sunken);
-    spodek->addWidget(oddelovac2);
-    for (QAction* a : {Action_OdstranPrebytecneRadky, Action_AktualizacePrechodu}) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("btn") + a->objectName().mid(7));
-        b->setDefaultAction(a);
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(a->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-        spodek->addWidget(b);
-    }
-    spodek->addStretch(1);
+}
+
+void TfrmEditacePrechodu::pridejOKStorno(QHBoxLayout* spodek)
+{
     auto* ok = new QPushButton(Texty::sPrechodyOK, this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setAutoDefault(false);
@@ -707,9 +782,11 @@ void TfrmEditacePrechodu::vytvorOkno()
     m_btnStorno = storno;
     spodek->addWidget(ok);
     spodek->addWidget(storno);
-    hlavni->addLayout(spodek);
+}
 
-    // The cell menu.
+// The cell menu.
+void TfrmEditacePrechodu::vytvorMenuPolicka()
+{
     qxPopupMenu_policko = new TqxPopupMenu(this);
     qxPopupMenu_policko->setObjectName(QStringLiteral("qxPopupMenu_policko"));
     PolozkaNahled = qxPopupMenu_policko->addAction(Action_UkazatNahledStranky->text());

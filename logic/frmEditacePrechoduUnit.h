@@ -16,7 +16,9 @@ class EditorContext;
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -210,6 +212,14 @@ protected:
 private:
     void vytvorAkce();
     void vytvorOkno();
+    // The window is built one bar or group at a time, top to bottom.
+    QWidget* vytvorPaletu();
+    QWidget* vytvorSloupecPalety(QWidget* obsah, int i, QComboBox** seznam);
+    QLayout* vytvorRadekHlaseni();
+    QLayout* vytvorSpodniListu();
+    void pridejTlacitkaSpojnic(QHBoxLayout* spodek);
+    void pridejOKStorno(QHBoxLayout* spodek);
+    void vytvorMenuPolicka();
     void obnovGrid();
     void aktualizujAkce();
     void priZmeneBunky(int sloupec, int radek, int predSloupec, int predRadek);

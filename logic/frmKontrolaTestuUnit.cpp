@@ -199,6 +199,32 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         m_ikony[static_cast<size_t>(i)] = ikonaZavaznosti(i, 32);
 
+    vytvorAkce();
+    vytvorListu();
+    QWidget* radek = vytvorRadekVysledku();
+    vytvorSeznam();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_lista);
+    layout->addWidget(radek);
+    layout->addWidget(m_seznam, 1);
+
+    // The findings of a test that was closed go with it.
+    const TDokumentTestu* dokument = &m_jadro.Dokument();
+    connect(dokument, &TDokumentTestu::StavZmenen, this, [this, dokument] {
+        if (!dokument->TestOtevren())
+            VymazVysledky();
+    });
+    NastavUrovenOvladani(m_jadro.UrovenOvladani);
+    VymazVysledky();
+    resize(QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->geometry().width() < 1024 ? 420 : 543,
+           260);
+}
+
+void TfrmKontrolaTestu::vytvorAkce()
+{
     m_zkontroluj = akce(this, "Action_ZkontrolujTest", Texty::sZkontrolovatTest, Texty::sZkontrolovatTestHint, false);
     m_zkontroluj->setIcon(ikonaKontroly());
     m_informace = akce(this, "Action_ZobrazujInformace", Texty::sFiltrInformace, Texty::sFiltrInformaceHint, true);
@@ -210,8 +236,11 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
     connect(m_zkontroluj, &QAction::triggered, this, &TfrmKontrolaTestu::ZkontrolujTest);
     for (QAction* a : {m_informace, m_upozorneni, m_chyby})
         connect(a, &QAction::toggled, this, &TfrmKontrolaTestu::ObnovSeznamVysledku);
+}
 
-    // The toolbar: a row of buttons that fits the window's narrowest default width.
+// The toolbar: a row of buttons that fits the window's narrowest default width.
+void TfrmKontrolaTestu::vytvorListu()
+{
     m_lista = new QWidget(this);
     m_lista->setObjectName(QStringLiteral("ToolBar1"));
     auto* radaTlacitek = new QHBoxLayout(m_lista);
@@ -237,7 +266,11 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
                         tlacitko(m_upozorneni, "btnZobrazujUpozorneni", QSize(20, 20)),
                         tlacitko(m_chyby, "btnZobrazujChyby", QSize(20, 20))};
     radaTlacitek->addStretch(1);
+}
 
+// The line that sums the last check up.
+QWidget* TfrmKontrolaTestu::vytvorRadekVysledku()
+{
     auto* radek = new QWidget(this);
     radek->setObjectName(QStringLiteral("Panel1"));
     auto* radekLayout = new QHBoxLayout(radek);
@@ -253,7 +286,11 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
     }
     radekLayout->addWidget(popisek);
     radekLayout->addWidget(m_vysledek, 1);
+    return radek;
+}
 
+void TfrmKontrolaTestu::vytvorSeznam()
+{
     m_model = new TVysledkyKontrolyModel(m_kontrola, this);
     m_seznam = new QListView(this);
     m_seznam->setObjectName(QStringLiteral("ListBoxVysledky"));
@@ -265,24 +302,6 @@ TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
     m_seznam->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_seznam->installEventFilter(this);
     connect(m_seznam, &QListView::doubleClicked, this, &TfrmKontrolaTestu::PrejdiNaChybu);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_lista);
-    layout->addWidget(radek);
-    layout->addWidget(m_seznam, 1);
-
-    // The findings of a test that was closed go with it.
-    const TDokumentTestu* dokument = &m_jadro.Dokument();
-    connect(dokument, &TDokumentTestu::StavZmenen, this, [this, dokument] {
-        if (!dokument->TestOtevren())
-            VymazVysledky();
-    });
-    NastavUrovenOvladani(m_jadro.UrovenOvladani);
-    VymazVysledky();
-    resize(QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->geometry().width() < 1024 ? 420 : 543,
-           260);
 }
 
 TfrmKontrolaTestu::~TfrmKontrolaTestu()

@@ -101,6 +101,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window is built one bar at a time, top to bottom.
+    void vytvorAkce();
+    void vytvorListu();
+    QWidget* vytvorRadekVysledku();
+    void vytvorSeznam();
+
     EditorContext& m_jadro;
     TKontrolaTestu m_kontrola;
     std::array<QPixmap, 3> m_ikony;

@@ -68,65 +68,9 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(EditorContext& jadro, QWidget* parent
     setWindowTitle(Texty::sPromenneTestu);
     setProperty("HelpContext", 29);
 
-    m_nova = akce(this, "Action_NovaPromenna", Texty::sNovaPromenna, Texty::sNovaPromennaHint, {QKeySequence(Qt::Key_Insert)});
-    m_zrus = akce(this, "Action_ZrusPromennou", Texty::sSmazatPromennou, Texty::sSmazatPromennouHint,
-                  {QKeySequence(Qt::Key_Delete)});
-    m_edituj = akce(this, "Action_EditujPromennou", Texty::sEditovatPromennou, Texty::sEditovatPromennouHint,
-                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    m_zmen = akce(this, "Action_ZmenHodnotuPromenne", Texty::sZmenaHodnotyPromenne, Texty::sZmenaHodnotyPromenneHint, {});
-    connect(m_nova, &QAction::triggered, this, &TfrmSeznamPromennych::DefinujNovouPromennou);
-    connect(m_zrus, &QAction::triggered, this, &TfrmSeznamPromennych::ZrusVybranouPromennou);
-    connect(m_edituj, &QAction::triggered, this, &TfrmSeznamPromennych::dvojklik);
-    connect(m_zmen, &QAction::triggered, this, &TfrmSeznamPromennych::ZmenHodnotuPromenne);
-
-    // The window's toolbar: a row of three text buttons that fits its default width.
-    m_toolbar = new QWidget(this);
-    m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
-    auto* radaTlacitek = new QHBoxLayout(m_toolbar);
-    radaTlacitek->setContentsMargins(1, 1, 1, 1);
-    radaTlacitek->setSpacing(0);
-    tlacitko(m_toolbar, m_nova, Texty::sTlacitkoNovaProm, "ToolButtonNova");
-    tlacitko(m_toolbar, m_zrus, Texty::sTlacitkoSmazatProm, "ToolButtonSmazat");
-    tlacitko(m_toolbar, m_edituj, Texty::sTlacitkoEditovatProm, "ToolButtonEditovat");
-    radaTlacitek->addStretch(1);
-    // The window keeps its own default width; a narrower window clips the last button.
-    m_toolbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-
-    m_model = new TPromenneModel(this);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("StringGridPromenne"));
-    m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->verticalHeader()->setMinimumSectionSize(18);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->setColumnWidth(0, 129);
-    m_grid->setColumnWidth(1, 57);
-    // The value column fits the caption of either mode ("Poč.hodnota" while editing, "Akt.hodnota"
-    // while a test runs), at its designed 79 pixels when that is enough.
-    {
-        QHeaderView* h = m_grid->horizontalHeader();
-        const int navic = h->sectionSizeHint(2) - h->fontMetrics().horizontalAdvance(m_model->headerData(2, Qt::Horizontal).toString());
-        int sirka = 79;
-        for (const QString& titulek : {Texty::sHlavickaPocHodnota, Texty::sHlavickaAktHodnota})
-            sirka = qMax(sirka, h->fontMetrics().horizontalAdvance(titulek) + navic);
-        m_grid->setColumnWidth(2, sirka);
-    }
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_grid->installEventFilter(this);
-    connect(m_grid, &QTableView::doubleClicked, this, &TfrmSeznamPromennych::dvojklik);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& i) { AktualizujAkce(i.row()); });
-
-    m_popup = new TqxPopupMenu(this);
-    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    m_popup->addActions({m_zrus, m_edituj, m_zmen});
-    connect(m_grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { m_popup->popup(m_grid->viewport()->mapToGlobal(p)); });
+    vytvorAkce();
+    vytvorListu();
+    vytvorMrizku();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -145,6 +89,80 @@ TfrmSeznamPromennych::TfrmSeznamPromennych(EditorContext& jadro, QWidget* parent
     });
     NastavVychoziVelikost();
     AktualizujAkce();
+}
+
+void TfrmSeznamPromennych::vytvorAkce()
+{
+    m_nova = akce(this, "Action_NovaPromenna", Texty::sNovaPromenna, Texty::sNovaPromennaHint, {QKeySequence(Qt::Key_Insert)});
+    m_zrus = akce(this, "Action_ZrusPromennou", Texty::sSmazatPromennou, Texty::sSmazatPromennouHint,
+                  {QKeySequence(Qt::Key_Delete)});
+    m_edituj = akce(this, "Action_EditujPromennou", Texty::sEditovatPromennou, Texty::sEditovatPromennouHint,
+                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_zmen = akce(this, "Action_ZmenHodnotuPromenne", Texty::sZmenaHodnotyPromenne, Texty::sZmenaHodnotyPromenneHint, {});
+    connect(m_nova, &QAction::triggered, this, &TfrmSeznamPromennych::DefinujNovouPromennou);
+    connect(m_zrus, &QAction::triggered, this, &TfrmSeznamPromennych::ZrusVybranouPromennou);
+    connect(m_edituj, &QAction::triggered, this, &TfrmSeznamPromennych::dvojklik);
+    connect(m_zmen, &QAction::triggered, this, &TfrmSeznamPromennych::ZmenHodnotuPromenne);
+}
+
+// The window's toolbar: a row of three text buttons that fits its default width.
+void TfrmSeznamPromennych::vytvorListu()
+{
+    m_toolbar = new QWidget(this);
+    m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    auto* radaTlacitek = new QHBoxLayout(m_toolbar);
+    radaTlacitek->setContentsMargins(1, 1, 1, 1);
+    radaTlacitek->setSpacing(0);
+    tlacitko(m_toolbar, m_nova, Texty::sTlacitkoNovaProm, "ToolButtonNova");
+    tlacitko(m_toolbar, m_zrus, Texty::sTlacitkoSmazatProm, "ToolButtonSmazat");
+    tlacitko(m_toolbar, m_edituj, Texty::sTlacitkoEditovatProm, "ToolButtonEditovat");
+    radaTlacitek->addStretch(1);
+    // The window keeps its own default width; a narrower window clips the last button.
+    m_toolbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+// The grid of the variables and its menu.
+void TfrmSeznamPromennych::vytvorMrizku()
+{
+    m_model = new TPromenneModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("StringGridPromenne"));
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->setMinimumSectionSize(18);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->setColumnWidth(0, 129);
+    m_grid->setColumnWidth(1, 57);
+    nastavSirkuSloupceHodnoty();
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableView::doubleClicked, this, &TfrmSeznamPromennych::dvojklik);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { AktualizujAkce(i.row()); });
+
+    m_popup = new TqxPopupMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    m_popup->addActions({m_zrus, m_edituj, m_zmen});
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { m_popup->popup(m_grid->viewport()->mapToGlobal(p)); });
+}
+
+// The value column fits the caption of either mode ("Poč.hodnota" while editing, "Akt.hodnota"
+// while a test runs), at its designed 79 pixels when that is enough.
+void TfrmSeznamPromennych::nastavSirkuSloupceHodnoty()
+{
+    QHeaderView* h = m_grid->horizontalHeader();
+    const int navic =
+        h->sectionSizeHint(2) - h->fontMetrics().horizontalAdvance(m_model->headerData(2, Qt::Horizontal).toString());
+    int sirka = 79;
+    for (const QString& titulek : {Texty::sHlavickaPocHodnota, Texty::sHlavickaAktHodnota})
+        sirka = qMax(sirka, h->fontMetrics().horizontalAdvance(titulek) + navic);
+    m_grid->setColumnWidth(2, sirka);
 }
 
 TfrmSeznamPromennych::~TfrmSeznamPromennych() = default;

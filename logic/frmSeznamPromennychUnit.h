@@ -61,6 +61,11 @@ private:
     void sledujSpoustec(TTestLauncher* launcher);
     void dvojklik();
     QString jmenoRadku(int radek) const;
+    // The window is built one bar at a time, top to bottom.
+    void vytvorAkce();
+    void vytvorListu();
+    void vytvorMrizku();
+    void nastavSirkuSloupceHodnoty();
 
     int m_rezim = -1;
     int m_uroven = 1;
