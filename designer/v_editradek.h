@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
@@ -71,6 +72,18 @@ public:
     void FontBtnClick();
 
 private:
+    // One function per tab, group and answer page, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vytvorZalozkuVzhled();
+    QGroupBox* vytvorSkupinuPisma();
+    QGroupBox* vytvorSkupinuVzhledu();
+    QGroupBox* vytvorSkupinuBarvy();
+    void vytvorZalozkuBody();
+    void vytvorStranuRetezec();
+    void vytvorZalozkuJednoduche();
+    void vytvorZalozkuKlicova();
+    void vytvorStranuRealne();
+    void vytvorStranuCele();
     // A real number or a bracketed expression that passes the check.
     bool JeCisloNeboVyraz(const QString& text, bool cele) const;
     void OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QString& zprava, const QString& text);
