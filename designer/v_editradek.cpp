@@ -396,11 +396,8 @@ void Tv_editradek_dlg::OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QSt
     Odmitni(TabSheetBody, pole, Format(zprava, {text}), dmkError);
 }
 
-void Tv_editradek_dlg::OKBtnClick()
+bool Tv_editradek_dlg::prevezmiOdpoved(TNastaveniEditu& n)
 {
-    if (!ZkontrolujZaklad(m_komponenta->objectName()))
-        return;
-    TNastaveniEditu n = m_komponenta->Nastaveni;
     if (rdbText->isChecked()) {
         if (PageControl2->currentWidget() == TabSheetJednoduche) {
             n.JakJeSpravnaOdpovedRetezec = sorPorovnani;
@@ -422,12 +419,12 @@ void Tv_editradek_dlg::OKBtnClick()
             const QString odpoved = edtSpravnaOdpovedRealne->text();
             if (!odpoved.isEmpty() && !JeCisloNeboVyraz(odpoved, false)) {
                 OdmitniOdpoved(PageRealne, edtSpravnaOdpovedRealne, Texty::sNeniRealneNeboVyraz, odpoved);
-                return;
+                return false;
             }
             const bool tolerance = ckbTolerance->isChecked();
             if (tolerance && !IsInteger(edtTolerance->text())) {
                 OdmitniOdpoved(PageRealne, edtTolerance, Texty::sNeniCeleCislo, edtTolerance->text());
-                return;
+                return false;
             }
             n.JakJeSpravnaOdpovedRealneCislo = tolerance ? soTolerance : soPresne;
             n.Tolerance = tolerance ? StrToInt(edtTolerance->text()) : 0;
@@ -436,7 +433,7 @@ void Tv_editradek_dlg::OKBtnClick()
             for (QLineEdit* mez : {edtRozmeziOd, edtRozmeziDo})
                 if (!JeCisloNeboVyraz(mez->text(), false)) {
                     OdmitniOdpoved(PageRealne, mez, Texty::sNeniRealneNeboVyraz, mez->text());
-                    return;
+                    return false;
                 }
             n.JakJeSpravnaOdpovedRealneCislo = soInterval;
             n.RozmeziOd = edtRozmeziOd->text();
@@ -447,10 +444,20 @@ void Tv_editradek_dlg::OKBtnClick()
         for (const QString& radek : radky)
             if (!TrimLeadingSpaces(radek).isEmpty() && !JeCisloNeboVyraz(radek, true)) {
                 OdmitniOdpoved(PageCele, MemoSpravnaOdpovedCele, Texty::sNeniCeleNeboVyraz, radek);
-                return;
+                return false;
             }
         n.SpravnaOdpovedCislaCela = radky;
     }
+    return true;
+}
+
+void Tv_editradek_dlg::OKBtnClick()
+{
+    if (!ZkontrolujZaklad(m_komponenta->objectName()))
+        return;
+    TNastaveniEditu n = m_komponenta->Nastaveni;
+    if (!prevezmiOdpoved(n))
+        return;
     m_komponenta->move(Cislo(edtX), Cislo(edtY));
     m_komponenta->resize(Cislo(edtSirka), Cislo(edtVyska));
     m_komponenta->setObjectName(edtJmeno->text());

@@ -12,6 +12,7 @@ class QSpinBox;
 class QStackedWidget;
 class QToolButton;
 class TbaseEdit;
+struct TNastaveniEditu;
 
 class Tv_editradek_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
@@ -84,6 +85,8 @@ private:
     void vytvorZalozkuKlicova();
     void vytvorStranuRealne();
     void vytvorStranuCele();
+    // The right answers of the chosen kind into the settings; false when one is refused.
+    bool prevezmiOdpoved(TNastaveniEditu& n);
     // A real number or a bracketed expression that passes the check.
     bool JeCisloNeboVyraz(const QString& text, bool cele) const;
     void OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QString& zprava, const QString& text);
