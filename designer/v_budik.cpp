@@ -47,19 +47,43 @@ QToolButton* vzhled(QWidget* rodic, QButtonGroup* skupina, QGridLayout* g, const
 
 Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaBudik, 85, parent)
 {
-    // ---- Základní ----
+    vytvorZalozkuZakladni();
+    vytvorZalozkuVzhled();
+    vytvorZalozkuModifikace();
+
+    // ---- Akce ----
+    TabSheetAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("TabSheetAkce"));
+    if (TvorbaEditoruAkci()) {
+        m_akce = TvorbaEditoruAkci()(TabSheetAkce, false);
+        TabSheetAkce->layout()->addWidget(m_akce->Okno());
+    }
+
+    connect(rdbOdpocet, &QRadioButton::toggled, this, &Tv_budik_dlg::rdbFceBudiku);
+    connect(VzhledBudiku, &QButtonGroup::idClicked, this, &Tv_budik_dlg::btnTeplomerClick);
+    connect(btnBarvaTeplomeru, &QPushButton::clicked, BarvaTeplomeruSample, &TBarevnyVzorek::Vyber);
+    connect(Action_PridejRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_PridejRadekExecute);
+    connect(Action_OdstranRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_OdstranRadekExecute);
+    StringGridModifikace->OnInsert = [this] { Action_PridejRadekExecute(); };
+    StringGridModifikace->OnDelete = [this] { Action_OdstranRadekExecute(); };
+    StringGridModifikace->OnExit = [this] { ZkontrolujTabulku(); };
+    connect(StringGridModifikace, &QTableWidget::currentCellChanged, this, &Tv_budik_dlg::StringGridModifikaceSelectCell);
+    connect(StringGridPosledni, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 1 && item->text().isEmpty())
+            item->setText(QStringLiteral("0"));
+    });
+}
+
+void Tv_budik_dlg::vytvorZalozkuZakladni()
+{
     TabSheetZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());
     PridejZakladniPole(zl, true);
-    ckbSpustene = new QCheckBox(Texty::sSpustitPriZobrazeni, TabSheetZakladni);
-    ckbSpustene->setObjectName(QStringLiteral("ckbSpustene"));
+    ckbSpustene = v_dlg::Prvek<QCheckBox>(TabSheetZakladni, "ckbSpustene", Texty::sSpustitPriZobrazeni);
     zl->addWidget(ckbSpustene);
     auto* funkce = new QGroupBox(Texty::sFunkce, TabSheetZakladni);
     auto* fl = new QVBoxLayout(funkce);
-    rdbOdpocet = new QRadioButton(Texty::sFunkceOdpocet, funkce);
-    rdbOdpocet->setObjectName(QStringLiteral("rdbOdpocet"));
-    rdbHodiny = new QRadioButton(Texty::sFunkceHodiny, funkce);
-    rdbHodiny->setObjectName(QStringLiteral("rdbHodiny"));
+    rdbOdpocet = v_dlg::Prvek<QRadioButton>(funkce, "rdbOdpocet", Texty::sFunkceOdpocet);
+    rdbHodiny = v_dlg::Prvek<QRadioButton>(funkce, "rdbHodiny", Texty::sFunkceHodiny);
     fl->addWidget(rdbOdpocet);
     auto* limit = new QHBoxLayout;
     edtLimitM = v_dlg::Spin(funkce, "edtLimitM", 0, 3600, 0);
@@ -71,33 +95,21 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     }
     limit->addStretch();
     fl->addLayout(limit);
-    ckbOpakovatOdpocet = new QCheckBox(Texty::sOpakovatOdpocet, funkce);
-    ckbOpakovatOdpocet->setObjectName(QStringLiteral("ckbOpakovatOdpocet"));
+    ckbOpakovatOdpocet = v_dlg::Prvek<QCheckBox>(funkce, "ckbOpakovatOdpocet", Texty::sOpakovatOdpocet);
     fl->addWidget(ckbOpakovatOdpocet);
     fl->addWidget(rdbHodiny);
     zl->addWidget(funkce);
     zl->addStretch();
+}
 
-    // ---- Vzhled ----
+void Tv_budik_dlg::vytvorZalozkuVzhled()
+{
     // The looks above the colours: side by side they would need a wider dialog.
     TabSheetVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("TabSheetVzhled"));
     auto* vl = static_cast<QVBoxLayout*>(TabSheetVzhled->layout());
-    GroupBoxVzhledBudiku = new QGroupBox(Texty::sVzhledBudiku, TabSheetVzhled);
-    GroupBoxVzhledBudiku->setObjectName(QStringLiteral("GroupBoxVzhledBudiku"));
-    auto* bg = new QGridLayout(GroupBoxVzhledBudiku);
-    VzhledBudiku = new QButtonGroup(this);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomer, cntdHorizontalGauge, 0);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomerCisla, cntdHorizontalGaugeDigital, 3);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomer, cntdVerticalGauge, 1);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomerCisla, cntdVerticalGaugeDigital, 4);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sPouzeCisla, cntdDigitalCountdown, 2);
-    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sAnalogoveHodiny, cntdAnalogueCountDown, 5);
-    ckbPlynulyTeplomer = new QCheckBox(Texty::sPlynulyTeplomer, GroupBoxVzhledBudiku);
-    ckbPlynulyTeplomer->setObjectName(QStringLiteral("ckbPlynulyTeplomer"));
-    bg->addWidget(ckbPlynulyTeplomer, 2, 0, 1, 3);
+    vytvorVzhledyBudiku();
     vl->addWidget(GroupBoxVzhledBudiku);
-    GroupBoxVzhledHodin = new QGroupBox(Texty::sVzhledHodin, TabSheetVzhled);
-    GroupBoxVzhledHodin->setObjectName(QStringLiteral("GroupBoxVzhledHodin"));
+    GroupBoxVzhledHodin = v_dlg::Prvek<QGroupBox>(TabSheetVzhled, "GroupBoxVzhledHodin", Texty::sVzhledHodin);
     auto* hg = new QGridLayout(GroupBoxVzhledHodin);
     VzhledHodin = new QButtonGroup(this);
     vzhled(GroupBoxVzhledHodin, VzhledHodin, hg, Texty::sDigitalniHodiny, cntdDigitalClock, 0);
@@ -106,49 +118,64 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     // One of the two looks shows at a time (the mode decides); until a component is loaded, the
     // countdown's.
     GroupBoxVzhledHodin->hide();
+    vl->addWidget(vytvorSkupinuBarev());
+    vl->addStretch();
+}
+
+void Tv_budik_dlg::vytvorVzhledyBudiku()
+{
+    GroupBoxVzhledBudiku = v_dlg::Prvek<QGroupBox>(TabSheetVzhled, "GroupBoxVzhledBudiku", Texty::sVzhledBudiku);
+    auto* bg = new QGridLayout(GroupBoxVzhledBudiku);
+    VzhledBudiku = new QButtonGroup(this);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomer, cntdHorizontalGauge, 0);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sVodorovnyTeplomerCisla, cntdHorizontalGaugeDigital, 3);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomer, cntdVerticalGauge, 1);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sSvislyTeplomerCisla, cntdVerticalGaugeDigital, 4);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sPouzeCisla, cntdDigitalCountdown, 2);
+    vzhled(GroupBoxVzhledBudiku, VzhledBudiku, bg, Texty::sAnalogoveHodiny, cntdAnalogueCountDown, 5);
+    ckbPlynulyTeplomer = v_dlg::Prvek<QCheckBox>(GroupBoxVzhledBudiku, "ckbPlynulyTeplomer", Texty::sPlynulyTeplomer);
+    bg->addWidget(ckbPlynulyTeplomer, 2, 0, 1, 3);
+}
+
+QGroupBox* Tv_budik_dlg::vytvorSkupinuBarev()
+{
     auto* barvy = new QGroupBox(Texty::sBarvyAPismo, TabSheetVzhled);
     auto* cg = new QGridLayout(barvy);
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), barvy);
-    auto* btnBarvaPozadi = new QPushButton(Texty::sBarvaPozadi, barvy);
-    btnBarvaPozadi->setObjectName(QStringLiteral("btnBarvaPozadi"));
+    auto* btnBarvaPozadi = v_dlg::Prvek<QPushButton>(barvy, "btnBarvaPozadi", Texty::sBarvaPozadi);
     cg->addWidget(BarvaPozadiSample, 0, 0);
     cg->addWidget(btnBarvaPozadi, 0, 1);
-    ckbPruhledne = new QCheckBox(Texty::sPruhlednePozadi, barvy);
-    ckbPruhledne->setObjectName(QStringLiteral("ckbPruhledne"));
+    ckbPruhledne = v_dlg::Prvek<QCheckBox>(barvy, "ckbPruhledne", Texty::sPruhlednePozadi);
     cg->addWidget(ckbPruhledne, 0, 2);
-    auto* btnFont = new QPushButton(Texty::sPismo, barvy);
-    btnFont->setObjectName(QStringLiteral("btnFont"));
-    auto* btnTextEffects = new QPushButton(Texty::sEfekty, barvy);
-    btnTextEffects->setObjectName(QStringLiteral("btnTextEffects"));
+    auto* btnFont = v_dlg::Prvek<QPushButton>(barvy, "btnFont", Texty::sPismo);
+    auto* btnTextEffects = v_dlg::Prvek<QPushButton>(barvy, "btnTextEffects", Texty::sEfekty);
     cg->addWidget(btnFont, 1, 0);
     cg->addWidget(btnTextEffects, 1, 1);
-    ckbPismoStranky = new QCheckBox(Texty::sPouzitPismoStranky, barvy);
-    ckbPismoStranky->setObjectName(QStringLiteral("ckbPismoStranky"));
+    ckbPismoStranky = v_dlg::Prvek<QCheckBox>(barvy, "ckbPismoStranky", Texty::sPouzitPismoStranky);
     cg->addWidget(ckbPismoStranky, 1, 2);
     BarvaTeplomeruSample = new TBarevnyVzorek(QStringLiteral("BarvaTeplomeruSample"), barvy);
-    btnBarvaTeplomeru = new QPushButton(Texty::sBarvaTeplomeru, barvy);
-    btnBarvaTeplomeru->setObjectName(QStringLiteral("btnBarvaTeplomeru"));
+    btnBarvaTeplomeru = v_dlg::Prvek<QPushButton>(barvy, "btnBarvaTeplomeru", Texty::sBarvaTeplomeru);
     cg->addWidget(BarvaTeplomeruSample, 2, 0);
     cg->addWidget(btnBarvaTeplomeru, 2, 1);
-    ckbRamecek = new QCheckBox(Texty::sRamecekOkoloKomponenty, barvy);
-    ckbRamecek->setObjectName(QStringLiteral("ckbRamecek"));
+    ckbRamecek = v_dlg::Prvek<QCheckBox>(barvy, "ckbRamecek", Texty::sRamecekOkoloKomponenty);
     cg->addWidget(ckbRamecek, 2, 2);
     cg->setColumnStretch(3, 1);
-    vl->addWidget(barvy);
-    vl->addStretch();
+    connect(btnBarvaPozadi, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
+    connect(btnFont, &QPushButton::clicked, this, &Tv_budik_dlg::btnFontClick);
+    connect(btnTextEffects, &QPushButton::clicked, this, &Tv_budik_dlg::btnTextEffectsClick);
+    return barvy;
+}
 
-    // ---- Modifikace bodů ----
+void Tv_budik_dlg::vytvorZalozkuModifikace()
+{
     TabSheetModifikace = PridejZalozku(Texty::sZalozkaModifikaceBodu, QStringLiteral("TabSheetModifikace"));
     auto* ml = static_cast<QVBoxLayout*>(TabSheetModifikace->layout());
     auto* skupina = new QGroupBox(Texty::sModifikaceBoduPodleCasu, TabSheetModifikace);
     auto* sl = new QVBoxLayout(skupina);
     auto* nastroje = new QToolBar(skupina);
-    Action_PridejRadek = nastroje->addAction(Texty::sNovyRadek);
-    Action_PridejRadek->setObjectName(QStringLiteral("Action_PridejRadek"));
-    Action_PridejRadek->setToolTip(Texty::sNovyRadekTip);
-    Action_OdstranRadek = nastroje->addAction(Texty::sOdstranitRadek);
-    Action_OdstranRadek->setObjectName(QStringLiteral("Action_OdstranRadek"));
-    Action_OdstranRadek->setToolTip(Texty::sOdstranitRadekTip);
+    Action_PridejRadek = v_dlg::AkceNastroju(nastroje, Texty::sNovyRadek, "Action_PridejRadek", Texty::sNovyRadekTip);
+    Action_OdstranRadek =
+        v_dlg::AkceNastroju(nastroje, Texty::sOdstranitRadek, "Action_OdstranRadek", Texty::sOdstranitRadekTip);
     sl->addWidget(nastroje);
     StringGridModifikace = new TTabulkaRadku(1, 2, skupina);
     StringGridModifikace->setObjectName(QStringLiteral("StringGridModifikace"));
@@ -157,6 +184,14 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     StringGridModifikace->verticalHeader()->hide();
     StringGridModifikace->setSelectionMode(QAbstractItemView::SingleSelection);
     sl->addWidget(StringGridModifikace, 1);
+    sl->addWidget(vytvorPosledniRadek(skupina));
+    ml->addWidget(skupina);
+    NastavBunku(0, 0, QStringLiteral("0"));
+    NastavBunku(1, 0, QStringLiteral("0"));
+}
+
+QTableWidget* Tv_budik_dlg::vytvorPosledniRadek(QWidget* skupina)
+{
     StringGridPosledni = new QTableWidget(1, 2, skupina);
     StringGridPosledni->setObjectName(QStringLiteral("StringGridPosledni"));
     StringGridPosledni->horizontalHeader()->hide();
@@ -168,34 +203,7 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     StringGridPosledni->setItem(0, 0, avice);
     StringGridPosledni->setItem(0, 1, new QTableWidgetItem(QStringLiteral("0")));
     StringGridPosledni->setCurrentCell(0, 1);
-    sl->addWidget(StringGridPosledni);
-    ml->addWidget(skupina);
-    NastavBunku(0, 0, QStringLiteral("0"));
-    NastavBunku(1, 0, QStringLiteral("0"));
-
-    // ---- Akce ----
-    TabSheetAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("TabSheetAkce"));
-    if (TvorbaEditoruAkci()) {
-        m_akce = TvorbaEditoruAkci()(TabSheetAkce, false);
-        TabSheetAkce->layout()->addWidget(m_akce->Okno());
-    }
-
-    connect(rdbOdpocet, &QRadioButton::toggled, this, &Tv_budik_dlg::rdbFceBudiku);
-    connect(VzhledBudiku, &QButtonGroup::idClicked, this, &Tv_budik_dlg::btnTeplomerClick);
-    connect(btnBarvaPozadi, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
-    connect(btnBarvaTeplomeru, &QPushButton::clicked, BarvaTeplomeruSample, &TBarevnyVzorek::Vyber);
-    connect(btnFont, &QPushButton::clicked, this, &Tv_budik_dlg::btnFontClick);
-    connect(btnTextEffects, &QPushButton::clicked, this, &Tv_budik_dlg::btnTextEffectsClick);
-    connect(Action_PridejRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_PridejRadekExecute);
-    connect(Action_OdstranRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_OdstranRadekExecute);
-    StringGridModifikace->OnInsert = [this] { Action_PridejRadekExecute(); };
-    StringGridModifikace->OnDelete = [this] { Action_OdstranRadekExecute(); };
-    StringGridModifikace->OnExit = [this] { ZkontrolujTabulku(); };
-    connect(StringGridModifikace, &QTableWidget::currentCellChanged, this, &Tv_budik_dlg::StringGridModifikaceSelectCell);
-    connect(StringGridPosledni, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == 1 && item->text().isEmpty())
-            item->setText(QStringLiteral("0"));
-    });
+    return StringGridPosledni;
 }
 
 Tv_budik_dlg::~Tv_budik_dlg() = default;

@@ -64,6 +64,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // One function per tab and group, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vytvorZalozkuVzhled();
+    void vytvorVzhledyBudiku();
+    QGroupBox* vytvorSkupinuBarev();
+    void vytvorZalozkuModifikace();
+    // The fixed last row "a více..." under the rows of the table.
+    QTableWidget* vytvorPosledniRadek(QWidget* skupina);
+
     QString Bunka(int sloupec, int radek) const;
     void NastavBunku(int sloupec, int radek, const QString& text);
     void StringGridModifikaceSelectCell(int radek, int sloupec, int predchoziRadek, int predchoziSloupec);

@@ -31,32 +31,27 @@
 
 #include <tuple>
 
-namespace {
-
-QLabel* poznamka(QWidget* rodic, const QString& text)
-{
-    QString t = text;
-    auto* l = new QLabel(t.replace(QLatin1String("\r\n"), QLatin1String("\n")), rodic);
-    l->setWordWrap(true);
-    return l;
-}
-
-// A button of a group shown by its picture, named by its hint.
-QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, const QIcon& obrazek,
-                             const QString& tip, int id, const QString& jmeno)
-{
-    QToolButton* b = v_dlg::TlacitkoSkupiny(rodic, skupina, layout, id, jmeno);
-    b->setIcon(obrazek);
-    b->setIconSize(QSize(16, 16));
-    b->setToolTip(tip);
-    return b;
-}
-
-} // namespace
-
 Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaEditRadek, 82, parent)
 {
-    // ---- Základní ----
+    vytvorZalozkuZakladni();
+    vytvorZalozkuVzhled();
+    vytvorZalozkuBody();
+
+    rdbText->setChecked(true);
+    rdbRovno->setChecked(true);
+    connect(rdbText, &QRadioButton::toggled, this, &Tv_editradek_dlg::RadioGroupJakaHodnotaClick);
+    connect(rdbRealne, &QRadioButton::toggled, this, &Tv_editradek_dlg::RadioGroupJakaHodnotaClick);
+    connect(rdbRovno, &QRadioButton::toggled, this, &Tv_editradek_dlg::rdbRealCClick);
+    connect(ckbTolerance, &QCheckBox::toggled, this, &Tv_editradek_dlg::ckbToleranceClick);
+    connect(ckbIgnorovanaSlova, &QCheckBox::clicked, this, &Tv_editradek_dlg::ckbIgnorovanaSlovaClick);
+    connect(edtPovinnaSlovaPodminka, &QComboBox::activated, this, &Tv_editradek_dlg::edtPovinnaSlovaPodminkaChange);
+    connect(CheckBoxHighlightFocus, &QCheckBox::toggled, this, &Tv_editradek_dlg::CheckBoxHighlightFocusClick);
+    RadioGroupJakaHodnotaClick();
+    CheckBoxHighlightFocusClick();
+}
+
+void Tv_editradek_dlg::vytvorZalozkuZakladni()
+{
     TabSheetZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());
     PridejZakladniPole(zl, true);
@@ -71,14 +66,24 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     Prozrazeni = new TSkupinaProzrazeni(TabSheetZakladni, false);
     zl->addWidget(Prozrazeni);
     zl->addStretch();
+}
 
-    // ---- Vzhled ----
+void Tv_editradek_dlg::vytvorZalozkuVzhled()
+{
     TabSheetVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("TabSheetVzhled"));
     auto* vl = static_cast<QVBoxLayout*>(TabSheetVzhled->layout());
     // The font and the look side by side, the font's choices on two rows: on one row they need
     // a wider dialog.
     auto* horni = new QHBoxLayout;
     vl->addLayout(horni);
+    horni->addWidget(vytvorSkupinuPisma());
+    horni->addWidget(vytvorSkupinuVzhledu());
+    vl->addWidget(vytvorSkupinuBarvy());
+    vl->addStretch();
+}
+
+QGroupBox* Tv_editradek_dlg::vytvorSkupinuPisma()
+{
     auto* pismo = new QGroupBox(Texty::sPismo, TabSheetVzhled);
     auto* pl = new QGridLayout(pismo);
     auto* zarovnani = new QHBoxLayout;
@@ -87,23 +92,32 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     for (auto [id, tip, jmeno] : {std::tuple{taLeftJustify, &Texty::sZarovnaDoleva, "btnAlignLeft"},
                                   {taCenter, &Texty::sZarovnaNaStred, "btnAlignCenter"},
                                   {taRightJustify, &Texty::sZarovnaDoprava, "btnAlignRight"}})
-        tlacitkoSkupiny(pismo, Zarovnani, zarovnani, v_dlg::ObrazekZarovnani(id), *tip, id, QLatin1String(jmeno));
+        v_dlg::TlacitkoSkupiny(pismo, Zarovnani, zarovnani, id, QLatin1String(jmeno), v_dlg::ObrazekZarovnani(id), *tip);
     zarovnani->addStretch();
     pl->addLayout(zarovnani, 0, 0);
     ckbPismoStranky = v_dlg::Prvek<QCheckBox>(pismo, "ckbPismoStranky", Texty::sPouzitPismoStranky);
     pl->addWidget(ckbPismoStranky, 1, 0);
     auto* btnFont = v_dlg::Prvek<QPushButton>(pismo, "FontBtn", Texty::sPismo);
     pl->addWidget(btnFont, 0, 1);
-    horni->addWidget(pismo);
+    connect(btnFont, &QPushButton::clicked, this, &Tv_editradek_dlg::FontBtnClick);
+    return pismo;
+}
+
+QGroupBox* Tv_editradek_dlg::vytvorSkupinuVzhledu()
+{
     auto* vzhled = new QGroupBox(Texty::sSkupinaVzhled, TabSheetVzhled);
     auto* vzl = new QHBoxLayout(vzhled);
     Vzhled = new QButtonGroup(this);
     // The looks have no hint of their own: each button shows the frame it gives.
     for (int id : {int(edsLowered), int(edsRaised), int(edsNoFrame), int(edsLoweredFrame), int(edsRaisedFrame)})
-        tlacitkoSkupiny(vzhled, Vzhled, vzl, v_dlg::ObrazekVzhleduEditu(id), QString(), id,
-                        QStringLiteral("btnVzhled%1").arg(id));
+        v_dlg::TlacitkoSkupiny(vzhled, Vzhled, vzl, id, QStringLiteral("btnVzhled%1").arg(id),
+                               v_dlg::ObrazekVzhleduEditu(id), QString());
     vzl->addStretch();
-    horni->addWidget(vzhled);
+    return vzhled;
+}
+
+QGroupBox* Tv_editradek_dlg::vytvorSkupinuBarvy()
+{
     auto* barva = new QGroupBox(Texty::sBarva, TabSheetVzhled);
     auto* bl = new QGridLayout(barva);
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), barva);
@@ -116,21 +130,39 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     btnBarvaZvyrazneni = v_dlg::Prvek<QPushButton>(barva, "btnBarvaZvyrazneni", Texty::sBarvaZvyrazneni);
     bl->addWidget(BarvaZvyrazneniSample, 2, 0);
     bl->addWidget(btnBarvaZvyrazneni, 2, 1);
-    vl->addWidget(barva);
-    vl->addStretch();
+    connect(btnBarvaPozadi, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
+    connect(btnBarvaZvyrazneni, &QPushButton::clicked, BarvaZvyrazneniSample, &TBarevnyVzorek::Vyber);
+    return barva;
+}
 
-    // ---- Body ----
+void Tv_editradek_dlg::vytvorZalozkuBody()
+{
     TabSheetBody = PridejZalozku(Texty::sZalozkaBody, QStringLiteral("TabSheetBody"));
     auto* bodyl = static_cast<QVBoxLayout*>(TabSheetBody->layout());
     NotebookTyp = v_dlg::Prvek<QStackedWidget>(TabSheetBody, "NotebookTyp");
     bodyl->addWidget(NotebookTyp, 1);
+    vytvorStranuRetezec();
+    vytvorStranuRealne();
+    vytvorStranuCele();
+    QGroupBox* body = SkupinaBodu(TabSheetBody, edtBodyZaSpravnou, edtBodyZaSpatnou);
+    bodyl->addWidget(body);
+}
 
+void Tv_editradek_dlg::vytvorStranuRetezec()
+{
     PageRetezec = v_dlg::Prvek<QGroupBox>(NotebookTyp, "retezec", Texty::sOdpovediJeText);
     auto* rl = new QVBoxLayout(PageRetezec);
     PageControl2 = v_dlg::Prvek<QTabWidget>(PageRetezec, "PageControl2");
     PageControl2->setToolTip(Texty::sVyberZpusobu);
     PageControl2->setDocumentMode(true);
     rl->addWidget(PageControl2);
+    vytvorZalozkuJednoduche();
+    vytvorZalozkuKlicova();
+    NotebookTyp->addWidget(PageRetezec);
+}
+
+void Tv_editradek_dlg::vytvorZalozkuJednoduche()
+{
     TabSheetJednoduche = v_dlg::Prvek<QWidget>(PageControl2, "TabSheetJednoduche");
     auto* jdl = new QVBoxLayout(TabSheetJednoduche);
     // Flat tabs draw no frame round their pages: the pages need no margin of their own.
@@ -138,11 +170,15 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     jdl->addWidget(new QLabel(Texty::sSpravnaOdpovedNeboOdpovedi, TabSheetJednoduche));
     MemoSpravnaOdpovedRetezec = v_dlg::Prvek<QPlainTextEdit>(TabSheetJednoduche, "MemoSpravnaOdpovedRetezec");
     jdl->addWidget(MemoSpravnaOdpovedRetezec);
-    jdl->addWidget(poznamka(TabSheetJednoduche, Texty::sViceOdpovediText));
+    jdl->addWidget(v_dlg::Poznamka(TabSheetJednoduche, Texty::sViceOdpovediText));
     ckbRozlisovatJednoduche =
         v_dlg::Prvek<QCheckBox>(TabSheetJednoduche, "ckbRozlisovatJednoduche", Texty::sRozlisovatVelikost);
     jdl->addWidget(ckbRozlisovatJednoduche);
     PageControl2->addTab(TabSheetJednoduche, Texty::sJednoduche);
+}
+
+void Tv_editradek_dlg::vytvorZalozkuKlicova()
+{
     TabSheetKlicova = v_dlg::Prvek<QWidget>(PageControl2, "TabSheetKlicova");
     auto* kl = new QGridLayout(TabSheetKlicova);
     kl->setContentsMargins(0, 4, 0, 0);
@@ -169,8 +205,10 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
     ckbZastupneZnaky = v_dlg::Prvek<QCheckBox>(TabSheetKlicova, "ckbZastupneZnaky", Texty::sZastupneZnaky);
     kl->addWidget(ckbZastupneZnaky, 3, 1, 1, 2);
     PageControl2->addTab(TabSheetKlicova, Texty::sPodleKlicovychSlov);
-    NotebookTyp->addWidget(PageRetezec);
+}
 
+void Tv_editradek_dlg::vytvorStranuRealne()
+{
     PageRealne = v_dlg::Prvek<QGroupBox>(NotebookTyp, "cislo_realne", Texty::sOdpovediJeRealne);
     auto* rel = new QGridLayout(PageRealne);
     rel->addWidget(new QLabel(Texty::sSpravnaOdpovedRealne, PageRealne), 0, 0, 1, 3);
@@ -197,35 +235,20 @@ Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty
         interval->addWidget(pole);
     }
     rel->addLayout(interval, 4, 1, 1, 2);
-    rel->addWidget(poznamka(PageRealne, Texty::sPoznamkaRealne), 5, 0, 1, 3);
+    rel->addWidget(v_dlg::Poznamka(PageRealne, Texty::sPoznamkaRealne), 5, 0, 1, 3);
     rel->setRowStretch(6, 1);
     NotebookTyp->addWidget(PageRealne);
+}
 
+void Tv_editradek_dlg::vytvorStranuCele()
+{
     PageCele = v_dlg::Prvek<QGroupBox>(NotebookTyp, "cislo_cele", Texty::sOdpovediJeCele);
     auto* cl = new QVBoxLayout(PageCele);
     cl->addWidget(new QLabel(Texty::sSpravnaOdpovedNeboOdpovedi, PageCele));
     MemoSpravnaOdpovedCele = v_dlg::Prvek<QPlainTextEdit>(PageCele, "MemoSpravnaOdpovedCele");
     cl->addWidget(MemoSpravnaOdpovedCele);
-    cl->addWidget(poznamka(PageCele, Texty::sPoznamkaCele));
+    cl->addWidget(v_dlg::Poznamka(PageCele, Texty::sPoznamkaCele));
     NotebookTyp->addWidget(PageCele);
-
-    QGroupBox* body = SkupinaBodu(TabSheetBody, edtBodyZaSpravnou, edtBodyZaSpatnou);
-    bodyl->addWidget(body);
-
-    rdbText->setChecked(true);
-    rdbRovno->setChecked(true);
-    connect(rdbText, &QRadioButton::toggled, this, &Tv_editradek_dlg::RadioGroupJakaHodnotaClick);
-    connect(rdbRealne, &QRadioButton::toggled, this, &Tv_editradek_dlg::RadioGroupJakaHodnotaClick);
-    connect(rdbRovno, &QRadioButton::toggled, this, &Tv_editradek_dlg::rdbRealCClick);
-    connect(ckbTolerance, &QCheckBox::toggled, this, &Tv_editradek_dlg::ckbToleranceClick);
-    connect(ckbIgnorovanaSlova, &QCheckBox::clicked, this, &Tv_editradek_dlg::ckbIgnorovanaSlovaClick);
-    connect(edtPovinnaSlovaPodminka, &QComboBox::activated, this, &Tv_editradek_dlg::edtPovinnaSlovaPodminkaChange);
-    connect(CheckBoxHighlightFocus, &QCheckBox::toggled, this, &Tv_editradek_dlg::CheckBoxHighlightFocusClick);
-    connect(btnFont, &QPushButton::clicked, this, &Tv_editradek_dlg::FontBtnClick);
-    connect(btnBarvaPozadi, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
-    connect(btnBarvaZvyrazneni, &QPushButton::clicked, BarvaZvyrazneniSample, &TBarevnyVzorek::Vyber);
-    RadioGroupJakaHodnotaClick();
-    CheckBoxHighlightFocusClick();
 }
 
 void Tv_editradek_dlg::NactiVlastnosti(TbaseEdit* komponenta)
@@ -373,11 +396,8 @@ void Tv_editradek_dlg::OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QSt
     Odmitni(TabSheetBody, pole, Format(zprava, {text}), dmkError);
 }
 
-void Tv_editradek_dlg::OKBtnClick()
+bool Tv_editradek_dlg::prevezmiOdpoved(TNastaveniEditu& n)
 {
-    if (!ZkontrolujZaklad(m_komponenta->objectName()))
-        return;
-    TNastaveniEditu n = m_komponenta->Nastaveni;
     if (rdbText->isChecked()) {
         if (PageControl2->currentWidget() == TabSheetJednoduche) {
             n.JakJeSpravnaOdpovedRetezec = sorPorovnani;
@@ -399,12 +419,12 @@ void Tv_editradek_dlg::OKBtnClick()
             const QString odpoved = edtSpravnaOdpovedRealne->text();
             if (!odpoved.isEmpty() && !JeCisloNeboVyraz(odpoved, false)) {
                 OdmitniOdpoved(PageRealne, edtSpravnaOdpovedRealne, Texty::sNeniRealneNeboVyraz, odpoved);
-                return;
+                return false;
             }
             const bool tolerance = ckbTolerance->isChecked();
             if (tolerance && !IsInteger(edtTolerance->text())) {
                 OdmitniOdpoved(PageRealne, edtTolerance, Texty::sNeniCeleCislo, edtTolerance->text());
-                return;
+                return false;
             }
             n.JakJeSpravnaOdpovedRealneCislo = tolerance ? soTolerance : soPresne;
             n.Tolerance = tolerance ? StrToInt(edtTolerance->text()) : 0;
@@ -413,7 +433,7 @@ void Tv_editradek_dlg::OKBtnClick()
             for (QLineEdit* mez : {edtRozmeziOd, edtRozmeziDo})
                 if (!JeCisloNeboVyraz(mez->text(), false)) {
                     OdmitniOdpoved(PageRealne, mez, Texty::sNeniRealneNeboVyraz, mez->text());
-                    return;
+                    return false;
                 }
             n.JakJeSpravnaOdpovedRealneCislo = soInterval;
             n.RozmeziOd = edtRozmeziOd->text();
@@ -424,10 +444,20 @@ void Tv_editradek_dlg::OKBtnClick()
         for (const QString& radek : radky)
             if (!TrimLeadingSpaces(radek).isEmpty() && !JeCisloNeboVyraz(radek, true)) {
                 OdmitniOdpoved(PageCele, MemoSpravnaOdpovedCele, Texty::sNeniCeleNeboVyraz, radek);
-                return;
+                return false;
             }
         n.SpravnaOdpovedCislaCela = radky;
     }
+    return true;
+}
+
+void Tv_editradek_dlg::OKBtnClick()
+{
+    if (!ZkontrolujZaklad(m_komponenta->objectName()))
+        return;
+    TNastaveniEditu n = m_komponenta->Nastaveni;
+    if (!prevezmiOdpoved(n))
+        return;
     m_komponenta->move(Cislo(edtX), Cislo(edtY));
     m_komponenta->resize(Cislo(edtSirka), Cislo(edtVyska));
     m_komponenta->setObjectName(edtJmeno->text());

@@ -6,11 +6,13 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QToolButton;
 class TbaseEdit;
+struct TNastaveniEditu;
 
 class Tv_editradek_dlg : public Tv_dialog_komponenty {
     Q_OBJECT
@@ -71,6 +73,20 @@ public:
     void FontBtnClick();
 
 private:
+    // One function per tab, group and answer page, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vytvorZalozkuVzhled();
+    QGroupBox* vytvorSkupinuPisma();
+    QGroupBox* vytvorSkupinuVzhledu();
+    QGroupBox* vytvorSkupinuBarvy();
+    void vytvorZalozkuBody();
+    void vytvorStranuRetezec();
+    void vytvorZalozkuJednoduche();
+    void vytvorZalozkuKlicova();
+    void vytvorStranuRealne();
+    void vytvorStranuCele();
+    // The right answers of the chosen kind into the settings; false when one is refused.
+    bool prevezmiOdpoved(TNastaveniEditu& n);
     // A real number or a bracketed expression that passes the check.
     bool JeCisloNeboVyraz(const QString& text, bool cele) const;
     void OdmitniOdpoved(QWidget* stranka, QWidget* pole, const QString& zprava, const QString& text);

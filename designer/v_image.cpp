@@ -82,6 +82,23 @@ bool jeBitmapaNeboGif(const TPicture& p)
 Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObrazekTitulek, 78, parent)
 {
     setObjectName(QStringLiteral("v_image_dlg"));
+    vytvorZalozkuZakladni();
+    vytvorZalozkuObrazek();
+    vytvorZalozkuPrechod();
+
+    VylucujiSe(this, {rdbTypObrazek, rdbTypPrechod});
+    connect(rdbTypObrazek, &QRadioButton::clicked, this, [this] { typClick(); });
+    connect(rdbTypPrechod, &QRadioButton::clicked, this, [this] { typClick(); });
+    connect(CheckBoxAutoSize, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxAutoSize); });
+    connect(CheckBoxCenter, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxCenter); });
+    connect(CheckBoxStretch, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxStretch); });
+    connect(CheckBoxTiledImage, &QCheckBox::clicked, this, [this] { tiledClick(); });
+    connect(CheckBoxTransparent, &QCheckBox::toggled, PozadiPaintBox, qOverload<>(&QWidget::update));
+    rdbTypObrazek->setChecked(true);
+}
+
+void Tv_image_dlg::vytvorZalozkuZakladni()
+{
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
     PridejZakladniPole(zl, true, true);
@@ -89,21 +106,45 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObraz
     QWidget* z = tabZakladni;
     CheckBoxAutoSize = NovyCheckBox(z, QStringLiteral("CheckBoxAutoSize"), Texty::sAutoSize,
                                     Napoveda(Texty::sAutoSizeHint));
-    auto* typ = new QGroupBox(Texty::sTypObrazku, z);
-    typ->setObjectName(QStringLiteral("RadioGroupTyp"));
-    rdbTypObrazek = new QRadioButton(Texty::sZalozkaObrazek, typ);
-    rdbTypObrazek->setObjectName(QStringLiteral("rdbTypObrazek"));
-    rdbTypPrechod = new QRadioButton(Texty::sZalozkaPrechod, typ);
-    rdbTypPrechod->setObjectName(QStringLiteral("rdbTypPrechod"));
+    auto* typ = v_dlg::Prvek<QGroupBox>(z, "RadioGroupTyp", Texty::sTypObrazku);
+    rdbTypObrazek = v_dlg::Prvek<QRadioButton>(typ, "rdbTypObrazek", Texty::sZalozkaObrazek);
+    rdbTypPrechod = v_dlg::Prvek<QRadioButton>(typ, "rdbTypPrechod", Texty::sZalozkaPrechod);
     auto* tl = new QVBoxLayout(typ);
     tl->addWidget(rdbTypObrazek);
     tl->addWidget(rdbTypPrechod);
     zl->addWidget(CheckBoxAutoSize);
     zl->addWidget(typ);
     zl->addStretch();
+}
 
-    // ---- Obrázek ----
+void Tv_image_dlg::vytvorZalozkuObrazek()
+{
     tabObrazek = PridejZalozku(Texty::sZalozkaObrazek, QStringLiteral("tabObrazek"));
+    QToolBar* nastroje = vytvorNastrojeObrazku();
+    SizeLabel = v_dlg::Prvek<QLabel>(tabObrazek, "SizeLabel", QStringLiteral("0 x 0"));
+    QFrame* ramecek = vytvorNahledObrazku();
+    CheckBoxStretch = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxStretch"), Texty::sStretch,
+                                   Napoveda(Texty::sStretchHint));
+    CheckBoxCenter = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxCenter"), Texty::sCenter,
+                                  Napoveda(Texty::sCenterHint));
+    CheckBoxTransparent = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxTransparent"), Texty::sTransparent,
+                                       Napoveda(Texty::sTransparentHint));
+    CheckBoxTiledImage = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxTiledImage"), Texty::sTiled,
+                                      Napoveda(Texty::sTiledHint));
+    auto* ol = new QGridLayout;
+    static_cast<QVBoxLayout*>(tabObrazek->layout())->addLayout(ol);
+    ol->addWidget(nastroje, 0, 0, 1, 2);
+    ol->addWidget(ramecek, 1, 0, 5, 1);
+    ol->addWidget(SizeLabel, 1, 1);
+    ol->addWidget(CheckBoxStretch, 2, 1);
+    ol->addWidget(CheckBoxCenter, 3, 1);
+    ol->addWidget(CheckBoxTransparent, 4, 1);
+    ol->addWidget(CheckBoxTiledImage, 5, 1);
+    ol->setRowStretch(6, 1);
+}
+
+QToolBar* Tv_image_dlg::vytvorNastrojeObrazku()
+{
     auto* nastroje = new QToolBar(tabObrazek);
     nastroje->setObjectName(QStringLiteral("ToolBarObrazek"));
     auto akce = [&](const char* jmeno, QStyle::StandardPixmap ikona, const QString& hint, void (Tv_image_dlg::*slot)()) {
@@ -131,9 +172,11 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObraz
                                  nullptr);
     Action_PruhlednaBarva->setCheckable(true);
     connect(Action_PruhlednaBarva, &QAction::toggled, this, [this](bool ano) { nastavVyberBarvy(ano); });
+    return nastroje;
+}
 
-    SizeLabel = new QLabel(QStringLiteral("0 x 0"), tabObrazek);
-    SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
+QFrame* Tv_image_dlg::vytvorNahledObrazku()
+{
     auto* ramecek = new QFrame(tabObrazek);
     // A frame drawn on all four sides: the sunken panel's light right and bottom edges vanish
     // beside the white squares of the background, so the picture looked cut off there.
@@ -159,79 +202,64 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObraz
     });
     ObrazekPaintBox->setGeometry(13, 13, 141, 141);
     ObrazekPaintBox->installEventFilter(this);
+    return ramecek;
+}
 
-    CheckBoxStretch = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxStretch"), Texty::sStretch,
-                                   Napoveda(Texty::sStretchHint));
-    CheckBoxCenter = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxCenter"), Texty::sCenter,
-                                  Napoveda(Texty::sCenterHint));
-    CheckBoxTransparent = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxTransparent"), Texty::sTransparent,
-                                       Napoveda(Texty::sTransparentHint));
-    CheckBoxTiledImage = NovyCheckBox(tabObrazek, QStringLiteral("CheckBoxTiledImage"), Texty::sTiled,
-                                      Napoveda(Texty::sTiledHint));
-    auto* ol = new QGridLayout;
-    static_cast<QVBoxLayout*>(tabObrazek->layout())->addLayout(ol);
-    ol->addWidget(nastroje, 0, 0, 1, 2);
-    ol->addWidget(ramecek, 1, 0, 5, 1);
-    ol->addWidget(SizeLabel, 1, 1);
-    ol->addWidget(CheckBoxStretch, 2, 1);
-    ol->addWidget(CheckBoxCenter, 3, 1);
-    ol->addWidget(CheckBoxTransparent, 4, 1);
-    ol->addWidget(CheckBoxTiledImage, 5, 1);
-    ol->setRowStretch(6, 1);
-
-    // ---- Barevný přechod ----
+void Tv_image_dlg::vytvorZalozkuPrechod()
+{
     tabPrechod = PridejZalozku(Texty::sZalozkaPrechod, QStringLiteral("tabPrechod"));
     auto* pl = new QGridLayout;
     static_cast<QVBoxLayout*>(tabPrechod->layout())->addLayout(pl);
-    for (size_t i = 0; i < 8; ++i) {
-        auto* panel = new QFrame(tabPrechod);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Raised);
-        panel->setLineWidth(2);
-        auto* vzorek = new TqxBackgroundImage(panel);
-        vzorek->setObjectName(QStringLiteral("Vzorek%1").arg(i + 2));
-        vzorek->SetBackgroundStyle(static_cast<TBackgroundStyle>(SingleColor + i));
-        vzorek->setFixedSize(48, 36);
-        vzorek->installEventFilter(this);
-        auto* rb = new QRadioButton(QString::fromUtf8(kVyplne[i].titulek), tabPrechod);
-        rb->setObjectName(QString::fromLatin1(kVyplne[i].jmeno));
-        rb->setAutoExclusive(false);
-        connect(rb, &QRadioButton::clicked, this, [this, i] {
-            for (size_t j = 0; j < 8; ++j)
-                rdbVypln[j]->setChecked(j == i);
-            vyplnClick();
-        });
-        auto* pv = new QVBoxLayout(panel);
-        pv->setContentsMargins(3, 3, 3, 3);
-        pv->addWidget(vzorek);
-        pl->addWidget(panel, static_cast<int>(i / 4) * 2, static_cast<int>(i % 4));
-        pl->addWidget(rb, static_cast<int>(i / 4) * 2 + 1, static_cast<int>(i % 4));
-        rdbVypln[i] = rb;
-        vzorkyVyplne[i] = vzorek;
-        panelyVyplne[i] = panel;
-    }
+    for (size_t i = 0; i < 8; ++i)
+        vytvorVypln(pl, i);
+    pl->addLayout(vytvorBarvyPrechodu(), 4, 0, 1, 4);
+    pl->setRowStretch(5, 1);
+}
+
+void Tv_image_dlg::vytvorVypln(QGridLayout* pl, size_t i)
+{
+    auto* panel = new QFrame(tabPrechod);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(2);
+    auto* vzorek = new TqxBackgroundImage(panel);
+    vzorek->setObjectName(QStringLiteral("Vzorek%1").arg(i + 2));
+    vzorek->SetBackgroundStyle(static_cast<TBackgroundStyle>(SingleColor + i));
+    vzorek->setFixedSize(48, 36);
+    vzorek->installEventFilter(this);
+    auto* rb = new QRadioButton(QString::fromUtf8(kVyplne[i].titulek), tabPrechod);
+    rb->setObjectName(QString::fromLatin1(kVyplne[i].jmeno));
+    rb->setAutoExclusive(false);
+    connect(rb, &QRadioButton::clicked, this, [this, i] {
+        for (size_t j = 0; j < 8; ++j)
+            rdbVypln[j]->setChecked(j == i);
+        vyplnClick();
+    });
+    auto* pv = new QVBoxLayout(panel);
+    pv->setContentsMargins(3, 3, 3, 3);
+    pv->addWidget(vzorek);
+    pl->addWidget(panel, static_cast<int>(i / 4) * 2, static_cast<int>(i % 4));
+    pl->addWidget(rb, static_cast<int>(i / 4) * 2 + 1, static_cast<int>(i % 4));
+    rdbVypln[i] = rb;
+    vzorkyVyplne[i] = vzorek;
+    panelyVyplne[i] = panel;
+}
+
+QHBoxLayout* Tv_image_dlg::vytvorBarvyPrechodu()
+{
     BackgroundColorBitBtn = new QPushButton(PaletteGlyph(), Texty::sBarvaPozadi, tabPrechod);
     BackgroundColorBitBtn->setObjectName(QStringLiteral("BackgroundColorBitBtn"));
-    auto barva = [this](TqxBackgroundImage* vzorek) {
-        TColor c = vzorek->BackgroundColor();
-        if (ChooseColor(c, this)) {
-            vzorek->SetBackgroundColor(c);
-            barvyDoVzorku();
-        }
-    };
     BackgroundColorSample = MakeColorSample(tabPrechod, QStringLiteral("BackgroundColorSample"),
                                             Napoveda(Texty::sBarvaPozadiPrechoduHint), QSize(45, 24),
-                                            [this, barva] { barva(BackgroundColorSample); });
+                                            [this] { vyberBarvuPrechodu(BackgroundColorSample); });
     SpreadColorBitBtn = new QPushButton(PaletteGlyph(), Texty::sBarvaPopredi, tabPrechod);
     SpreadColorBitBtn->setObjectName(QStringLiteral("SpreadColorBitBtn"));
     SpreadColorSample = MakeColorSample(tabPrechod, QStringLiteral("SpreadColorSample"),
                                         Napoveda(Texty::sBarvaPoprediHint), QSize(45, 24),
-                                        [this, barva] { barva(SpreadColorSample); });
-    connect(BackgroundColorBitBtn, &QPushButton::clicked, this, [this, barva] { barva(BackgroundColorSample); });
-    connect(SpreadColorBitBtn, &QPushButton::clicked, this, [this, barva] { barva(SpreadColorSample); });
-    GradientStepsEdit = new QSpinBox(tabPrechod);
-    GradientStepsEdit->setObjectName(QStringLiteral("GradientStepsEdit"));
-    GradientStepsEdit->setRange(2, 4096);
+                                        [this] { vyberBarvuPrechodu(SpreadColorSample); });
+    connect(BackgroundColorBitBtn, &QPushButton::clicked, this, [this] { vyberBarvuPrechodu(BackgroundColorSample); });
+    connect(SpreadColorBitBtn, &QPushButton::clicked, this, [this] { vyberBarvuPrechodu(SpreadColorSample); });
+    GradientStepsEdit = v_dlg::Spin(tabPrechod, "GradientStepsEdit", 2, 4096, 2);
     GradientStepsEdit->setToolTip(Napoveda(Texty::sPocetKrokuHint));
     connect(GradientStepsEdit, &QSpinBox::editingFinished, this, [this] { barvyDoVzorku(); });
     auto* bl = new QHBoxLayout;
@@ -242,18 +270,16 @@ Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObraz
     bl->addWidget(new QLabel(Texty::sPocetKroku, tabPrechod));
     bl->addWidget(GradientStepsEdit);
     bl->addStretch();
-    pl->addLayout(bl, 4, 0, 1, 4);
-    pl->setRowStretch(5, 1);
+    return bl;
+}
 
-    VylucujiSe(this, {rdbTypObrazek, rdbTypPrechod});
-    connect(rdbTypObrazek, &QRadioButton::clicked, this, [this] { typClick(); });
-    connect(rdbTypPrechod, &QRadioButton::clicked, this, [this] { typClick(); });
-    connect(CheckBoxAutoSize, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxAutoSize); });
-    connect(CheckBoxCenter, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxCenter); });
-    connect(CheckBoxStretch, &QCheckBox::clicked, this, [this] { umisteniClick(CheckBoxStretch); });
-    connect(CheckBoxTiledImage, &QCheckBox::clicked, this, [this] { tiledClick(); });
-    connect(CheckBoxTransparent, &QCheckBox::toggled, PozadiPaintBox, qOverload<>(&QWidget::update));
-    rdbTypObrazek->setChecked(true);
+void Tv_image_dlg::vyberBarvuPrechodu(TqxBackgroundImage* vzorek)
+{
+    TColor c = vzorek->BackgroundColor();
+    if (ChooseColor(c, this)) {
+        vzorek->SetBackgroundColor(c);
+        barvyDoVzorku();
+    }
 }
 
 Tv_image_dlg::~Tv_image_dlg() = default;

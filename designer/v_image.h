@@ -12,10 +12,13 @@
 class QAction;
 class QCheckBox;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QPushButton;
+class QToolBar;
 class TbaseImage;
 class TqxBackgroundImage;
 
@@ -78,6 +81,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One function per tab and part, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vytvorZalozkuObrazek();
+    QToolBar* vytvorNastrojeObrazku();
+    // The framed preview: the checkerboard under the picture.
+    QFrame* vytvorNahledObrazku();
+    void vytvorZalozkuPrechod();
+    // The i-th fill: its sample in a raised panel and its choice below it.
+    void vytvorVypln(QGridLayout* mrizka, size_t i);
+    QHBoxLayout* vytvorBarvyPrechodu();
+    // The colour dialog on a gradient colour; the samples follow the chosen one.
+    void vyberBarvuPrechodu(TqxBackgroundImage* vzorek);
+
     void typClick();
     void vyplnClick();
     void obnovPanely();

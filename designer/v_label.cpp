@@ -49,19 +49,6 @@ private:
     QCheckBox* m_pruhledny;
 };
 
-QToolButton* zarovnani(QWidget* rodic, QButtonGroup* skupina, const QString& tip, const char* jmeno, int id,
-                       const QIcon& obrazek)
-{
-    auto* b = new QToolButton(rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    b->setToolTip(tip);
-    b->setIcon(obrazek);
-    b->setIconSize(QSize(16, 16));
-    b->setCheckable(true);
-    skupina->addButton(b, id);
-    return b;
-}
-
 } // namespace
 
 Tv_label_dlg::Tv_label_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaNapis, 79, parent)
@@ -69,59 +56,80 @@ Tv_label_dlg::Tv_label_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     QWidget* zakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(zakladni->layout());
     PridejZakladniPole(zl, true);
-    CheckBoxAutoSize = new QCheckBox(Texty::sAutomatickaVelikost, zakladni);
-    CheckBoxAutoSize->setObjectName(QStringLiteral("CheckBoxAutoSize"));
+    CheckBoxAutoSize = v_dlg::Prvek<QCheckBox>(zakladni, "CheckBoxAutoSize", Texty::sAutomatickaVelikost);
     zl->addWidget(CheckBoxAutoSize);
     zl->addStretch();
 
     QWidget* napis = PridejZalozku(Texty::sZalozkaNapis, QStringLiteral("TabSheetNapis"));
     auto* nl = static_cast<QVBoxLayout*>(napis->layout());
     auto* horni = new QHBoxLayout;
+    horni->addWidget(vytvorSkupinuTextu(napis), 3);
+    horni->addLayout(vytvorUkazku(napis), 2);
+    nl->addLayout(horni);
+
+    connect(CheckBoxAutoSize, &QCheckBox::clicked, this, &Tv_label_dlg::CheckBoxAutoSizeClick);
+    connect(edtUhel, &QSpinBox::valueChanged, this, &Tv_label_dlg::edtUhelChange);
+    connect(BarvaPozadiSample, &TBarevnyVzorek::zmenena, this, &Tv_label_dlg::AktualizujUkazku);
+    connect(CheckBoxPruhledny, &QCheckBox::toggled, this, [this] {
+        AktualizujUkazku();
+        BackgroundPaintBox->update();
+    });
+    connect(CheckBoxAntialiasing, &QCheckBox::toggled, this, &Tv_label_dlg::AktualizujUkazku);
+}
+
+QGroupBox* Tv_label_dlg::vytvorSkupinuTextu(QWidget* napis)
+{
     auto* text = new QGroupBox(Texty::sSkupinaText, napis);
     auto* tl = new QVBoxLayout(text);
-    MemoText = new QPlainTextEdit(text);
-    MemoText->setObjectName(QStringLiteral("MemoText"));
+    MemoText = v_dlg::Prvek<QPlainTextEdit>(text, "MemoText");
     tl->addWidget(MemoText);
-    auto* tlacitka = new QHBoxLayout;
-    auto* vodorovne = new QButtonGroup(this);
-    auto* svisle = new QButtonGroup(this);
-    btnZarovnani[0] = zarovnani(text, vodorovne, Texty::sZarovnaDoleva, "btnAlignLeft", taLeftJustify, v_dlg::ObrazekZarovnani(taLeftJustify));
-    btnZarovnani[1] = zarovnani(text, vodorovne, Texty::sZarovnaNaStred, "btnAlignCenter", taCenter, v_dlg::ObrazekZarovnani(taCenter));
-    btnZarovnani[2] = zarovnani(text, vodorovne, Texty::sZarovnaDoprava, "btnAlignRight", taRightJustify,
-                                 v_dlg::ObrazekZarovnani(taRightJustify));
-    btnSvisle[0] = zarovnani(text, svisle, Texty::sZarovnaNahoru, "btnLayoutTop", tlTop, v_dlg::ObrazekSvislehoZarovnani(tlTop));
-    btnSvisle[1] = zarovnani(text, svisle, Texty::sZarovnaDoprostred, "btnLayoutCenter", tlCenter,
-                             v_dlg::ObrazekSvislehoZarovnani(tlCenter));
-    btnSvisle[2] = zarovnani(text, svisle, Texty::sZarovnaDolu, "btnLayoutBottom", tlBottom, v_dlg::ObrazekSvislehoZarovnani(tlBottom));
-    for (QToolButton* b : btnZarovnani)
-        tlacitka->addWidget(b);
-    tlacitka->addSpacing(8);
-    for (QToolButton* b : btnSvisle)
-        tlacitka->addWidget(b);
-    tlacitka->addStretch();
-    tl->addLayout(tlacitka);
-    CheckBoxWordWrap = new QCheckBox(Texty::sZalamovatText, text);
-    CheckBoxWordWrap->setObjectName(QStringLiteral("CheckBoxWordWrap"));
+    tl->addLayout(vytvorTlacitkaZarovnani(text));
+    CheckBoxWordWrap = v_dlg::Prvek<QCheckBox>(text, "CheckBoxWordWrap", Texty::sZalamovatText);
     tl->addWidget(CheckBoxWordWrap);
     auto* uhel = new QFormLayout;
-    edtUhel = new QSpinBox(text);
-    edtUhel->setObjectName(QStringLiteral("edtUhel"));
+    edtUhel = v_dlg::Prvek<QSpinBox>(text, "edtUhel");
     edtUhel->setRange(0, 359);
     uhel->addRow(Texty::sOtoceni, edtUhel);
     tl->addLayout(uhel);
-    lblPozorUhel = new QLabel(Texty::sPozorNatoceni, text);
-    lblPozorUhel->setObjectName(QStringLiteral("lblPozorUhel"));
+    lblPozorUhel = v_dlg::Prvek<QLabel>(text, "lblPozorUhel", Texty::sPozorNatoceni);
     lblPozorUhel->setWordWrap(true);
     tl->addWidget(lblPozorUhel);
-    horni->addWidget(text, 3);
+    return text;
+}
 
+QHBoxLayout* Tv_label_dlg::vytvorTlacitkaZarovnani(QGroupBox* text)
+{
+    auto* tlacitka = new QHBoxLayout;
+    auto* vodorovne = new QButtonGroup(this);
+    auto* svisle = new QButtonGroup(this);
+    auto vodorovneTlacitko = [&](int id, const QString& tip, const char* jmeno) {
+        return v_dlg::TlacitkoSkupiny(text, vodorovne, tlacitka, id, QLatin1String(jmeno), v_dlg::ObrazekZarovnani(id),
+                                      tip);
+    };
+    auto svisleTlacitko = [&](int id, const QString& tip, const char* jmeno) {
+        return v_dlg::TlacitkoSkupiny(text, svisle, tlacitka, id, QLatin1String(jmeno),
+                                      v_dlg::ObrazekSvislehoZarovnani(id), tip);
+    };
+    btnZarovnani[0] = vodorovneTlacitko(taLeftJustify, Texty::sZarovnaDoleva, "btnAlignLeft");
+    btnZarovnani[1] = vodorovneTlacitko(taCenter, Texty::sZarovnaNaStred, "btnAlignCenter");
+    btnZarovnani[2] = vodorovneTlacitko(taRightJustify, Texty::sZarovnaDoprava, "btnAlignRight");
+    tlacitka->addSpacing(8);
+    btnSvisle[0] = svisleTlacitko(tlTop, Texty::sZarovnaNahoru, "btnLayoutTop");
+    btnSvisle[1] = svisleTlacitko(tlCenter, Texty::sZarovnaDoprostred, "btnLayoutCenter");
+    btnSvisle[2] = svisleTlacitko(tlBottom, Texty::sZarovnaDolu, "btnLayoutBottom");
+    tlacitka->addStretch();
+    connect(vodorovne, &QButtonGroup::idClicked, this, &Tv_label_dlg::AktualizujUkazku);
+    connect(svisle, &QButtonGroup::idClicked, this, &Tv_label_dlg::AktualizujUkazku);
+    return tlacitka;
+}
+
+QVBoxLayout* Tv_label_dlg::vytvorUkazku(QWidget* napis)
+{
     auto* ukazka = new QVBoxLayout;
-    CheckBoxPruhledny = new QCheckBox(Texty::sPruhlednePozadi, napis);
-    CheckBoxPruhledny->setObjectName(QStringLiteral("CheckBoxPruhledny"));
+    CheckBoxPruhledny = v_dlg::Prvek<QCheckBox>(napis, "CheckBoxPruhledny", Texty::sPruhlednePozadi);
     BackgroundPaintBox = new TPozadiUkazky(CheckBoxPruhledny, napis);
     BackgroundPaintBox->setMinimumSize(120, 90);
-    lblUkazka = new TqxLabel(BackgroundPaintBox);
-    lblUkazka->setObjectName(QStringLiteral("lblUkazka"));
+    lblUkazka = v_dlg::Prvek<TqxLabel>(BackgroundPaintBox, "lblUkazka");
     lblUkazka->SetCaption(Texty::sUkazka);
     lblUkazka->setToolTip(Texty::sUkazkaTip);
     lblUkazka->setGeometry(5, 5, 110, 80);
@@ -129,41 +137,24 @@ Tv_label_dlg::Tv_label_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     ukazka->addWidget(CheckBoxPruhledny);
     auto* barva = new QHBoxLayout;
     BarvaPozadiSample = new TBarevnyVzorek(QStringLiteral("BarvaPozadiSample"), napis);
-    auto* btnBarva = new QPushButton(Texty::sBarvaPozadi, napis);
-    btnBarva->setObjectName(QStringLiteral("btnBarvaPozadi"));
+    auto* btnBarva = v_dlg::Prvek<QPushButton>(napis, "btnBarvaPozadi", Texty::sBarvaPozadi);
     barva->addWidget(BarvaPozadiSample);
     barva->addWidget(btnBarva);
     ukazka->addLayout(barva);
     auto* pismo = new QHBoxLayout;
-    auto* btnPismo = new QPushButton(Texty::sPismo, napis);
-    btnPismo->setObjectName(QStringLiteral("FontBtn"));
-    auto* btnEfekty = new QPushButton(Texty::sEfekty, napis);
-    btnEfekty->setObjectName(QStringLiteral("EfektBtn"));
+    auto* btnPismo = v_dlg::Prvek<QPushButton>(napis, "FontBtn", Texty::sPismo);
+    auto* btnEfekty = v_dlg::Prvek<QPushButton>(napis, "EfektBtn", Texty::sEfekty);
     pismo->addWidget(btnPismo);
     pismo->addWidget(btnEfekty);
     ukazka->addLayout(pismo);
-    ckbPismoStranky = new QCheckBox(Texty::sPouzitPismoStranky, napis);
-    ckbPismoStranky->setObjectName(QStringLiteral("ckbPismoStranky"));
+    ckbPismoStranky = v_dlg::Prvek<QCheckBox>(napis, "ckbPismoStranky", Texty::sPouzitPismoStranky);
     ukazka->addWidget(ckbPismoStranky);
-    CheckBoxAntialiasing = new QCheckBox(Texty::sVyhlazovani, napis);
-    CheckBoxAntialiasing->setObjectName(QStringLiteral("CheckBoxAntialiasing"));
+    CheckBoxAntialiasing = v_dlg::Prvek<QCheckBox>(napis, "CheckBoxAntialiasing", Texty::sVyhlazovani);
     ukazka->addWidget(CheckBoxAntialiasing);
-    horni->addLayout(ukazka, 2);
-    nl->addLayout(horni);
-
-    connect(CheckBoxAutoSize, &QCheckBox::clicked, this, &Tv_label_dlg::CheckBoxAutoSizeClick);
-    connect(edtUhel, &QSpinBox::valueChanged, this, &Tv_label_dlg::edtUhelChange);
     connect(btnPismo, &QPushButton::clicked, this, &Tv_label_dlg::FontBtnClick);
     connect(btnEfekty, &QPushButton::clicked, this, &Tv_label_dlg::EfektBtnClick);
     connect(btnBarva, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
-    connect(BarvaPozadiSample, &TBarevnyVzorek::zmenena, this, &Tv_label_dlg::AktualizujUkazku);
-    connect(CheckBoxPruhledny, &QCheckBox::toggled, this, [this] {
-        AktualizujUkazku();
-        BackgroundPaintBox->update();
-    });
-    connect(CheckBoxAntialiasing, &QCheckBox::toggled, this, &Tv_label_dlg::AktualizujUkazku);
-    connect(vodorovne, &QButtonGroup::idClicked, this, &Tv_label_dlg::AktualizujUkazku);
-    connect(svisle, &QButtonGroup::idClicked, this, &Tv_label_dlg::AktualizujUkazku);
+    return ukazka;
 }
 
 void Tv_label_dlg::NactiVlastnosti(TbaseLabel* komponenta)

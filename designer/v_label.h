@@ -3,6 +3,7 @@
 // angle, the background, the font and text effects, shown live on a sample label.
 #include "v_spolecne.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
@@ -39,6 +40,12 @@ public:
     void EfektBtnClick();
 
 private:
+    // The tab "Nápis": the text with its settings beside the sample with its looks.
+    QGroupBox* vytvorSkupinuTextu(QWidget* napis);
+    // The horizontal and the vertical alignment buttons in one row.
+    QHBoxLayout* vytvorTlacitkaZarovnani(QGroupBox* text);
+    QVBoxLayout* vytvorUkazku(QWidget* napis);
+
     TbaseLabel* m_komponenta = nullptr;
     QString m_nactenyText;
 };

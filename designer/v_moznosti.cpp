@@ -83,14 +83,6 @@ private:
     QTableWidget* m_mrizka;
 };
 
-QToolButton* tlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, const QString& text, int id,
-                             const QString& jmeno)
-{
-    QToolButton* b = v_dlg::TlacitkoSkupiny(rodic, skupina, layout, id, jmeno);
-    b->setText(text);
-    return b;
-}
-
 } // namespace
 
 // ---- TMrizkaPolozek ----
@@ -152,7 +144,28 @@ void TMrizkaPolozek::mouseDoubleClickEvent(QMouseEvent* e)
 
 Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaMoznosti, 83, parent)
 {
-    // ---- Základní ----
+    vytvorZalozkuZakladni();
+    vytvorZalozkuPolozky();
+    vytvorZalozkuVzhled();
+
+    connect(rdbJedna, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupVyberClick);
+    connect(rdbVice, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupVyberClick);
+    connect(rdbJednoduche, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupBodovaniClick);
+    connect(rdbRozsirene, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupBodovaniClick);
+    connect(CheckBoxNahodnyVyber, &QCheckBox::clicked, this, &Tv_moznosti_dlg::CheckBoxNahodnyVyberClick);
+    connect(CheckBoxDrawCaption, &QCheckBox::clicked, this, &Tv_moznosti_dlg::CheckBoxDrawCaptionClick);
+    m_sledovaniFokusu = connect(qApp, &QApplication::focusChanged, this, &Tv_moznosti_dlg::ZmenaFokusu);
+    connect(Action_InsRow, &QAction::triggered, this, &Tv_moznosti_dlg::Action_InsRowExecute);
+    connect(Action_DelRow, &QAction::triggered, this, &Tv_moznosti_dlg::Action_DelRowExecute);
+    connect(Action_VyberObrazku, &QAction::triggered, this, &Tv_moznosti_dlg::Action_VyberObrazkuExecute);
+    propojMrizku();
+    PageControl1->setCurrentWidget(TabSheetZakladni);
+    rdbVice->setChecked(true);
+    rdbJednoduche->setChecked(true);
+}
+
+void Tv_moznosti_dlg::vytvorZalozkuZakladni()
+{
     TabSheetZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());
     PridejZakladniPole(zl, true);
@@ -185,22 +198,19 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     Prozrazeni = new TSkupinaProzrazeni(TabSheetZakladni, true);
     zl->addWidget(Prozrazeni);
     zl->addStretch();
+}
 
-    // ---- Položky a Body ----
+void Tv_moznosti_dlg::vytvorZalozkuPolozky()
+{
     TabSheetPolozky = PridejZalozku(Texty::sZalozkaPolozkyABody, QStringLiteral("TabSheetPolozky"));
     auto* pl = static_cast<QVBoxLayout*>(TabSheetPolozky->layout());
     auto* nastroje = new QToolBar(TabSheetPolozky);
-    Action_InsRow = nastroje->addAction(Texty::sNovaPolozka);
-    Action_InsRow->setObjectName(QStringLiteral("Action_InsRow"));
-    Action_InsRow->setToolTip(Texty::sNovaPolozkaTip);
-    Action_DelRow = nastroje->addAction(Texty::sSmazatPolozku);
-    Action_DelRow->setObjectName(QStringLiteral("Action_DelRow"));
-    Action_DelRow->setToolTip(Texty::sSmazatPolozkuTip);
+    Action_InsRow = v_dlg::AkceNastroju(nastroje, Texty::sNovaPolozka, "Action_InsRow", Texty::sNovaPolozkaTip);
+    Action_DelRow = v_dlg::AkceNastroju(nastroje, Texty::sSmazatPolozku, "Action_DelRow", Texty::sSmazatPolozkuTip);
     Action_DelRow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     Action_DelRow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Action_VyberObrazku = nastroje->addAction(Texty::sObrazekPolozky);
-    Action_VyberObrazku->setObjectName(QStringLiteral("Action_VyberObrazku"));
-    Action_VyberObrazku->setToolTip(Texty::sObrazekPolozkyTip);
+    Action_VyberObrazku =
+        v_dlg::AkceNastroju(nastroje, Texty::sObrazekPolozky, "Action_VyberObrazku", Texty::sObrazekPolozkyTip);
     addAction(Action_DelRow);
     pl->addWidget(nastroje);
     qxStringGridPolozky = new TMrizkaPolozek(this, TabSheetPolozky);
@@ -215,31 +225,68 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     pl->addWidget(PanelPrazdny, 1);
     GroupBoxBody = SkupinaBodu(TabSheetPolozky, edtBodyZaSpravnou, edtBodyZaSpatnou);
     pl->addWidget(GroupBoxBody);
+}
 
-    // ---- Vzhled ----
+void Tv_moznosti_dlg::propojMrizku()
+{
+    // Typing edits the text always and the points only under extended scoring.
+    connect(qxStringGridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) { qxStringGridPolozky->viewport()->update(); });
+    connect(qxStringGridPolozky, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int predchoziRadek, int predchoziSloupec) {
+                if (predchoziSloupec != colBody || predchoziRadek < 0 || predchoziRadek >= PocetPolozek() ||
+                    !rdbRozsirene->isChecked())
+                    return;
+                const QString text = Bunka(predchoziRadek, colBody);
+                if (!text.isEmpty() && !IsInteger(text)) {
+                    const QSignalBlocker blok(qxStringGridPolozky);
+                    qxStringGridPolozky->setCurrentCell(predchoziRadek, predchoziSloupec);
+                    ShowDlgMsg(Texty::sPocetBoduCeleCislo, dmkError, dmbOK);
+                }
+            });
+}
+
+void Tv_moznosti_dlg::vytvorZalozkuVzhled()
+{
     TabSheetVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("TabSheetVzhled"));
     auto* vzl = static_cast<QVBoxLayout*>(TabSheetVzhled->layout());
     auto* horni = new QHBoxLayout;
+    horni->addWidget(vytvorSkupinuUsporadani());
+    horni->addWidget(vytvorSkupinuTvaru());
+    vzl->addLayout(horni);
+    vzl->addWidget(vytvorSkupinuNadpisu());
+    vzl->addLayout(vytvorVzhledTlacitek());
+    vzl->addStretch();
+}
+
+QGroupBox* Tv_moznosti_dlg::vytvorSkupinuUsporadani()
+{
     auto* usporadani = new QGroupBox(Texty::sUsporadaniTextu, TabSheetVzhled);
     auto* ul = new QHBoxLayout(usporadani);
     Usporadani = new QButtonGroup(this);
-    tlacitkoSkupiny(usporadani, Usporadani, ul, QStringLiteral("◧"), layLeft, QStringLiteral("btnLayoutLeft"));
-    tlacitkoSkupiny(usporadani, Usporadani, ul, QStringLiteral("◨"), layRight, QStringLiteral("btnLayoutRight"));
-    tlacitkoSkupiny(usporadani, Usporadani, ul, QStringLiteral("⬒"), layTop, QStringLiteral("btnLayoutTop"));
-    tlacitkoSkupiny(usporadani, Usporadani, ul, QStringLiteral("⬓"), layBottom, QStringLiteral("btnLayoutBottom"));
-    horni->addWidget(usporadani);
+    v_dlg::TlacitkoSkupiny(usporadani, Usporadani, ul, layLeft, QStringLiteral("btnLayoutLeft"), QStringLiteral("◧"));
+    v_dlg::TlacitkoSkupiny(usporadani, Usporadani, ul, layRight, QStringLiteral("btnLayoutRight"), QStringLiteral("◨"));
+    v_dlg::TlacitkoSkupiny(usporadani, Usporadani, ul, layTop, QStringLiteral("btnLayoutTop"), QStringLiteral("⬒"));
+    v_dlg::TlacitkoSkupiny(usporadani, Usporadani, ul, layBottom, QStringLiteral("btnLayoutBottom"), QStringLiteral("⬓"));
+    return usporadani;
+}
+
+QGroupBox* Tv_moznosti_dlg::vytvorSkupinuTvaru()
+{
     auto* tvar = new QGroupBox(Texty::sTvarPolicek, TabSheetVzhled);
     auto* tl = new QHBoxLayout(tvar);
     Tvar = new QButtonGroup(this);
-    tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("☑"), csCheckBox, QStringLiteral("btnStyleCheckBox"));
-    tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("◉"), csRadioButton, QStringLiteral("btnStyleRadioButton"));
-    tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("◆"), csDiamond, QStringLiteral("btnStyleDiamond"));
-    tlacitkoSkupiny(tvar, Tvar, tl, QStringLiteral("▣"), csPushButton, QStringLiteral("btnStylePushButton"));
+    v_dlg::TlacitkoSkupiny(tvar, Tvar, tl, csCheckBox, QStringLiteral("btnStyleCheckBox"), QStringLiteral("☑"));
+    v_dlg::TlacitkoSkupiny(tvar, Tvar, tl, csRadioButton, QStringLiteral("btnStyleRadioButton"), QStringLiteral("◉"));
+    v_dlg::TlacitkoSkupiny(tvar, Tvar, tl, csDiamond, QStringLiteral("btnStyleDiamond"), QStringLiteral("◆"));
+    v_dlg::TlacitkoSkupiny(tvar, Tvar, tl, csPushButton, QStringLiteral("btnStylePushButton"), QStringLiteral("▣"));
     edtCheckSize = v_dlg::Spin(tvar, "edtCheckSize", 4, 64, 4);
     tl->addWidget(new QLabel(Texty::sVelikost, tvar));
     tl->addWidget(edtCheckSize);
-    horni->addWidget(tvar);
-    vzl->addLayout(horni);
+    return tvar;
+}
+
+QGroupBox* Tv_moznosti_dlg::vytvorSkupinuNadpisu()
+{
     auto* nadpis = new QGroupBox(Texty::sNadpisSkupiny, TabSheetVzhled);
     auto* nal = new QGridLayout(nadpis);
     CheckBoxDrawCaption = v_dlg::Prvek<QCheckBox>(nadpis, "CheckBoxDrawCaption", Texty::sZobrazovatNadpis);
@@ -249,15 +296,21 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     nal->addWidget(new QLabel(Texty::sZarovnani, nadpis), 1, 0);
     auto* zarovnani = new QHBoxLayout;
     ZarovnaniNadpisu = new QButtonGroup(this);
-    tlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, QStringLiteral("L"), taLeftJustify, QStringLiteral("btnCaptionLeft"));
-    tlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, QStringLiteral("C"), taCenter, QStringLiteral("btnCaptionCenter"));
-    tlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, QStringLiteral("R"), taRightJustify, QStringLiteral("btnCaptionRight"));
+    v_dlg::TlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, taLeftJustify, QStringLiteral("btnCaptionLeft"), QStringLiteral("L"));
+    v_dlg::TlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, taCenter, QStringLiteral("btnCaptionCenter"), QStringLiteral("C"));
+    v_dlg::TlacitkoSkupiny(nadpis, ZarovnaniNadpisu, zarovnani, taRightJustify, QStringLiteral("btnCaptionRight"), QStringLiteral("R"));
     nal->addLayout(zarovnani, 1, 1);
     btnCaptionFont = v_dlg::Prvek<QPushButton>(nadpis, "btnCaptionFont", Texty::sPismo);
     btnCaptionTextEffects = v_dlg::Prvek<QPushButton>(nadpis, "btnCaptionTextEffects", Texty::sEfekty);
     nal->addWidget(btnCaptionFont, 1, 2);
     nal->addWidget(btnCaptionTextEffects, 1, 3);
-    vzl->addWidget(nadpis);
+    connect(btnCaptionFont, &QPushButton::clicked, this, [this] { vyberPismo(PismoNadpisu); });
+    connect(btnCaptionTextEffects, &QPushButton::clicked, this, [this] { vyberEfekty(EfektyNadpisu); });
+    return nadpis;
+}
+
+QGridLayout* Tv_moznosti_dlg::vytvorVzhledTlacitek()
+{
     auto* dolni = new QGridLayout;
     edtPocetSloupcu = v_dlg::Spin(TabSheetVzhled, "edtPocetSloupcu", 0, 16, 0);
     auto* sloupce = new QFormLayout;
@@ -281,51 +334,24 @@ Tv_moznosti_dlg::Tv_moznosti_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     auto* btnEfekty = v_dlg::Prvek<QPushButton>(TabSheetVzhled, "btnEfektyTlacitek", Texty::sEfekty);
     dolni->addWidget(btnPismo, 1, 1);
     dolni->addWidget(btnEfekty, 2, 1);
-    vzl->addLayout(dolni);
-    vzl->addStretch();
-
-    connect(rdbJedna, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupVyberClick);
-    connect(rdbVice, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupVyberClick);
-    connect(rdbJednoduche, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupBodovaniClick);
-    connect(rdbRozsirene, &QRadioButton::clicked, this, &Tv_moznosti_dlg::RadioGroupBodovaniClick);
-    connect(CheckBoxNahodnyVyber, &QCheckBox::clicked, this, &Tv_moznosti_dlg::CheckBoxNahodnyVyberClick);
-    connect(CheckBoxDrawCaption, &QCheckBox::clicked, this, &Tv_moznosti_dlg::CheckBoxDrawCaptionClick);
-    m_sledovaniFokusu = connect(qApp, &QApplication::focusChanged, this, &Tv_moznosti_dlg::ZmenaFokusu);
-    connect(Action_InsRow, &QAction::triggered, this, &Tv_moznosti_dlg::Action_InsRowExecute);
-    connect(Action_DelRow, &QAction::triggered, this, &Tv_moznosti_dlg::Action_DelRowExecute);
-    connect(Action_VyberObrazku, &QAction::triggered, this, &Tv_moznosti_dlg::Action_VyberObrazkuExecute);
     connect(btnBarvaPozadi, &QPushButton::clicked, BarvaPozadiSample, &TBarevnyVzorek::Vyber);
-    auto pismo = [this](TFont& f) {
-        if (VyberPismo(f, this))
-            ckbPismoStranky->setChecked(false);
-    };
-    auto efekty = [this](TTextEffects& e) {
-        TqxSelectTextEffectsDialog dialog(this);
-        dialog.SetTextEffects(e);
-        if (dialog.Execute())
-            e.Assign(dialog.TextEffects());
-    };
-    connect(btnPismo, &QPushButton::clicked, this, [this, pismo] { pismo(Pismo); });
-    connect(btnCaptionFont, &QPushButton::clicked, this, [this, pismo] { pismo(PismoNadpisu); });
-    connect(btnEfekty, &QPushButton::clicked, this, [this, efekty] { efekty(Efekty); });
-    connect(btnCaptionTextEffects, &QPushButton::clicked, this, [this, efekty] { efekty(EfektyNadpisu); });
-    // Typing edits the text always and the points only under extended scoring.
-    connect(qxStringGridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) { qxStringGridPolozky->viewport()->update(); });
-    connect(qxStringGridPolozky, &QTableWidget::currentCellChanged, this,
-            [this](int, int, int predchoziRadek, int predchoziSloupec) {
-                if (predchoziSloupec != colBody || predchoziRadek < 0 || predchoziRadek >= PocetPolozek() ||
-                    !rdbRozsirene->isChecked())
-                    return;
-                const QString text = Bunka(predchoziRadek, colBody);
-                if (!text.isEmpty() && !IsInteger(text)) {
-                    const QSignalBlocker blok(qxStringGridPolozky);
-                    qxStringGridPolozky->setCurrentCell(predchoziRadek, predchoziSloupec);
-                    ShowDlgMsg(Texty::sPocetBoduCeleCislo, dmkError, dmbOK);
-                }
-            });
-    PageControl1->setCurrentWidget(TabSheetZakladni);
-    rdbVice->setChecked(true);
-    rdbJednoduche->setChecked(true);
+    connect(btnPismo, &QPushButton::clicked, this, [this] { vyberPismo(Pismo); });
+    connect(btnEfekty, &QPushButton::clicked, this, [this] { vyberEfekty(Efekty); });
+    return dolni;
+}
+
+void Tv_moznosti_dlg::vyberPismo(TFont& pismo)
+{
+    if (VyberPismo(pismo, this))
+        ckbPismoStranky->setChecked(false);
+}
+
+void Tv_moznosti_dlg::vyberEfekty(TTextEffects& efekty)
+{
+    TqxSelectTextEffectsDialog dialog(this);
+    dialog.SetTextEffects(efekty);
+    if (dialog.Execute())
+        efekty.Assign(dialog.TextEffects());
 }
 
 Tv_moznosti_dlg::~Tv_moznosti_dlg()

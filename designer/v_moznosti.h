@@ -102,6 +102,20 @@ public:
     void PresunPolozku(int z, int na);
 
 private:
+    // One function per tab and group, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vytvorZalozkuPolozky();
+    void propojMrizku();
+    void vytvorZalozkuVzhled();
+    QGroupBox* vytvorSkupinuUsporadani();
+    QGroupBox* vytvorSkupinuTvaru();
+    QGroupBox* vytvorSkupinuNadpisu();
+    // The items' own looks: columns, the boxes, the colour, the font and the effects.
+    QGridLayout* vytvorVzhledTlacitek();
+    // The font or the effects dialog on one of the working copies.
+    void vyberPismo(TFont& pismo);
+    void vyberEfekty(TTextEffects& efekty);
+
     QString Bunka(int radek, int sloupec) const;
     void NastavBunku(int radek, int sloupec, const QString& text);
     int PocetSpravnych() const;

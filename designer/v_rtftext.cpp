@@ -116,6 +116,15 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     setObjectName(QStringLiteral("v_rtftext_dlg"));
     // A small word processor: wide enough for its file and edit commands in one row.
     NastavNavrhovanouVelikost(QSize(520, 420));
+    vytvorZalozkuZakladni();
+    vytvorZalozkuText();
+    propojAkce();
+    PageControl1->setCurrentWidget(tabText);
+    AktualizujUpravy();
+}
+
+void Tv_rtftext_dlg::vytvorZalozkuZakladni()
+{
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
     PridejZakladniPole(zl, true, true);
@@ -123,21 +132,26 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     QWidget* z = tabZakladni;
     BackgroundColorBitBtn = new QPushButton(PaletteGlyph(), Texty::sBarvaPozadi, z);
     BackgroundColorBitBtn->setObjectName(QStringLiteral("BackgroundColorBitBtn"));
-    auto barva = [this] {
-        TColor c = BackgroundColorSample->BackgroundColor();
-        if (ChooseColor(c, this))
-            BackgroundColorSample->SetBackgroundColor(c);
-    };
     BackgroundColorSample = MakeColorSample(z, QStringLiteral("BackgroundColorSample"), Texty::sBarvaPozadiTextuHint,
-                                            QSize(45, 24), barva);
-    connect(BackgroundColorBitBtn, &QPushButton::clicked, this, barva);
+                                            QSize(45, 24), [this] { vyberBarvuPozadi(); });
+    connect(BackgroundColorBitBtn, &QPushButton::clicked, this, [this] { vyberBarvuPozadi(); });
     auto* barvaRadek = new QHBoxLayout;
     barvaRadek->addWidget(BackgroundColorBitBtn);
     barvaRadek->addWidget(BackgroundColorSample);
     barvaRadek->addStretch();
     zl->addLayout(barvaRadek);
     zl->addStretch();
+}
 
+void Tv_rtftext_dlg::vyberBarvuPozadi()
+{
+    TColor c = BackgroundColorSample->BackgroundColor();
+    if (ChooseColor(c, this))
+        BackgroundColorSample->SetBackgroundColor(c);
+}
+
+void Tv_rtftext_dlg::vytvorZalozkuText()
+{
     tabText = PridejZalozku(Texty::sZalozkaText, QStringLiteral("tabText"));
     StandardToolBar = new QToolBar(tabText);
     StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
@@ -145,63 +159,8 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     // the toolbar's overflow button.
     auto* formatToolBar = new QToolBar(tabText);
     formatToolBar->setObjectName(QStringLiteral("FormatToolBar"));
-    QToolBar* lista = StandardToolBar;
-    auto akce = [this, &lista](const char* jmeno, const QString& text, const QString& hint,
-                                const QKeySequence& klavesa) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(jmeno));
-        a->setToolTip(Napoveda(hint).trimmed());
-        if (!klavesa.isEmpty()) {
-            a->setShortcut(klavesa);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        }
-        addAction(a);
-        lista->addAction(a);
-        return a;
-    };
-    Action_FileNew = akce("Action_FileNew", QStringLiteral("Nový"), QStringLiteral("Vytvoří nový text\r\n"),
-                          QKeySequence(Qt::CTRL | Qt::Key_N));
-    Action_FileOpen = akce("Action_FileOpen", QStringLiteral("Otevřít"),
-                           QStringLiteral("Nahraje text ve formátu\r\nRTF z disku"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Action_FileSave = akce("Action_FileSave", QStringLiteral("Uložit"),
-                           QStringLiteral("Uloží text ve formátu\r\nRTF na disk"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    StandardToolBar->addSeparator();
-    Action_Cut = akce("Action_Cut", QStringLiteral("Vyjmout"),
-                      QStringLiteral("Vyjme označenou část textu\r\ndo schránky"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    Action_Copy = akce("Action_Copy", QStringLiteral("Kopírovat"),
-                       QStringLiteral("Zkopíruje označenou část textu\r\ndo schránky"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    Action_Paste = akce("Action_Paste", QStringLiteral("Vložit"), QStringLiteral("Vloží text ze schránky\r\n"),
-                        QKeySequence(Qt::CTRL | Qt::Key_V));
-    Action_Undo = akce("Action_Undo", QStringLiteral("Zpět"), QStringLiteral("Odvolá poslední provedenou\r\nzměnu"),
-                       QKeySequence(Qt::CTRL | Qt::Key_Z));
-    lista = formatToolBar;
-    Action_Font = akce("Action_Font", QStringLiteral("Písmo"), QStringLiteral("Nastaví formát písma"), {});
-    Action_FontBold = akce("Action_FontBold", QStringLiteral("B"), QStringLiteral("Tučné písmo"), {});
-    Action_FontItalic = akce("Action_FontItalic", QStringLiteral("I"), QStringLiteral("Kurzíva (skloněné písmo)"), {});
-    Action_FontUnderlined = akce("Action_FontUnderlined", QStringLiteral("U"), QStringLiteral("Podtržené písmo"), {});
-    formatToolBar->addSeparator();
-    Action_ParagraphAlignLeft = akce("Action_ParagraphAlignLeft", QStringLiteral("Vlevo"),
-                                     QStringLiteral("Zarovná odstavec doleva"), {});
-    Action_ParagraphAlignCenter = akce("Action_ParagraphAlignCenter", QStringLiteral("Na střed"),
-                                       QStringLiteral("Zarovná odstavec na střed"), {});
-    Action_ParagraphAlignRight = akce("Action_ParagraphAlignRight", QStringLiteral("Vpravo"),
-                                      QStringLiteral("Zarovná odstavec doprava"), {});
-    Action_Bullets = akce("Action_Bullets", QStringLiteral("\u2022"), QStringLiteral("Přidá k odstavci odrážky"), {});
-    Action_ParagraphAlignLeft->setData(0);
-    Action_ParagraphAlignCenter->setData(2);
-    Action_ParagraphAlignRight->setData(1);
-    for (QAction* a : {Action_FontBold, Action_FontItalic, Action_FontUnderlined, Action_ParagraphAlignLeft,
-                       Action_ParagraphAlignCenter, Action_ParagraphAlignRight, Action_Bullets})
-        a->setCheckable(true);
-    QFont f = Action_FontBold->font();
-    f.setBold(true);
-    Action_FontBold->setFont(f);
-    f = Action_FontItalic->font();
-    f.setItalic(true);
-    Action_FontItalic->setFont(f);
-    f = Action_FontUnderlined->font();
-    f.setUnderline(true);
-    Action_FontUnderlined->setFont(f);
+    vytvorAkceUprav();
+    vytvorAkceFormatu(formatToolBar);
 
     Ruler = new TRtfRuler(tabText);
     for (QLabel* m : {Ruler->FirstInd, Ruler->LeftInd, Ruler->RightInd})
@@ -217,7 +176,80 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     tl->addWidget(formatToolBar);
     tl->addWidget(Ruler);
     tl->addWidget(Editor, 1);
+}
 
+QAction* Tv_rtftext_dlg::pridejAkci(QToolBar* lista, const char* jmeno, const QString& text, const QString& hint,
+                                    const QKeySequence& klavesa)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(jmeno));
+    a->setToolTip(Napoveda(hint).trimmed());
+    if (!klavesa.isEmpty()) {
+        a->setShortcut(klavesa);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    addAction(a);
+    lista->addAction(a);
+    return a;
+}
+
+void Tv_rtftext_dlg::vytvorAkceUprav()
+{
+    QToolBar* lista = StandardToolBar;
+    Action_FileNew = pridejAkci(lista, "Action_FileNew", QStringLiteral("Nový"), QStringLiteral("Vytvoří nový text\r\n"),
+                                QKeySequence(Qt::CTRL | Qt::Key_N));
+    Action_FileOpen = pridejAkci(lista, "Action_FileOpen", QStringLiteral("Otevřít"),
+                                 QStringLiteral("Nahraje text ve formátu\r\nRTF z disku"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Action_FileSave = pridejAkci(lista, "Action_FileSave", QStringLiteral("Uložit"),
+                                 QStringLiteral("Uloží text ve formátu\r\nRTF na disk"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    lista->addSeparator();
+    Action_Cut = pridejAkci(lista, "Action_Cut", QStringLiteral("Vyjmout"),
+                            QStringLiteral("Vyjme označenou část textu\r\ndo schránky"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Action_Copy = pridejAkci(lista, "Action_Copy", QStringLiteral("Kopírovat"),
+                             QStringLiteral("Zkopíruje označenou část textu\r\ndo schránky"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
+    Action_Paste = pridejAkci(lista, "Action_Paste", QStringLiteral("Vložit"), QStringLiteral("Vloží text ze schránky\r\n"),
+                              QKeySequence(Qt::CTRL | Qt::Key_V));
+    Action_Undo = pridejAkci(lista, "Action_Undo", QStringLiteral("Zpět"),
+                             QStringLiteral("Odvolá poslední provedenou\r\nzměnu"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+}
+
+void Tv_rtftext_dlg::vytvorAkceFormatu(QToolBar* lista)
+{
+    Action_Font = pridejAkci(lista, "Action_Font", QStringLiteral("Písmo"), QStringLiteral("Nastaví formát písma"), {});
+    Action_FontBold = pridejAkci(lista, "Action_FontBold", QStringLiteral("B"), QStringLiteral("Tučné písmo"), {});
+    Action_FontItalic =
+        pridejAkci(lista, "Action_FontItalic", QStringLiteral("I"), QStringLiteral("Kurzíva (skloněné písmo)"), {});
+    Action_FontUnderlined =
+        pridejAkci(lista, "Action_FontUnderlined", QStringLiteral("U"), QStringLiteral("Podtržené písmo"), {});
+    lista->addSeparator();
+    Action_ParagraphAlignLeft = pridejAkci(lista, "Action_ParagraphAlignLeft", QStringLiteral("Vlevo"),
+                                           QStringLiteral("Zarovná odstavec doleva"), {});
+    Action_ParagraphAlignCenter = pridejAkci(lista, "Action_ParagraphAlignCenter", QStringLiteral("Na střed"),
+                                             QStringLiteral("Zarovná odstavec na střed"), {});
+    Action_ParagraphAlignRight = pridejAkci(lista, "Action_ParagraphAlignRight", QStringLiteral("Vpravo"),
+                                            QStringLiteral("Zarovná odstavec doprava"), {});
+    Action_Bullets =
+        pridejAkci(lista, "Action_Bullets", QStringLiteral("\u2022"), QStringLiteral("Přidá k odstavci odrážky"), {});
+    Action_ParagraphAlignLeft->setData(0);
+    Action_ParagraphAlignCenter->setData(2);
+    Action_ParagraphAlignRight->setData(1);
+    for (QAction* a : {Action_FontBold, Action_FontItalic, Action_FontUnderlined, Action_ParagraphAlignLeft,
+                       Action_ParagraphAlignCenter, Action_ParagraphAlignRight, Action_Bullets})
+        a->setCheckable(true);
+    QFont f = Action_FontBold->font();
+    f.setBold(true);
+    Action_FontBold->setFont(f);
+    f = Action_FontItalic->font();
+    f.setItalic(true);
+    Action_FontItalic->setFont(f);
+    f = Action_FontUnderlined->font();
+    f.setUnderline(true);
+    Action_FontUnderlined->setFont(f);
+}
+
+void Tv_rtftext_dlg::propojAkce()
+{
     connect(Action_FileNew, &QAction::triggered, this, [this] { FileNew(); });
     connect(Action_FileOpen, &QAction::triggered, this, [this] { FileOpen(); });
     connect(Action_FileSave, &QAction::triggered, this, [this] { FileSave(); });
@@ -236,8 +268,6 @@ Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sR
     connect(Editor, &QTextEdit::copyAvailable, this, [this] { AktualizujUpravy(); });
     connect(Editor, &QTextEdit::undoAvailable, this, [this] { AktualizujUpravy(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AktualizujUpravy(); });
-    PageControl1->setCurrentWidget(tabText);
-    AktualizujUpravy();
 }
 
 Tv_rtftext_dlg::~Tv_rtftext_dlg() = default;

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeySequence;
 class QLabel;
 class QPushButton;
 class QTextCharFormat;
@@ -90,6 +91,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One function per tab and tool bar, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vyberBarvuPozadi();
+    void vytvorZalozkuText();
+    // A command of the dialog on a tool bar; its key works while the focus is in the dialog.
+    QAction* pridejAkci(QToolBar* lista, const char* jmeno, const QString& text, const QString& hint,
+                        const QKeySequence& klavesa);
+    void vytvorAkceUprav();
+    void vytvorAkceFormatu(QToolBar* lista);
+    void propojAkce();
+
     void zmenFormat(const std::function<void(QTextCharFormat&)>& zmena);
     void nastavOdsazeni(double prvni, double leve, double prave);
 

@@ -32,17 +32,29 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     zl->addWidget(Prozrazeni);
     zl->addStretch();
 
-    // ---- Zadání ----
+    vytvorZalozkuZadani();
+    vytvorZalozkuBody();
+
+    NastavBunku(StringGridUdaje, 0, 0, QString());
+    NastavBunku(StringGridUdaje, 0, 1, QString());
+    for (TTabulkaRadku* m : {StringGridUdaje, StringGridZadani}) {
+        m->OnInsert = [this] { Action_InsRowExecute(); };
+        m->OnDelete = [this] { Action_DelRowExecute(); };
+        m->OnExit = [this] { ZkontrolujUdaje(); };
+    }
+    connect(Action_InsRow, &QAction::triggered, this, &Tv_slovul_dlg::Action_InsRowExecute);
+    connect(Action_DelRow, &QAction::triggered, this, &Tv_slovul_dlg::Action_DelRowExecute);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &Tv_slovul_dlg::PageControl1Change);
+}
+
+void Tv_slovul_dlg::vytvorZalozkuZadani()
+{
     TabSheetZadani = PridejZalozku(Texty::sZalozkaZadani, QStringLiteral("TabSheetZadani"));
     auto* al = static_cast<QVBoxLayout*>(TabSheetZadani->layout());
     al->addWidget(new QLabel(Texty::sCiselneUdaje, TabSheetZadani));
     auto* nastroje = new QToolBar(TabSheetZadani);
-    Action_InsRow = nastroje->addAction(Texty::sNovaHodnota);
-    Action_InsRow->setObjectName(QStringLiteral("Action_InsRow"));
-    Action_InsRow->setToolTip(Texty::sNovaHodnotaTip);
-    Action_DelRow = nastroje->addAction(Texty::sOdstranitHodnotu);
-    Action_DelRow->setObjectName(QStringLiteral("Action_DelRow"));
-    Action_DelRow->setToolTip(Texty::sOdstranitHodnotuTip);
+    Action_InsRow = v_dlg::AkceNastroju(nastroje, Texty::sNovaHodnota, "Action_InsRow", Texty::sNovaHodnotaTip);
+    Action_DelRow = v_dlg::AkceNastroju(nastroje, Texty::sOdstranitHodnotu, "Action_DelRow", Texty::sOdstranitHodnotuTip);
     al->addWidget(nastroje);
     StringGridUdaje = new TTabulkaRadku(1, 2, TabSheetZadani);
     StringGridUdaje->setObjectName(QStringLiteral("StringGridUdaje"));
@@ -52,16 +64,17 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     al->addWidget(StringGridUdaje, 1);
     auto* vzhled = new QGroupBox(Texty::sSkupinaVzhled, TabSheetZadani);
     auto* vl = new QHBoxLayout(vzhled);
-    auto* btnPismo = new QPushButton(Texty::sPismo, vzhled);
-    btnPismo->setObjectName(QStringLiteral("FontBtn"));
-    ckbPismoStranky = new QCheckBox(Texty::sPouzitPismoStranky, vzhled);
-    ckbPismoStranky->setObjectName(QStringLiteral("ckbPismoStranky"));
+    auto* btnPismo = v_dlg::Prvek<QPushButton>(vzhled, "FontBtn", Texty::sPismo);
+    ckbPismoStranky = v_dlg::Prvek<QCheckBox>(vzhled, "ckbPismoStranky", Texty::sPouzitPismoStranky);
     vl->addWidget(btnPismo);
     vl->addWidget(ckbPismoStranky);
     vl->addStretch();
     al->addWidget(vzhled);
+    connect(btnPismo, &QPushButton::clicked, this, &Tv_slovul_dlg::FontBtnClick);
+}
 
-    // ---- Body ----
+void Tv_slovul_dlg::vytvorZalozkuBody()
+{
     TabSheetBody = PridejZalozku(Texty::sZalozkaBody, QStringLiteral("TabSheetBody"));
     auto* bl = static_cast<QVBoxLayout*>(TabSheetBody->layout());
     auto* horni = new QHBoxLayout;
@@ -87,8 +100,7 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     bl->addWidget(body);
     auto* postupy = new QGroupBox(Texty::sSpravnePostupy, TabSheetBody);
     auto* pl = new QVBoxLayout(postupy);
-    MemoSpravnePostupy = new QPlainTextEdit(postupy);
-    MemoSpravnePostupy->setObjectName(QStringLiteral("MemoSpravnePostupy"));
+    MemoSpravnePostupy = v_dlg::Prvek<QPlainTextEdit>(postupy, "MemoSpravnePostupy");
     // Three procedures show at once, more scroll; the overview above takes the rest of the tab.
     MemoSpravnePostupy->setFixedHeight(3 * MemoSpravnePostupy->fontMetrics().lineSpacing() + 10);
     pl->addWidget(MemoSpravnePostupy);
@@ -96,18 +108,6 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     poznamka->setWordWrap(true);
     pl->addWidget(poznamka);
     bl->addWidget(postupy);
-
-    NastavBunku(StringGridUdaje, 0, 0, QString());
-    NastavBunku(StringGridUdaje, 0, 1, QString());
-    for (TTabulkaRadku* m : {StringGridUdaje, StringGridZadani}) {
-        m->OnInsert = [this] { Action_InsRowExecute(); };
-        m->OnDelete = [this] { Action_DelRowExecute(); };
-        m->OnExit = [this] { ZkontrolujUdaje(); };
-    }
-    connect(Action_InsRow, &QAction::triggered, this, &Tv_slovul_dlg::Action_InsRowExecute);
-    connect(Action_DelRow, &QAction::triggered, this, &Tv_slovul_dlg::Action_DelRowExecute);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &Tv_slovul_dlg::PageControl1Change);
-    connect(btnPismo, &QPushButton::clicked, this, &Tv_slovul_dlg::FontBtnClick);
 }
 
 QString Tv_slovul_dlg::Bunka(int radek, int sloupec) const

@@ -39,6 +39,9 @@ public:
     void FontBtnClick();
 
 private:
+    void vytvorZalozkuZadani();
+    void vytvorZalozkuBody();
+
     QString Bunka(int radek, int sloupec) const;
     void NastavBunku(QTableWidget* mrizka, int radek, int sloupec, const QString& text);
     bool JedenPrazdnyRadek() const;

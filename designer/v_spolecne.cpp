@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <cstring>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,6 +122,40 @@ QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* lay
     skupina->addButton(b, id);
     layout->addWidget(b);
     return b;
+}
+
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno,
+                             const QIcon& obrazek, const QString& tip)
+{
+    QToolButton* b = TlacitkoSkupiny(rodic, skupina, layout, id, jmeno);
+    b->setIcon(obrazek);
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(tip);
+    return b;
+}
+
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno,
+                             const QString& text)
+{
+    QToolButton* b = TlacitkoSkupiny(rodic, skupina, layout, id, jmeno);
+    b->setText(text);
+    return b;
+}
+
+QAction* AkceNastroju(QToolBar* lista, const QString& text, const char* jmeno, const QString& tip)
+{
+    QAction* a = lista->addAction(text);
+    a->setObjectName(QLatin1String(jmeno));
+    a->setToolTip(tip);
+    return a;
+}
+
+QLabel* Poznamka(QWidget* rodic, const QString& text)
+{
+    QString t = text;
+    auto* l = new QLabel(t.replace(QLatin1String("\r\n"), QLatin1String("\n")), rodic);
+    l->setWordWrap(true);
+    return l;
 }
 
 void NactiMemo(QPlainTextEdit* memo, const QStringList& seznam)

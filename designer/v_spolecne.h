@@ -19,7 +19,10 @@
 #include <memory>
 #include <type_traits>
 
+class QAction;
 class QCheckBox;
+class QLabel;
+class QToolBar;
 class TAkceList;
 class TbaseStranka;
 class TdesignStranka;
@@ -85,6 +88,17 @@ QSpinBox* Spin(QWidget* rodic, const char* jmeno, int min, int max, int hodnota)
 // One checkable button of a group of choices, under the id the group reports, put into the
 // layout; the caller gives it its text or picture.
 QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno);
+// The same button showing a 16 x 16 picture, its hint telling what it sets (none: the picture
+// says it).
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno,
+                             const QIcon& obrazek, const QString& tip);
+// The same button showing a short text.
+QToolButton* TlacitkoSkupiny(QWidget* rodic, QButtonGroup* skupina, QLayout* layout, int id, const QString& jmeno,
+                             const QString& text);
+// A command of a tool bar with its object name and tool tip.
+QAction* AkceNastroju(QToolBar* lista, const QString& text, const char* jmeno, const QString& tip);
+// A note under a field, wrapped to the dialog's width ("\r\n" breaks its lines).
+QLabel* Poznamka(QWidget* rodic, const QString& text);
 
 } // namespace v_dlg
 

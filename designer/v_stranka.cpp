@@ -82,6 +82,29 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
     : Tv_dialog_komponenty(Texty::sStrankaTitulek, 127, parent), m_jadro(jadro)
 {
     setObjectName(QStringLiteral("v_stranka_dlg"));
+    vytvorZalozkuZakladni();
+    vytvorZalozkuVzhled();
+    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
+    vytvorZalozkuKomentare();
+
+    VylucujiSe(this, {rdbUmisteniNastavene, rdbUmisteniAutomaticke});
+    VylucujiSe(this, {rdbVelikostNastavena, rdbVelikostCelaObrazovka});
+    VylucujiSe(this, {rdbPozadiJednobarevne, rdbPozadiPrechod, rdbPozadiObrazek});
+    VylucujiSe(this, {rdbUmisteniObrazku[0], rdbUmisteniObrazku[1], rdbUmisteniObrazku[2]});
+    propojOvladani();
+
+    // A new dialog: set placement, a single colour, the rectangle.
+    nastavUmisteni(fpCustom);
+    nastavVelikost(fsCustom);
+    nastavPozadi(fbSingleColor);
+    nastavTvar(fshpRectangle);
+    GroupBoxZPredlohyPouzit->setVisible(m_jadro.UrovenOvladani > uoZacatecnik);
+    PageControl1->setCurrentWidget(tabVzhled);
+    obnov();
+}
+
+void Tv_stranka_dlg::vytvorZalozkuZakladni()
+{
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());
     auto* vlevo = new QVBoxLayout;
@@ -89,10 +112,23 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
     radek->addLayout(vlevo, 1);
     zl->addLayout(radek);
     PridejZakladniPole(vlevo, true, false);
-    QWidget* z = tabZakladni;
+    vytvorSkupinuPredlohy();
+    vytvorSkupinuUmisteni();
+    ckbPevneUmisteni = NovyCheckBox(tabZakladni, QStringLiteral("ckbPevneUmisteni"), Texty::sPevneUmisteni);
+    vytvorSkupinuVelikosti();
 
-    GroupBoxZPredlohyPouzit = new QGroupBox(Texty::sZPredlohyPouzit, z);
-    GroupBoxZPredlohyPouzit->setObjectName(QStringLiteral("GroupBoxZPredlohyPouzit"));
+    auto* skupiny = new QHBoxLayout;
+    skupiny->addWidget(GroupBoxUmisteni);
+    skupiny->addWidget(RadioGroupVelikost);
+    vlevo->addLayout(skupiny);
+    vlevo->addWidget(ckbPevneUmisteni);
+    vlevo->addStretch();
+    radek->addWidget(GroupBoxZPredlohyPouzit, 0, Qt::AlignTop);
+}
+
+void Tv_stranka_dlg::vytvorSkupinuPredlohy()
+{
+    GroupBoxZPredlohyPouzit = v_dlg::Prvek<QGroupBox>(tabZakladni, "GroupBoxZPredlohyPouzit", Texty::sZPredlohyPouzit);
     ckbPouzitVelikost = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitVelikost"),
                                      QStringLiteral("velikost a umístění"));
     ckbPouzitTvar = NovyCheckBox(GroupBoxZPredlohyPouzit, QStringLiteral("ckbPouzitTvar"), QStringLiteral("tvar"));
@@ -105,13 +141,14 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
         pl->addWidget(c);
         connect(c, &QCheckBox::clicked, this, [this] { predlohaClick(); });
     }
+}
 
-    GroupBoxUmisteni = new QGroupBox(Texty::sUmisteniStranky, z);
-    GroupBoxUmisteni->setObjectName(QStringLiteral("GroupBoxUmisteni"));
-    rdbUmisteniNastavene = new QRadioButton(QStringLiteral("nastavené"), GroupBoxUmisteni);
-    rdbUmisteniNastavene->setObjectName(QStringLiteral("rdbUmisteniNastavene"));
-    rdbUmisteniAutomaticke = new QRadioButton(QStringLiteral("automatické"), GroupBoxUmisteni);
-    rdbUmisteniAutomaticke->setObjectName(QStringLiteral("rdbUmisteniAutomaticke"));
+void Tv_stranka_dlg::vytvorSkupinuUmisteni()
+{
+    GroupBoxUmisteni = v_dlg::Prvek<QGroupBox>(tabZakladni, "GroupBoxUmisteni", Texty::sUmisteniStranky);
+    rdbUmisteniNastavene = v_dlg::Prvek<QRadioButton>(GroupBoxUmisteni, "rdbUmisteniNastavene", QStringLiteral("nastavené"));
+    rdbUmisteniAutomaticke =
+        v_dlg::Prvek<QRadioButton>(GroupBoxUmisteni, "rdbUmisteniAutomaticke", QStringLiteral("automatické"));
     auto* obrazovka = new QFrame(GroupBoxUmisteni);
     obrazovka->setFrameShape(QFrame::Panel);
     obrazovka->setFrameShadow(QFrame::Sunken);
@@ -136,56 +173,55 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
     ul->addWidget(rdbUmisteniNastavene, 0, 0);
     ul->addWidget(rdbUmisteniAutomaticke, 1, 0);
     ul->addWidget(obrazovka, 0, 1, 2, 1);
+}
 
-    ckbPevneUmisteni = NovyCheckBox(z, QStringLiteral("ckbPevneUmisteni"), Texty::sPevneUmisteni);
-    RadioGroupVelikost = new QGroupBox(Texty::sVelikostStranky, z);
-    RadioGroupVelikost->setObjectName(QStringLiteral("RadioGroupVelikost"));
-    rdbVelikostNastavena = new QRadioButton(QStringLiteral("nastavená"), RadioGroupVelikost);
-    rdbVelikostNastavena->setObjectName(QStringLiteral("rdbVelikostNastavena"));
-    rdbVelikostCelaObrazovka = new QRadioButton(QStringLiteral("přes celou obrazovku"), RadioGroupVelikost);
-    rdbVelikostCelaObrazovka->setObjectName(QStringLiteral("rdbVelikostCelaObrazovka"));
+void Tv_stranka_dlg::vytvorSkupinuVelikosti()
+{
+    RadioGroupVelikost = v_dlg::Prvek<QGroupBox>(tabZakladni, "RadioGroupVelikost", Texty::sVelikostStranky);
+    rdbVelikostNastavena = v_dlg::Prvek<QRadioButton>(RadioGroupVelikost, "rdbVelikostNastavena", QStringLiteral("nastavená"));
+    rdbVelikostCelaObrazovka = v_dlg::Prvek<QRadioButton>(RadioGroupVelikost, "rdbVelikostCelaObrazovka",
+                                                          QStringLiteral("přes celou obrazovku"));
     auto* vl = new QVBoxLayout(RadioGroupVelikost);
     vl->addWidget(rdbVelikostNastavena);
     vl->addWidget(rdbVelikostCelaObrazovka);
+}
 
-    auto* skupiny = new QHBoxLayout;
-    skupiny->addWidget(GroupBoxUmisteni);
-    skupiny->addWidget(RadioGroupVelikost);
-    vlevo->addLayout(skupiny);
-    vlevo->addWidget(ckbPevneUmisteni);
-    vlevo->addStretch();
-    radek->addWidget(GroupBoxZPredlohyPouzit, 0, Qt::AlignTop);
-
-    // ---- Vzhled ----
+void Tv_stranka_dlg::vytvorZalozkuVzhled()
+{
     tabVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("tabVzhled"));
     ckbTitulkovyPruh = NovyCheckBox(tabVzhled, QStringLiteral("ckbTitulkovyPruh"), Texty::sTitulkovyPruh);
-    edtNadpis = new TqxEdit(tabVzhled);
-    edtNadpis->setObjectName(QStringLiteral("edtNadpis"));
-    FontBtn = new QPushButton(QStringLiteral("Písmo"), tabVzhled);
-    FontBtn->setObjectName(QStringLiteral("FontBtn"));
+    edtNadpis = v_dlg::Prvek<TqxEdit>(tabVzhled, "edtNadpis");
+    FontBtn = v_dlg::Prvek<QPushButton>(tabVzhled, "FontBtn", QStringLiteral("Písmo"));
+    vytvorSkupinuPozadi();
+    vytvorSkupinuTvaru();
 
-    GroupBoxPozadi = new QGroupBox(Texty::sPozadiStranky, tabVzhled);
-    GroupBoxPozadi->setObjectName(QStringLiteral("GroupBoxPozadi"));
-    rdbPozadiJednobarevne = new QRadioButton(QStringLiteral("jednobarevné"), GroupBoxPozadi);
-    rdbPozadiJednobarevne->setObjectName(QStringLiteral("rdbPozadiJednobarevne"));
-    rdbPozadiPrechod = new QRadioButton(QStringLiteral("barevný přechod"), GroupBoxPozadi);
-    rdbPozadiPrechod->setObjectName(QStringLiteral("rdbPozadiPrechod"));
-    rdbPozadiObrazek = new QRadioButton(QStringLiteral("obrázek"), GroupBoxPozadi);
-    rdbPozadiObrazek->setObjectName(QStringLiteral("rdbPozadiObrazek"));
-    btnVyberBarvyPozadi = new QPushButton(QStringLiteral("Barva"), GroupBoxPozadi);
-    btnVyberBarvyPozadi->setObjectName(QStringLiteral("btnVyberBarvyPozadi"));
+    auto* vz = new QGridLayout;
+    static_cast<QVBoxLayout*>(tabVzhled->layout())->addLayout(vz);
+    vz->addWidget(ckbTitulkovyPruh, 0, 0, 1, 2);
+    vz->addWidget(edtNadpis, 1, 0);
+    vz->addWidget(FontBtn, 1, 1);
+    vz->addWidget(GroupBoxPozadi, 2, 0, 1, 2);
+    vz->addWidget(GroupBoxTvarFormulare, 3, 0, 1, 2);
+    vz->setRowStretch(4, 1);
+}
+
+void Tv_stranka_dlg::vytvorSkupinuPozadi()
+{
+    GroupBoxPozadi = v_dlg::Prvek<QGroupBox>(tabVzhled, "GroupBoxPozadi", Texty::sPozadiStranky);
+    rdbPozadiJednobarevne = v_dlg::Prvek<QRadioButton>(GroupBoxPozadi, "rdbPozadiJednobarevne", QStringLiteral("jednobarevné"));
+    rdbPozadiPrechod = v_dlg::Prvek<QRadioButton>(GroupBoxPozadi, "rdbPozadiPrechod", QStringLiteral("barevný přechod"));
+    rdbPozadiObrazek = v_dlg::Prvek<QRadioButton>(GroupBoxPozadi, "rdbPozadiObrazek", QStringLiteral("obrázek"));
+    btnVyberBarvyPozadi = v_dlg::Prvek<QPushButton>(GroupBoxPozadi, "btnVyberBarvyPozadi", QStringLiteral("Barva"));
     btnVyberBarvyPozadi->setIcon(PaletteGlyph());
     PozadiColorSample = MakeColorSample(GroupBoxPozadi, QStringLiteral("PozadiColorSample"), QString(), QSize(45, 24),
                                         [this] {
                                             if (btnVyberBarvyPozadi->isEnabled())
                                                 BarvaClick();
                                         });
-    btnVyberPrechoduPozadi = new QPushButton(QStringLiteral("Bar. přechod"), GroupBoxPozadi);
-    btnVyberPrechoduPozadi->setObjectName(QStringLiteral("btnVyberPrechoduPozadi"));
-    btnVyberObrazkuPozadi = new QPushButton(QStringLiteral("Obrázek"), GroupBoxPozadi);
-    btnVyberObrazkuPozadi->setObjectName(QStringLiteral("btnVyberObrazkuPozadi"));
-    RadioGroupUmisteniObrazku = new QGroupBox(Texty::sUmisteniObrazku, GroupBoxPozadi);
-    RadioGroupUmisteniObrazku->setObjectName(QStringLiteral("RadioGroupUmisteniObrazku"));
+    btnVyberPrechoduPozadi = v_dlg::Prvek<QPushButton>(GroupBoxPozadi, "btnVyberPrechoduPozadi", QStringLiteral("Bar. přechod"));
+    btnVyberObrazkuPozadi = v_dlg::Prvek<QPushButton>(GroupBoxPozadi, "btnVyberObrazkuPozadi", QStringLiteral("Obrázek"));
+    RadioGroupUmisteniObrazku =
+        v_dlg::Prvek<QGroupBox>(GroupBoxPozadi, "RadioGroupUmisteniObrazku", Texty::sUmisteniObrazku);
     auto* uo = new QVBoxLayout(RadioGroupUmisteniObrazku);
     const std::array<QString, 3> umisteni = {QStringLiteral("ve středu"), QStringLiteral("dlaždice"),
                                              QStringLiteral("roztáhnout")};
@@ -204,9 +240,11 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
     bl->addWidget(rdbPozadiObrazek, 2, 0);
     bl->addWidget(btnVyberObrazkuPozadi, 2, 1);
     bl->addWidget(RadioGroupUmisteniObrazku, 0, 3, 3, 1);
+}
 
-    GroupBoxTvarFormulare = new QGroupBox(Texty::sTvarStranky, tabVzhled);
-    GroupBoxTvarFormulare->setObjectName(QStringLiteral("GroupBoxTvarFormulare"));
+void Tv_stranka_dlg::vytvorSkupinuTvaru()
+{
+    GroupBoxTvarFormulare = v_dlg::Prvek<QGroupBox>(tabVzhled, "GroupBoxTvarFormulare", Texty::sTvarStranky);
     GroupBoxTvarFormulare->setToolTip(Texty::sHintObdelnik);
     m_tvary = new QButtonGroup(this);
     static const char* const jmenaTvaru[4] = {"btnTvarObdelnik", "btnTvarZaobleny", "btnTvarZkoseny", "btnTvarElipsa"};
@@ -224,36 +262,25 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
         tl->addWidget(b);
         btnTvar[i] = b;
     }
-    lblNastaveni = new QLabel(Texty::sZaobleniRohu, GroupBoxTvarFormulare);
-    lblNastaveni->setObjectName(QStringLiteral("lblNastaveni"));
-    edtNastaveni = new QSpinBox(GroupBoxTvarFormulare);
-    edtNastaveni->setObjectName(QStringLiteral("edtNastaveni"));
+    lblNastaveni = v_dlg::Prvek<QLabel>(GroupBoxTvarFormulare, "lblNastaveni", Texty::sZaobleniRohu);
+    edtNastaveni = v_dlg::Prvek<QSpinBox>(GroupBoxTvarFormulare, "edtNastaveni");
     edtNastaveni->setRange(1, 255);
     tl->addWidget(lblNastaveni);
     tl->addWidget(edtNastaveni);
     tl->addStretch();
+}
 
-    auto* vz = new QGridLayout;
-    static_cast<QVBoxLayout*>(tabVzhled->layout())->addLayout(vz);
-    vz->addWidget(ckbTitulkovyPruh, 0, 0, 1, 2);
-    vz->addWidget(edtNadpis, 1, 0);
-    vz->addWidget(FontBtn, 1, 1);
-    vz->addWidget(GroupBoxPozadi, 2, 0, 1, 2);
-    vz->addWidget(GroupBoxTvarFormulare, 3, 0, 1, 2);
-    vz->setRowStretch(4, 1);
-
-    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
+void Tv_stranka_dlg::vytvorZalozkuKomentare()
+{
     tabKomentare = PridejZalozku(Texty::sZalozkaKomentare, QStringLiteral("tabKomentare"));
-    MemoKomentare = new QPlainTextEdit(tabKomentare);
-    MemoKomentare->setObjectName(QStringLiteral("MemoKomentare"));
+    MemoKomentare = v_dlg::Prvek<QPlainTextEdit>(tabKomentare, "MemoKomentare");
     auto* kl = static_cast<QVBoxLayout*>(tabKomentare->layout());
     kl->addWidget(new QLabel(Texty::sKomentareKeStrance, tabKomentare));
     kl->addWidget(MemoKomentare, 1);
+}
 
-    VylucujiSe(this, {rdbUmisteniNastavene, rdbUmisteniAutomaticke});
-    VylucujiSe(this, {rdbVelikostNastavena, rdbVelikostCelaObrazovka});
-    VylucujiSe(this, {rdbPozadiJednobarevne, rdbPozadiPrechod, rdbPozadiObrazek});
-    VylucujiSe(this, {rdbUmisteniObrazku[0], rdbUmisteniObrazku[1], rdbUmisteniObrazku[2]});
+void Tv_stranka_dlg::propojOvladani()
+{
     auto zmena = [this] { obnov(); };
     connect(rdbUmisteniNastavene, &QRadioButton::toggled, this, zmena);
     connect(rdbVelikostNastavena, &QRadioButton::toggled, this, zmena);
@@ -271,15 +298,6 @@ Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
     connect(btnVyberBarvyPozadi, &QPushButton::clicked, this, [this] { BarvaClick(); });
     connect(btnVyberPrechoduPozadi, &QPushButton::clicked, this, [this] { PrechodClick(); });
     connect(btnVyberObrazkuPozadi, &QPushButton::clicked, this, [this] { ObrazekClick(); });
-
-    // A new dialog: set placement, a single colour, the rectangle.
-    nastavUmisteni(fpCustom);
-    nastavVelikost(fsCustom);
-    nastavPozadi(fbSingleColor);
-    nastavTvar(fshpRectangle);
-    GroupBoxZPredlohyPouzit->setVisible(m_jadro.UrovenOvladani > uoZacatecnik);
-    PageControl1->setCurrentWidget(tabVzhled);
-    obnov();
 }
 
 Tv_stranka_dlg::~Tv_stranka_dlg() = default;

@@ -86,6 +86,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One function per tab and group, in the order the author meets them.
+    void vytvorZalozkuZakladni();
+    void vytvorSkupinuPredlohy();
+    void vytvorSkupinuUmisteni();
+    void vytvorSkupinuVelikosti();
+    void vytvorZalozkuVzhled();
+    void vytvorSkupinuPozadi();
+    void vytvorSkupinuTvaru();
+    void vytvorZalozkuKomentare();
+    void propojOvladani();
+
     void nastavTvar(TFormShape tvar);
     TFormShape tvar() const;
     void nastavPozadi(TFormBackground pozadi);

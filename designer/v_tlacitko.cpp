@@ -76,18 +76,37 @@ Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     zl->addStretch();
 
     tabVzhled = PridejZalozku(Texty::sZalozkaVzhled, QStringLiteral("tabVzhled"));
+    QGroupBox* text = vytvorSkupinuTextu();
+    QGroupBox* tvar = vytvorSkupinuTvaru();
+    QGroupBox* obrazek = vytvorSkupinuObrazku();
+    auto* vl = static_cast<QVBoxLayout*>(tabVzhled->layout());
+    vl->addWidget(text);
+    vl->addWidget(tvar);
+    vl->addWidget(obrazek);
+    vl->addStretch();
+
+    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
+
+    connect(m_tvary, &QButtonGroup::idClicked, this, [this](int id) { NastavTvar(id); });
+    connect(FontBtn, &QPushButton::clicked, this, [this] { FontBtnClick(); });
+    connect(EfektBtn, &QPushButton::clicked, this, [this] { EfektBtnClick(); });
+    connect(btnBarvaTlacitka, &QPushButton::clicked, this, [this] { BarvaClick(); });
+    connect(ObrazekBtn, &QPushButton::clicked, this, [this] { ObrazekBtnClick(); });
+    btnShape[0]->setChecked(true);
+    btnLayout[0]->setChecked(true);
+    NastavTvar(btsRectangle);
+}
+
+QGroupBox* Tv_tlacitko_dlg::vytvorSkupinuTextu()
+{
     auto* text = new QGroupBox(Texty::sTextNaTlacitku, tabVzhled);
-    edtText = new QLineEdit(text);
-    edtText->setObjectName(QStringLiteral("edtText"));
-    FontBtn = new QPushButton(QStringLiteral("Písmo"), text);
-    FontBtn->setObjectName(QStringLiteral("FontBtn"));
+    edtText = v_dlg::Prvek<QLineEdit>(text, "edtText");
+    FontBtn = v_dlg::Prvek<QPushButton>(text, "FontBtn", QStringLiteral("Písmo"));
     FontBtn->setToolTip(Texty::sPismoTlacitkaHint);
-    EfektBtn = new QPushButton(QStringLiteral("Efekty"), text);
-    EfektBtn->setObjectName(QStringLiteral("EfektBtn"));
+    EfektBtn = v_dlg::Prvek<QPushButton>(text, "EfektBtn", QStringLiteral("Efekty"));
     EfektBtn->setToolTip(Napoveda(Texty::sEfektyTlacitkaHint));
     CheckBoxPismoStranky = NovyCheckBox(text, QStringLiteral("CheckBoxPismoStranky"), Texty::sPouzitPismoStranky);
-    btnBarvaTlacitka = new QPushButton(Texty::sBarvaTlacitka, text);
-    btnBarvaTlacitka->setObjectName(QStringLiteral("btnBarvaTlacitka"));
+    btnBarvaTlacitka = v_dlg::Prvek<QPushButton>(text, "btnBarvaTlacitka", Texty::sBarvaTlacitka);
     btnBarvaTlacitka->setIcon(PaletteGlyph());
     BarvaTlacitkaSample = MakeColorSample(text, QStringLiteral("BarvaTlacitkaSample"), QString(), QSize(45, 24),
                                           [this] { BarvaClick(); });
@@ -98,7 +117,11 @@ Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     tl->addWidget(CheckBoxPismoStranky, 1, 2);
     tl->addWidget(btnBarvaTlacitka, 2, 0);
     tl->addWidget(BarvaTlacitkaSample, 2, 1);
+    return text;
+}
 
+QGroupBox* Tv_tlacitko_dlg::vytvorSkupinuTvaru()
+{
     auto* tvar = new QGroupBox(Texty::sTvarTlacitka, tabVzhled);
     m_tvary = new QButtonGroup(this);
     auto* tvarTlacitka = new QHBoxLayout;
@@ -114,10 +137,8 @@ Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
         btnShape[static_cast<size_t>(i)] = b;
     }
     tvarTlacitka->addStretch();
-    lblNastaveni = new QLabel(Texty::sNastaveni, tvar);
-    lblNastaveni->setObjectName(QStringLiteral("lblNastaveni"));
-    edtNastaveni = new QSpinBox(tvar);
-    edtNastaveni->setObjectName(QStringLiteral("edtNastaveni"));
+    lblNastaveni = v_dlg::Prvek<QLabel>(tvar, "lblNastaveni", Texty::sNastaveni);
+    edtNastaveni = v_dlg::Prvek<QSpinBox>(tvar, "edtNastaveni");
     edtNastaveni->setRange(1, 255);
     CheckBoxAntialiasing = NovyCheckBox(tvar, QStringLiteral("CheckBoxAntialiasing"), Texty::sVyhlazovani,
                                         Napoveda(Texty::sVyhlazovaniHint));
@@ -129,13 +150,15 @@ Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     auto* tvl = new QVBoxLayout(tvar);
     tvl->addLayout(tvarTlacitka);
     tvl->addLayout(nastaveni);
+    return tvar;
+}
 
+QGroupBox* Tv_tlacitko_dlg::vytvorSkupinuObrazku()
+{
     auto* obrazek = new QGroupBox(Texty::sZalozkaObrazek, tabVzhled);
-    ObrazekBtn = new QPushButton(Texty::sZalozkaObrazek, obrazek);
-    ObrazekBtn->setObjectName(QStringLiteral("ObrazekBtn"));
+    ObrazekBtn = v_dlg::Prvek<QPushButton>(obrazek, "ObrazekBtn", Texty::sZalozkaObrazek);
     ObrazekBtn->setToolTip(Texty::sObrazekNaTlacitkoHint);
-    edtNumGlyphs = new QSpinBox(obrazek);
-    edtNumGlyphs->setObjectName(QStringLiteral("edtNumGlyphs"));
+    edtNumGlyphs = v_dlg::Prvek<QSpinBox>(obrazek, "edtNumGlyphs");
     edtNumGlyphs->setRange(1, 3);
     edtNumGlyphs->setToolTip(Napoveda(Texty::sPocetObrazkuHint));
     m_rozmisteni = new QButtonGroup(this);
@@ -163,23 +186,7 @@ Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::
     }
     rl->addStretch();
     ol->addLayout(rl, 1, 1, 1, 2);
-
-    auto* vl = static_cast<QVBoxLayout*>(tabVzhled->layout());
-    vl->addWidget(text);
-    vl->addWidget(tvar);
-    vl->addWidget(obrazek);
-    vl->addStretch();
-
-    tabAkce = PridejZalozku(Texty::sZalozkaAkce, QStringLiteral("tabAkce"));
-
-    connect(m_tvary, &QButtonGroup::idClicked, this, [this](int id) { NastavTvar(id); });
-    connect(FontBtn, &QPushButton::clicked, this, [this] { FontBtnClick(); });
-    connect(EfektBtn, &QPushButton::clicked, this, [this] { EfektBtnClick(); });
-    connect(btnBarvaTlacitka, &QPushButton::clicked, this, [this] { BarvaClick(); });
-    connect(ObrazekBtn, &QPushButton::clicked, this, [this] { ObrazekBtnClick(); });
-    btnShape[0]->setChecked(true);
-    btnLayout[0]->setChecked(true);
-    NastavTvar(btsRectangle);
+    return obrazek;
 }
 
 Tv_tlacitko_dlg::~Tv_tlacitko_dlg() = default;

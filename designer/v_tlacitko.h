@@ -66,6 +66,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The groups of the tab "Vzhled", one function each.
+    QGroupBox* vytvorSkupinuTextu();
+    QGroupBox* vytvorSkupinuTvaru();
+    QGroupBox* vytvorSkupinuObrazku();
+
     TbaseButton* m_button = nullptr;
     TFont m_font;
     bool m_fontZmenen = false;
