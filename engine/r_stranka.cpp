@@ -474,13 +474,7 @@ std::optional<int> TrtStranka::krokPodminky(TBehAkci& beh, TAkce& akce, int i)
     }
     if (plati)
         return i + 1;
-    const int next = beh.zaKoncem[static_cast<size_t>(i)];
-    if (next < 0) {
-        Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, DescribeCondition(akce.Kod, akce.Parametr),
-                                 Texty::sNenalezenKonecPodminky, true);
-        return std::nullopt;
-    }
-    return next;
+    return zaKoncemBloku(beh, akce, i, DescribeCondition, Texty::sNenalezenKonecPodminky);
 }
 
 std::optional<int> TrtStranka::krokCyklu(TBehAkci& beh, TAkce& akce, int i)
@@ -499,10 +493,17 @@ std::optional<int> TrtStranka::krokCyklu(TBehAkci& beh, TAkce& akce, int i)
     }
     if (dal)
         return i + 1;
+    return zaKoncemBloku(beh, akce, i, DescribeLoop, Texty::sNenalezenKonecCyklu);
+}
+
+// The entry after the end of the condition or loop at i; without an end the list stops with
+// the error, the block described by its begin.
+std::optional<int> TrtStranka::zaKoncemBloku(const TBehAkci& beh, const TAkce& akce, int i, TPopisBloku popis,
+                                             const QString& chyba)
+{
     const int next = beh.zaKoncem[static_cast<size_t>(i)];
     if (next < 0) {
-        Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, DescribeLoop(akce.Kod, akce.Parametr),
-                                 Texty::sNenalezenKonecCyklu, true);
+        Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, popis(akce.Kod, akce.Parametr), chyba, true);
         return std::nullopt;
     }
     return next;

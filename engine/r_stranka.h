@@ -93,6 +93,9 @@ private:
     std::optional<int> krokPodminky(TBehAkci& beh, TAkce& akce, int i);
     std::optional<int> krokCyklu(TBehAkci& beh, TAkce& akce, int i);
     std::optional<int> krokKonceCyklu(TBehAkci& beh, int i);
+    using TPopisBloku = QString (*)(const QString& kod, const QString& parametr);
+    std::optional<int> zaKoncemBloku(const TBehAkci& beh, const TAkce& akce, int i, TPopisBloku popis,
+                                     const QString& chyba);
     void provedAkci(const TAkce& akce, const QString& komponenta, int index, TAkceList& seznam);
     void provedPrirazeni(const QString& parametr);
     void obnovStranky();
