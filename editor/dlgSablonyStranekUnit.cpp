@@ -37,6 +37,14 @@ T* pojmenuj(T* w, const char* jmeno)
     return w;
 }
 
+// The widget keeps its room in the layout while hidden.
+void drzMistoSkryteho(QWidget* w)
+{
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+}
+
 // Upper frame heights: over the whole right side at level 0, above the details otherwise.
 constexpr int VyskaNahleduBezPodrobnosti = 338;
 constexpr int VyskaNahleduSPodrobnostmi = 171;
@@ -50,7 +58,44 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) 
     setProperty("HelpContext", 22);
     m_model = new TModelSablon(this);
 
-    // ---- left: heading, tree, toolbar
+    QVBoxLayout* vlevo = vytvorSeznamSablon();
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addWidget(vytvorNahled());
+    vpravo->addWidget(vytvorPodrobnosti());
+    vpravo->addStretch(1);
+    QHBoxLayout* radekPopis = vytvorPopis();
+    QHBoxLayout* tlacitka = vytvorTlacitka();
+
+    auto* nahore = new QHBoxLayout;
+    nahore->addLayout(vlevo);
+    nahore->addLayout(vpravo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nahore);
+    layout->addLayout(radekPopis);
+    layout->addLayout(tlacitka);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_zavrit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_uprav, &QAction::triggered, this, &TdlgSablonyStranek::UpravSablonu);
+    connect(m_smaz, &QAction::triggered, this, &TdlgSablonyStranek::SmazSablonu);
+    connect(m_strom, &QTreeView::doubleClicked, this, &TdlgSablonyStranek::dvojklik);
+    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TdlgSablonyStranek::zmenaVyberu);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TdlgSablonyStranek::zmenaVyberu);
+
+    if (hlavni) {
+        SouborPruvodce = hlavni->JmenoIniSouboruPruvodce();
+        NastavUrovenOvladani(hlavni->UrovenOvladani);
+    } else {
+        NastavUrovenOvladani(uoStandard);
+    }
+    vymazZobrazeni();
+    aktualizujTlacitka();
+}
+
+// The left side: heading, tree, toolbar.
+QVBoxLayout* TdlgSablonyStranek::vytvorSeznamSablon()
+{
     m_nadpis = pojmenuj(new QLabel(Texty::sSablonyStranek, this), "lblNadpisSeznamu");
     QFont tucne = m_nadpis->font();
     tucne.setBold(true);
@@ -73,8 +118,12 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) 
     vlevo->addWidget(m_nadpis);
     vlevo->addWidget(m_strom, 1);
     vlevo->addWidget(m_lista);
+    return vlevo;
+}
 
-    // ---- right: preview above, details below
+// The right side's upper frame: the preview.
+QFrame* TdlgSablonyStranek::vytvorNahled()
+{
     m_horniRam = pojmenuj(new QFrame(this), "PanelNahled");
     m_horniRam->setFrameShape(QFrame::StyledPanel);
     m_horniRam->setFixedWidth(216);
@@ -88,7 +137,12 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) 
     horni->addWidget(m_nahled, 0, Qt::AlignCenter);
     horni->addWidget(m_neniSablona, 0, Qt::AlignCenter);
     horni->addStretch(1);
+    return m_horniRam;
+}
 
+// The right side's lower frame: the file and the categories.
+QFrame* TdlgSablonyStranek::vytvorPodrobnosti()
+{
     m_dolniRam = pojmenuj(new QFrame(this), "PanelPodrobnosti");
     m_dolniRam->setFrameShape(QFrame::StyledPanel);
     m_dolniRam->setFixedWidth(216);
@@ -116,20 +170,17 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) 
     // The window is laid out once at its final size: what only a selected template fills (the
     // file row, the category texts, the icon) keeps its room while empty or hidden, so the first
     // selection moves neither the details nor OK and Storno.
-    for (QWidget* w : {static_cast<QWidget*>(m_souborPopisek), static_cast<QWidget*>(m_soubor)}) {
-        QSizePolicy sp = w->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(sp);
-    }
+    drzMistoSkryteho(m_souborPopisek);
+    drzMistoSkryteho(m_soubor);
     m_soubor->setMinimumHeight(m_soubor->fontMetrics().height());
     for (QLabel* l : m_katPopis)
         l->setMinimumHeight(l->fontMetrics().height());
-    auto* vpravo = new QVBoxLayout;
-    vpravo->addWidget(m_horniRam);
-    vpravo->addWidget(m_dolniRam);
-    vpravo->addStretch(1);
+    return m_dolniRam;
+}
 
-    // ---- bottom: description and buttons
+// Below: the selected template's icon and description.
+QHBoxLayout* TdlgSablonyStranek::vytvorPopis()
+{
     m_ikona = pojmenuj(new QLabel(this), "Image1");
     m_ikona->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     m_ikona->setAlignment(Qt::AlignTop);
@@ -138,48 +189,25 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) 
     m_popis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for four lines of description, whatever the template says.
     m_popis->setFixedHeight(qMax(48, 4 * m_popis->fontMetrics().lineSpacing()));
+    drzMistoSkryteho(m_ikona);
+    auto* radekPopis = new QHBoxLayout;
+    radekPopis->addWidget(m_ikona);
+    radekPopis->addWidget(m_popis, 1);
+    return radekPopis;
+}
+
+// OK, Storno and Zavřít on the right.
+QHBoxLayout* TdlgSablonyStranek::vytvorTlacitka()
+{
     TNastaveniRadku nastaveniRadku;
     nastaveniRadku.Tvar = TNastaveniRadku::TTvar::Vpravo;
     const TRadekOkStorno radekOkStorno = RadekOkStorno(*this, [this] { Potvrd(); }, nastaveniRadku);
     m_ok = radekOkStorno.OK;
     m_storno = radekOkStorno.Storno;
     m_zavrit = pojmenuj(new QPushButton(Texty::sZavrit, this), "btnZavrit");
-    auto* radekPopis = new QHBoxLayout;
-    {
-        QSizePolicy sp = m_ikona->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        m_ikona->setSizePolicy(sp);
-    }
-    radekPopis->addWidget(m_ikona);
-    radekPopis->addWidget(m_popis, 1);
     QHBoxLayout* tlacitka = radekOkStorno.Radek;
     tlacitka->addWidget(m_zavrit);
-
-    auto* nahore = new QHBoxLayout;
-    nahore->addLayout(vlevo);
-    nahore->addLayout(vpravo);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(nahore);
-    layout->addLayout(radekPopis);
-    layout->addLayout(tlacitka);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(m_zavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_uprav, &QAction::triggered, this, &TdlgSablonyStranek::UpravSablonu);
-    connect(m_smaz, &QAction::triggered, this, &TdlgSablonyStranek::SmazSablonu);
-    connect(m_strom, &QTreeView::doubleClicked, this, &TdlgSablonyStranek::dvojklik);
-    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TdlgSablonyStranek::zmenaVyberu);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &TdlgSablonyStranek::zmenaVyberu);
-
-    if (hlavni) {
-        SouborPruvodce = hlavni->JmenoIniSouboruPruvodce();
-        NastavUrovenOvladani(hlavni->UrovenOvladani);
-    } else {
-        NastavUrovenOvladani(uoStandard);
-    }
-    vymazZobrazeni();
-    aktualizujTlacitka();
+    return tlacitka;
 }
 
 TdlgSablonyStranek::~TdlgSablonyStranek() = default;

@@ -13,11 +13,13 @@ class TfrmMain;
 
 class QAction;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 class QTreeView;
+class QVBoxLayout;
 class TModelSablon;
 
 class TdlgSablonyStranek : public QDialog {
@@ -72,6 +74,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QVBoxLayout* vytvorSeznamSablon();
+    QFrame* vytvorNahled();
+    QFrame* vytvorPodrobnosti();
+    QHBoxLayout* vytvorPopis();
+    QHBoxLayout* vytvorTlacitka();
     int spust();
     void rozmerStromu();
     void pripravRezim(int rezim, int napoveda);

@@ -109,24 +109,19 @@ TProstredi TfrmMain::StavProstredi()
     return e;
 }
 
+namespace {
+
+// The tool windows' stored states, in the order of oknaProstredi.
+std::array<const TProstredi::Okno*, 4> stavyOken(const TProstredi& e)
+{
+    return {&e.SezStranek, &e.InfoPanel, &e.KontrolaTestu, &e.SezPromennych};
+}
+
+} // namespace
+
 void TfrmMain::PouzijProstredi(const TProstredi& e)
 {
-    const std::array<const TProstredi::Okno*, 4> stavy{&e.SezStranek, &e.InfoPanel, &e.KontrolaTestu, &e.SezPromennych};
-    // A tool window not made yet is made with what the environment gives it, when it is shown
-    // below or later.
-    for (size_t i = 0; i < 4; ++i) {
-        if (oknaProstredi[i] == noInfoPanel)
-            continue;
-        TUlozeneOkno& ulozene = m_ulozenaOkna[oknaProstredi[i]];
-        if (stavy[i]->Misto.width() > 0 && stavy[i]->Misto.height() > 0)
-            ulozene.Misto = stavy[i]->Misto;
-        if (e.ChovaniOken == fbhDocking) {
-            ulozene.UndockS = stavy[i]->UndockS;
-            ulozene.UndockV = stavy[i]->UndockV;
-        } else if (e.ChovaniOken == fbhMagnetic) {
-            ulozene.Prilepit = stavy[i]->Prilepit;
-        }
-    }
+    pripravUlozenaOkna(e);
     // 1. The behaviour (a change undocks every tool window).
     NastavChovaniOken(static_cast<std::uint8_t>(e.ChovaniOken));
     // 2. The three tool windows leave any host, out of sight until their places come.
@@ -140,6 +135,53 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
     if (InfoPanelPlovouci)
         if (auto* panel = static_cast<TDockableForm*>(InfoPanel()); !panel->Floating())
             panel->FloatAt(QRect(QPoint(-500, -500), panel->size()));
+    pouzijRozlozeniProstredi(e);
+    // 8. Visibility.
+    ZobrazNastrojoveOkno(noSeznamStranek, e.SezStranek.Zobrazeno);
+    ZobrazNastrojoveOkno(noInfoPanel, e.InfoPanel.Zobrazeno);
+    ZobrazNastrojoveOkno(noKontrolaTestu, e.KontrolaTestu.Zobrazeno);
+    ZobrazNastrojoveOkno(noSeznamPromennych, e.SezPromennych.Zobrazeno);
+    // 9. The dock hosts, or the sticky states; a window docked in a host is made for it.
+    if (ChovaniOken == fbhDocking) {
+        postavDockHostyProstredi(e);
+    } else if (ChovaniOken == fbhMagnetic) {
+        SetSticky(e.HlavOknoPrilepit);
+        const auto stavy = stavyOken(e);
+        for (size_t i = 0; i < 4; ++i)
+            if (auto* f = qobject_cast<TMagneticDockableForm*>(existujiciOkno(oknaProstredi[i])))
+                f->SetSticky(stavy[i]->Prilepit);
+    }
+    umistiPlovouciOknaProstredi(e);
+    // 11. A window docked above was out of sight for a moment (taken into its host); what is shown
+    // now is what the editor remembers as shown, for the mode it enters next.
+    for (TNastrojoveOkno o : oknaProstredi)
+        if (NastrojoveOknoExistuje(o))
+            UpdateZobrazeniNastrojovehoOkna(o);
+}
+
+// A tool window not made yet is made with what the environment gives it, when it is shown
+// below or later.
+void TfrmMain::pripravUlozenaOkna(const TProstredi& e)
+{
+    const auto stavy = stavyOken(e);
+    for (size_t i = 0; i < 4; ++i) {
+        if (oknaProstredi[i] == noInfoPanel)
+            continue;
+        TUlozeneOkno& ulozene = m_ulozenaOkna[oknaProstredi[i]];
+        if (stavy[i]->Misto.width() > 0 && stavy[i]->Misto.height() > 0)
+            ulozene.Misto = stavy[i]->Misto;
+        if (e.ChovaniOken == fbhDocking) {
+            ulozene.UndockS = stavy[i]->UndockS;
+            ulozene.UndockV = stavy[i]->UndockV;
+        } else if (e.ChovaniOken == fbhMagnetic) {
+            ulozene.Prilepit = stavy[i]->Prilepit;
+        }
+    }
+}
+
+// The layouts, the main window's place, the toolbars and the places remembered for later windows.
+void TfrmMain::pouzijRozlozeniProstredi(const TProstredi& e)
+{
     // 4. Layouts and stay-on-top.
     InfoPanelOrientace = e.InfoPanelOrientace;
     if (auto* info = qobject_cast<TfrmInfoPanel*>(InfoPanel()))
@@ -165,45 +207,43 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
     EditacePrechoduV = e.EditacePrechoduV;
     AktualizacePrechoduX = e.AktualizacePrechoduX;
     AktualizacePrechoduY = e.AktualizacePrechoduY;
-    // 8. Visibility.
-    ZobrazNastrojoveOkno(noSeznamStranek, e.SezStranek.Zobrazeno);
-    ZobrazNastrojoveOkno(noInfoPanel, e.InfoPanel.Zobrazeno);
-    ZobrazNastrojoveOkno(noKontrolaTestu, e.KontrolaTestu.Zobrazeno);
-    ZobrazNastrojoveOkno(noSeznamPromennych, e.SezPromennych.Zobrazeno);
-    // 9. The dock hosts, or the sticky states; a window docked in a host is made for it.
-    if (ChovaniOken == fbhDocking) {
-        auto postav = [this](TDockHost* host, const TDockHostProstredi& h) {
-            SetOuterBounds(host, h.Misto);
-            host->setVisible(h.Viditelny);
-            for (const QString& jmeno : h.Okna)
-                for (TNastrojoveOkno o : oknaProstredi) {
-                    // The info panel placed in the main window is no window to dock.
-                    if (TfrmNastrojoveOkno::JmenoOkna(o) != jmeno || (o == noInfoPanel && !InfoPanelPlovouci))
-                        continue;
-                    auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
-                    if (f && f->objectName() == jmeno && f->Floating())
-                        host->Dock(f, dzZadna);
-                }
-            if (host->Clients().isEmpty()) {
-                delete host;
-                return;
+}
+
+// Each stored dock host is built again with the tool windows it held; one left empty goes.
+void TfrmMain::postavDockHostyProstredi(const TProstredi& e)
+{
+    auto postav = [this](TDockHost* host, const TDockHostProstredi& h) {
+        SetOuterBounds(host, h.Misto);
+        host->setVisible(h.Viditelny);
+        for (const QString& jmeno : h.Okna)
+            for (TNastrojoveOkno o : oknaProstredi) {
+                // The info panel placed in the main window is no window to dock.
+                if (TfrmNastrojoveOkno::JmenoOkna(o) != jmeno || (o == noInfoPanel && !InfoPanelPlovouci))
+                    continue;
+                auto* f = qobject_cast<TMagneticDockableForm*>(NastrojoveOkno(o));
+                if (f && f->objectName() == jmeno && f->Floating())
+                    host->Dock(f, dzZadna);
             }
-            host->setVisible(h.Viditelny);
-        };
-        for (const TDockHostProstredi& h : e.ConjoinHosty)
-            postav(new TConjoinDockHost, h);
-        for (const TDockHostProstredi& h : e.TabHosty)
-            postav(new TTabDockHost, h);
-        for (size_t i = 0; i < 4; ++i)
-            if (auto* f = qobject_cast<TDockableForm*>(existujiciOkno(oknaProstredi[i])))
-                f->SetUndockSize(stavy[i]->UndockS, stavy[i]->UndockV);
-    } else if (ChovaniOken == fbhMagnetic) {
-        SetSticky(e.HlavOknoPrilepit);
-        for (size_t i = 0; i < 4; ++i)
-            if (auto* f = qobject_cast<TMagneticDockableForm*>(existujiciOkno(oknaProstredi[i])))
-                f->SetSticky(stavy[i]->Prilepit);
-    }
-    // 10. Bounds of the floating windows; a place never stored keeps the window where it is.
+        if (host->Clients().isEmpty()) {
+            delete host;
+            return;
+        }
+        host->setVisible(h.Viditelny);
+    };
+    for (const TDockHostProstredi& h : e.ConjoinHosty)
+        postav(new TConjoinDockHost, h);
+    for (const TDockHostProstredi& h : e.TabHosty)
+        postav(new TTabDockHost, h);
+    const auto stavy = stavyOken(e);
+    for (size_t i = 0; i < 4; ++i)
+        if (auto* f = qobject_cast<TDockableForm*>(existujiciOkno(oknaProstredi[i])))
+            f->SetUndockSize(stavy[i]->UndockS, stavy[i]->UndockV);
+}
+
+// Bounds of the floating windows; a place never stored keeps the window where it is.
+void TfrmMain::umistiPlovouciOknaProstredi(const TProstredi& e)
+{
+    const auto stavy = stavyOken(e);
     for (size_t i = 0; i < 4; ++i) {
         auto* f = qobject_cast<TDockableForm*>(existujiciOkno(oknaProstredi[i]));
         const QRect& misto = stavy[i]->Misto;
@@ -212,11 +252,6 @@ void TfrmMain::PouzijProstredi(const TProstredi& e)
         if (f->Floating() && misto.width() > 0 && misto.height() > 0)
             f->SetScreenBounds(misto);
     }
-    // 11. A window docked above was out of sight for a moment (taken into its host); what is shown
-    // now is what the editor remembers as shown, for the mode it enters next.
-    for (TNastrojoveOkno o : oknaProstredi)
-        if (NastrojoveOknoExistuje(o))
-            UpdateZobrazeniNastrojovehoOkna(o);
 }
 
 void TfrmMain::NactiProstredi(const QString& jmeno)

@@ -202,6 +202,37 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     vytvorListy();
     napojAkce();
 
+    vytvorPanely();
+    vytvorCasovace();
+    napojSablony();
+
+    nastavVyrobyOken();
+    // 1. The help file beside the program.
+    m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
+    // F1 anywhere (an open menu too) and the dialogs' help buttons all come here; the window's
+    // own help is that of its menus' items without one.
+    new TCestaNapovedy([this](int kontext) { ZobrazNapovedu(kontext); }, this);
+    NastavKontextNapovedy(this, KontextHlavnihoOkna);
+    // 2. Parked off screen with the standard behaviour.
+    SetScreenBounds(QRect(-500, -500, 430, 80));
+    SetFormBehaviour(fbhStandard);
+    // 3. The design shortcuts of the edit actions, kept while a test runs.
+    ZkratkaSmazat = Akce(QStringLiteral("Action_Delete"))->shortcut();
+    ZkratkaVlozit = Akce(QStringLiteral("Action_Paste"))->shortcut();
+    ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
+    ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
+
+    vytvorKontejner();
+    vytvorLauncher();
+    nastavVychoziStav();
+
+    napojZkratkyOken();
+    napojAktualizaciAkci();
+}
+
+// The toolbars' dock above, the bottom panel below.
+void TfrmMain::vytvorPanely()
+{
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -218,7 +249,10 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
         if (!m_zavira)
             UpravVelikostOkna();
     });
+}
 
+void TfrmMain::vytvorCasovace()
+{
     m_timerNactiProstredi = new QTimer(this);
     m_timerNactiProstredi->setObjectName(QStringLiteral("Timer_nactiProstredi"));
     m_timerNactiProstredi->setSingleShot(true);
@@ -233,8 +267,11 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     m_timerPrepniZEditaceSablon->setObjectName(QStringLiteral("Timer_PrepniZEditaceSablon"));
     m_timerPrepniZEditaceSablon->setSingleShot(true);
     m_timerPrepniZEditaceSablon->setInterval(1);
-    napojSablony();
+}
 
+// Each tool window's maker, unless one was set before.
+void TfrmMain::nastavVyrobyOken()
+{
     // The variables window takes its slot.
     if (!vyrobyOken()[noSeznamPromennych])
         NastavVyrobuOkna(noSeznamPromennych, [](TfrmMain& m) -> QWidget* { return new TfrmSeznamPromennych(m); });
@@ -254,21 +291,11 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
         });
     if (!vyrobyOken()[noInfoPanel])
         NastavVyrobuOkna(noInfoPanel, [](TfrmMain& m) -> QWidget* { return new TfrmInfoPanel(m); });
-    // 1. The help file beside the program.
-    m_napoveda = std::make_unique<TNapoveda>(m_programFolder);
-    // F1 anywhere (an open menu too) and the dialogs' help buttons all come here; the window's
-    // own help is that of its menus' items without one.
-    new TCestaNapovedy([this](int kontext) { ZobrazNapovedu(kontext); }, this);
-    NastavKontextNapovedy(this, KontextHlavnihoOkna);
-    // 2. Parked off screen with the standard behaviour.
-    SetScreenBounds(QRect(-500, -500, 430, 80));
-    SetFormBehaviour(fbhStandard);
-    // 3. The design shortcuts of the edit actions, kept while a test runs.
-    ZkratkaSmazat = Akce(QStringLiteral("Action_Delete"))->shortcut();
-    ZkratkaVlozit = Akce(QStringLiteral("Action_Paste"))->shortcut();
-    ZkratkaVyjmout = Akce(QStringLiteral("Action_Cut"))->shortcut();
-    ZkratkaKopirovat = Akce(QStringLiteral("Action_Copy"))->shortcut();
-    // The test container with the pages it keeps.
+}
+
+// The test container with the pages it keeps.
+void TfrmMain::vytvorKontejner()
+{
     m_strankyKontejneru = std::make_unique<TDesignoveStranky>(*this);
     m_dialogyKontejneru = std::make_unique<TDialogyEditoru>(this);
     m_kontejner = std::make_unique<TKontejnerTestu>(*this, *m_strankyKontejneru, *m_dialogyKontejneru);
@@ -278,13 +305,22 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
             PridejPosledneOtevreny(m_kontejner->JmenoSouboru());
         NastavRezim(reZadny);
     };
-    // 4. The editor's one launcher.
+}
+
+// The editor's one launcher.
+void TfrmMain::vytvorLauncher()
+{
     m_launcher = std::make_unique<TTestLauncher>(this);
     TestLauncher = m_launcher.get();
     m_launcher->StopOnError = true;
     connect(m_launcher.get(), &TTestLauncher::OnVariablesChanged, this, &TfrmMain::ZmenaPromennych, Qt::UniqueConnection);
     connect(m_launcher.get(), &TTestLauncher::OnPositionChanged, this, &TfrmMain::ZmenaPozice, Qt::UniqueConnection);
     connect(m_launcher.get(), &TTestLauncher::OnFinished, this, &TfrmMain::KonecBehuTestu, Qt::UniqueConnection);
+}
+
+// The state of a new window before any environment or setting is read.
+void TfrmMain::nastavVychoziStav()
+{
     // 5. The transition editor's place and size, the update dialog's place.
     EditacePrechoduX = EditacePrechoduY = -1;
     EditacePrechoduS = 640;
@@ -320,9 +356,12 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // 12.
     PrvniZobrazeni = true;
     PruvodceX = PruvodceY = -1;
+}
 
-    // The main window's keys work from every window of the program, but a tool window's own
-    // keys (Del in the variables window) go to its own commands first.
+// The main window's keys work from every window of the program, but a tool window's own
+// keys (Del in the variables window) go to its own commands first.
+void TfrmMain::napojZkratkyOken()
+{
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* fokus) {
         if (m_zavira)
             return;
@@ -339,9 +378,12 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
             if (!a->shortcut().isEmpty())
                 a->setShortcutContext(obsazene.contains(a->shortcut()) ? Qt::WindowShortcut : Qt::ApplicationShortcut);
     });
+}
 
-    // The idle-time updater: the actions' enabled state follows the editor's state whenever
-    // the event queue empties.
+// The idle-time updater: the actions' enabled state follows the editor's state whenever
+// the event queue empties.
+void TfrmMain::napojAktualizaciAkci()
+{
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
             if (!m_zavira)
@@ -451,104 +493,109 @@ TqxPopupMenu* podmenuAkce(TqxPopupMenu* rodic, QAction* akce)
 
 } // namespace
 
+namespace {
+
+// The main window's actions by name, as the menus take them.
+struct TAkceOkna {
+    const TfrmMain& okno;
+    QAction* operator()(const char* jmeno) const { return okno.Akce(QString::fromLatin1(jmeno)); }
+};
+
+void naplnMenuSoubor(TqxPopupMenu* soubor, const TAkceOkna& A, const QString& jmenoPosledneOtevrenych)
+{
+    soubor->addActions({A("Action_NovyTest"), A("Action_NovyTestSPruvodcem"), A("Action_NahratTest")});
+    TqxPopupMenu* posledni = soubor->AddSubMenu(Texty::sPosledneOtevrene);
+    posledni->setObjectName(jmenoPosledneOtevrenych);
+    posledni->menuAction()->setProperty("HelpContext", 43);
+    soubor->addActions({A("Action_UlozitTest"), A("Action_UlozitTestJako"), A("Action_ZavritTest")});
+    soubor->addSeparator();
+    soubor->addActions({A("Action_NovaStranka"), A("Action_NovaStrankaPodleSablony"), A("Action_NahratStranku"),
+                        A("Action_UlozitStranku"), A("Action_UlozitStrankuJako"),
+                        A("Action_UlozitStrankuJakoSablonu")});
+    soubor->addSeparator();
+    soubor->addAction(A("Action_Konec"));
+}
+
+void naplnMenuUpravy(TqxPopupMenu* upravy, const TAkceOkna& A)
+{
+    upravy->addActions({A("Action_Cut"), A("Action_Copy"), A("Action_Paste")});
+    upravy->addSeparator();
+    upravy->addAction(A("Action_Delete"));
+}
+
+void naplnMenuTest(TqxPopupMenu* test, const TAkceOkna& A)
+{
+    test->addActions({A("Action_DefinicePrechodu"), A("Action_Promenne")});
+    test->addSeparator();
+    test->addActions({A("Action_ProvedKontroluTestu"), A("Action_NastaveniTestu"), A("Action_SehratDohromady")});
+    test->addSeparator();
+    test->addActions({A("Action_RunTest"), A("Action_StopTest")});
+    test->addSeparator();
+    test->addActions({A("Action_EditovatStrankyTestu"), A("Action_EditovatPredlohuStranek"),
+                      A("Action_OdstranitPredlohuStranek")});
+}
+
+// The page menu follows its action: in the vertical menu as a submenu of the root, in the bar
+// its item only in visibility.
+TqxPopupMenu* vytvorMenuStranka(TqxMainMenu* bar, TqxPopupMenu* koren, bool svisle, const TAkceOkna& A)
+{
+    if (svisle)
+        return podmenuAkce(koren, A("Action_StrankaSubMenu"));
+    TqxPopupMenu* stranka = bar->AddSubMenu(A("Action_StrankaSubMenu")->text());
+    QAction* polozka = stranka->menuAction();
+    QAction* akce = A("Action_StrankaSubMenu");
+    QObject::connect(akce, &QAction::changed, polozka, [polozka, akce] { polozka->setVisible(akce->isVisible()); });
+    return stranka;
+}
+
+void naplnMenuStranka(TqxPopupMenu* stranka, const TAkceOkna& A)
+{
+    stranka->addAction(A("Action_PoradiKomponent"));
+    stranka->addSeparator();
+    stranka->addAction(A("Action_OdstranitAktivniStranku"));
+    stranka->addSeparator();
+    stranka->addActions({A("Action_ZobrazitVsechnyStranky"), A("Action_SchovatVsechnyStranky"),
+                         A("Action_UsporadatViditelneStranky")});
+}
+
+void naplnMenuOstatni(TqxPopupMenu* ostatni, const TAkceOkna& A)
+{
+    ostatni->addAction(A("Action_Nastaveni"));
+    TqxPopupMenu* prostredi = podmenuAkce(ostatni, A("Action_ProstrediSubMenu"));
+    prostredi->addActions({A("Action_Prostredi_Nacti"), A("Action_Prostredi_Uloz"),
+                           A("Action_OddelovacVSubMenuProstredi")});
+    TqxPopupMenu* hlavni = prostredi->AddSubMenu(QStringLiteral("Hlavní okno"));
+    hlavni->addActions({A("Action_HlOkno_vodorovne"), A("Action_HlOkno_svisle"), A("Action_OddelovacVSubMenuHlOkno"),
+                        A("Action_HlOkno_VzdyNavrchu")});
+    TqxPopupMenu* info = podmenuAkce(prostredi, A("Action_SubMenuInformacniPanel"));
+    info->addActions({A("Action_InfoPanel_vHlavnimOkne"), A("Action_InfoPanel_plovouci")});
+    ostatni->addAction(A("Action_SablonyStranek"));
+    TqxPopupMenu* uroven = podmenuAkce(ostatni, A("Action_UrovenOvladaniSubMenu"));
+    uroven->addActions({A("Action_UrovenOvladaniZacatecnik"), A("Action_UrovenOvladaniStandard"),
+                        A("Action_UrovenOvladaniExpert")});
+}
+
+void naplnMenuZobrazit(TqxPopupMenu* zobrazit, const TAkceOkna& A)
+{
+    TqxPopupMenu* listy = podmenuAkce(zobrazit, A("Action_NastrojoveListySubMenu"));
+    listy->addActions({A("Action_UkazToolBarTest"), A("Action_UkazToolBarStranka"), A("Action_UkazToolBarLadeni"),
+                       A("Action_UkazToolBarPaletaKomponent")});
+    zobrazit->addActions({A("Action_UkazSeznamStranek"), A("Action_UkazInfoPanel"), A("Action_UkazKontrolaTestu"),
+                          A("Action_UkazSeznamPromennych")});
+}
+
+void naplnMenuNapoveda(TqxPopupMenu* napoveda, const TAkceOkna& A)
+{
+    napoveda->addAction(A("Action_Obsah"));
+    napoveda->addSeparator();
+    napoveda->addAction(A("Action_OProgramu"));
+}
+
+} // namespace
+
 void TfrmMain::vytvorMenu()
 {
-    auto A = [this](const char* jmeno) { return Akce(QString::fromLatin1(jmeno)); };
-    auto naplnMenu = [&](TqxMainMenu* bar, bool svisle, const QString& jmenoPosledneOtevrenych) {
-        bar->SetImages(m_imagesMain);
-        bar->SetDisabledImages(m_imagesDisabled);
-        TqxPopupMenu* koren = nullptr;
-        auto top = [&](const QString& titulek) {
-            if (!svisle)
-                return bar->AddSubMenu(titulek);
-            if (!koren)
-                koren = bar->AddSubMenu(QStringLiteral("Menu"));
-            return koren->AddSubMenu(titulek);
-        };
-        TqxPopupMenu* soubor = top(QStringLiteral("Soubor"));
-        soubor->addActions({A("Action_NovyTest"), A("Action_NovyTestSPruvodcem"), A("Action_NahratTest")});
-        TqxPopupMenu* posledni = soubor->AddSubMenu(Texty::sPosledneOtevrene);
-        posledni->setObjectName(jmenoPosledneOtevrenych);
-        posledni->menuAction()->setProperty("HelpContext", 43);
-        soubor->addActions({A("Action_UlozitTest"), A("Action_UlozitTestJako"), A("Action_ZavritTest")});
-        soubor->addSeparator();
-        soubor->addActions({A("Action_NovaStranka"), A("Action_NovaStrankaPodleSablony"), A("Action_NahratStranku"),
-                            A("Action_UlozitStranku"), A("Action_UlozitStrankuJako"),
-                            A("Action_UlozitStrankuJakoSablonu")});
-        soubor->addSeparator();
-        soubor->addAction(A("Action_Konec"));
-
-        TqxPopupMenu* upravy = top(QStringLiteral("Úpravy"));
-        upravy->addActions({A("Action_Cut"), A("Action_Copy"), A("Action_Paste")});
-        upravy->addSeparator();
-        upravy->addAction(A("Action_Delete"));
-
-        TqxPopupMenu* test = top(QStringLiteral("Test"));
-        test->addActions({A("Action_DefinicePrechodu"), A("Action_Promenne")});
-        test->addSeparator();
-        test->addActions({A("Action_ProvedKontroluTestu"), A("Action_NastaveniTestu"), A("Action_SehratDohromady")});
-        test->addSeparator();
-        test->addActions({A("Action_RunTest"), A("Action_StopTest")});
-        test->addSeparator();
-        test->addActions({A("Action_EditovatStrankyTestu"), A("Action_EditovatPredlohuStranek"),
-                          A("Action_OdstranitPredlohuStranek")});
-
-        TqxPopupMenu* stranka = svisle ? podmenuAkce(koren, A("Action_StrankaSubMenu")) : nullptr;
-        if (!svisle) {
-            stranka = bar->AddSubMenu(A("Action_StrankaSubMenu")->text());
-            QAction* polozka = stranka->menuAction();
-            QAction* akce = A("Action_StrankaSubMenu");
-            connect(akce, &QAction::changed, polozka, [polozka, akce] { polozka->setVisible(akce->isVisible()); });
-        }
-        stranka->addAction(A("Action_PoradiKomponent"));
-        stranka->addSeparator();
-        stranka->addAction(A("Action_OdstranitAktivniStranku"));
-        stranka->addSeparator();
-        stranka->addActions({A("Action_ZobrazitVsechnyStranky"), A("Action_SchovatVsechnyStranky"),
-                             A("Action_UsporadatViditelneStranky")});
-
-        TqxPopupMenu* ostatni = top(QStringLiteral("&Ostatní"));
-        ostatni->addAction(A("Action_Nastaveni"));
-        TqxPopupMenu* prostredi = podmenuAkce(ostatni, A("Action_ProstrediSubMenu"));
-        prostredi->addActions({A("Action_Prostredi_Nacti"), A("Action_Prostredi_Uloz"),
-                               A("Action_OddelovacVSubMenuProstredi")});
-        TqxPopupMenu* hlavni = prostredi->AddSubMenu(QStringLiteral("Hlavní okno"));
-        hlavni->addActions({A("Action_HlOkno_vodorovne"), A("Action_HlOkno_svisle"), A("Action_OddelovacVSubMenuHlOkno"),
-                            A("Action_HlOkno_VzdyNavrchu")});
-        TqxPopupMenu* info = podmenuAkce(prostredi, A("Action_SubMenuInformacniPanel"));
-        info->addActions({A("Action_InfoPanel_vHlavnimOkne"), A("Action_InfoPanel_plovouci")});
-        ostatni->addAction(A("Action_SablonyStranek"));
-        TqxPopupMenu* uroven = podmenuAkce(ostatni, A("Action_UrovenOvladaniSubMenu"));
-        uroven->addActions({A("Action_UrovenOvladaniZacatecnik"), A("Action_UrovenOvladaniStandard"),
-                            A("Action_UrovenOvladaniExpert")});
-
-        TqxPopupMenu* zobrazit = top(QStringLiteral("Zobrazit"));
-        TqxPopupMenu* listy = podmenuAkce(zobrazit, A("Action_NastrojoveListySubMenu"));
-        listy->addActions({A("Action_UkazToolBarTest"), A("Action_UkazToolBarStranka"), A("Action_UkazToolBarLadeni"),
-                           A("Action_UkazToolBarPaletaKomponent")});
-        zobrazit->addActions({A("Action_UkazSeznamStranek"), A("Action_UkazInfoPanel"), A("Action_UkazKontrolaTestu"),
-                              A("Action_UkazSeznamPromennych")});
-
-        TqxPopupMenu* napoveda = top(QStringLiteral("Nápověda"));
-        napoveda->addAction(A("Action_Obsah"));
-        napoveda->addSeparator();
-        napoveda->addAction(A("Action_OProgramu"));
-
-        // The caption-less last item: its drawing draws the control-level icon.
-        QAction* fiktivni = bar->addAction(QString());
-        fiktivni->setObjectName(svisle ? QStringLiteral("FiktivniPolozka2MenuItem")
-                                       : QStringLiteral("FiktivniPolozkaMenuItem"));
-        fiktivni->setEnabled(false);
-        bar->OnDrawLastItem = [this, bar](QPainter& p) {
-            const int sirka = m_ikonyUrovne->Width();
-            const QRect misto(bar->width() - sirka - 6, (bar->height() - m_ikonyUrovne->Height()) / 2, sirka,
-                              m_ikonyUrovne->Height());
-            if (UrovenOvladani <= uoExpert) {
-                m_ikonyUrovne->Draw(p, misto.x(), misto.y(), UrovenOvladani, true);
-                m_mistoIkony = misto;
-            }
-        };
-    };
+    const TAkceOkna A{*this};
     m_menuVodorovne = new TqxMainMenu(this);
     m_menuVodorovne->setObjectName(QStringLiteral("MainMenu_vodorovne"));
     naplnMenu(m_menuVodorovne, false, QStringLiteral("PosledneOtevreneSouborySubMenu_vodorovne"));
@@ -572,6 +619,49 @@ void TfrmMain::vytvorMenu()
     m_popupToolBary->SetDisabledImages(m_imagesDisabled);
     m_popupToolBary->addActions({A("Action_UkazToolBarTest"), A("Action_UkazToolBarStranka"),
                                  A("Action_UkazToolBarLadeni"), A("Action_UkazToolBarPaletaKomponent")});
+}
+
+// One of the two main menus: the bar's own menus side by side, or all of them in one item,
+// "Menu", of the vertical layout.
+void TfrmMain::naplnMenu(TqxMainMenu* bar, bool svisle, const QString& jmenoPosledneOtevrenych)
+{
+    const TAkceOkna A{*this};
+    bar->SetImages(m_imagesMain);
+    bar->SetDisabledImages(m_imagesDisabled);
+    TqxPopupMenu* koren = nullptr;
+    auto top = [&](const QString& titulek) {
+        if (!svisle)
+            return bar->AddSubMenu(titulek);
+        if (!koren)
+            koren = bar->AddSubMenu(QStringLiteral("Menu"));
+        return koren->AddSubMenu(titulek);
+    };
+    naplnMenuSoubor(top(QStringLiteral("Soubor")), A, jmenoPosledneOtevrenych);
+    naplnMenuUpravy(top(QStringLiteral("Úpravy")), A);
+    naplnMenuTest(top(QStringLiteral("Test")), A);
+    naplnMenuStranka(vytvorMenuStranka(bar, koren, svisle, A), A);
+    naplnMenuOstatni(top(QStringLiteral("&Ostatní")), A);
+    naplnMenuZobrazit(top(QStringLiteral("Zobrazit")), A);
+    naplnMenuNapoveda(top(QStringLiteral("Nápověda")), A);
+    pridejIkonuUrovne(bar, svisle);
+}
+
+// The caption-less last item: its drawing draws the control-level icon.
+void TfrmMain::pridejIkonuUrovne(TqxMainMenu* bar, bool svisle)
+{
+    QAction* fiktivni = bar->addAction(QString());
+    fiktivni->setObjectName(svisle ? QStringLiteral("FiktivniPolozka2MenuItem")
+                                   : QStringLiteral("FiktivniPolozkaMenuItem"));
+    fiktivni->setEnabled(false);
+    bar->OnDrawLastItem = [this, bar](QPainter& p) {
+        const int sirka = m_ikonyUrovne->Width();
+        const QRect misto(bar->width() - sirka - 6, (bar->height() - m_ikonyUrovne->Height()) / 2, sirka,
+                          m_ikonyUrovne->Height());
+        if (UrovenOvladani <= uoExpert) {
+            m_ikonyUrovne->Draw(p, misto.x(), misto.y(), UrovenOvladani, true);
+            m_mistoIkony = misto;
+        }
+    };
 }
 
 void TfrmMain::vytvorListy()

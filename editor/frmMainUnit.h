@@ -345,7 +345,23 @@ protected:
 private:
     void vytvorAkce();
     void vytvorMenu();
+    // ==== environments (frmMainProstredi.cpp) ====
+    void pripravUlozenaOkna(const TProstredi& e);
+    void pouzijRozlozeniProstredi(const TProstredi& e);
+    void postavDockHostyProstredi(const TProstredi& e);
+    void umistiPlovouciOknaProstredi(const TProstredi& e);
+    // ==== end of environments ====
+    void naplnMenu(TqxMainMenu* bar, bool svisle, const QString& jmenoPosledneOtevrenych);
+    void pridejIkonuUrovne(TqxMainMenu* bar, bool svisle);
     void vytvorListy();
+    void vytvorPanely();
+    void vytvorCasovace();
+    void nastavVyrobyOken();
+    void vytvorKontejner();
+    void vytvorLauncher();
+    void nastavVychoziStav();
+    void napojZkratkyOken();
+    void napojAktualizaciAkci();
     void vytvorObrazky();
     void napojAkce();
     // ==== modes (frmMainRezimy.cpp) ====

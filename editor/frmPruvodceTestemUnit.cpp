@@ -73,7 +73,25 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     m_notebook = pojmenuj(new QStackedWidget(this), "Notebook");
     hlavni->addWidget(m_notebook, 1);
 
-    // 1: the start page
+    vytvorUvod();
+    vytvorStrankySUlohami();
+    vytvorZaver();
+    vytvorUlozeni();
+    vytvorTlacitka(hlavni);
+
+    // Ticked and unticked again, so that its handler leaves the points read-only.
+    m_ckbPochvalit->setChecked(true);
+    pochvalitZmena();
+    m_ckbPochvalit->setChecked(false);
+    pochvalitZmena();
+    m_pravidla.TextPochvaly.clear();
+    m_pravidla.TextPokarani.clear();
+    nastavKrok(1);
+}
+
+// 1: the start page
+void TfrmPruvodceTestem::vytvorUvod()
+{
     auto* uvod = pojmenuj(new QWidget(m_notebook), "Uvod");
     auto* l1 = new QVBoxLayout(uvod);
     // The narrow window needs every pixel for "Prozrazovat správné odpovědi".
@@ -88,8 +106,11 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     }
     l1->addStretch();
     m_notebook->addWidget(uvod);
+}
 
-    // 2: question pages
+// 2: question pages
+void TfrmPruvodceTestem::vytvorStrankySUlohami()
+{
     auto* stranky = pojmenuj(new QWidget(m_notebook), "Stranky");
     auto* l2 = new QVBoxLayout(stranky);
     l2->addWidget(nadpis(Texty::sPruvodceStrankySUlohami, stranky));
@@ -98,8 +119,11 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     l2->addStretch();
     m_notebook->addWidget(stranky);
     connect(pridat, &QPushButton::clicked, this, &TfrmPruvodceTestem::PridatStrankuSOtazkou);
+}
 
-    // 3: the final page
+// 3: the final page
+void TfrmPruvodceTestem::vytvorZaver()
+{
     auto* zaver = pojmenuj(new QWidget(m_notebook), "Zaver");
     auto* l3 = new QVBoxLayout(zaver);
     l3->setContentsMargins(0, 0, 0, 0);
@@ -122,6 +146,20 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     auto* zpet = new QLabel(Texty::sZpetNaUvodni, zaver);
     zpet->setIndent(20);
     l3->addWidget(zpet);
+    vytvorSkupinuZaznamu(zaver);
+    l3->addWidget(m_groupZaznam);
+    l3->addStretch();
+    m_notebook->addWidget(zaver);
+    connect(m_ckbPochvalit, &QCheckBox::clicked, this, &TfrmPruvodceTestem::pochvalitZmena);
+    connect(m_btnTextPochvaly, &QPushButton::clicked, this, &TfrmPruvodceTestem::TextPochvaly);
+    connect(m_rdbUlozitNaDisk, &QRadioButton::clicked, this, &TfrmPruvodceTestem::zaznamZmena);
+    connect(m_rdbOdeslatMailem, &QRadioButton::clicked, this, &TfrmPruvodceTestem::zaznamZmena);
+    connect(m_btnNastaveni, &QPushButton::clicked, this, &TfrmPruvodceTestem::NastaveniOdeslani);
+}
+
+// How the final page keeps the answers: on the disk or by e-mail.
+void TfrmPruvodceTestem::vytvorSkupinuZaznamu(QWidget* zaver)
+{
     m_groupZaznam = pojmenuj(new QGroupBox(Texty::sZaznamOdpovedi, zaver), "GroupBoxZaznamCoUdelat");
     auto* lz = new QGridLayout(m_groupZaznam);
     lz->setContentsMargins(4, 3, 4, 3);
@@ -139,16 +177,11 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     // The settings button under its choice: beside it, one of the two texts was cut.
     lz->addWidget(m_rdbOdeslatMailem, 1, 0, 1, 2);
     lz->addWidget(m_btnNastaveni, 2, 1);
-    l3->addWidget(m_groupZaznam);
-    l3->addStretch();
-    m_notebook->addWidget(zaver);
-    connect(m_ckbPochvalit, &QCheckBox::clicked, this, &TfrmPruvodceTestem::pochvalitZmena);
-    connect(m_btnTextPochvaly, &QPushButton::clicked, this, &TfrmPruvodceTestem::TextPochvaly);
-    connect(m_rdbUlozitNaDisk, &QRadioButton::clicked, this, &TfrmPruvodceTestem::zaznamZmena);
-    connect(m_rdbOdeslatMailem, &QRadioButton::clicked, this, &TfrmPruvodceTestem::zaznamZmena);
-    connect(m_btnNastaveni, &QPushButton::clicked, this, &TfrmPruvodceTestem::NastaveniOdeslani);
+}
 
-    // 4: saving
+// 4: saving
+void TfrmPruvodceTestem::vytvorUlozeni()
+{
     auto* ulozeni = pojmenuj(new QWidget(m_notebook), "UlozeniTestu");
     auto* l4 = new QVBoxLayout(ulozeni);
     l4->addWidget(nadpis(Texty::sPruvodceUlozeniTestu, ulozeni));
@@ -157,7 +190,10 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     l4->addStretch();
     m_notebook->addWidget(ulozeni);
     connect(ulozit, &QPushButton::clicked, this, &TfrmPruvodceTestem::UlozitTest);
+}
 
+void TfrmPruvodceTestem::vytvorTlacitka(QVBoxLayout* hlavni)
+{
     auto* tlacitka = new QHBoxLayout;
     m_btnDalsi = pojmenuj(new QPushButton(Texty::sDalsiKrok, this), "btnDalsi");
     m_btnKonec = pojmenuj(new QPushButton(Texty::sKonecPruvodce, this), "btnKonec");
@@ -170,15 +206,6 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
     connect(m_btnDalsi, &QPushButton::clicked, this, &TfrmPruvodceTestem::DalsiKrok);
     connect(m_btnKonec, &QPushButton::clicked, this, &TfrmPruvodceTestem::Konec);
     connect(m_btnHotovo, &QPushButton::clicked, this, &TfrmPruvodceTestem::Ukoncit);
-
-    // Ticked and unticked again, so that its handler leaves the points read-only.
-    m_ckbPochvalit->setChecked(true);
-    pochvalitZmena();
-    m_ckbPochvalit->setChecked(false);
-    pochvalitZmena();
-    m_pravidla.TextPochvaly.clear();
-    m_pravidla.TextPokarani.clear();
-    nastavKrok(1);
 }
 
 void TfrmPruvodceTestem::nastavKrok(int krok)

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 class TqxButton;
 
 class TfrmPruvodceTestem : public TqxAdvancedForm {
@@ -47,6 +48,12 @@ protected:
     void Paint(QPainter& painter) override;
 
 private:
+    void vytvorUvod();
+    void vytvorStrankySUlohami();
+    void vytvorZaver();
+    void vytvorSkupinuZaznamu(QWidget* zaver);
+    void vytvorUlozeni();
+    void vytvorTlacitka(QVBoxLayout* hlavni);
     void nastavKrok(int krok);
     void pochvalitZmena();
     void zaznamZmena();

@@ -261,6 +261,27 @@ TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     connect(dokument, &TDokumentTestu::SeznamStranekZmenen, this, obnov);
     connect(dokument, &TDokumentTestu::StrankaPrejmenovana, this, obnov);
 
+    vytvorSeznam();
+    vytvorPanel();
+    vytvorAkce();
+    vytvorPopup();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_seznam);
+    layout->addWidget(m_panel);
+
+    NastavFormatZobrazeni(3);
+    NastavUrovenOvladani(m_jadro.UrovenOvladani);
+    NastavVychoziVelikost();
+    UpdateAkce();
+}
+
+TfrmSeznamStranek::~TfrmSeznamStranek() = default;
+
+void TfrmSeznamStranek::vytvorSeznam()
+{
     m_seznam = new QTreeView(this);
     m_seznam->setObjectName(QStringLiteral("ListView1"));
     m_seznam->setModel(m_model);
@@ -289,7 +310,11 @@ TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     connect(m_seznam, &QTreeView::doubleClicked, this, &TfrmSeznamStranek::ZobrazitStranku);
     connect(m_seznam->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmSeznamStranek::UpdateAkce);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TfrmSeznamStranek::UpdateAkce);
+}
 
+// Stands in for the list in the modes that show no pages.
+void TfrmSeznamStranek::vytvorPanel()
+{
     m_panel = new QLabel(Texty::sSeznamJinyRezim, this);
     m_panel->setObjectName(QStringLiteral("Panel1"));
     m_panel->setAlignment(Qt::AlignCenter);
@@ -298,7 +323,10 @@ TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     pismo.setPointSize(10);
     m_panel->setFont(pismo);
     m_panel->hide();
+}
 
+void TfrmSeznamStranek::vytvorAkce()
+{
     m_zobrazit = akce(this, "Action_ZobrazitStranku", Texty::sMenuZobrazitStranku);
     m_schovat = akce(this, "Action_SchovatStranku", Texty::sMenuSchovatStranku);
     m_nahled = akce(this, "Action_UkazatNahled", Texty::sMenuUkazatNahled);
@@ -316,7 +344,10 @@ TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     }
     connect(m_detaily, &QAction::triggered, this, [this] { NastavFormatZobrazeni(3); });
     connect(m_strucne, &QAction::triggered, this, [this] { NastavFormatZobrazeni(1); });
+}
 
+void TfrmSeznamStranek::vytvorPopup()
+{
     m_popup = new TqxPopupMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     m_popup->addActions({m_zobrazit, m_schovat, m_nahled});
@@ -331,20 +362,7 @@ TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     m_formatMenuAkce->setObjectName(QStringLiteral("Action_FormatZobrazeni"));
     connect(m_seznam, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { m_popup->popup(m_seznam->viewport()->mapToGlobal(p)); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_seznam);
-    layout->addWidget(m_panel);
-
-    NastavFormatZobrazeni(3);
-    NastavUrovenOvladani(m_jadro.UrovenOvladani);
-    NastavVychoziVelikost();
-    UpdateAkce();
 }
-
-TfrmSeznamStranek::~TfrmSeznamStranek() = default;
 
 void TfrmSeznamStranek::NactiSeznamStranek()
 {

@@ -123,6 +123,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void vytvorSeznam();
+    void vytvorPanel();
+    void vytvorAkce();
+    void vytvorPopup();
     void presun(int odkud, int kam);
 
     EditorContext& m_jadro;

@@ -192,54 +192,67 @@ QString TVyhodnoceniEditu::TextVyhodnoceni(int p, const TCasoveBody& casove) con
 QString TVyhodnoceniEditu::vysvetleni() const
 {
     switch (m_typ) {
-    case etInteger: {
-        const QStringList& cisla = m_n.SpravnaOdpovedCislaCela;
-        // The right answers here are not guarded: one that does not convert raises.
-        auto cislo = [&](const QString& s) {
-            const Extended x = StrToFloat(dosad(s));
-            return QString::number(static_cast<qint64>(std::trunc(x)));
-        };
-        if (cisla.size() == 1)
-            return Format(Texty::sEdtCeleCislo, {cislo(cisla[0])});
-        if (cisla.size() >= 2) {
-            QStringList texty;
-            for (const QString& s : cisla)
-                texty.append(cislo(s));
-            return Texty::sEdtJednoZCelychCisel + texty.join(QStringLiteral("; ")) + u'.';
-        }
-        return QString();
-    }
-    case etReal: {
-        auto hodnota = [&](const QString& s) { return TryStrToFloat(dosad(s)); };
-        switch (m_n.JakJeSpravnaOdpovedRealneCislo) {
-        case soPresne:
-            if (const auto e = hodnota(m_n.SpravnaOdpovedCisloRealne))
-                return QString(Texty::sEdtRealneCislo).replace(QLatin1String("%g"), FloatToStr(*e));
-            break;
-        case soTolerance:
-            if (const auto e = hodnota(m_n.SpravnaOdpovedCisloRealne))
-                return QString(Texty::sEdtRealneCisloTolerance)
-                           .replace(QLatin1String("%g"), FloatToStr(*e))
-                           .replace(QLatin1String("%d"), QString::number(m_n.Tolerance)) +
-                       QStringLiteral("%.");
-            break;
-        case soInterval: {
-            const auto a = hodnota(m_n.RozmeziOd);
-            const auto b = hodnota(m_n.RozmeziDo);
-            if (a && b) {
-                QString s = Texty::sEdtRealneCisloInterval;
-                s.replace(s.indexOf(QLatin1String("%g")), 2, FloatToStr(*a));
-                s.replace(s.indexOf(QLatin1String("%g")), 2, FloatToStr(*b));
-                return s;
-            }
-            break;
-        }
-        }
-        return Texty::sEdtOdpovedNeniZadana;
-    }
+    case etInteger:
+        return vysvetleniCelehoCisla();
+    case etReal:
+        return vysvetleniRealnehoCisla();
     case etString:
         break;
     }
+    return vysvetleniRetezce();
+}
+
+QString TVyhodnoceniEditu::vysvetleniCelehoCisla() const
+{
+    const QStringList& cisla = m_n.SpravnaOdpovedCislaCela;
+    // The right answers here are not guarded: one that does not convert raises.
+    auto cislo = [&](const QString& s) {
+        const Extended x = StrToFloat(dosad(s));
+        return QString::number(static_cast<qint64>(std::trunc(x)));
+    };
+    if (cisla.size() == 1)
+        return Format(Texty::sEdtCeleCislo, {cislo(cisla[0])});
+    if (cisla.size() >= 2) {
+        QStringList texty;
+        for (const QString& s : cisla)
+            texty.append(cislo(s));
+        return Texty::sEdtJednoZCelychCisel + texty.join(QStringLiteral("; ")) + u'.';
+    }
+    return QString();
+}
+
+QString TVyhodnoceniEditu::vysvetleniRealnehoCisla() const
+{
+    auto hodnota = [&](const QString& s) { return TryStrToFloat(dosad(s)); };
+    switch (m_n.JakJeSpravnaOdpovedRealneCislo) {
+    case soPresne:
+        if (const auto e = hodnota(m_n.SpravnaOdpovedCisloRealne))
+            return QString(Texty::sEdtRealneCislo).replace(QLatin1String("%g"), FloatToStr(*e));
+        break;
+    case soTolerance:
+        if (const auto e = hodnota(m_n.SpravnaOdpovedCisloRealne))
+            return QString(Texty::sEdtRealneCisloTolerance)
+                       .replace(QLatin1String("%g"), FloatToStr(*e))
+                       .replace(QLatin1String("%d"), QString::number(m_n.Tolerance)) +
+                   QStringLiteral("%.");
+        break;
+    case soInterval: {
+        const auto a = hodnota(m_n.RozmeziOd);
+        const auto b = hodnota(m_n.RozmeziDo);
+        if (a && b) {
+            QString s = Texty::sEdtRealneCisloInterval;
+            s.replace(s.indexOf(QLatin1String("%g")), 2, FloatToStr(*a));
+            s.replace(s.indexOf(QLatin1String("%g")), 2, FloatToStr(*b));
+            return s;
+        }
+        break;
+    }
+    }
+    return Texty::sEdtOdpovedNeniZadana;
+}
+
+QString TVyhodnoceniEditu::vysvetleniRetezce() const
+{
     const QString bezOhledu = m_n.RozlisovatMalaVelka ? QString() : kNovyRadek + Texty::sEdtBezOhleduNaVelikost;
     if (m_n.JakJeSpravnaOdpovedRetezec == sorPorovnani) {
         const QStringList& odpovedi = m_n.SpravnaOdpovedRetezec;
@@ -252,7 +265,12 @@ QString TVyhodnoceniEditu::vysvetleni() const
             text = Texty::sEdtJedenZRetezcu + u':' + seznamSlov(odpovedi, 4);
         return text + bezOhledu + u'.';
     }
-    QString text = Texty::sEdtSpravnaOdpoved + u' ';
+    return Texty::sEdtSpravnaOdpoved + u' ' + vysvetleniKlicovychSlov() + bezOhledu + u'.';
+}
+
+QString TVyhodnoceniEditu::vysvetleniKlicovychSlov() const
+{
+    QString text;
     const QStringList& povinna = m_n.KlicovaSlovaPovinna;
     if (!povinna.isEmpty()) {
         text += kNovyRadek + u' ' + Texty::sEdtMusiObsahovat + u' ';
@@ -282,5 +300,5 @@ QString TVyhodnoceniEditu::vysvetleni() const
     } else {
         text += kNovyRadek + u' ' + Texty::sEdtOstatniIgnorovana;
     }
-    return text + bezOhledu + u'.';
+    return text;
 }

@@ -37,6 +37,11 @@ public:
 private:
     QString dosad(const QString& text) const;
     QString vysvetleni() const;
+    QString vysvetleniCelehoCisla() const;
+    QString vysvetleniRealnehoCisla() const;
+    QString vysvetleniRetezce() const;
+    // The required, forbidden and ignored key words, each on a line of its own.
+    QString vysvetleniKlicovychSlov() const;
 
     const TNastaveniEditu& m_n;
     TEditType m_typ;

@@ -366,6 +366,17 @@ QString actionDetail(const TAkce& akce)
 
 } // namespace
 
+// What one run of a list keeps from step to step.
+struct TrtStranka::TBehAkci {
+    TAkceList& seznam;
+    const QString& komponenta;
+    int druhChyby;
+    const std::vector<int>& zaKoncem; // for a begin: the entry after its matching end, or -1
+    const std::vector<int>& zacatek; // for a loop end: its loop's begin, or -1
+    QPointer<TrtStranka>& self;
+    bool skocenoZpet = false;
+};
+
 void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int start)
 {
     if (!Launcher || !Launcher->Running())
@@ -378,7 +389,6 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
     ++HloubkaAkci;
     obnovBlokovani();
     BeziciKomponenta = komponenta;
-    bool skocenoZpet = false;
     const int druhChyby = komponenta.compare(Name(), Qt::CaseInsensitive) == 0 ? chbAkceStranky : chbAkceKomponenty;
     struct Konec {
         TrtStranka* page;
@@ -393,103 +403,122 @@ void TrtStranka::ProvedAkce(TAkceList& seznam, const QString& komponenta, int st
     } konec{this, self};
 
     const TParovani parovani(seznam);
+    TBehAkci beh{seznam, komponenta, druhChyby, parovani.zaKoncem, parovani.zacatek, self};
     int i = start;
     while (i >= 0 && i < seznam.Count()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (!self || !Launcher->Running())
             return;
-        TAkce& akce = seznam.Objects(i);
-        const QString& kod = akce.Kod;
-        const QString detail = actionDetail(akce);
-        auto fatal = [&](const QString& zprava) {
-            Launcher->ReportRunError(druhChyby, Name(), komponenta, detail, zprava, true);
-        };
-        try {
-            if (kod == u"podmp" || kod == u"podmd") {
-                bool plati;
-                if (kod == u"podmp") {
-                    plati = VyhodnotPodminku(akce.Parametr);
-                } else {
-                    TdlgPodminkaDotaz dlg(this);
-                    dlg.Setup(akce.Parametr);
-                    plati = dlg.Ask();
-                    if (!self)
-                        return;
-                }
-                if (!plati) {
-                    const int next = parovani.zaKoncem[static_cast<size_t>(i)];
-                    if (next < 0) {
-                        Launcher->ReportRunError(druhChyby, Name(), komponenta,
-                                                 DescribeCondition(kod, akce.Parametr), Texty::sNenalezenKonecPodminky,
-                                                 true);
-                        return;
-                    }
-                    i = next;
-                    continue;
-                }
-            } else if (kod == u"cyklw" || kod == u"cyklf") {
-                bool dal;
-                if (kod == u"cyklw") {
-                    skocenoZpet = false;
-                    dal = VyhodnotPodminku(akce.Parametr);
-                } else {
-                    if (!skocenoZpet)
-                        akce.Citac = StrToInt(akce.Parametr.trimmed());
-                    skocenoZpet = false;
-                    dal = akce.Citac >= 1;
-                    if (dal)
-                        --akce.Citac;
-                }
-                if (!dal) {
-                    const int next = parovani.zaKoncem[static_cast<size_t>(i)];
-                    if (next < 0) {
-                        Launcher->ReportRunError(druhChyby, Name(), komponenta, DescribeLoop(kod, akce.Parametr),
-                                                 Texty::sNenalezenKonecCyklu, true);
-                        return;
-                    }
-                    i = next;
-                    continue;
-                }
-            } else if (kod == u"kcykl") {
-                skocenoZpet = true;
-                const int j = parovani.zacatek[static_cast<size_t>(i)];
-                if (j < 0) {
-                    // The loop end has no parameter to show.
-                    Launcher->ReportRunError(druhChyby, Name(), komponenta, QString(), Texty::sNenalezenZacatekCyklu,
-                                             true);
-                    return;
-                }
-                i = j;
-                continue;
-            } else if (kod == u"kpodm") {
-                // nothing to do
-            } else if (kod == u"stop") {
-                return;
-            } else if (kod == u"kon") {
-                pozadavekKonec(akce.Parametr);
-                return;
-            } else if (kod == u"vol") {
-                pozadavekVolani(akce.Parametr, i, loopCounters(seznam), komponenta);
-                return;
-            } else if (IsSimpleAction(kod)) {
-                try {
-                    provedAkci(akce, komponenta, i, seznam);
-                } catch (const std::exception& e) {
-                    // Any error of the action, the program's own or not, is the action's error.
-                    if (self && Launcher->Running())
-                        Launcher->ReportRunError(druhChyby, Name(), komponenta, detail, ZpravaChyby(e), false);
-                }
-                if (!self || !Launcher->Running())
-                    return;
-            }
-        } catch (const std::exception& e) {
-            // a condition, a question or a loop count that cannot be evaluated ends the list
-            if (self && Launcher->Running())
-                fatal(ZpravaChyby(e));
+        const std::optional<int> dalsi = provedKrok(beh, i);
+        if (!dalsi)
             return;
-        }
-        ++i;
+        i = *dalsi;
     }
+}
+
+std::optional<int> TrtStranka::provedKrok(TBehAkci& beh, int i)
+{
+    TAkce& akce = beh.seznam.Objects(i);
+    const QString& kod = akce.Kod;
+    const QString detail = actionDetail(akce);
+    try {
+        if (kod == u"podmp" || kod == u"podmd")
+            return krokPodminky(beh, akce, i);
+        if (kod == u"cyklw" || kod == u"cyklf")
+            return krokCyklu(beh, akce, i);
+        if (kod == u"kcykl")
+            return krokKonceCyklu(beh, i);
+        if (kod == u"kpodm")
+            return i + 1; // nothing to do
+        if (kod == u"stop")
+            return std::nullopt;
+        if (kod == u"kon") {
+            pozadavekKonec(akce.Parametr);
+            return std::nullopt;
+        }
+        if (kod == u"vol") {
+            pozadavekVolani(akce.Parametr, i, loopCounters(beh.seznam), beh.komponenta);
+            return std::nullopt;
+        }
+        if (IsSimpleAction(kod)) {
+            try {
+                provedAkci(akce, beh.komponenta, i, beh.seznam);
+            } catch (const std::exception& e) {
+                // Any error of the action, the program's own or not, is the action's error.
+                if (beh.self && Launcher->Running())
+                    Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, detail, ZpravaChyby(e), false);
+            }
+            if (!beh.self || !Launcher->Running())
+                return std::nullopt;
+        }
+    } catch (const std::exception& e) {
+        // a condition, a question or a loop count that cannot be evaluated ends the list
+        if (beh.self && Launcher->Running())
+            Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, detail, ZpravaChyby(e), true);
+        return std::nullopt;
+    }
+    return i + 1;
+}
+
+std::optional<int> TrtStranka::krokPodminky(TBehAkci& beh, TAkce& akce, int i)
+{
+    bool plati;
+    if (akce.Kod == u"podmp") {
+        plati = VyhodnotPodminku(akce.Parametr);
+    } else {
+        TdlgPodminkaDotaz dlg(this);
+        dlg.Setup(akce.Parametr);
+        plati = dlg.Ask();
+        if (!beh.self)
+            return std::nullopt;
+    }
+    if (plati)
+        return i + 1;
+    return zaKoncemBloku(beh, akce, i, DescribeCondition, Texty::sNenalezenKonecPodminky);
+}
+
+std::optional<int> TrtStranka::krokCyklu(TBehAkci& beh, TAkce& akce, int i)
+{
+    bool dal;
+    if (akce.Kod == u"cyklw") {
+        beh.skocenoZpet = false;
+        dal = VyhodnotPodminku(akce.Parametr);
+    } else {
+        if (!beh.skocenoZpet)
+            akce.Citac = StrToInt(akce.Parametr.trimmed());
+        beh.skocenoZpet = false;
+        dal = akce.Citac >= 1;
+        if (dal)
+            --akce.Citac;
+    }
+    if (dal)
+        return i + 1;
+    return zaKoncemBloku(beh, akce, i, DescribeLoop, Texty::sNenalezenKonecCyklu);
+}
+
+// The entry after the end of the condition or loop at i; without an end the list stops with
+// the error, the block described by its begin.
+std::optional<int> TrtStranka::zaKoncemBloku(const TBehAkci& beh, const TAkce& akce, int i, TPopisBloku popis,
+                                             const QString& chyba)
+{
+    const int next = beh.zaKoncem[static_cast<size_t>(i)];
+    if (next < 0) {
+        Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, popis(akce.Kod, akce.Parametr), chyba, true);
+        return std::nullopt;
+    }
+    return next;
+}
+
+std::optional<int> TrtStranka::krokKonceCyklu(TBehAkci& beh, int i)
+{
+    beh.skocenoZpet = true;
+    const int j = beh.zacatek[static_cast<size_t>(i)];
+    if (j < 0) {
+        // The loop end has no parameter to show.
+        Launcher->ReportRunError(beh.druhChyby, Name(), beh.komponenta, QString(), Texty::sNenalezenZacatekCyklu, true);
+        return std::nullopt;
+    }
+    return j;
 }
 
 void TrtStranka::provedAkci(const TAkce& akce, const QString& komponenta, int, TAkceList&)
@@ -648,10 +677,84 @@ void TrtStranka::ZapisVysledkyDoZaznamu(const QString& komponenta)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The decimals of a bracketed expression come after its last colon outside quotes, so
+// ["Výsledek: "+x] works; the colon and the decimals leave the expression. -1: none given.
+int oddelDesetinna(QString& vyraz)
+{
+    qsizetype colon = -1;
+    bool inQuote = false;
+    for (qsizetype j = 0; j < vyraz.size(); ++j) {
+        if (vyraz[j] == u'\'' && (j == 0 || vyraz[j - 1] != u'\\'))
+            inQuote = !inQuote;
+        else if (vyraz[j] == u':' && !inQuote)
+            colon = j;
+    }
+    if (colon < 0)
+        return -1;
+    const QString cast = vyraz.mid(colon + 1);
+    vyraz.truncate(colon);
+    return IsInteger(cast.trimmed()) ? StrToInt(cast.trimmed()) : -1;
+}
+
+// The value of one bracketed expression as text; the error's message when it has none.
+struct THodnotaVyrazuVTextu {
+    bool ok = false;
+    QString text;
+    QString chyba;
+};
+
+THodnotaVyrazuVTextu hodnotaVyrazuVTextu(const QString& vyraz, int desetinna, TrtStranka* stranka)
+{
+    TSeznamPromennych& promenne = stranka->Promenne();
+    TbaseStranka* predloha = stranka->PredlohaTestu();
+    bool ok = false;
+    bool cislo = false;
+    Extended x = 0;
+    QString s;
+    QString chyba;
+    auto numeric = [&] {
+        try {
+            x = VyhodnotCiselnyVyraz(promenne, vyraz, stranka, predloha, true, false);
+            ok = cislo = true;
+        } catch (const Exception& e) {
+            chyba = e.Message();
+        }
+    };
+    auto textual = [&] {
+        try {
+            s = VyhodnotRetezcovyVyraz(promenne, vyraz, stranka, predloha, true, true);
+            ok = true;
+        } catch (const std::exception& e) {
+            chyba = ZpravaChyby(e);
+        }
+    };
+    // Too deep a nesting is the numeric reading's own error; no reading as a text mends it.
+    const bool prilisVnoreny = JeVyrazPrilisVnoreny(vyraz);
+    if (prilisVnoreny)
+        numeric();
+    else if (KontrolaCiselnehoVyrazu(promenne, vyraz, stranka, predloha))
+        numeric();
+    else if (KontrolaRetezcovehoVyrazu(promenne, vyraz, stranka, predloha))
+        textual();
+    if (!ok && !prilisVnoreny) {
+        numeric();
+        if (!ok)
+            textual();
+    }
+    if (!ok)
+        return {false, QString(), chyba};
+    if (!cislo)
+        return {true, s, QString()};
+    return {true, desetinna >= 0 ? FloatToStrFixed(x, desetinna) : FloatToStr(x), QString()};
+}
+
+} // namespace
+
 void SubstituteExpressions(const QString& text, const QString& komponenta, TrtStranka& strankaTextu, QString& result)
 {
     TrtStranka* stranka = &strankaTextu;
-    TSeznamPromennych& promenne = strankaTextu.Promenne();
     result.clear();
     qsizetype otevrena = -1; // position of the opening bracket in the result
     bool uvnitr = false;
@@ -670,68 +773,14 @@ void SubstituteExpressions(const QString& text, const QString& komponenta, TrtSt
             uvnitr = false;
         } else if (c == u']' && uvnitr) {
             QString vyraz = result.mid(otevrena + 1, result.size() - otevrena - 2);
-            int desetinna = -1;
-            // Only a colon outside quotes gives the decimals, so ["Výsledek: "+x] works.
-            qsizetype colon = -1;
-            bool inQuote = false;
-            for (qsizetype j = 0; j < vyraz.size(); ++j) {
-                if (vyraz[j] == u'\'' && (j == 0 || vyraz[j - 1] != u'\\'))
-                    inQuote = !inQuote;
-                else if (vyraz[j] == u':' && !inQuote)
-                    colon = j;
-            }
-            if (colon >= 0) {
-                const QString cast = vyraz.mid(colon + 1);
-                vyraz.truncate(colon);
-                if (IsInteger(cast.trimmed()))
-                    desetinna = StrToInt(cast.trimmed());
-            }
-            TbaseStranka* predloha = stranka->PredlohaTestu();
-            bool ok = false;
-            bool cislo = false;
-            Extended x = 0;
-            QString s;
-            QString chyba;
-            auto numeric = [&] {
-                try {
-                    x = VyhodnotCiselnyVyraz(promenne, vyraz, stranka, predloha, true, false);
-                    ok = cislo = true;
-                } catch (const Exception& e) {
-                    chyba = e.Message();
-                }
-            };
-            auto textual = [&] {
-                try {
-                    s = VyhodnotRetezcovyVyraz(promenne, vyraz, stranka, predloha, true, true);
-                    ok = true;
-                } catch (const std::exception& e) {
-                    chyba = ZpravaChyby(e);
-                }
-            };
-            // Too deep a nesting is the numeric reading's own error; no reading as a text mends it.
-            const bool prilisVnoreny = JeVyrazPrilisVnoreny(vyraz);
-            if (prilisVnoreny)
-                numeric();
-            else if (KontrolaCiselnehoVyrazu(promenne, vyraz, stranka, predloha))
-                numeric();
-            else if (KontrolaRetezcovehoVyrazu(promenne, vyraz, stranka, predloha))
-                textual();
-            if (!ok && !prilisVnoreny) {
-                numeric();
-                if (!ok)
-                    textual();
-            }
+            const int desetinna = oddelDesetinna(vyraz);
+            const THodnotaVyrazuVTextu hodnota = hodnotaVyrazuVTextu(vyraz, desetinna, stranka);
             result.truncate(otevrena);
-            if (ok) {
-                if (!cislo)
-                    result += s;
-                else if (desetinna >= 0)
-                    result += FloatToStrFixed(x, desetinna);
-                else
-                    result += FloatToStr(x);
-            } else if (stranka->Launcher) {
-                stranka->Launcher->ReportRunError(chbVyrazVTextu, stranka->Name(), komponenta, QString(), chyba, false);
-            }
+            if (hodnota.ok)
+                result += hodnota.text;
+            else if (stranka->Launcher)
+                stranka->Launcher->ReportRunError(chbVyrazVTextu, stranka->Name(), komponenta, QString(), hodnota.chyba,
+                                                  false);
             uvnitr = false;
         }
     }

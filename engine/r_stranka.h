@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TSeznamPromennych;
@@ -86,6 +87,15 @@ private:
     // Holds the input back while a list runs or the page waits for a call; the controls keep
     // their look and the focus stays where it is.
     void obnovBlokovani();
+    // One step of a running list: the index of the next step, or none when the list ends.
+    struct TBehAkci;
+    std::optional<int> provedKrok(TBehAkci& beh, int i);
+    std::optional<int> krokPodminky(TBehAkci& beh, TAkce& akce, int i);
+    std::optional<int> krokCyklu(TBehAkci& beh, TAkce& akce, int i);
+    std::optional<int> krokKonceCyklu(TBehAkci& beh, int i);
+    using TPopisBloku = QString (*)(const QString& kod, const QString& parametr);
+    std::optional<int> zaKoncemBloku(const TBehAkci& beh, const TAkce& akce, int i, TPopisBloku popis,
+                                     const QString& chyba);
     void provedAkci(const TAkce& akce, const QString& komponenta, int index, TAkceList& seznam);
     void provedPrirazeni(const QString& parametr);
     void obnovStranky();

@@ -91,27 +91,30 @@ TfrmRunTime::~TfrmRunTime()
     m_zaznamy.clear();
 }
 
+namespace {
+
+// The window's own face; the open test's caption is its bold form.
+TFont pismoOkna()
+{
+    TFont font;
+    font.Name = QStringLiteral("ms sans serif");
+    font.Size = 8;
+    return font;
+}
+
+} // namespace
+
 void TfrmRunTime::vytvorOkno()
 {
     setObjectName(QStringLiteral("frmRunTime"));
     setWindowTitle(Texty::sPrehravacNadpis);
     SetColor(clVelmiSvetleModra);
-    TFont font;
-    font.Name = QStringLiteral("ms sans serif");
-    font.Size = 8;
-    setFont(font.ToQFont());
+    setFont(pismoOkna().ToQFont());
     setFixedSize(278, 219);
     SetFormPosition(fpCenter);
     OnPaint = [this](QPainter& painter) { FormPaint(painter); };
 
-    m_actSpustitVybrany = akce(this, QStringLiteral("Action_SpustitVybrany"), Texty::sPrehravacSpustitTest, Texty::sPrehravacHintSpustitVybrany);
-    m_actOtevritTest = akce(this, QStringLiteral("Action_OtevritTest"), Texty::sPrehravacOtevritTest, Texty::sPrehravacHintOtevritTest);
-    m_actSpustitTest = akce(this, QStringLiteral("Action_SpustitTest"), Texty::sPrehravacSpustitTest, Texty::sPrehravacHintSpustitTest);
-    m_actSpustitVybrany->setEnabled(false);
-    m_actSpustitTest->setEnabled(false);
-    connect(m_actSpustitVybrany, &QAction::triggered, this, [this] { spustitVybrany(); });
-    connect(m_actOtevritTest, &QAction::triggered, this, [this] { otevritTest(); });
-    connect(m_actSpustitTest, &QAction::triggered, this, [this] { spustitTest(); });
+    vytvorAkceOkna();
 
     auto* ramecek = new QFrame(this);
     ramecek->setObjectName(QStringLiteral("Ramecek"));
@@ -120,8 +123,42 @@ void TfrmRunTime::vytvorOkno()
     m_notebook = new QStackedWidget(ramecek);
     m_notebook->setObjectName(QStringLiteral("Notebook"));
     m_notebook->setGeometry(2, 2, 258, 146);
+    vytvorStrankuVyberuTestu();
+    vytvorStrankuNahraniTestu();
+    vytvorStrankuSpousteni();
 
-    // The list of the ini file's tests.
+    m_btnZavrit = new TqxButton(this);
+    m_btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
+    m_btnZavrit->SetCaption(Texty::sPrehravacZavrit);
+    m_btnZavrit->setToolTip(Texty::sPrehravacHintZavrit);
+    m_btnZavrit->SetButtonShape(btsRoundRect);
+    m_btnZavrit->SetSlope(10);
+    m_btnZavrit->setGeometry(101, 186, 75, 25);
+    connect(m_btnZavrit, &QPushButton::clicked, this, [this] { close(); });
+
+    m_timerKonec = new QTimer(this);
+    m_timerKonec->setObjectName(QStringLiteral("Timer_konec"));
+    m_timerKonec->setInterval(1);
+    connect(m_timerKonec, &QTimer::timeout, this, [this] { timerKonecTick(); });
+
+    ApplyFormPosition(); // centred at its own size
+}
+
+void TfrmRunTime::vytvorAkceOkna()
+{
+    m_actSpustitVybrany = akce(this, QStringLiteral("Action_SpustitVybrany"), Texty::sPrehravacSpustitTest, Texty::sPrehravacHintSpustitVybrany);
+    m_actOtevritTest = akce(this, QStringLiteral("Action_OtevritTest"), Texty::sPrehravacOtevritTest, Texty::sPrehravacHintOtevritTest);
+    m_actSpustitTest = akce(this, QStringLiteral("Action_SpustitTest"), Texty::sPrehravacSpustitTest, Texty::sPrehravacHintSpustitTest);
+    m_actSpustitVybrany->setEnabled(false);
+    m_actSpustitTest->setEnabled(false);
+    connect(m_actSpustitVybrany, &QAction::triggered, this, [this] { spustitVybrany(); });
+    connect(m_actOtevritTest, &QAction::triggered, this, [this] { otevritTest(); });
+    connect(m_actSpustitTest, &QAction::triggered, this, [this] { spustitTest(); });
+}
+
+// The list of the ini file's tests.
+void TfrmRunTime::vytvorStrankuVyberuTestu()
+{
     m_vyberTestu = new QWidget;
     m_vyberTestu->setObjectName(QStringLiteral("vyber_testu"));
     auto* lblVyberte = new QLabel(Texty::sPrehravacVyberteTest, m_vyberTestu);
@@ -134,8 +171,11 @@ void TfrmRunTime::vytvorOkno()
     connect(m_seznam, &QListWidget::itemDoubleClicked, this, [this] { m_actSpustitVybrany->trigger(); });
     plocheTlacitko(m_vyberTestu, m_actSpustitVybrany, QRect(8, 118, 100, 22));
     m_notebook->addWidget(m_vyberTestu);
+}
 
-    // Opening a test from the disk.
+// Opening a test from the disk.
+void TfrmRunTime::vytvorStrankuNahraniTestu()
+{
     m_nahraniTestu = new QWidget;
     m_nahraniTestu->setObjectName(QStringLiteral("nahrani_testu"));
     auto* pruh = new QFrame(m_nahraniTestu);
@@ -145,7 +185,7 @@ void TfrmRunTime::vytvorOkno()
     plocheTlacitko(pruh, m_actOtevritTest, QRect(2, 2, 96, 22));
     plocheTlacitko(pruh, m_actSpustitTest, QRect(100, 2, 96, 22));
     auto* lblOtevreny = new QLabel(Texty::sPrehravacOtevrenyTest, m_nahraniTestu);
-    QFont bold = font.ToQFont();
+    QFont bold = pismoOkna().ToQFont();
     bold.setBold(true);
     lblOtevreny->setFont(bold);
     lblOtevreny->setGeometry(8, 34, 80, 16);
@@ -165,8 +205,11 @@ void TfrmRunTime::vytvorOkno()
     navod->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     navod->setGeometry(48, 60, 204, 82);
     m_notebook->addWidget(m_nahraniTestu);
+}
 
-    // Shown while the one listed test starts.
+// Shown while the one listed test starts.
+void TfrmRunTime::vytvorStrankuSpousteni()
+{
     m_spoustimTest = new QWidget;
     m_spoustimTest->setObjectName(QStringLiteral("spoustim_test"));
     auto* lblSpoustim = new QLabel(Texty::sPrehravacSpoustimTest, m_spoustimTest);
@@ -178,22 +221,6 @@ void TfrmRunTime::vytvorOkno()
     lblSpoustim->setAlignment(Qt::AlignCenter);
     lblSpoustim->setGeometry(0, 0, 258, 146);
     m_notebook->addWidget(m_spoustimTest);
-
-    m_btnZavrit = new TqxButton(this);
-    m_btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
-    m_btnZavrit->SetCaption(Texty::sPrehravacZavrit);
-    m_btnZavrit->setToolTip(Texty::sPrehravacHintZavrit);
-    m_btnZavrit->SetButtonShape(btsRoundRect);
-    m_btnZavrit->SetSlope(10);
-    m_btnZavrit->setGeometry(101, 186, 75, 25);
-    connect(m_btnZavrit, &QPushButton::clicked, this, [this] { close(); });
-
-    m_timerKonec = new QTimer(this);
-    m_timerKonec->setObjectName(QStringLiteral("Timer_konec"));
-    m_timerKonec->setInterval(1);
-    connect(m_timerKonec, &QTimer::timeout, this, [this] { timerKonecTick(); });
-
-    ApplyFormPosition(); // centred at its own size
 }
 
 QFileDialog* TfrmRunTime::OpenDialog()

@@ -58,6 +58,10 @@ protected:
 
 private:
     void vytvorOkno();
+    void vytvorAkceOkna();
+    void vytvorStrankuVyberuTestu();
+    void vytvorStrankuNahraniTestu();
+    void vytvorStrankuSpousteni();
     void NactiSeznamTestu();
     void FormPaint(QPainter& painter);
     void spustitVybrany();
