@@ -70,8 +70,14 @@ QIcon ObrazekZarovnani(int zarovnani);
 QIcon ObrazekSvislehoZarovnani(int layout);
 QIcon ObrazekVzhleduEditu(int styl);
 
-// A control of a dialog under its object name (tests and the gallery find it so), with its
-// caption where its kind takes one.
+// A control made elsewhere, under its object name (tests and the gallery find it so).
+template <typename T>
+T* Pojmenuj(T* w, const char* jmeno)
+{
+    w->setObjectName(QLatin1String(jmeno));
+    return w;
+}
+// A control of a dialog under its object name, with its caption where its kind takes one.
 template <typename T>
 T* Prvek(QWidget* rodic, const char* jmeno, const QString& text = QString())
 {

@@ -1,4 +1,5 @@
 #include "dlgParametryProstrediUnit.h"
+#include "v_spolecne.h"
 
 #include "RadekOkStorno.h"
 #include "Dialogs.h"
@@ -54,7 +55,7 @@ protected:
 template <class T>
 T* pojmenuj(T* w, const char* jmeno, const char* napoveda = nullptr)
 {
-    w->setObjectName(QString::fromLatin1(jmeno));
+    v_dlg::Pojmenuj(w, jmeno);
     if (napoveda)
         w->setToolTip(hint(napoveda));
     return w;

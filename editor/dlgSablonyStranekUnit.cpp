@@ -1,4 +1,5 @@
 #include "dlgSablonyStranekUnit.h"
+#include "v_spolecne.h"
 
 #include "DockableFormUnit.h"
 #include "RadekOkStorno.h"
@@ -29,13 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* pojmenuj(T* w, const char* jmeno)
-{
-    w->setObjectName(QString::fromLatin1(jmeno));
-    return w;
-}
 
 // The widget keeps its room in the layout while hidden.
 void drzMistoSkryteho(QWidget* w)
@@ -96,21 +90,21 @@ TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) 
 // The left side: heading, tree, toolbar.
 QVBoxLayout* TdlgSablonyStranek::vytvorSeznamSablon()
 {
-    m_nadpis = pojmenuj(new QLabel(Texty::sSablonyStranek, this), "lblNadpisSeznamu");
+    m_nadpis = v_dlg::Pojmenuj(new QLabel(Texty::sSablonyStranek, this), "lblNadpisSeznamu");
     QFont tucne = m_nadpis->font();
     tucne.setBold(true);
     m_nadpis->setFont(tucne);
-    m_strom = pojmenuj(new QTreeView(this), "TreeViewSablony");
+    m_strom = v_dlg::Pojmenuj(new QTreeView(this), "TreeViewSablony");
     m_strom->setModel(m_model);
     m_strom->setHeaderHidden(true);
     m_strom->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_strom->setSelectionMode(QAbstractItemView::SingleSelection);
     m_strom->setFixedWidth(220);
-    m_lista = pojmenuj(new QToolBar(this), "ToolBar1");
+    m_lista = v_dlg::Pojmenuj(new QToolBar(this), "ToolBar1");
     m_lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_uprav = pojmenuj(new QAction(Texty::sUpravSablonu, this), "Action_EditujSablonu");
+    m_uprav = v_dlg::Pojmenuj(new QAction(Texty::sUpravSablonu, this), "Action_EditujSablonu");
     m_uprav->setToolTip(Texty::sUpravSablonuHint);
-    m_smaz = pojmenuj(new QAction(Texty::sSmazSablonu, this), "Action_SmazSablonu");
+    m_smaz = v_dlg::Pojmenuj(new QAction(Texty::sSmazSablonu, this), "Action_SmazSablonu");
     m_smaz->setToolTip(Texty::sSmazSablonuHint);
     m_lista->addAction(m_uprav);
     m_lista->addAction(m_smaz);
@@ -124,13 +118,13 @@ QVBoxLayout* TdlgSablonyStranek::vytvorSeznamSablon()
 // The right side's upper frame: the preview.
 QFrame* TdlgSablonyStranek::vytvorNahled()
 {
-    m_horniRam = pojmenuj(new QFrame(this), "PanelNahled");
+    m_horniRam = v_dlg::Pojmenuj(new QFrame(this), "PanelNahled");
     m_horniRam->setFrameShape(QFrame::StyledPanel);
     m_horniRam->setFixedWidth(216);
-    m_nahled = pojmenuj(new QLabel(m_horniRam), "ImageNahled");
+    m_nahled = v_dlg::Pojmenuj(new QLabel(m_horniRam), "ImageNahled");
     m_nahled->setFixedSize(SirkaNahleduSablony, VyskaNahleduSablony);
     m_nahled->setAlignment(Qt::AlignCenter);
-    m_neniSablona = pojmenuj(new QLabel(Texty::sNeniVybranaSablona, m_horniRam), "LabelNeniSablona");
+    m_neniSablona = v_dlg::Pojmenuj(new QLabel(Texty::sNeniVybranaSablona, m_horniRam), "LabelNeniSablona");
     m_neniSablona->setAlignment(Qt::AlignCenter);
     auto* horni = new QVBoxLayout(m_horniRam);
     horni->addStretch(1);
@@ -143,11 +137,11 @@ QFrame* TdlgSablonyStranek::vytvorNahled()
 // The right side's lower frame: the file and the categories.
 QFrame* TdlgSablonyStranek::vytvorPodrobnosti()
 {
-    m_dolniRam = pojmenuj(new QFrame(this), "PanelPodrobnosti");
+    m_dolniRam = v_dlg::Pojmenuj(new QFrame(this), "PanelPodrobnosti");
     m_dolniRam->setFrameShape(QFrame::StyledPanel);
     m_dolniRam->setFixedWidth(216);
-    m_souborPopisek = pojmenuj(new QLabel(Texty::sSouborSablony, m_dolniRam), "lblSouborPopisek");
-    m_soubor = pojmenuj(new QLabel(m_dolniRam), "lblSoubor");
+    m_souborPopisek = v_dlg::Pojmenuj(new QLabel(Texty::sSouborSablony, m_dolniRam), "lblSouborPopisek");
+    m_soubor = v_dlg::Pojmenuj(new QLabel(m_dolniRam), "lblSoubor");
     auto* dolni = new QVBoxLayout(m_dolniRam);
     auto* radekSoubor = new QHBoxLayout;
     radekSoubor->addWidget(m_souborPopisek);
@@ -158,9 +152,9 @@ QFrame* TdlgSablonyStranek::vytvorPodrobnosti()
     const char* katJmeno[3] = {"rdbKat1", "rdbKat2", "rdbKat3"};
     const char* katPopis[3] = {"lblKat1", "lblKat2", "lblKat3"};
     for (int i = 0; i < 3; ++i) {
-        m_kat[i] = pojmenuj(new QRadioButton(katText[i], m_dolniRam), katJmeno[i]);
+        m_kat[i] = v_dlg::Pojmenuj(new QRadioButton(katText[i], m_dolniRam), katJmeno[i]);
         m_kat[i]->setToolTip(katHint[i]);
-        m_katPopis[i] = pojmenuj(new QLabel(m_dolniRam), katPopis[i]);
+        m_katPopis[i] = v_dlg::Pojmenuj(new QLabel(m_dolniRam), katPopis[i]);
         m_katPopis[i]->setIndent(18);
         dolni->addWidget(m_kat[i]);
         dolni->addWidget(m_katPopis[i]);
@@ -181,10 +175,10 @@ QFrame* TdlgSablonyStranek::vytvorPodrobnosti()
 // Below: the selected template's icon and description.
 QHBoxLayout* TdlgSablonyStranek::vytvorPopis()
 {
-    m_ikona = pojmenuj(new QLabel(this), "Image1");
+    m_ikona = v_dlg::Pojmenuj(new QLabel(this), "Image1");
     m_ikona->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     m_ikona->setAlignment(Qt::AlignTop);
-    m_popis = pojmenuj(new QLabel(this), "lblPopis");
+    m_popis = v_dlg::Pojmenuj(new QLabel(this), "lblPopis");
     m_popis->setWordWrap(true);
     m_popis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for four lines of description, whatever the template says.
@@ -204,7 +198,7 @@ QHBoxLayout* TdlgSablonyStranek::vytvorTlacitka()
     const TRadekOkStorno radekOkStorno = RadekOkStorno(*this, [this] { Potvrd(); }, nastaveniRadku);
     m_ok = radekOkStorno.OK;
     m_storno = radekOkStorno.Storno;
-    m_zavrit = pojmenuj(new QPushButton(Texty::sZavrit, this), "btnZavrit");
+    m_zavrit = v_dlg::Pojmenuj(new QPushButton(Texty::sZavrit, this), "btnZavrit");
     QHBoxLayout* tlacitka = radekOkStorno.Radek;
     tlacitka->addWidget(m_zavrit);
     return tlacitka;

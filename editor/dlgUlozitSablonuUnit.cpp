@@ -1,4 +1,5 @@
 #include "dlgUlozitSablonuUnit.h"
+#include "v_spolecne.h"
 
 #include "DockableFormUnit.h"
 #include "RadekOkStorno.h"
@@ -29,13 +30,6 @@
 
 namespace {
 
-template <typename T>
-T* pojmenuj(T* w, const char* jmeno)
-{
-    w->setObjectName(QString::fromLatin1(jmeno));
-    return w;
-}
-
 // A name that stays one file in the templates folder: no folder part, nothing the file system
 // refuses in a name, not "." or "..".
 bool jeJmenoJednohoSouboru(const QString& jmeno)
@@ -59,40 +53,40 @@ TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* pare
     setWindowTitle(Texty::sUlozeniStrankyJakoSablony);
     setProperty("HelpContext", 121);
 
-    auto* skupinaNazev = pojmenuj(new QGroupBox(Texty::sNazevAPopisSablony, this), "GroupBoxNazev");
-    m_jmeno = pojmenuj(new QLineEdit(skupinaNazev), "EditJmeno");
+    auto* skupinaNazev = v_dlg::Pojmenuj(new QGroupBox(Texty::sNazevAPopisSablony, this), "GroupBoxNazev");
+    m_jmeno = v_dlg::Pojmenuj(new QLineEdit(skupinaNazev), "EditJmeno");
     m_jmeno->setToolTip(Texty::sNazevSablonyHint);
-    m_soubor = pojmenuj(new QLineEdit(skupinaNazev), "EditSoubor");
+    m_soubor = v_dlg::Pojmenuj(new QLineEdit(skupinaNazev), "EditSoubor");
     m_soubor->setToolTip(Texty::sSouborSablonyHint);
-    m_popis = pojmenuj(new QPlainTextEdit(skupinaNazev), "MemoPopis");
+    m_popis = v_dlg::Pojmenuj(new QPlainTextEdit(skupinaNazev), "MemoPopis");
     m_popis->setFixedHeight(72);
     auto* nazev = new QFormLayout(skupinaNazev);
     nazev->addRow(Texty::sNazevSablony, m_jmeno);
     nazev->addRow(Texty::sSouborSablony, m_soubor);
     nazev->addRow(Texty::sPopisSablony, m_popis);
 
-    auto* skupinaKategorie = pojmenuj(new QGroupBox(Texty::sZarazeniSablony, this), "GroupBoxKategorie");
+    auto* skupinaKategorie = v_dlg::Pojmenuj(new QGroupBox(Texty::sZarazeniSablony, this), "GroupBoxKategorie");
     auto* kategorie = new QFormLayout(skupinaKategorie);
     const char* jmenaKategorii[3] = {"ComboBoxKat1", "ComboBoxKat2", "ComboBoxKat3"};
     const QString popisky[3] = {Texty::sKategorie1Pole, Texty::sKategorie2Pole, Texty::sKategorie3Pole};
     for (int i = 0; i < 3; ++i) {
-        m_kat[i] = pojmenuj(new QComboBox(skupinaKategorie), jmenaKategorii[i]);
+        m_kat[i] = v_dlg::Pojmenuj(new QComboBox(skupinaKategorie), jmenaKategorii[i]);
         m_kat[i]->setEditable(true);
         m_kat[i]->setInsertPolicy(QComboBox::NoInsert);
         kategorie->addRow(popisky[i], m_kat[i]);
     }
 
-    auto* skupinaNahled = pojmenuj(new QGroupBox(Texty::sNahledSablony, this), "GroupBoxNahled");
-    m_bez = pojmenuj(new QRadioButton(Texty::sBezNahledu, skupinaNahled), "RadioButtonBezNahledu");
+    auto* skupinaNahled = v_dlg::Pojmenuj(new QGroupBox(Texty::sNahledSablony, this), "GroupBoxNahled");
+    m_bez = v_dlg::Pojmenuj(new QRadioButton(Texty::sBezNahledu, skupinaNahled), "RadioButtonBezNahledu");
     m_bez->setToolTip(Texty::sBezNahleduHint);
-    m_automaticky = pojmenuj(new QRadioButton(Texty::sNahledAutomaticky, skupinaNahled), "RadioButtonNahledAutomaticky");
+    m_automaticky = v_dlg::Pojmenuj(new QRadioButton(Texty::sNahledAutomaticky, skupinaNahled), "RadioButtonNahledAutomaticky");
     m_automaticky->setToolTip(Texty::sNahledAutomatickyHint);
     m_automaticky->setChecked(true);
-    m_vlastni = pojmenuj(new QRadioButton(Texty::sVlastniNahled, skupinaNahled), "RadioButtonVlastniNahled");
+    m_vlastni = v_dlg::Pojmenuj(new QRadioButton(Texty::sVlastniNahled, skupinaNahled), "RadioButtonVlastniNahled");
     m_vlastni->setToolTip(Texty::sVlastniNahledHint);
-    m_obrazek = pojmenuj(new QPushButton(Texty::sObrazekNahledu, skupinaNahled), "ObrazekBtn");
+    m_obrazek = v_dlg::Pojmenuj(new QPushButton(Texty::sObrazekNahledu, skupinaNahled), "ObrazekBtn");
     m_obrazek->setToolTip(Texty::sObrazekNahleduHint);
-    m_jmenoObrazku = pojmenuj(new QLabel(skupinaNahled), "LabelPictName");
+    m_jmenoObrazku = v_dlg::Pojmenuj(new QLabel(skupinaNahled), "LabelPictName");
     auto* nahled = new QGridLayout(skupinaNahled);
     nahled->addWidget(m_bez, 0, 0);
     nahled->addWidget(m_automaticky, 1, 0);

@@ -1,4 +1,5 @@
 #include "frmPruvodceTestemUnit.h"
+#include "v_spolecne.h"
 
 #include "EditorContext.h"
 #include "Graphics.h"
@@ -39,13 +40,6 @@ QLabel* nadpis(const QString& text, QWidget* parent)
     return l;
 }
 
-template <class T>
-T* pojmenuj(T* w, const char* jmeno)
-{
-    w->setObjectName(QString::fromLatin1(jmeno));
-    return w;
-}
-
 } // namespace
 
 TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::TVyberStranky vyberStranky,
@@ -70,7 +64,7 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
 
     auto* hlavni = new QVBoxLayout(this);
     hlavni->setContentsMargins(5, VyskaTitulku + 4, 5, 6);
-    m_notebook = pojmenuj(new QStackedWidget(this), "Notebook");
+    m_notebook = v_dlg::Pojmenuj(new QStackedWidget(this), "Notebook");
     hlavni->addWidget(m_notebook, 1);
 
     vytvorUvod();
@@ -92,14 +86,14 @@ TfrmPruvodceTestem::TfrmPruvodceTestem(EditorContext& editor, TPruvodceTestem::T
 // 1: the start page
 void TfrmPruvodceTestem::vytvorUvod()
 {
-    auto* uvod = pojmenuj(new QWidget(m_notebook), "Uvod");
+    auto* uvod = v_dlg::Pojmenuj(new QWidget(m_notebook), "Uvod");
     auto* l1 = new QVBoxLayout(uvod);
     // The narrow window needs every pixel for "Prozrazovat správné odpovědi".
     l1->setContentsMargins(0, 0, 0, 0);
     l1->addWidget(nadpis(Texty::sPruvodceUvodniStranka, uvod));
-    m_ckbZaznamenavatOdpovedi = pojmenuj(new QCheckBox(Texty::sZaznamenavatOdpovedi, uvod), "ckbZaznamenavatOdpovedi");
-    m_ckbUchovavatJmeno = pojmenuj(new QCheckBox(Texty::sUchovavatJmenoZaka, uvod), "ckbUchovavatJmeno");
-    m_ckbProzrazovat = pojmenuj(new QCheckBox(Texty::sProzrazovatOdpovedi, uvod), "ckbProzrazovat");
+    m_ckbZaznamenavatOdpovedi = v_dlg::Pojmenuj(new QCheckBox(Texty::sZaznamenavatOdpovedi, uvod), "ckbZaznamenavatOdpovedi");
+    m_ckbUchovavatJmeno = v_dlg::Pojmenuj(new QCheckBox(Texty::sUchovavatJmenoZaka, uvod), "ckbUchovavatJmeno");
+    m_ckbProzrazovat = v_dlg::Pojmenuj(new QCheckBox(Texty::sProzrazovatOdpovedi, uvod), "ckbProzrazovat");
     for (QCheckBox* c : {m_ckbZaznamenavatOdpovedi, m_ckbUchovavatJmeno, m_ckbProzrazovat}) {
         c->setChecked(true);
         l1->addWidget(c);
@@ -111,10 +105,10 @@ void TfrmPruvodceTestem::vytvorUvod()
 // 2: question pages
 void TfrmPruvodceTestem::vytvorStrankySUlohami()
 {
-    auto* stranky = pojmenuj(new QWidget(m_notebook), "Stranky");
+    auto* stranky = v_dlg::Pojmenuj(new QWidget(m_notebook), "Stranky");
     auto* l2 = new QVBoxLayout(stranky);
     l2->addWidget(nadpis(Texty::sPruvodceStrankySUlohami, stranky));
-    auto* pridat = pojmenuj(new QPushButton(Texty::sPridatNovouStranku, stranky), "btnPridatStrankuSOtazkou");
+    auto* pridat = v_dlg::Pojmenuj(new QPushButton(Texty::sPridatNovouStranku, stranky), "btnPridatStrankuSOtazkou");
     l2->addWidget(pridat);
     l2->addStretch();
     m_notebook->addWidget(stranky);
@@ -124,23 +118,23 @@ void TfrmPruvodceTestem::vytvorStrankySUlohami()
 // 3: the final page
 void TfrmPruvodceTestem::vytvorZaver()
 {
-    auto* zaver = pojmenuj(new QWidget(m_notebook), "Zaver");
+    auto* zaver = v_dlg::Pojmenuj(new QWidget(m_notebook), "Zaver");
     auto* l3 = new QVBoxLayout(zaver);
     l3->setContentsMargins(0, 0, 0, 0);
     l3->setSpacing(3);
     l3->addWidget(nadpis(Texty::sPruvodceZaverecnaStranka, zaver));
-    m_ckbPochvalit = pojmenuj(new QCheckBox(Texty::sPochvalitPriZisku, zaver), "ckbPochvalit");
+    m_ckbPochvalit = v_dlg::Pojmenuj(new QCheckBox(Texty::sPochvalitPriZisku, zaver), "ckbPochvalit");
     l3->addWidget(m_ckbPochvalit);
     auto* radekBodu = new QHBoxLayout;
-    m_edtBodu = pojmenuj(new QLineEdit(QStringLiteral("0"), zaver), "edtBodu");
+    m_edtBodu = v_dlg::Pojmenuj(new QLineEdit(QStringLiteral("0"), zaver), "edtBodu");
     m_edtBodu->setMaximumWidth(60);
     radekBodu->addWidget(m_edtBodu);
     radekBodu->addWidget(new QLabel(Texty::sBodu, zaver));
     radekBodu->addStretch();
     l3->addLayout(radekBodu);
-    m_btnTextPochvaly = pojmenuj(new QPushButton(Texty::sTextPochvalyAPokarani, zaver), "btnTextPochvaly");
+    m_btnTextPochvaly = v_dlg::Pojmenuj(new QPushButton(Texty::sTextPochvalyAPokarani, zaver), "btnTextPochvaly");
     l3->addWidget(m_btnTextPochvaly);
-    m_ckbNavrat = pojmenuj(new QCheckBox(Texty::sZeZaverecneVratit, zaver), "ckbNavrat");
+    m_ckbNavrat = v_dlg::Pojmenuj(new QCheckBox(Texty::sZeZaverecneVratit, zaver), "ckbNavrat");
     m_ckbNavrat->setChecked(true);
     l3->addWidget(m_ckbNavrat);
     auto* zpet = new QLabel(Texty::sZpetNaUvodni, zaver);
@@ -160,15 +154,15 @@ void TfrmPruvodceTestem::vytvorZaver()
 // How the final page keeps the answers: on the disk or by e-mail.
 void TfrmPruvodceTestem::vytvorSkupinuZaznamu(QWidget* zaver)
 {
-    m_groupZaznam = pojmenuj(new QGroupBox(Texty::sZaznamOdpovedi, zaver), "GroupBoxZaznamCoUdelat");
+    m_groupZaznam = v_dlg::Pojmenuj(new QGroupBox(Texty::sZaznamOdpovedi, zaver), "GroupBoxZaznamCoUdelat");
     auto* lz = new QGridLayout(m_groupZaznam);
     lz->setContentsMargins(4, 3, 4, 3);
     lz->setSpacing(3);
     lz->setColumnStretch(0, 1);
-    m_rdbUlozitNaDisk = pojmenuj(new QRadioButton(Texty::sUlozitNaDisk, m_groupZaznam), "rdbZaznamUlozitNaDisk");
-    m_edtSoubor = pojmenuj(new QLineEdit(Texty::sVychoziDenik, m_groupZaznam), "edtZaznamUlozitNaDisk");
-    m_rdbOdeslatMailem = pojmenuj(new QRadioButton(Texty::sOdeslatEmailem, m_groupZaznam), "rdbZaznamOdeslatMailem");
-    m_btnNastaveni = pojmenuj(new QPushButton(Texty::sNastaveniTlacitko, m_groupZaznam), "btnOdeslatNastaveni");
+    m_rdbUlozitNaDisk = v_dlg::Pojmenuj(new QRadioButton(Texty::sUlozitNaDisk, m_groupZaznam), "rdbZaznamUlozitNaDisk");
+    m_edtSoubor = v_dlg::Pojmenuj(new QLineEdit(Texty::sVychoziDenik, m_groupZaznam), "edtZaznamUlozitNaDisk");
+    m_rdbOdeslatMailem = v_dlg::Pojmenuj(new QRadioButton(Texty::sOdeslatEmailem, m_groupZaznam), "rdbZaznamOdeslatMailem");
+    m_btnNastaveni = v_dlg::Pojmenuj(new QPushButton(Texty::sNastaveniTlacitko, m_groupZaznam), "btnOdeslatNastaveni");
     m_edtSoubor->setFixedWidth(52);
     // As wide as its caption needs: at 60 pixels the bold "Nastavení" was cut.
     m_btnNastaveni->setFixedWidth(qMax(60, m_btnNastaveni->sizeHint().width()));
@@ -182,10 +176,10 @@ void TfrmPruvodceTestem::vytvorSkupinuZaznamu(QWidget* zaver)
 // 4: saving
 void TfrmPruvodceTestem::vytvorUlozeni()
 {
-    auto* ulozeni = pojmenuj(new QWidget(m_notebook), "UlozeniTestu");
+    auto* ulozeni = v_dlg::Pojmenuj(new QWidget(m_notebook), "UlozeniTestu");
     auto* l4 = new QVBoxLayout(ulozeni);
     l4->addWidget(nadpis(Texty::sPruvodceUlozeniTestu, ulozeni));
-    auto* ulozit = pojmenuj(new QPushButton(Texty::sUlozitTestNaDisk, ulozeni), "btnUlozitTestNaDisk");
+    auto* ulozit = v_dlg::Pojmenuj(new QPushButton(Texty::sUlozitTestNaDisk, ulozeni), "btnUlozitTestNaDisk");
     l4->addWidget(ulozit);
     l4->addStretch();
     m_notebook->addWidget(ulozeni);
@@ -195,9 +189,9 @@ void TfrmPruvodceTestem::vytvorUlozeni()
 void TfrmPruvodceTestem::vytvorTlacitka(QVBoxLayout* hlavni)
 {
     auto* tlacitka = new QHBoxLayout;
-    m_btnDalsi = pojmenuj(new QPushButton(Texty::sDalsiKrok, this), "btnDalsi");
-    m_btnKonec = pojmenuj(new QPushButton(Texty::sKonecPruvodce, this), "btnKonec");
-    m_btnHotovo = pojmenuj(new QPushButton(Texty::sKonecPruvodce, this), "btnHotovo");
+    m_btnDalsi = v_dlg::Pojmenuj(new QPushButton(Texty::sDalsiKrok, this), "btnDalsi");
+    m_btnKonec = v_dlg::Pojmenuj(new QPushButton(Texty::sKonecPruvodce, this), "btnKonec");
+    m_btnHotovo = v_dlg::Pojmenuj(new QPushButton(Texty::sKonecPruvodce, this), "btnHotovo");
     m_btnHotovo->hide();
     tlacitka->addWidget(m_btnDalsi);
     tlacitka->addWidget(m_btnKonec);
