@@ -272,49 +272,57 @@ bool Displej::Spust(const fs::path& slozka, std::chrono::seconds limit)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "HOME=", 5) != 0)
             env.emplace_back(*e);
     const auto konec = Hodiny::now() + limit;
-    return SpustServer(slozka, env, konec) && SpustSpravce(slozka, env, konec);
+    // The first connection stays until the window manager holds one: the server starts afresh
+    // (and refuses connections meanwhile) whenever its last client leaves.
+    Display* d = SpustServer(slozka, env, konec);
+    if (!d)
+        return false;
+    const bool pripraven = SpustSpravce(d, slozka, env, konec);
+    return pripraven;
 }
 
 // A display number of its own, held the way every X server holds one: Xvfb started with the
 // number makes its lock file (/tmp/.X<n>-lock) and its socket, and ends at once when another
 // server has either. (Xvfb that picks the number itself, -displayfd, makes no lock file, so that
-// xvfb-run -a beside it would take the same number.)
-bool Displej::SpustServer(const fs::path& slozka, const std::vector<std::string>& env, Hodiny::time_point konec)
+// xvfb-run -a beside it would take the same number.) Returns a connection to it.
+Display* Displej::SpustServer(const fs::path& slozka, const std::vector<std::string>& env, Hodiny::time_point konec)
 {
     for (int cislo = PrvniDisplej; cislo < PrvniDisplej + PocetDispleju && Hodiny::now() < konec; ++cislo) {
         if (ObsazenyDisplej(cislo))
             continue;
         const std::string jmeno = ':' + std::to_string(cislo);
         if (!m_server.Spust({"Xvfb", jmeno, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, env, slozka, {}))
-            return false;
-        switch (CekejNaServer(jmeno, konec)) {
-        case Start::Pripraven: m_jmeno = jmeno; return true;
+            return nullptr;
+        Display* d = nullptr;
+        switch (CekejNaServer(jmeno, konec, d)) {
+        case Start::Pripraven: m_jmeno = jmeno; return d;
         case Start::Skoncil: continue; // someone else's number after all
-        case Start::CasVyprsel: return false;
+        case Start::CasVyprsel: return nullptr;
         }
     }
-    return false;
+    return nullptr;
 }
 
 // Ready once a connection to the display reaches this server, not another one that holds the
 // socket without a lock file.
-Displej::Start Displej::CekejNaServer(const std::string& jmeno, Hodiny::time_point konec)
+Displej::Start Displej::CekejNaServer(const std::string& jmeno, Hodiny::time_point konec, Display*& spojeni)
 {
     while (Hodiny::now() < konec) {
         if (!m_server.Bezi())
             return Start::Skoncil;
         if (Display* d = XOpenDisplay(jmeno.c_str())) {
-            const bool nas = ProtejsiProces(ConnectionNumber(d)) == m_server.Pid();
-            XCloseDisplay(d);
-            if (nas)
+            if (ProtejsiProces(ConnectionNumber(d)) == m_server.Pid()) {
+                spojeni = d;
                 return Start::Pripraven;
+            }
+            XCloseDisplay(d);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return Start::CasVyprsel;
 }
 
-bool Displej::SpustSpravce(const fs::path& slozka, std::vector<std::string> env, Hodiny::time_point konec)
+bool Displej::SpustSpravce(Display* d, const fs::path& slozka, std::vector<std::string> env, Hodiny::time_point konec)
 {
     // No key and no mouse binding but focusing a clicked window: keys such as Alt+F4 and clicks
     // with Alt reach the program, and nothing of the window manager's own is ever driven.
@@ -339,9 +347,6 @@ bool Displej::SpustSpravce(const fs::path& slozka, std::vector<std::string> env,
     if (!m_spravce.Spust({"openbox", "--config-file", nastaveni.string()}, env, slozka, slozka / "openbox.log"))
         return false;
     // Ready once it names itself on the root window.
-    Display* d = XOpenDisplay(m_jmeno.c_str());
-    if (!d)
-        return false;
     const Atom kontrola = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
     bool pripraven = false;
     while (!pripraven && Hodiny::now() < konec && m_spravce.Bezi()) {
@@ -359,7 +364,6 @@ bool Displej::SpustSpravce(const fs::path& slozka, std::vector<std::string> env,
         if (!pripraven)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    XCloseDisplay(d);
     return pripraven;
 }
 

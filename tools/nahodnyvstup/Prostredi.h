@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+struct _XDisplay;
+
 namespace nahodnyvstup {
 
 using Hodiny = std::chrono::steady_clock;
@@ -79,9 +81,11 @@ public:
 
 private:
     enum class Start { Pripraven, Skoncil, CasVyprsel };
-    bool SpustServer(const std::filesystem::path& slozka, const std::vector<std::string>& env, Hodiny::time_point konec);
-    Start CekejNaServer(const std::string& jmeno, Hodiny::time_point konec);
-    bool SpustSpravce(const std::filesystem::path& slozka, std::vector<std::string> env, Hodiny::time_point konec);
+    _XDisplay* SpustServer(const std::filesystem::path& slozka, const std::vector<std::string>& env,
+                           Hodiny::time_point konec);
+    Start CekejNaServer(const std::string& jmeno, Hodiny::time_point konec, _XDisplay*& spojeni);
+    bool SpustSpravce(_XDisplay* spojeni, const std::filesystem::path& slozka, std::vector<std::string> env,
+                      Hodiny::time_point konec);
 
     Proces m_server;
     Proces m_spravce;
