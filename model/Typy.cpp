@@ -138,6 +138,8 @@ struct TTransitionGrid::TStavba {
     QString lastName;
     int lineIndex = -1;
 
+    explicit TStavba(TTransitionGrid& g) : grid(g) {}
+
     QString name(QStringView text)
     {
         if (text != lastName)
@@ -269,7 +271,7 @@ struct TTransitionGrid::TStavba {
 
 void TTransitionGrid::Build(const QStringList& lines)
 {
-    TStavba stavba{*this};
+    TStavba stavba(*this);
     RefusedLine = -1;
     for (const QString& line : lines) {
         ++stavba.lineIndex;
