@@ -22,13 +22,44 @@ const char* const ImageIndexProperty = "qxImageIndex";
 
 } // namespace
 
-TMenuItemLayout TMenuItemLayout::Compute(const TMenuItemVstup& in)
+namespace {
+
+// The glyph's own place; a checked item's glyph sits one pixel in, on the grown check fill.
+void placeGlyph(const TMenuItemVstup& in, E& G, TMenuItemLayout& out)
 {
-    TMenuItemLayout out;
-    E R = E::of(in.R);
+    const bool m = in.Mirrored;
+    if (m)
+        G.l = G.r - in.GlyphSize.width();
+    else
+        G.r = G.l + in.GlyphSize.width();
+    G.b = G.t + in.GlyphSize.height();
+    if (in.Checked) {
+        if (m)
+            --G.l;
+        else
+            ++G.r;
+        ++G.b;
+        out.CheckFill = G.q();
+        if (m) {
+            --G.r;
+            ++G.t;
+        } else {
+            ++G.l;
+            ++G.t;
+        }
+    }
+    out.GlyphAt = QPoint(G.l, G.t);
+    if (in.Checked) {
+        --G.r;
+        --G.b;
+    }
+}
+
+// The glyph place at the item's leading edge (the right one when mirrored), with its edge
+// grown around it.
+E glyphPlace(const TMenuItemVstup& in, const E& R, TMenuItemLayout& out)
+{
     E G;
-    if (!in.Selected)
-        out.BackgroundFill = R.q();
     const bool m = in.Mirrored;
     if (m)
         G.r = R.r - 1;
@@ -46,31 +77,7 @@ TMenuItemLayout TMenuItemLayout::Compute(const TMenuItemVstup& in)
             G.r = -4;
         }
     } else if (in.HasGlyph) {
-        if (m)
-            G.l = G.r - in.GlyphSize.width();
-        else
-            G.r = G.l + in.GlyphSize.width();
-        G.b = G.t + in.GlyphSize.height();
-        if (in.Checked) {
-            if (m)
-                --G.l;
-            else
-                ++G.r;
-            ++G.b;
-            out.CheckFill = G.q();
-            if (m) {
-                --G.r;
-                ++G.t;
-            } else {
-                ++G.l;
-                ++G.t;
-            }
-        }
-        out.GlyphAt = QPoint(G.l, G.t);
-        if (in.Checked) {
-            --G.r;
-            --G.b;
-        }
+        placeGlyph(in, G, out);
     } else if (!in.ImageListSize.isEmpty() && !in.TopLevel) {
         if (m)
             G.l = G.r - in.ImageListSize.width();
@@ -90,9 +97,14 @@ TMenuItemLayout TMenuItemLayout::Compute(const TMenuItemVstup& in)
     out.GlyphEdge = G.q();
     if (!in.Separator && (in.Checked || (in.Selected && in.HasGlyph)))
         out.GlyphEdgeKind = in.Checked ? edSunkenOuter : edRaisedInner;
+    return G;
+}
 
+// The selection's fill and the flat menu bar's edge; leaves R as the place beside the glyph.
+void placeHighlight(const TMenuItemVstup& in, const E& G, E& R, TMenuItemLayout& out)
+{
     auto besideGlyph = [&] {
-        if (m)
+        if (in.Mirrored)
             R.r = G.l - 1;
         else
             R.l = G.r + 1;
@@ -121,6 +133,42 @@ TMenuItemLayout TMenuItemLayout::Compute(const TMenuItemVstup& in)
     }
     if (!(in.Selected && in.HasGlyph))
         besideGlyph();
+}
+
+// The caption centred down the text place S, and the shortcut after it.
+void placeText(const TMenuItemVstup& in, const E& S, TMenuItemLayout& out)
+{
+    E T{S.l, S.t, S.l + in.TextSize.width(), S.t + in.TextSize.height()};
+    const int down = ((S.b - S.t) - (T.b - T.t)) / 2;
+    T.t += down;
+    T.b += down;
+    if (in.Selected && in.TopLevel && in.FlatTopLevel) {
+        T.l += 1;
+        T.r += 1;
+    }
+    if (in.Mirrored) {
+        T.l = S.l;
+        T.r = S.r;
+    }
+    out.Text = T.q();
+    if (in.ShortcutWidth > 0 && !in.TopLevel) {
+        if (in.Mirrored)
+            out.Shortcut = E{10, T.t, 10 + in.ShortcutWidth, T.b}.q();
+        else
+            out.Shortcut = E{T.r, T.t, S.r - 10, T.b}.q();
+    }
+}
+
+} // namespace
+
+TMenuItemLayout TMenuItemLayout::Compute(const TMenuItemVstup& in)
+{
+    TMenuItemLayout out;
+    E R = E::of(in.R);
+    if (!in.Selected)
+        out.BackgroundFill = R.q();
+    const E G = glyphPlace(in, R, out);
+    placeHighlight(in, G, R, out);
     R.l += 2;
     R.r -= 1;
 
@@ -128,26 +176,7 @@ TMenuItemLayout TMenuItemLayout::Compute(const TMenuItemVstup& in)
         out.SeparatorLine = QRect(R.l, R.t + 4, R.r - R.l, 2);
         return out;
     }
-    const E S = R;
-    E T{R.l, R.t, R.l + in.TextSize.width(), R.t + in.TextSize.height()};
-    const int down = ((S.b - S.t) - (T.b - T.t)) / 2;
-    T.t += down;
-    T.b += down;
-    if (in.Selected && flatBar) {
-        T.l += 1;
-        T.r += 1;
-    }
-    if (m) {
-        T.l = S.l;
-        T.r = S.r;
-    }
-    out.Text = T.q();
-    if (in.ShortcutWidth > 0 && !in.TopLevel) {
-        if (m)
-            out.Shortcut = E{10, T.t, 10 + in.ShortcutWidth, T.b}.q();
-        else
-            out.Shortcut = E{T.r, T.t, S.r - 10, T.b}.q();
-    }
+    placeText(in, R, out);
     return out;
 }
 
@@ -270,70 +299,54 @@ void drawCheckMark(QPainter& p, const QRect& g)
 
 } // namespace
 
-void AdvancedDrawMenuItem(QAction* item, QPainter& canvas, const QRect& rect, TOwnerDrawState state,
-                          const TMenuItemPictures& pictures, bool topLevel, bool mirrored)
+namespace {
+
+void fillCheckPlace(QPainter& canvas, const QRect& fill, bool selected)
 {
-    if (!item)
-        return;
-    canvas.save();
-    const TItemFacts f = factsOf(item, pictures);
-    QFont font = canvas.font();
-    if (state & odDefault)
-        font.setBold(true);
-    canvas.setFont(font);
-    const TMenuItemVstup in = inputOf(f, rect, state, pictures, topLevel, mirrored, font);
-    const TMenuItemLayout L = TMenuItemLayout::Compute(in);
-    const QColor menu = ToQColor(clMenu);
+    canvas.fillRect(fill, ToQColor(clBtnFace));
+    if (!selected)
+        canvas.fillRect(fill, QBrush(ToQColor(clBtnHighlight), Qt::Dense4Pattern));
+}
 
-    if (!L.BackgroundFill.isEmpty())
-        canvas.fillRect(L.BackgroundFill, menu);
-    if (!L.CheckFill.isEmpty()) {
-        if (in.Selected)
-            canvas.fillRect(L.CheckFill, ToQColor(clBtnFace));
-        else {
-            canvas.fillRect(L.CheckFill, ToQColor(clBtnFace));
-            canvas.fillRect(L.CheckFill, QBrush(ToQColor(clBtnHighlight), Qt::Dense4Pattern));
-        }
+// The image list's picture, the check mark in its place, or the action's own icon.
+void drawGlyph(QPainter& canvas, QAction* item, const TItemFacts& f, const QRect& g,
+               const TMenuItemPictures& pictures)
+{
+    if (f.drawImage && f.indexInRange) {
+        if (f.enabled)
+            pictures.Images->Draw(canvas, g.x(), g.y(), f.index, true);
+        else if (pictures.DisabledImages) {
+            if (f.index < pictures.DisabledImages->Count())
+                pictures.DisabledImages->Draw(canvas, g.x(), g.y(), f.index, true);
+        } else
+            pictures.Images->Draw(canvas, g.x(), g.y(), f.index, false);
+    } else if (f.drawImage) {
+        drawCheckMark(canvas, g);
+    } else {
+        const QPixmap bitmap = item->icon().pixmap(16, 16, f.enabled ? QIcon::Normal : QIcon::Disabled);
+        QRect target = g;
+        if (bitmap.width() < g.width())
+            target.setLeft(g.x() + (g.width() - bitmap.width()) / 2 + 1), target.setWidth(bitmap.width());
+        if (bitmap.height() < g.height())
+            target.setTop(g.y() + (g.height() - bitmap.height()) / 2 + 1), target.setHeight(bitmap.height());
+        canvas.drawPixmap(target, bitmap);
     }
-    if (in.HasGlyph) {
-        const QRect g(L.GlyphAt, in.GlyphSize);
-        if (f.drawImage && f.indexInRange) {
-            if (f.enabled)
-                pictures.Images->Draw(canvas, g.x(), g.y(), f.index, true);
-            else if (pictures.DisabledImages) {
-                if (f.index < pictures.DisabledImages->Count())
-                    pictures.DisabledImages->Draw(canvas, g.x(), g.y(), f.index, true);
-            } else
-                pictures.Images->Draw(canvas, g.x(), g.y(), f.index, false);
-        } else if (f.drawImage) {
-            drawCheckMark(canvas, g);
-        } else {
-            const QPixmap bitmap = item->icon().pixmap(16, 16, f.enabled ? QIcon::Normal : QIcon::Disabled);
-            QRect target = g;
-            if (bitmap.width() < g.width())
-                target.setLeft(g.x() + (g.width() - bitmap.width()) / 2 + 1), target.setWidth(bitmap.width());
-            if (bitmap.height() < g.height())
-                target.setTop(g.y() + (g.height() - bitmap.height()) / 2 + 1), target.setHeight(bitmap.height());
-            canvas.drawPixmap(target, bitmap);
-        }
-    }
-    drawEdge(canvas, L.GlyphEdge.adjusted(0, 0, -1, -1), L.GlyphEdgeKind);
-    if (!L.HighlightFill.isEmpty())
-        canvas.fillRect(L.HighlightFill, ToQColor(clHighlight));
-    drawEdge(canvas, L.TopLevelEdge.adjusted(0, 0, -1, -1), L.TopLevelEdgeKind);
+}
 
-    if (f.separator) {
-        const QRect line = L.SeparatorLine;
-        canvas.setPen(ToQColor(clBtnShadow));
-        canvas.drawLine(line.left(), line.top(), line.right(), line.top());
-        canvas.setPen(ToQColor(clBtnHighlight));
-        canvas.drawLine(line.left(), line.top() + 1, line.right(), line.top() + 1);
-        canvas.restore();
-        return;
-    }
+void drawSeparatorLine(QPainter& canvas, const QRect& line)
+{
+    canvas.setPen(ToQColor(clBtnShadow));
+    canvas.drawLine(line.left(), line.top(), line.right(), line.top());
+    canvas.setPen(ToQColor(clBtnHighlight));
+    canvas.drawLine(line.left(), line.top() + 1, line.right(), line.top() + 1);
+}
 
+// The caption and the shortcut; a disabled item's text is engraved (a light copy below right).
+void drawTexts(QPainter& canvas, const TItemFacts& f, const TMenuItemVstup& in, const TMenuItemLayout& L,
+               TOwnerDrawState state)
+{
     int flags = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::AlignVCenter;
-    flags |= mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= in.Mirrored ? Qt::AlignRight : Qt::AlignLeft;
     flags |= (state & odNoAccel) ? Qt::TextHideMnemonic : Qt::TextShowMnemonic;
     const bool highlighted = in.Selected && !L.HighlightFill.isEmpty();
     auto drawText = [&](const QRect& r, const QString& text, int textFlags) {
@@ -351,6 +364,39 @@ void AdvancedDrawMenuItem(QAction* item, QPainter& canvas, const QRect& rect, TO
     drawText(L.Text, f.caption, flags);
     if (!L.Shortcut.isEmpty())
         drawText(L.Shortcut, f.shortcut, (flags & ~Qt::AlignLeft) | Qt::AlignRight);
+}
+
+} // namespace
+
+void AdvancedDrawMenuItem(QAction* item, QPainter& canvas, const QRect& rect, TOwnerDrawState state,
+                          const TMenuItemPictures& pictures, bool topLevel, bool mirrored)
+{
+    if (!item)
+        return;
+    canvas.save();
+    const TItemFacts f = factsOf(item, pictures);
+    QFont font = canvas.font();
+    if (state & odDefault)
+        font.setBold(true);
+    canvas.setFont(font);
+    const TMenuItemVstup in = inputOf(f, rect, state, pictures, topLevel, mirrored, font);
+    const TMenuItemLayout L = TMenuItemLayout::Compute(in);
+
+    if (!L.BackgroundFill.isEmpty())
+        canvas.fillRect(L.BackgroundFill, ToQColor(clMenu));
+    if (!L.CheckFill.isEmpty())
+        fillCheckPlace(canvas, L.CheckFill, in.Selected);
+    if (in.HasGlyph)
+        drawGlyph(canvas, item, f, QRect(L.GlyphAt, in.GlyphSize), pictures);
+    drawEdge(canvas, L.GlyphEdge.adjusted(0, 0, -1, -1), L.GlyphEdgeKind);
+    if (!L.HighlightFill.isEmpty())
+        canvas.fillRect(L.HighlightFill, ToQColor(clHighlight));
+    drawEdge(canvas, L.TopLevelEdge.adjusted(0, 0, -1, -1), L.TopLevelEdgeKind);
+
+    if (f.separator)
+        drawSeparatorLine(canvas, L.SeparatorLine);
+    else
+        drawTexts(canvas, f, in, L, state);
     canvas.restore();
 }
 

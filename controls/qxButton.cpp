@@ -695,141 +695,177 @@ void TqxButton::DrawOnCanvas(QPainter& canvas, const QRect& rect)
     DrawButton(canvas, rect, false, false, isEnabled());
 }
 
+namespace {
+
+// What every shape's bevel draws with: the outline follows r, which each step shrinks or grows.
+struct ShapeBevel {
+    QPainter& p;
+    TqxRect& r;
+    TButtonShape shape;
+    int slope;
+    QColor frame, shadow, face;
+    int wide, mid;
+
+    void Pen(const QColor& c, int width) const { p.setPen(LinePen(c, width)); }
+    QPolygon Pts() const { return ShapeOutline(shape, r, slope); }
+};
+
+void DrawRoundRectBevel(const ShapeBevel& s, bool pressed)
+{
+    s.r.Left += 1, s.r.Top += 1;
+    if (!pressed) {
+        s.Pen(s.frame, 2);
+        Polyline(s.p, s.Pts(), Run(3, 14, 21));
+        s.Pen(kWhite, s.wide);
+        Polyline(s.p, s.Pts(), {14, 15, 16, 17, 18, 19, 20, 1, 2, 3});
+        s.Pen(s.shadow, 2);
+        s.r = s.r.Shrunk(1);
+        Polyline(s.p, s.Pts(), Run(3, 14, 21));
+    } else {
+        s.Pen(s.shadow, 2);
+        Polyline(s.p, s.Pts(), {14, 15, 16, 17, 18, 19, 20, 1, 2, 3});
+        s.r = s.r.Shrunk(1);
+        s.Pen(kWhite, 2);
+        Polyline(s.p, s.Pts(), Run(3, 14, 21));
+        s.Pen(s.shadow, 1);
+        s.r = s.r.Shrunk(-1);
+        Polyline(s.p, s.Pts(), Run(3, 14, 21));
+    }
+}
+
+void DrawEllipseBevel(const ShapeBevel& s, bool pressed)
+{
+    if (!pressed) {
+        s.r = s.r.Shrunk(1);
+        s.Pen(s.frame, 2);
+        LowerRightArc(s.p, s.r);
+        s.Pen(kWhite, s.wide);
+        UpperLeftArc(s.p, s.r);
+        s.Pen(s.shadow, 2);
+        s.r = s.r.Shrunk(1);
+        LowerRightArc(s.p, s.r);
+    } else {
+        s.Pen(s.shadow, 2);
+        s.p.setBrush(s.face);
+        s.p.drawEllipse(EllipseBox(s.r));
+        s.p.setBrush(Qt::NoBrush);
+        s.r = s.r.Shrunk(1);
+        s.Pen(kWhite, 2);
+        LowerRightArc(s.p, s.r);
+        s.Pen(s.shadow, 2);
+        UpperLeftArc(s.p, s.r);
+        s.r = s.r.Shrunk(1);
+    }
+}
+
+void DrawOctagonBevel(const ShapeBevel& s, bool pressed)
+{
+    if (!pressed) {
+        s.r.Left += 1, s.r.Top += 1;
+        s.Pen(s.frame, 2);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4, 5});
+        s.Pen(kWhite, 2);
+        Polyline(s.p, s.Pts(), {5, 6, 7, 0, 1});
+        s.Pen(s.shadow, 1);
+        s.r = s.r.Shrunk(1);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4, 5});
+        s.r = s.r.Shrunk(-2);
+        s.Pen(kWhite, 2);
+        Polyline(s.p, s.Pts(), {7, 0});
+        Polyline(s.p, s.Pts(), {5, 6});
+    } else {
+        s.Pen(s.shadow, 2);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4, 5});
+        s.r = s.r.Shrunk(1);
+        s.Pen(s.shadow, 3);
+        Polyline(s.p, s.Pts(), {5, 6, 7, 0, 1});
+        s.Pen(kWhite, 2);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4, 5});
+        s.r = s.r.Shrunk(-1);
+        s.Pen(s.shadow, 2);
+        Polyline(s.p, s.Pts(), {5, 6});
+    }
+}
+
+void DrawArrowBevel(const ShapeBevel& s, bool pressed)
+{
+    s.r.Left += 1, s.r.Top += 1;
+    if (!pressed) {
+        s.Pen(s.frame, 2);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4});
+        s.Pen(kWhite, s.mid);
+        Polyline(s.p, s.Pts(), {4, 5, 0, 1});
+        s.Pen(kWhite, s.wide);
+        Polyline(s.p, s.Pts(), {4, 5});
+        Polyline(s.p, s.Pts(), {5, 0});
+        s.Pen(s.shadow, 2);
+        s.r = s.r.Shrunk(1);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4});
+    } else {
+        s.Pen(s.shadow, 2);
+        Polyline(s.p, s.Pts(), {4, 5, 0, 1});
+        s.r = s.r.Shrunk(1);
+        s.Pen(kWhite, 2);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4});
+        s.Pen(s.shadow, 1);
+        s.r = s.r.Shrunk(-1);
+        Polyline(s.p, s.Pts(), {1, 2, 3, 4});
+    }
+}
+
+void DrawParallelogramBevel(const ShapeBevel& s, bool pressed)
+{
+    s.r.Left += 1, s.r.Top += 1;
+    if (!pressed) {
+        s.Pen(s.frame, 2);
+        Polyline(s.p, s.Pts(), {3, 2, 1});
+        s.Pen(kWhite, s.mid);
+        Polyline(s.p, s.Pts(), {3, 0, 1});
+        s.Pen(kWhite, s.wide);
+        Polyline(s.p, s.Pts(), {3, 0});
+        s.Pen(s.shadow, 2);
+        s.r = s.r.Shrunk(1);
+        Polyline(s.p, s.Pts(), {3, 2, 1});
+    } else {
+        s.Pen(s.shadow, 2);
+        Polyline(s.p, s.Pts(), {3, 0, 1});
+        s.r = s.r.Shrunk(1);
+        s.Pen(kWhite, 2);
+        Polyline(s.p, s.Pts(), {1, 2, 3});
+        s.Pen(s.shadow, 1);
+        s.r = s.r.Shrunk(-1);
+        Polyline(s.p, s.Pts(), {1, 2, 3});
+    }
+}
+
+} // namespace
+
 void TqxButton::DrawShape(QPainter& p, TqxRect& r, bool pressed)
 {
-    const QColor frame = Rgb(clWindowFrame), shadow = Rgb(clBtnShadow), face = Rgb(m_color);
-    const int wide = m_antialiasing ? 4 : 3;
-    const int mid = m_antialiasing ? 3 : 2;
-    auto pen = [&](const QColor& c, int width) { p.setPen(LinePen(c, width)); };
-    auto pts = [&] { return ShapeOutline(m_buttonShape, r, m_slope); };
+    const ShapeBevel bevel{p,
+                           r,
+                           m_buttonShape,
+                           m_slope,
+                           Rgb(clWindowFrame),
+                           Rgb(clBtnShadow),
+                           Rgb(m_color),
+                           m_antialiasing ? 4 : 3,
+                           m_antialiasing ? 3 : 2};
     p.setBrush(Qt::NoBrush);
 
     r.Right -= 1;
     r.Bottom -= 1;
     if (m_buttonShape != btsOctagon)
-        FillArea(p, r, face);
+        FillArea(p, r, bevel.face);
 
     switch (m_buttonShape) {
-    case btsRoundRect:
-        r.Left += 1, r.Top += 1;
-        if (!pressed) {
-            pen(frame, 2);
-            Polyline(p, pts(), Run(3, 14, 21));
-            pen(kWhite, wide);
-            Polyline(p, pts(), {14, 15, 16, 17, 18, 19, 20, 1, 2, 3});
-            pen(shadow, 2);
-            r = r.Shrunk(1);
-            Polyline(p, pts(), Run(3, 14, 21));
-        } else {
-            pen(shadow, 2);
-            Polyline(p, pts(), {14, 15, 16, 17, 18, 19, 20, 1, 2, 3});
-            r = r.Shrunk(1);
-            pen(kWhite, 2);
-            Polyline(p, pts(), Run(3, 14, 21));
-            pen(shadow, 1);
-            r = r.Shrunk(-1);
-            Polyline(p, pts(), Run(3, 14, 21));
-        }
-        break;
-    case btsEllipse:
-        if (!pressed) {
-            r = r.Shrunk(1);
-            pen(frame, 2);
-            LowerRightArc(p, r);
-            pen(kWhite, wide);
-            UpperLeftArc(p, r);
-            pen(shadow, 2);
-            r = r.Shrunk(1);
-            LowerRightArc(p, r);
-        } else {
-            pen(shadow, 2);
-            p.setBrush(face);
-            p.drawEllipse(EllipseBox(r));
-            p.setBrush(Qt::NoBrush);
-            r = r.Shrunk(1);
-            pen(kWhite, 2);
-            LowerRightArc(p, r);
-            pen(shadow, 2);
-            UpperLeftArc(p, r);
-            r = r.Shrunk(1);
-        }
-        break;
-    case btsOctagon:
-        if (!pressed) {
-            r.Left += 1, r.Top += 1;
-            pen(frame, 2);
-            Polyline(p, pts(), {1, 2, 3, 4, 5});
-            pen(kWhite, 2);
-            Polyline(p, pts(), {5, 6, 7, 0, 1});
-            pen(shadow, 1);
-            r = r.Shrunk(1);
-            Polyline(p, pts(), {1, 2, 3, 4, 5});
-            r = r.Shrunk(-2);
-            pen(kWhite, 2);
-            Polyline(p, pts(), {7, 0});
-            Polyline(p, pts(), {5, 6});
-        } else {
-            pen(shadow, 2);
-            Polyline(p, pts(), {1, 2, 3, 4, 5});
-            r = r.Shrunk(1);
-            pen(shadow, 3);
-            Polyline(p, pts(), {5, 6, 7, 0, 1});
-            pen(kWhite, 2);
-            Polyline(p, pts(), {1, 2, 3, 4, 5});
-            r = r.Shrunk(-1);
-            pen(shadow, 2);
-            Polyline(p, pts(), {5, 6});
-        }
-        break;
+    case btsRoundRect: DrawRoundRectBevel(bevel, pressed); break;
+    case btsEllipse: DrawEllipseBevel(bevel, pressed); break;
+    case btsOctagon: DrawOctagonBevel(bevel, pressed); break;
     case btsArrowLeft:
-    case btsArrowRight:
-        r.Left += 1, r.Top += 1;
-        if (!pressed) {
-            pen(frame, 2);
-            Polyline(p, pts(), {1, 2, 3, 4});
-            pen(kWhite, mid);
-            Polyline(p, pts(), {4, 5, 0, 1});
-            pen(kWhite, wide);
-            Polyline(p, pts(), {4, 5});
-            Polyline(p, pts(), {5, 0});
-            pen(shadow, 2);
-            r = r.Shrunk(1);
-            Polyline(p, pts(), {1, 2, 3, 4});
-        } else {
-            pen(shadow, 2);
-            Polyline(p, pts(), {4, 5, 0, 1});
-            r = r.Shrunk(1);
-            pen(kWhite, 2);
-            Polyline(p, pts(), {1, 2, 3, 4});
-            pen(shadow, 1);
-            r = r.Shrunk(-1);
-            Polyline(p, pts(), {1, 2, 3, 4});
-        }
-        break;
+    case btsArrowRight: DrawArrowBevel(bevel, pressed); break;
     case btsParallelogramLeft:
-    case btsParallelogramRight:
-        r.Left += 1, r.Top += 1;
-        if (!pressed) {
-            pen(frame, 2);
-            Polyline(p, pts(), {3, 2, 1});
-            pen(kWhite, mid);
-            Polyline(p, pts(), {3, 0, 1});
-            pen(kWhite, wide);
-            Polyline(p, pts(), {3, 0});
-            pen(shadow, 2);
-            r = r.Shrunk(1);
-            Polyline(p, pts(), {3, 2, 1});
-        } else {
-            pen(shadow, 2);
-            Polyline(p, pts(), {3, 0, 1});
-            r = r.Shrunk(1);
-            pen(kWhite, 2);
-            Polyline(p, pts(), {1, 2, 3});
-            pen(shadow, 1);
-            r = r.Shrunk(-1);
-            Polyline(p, pts(), {1, 2, 3});
-        }
-        break;
+    case btsParallelogramRight: DrawParallelogramBevel(bevel, pressed); break;
     case btsRectangle: break;
     }
 }

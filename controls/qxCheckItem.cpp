@@ -225,52 +225,62 @@ void TqxCheckItem::SetPicture(const TPicture& picture)
 
 void TqxCheckItem::SetTextEffects(const TTextEffects& effects) { m_textEffects.Assign(effects); }
 
-TCheckItemGeometry TqxCheckItem::Geometry() const
+namespace {
+
+// What the item's parts are placed by: its layouts, client rectangle and the sizes involved.
+struct TCheckPlacement {
+    TLayout layout;
+    TCheckButtonLayout buttonLayout;
+    R client;
+    int cs; // the check mark's size
+    int spacing;
+    int pw, ph; // the picture's size, 0 without one
+    int sp;     // the gap before the caption: doubled beside a picture
+
+    bool Horizontal() const { return layout == layLeft || layout == layRight; }
+};
+
+// The picture beside the mark.
+QPoint picturePos(const TCheckPlacement& k)
 {
-    const bool hasPicture = !m_picture.IsEmpty();
-    const int pw = hasPicture ? m_picture.Width() : 0;
-    const int ph = hasPicture ? m_picture.Height() : 0;
-    const int sp = hasPicture ? m_spacing * 2 : m_spacing;
-    const int cs = m_checkSize;
-    const R client{0, 0, width(), height()};
-    const int CL = client.l, CT = client.t, CR = client.r, CB = client.b;
-    const bool horizontal = m_layout == layLeft || m_layout == layRight;
-    TCheckItemGeometry g;
-
-    // The picture beside the mark.
+    const int CL = k.client.l, CT = k.client.t, CR = k.client.r, CB = k.client.b;
     int x = 0, y = 0;
-    switch (m_layout) {
-    case layLeft: x = cs + m_spacing; break;
-    case layRight: x = CR - pw - cs - m_spacing; break;
-    case layTop: y = cs + m_spacing; break;
-    case layBottom: y = CB - ph - cs - m_spacing; break;
+    switch (k.layout) {
+    case layLeft: x = k.cs + k.spacing; break;
+    case layRight: x = CR - k.pw - k.cs - k.spacing; break;
+    case layTop: y = k.cs + k.spacing; break;
+    case layBottom: y = CB - k.ph - k.cs - k.spacing; break;
     }
-    if (horizontal) {
-        if (m_buttonLayout == blTop)
+    if (k.Horizontal()) {
+        if (k.buttonLayout == blTop)
             y = 0;
-        else if (m_buttonLayout == blMiddle)
-            y = (CB - (CT + ph)) / 2;
-        else if (m_buttonLayout == blBottom)
-            y = CB - ph;
+        else if (k.buttonLayout == blMiddle)
+            y = (CB - (CT + k.ph)) / 2;
+        else if (k.buttonLayout == blBottom)
+            y = CB - k.ph;
     } else {
-        if (m_buttonLayout == blLeft)
+        if (k.buttonLayout == blLeft)
             x = 0;
-        else if (m_buttonLayout == blRight)
-            x = CR - pw;
-        else if (m_buttonLayout == blCenter)
-            x = (CR - (CL + pw)) / 2;
+        else if (k.buttonLayout == blRight)
+            x = CR - k.pw;
+        else if (k.buttonLayout == blCenter)
+            x = (CR - (CL + k.pw)) / 2;
     }
-    g.PicturePos = QPoint(x, y);
+    return QPoint(x, y);
+}
 
-    // The mark: a strip of the check size on its side, then the check size along it.
-    R m = client;
-    switch (m_layout) {
+// The mark: a strip of the check size on its side, then the check size along it.
+R markRect(const TCheckPlacement& k)
+{
+    const int cs = k.cs;
+    R m = k.client;
+    switch (k.layout) {
     case layLeft: m.r = m.l + cs; break;
     case layRight: m.l = m.r - cs; break;
     case layTop: m.b = m.t + cs; break;
     case layBottom: m.t = m.b - cs; break;
     }
-    switch (m_buttonLayout) {
+    switch (k.buttonLayout) {
     case blTop: m.t = 0; m.b = cs; break;
     case blMiddle: m.t = (m.h() - cs) / 2 + m.t; m.b = m.t + cs; break;
     case blBottom: m.t = m.b - cs; break;
@@ -278,52 +288,62 @@ TCheckItemGeometry TqxCheckItem::Geometry() const
     case blRight: m.l = m.r - cs; break;
     case blCenter: m.l = (m.w() - cs) / 2 + m.l; m.r = m.l + cs; break;
     }
-    g.Mark = m.q();
+    return m;
+}
 
-    // The caption in what is left beside mark and picture.
-    R area = client;
-    switch (m_layout) {
-    case layLeft: area.l += sp + cs + pw; break;
-    case layRight: area.r -= cs + pw + sp; break;
-    case layTop: area.t = sp + cs + ph; break;
-    case layBottom: area.b -= cs + ph + sp; break;
+// What is left for the caption beside mark and picture.
+R captionArea(const TCheckPlacement& k)
+{
+    R area = k.client;
+    switch (k.layout) {
+    case layLeft: area.l += k.sp + k.cs + k.pw; break;
+    case layRight: area.r -= k.cs + k.pw + k.sp; break;
+    case layTop: area.t = k.sp + k.cs + k.ph; break;
+    case layBottom: area.b -= k.cs + k.ph + k.sp; break;
     }
-    QString text = m_caption;
-    if (text.isEmpty() || text == u"&")
-        text += u' ';
-    R c = measure(text, area, captionFlags(m_wordWrap, m_buttonLayout, m_layout), m_font, m_textEffects);
+    return area;
+}
+
+// Moves the measured caption c to its place in the area, by the button layout.
+void alignCaption(const TCheckPlacement& k, const R& area, R& c)
+{
+    const int CR = k.client.r;
     const int cw = c.w(), ch = c.h();
-    if (horizontal) {
-        if (m_buttonLayout == blTop)
+    if (k.Horizontal()) {
+        if (k.buttonLayout == blTop)
             c.t = area.t;
-        else if (m_buttonLayout == blMiddle)
+        else if (k.buttonLayout == blMiddle)
             c.t = area.t + (area.h() - ch) / 2;
-        else if (m_buttonLayout == blBottom)
+        else if (k.buttonLayout == blBottom)
             c.t = area.b - ch;
         c.b = c.t + ch;
-        if (m_layout == layRight) {
-            c.r = CR - cs - pw - sp;
+        if (k.layout == layRight) {
+            c.r = CR - k.cs - k.pw - k.sp;
             c.l = c.r - cw;
         }
     } else {
-        if (m_buttonLayout == blRight) {
+        if (k.buttonLayout == blRight) {
             c.r = CR;
             c.l = c.r - cw;
-        } else if (m_buttonLayout == blCenter) {
+        } else if (k.buttonLayout == blCenter) {
             c.l = (CR - cw) / 2;
             c.r = c.l + cw;
         }
-        if (m_layout == layBottom) {
+        if (k.layout == layBottom) {
             c.b = area.b;
             c.t = c.b - ch;
         }
     }
-    g.Caption = c.q();
+}
 
-    // The focus frame around the caption and the picture.
+// The focus frame around the caption c and the picture.
+R focusFrame(const TCheckPlacement& k, const R& area, const R& c)
+{
+    const int CL = k.client.l, CR = k.client.r, CB = k.client.b;
+    const int pw = k.pw, ph = k.ph, ch = c.h();
     R f;
-    const int gap = cs + m_spacing;
-    switch (m_buttonLayout) {
+    const int gap = k.cs + k.spacing;
+    switch (k.buttonLayout) {
     case blTop: f = {gap, 0, c.r, ph}; break;
     case blMiddle: {
         const int hh = std::max(ch, ph);
@@ -336,15 +356,43 @@ TCheckItemGeometry TqxCheckItem::Geometry() const
     case blRight: f = {CR - pw, gap, CR, c.b}; break;
     case blCenter: f = {(CR - (CL + pw)) / 2, gap, (CR + pw - CL) / 2, c.b}; break;
     }
-    switch (m_layout) {
+    switch (k.layout) {
     case layLeft: f.l = gap; f.r = c.r; break;
     case layRight: f.l = c.l; f.r = CR - gap; break;
     case layBottom: f.b = CB - gap; f.t = f.b - ch; break;
     case layTop: break;
     }
-    R frame = unite(c, f);
-    frame = {frame.l - 1, frame.t - 1, frame.r + 1, frame.b + 1};
-    g.FocusFrame = frame.q();
+    const R frame = unite(c, f);
+    return {frame.l - 1, frame.t - 1, frame.r + 1, frame.b + 1};
+}
+
+} // namespace
+
+TCheckItemGeometry TqxCheckItem::Geometry() const
+{
+    const bool hasPicture = !m_picture.IsEmpty();
+    const int pw = hasPicture ? m_picture.Width() : 0;
+    const int ph = hasPicture ? m_picture.Height() : 0;
+    const TCheckPlacement k{m_layout,
+                            m_buttonLayout,
+                            R{0, 0, width(), height()},
+                            m_checkSize,
+                            m_spacing,
+                            pw,
+                            ph,
+                            hasPicture ? m_spacing * 2 : m_spacing};
+    TCheckItemGeometry g;
+    g.PicturePos = picturePos(k);
+    g.Mark = markRect(k).q();
+
+    const R area = captionArea(k);
+    QString text = m_caption;
+    if (text.isEmpty() || text == u"&")
+        text += u' ';
+    R c = measure(text, area, captionFlags(m_wordWrap, m_buttonLayout, m_layout), m_font, m_textEffects);
+    alignCaption(k, area, c);
+    g.Caption = c.q();
+    g.FocusFrame = focusFrame(k, area, c).q();
     return g;
 }
 

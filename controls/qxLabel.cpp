@@ -271,117 +271,106 @@ void TqxLabel::paintEvent(QPaintEvent*)
     Paint(p);
 }
 
-void TqxLabel::Paint(QPainter& canvas)
+namespace {
+
+unsigned LabelFlags(TAlignment alignment, bool wordWrap, bool showAccelChar)
 {
-    QFont font = m_font.ToQFont();
-    const QColor fontColor = ToQColor(m_font.Color);
-    canvas.setFont(font);
-    unsigned flags = m_alignment == taRightJustify ? DT_RIGHT : m_alignment == taCenter ? DT_CENTER : DT_LEFT;
+    unsigned flags = alignment == taRightJustify ? DT_RIGHT : alignment == taCenter ? DT_CENTER : DT_LEFT;
     flags |= DT_EXPANDTABS;
-    if (m_wordWrap)
+    if (wordWrap)
         flags |= DT_WORDBREAK;
-    if (!m_showAccelChar)
+    if (!showAccelChar)
         flags |= DT_NOPREFIX;
+    return flags;
+}
 
-    const QFontMetrics fm(font);
-    const int h = fm.height();
-    const bool rotated = m_angle != 0;
-    const QString text = rotated ? RotatedText(m_caption) : m_caption;
-    const int w = fm.horizontalAdvance(rotated ? text : QString());
-    const QRect C = rect();
-    QRect T;
-    if (rotated) {
-        T = QRect(0, 0, w, h);
-    } else if (m_autoSize) {
-        const QStringList lines = CaptionLines(m_caption);
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, fm.horizontalAdvance(line));
-        T = QRect(0, 0, widest, LinesHeight(font, lines));
-    } else {
-        T = C;
-        DrawText(canvas, text, T, flags | DT_CALCRECT);
-    }
-
-    if (!m_transparent) {
-        const QColor background = m_parentColor && parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                                                   : ToQColor(m_color);
-        canvas.fillRect(C, background);
-    }
-    canvas.setBrush(Qt::NoBrush);
-
-    // Where the rotated text starts inside its grown rectangle.
-    const int a = ReducedAngle(m_angle);
+// Where the rotated text starts inside its grown rectangle (a is the reduced angle, w and h the
+// text's width and the font's height); nothing for an unrotated one.
+QPoint RotatedStart(int a, int w, int h)
+{
     int dx = 0, dy = 0;
-    if (a != 0) {
-        const long double r = Rad(a);
-        if (a <= 90) {
-            dy = Trunc(std::sin(r) * w) + 1;
-        } else if (a <= 180) {
-            dx = Trunc(-std::cos(r) * w) + 1;
-            dy = Trunc(std::cos(Rad(180 - a)) * h + std::sin(r) * w) + 1;
-        } else if (a <= 270) {
-            dx = Trunc(std::sin(Rad(a - 180)) * h - std::cos(r) * w) + 1;
-            dy = Trunc(std::sin(Rad(270 - a)) * h) + 1;
-        } else {
-            dx = Trunc(std::sin(Rad(360 - a)) * h) + 1;
-        }
-        T.setRight(T.right() + dx);
-        T.setBottom(T.bottom() + dy);
+    if (a == 0)
+        return {};
+    const long double r = Rad(a);
+    if (a <= 90) {
+        dy = Trunc(std::sin(r) * w) + 1;
+    } else if (a <= 180) {
+        dx = Trunc(-std::cos(r) * w) + 1;
+        dy = Trunc(std::cos(Rad(180 - a)) * h + std::sin(r) * w) + 1;
+    } else if (a <= 270) {
+        dx = Trunc(std::sin(Rad(a - 180)) * h - std::cos(r) * w) + 1;
+        dy = Trunc(std::sin(Rad(270 - a)) * h) + 1;
+    } else {
+        dx = Trunc(std::sin(Rad(360 - a)) * h) + 1;
     }
+    return {dx, dy};
+}
 
+// Moves the text rectangle T to its place in the client rectangle C.
+void AlignText(QRect& T, const QRect& C, TAlignment alignment, TTextLayout layout)
+{
     const int tw = T.width(), th = T.height();
     int left = C.left(), top = C.top();
-    if (m_alignment == taRightJustify)
+    if (alignment == taRightJustify)
         left = C.left() + C.width() - tw;
-    else if (m_alignment == taCenter)
+    else if (alignment == taCenter)
         left = C.left() + Rnd(C.width() / 2.0L - tw / 2.0L);
-    if (m_layout == tlBottom)
+    if (layout == tlBottom)
         top = C.top() + C.height() - th;
-    else if (m_layout == tlCenter)
+    else if (layout == tlCenter)
         top = C.top() + Rnd(C.height() / 2.0L - th / 2.0L);
     T.moveTo(left, top);
+}
 
-    if (HasDirection(m_textEffects)) {
-        // Effects that point out of the aligned side would be cut off: move the text inwards.
-        const TPassOffsets hz = Horizontal(m_textEffects), vt = Vertical(m_textEffects);
-        const TDirection sd = m_textEffects.ShadowDirection(), hd = m_textEffects.HighlightDirection();
-        if (m_alignment == taLeftJustify && (PointsLeft(sd) || PointsLeft(hd)))
-            T.translate(-std::min(hz.X, hz.S), 0);
-        else if (m_alignment == taRightJustify && (PointsRight(sd) || PointsRight(hd)))
-            T.translate(-std::max(hz.X, hz.S), 0);
-        if (m_layout == tlTop && (PointsUp(sd) || PointsUp(hd)))
-            T.translate(0, -std::min(vt.X, vt.S));
-        else if (m_layout == tlBottom && (PointsDown(sd) || PointsDown(hd)))
-            T.translate(0, -std::max(vt.X, vt.S));
-    }
+// Effects that point out of the aligned side would be cut off: moves the text inwards.
+void KeepEffectsInside(QRect& T, const TTextEffects& fx, TAlignment alignment, TTextLayout layout)
+{
+    const TPassOffsets hz = Horizontal(fx), vt = Vertical(fx);
+    const TDirection sd = fx.ShadowDirection(), hd = fx.HighlightDirection();
+    if (alignment == taLeftJustify && (PointsLeft(sd) || PointsLeft(hd)))
+        T.translate(-std::min(hz.X, hz.S), 0);
+    else if (alignment == taRightJustify && (PointsRight(sd) || PointsRight(hd)))
+        T.translate(-std::max(hz.X, hz.S), 0);
+    if (layout == tlTop && (PointsUp(sd) || PointsUp(hd)))
+        T.translate(0, -std::min(vt.X, vt.S));
+    else if (layout == tlBottom && (PointsDown(sd) || PointsDown(hd)))
+        T.translate(0, -std::max(vt.X, vt.S));
+}
 
-    font.setStyleStrategy(m_antialiasing ? QFont::PreferAntialias : QFont::NoAntialias);
-    canvas.setFont(font);
-    if (a != 0)
-        T.translate(dx, dy);
+// One pass of the caption: rotated labels write one line from the start point, the others lay
+// the caption out in the rectangle.
+struct TCaptionPass {
+    QPainter& canvas;
+    const QString& text;
+    unsigned flags;
+    bool rotated;
+    int angle; // reduced
+    int ascent;
 
-    // One pass of the caption: rotated labels write one line from the start point, the others
-    // lay the caption out in the rectangle.
-    auto pass = [&](QRect r, const QColor& color) {
+    void operator()(QRect r, const QColor& color) const
+    {
         canvas.setPen(color);
         if (rotated) {
             canvas.save();
             canvas.translate(r.topLeft());
-            canvas.rotate(-a);
-            canvas.drawText(0, fm.ascent(), text);
+            canvas.rotate(-angle);
+            canvas.drawText(0, ascent, text);
             canvas.restore();
         } else {
             DrawText(canvas, text, r, flags);
         }
-    };
+    }
+};
 
-    if (!isEnabled()) {
+// A disabled label's engraved passes, the effects' shadow and highlight, then the caption itself.
+void DrawPasses(const TCaptionPass& pass, const QRect& T, bool enabled, const TTextEffects& fx,
+                const QColor& fontColor)
+{
+    if (!enabled) {
         pass(T.translated(1, 1), ToQColor(clBtnHighlight));
         pass(T, ToQColor(clBtnShadow));
     }
-    if (HasDirection(m_textEffects)) {
-        const TTextEffects& fx = m_textEffects;
+    if (HasDirection(fx)) {
         const TDirectionOffset so = DirectionOffset(fx.ShadowDirection());
         pass(T.translated(so.dx * fx.ShadowDepth(), so.dy * fx.ShadowDepth()),
              fx.ShadowDepth() != 0 ? ToQColor(fx.ShadowColor()) : fontColor);
@@ -390,4 +379,63 @@ void TqxLabel::Paint(QPainter& canvas)
              fx.HighlightDepth() > 0 ? ToQColor(fx.HighlightColor()) : fontColor);
     }
     pass(T, fontColor);
+}
+
+// The unrotated caption's extent: an auto-sized label measures its lines, another one lays the
+// caption out in the client rectangle C.
+QRect UnrotatedTextRect(QPainter& canvas, const QFont& font, const QString& caption, bool autoSize,
+                        const QRect& C, unsigned flags)
+{
+    if (autoSize) {
+        const QFontMetrics fm(font);
+        const QStringList lines = TqxLabel::CaptionLines(caption);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return QRect(0, 0, widest, LinesHeight(font, lines));
+    }
+    QRect T = C;
+    DrawText(canvas, caption, T, flags | DT_CALCRECT);
+    return T;
+}
+
+} // namespace
+
+void TqxLabel::Paint(QPainter& canvas)
+{
+    QFont font = m_font.ToQFont();
+    const QColor fontColor = ToQColor(m_font.Color);
+    canvas.setFont(font);
+    const unsigned flags = LabelFlags(m_alignment, m_wordWrap, m_showAccelChar);
+
+    const QFontMetrics fm(font);
+    const int h = fm.height();
+    const bool rotated = m_angle != 0;
+    const QString text = rotated ? RotatedText(m_caption) : m_caption;
+    const int w = fm.horizontalAdvance(rotated ? text : QString());
+    const QRect C = rect();
+    QRect T = rotated ? QRect(0, 0, w, h) : UnrotatedTextRect(canvas, font, m_caption, m_autoSize, C, flags);
+
+    if (!m_transparent) {
+        const QColor background = m_parentColor && parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                                                   : ToQColor(m_color);
+        canvas.fillRect(C, background);
+    }
+    canvas.setBrush(Qt::NoBrush);
+
+    const int a = ReducedAngle(m_angle);
+    const QPoint start = RotatedStart(a, w, h);
+    if (a != 0) {
+        T.setRight(T.right() + start.x());
+        T.setBottom(T.bottom() + start.y());
+    }
+    AlignText(T, C, m_alignment, m_layout);
+    if (HasDirection(m_textEffects))
+        KeepEffectsInside(T, m_textEffects, m_alignment, m_layout);
+
+    font.setStyleStrategy(m_antialiasing ? QFont::PreferAntialias : QFont::NoAntialias);
+    canvas.setFont(font);
+    if (a != 0)
+        T.translate(start);
+    DrawPasses(TCaptionPass{canvas, text, flags, rotated, a, fm.ascent()}, T, isEnabled(), m_textEffects, fontColor);
 }

@@ -124,124 +124,160 @@ int cislo(QStringView pole)
 
 } // namespace
 
-void TTransitionGrid::Build(const QStringList& lines)
-{
-    // Every step is linear in the number of lines: link starts are found by name through a hash
-    // (the first of a name in line order wins), and cells that a later line replaces stay in the
-    // arena until the grid is reset, so the lists below never point at freed cells. Each new
-    // cell's kind is known where it is made, and a transition's owner is asked only whether it
-    // is a page: no cell's kind is searched for on the common way.
+// Every step is linear in the number of lines: link starts are found by name through a hash (the
+// first of a name in line order wins), and cells that a later line replaces stay in the arena
+// until the grid is reset, so the lists below never point at freed cells. Each new cell's kind is
+// known where it is made, and a transition's owner is asked only whether it is a page: no cell's
+// kind is searched for on the common way.
+struct TTransitionGrid::TStavba {
+    TTransitionGrid& grid;
     std::vector<TZacatekPropojeni*> links;
     std::vector<TKonecPropojeni*> jumps;
     QSet<const TPozice*> gone;
     // Transitions of many pages share a name ("dalsi"): an equal name shares its string.
     QString lastName;
-    auto name = [&lastName](QStringView text) {
+    int lineIndex = -1;
+
+    explicit TStavba(TTransitionGrid& g) : grid(g) {}
+
+    QString name(QStringView text)
+    {
         if (text != lastName)
             lastName = text.toString();
         return lastName;
-    };
-    RefusedLine = -1;
-    int lineIndex = -1;
+    }
+
     // The line said by its number from 1, as the author counts the definition's lines.
-    auto refuse = [&](const QString& text, const QString& line) {
-        RefusedLine = lineIndex;
-        return EqxReadError(Format(text, {QString::number(lineIndex + 1), line, QString::number(m_columns),
-                                          QString::number(m_rows)}));
-    };
-    for (const QString& line : lines) {
-        ++lineIndex;
+    EqxReadError refuse(const QString& text, const QString& line)
+    {
+        grid.RefusedLine = lineIndex;
+        return EqxReadError(Format(text, {QString::number(lineIndex + 1), line, QString::number(grid.m_columns),
+                                          QString::number(grid.m_rows)}));
+    }
+
+    // A page, a template or a link start.
+    TStranka* page(QChar kind, QStringView pageName)
+    {
+        TStranka* s = nullptr;
+        if (kind == u'S') {
+            s = grid.vytvor<TStranka>();
+        } else if (kind == u'M') {
+            s = grid.vytvor<TPredloha>();
+        } else {
+            auto* link = grid.vytvor<TZacatekPropojeni>();
+            links.push_back(link);
+            s = link;
+        }
+        s->Jmeno = pageName.toString(); // page names differ
+        return s;
+    }
+
+    // A page's end or call transition; its owner is the page at the line's last two fields.
+    TPrechod* transition(const QStringView (&f)[6], int column, int row, const QString& line)
+    {
+        const int ownerColumn = cislo(f[4]);
+        const int ownerRow = cislo(f[5]);
+        TPozice* ownerCell = grid.Cell(ownerColumn, ownerRow);
+        TStranka* owner = ownerCell ? ownerCell->JakoStranka() : nullptr;
+        if (!owner || owner == grid.Cell(column, row))
+            throw refuse(Texty::sPrechodBezStranky, line);
+        auto* t = grid.vytvor<TPrechod>();
+        t->Jmeno = name(f[3]);
+        t->Typ = f[2][0] == u'K' ? TPrechod::KonecStranky : TPrechod::VolaniStranky;
+        t->Stranka = owner;
+        return t;
+    }
+
+    // The cell a line makes, or nullptr for a kind the grid does not know.
+    TPozice* cell(const QStringView (&f)[6], int column, int row, const QString& line, TPrechod*& madeTransition)
+    {
+        const QChar kind = f[2][0];
+        switch (kind.unicode()) {
+        case u'S':
+        case u'M':
+        case u'P': return page(kind, f[3]);
+        case u'K':
+        case u'V': return madeTransition = transition(f, column, row, line);
+        case u'O': {
+            auto* o = grid.vytvor<TKonecPropojeni>();
+            o->Jmeno = name(f[3]);
+            jumps.push_back(o);
+            return o;
+        }
+        case u'N': {
+            auto* n = grid.vytvor<TNavratNaStranku>();
+            n->Jmeno = name(f[3]);
+            return n;
+        }
+        case u'Z': return grid.vytvor<TNavratZVolani>();
+        case u'E': return grid.vytvor<TKonecTestu>();
+        default: return nullptr;
+        }
+    }
+
+    // A line naming a cell twice replaces the first; nothing may keep pointing at the old one.
+    void forget(TPozice* old)
+    {
+        if (auto* t = dynamic_cast<TPrechod*>(old); t && t->Stranka)
+            t->Stranka->Prechody.removeAll(t);
+        if (auto* oldPage = dynamic_cast<TStranka*>(old)) {
+            for (TPrechod* t : oldPage->Prechody) {
+                gone.insert(t);
+                grid.m_cells[static_cast<size_t>(t->Sloupec) * grid.m_rows + t->Radek] = nullptr;
+            }
+            oldPage->Prechody.clear();
+        }
+        gone.insert(old);
+    }
+
+    void read(const QString& line)
+    {
         QStringView f[6];
         sestPoli(line, f);
         const int column = cislo(f[0]);
         const int row = cislo(f[1]);
-        const QStringView kind = f[2];
-        if (kind.isEmpty())
-            continue;
-        if (!Contains(column, row))
+        if (f[2].isEmpty())
+            return;
+        if (!grid.Contains(column, row))
             throw refuse(Texty::sPrechodMimoMrizku, line);
-        const size_t index = static_cast<size_t>(column) * m_rows + row;
-        TPozice* cell = nullptr;
-        TPrechod* transition = nullptr;
-        switch (kind[0].unicode()) {
-        case u'S':
-        case u'M':
-        case u'P': {
-            TStranka* s = nullptr;
-            if (kind[0] == u'S') {
-                s = vytvor<TStranka>();
-            } else if (kind[0] == u'M') {
-                s = vytvor<TPredloha>();
-            } else {
-                auto* link = vytvor<TZacatekPropojeni>();
-                links.push_back(link);
-                s = link;
-            }
-            s->Jmeno = f[3].toString(); // page names differ
-            cell = s;
-            break;
-        }
-        case u'K':
-        case u'V': {
-            const int ownerColumn = cislo(f[4]);
-            const int ownerRow = cislo(f[5]);
-            TPozice* ownerCell = Cell(ownerColumn, ownerRow);
-            TStranka* owner = ownerCell ? ownerCell->JakoStranka() : nullptr;
-            if (!owner || owner == Cell(column, row))
-                throw refuse(Texty::sPrechodBezStranky, line);
-            auto* t = vytvor<TPrechod>();
-            t->Jmeno = name(f[3]);
-            t->Typ = kind[0] == u'K' ? TPrechod::KonecStranky : TPrechod::VolaniStranky;
-            t->Stranka = owner;
-            transition = t;
-            cell = t;
-            break;
-        }
-        case u'O': {
-            auto* o = vytvor<TKonecPropojeni>();
-            o->Jmeno = name(f[3]);
-            jumps.push_back(o);
-            cell = o;
-            break;
-        }
-        case u'N': {
-            auto* n = vytvor<TNavratNaStranku>();
-            n->Jmeno = name(f[3]);
-            cell = n;
-            break;
-        }
-        case u'Z': cell = vytvor<TNavratZVolani>(); break;
-        case u'E': cell = vytvor<TKonecTestu>(); break;
-        default: continue;
-        }
-        // A line naming a cell twice replaces the first; nothing may keep pointing at the old one.
-        if (TPozice* old = m_cells[index]) {
-            if (auto* t = dynamic_cast<TPrechod*>(old); t && t->Stranka)
-                t->Stranka->Prechody.removeAll(t);
-            if (auto* oldPage = dynamic_cast<TStranka*>(old)) {
-                for (TPrechod* t : oldPage->Prechody) {
-                    gone.insert(t);
-                    m_cells[static_cast<size_t>(t->Sloupec) * m_rows + t->Radek] = nullptr;
-                }
-                oldPage->Prechody.clear();
-            }
-            gone.insert(old);
-        }
-        if (transition)
-            transition->Stranka->Prechody.push_back(transition);
-        umisti(column, row, cell);
+        const size_t index = static_cast<size_t>(column) * grid.m_rows + row;
+        TPrechod* madeTransition = nullptr;
+        TPozice* made = cell(f, column, row, line, madeTransition);
+        if (!made)
+            return;
+        if (TPozice* old = grid.m_cells[index])
+            forget(old);
+        if (madeTransition)
+            madeTransition->Stranka->Prechody.push_back(madeTransition);
+        grid.umisti(column, row, made);
     }
-    QHash<QString, TZacatekPropojeni*> byName;
-    byName.reserve(static_cast<qsizetype>(links.size()));
-    for (TZacatekPropojeni* link : links)
-        if (!gone.contains(link)) {
-            const QString key = link->Jmeno.toCaseFolded();
-            if (!byName.contains(key))
-                byName.insert(key, link);
-        }
-    for (TKonecPropojeni* jump : jumps)
-        if (!gone.contains(jump))
-            jump->Propojka = byName.value(jump->Jmeno.toCaseFolded(), nullptr);
+
+    // Each jump goes to the first link start of its name that is still in the grid.
+    void connectJumps()
+    {
+        QHash<QString, TZacatekPropojeni*> byName;
+        byName.reserve(static_cast<qsizetype>(links.size()));
+        for (TZacatekPropojeni* link : links)
+            if (!gone.contains(link)) {
+                const QString key = link->Jmeno.toCaseFolded();
+                if (!byName.contains(key))
+                    byName.insert(key, link);
+            }
+        for (TKonecPropojeni* jump : jumps)
+            if (!gone.contains(jump))
+                jump->Propojka = byName.value(jump->Jmeno.toCaseFolded(), nullptr);
+    }
+};
+
+void TTransitionGrid::Build(const QStringList& lines)
+{
+    TStavba stavba(*this);
+    RefusedLine = -1;
+    for (const QString& line : lines) {
+        ++stavba.lineIndex;
+        stavba.read(line);
+    }
+    stavba.connectJumps();
 }
 
 TAkce& TAkceList::Add(const QString& kod, const QString& parametr, std::int32_t uroven)

@@ -143,6 +143,7 @@ private:
     }
     void umisti(int column, int row, TPozice* cell);
     void uvolni();
+    struct TStavba; // what one Build keeps while it reads the lines
 
     int m_columns = 0;
     int m_rows = 0;

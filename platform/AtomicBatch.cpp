@@ -601,79 +601,84 @@ void SyncFolder(const QString& folder)
         throw Error(folder, chyba, QString());
 }
 
-Recovery RecoverJournal(const QString& journal)
+namespace {
+
+// Opens the journal and takes its lock; -1 when it is not there, is not a plain file (a problem
+// then) or another process holds it (busy).
+int otevriZurnal(const QString& zurnal, const QByteArray& jmenoZurnalu, Recovery& r, struct stat& st)
 {
-    Recovery r;
-    const QString zurnal = QFileInfo(journal).absoluteFilePath();
-    const QByteArray jmenoZurnalu = QFile::encodeName(zurnal);
     const int fd = ::open(jmenoZurnalu.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return r;
-    struct stat st {};
+        return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         // Something else under the journal's name: not ours to touch.
         ::close(fd);
         r.Problems << QDir::toNativeSeparators(zurnal);
-        return r;
+        return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         r.Outcome = Recovery::Busy;
-        return r;
+        return -1;
     }
-    QByteArray obsah;
-    if (st.st_size <= NejvetsiZurnal) {
-        QFile f;
-        if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-            obsah = f.read(NejvetsiZurnal + 1);
-    }
-    const QString slozka = kanonickaSlozka(QFileInfo(zurnal).absolutePath());
-    const QString jmenoVeSlozce = QFileInfo(zurnal).fileName();
+    return fd;
+}
 
-    // The entries, and whether the last line seals exactly them.
-    struct Zaznam {
-        QString Docasny, Cil;
-    };
-    std::vector<Zaznam> zaznamy;
+struct ZaznamZurnalu {
+    QString Docasny, Cil;
+};
+
+// The entries, and whether the last line seals exactly them.
+struct ObsahZurnalu {
+    std::vector<ZaznamZurnalu> zaznamy;
     bool zapecetene = false;
-    bool poskozene = !obsah.startsWith(HlavickaZurnalu);
-    if (!poskozene) {
-        qsizetype pozice = HlavickaZurnalu.size();
-        while (pozice < obsah.size()) {
-            const qsizetype konec = obsah.indexOf('\n', pozice);
-            if (konec < 0) {
-                // A line cut off by the end of the process: the journal was never sealed.
-                break;
-            }
-            const QByteArray radek = obsah.mid(pozice, konec - pozice);
-            const QList<QByteArray> pole = radek.split(' ');
-            if (pole.size() == 3 && pole[0] == "D") {
-                const QString docasny = cestaZeZurnalu(slozka, pole[1]);
-                const QString cil = cestaZeZurnalu(slozka, pole[2]);
-                if (docasny.isEmpty() || cil.isEmpty() || !jeDocasnySouboremCile(docasny, cil)
-                    || cil == slozka + u'/' + jmenoVeSlozce || docasny == slozka + u'/' + jmenoVeSlozce)
-                    r.Problems << QString::fromUtf8(radek);
-                else
-                    zaznamy.push_back({docasny, cil});
-            } else if (pole.size() == 3 && pole[0] == "K" && konec + 1 == obsah.size()) {
-                const QByteArray otisk =
-                    QCryptographicHash::hash(obsah.left(pozice), QCryptographicHash::Sha256).toHex();
-                bool ok = false;
-                const qlonglong pocet = pole[1].toLongLong(&ok);
-                zapecetene = ok && pole[2] == otisk && pocet == static_cast<qlonglong>(zaznamy.size())
-                             && r.Problems.isEmpty();
-            } else {
-                r.Problems << QString::fromUtf8(radek);
-            }
-            pozice = konec + 1;
-        }
-    }
-    if (poskozene)
-        r.Problems << QDir::toNativeSeparators(zurnal);
+};
 
+// Reads the journal's lines after its header; a line that is neither a sound entry nor the seal
+// goes to the problems.
+ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStringList& problemy)
+{
+    const QString slozka = kanonickaSlozka(QFileInfo(zurnal).absolutePath());
+    const QString sam = slozka + u'/' + QFileInfo(zurnal).fileName();
+    ObsahZurnalu z;
+    qsizetype pozice = HlavickaZurnalu.size();
+    while (pozice < obsah.size()) {
+        const qsizetype konec = obsah.indexOf('\n', pozice);
+        if (konec < 0) {
+            // A line cut off by the end of the process: the journal was never sealed.
+            break;
+        }
+        const QByteArray radek = obsah.mid(pozice, konec - pozice);
+        const QList<QByteArray> pole = radek.split(' ');
+        if (pole.size() == 3 && pole[0] == "D") {
+            const QString docasny = cestaZeZurnalu(slozka, pole[1]);
+            const QString cil = cestaZeZurnalu(slozka, pole[2]);
+            if (docasny.isEmpty() || cil.isEmpty() || !jeDocasnySouboremCile(docasny, cil) || cil == sam
+                || docasny == sam)
+                problemy << QString::fromUtf8(radek);
+            else
+                z.zaznamy.push_back({docasny, cil});
+        } else if (pole.size() == 3 && pole[0] == "K" && konec + 1 == obsah.size()) {
+            const QByteArray otisk = QCryptographicHash::hash(obsah.left(pozice), QCryptographicHash::Sha256).toHex();
+            bool ok = false;
+            const qlonglong pocet = pole[1].toLongLong(&ok);
+            z.zapecetene = ok && pole[2] == otisk && pocet == static_cast<qlonglong>(z.zaznamy.size())
+                           && problemy.isEmpty();
+        } else {
+            problemy << QString::fromUtf8(radek);
+        }
+        pozice = konec + 1;
+    }
+    return z;
+}
+
+// A sealed journal's temporary files are renamed onto their targets, an unsealed one's removed.
+// True when something could not be done and the journal has to stay for the next try.
+bool dokonciZaznamy(const ObsahZurnalu& obsah, Recovery& r)
+{
     bool zustava = false;
     QSet<QString> slozky;
-    for (const Zaznam& z : zaznamy) {
+    for (const ZaznamZurnalu& z : obsah.zaznamy) {
         const QByteArray docasny = QFile::encodeName(z.Docasny);
         bool existuje = false;
         const bool obycejny = jeObycejnySoubor(docasny, existuje);
@@ -683,7 +688,7 @@ Recovery RecoverJournal(const QString& journal)
             r.Problems << QDir::toNativeSeparators(z.Docasny);
             continue;
         }
-        if (zapecetene) {
+        if (obsah.zapecetene) {
             if (::rename(docasny.constData(), QFile::encodeName(z.Cil).constData()) != 0) {
                 r.Problems << QDir::toNativeSeparators(z.Cil) + QStringLiteral(": ") + SysErrorMessage(errno);
                 zustava = true;
@@ -702,8 +707,34 @@ Recovery RecoverJournal(const QString& journal)
             zustava = true;
         }
     }
+    return zustava;
+}
+
+} // namespace
+
+Recovery RecoverJournal(const QString& journal)
+{
+    Recovery r;
+    const QString zurnal = QFileInfo(journal).absoluteFilePath();
+    const QByteArray jmenoZurnalu = QFile::encodeName(zurnal);
+    struct stat st {};
+    const int fd = otevriZurnal(zurnal, jmenoZurnalu, r, st);
+    if (fd < 0)
+        return r;
+    QByteArray obsah;
+    if (st.st_size <= NejvetsiZurnal) {
+        QFile f;
+        if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            obsah = f.read(NejvetsiZurnal + 1);
+    }
+    ObsahZurnalu zaznamy;
+    if (obsah.startsWith(HlavickaZurnalu))
+        zaznamy = rozeberZurnal(obsah, zurnal, r.Problems);
+    else
+        r.Problems << QDir::toNativeSeparators(zurnal);
+
     // A journal whose renames could not all be done stays for the next try.
-    if (!zustava) {
+    if (!dokonciZaznamy(zaznamy, r)) {
         ::unlink(jmenoZurnalu.constData());
         try {
             SyncFolder(QFileInfo(zurnal).absolutePath());
@@ -711,7 +742,7 @@ Recovery RecoverJournal(const QString& journal)
         }
     }
     ::close(fd);
-    r.Outcome = zapecetene ? Recovery::Completed : Recovery::RolledBack;
+    r.Outcome = zaznamy.zapecetene ? Recovery::Completed : Recovery::RolledBack;
     return r;
 }
 

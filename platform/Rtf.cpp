@@ -662,107 +662,153 @@ QString RtfEscape(QStringView text)
     return out;
 }
 
-QStringList DocumentToRtf(const QTextDocument& document)
-{
-    // The tables come first, so every run's format is looked at once before writing.
-    QStringList fonts{fontName(document.defaultFont().family())};
+namespace {
+
+// The font and colour tables; the colours are numbered from 1, 0 being the default.
+struct RtfTables {
+    QStringList fonts;
     std::vector<QRgb> colors;
-    auto colorIndex = [&colors](QRgb c) {
+
+    int ColorIndex(QRgb c)
+    {
         const auto it = std::find(colors.begin(), colors.end(), c);
         if (it != colors.end())
             return static_cast<int>(it - colors.begin()) + 1;
         colors.push_back(c);
         return static_cast<int>(colors.size());
-    };
+    }
+};
+
+// The tables come first, so every run's format is looked at once before writing.
+RtfTables collectTables(const QTextDocument& document)
+{
+    RtfTables t;
+    t.fonts.append(fontName(document.defaultFont().family()));
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             if (RtfEscape(it.fragment().text()).isEmpty())
                 continue; // nothing of it is written
             const RunFormat r = runFormat(it.fragment().charFormat(), document);
-            if (!fonts.contains(r.family))
-                fonts.append(r.family);
+            if (!t.fonts.contains(r.family))
+                t.fonts.append(r.family);
             if (r.hasFg)
-                colorIndex(r.fg);
+                t.ColorIndex(r.fg);
             if (r.hasBg)
-                colorIndex(r.bg);
+                t.ColorIndex(r.bg);
         }
     }
+    return t;
+}
 
+// The header with the font table, and the colour table when there are colours.
+QStringList tableLines(const RtfTables& t)
+{
     QStringList lines;
     QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl");
-    for (int i = 0; i < fonts.size(); ++i)
-        head += QStringLiteral("{\\f%1\\fnil\\fcharset238 %2;}").arg(i).arg(RtfEscape(fonts[i]));
+    for (int i = 0; i < t.fonts.size(); ++i)
+        head += QStringLiteral("{\\f%1\\fnil\\fcharset238 %2;}").arg(i).arg(RtfEscape(t.fonts[i]));
     head += u'}';
     lines.append(head);
-    if (!colors.empty()) {
+    if (!t.colors.empty()) {
         QString table = QStringLiteral("{\\colortbl ;");
-        for (QRgb c : colors)
+        for (QRgb c : t.colors)
             table += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
         table += u'}';
         lines.append(table);
     }
+    return lines;
+}
 
-    RunFormat st;
-    st.halfPoints = -1;
-    int stFont = -1;
+// A paragraph's own control words: its alignment and indents.
+QString paragraphControls(const QTextBlockFormat& bf, bool first)
+{
+    QString line = first ? QStringLiteral("\\uc1\\pard") : QStringLiteral("\\pard");
+    const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignRight)
+        line += QLatin1String("\\qr");
+    else if (a & Qt::AlignHCenter)
+        line += QLatin1String("\\qc");
+    else if (a & Qt::AlignJustify)
+        line += QLatin1String("\\qj");
+    if (const int li = twips(bf.leftMargin()))
+        line += QStringLiteral("\\li%1").arg(li);
+    if (const int ri = twips(bf.rightMargin()))
+        line += QStringLiteral("\\ri%1").arg(ri);
+    if (const int fi = twips(bf.textIndent()))
+        line += QStringLiteral("\\fi%1").arg(fi);
+    return line;
+}
+
+// The character format in force while writing: each run writes only what it changes.
+struct RunState {
+    RunFormat format;
+    int font = -1;
+};
+
+QString formatChange(const RunFormat& r, int font, const RunState& st, RtfTables& t)
+{
+    QString w;
+    if (font != st.font)
+        w += QStringLiteral("\\f%1").arg(font);
+    if (r.halfPoints != st.format.halfPoints)
+        w += QStringLiteral("\\fs%1").arg(r.halfPoints);
+    if (r.bold != st.format.bold)
+        w += r.bold ? QLatin1String("\\b") : QLatin1String("\\b0");
+    if (r.italic != st.format.italic)
+        w += r.italic ? QLatin1String("\\i") : QLatin1String("\\i0");
+    if (r.underline != st.format.underline)
+        w += r.underline ? QLatin1String("\\ul") : QLatin1String("\\ulnone");
+    if (r.strike != st.format.strike)
+        w += r.strike ? QLatin1String("\\strike") : QLatin1String("\\strike0");
+    if (r.hasFg != st.format.hasFg || (r.hasFg && r.fg != st.format.fg))
+        w += QStringLiteral("\\cf%1").arg(r.hasFg ? t.ColorIndex(r.fg) : 0);
+    if (r.hasBg != st.format.hasBg || (r.hasBg && r.bg != st.format.bg))
+        w += QStringLiteral("\\highlight%1").arg(r.hasBg ? t.ColorIndex(r.bg) : 0);
+    return w;
+}
+
+// Appends the block's runs to its line, each after the control words of what it changes.
+void writeRuns(QString& line, const QTextBlock& block, const QTextDocument& document, RtfTables& t, RunState& st)
+{
+    bool atParagraphStart = true;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QString text = RtfEscape(fragment.text());
+        if (text.isEmpty())
+            continue;
+        const RunFormat r = runFormat(fragment.charFormat(), document);
+        const int font = static_cast<int>(t.fonts.indexOf(r.family));
+        const QString w = formatChange(r, font, st, t);
+        if (!w.isEmpty()) {
+            line += w;
+            line += u' ';
+        } else if (atParagraphStart) {
+            // The paragraph's own control words end right before the text: a letter, digit,
+            // '-' or blank there would be read as part of the last word.
+            const QChar c = text.front();
+            if (c == u' ' || c == u'-' || (c.unicode() < 0x80 && c.isLetterOrNumber()))
+                line += u' ';
+        }
+        atParagraphStart = false;
+        line += text;
+        st.format = r;
+        st.font = font;
+    }
+}
+
+} // namespace
+
+QStringList DocumentToRtf(const QTextDocument& document)
+{
+    RtfTables tables = collectTables(document);
+    QStringList lines = tableLines(tables);
+    RunState st;
+    st.format.halfPoints = -1;
     bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString line = first ? QStringLiteral("\\uc1\\pard") : QStringLiteral("\\pard");
+        QString line = paragraphControls(block.blockFormat(), first);
         first = false;
-        const QTextBlockFormat bf = block.blockFormat();
-        const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (a & Qt::AlignRight)
-            line += QLatin1String("\\qr");
-        else if (a & Qt::AlignHCenter)
-            line += QLatin1String("\\qc");
-        else if (a & Qt::AlignJustify)
-            line += QLatin1String("\\qj");
-        if (const int li = twips(bf.leftMargin()))
-            line += QStringLiteral("\\li%1").arg(li);
-        if (const int ri = twips(bf.rightMargin()))
-            line += QStringLiteral("\\ri%1").arg(ri);
-        if (const int fi = twips(bf.textIndent()))
-            line += QStringLiteral("\\fi%1").arg(fi);
-        bool atParagraphStart = true;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QString text = RtfEscape(fragment.text());
-            if (text.isEmpty())
-                continue;
-            const RunFormat r = runFormat(fragment.charFormat(), document);
-            QString w;
-            const int font = static_cast<int>(fonts.indexOf(r.family));
-            if (font != stFont)
-                w += QStringLiteral("\\f%1").arg(font);
-            if (r.halfPoints != st.halfPoints)
-                w += QStringLiteral("\\fs%1").arg(r.halfPoints);
-            if (r.bold != st.bold)
-                w += r.bold ? QLatin1String("\\b") : QLatin1String("\\b0");
-            if (r.italic != st.italic)
-                w += r.italic ? QLatin1String("\\i") : QLatin1String("\\i0");
-            if (r.underline != st.underline)
-                w += r.underline ? QLatin1String("\\ul") : QLatin1String("\\ulnone");
-            if (r.strike != st.strike)
-                w += r.strike ? QLatin1String("\\strike") : QLatin1String("\\strike0");
-            if (r.hasFg != st.hasFg || (r.hasFg && r.fg != st.fg))
-                w += QStringLiteral("\\cf%1").arg(r.hasFg ? colorIndex(r.fg) : 0);
-            if (r.hasBg != st.hasBg || (r.hasBg && r.bg != st.bg))
-                w += QStringLiteral("\\highlight%1").arg(r.hasBg ? colorIndex(r.bg) : 0);
-            if (!w.isEmpty()) {
-                line += w;
-                line += u' ';
-            } else if (atParagraphStart) {
-                // The paragraph's own control words end right before the text: a letter, digit,
-                // '-' or blank there would be read as part of the last word.
-                const QChar c = text.front();
-                if (c == u' ' || c == u'-' || (c.unicode() < 0x80 && c.isLetterOrNumber()))
-                    line += u' ';
-            }
-            atParagraphStart = false;
-            line += text;
-            st = r;
-            stFont = font;
-        }
+        writeRuns(line, block, document, tables, st);
         line += QLatin1String("\\par");
         lines.append(line);
     }

@@ -14,11 +14,11 @@
 
 #include <fcntl.h>
 #include <linux/mount.h>
-#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -233,36 +233,97 @@ std::vector<std::string> Slozka::PripravStart(int start)
     return argumenty;
 }
 
+namespace {
+
+// Display numbers are tried from here up, as xvfb-run -a does from 99; starting apart from it and
+// from the servers that ask Xvfb for any free number (those count up from 0) makes a race for
+// the same number rare.
+constexpr int PrvniDisplej = 160;
+constexpr int PocetDispleju = 200;
+
+// A number some server holds or may hold: its lock file or its socket is there.
+bool ObsazenyDisplej(int cislo)
+{
+    const std::string n = std::to_string(cislo);
+    std::error_code chyba;
+    return fs::exists("/tmp/.X" + n + "-lock", chyba) || fs::exists("/tmp/.X11-unix/X" + n, chyba);
+}
+
+// The process at the other end of a local connection.
+pid_t ProtejsiProces(int socket)
+{
+    ucred kdo{};
+    socklen_t delka = sizeof kdo;
+    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &kdo, &delka) == 0 ? kdo.pid : -1;
+}
+
+} // namespace
+
+Displej::~Displej()
+{
+    m_spravce.Ukonci(SIGTERM);
+    m_server.Ukonci(SIGTERM);
+}
+
 bool Displej::Spust(const fs::path& slozka, std::chrono::seconds limit)
 {
-    int roura[2];
-    if (pipe2(roura, O_CLOEXEC) != 0)
-        return false;
-    const std::vector<std::string> server{"Xvfb", "-displayfd", std::to_string(roura[1]), "-screen", "0",
-                                          "1280x1024x24", "-nolisten", "tcp"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "HOME=", 5) != 0)
             env.emplace_back(*e);
-    const bool spusten = m_server.Spust(server, env, slozka, {}, {}, roura[1]);
-    close(roura[1]);
-    std::string cislo;
     const auto konec = Hodiny::now() + limit;
-    while (spusten && Hodiny::now() < konec && (cislo.empty() || cislo.back() != '\n')) {
-        pollfd p{roura[0], POLLIN, 0};
-        if (poll(&p, 1, 200) > 0) {
-            char c;
-            if (read(roura[0], &c, 1) != 1)
-                break;
-            cislo += c;
+    // The first connection stays until the window manager holds one: the server starts afresh
+    // (and refuses connections meanwhile) whenever its last client leaves.
+    Display* d = SpustServer(slozka, env, konec);
+    if (!d)
+        return false;
+    const bool pripraven = SpustSpravce(d, slozka, env, konec);
+    return pripraven;
+}
+
+// A display number of its own, held the way every X server holds one: Xvfb started with the
+// number makes its lock file (/tmp/.X<n>-lock) and its socket, and ends at once when another
+// server has either. (Xvfb that picks the number itself, -displayfd, makes no lock file, so that
+// xvfb-run -a beside it would take the same number.) Returns a connection to it.
+Display* Displej::SpustServer(const fs::path& slozka, const std::vector<std::string>& env, Hodiny::time_point konec)
+{
+    for (int cislo = PrvniDisplej; cislo < PrvniDisplej + PocetDispleju && Hodiny::now() < konec; ++cislo) {
+        if (ObsazenyDisplej(cislo))
+            continue;
+        const std::string jmeno = ':' + std::to_string(cislo);
+        if (!m_server.Spust({"Xvfb", jmeno, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, env, slozka, {}))
+            return nullptr;
+        Display* d = nullptr;
+        switch (CekejNaServer(jmeno, konec, d)) {
+        case Start::Pripraven: m_jmeno = jmeno; return d;
+        case Start::Skoncil: continue; // someone else's number after all
+        case Start::CasVyprsel: return nullptr;
         }
     }
-    close(roura[0]);
-    if (cislo.empty() || cislo.back() != '\n')
-        return false;
-    cislo.pop_back();
-    m_jmeno = ':' + cislo;
+    return nullptr;
+}
 
+// Ready once a connection to the display reaches this server, not another one that holds the
+// socket without a lock file.
+Displej::Start Displej::CekejNaServer(const std::string& jmeno, Hodiny::time_point konec, Display*& spojeni)
+{
+    while (Hodiny::now() < konec) {
+        if (!m_server.Bezi())
+            return Start::Skoncil;
+        if (Display* d = XOpenDisplay(jmeno.c_str())) {
+            if (ProtejsiProces(ConnectionNumber(d)) == m_server.Pid()) {
+                spojeni = d;
+                return Start::Pripraven;
+            }
+            XCloseDisplay(d);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return Start::CasVyprsel;
+}
+
+bool Displej::SpustSpravce(Display* d, const fs::path& slozka, std::vector<std::string> env, Hodiny::time_point konec)
+{
     // No key and no mouse binding but focusing a clicked window: keys such as Alt+F4 and clicks
     // with Alt reach the program, and nothing of the window manager's own is ever driven.
     const fs::path nastaveni = slozka / "openbox.xml";
@@ -286,9 +347,6 @@ bool Displej::Spust(const fs::path& slozka, std::chrono::seconds limit)
     if (!m_spravce.Spust({"openbox", "--config-file", nastaveni.string()}, env, slozka, slozka / "openbox.log"))
         return false;
     // Ready once it names itself on the root window.
-    Display* d = XOpenDisplay(m_jmeno.c_str());
-    if (!d)
-        return false;
     const Atom kontrola = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
     bool pripraven = false;
     while (!pripraven && Hodiny::now() < konec && m_spravce.Bezi()) {
@@ -306,7 +364,6 @@ bool Displej::Spust(const fs::path& slozka, std::chrono::seconds limit)
         if (!pripraven)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    XCloseDisplay(d);
     return pripraven;
 }
 

@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+struct _XDisplay;
+
 namespace nahodnyvstup {
 
 using Hodiny = std::chrono::steady_clock;
@@ -66,12 +68,25 @@ private:
 // An X server of its own with the window manager, both ended with the object.
 class Displej {
 public:
+    Displej() = default;
+    Displej(const Displej&) = delete;
+    Displej& operator=(const Displej&) = delete;
+    // Asked to end, the server removes its lock file and socket.
+    ~Displej();
+
     // Starts Xvfb and openbox (openbox without key or mouse bindings of its own, so that every key
     // and click reaches the program); false when either did not start within `limit`.
     bool Spust(const std::filesystem::path& slozka, std::chrono::seconds limit);
     const std::string& Jmeno() const { return m_jmeno; }
 
 private:
+    enum class Start { Pripraven, Skoncil, CasVyprsel };
+    _XDisplay* SpustServer(const std::filesystem::path& slozka, const std::vector<std::string>& env,
+                           Hodiny::time_point konec);
+    Start CekejNaServer(const std::string& jmeno, Hodiny::time_point konec, _XDisplay*& spojeni);
+    bool SpustSpravce(_XDisplay* spojeni, const std::filesystem::path& slozka, std::vector<std::string> env,
+                      Hodiny::time_point konec);
+
     Proces m_server;
     Proces m_spravce;
     std::string m_jmeno;

@@ -128,6 +128,106 @@ std::string PopisKonce(int status)
     return "ended with exit code " + std::to_string(WEXITSTATUS(status));
 }
 
+bool CasBezi(steady_clock::time_point konec) { return steady_clock::now() < konec && !g_ukoncit; }
+
+// What a run found so far, and the actions it is kept with.
+struct Beh {
+    std::ofstream zaznam;
+    std::deque<std::string> posledni;
+    long akci = 0;
+    int startu = 0, konciNormalne = 0;
+    std::string nalez;
+};
+
+// A program that is not answering pings for this long is taken as hung; one that shows no window
+// for this long after its start or its last window likewise.
+const seconds limitOdpovedi(60);
+const seconds limitBezOkna(120);
+
+// Drives one start of the program until it ends, the time is up or it is found at fault.
+void Rid(Vstup& vstup, Nahoda& nahoda, Proces& proces, Beh& beh, steady_clock::time_point konec)
+{
+    vstup.ZrusPing();
+    auto posledniOkno = steady_clock::now();
+    while (CasBezi(konec)) {
+        if (!proces.Bezi())
+            break;
+        const std::string popis = vstup.Akce(nahoda, proces.Pid());
+        const auto ted = steady_clock::now();
+        if (!popis.empty()) {
+            ++beh.akci;
+            posledniOkno = ted;
+            beh.zaznam << beh.akci << ' ' << popis << '\n';
+            beh.posledni.push_back(popis);
+            if (beh.posledni.size() > 25)
+                beh.posledni.pop_front();
+        } else if (ted - posledniOkno > limitBezOkna) {
+            beh.nalez = "showed no window it could be driven in for " + std::to_string(limitBezOkna.count()) + " s";
+            break;
+        } else
+            std::this_thread::sleep_for(milliseconds(50));
+        if (!vstup.Odpovida(proces.Pid(), limitOdpovedi)) {
+            beh.nalez = "stopped answering for " + std::to_string(limitOdpovedi.count()) + " s";
+            // Under the sanitizer a SEGV prints where it was.
+            proces.Posli(SIGSEGV);
+            std::this_thread::sleep_for(seconds(5));
+            break;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+}
+
+// Ends the start and judges how it ended; false when the program could not be isolated (its log
+// says why).
+bool UkonciStart(Proces& proces, Beh& beh, const fs::path& log)
+{
+    const bool bezel = proces.Bezi();
+    if (bezel && beh.nalez.empty()) {
+        // The time is up: the program ends here, not by a fault.
+        proces.Ukonci();
+    } else {
+        proces.Ukonci();
+        if (beh.nalez.empty()) {
+            const int status = proces.StavKonce();
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                ++beh.konciNormalne;
+            else if (WIFEXITED(status) && WEXITSTATUS(status) == 126)
+                return false;
+            else
+                beh.nalez = PopisKonce(status);
+        }
+    }
+    std::string vypis;
+    const std::string hlaseni = Hlaseni(log, &vypis);
+    if (!hlaseni.empty() && beh.nalez.empty())
+        beh.nalez = "reported: " + hlaseni;
+    if (!beh.nalez.empty())
+        std::cout << vypis;
+    return true;
+}
+
+// The run's summary; after a fault, the last actions and where its log is kept. The exit code.
+int Shrnuti(const Volby& v, const std::string& program, const Beh& beh, Slozka& slozka,
+            steady_clock::time_point zacatek)
+{
+    const auto trvalo = duration_cast<seconds>(steady_clock::now() - zacatek).count();
+    std::cout << "nahodnyvstup: " << program << ", seed " << v.seed << ": " << beh.akci << " actions in " << trvalo
+              << " s, " << beh.startu << " starts (" << beh.konciNormalne << " ended normally)";
+    if (beh.nalez.empty()) {
+        std::cout << "; no report" << std::endl;
+        return 0;
+    }
+    std::cout << "\nnahodnyvstup: FAULT in start " << beh.startu << ": the program " << beh.nalez << "\nlast actions:\n";
+    for (const std::string& p : beh.posledni)
+        std::cout << "  " << p << '\n';
+    slozka.Ponech();
+    const std::string opakovani = "nahodnyvstup --seed " + std::to_string(v.seed) + " --seconds "
+                                  + std::to_string(v.sekundy) + (v.prehravac ? " --player" : "");
+    std::cout << "the program's log and every action are kept in " << slozka.Cesta().string() << "\nreplay: "
+              << opakovani << std::endl;
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,8 +245,6 @@ int main(int argc, char** argv)
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
     const auto zacatek = steady_clock::now();
     const auto konec = zacatek + seconds(v.sekundy);
-    const std::string opakovani =
-        "nahodnyvstup --seed " + std::to_string(v.seed) + " --seconds " + std::to_string(v.sekundy) + (v.prehravac ? " --player" : "");
     std::cout << "nahodnyvstup: " << (bin / program).string() << ", seed " << v.seed << ", " << v.sekundy << " s"
               << std::endl;
 
@@ -168,95 +266,22 @@ int main(int argc, char** argv)
     const std::vector<std::string> env = ProstrediProgramu(slozka.Cesta(), displej.Jmeno());
 
     Nahoda nahoda(v.seed);
-    std::ofstream zaznam(slozka.Cesta() / "akce.log");
-    std::deque<std::string> posledni;
-    long akci = 0;
-    int startu = 0, konciNormalne = 0;
-    std::string nalez;
-    fs::path log;
+    Beh beh;
+    beh.zaznam.open(slozka.Cesta() / "akce.log");
     Proces proces;
-    // A program that is not answering pings for this long is taken as hung; one that shows no
-    // window for this long after its start or its last window likewise.
-    const seconds limitOdpovedi(60);
-    const seconds limitBezOkna(120);
-
-    const auto casBezi = [&] { return steady_clock::now() < konec && !g_ukoncit; };
-    while (nalez.empty() && casBezi()) {
-        log = slozka.Cesta() / ("program-" + std::to_string(startu + 1) + ".log");
-        if (!proces.Spust(slozka.PripravStart(startu), env, slozka.Cesta(), log, slozka.Cesta())) {
+    while (beh.nalez.empty() && CasBezi(konec)) {
+        const fs::path log = slozka.Cesta() / ("program-" + std::to_string(beh.startu + 1) + ".log");
+        if (!proces.Spust(slozka.PripravStart(beh.startu), env, slozka.Cesta(), log, slozka.Cesta())) {
             std::cerr << "nahodnyvstup: cannot start " << slozka.Program().string() << "\n";
             return 2;
         }
-        ++startu;
-        zaznam << "-- start " << startu << std::endl;
-        vstup.ZrusPing();
-        auto posledniOkno = steady_clock::now();
-        while (casBezi()) {
-            if (!proces.Bezi())
-                break;
-            const std::string popis = vstup.Akce(nahoda, proces.Pid());
-            const auto ted = steady_clock::now();
-            if (!popis.empty()) {
-                ++akci;
-                posledniOkno = ted;
-                zaznam << akci << ' ' << popis << '\n';
-                posledni.push_back(popis);
-                if (posledni.size() > 25)
-                    posledni.pop_front();
-            } else if (ted - posledniOkno > limitBezOkna) {
-                nalez = "showed no window it could be driven in for " + std::to_string(limitBezOkna.count()) + " s";
-                break;
-            } else
-                std::this_thread::sleep_for(milliseconds(50));
-            if (!vstup.Odpovida(proces.Pid(), limitOdpovedi)) {
-                nalez = "stopped answering for " + std::to_string(limitOdpovedi.count()) + " s";
-                // Under the sanitizer a SEGV prints where it was.
-                proces.Posli(SIGSEGV);
-                std::this_thread::sleep_for(seconds(5));
-                break;
-            }
-            std::this_thread::sleep_for(milliseconds(20));
-        }
+        ++beh.startu;
+        beh.zaznam << "-- start " << beh.startu << std::endl;
+        Rid(vstup, nahoda, proces, beh, konec);
         vstup.UvolniVse();
-        zaznam.flush();
-        const bool bezel = proces.Bezi();
-        if (bezel && nalez.empty()) {
-            // The time is up: the program ends here, not by a fault.
-            proces.Ukonci();
-        } else {
-            proces.Ukonci();
-            if (nalez.empty()) {
-                const int status = proces.StavKonce();
-                if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                    ++konciNormalne;
-                else if (WIFEXITED(status) && WEXITSTATUS(status) == 126)
-                    return 2; // it could not be isolated: the log says why
-                else
-                    nalez = PopisKonce(status);
-            }
-        }
-        std::string vypis;
-        const std::string hlaseni = Hlaseni(log, &vypis);
-        if (!hlaseni.empty() && nalez.empty())
-            nalez = "reported: " + hlaseni;
-        if (!nalez.empty()) {
-            std::cout << vypis;
-            break;
-        }
+        beh.zaznam.flush();
+        if (!UkonciStart(proces, beh, log))
+            return 2; // it could not be isolated: the log says why
     }
-
-    const auto trvalo = duration_cast<seconds>(steady_clock::now() - zacatek).count();
-    std::cout << "nahodnyvstup: " << program << ", seed " << v.seed << ": " << akci << " actions in " << trvalo
-              << " s, " << startu << " starts (" << konciNormalne << " ended normally)";
-    if (nalez.empty()) {
-        std::cout << "; no report" << std::endl;
-        return 0;
-    }
-    std::cout << "\nnahodnyvstup: FAULT in start " << startu << ": the program " << nalez << "\nlast actions:\n";
-    for (const std::string& p : posledni)
-        std::cout << "  " << p << '\n';
-    slozka.Ponech();
-    std::cout << "the program's log and every action are kept in " << slozka.Cesta().string() << "\nreplay: "
-              << opakovani << std::endl;
-    return 1;
+    return Shrnuti(v, program, beh, slozka, zacatek);
 }

@@ -223,19 +223,20 @@ Page slovniUloha()
     return p;
 }
 
-} // namespace
-
-Test UkazkovyTest()
+// Stored as the editor keeps its variables, so that the sample saved unchanged stays the same
+// bytes: names upper-cased, in the editor's sorted order.
+std::vector<Variable> promenne()
 {
-    Test t;
-    t.Variables = {Variable::Cislo(QStringLiteral("BODY"), 0), Variable::Cislo(QStringLiteral("napovedy"), 0),
-                   Variable::Textova(QStringLiteral("hodnoceni"), QString())};
-    // Stored as the editor keeps its variables, so that the sample saved unchanged stays the
-    // same bytes: names upper-cased, in the editor's sorted order.
-    for (Variable& v : t.Variables)
-        v.Name = JmenoPromenneVelkymi(v.Name);
-    std::sort(t.Variables.begin(), t.Variables.end(), [](const Variable& a, const Variable& b) { return a.Name < b.Name; });
+    std::vector<Variable> v = {Variable::Cislo(QStringLiteral("BODY"), 0), Variable::Cislo(QStringLiteral("napovedy"), 0),
+                               Variable::Textova(QStringLiteral("hodnoceni"), QString())};
+    for (Variable& p : v)
+        p.Name = JmenoPromenneVelkymi(p.Name);
+    std::sort(v.begin(), v.end(), [](const Variable& a, const Variable& b) { return a.Name < b.Name; });
+    return v;
+}
 
+Page uvodniStranka()
+{
     Page uvod = stranka("Uvod", "Ukázkový test");
     napis(uvod, "Nadpis", "Vítejte v ukázkovém testu!", 30, 25, pismo(18, true, clNavy));
     napis(uvod, "Pokyny",
@@ -254,12 +255,20 @@ Test UkazkovyTest()
     uvod.Components.push_back(ImageRecord(obrazek));
     tlacitko(uvod, "Zacit", "Začít", 30, 220, 1,
              seznam({{"zalz", ""}, {"zapz", "Ukázkový test – výsledky žáka"}, {"kon", "zacit"}}));
+    return uvod;
+}
 
+Page prvniOtazka()
+{
     Page otazka1 = otazka("Otazka1", "Otázka 1", "Kolik je 2 + 3?", "1", {4, 5, 6}, 5);
     // After the called help page returns, the list goes on behind "vol" and counts the help.
     tlacitko(otazka1, "Napoveda", "Nápověda", 330, 180, 4,
              seznam({{"vol", "napoveda"}, {"prir", "napovedy:=napovedy+1"}}), 100, btsRectangle);
+    return otazka1;
+}
 
+Page napovedaStranka()
+{
     Page napoveda = stranka("Napoveda", "Nápověda");
     napis(napoveda, "Rada",
           "2 + 3 znamená: ke dvěma přidáme tři.\n"
@@ -279,11 +288,11 @@ Test UkazkovyTest()
     kalkulacka.DisplayColor = RGB(225, 245, 225);
     napoveda.Components.push_back(CalculatorRecord(kalkulacka));
     tlacitko(napoveda, "Zpet", "Zpět k otázce", 30, 200, 1, seznam({{"kon", "zpet"}}), 130, btsArrowLeft);
+    return napoveda;
+}
 
-    Page otazka2 = otazka("Otazka2", "Otázka 2", "Kolik je 3 × 4?", "2", {11, 12, 13}, 12);
-    Page casovana = casovanaOtazka();
-    Page uloha = slovniUloha();
-
+Page vysledkovaStranka()
+{
     Page vysledek = stranka("Vysledek", "Výsledek");
     vysledek.Data.Akce = seznam({
         {"podmp", "BODY=6"},
@@ -315,8 +324,23 @@ Test UkazkovyTest()
     vysledek.Components.push_back(RichTextRecord(shrnuti));
     tlacitko(vysledek, "Ulozit", "Uložit výsledky a skončit", 30, 200, 1,
              seznam({{"zazu", "vysledky"}, {"kon", "konec"}}), 220);
+    return vysledek;
+}
 
-    t.Pages = {uvod, otazka1, napoveda, otazka2, poznavani(), casovana, uloha, vysledek};
+} // namespace
+
+Test UkazkovyTest()
+{
+    Test t;
+    t.Variables = promenne();
+    t.Pages = {uvodniStranka(),
+               prvniOtazka(),
+               napovedaStranka(),
+               otazka("Otazka2", "Otázka 2", "Kolik je 3 × 4?", "2", {11, 12, 13}, 12),
+               poznavani(),
+               casovanaOtazka(),
+               slovniUloha(),
+               vysledkovaStranka()};
     t.Columns = 15;
     t.Rows = 2;
     t.Transitions = {
