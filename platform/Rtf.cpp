@@ -289,6 +289,33 @@ private:
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     }
 
+    // A word inside the font table; false when it is taken there and goes no further.
+    bool fontTableWord(Word word, int p)
+    {
+        if (word == Word::F) {
+            if (!m_fonts.count(p) && static_cast<int>(m_fonts.size()) >= RtfMaxTableEntries)
+                throw ERtfError(QStringLiteral("RTF font table has more than %1 fonts").arg(RtfMaxTableEntries));
+            m_font = p;
+            m_fonts[p] = FontEntry();
+        } else if (word == Word::Fcharset && m_fonts.count(m_font)) {
+            m_fonts[m_font].charset = p;
+        }
+        // A name holds characters the way text does, "\uN" included, or it would not read back
+        // as the writer wrote it.
+        return word == Word::U || word == Word::Uc;
+    }
+
+    void colorTableWord(Word word, int p)
+    {
+        const int v = clampInt(p, 0, 255);
+        if (word == Word::Red)
+            m_color.r = v, m_color.automatic = false;
+        else if (word == Word::Green)
+            m_color.g = v, m_color.automatic = false;
+        else if (word == Word::Blue)
+            m_color.b = v, m_color.automatic = false;
+    }
+
     void word(const QString& name, bool hasParam, int p)
     {
         const auto it = words().constFind(name);
@@ -305,33 +332,15 @@ private:
             --m_skip;
             return;
         }
+        if (m_cur.dest == Dest::FontTable && !fontTableWord(info.word, p))
+            return;
+        if (m_cur.dest == Dest::ColorTable) {
+            colorTableWord(info.word, p);
+            return;
+        }
         const bool on = !hasParam || p != 0;
         CharState& ch = m_cur.ch;
         ParaState& pa = m_cur.pa;
-        if (m_cur.dest == Dest::FontTable) {
-            if (info.word == Word::F) {
-                if (!m_fonts.count(p) && static_cast<int>(m_fonts.size()) >= RtfMaxTableEntries)
-                    throw ERtfError(QStringLiteral("RTF font table has more than %1 fonts").arg(RtfMaxTableEntries));
-                m_font = p;
-                m_fonts[p] = FontEntry();
-            } else if (info.word == Word::Fcharset && m_fonts.count(m_font)) {
-                m_fonts[m_font].charset = p;
-            }
-            // A name holds characters the way text does, "\uN" included, or it would not read back
-            // as the writer wrote it.
-            if (info.word != Word::U && info.word != Word::Uc)
-                return;
-        }
-        if (m_cur.dest == Dest::ColorTable) {
-            const int v = clampInt(p, 0, 255);
-            if (info.word == Word::Red)
-                m_color.r = v, m_color.automatic = false;
-            else if (info.word == Word::Green)
-                m_color.g = v, m_color.automatic = false;
-            else if (info.word == Word::Blue)
-                m_color.b = v, m_color.automatic = false;
-            return;
-        }
         switch (info.word) {
         case Word::Unknown:
         case Word::Fcharset:
