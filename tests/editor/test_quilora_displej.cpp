@@ -132,6 +132,16 @@ struct EditorNaDispleji {
         }
         return QString();
     }
+    // Waits for the editor to end (perhaps it has already); one still running after the time is
+    // killed. True when it ended; its output either way.
+    bool Konec(QByteArray& vystup, int ms)
+    {
+        if (editor.state() == QProcess::NotRunning) {
+            vystup = editor.readAll();
+            return true;
+        }
+        return WaitForEnd(editor, vystup, ms);
+    }
     ~EditorNaDispleji()
     {
         if (editor.state() != QProcess::NotRunning) {
@@ -185,7 +195,7 @@ TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
             }
         }
         QByteArray vystup;
-        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
         EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
     }
 }
@@ -360,7 +370,7 @@ TEST(QuiloraNaDispleji, ThePagesStayUnaskedAndUnchangedWhenTheEditorShowsAndHide
         if (!otazka.isEmpty())
             Klavesy(e, otazka, {X("alt+n")});
         QByteArray vystup;
-        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
         EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
     }
 }
@@ -407,7 +417,7 @@ TEST(QuiloraNaDispleji, TheAuthorsMoveOfAnAutomaticallyPlacedPageAsksOnce)
     EXPECT_TRUE(otazka.isEmpty()) << "a move asks more than once, or one answered \"Ne\" changed the test: "
                                   << e.displej.Xdotool({X("getwindowname"), otazka}).toStdString();
     QByteArray vystup;
-    EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+    EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
     EXPECT_EQ(otiskSlozky(dir.path()), puvodni);
 }
 
@@ -441,7 +451,7 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
         // "Konec", the last item of the first menu.
         Klavesy(e, e.displej.Okno(X("^Quilora - ")), {X("alt"), X("Down"), X("Up"), X("Return")});
         QByteArray vystup;
-        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
         EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
     }
 }
