@@ -172,7 +172,7 @@ TEST(DesignPage, DeletingSelectsTheNextComponent)
 
 TEST(DesignPage, TabWalksTheComponents)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     page.show();
     QTest::keyClick(page.Selector, Qt::Key_Tab);
@@ -332,7 +332,7 @@ TEST(DesignPage, MovedPageThatFollowsTheMasterPage)
 TEST(DesignPage, MovedPageWithAutomaticPosition)
 {
     for (int odpoved : {mrNo, mrYes}) {
-        FakeEditorContext editor;
+        TJadroBezOkna editor;
         TdesignStranka page{editor};
         page.SetFormPosition(fpTopLeft);
         MessageCatcher catcher(odpoved);
@@ -342,7 +342,7 @@ TEST(DesignPage, MovedPageWithAutomaticPosition)
         EXPECT_EQ(page.FormPosition(), odpoved == mrYes ? fpCustom : fpTopLeft);
     }
     // An ordinary page just counts as changed.
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     page.Jadro().Dokument().StrankaUlozena(page);
     MessageCatcher catcher;
@@ -353,7 +353,7 @@ TEST(DesignPage, MovedPageWithAutomaticPosition)
 
 TEST(DesignPage, RefusedResizeOfAFullScreenPageComesBack)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     page.setGeometry(40, 50, 420, 300);
     QApplication::processEvents();
@@ -609,7 +609,7 @@ TEST(DesignPage, PopupMenuFollowsTheSelection)
 
 TEST(DesignPage, ItsMenuIsMadeWhenFirstNeededAndAltReturnWorksBeforeThat)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     auto* b = pridej<TdesignButton>(page, QStringLiteral("Dalsi"));
     page.show();
@@ -697,7 +697,7 @@ TEST(DesignPage, TabOrderDialogRenumbersTheComponents)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.tlacitko);
-        FakeEditorContext editor;
+        TJadroBezOkna editor;
         TdesignStranka page{editor};
         auto* tlacitko = pridej<TdesignButton>(page, QStringLiteral("Tlacitko"));
         auto* edit = pridej<TdesignEdit>(page, QStringLiteral("Edit"));
@@ -811,7 +811,7 @@ TEST(DesignPage, WindowlessComponentsComeFirstInChildOrderStackingAndTheRecord)
 
 TEST(DesignPage, BringingForwardOrBackKeepsWindowlessComponentsUnderWindowedOnes)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TdesignStranka page{editor};
     page.show();
     auto* tlacitko = pridej<TdesignButton>(page, QStringLiteral("T"), QRect(10, 10, 80, 40));

@@ -1,7 +1,7 @@
 // Metafile pictures on the design page: an image and the page's background drawn in their own
 // colours, as the player draws them.
 #include "DesignFixtures.h"
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "KindFixtures.h"
 #include "Metafily.h"
 #include "d_stranka.h"
@@ -31,7 +31,7 @@ TEST(MetafileOnTheDesignPage, ImageAndTiledBackgroundShowTheirColours)
         p.Data.FormBackground = fbTiledBitmap;
         p.Data.BackgroundBitmap.LoadFromBytes(TGraphicKind::Metafile, d.zapis(maly));
         p.Components = {fixtures::ImageRecord(obrazek)};
-        FakeEditorContext editor;
+        TJadroBezOkna editor;
         TdesignStranka page{editor};
         designfix::Nacti(page, fixtures::PageRecord(p));
         page.show();

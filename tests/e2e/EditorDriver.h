@@ -1,9 +1,12 @@
 #pragma once
 // Drives the editor as an author does: its actions through their keys and menus, the palette and
-// the design pages through mouse clicks, and each modal dialog answered once it shows, by typing
-// into its fields and pressing its buttons. Widgets are found by their object names.
+// the design pages through mouse clicks, and each modal dialog, as the dialog service hands it to
+// the scenario's fake, answered once it runs by typing into its fields and pressing its buttons.
+// Widgets are found by their object names.
 #include "../designer/test_v_spolecne.h"
-#include "MessageCatcher.h"
+#include "FalesneDialogy.h"
+#include "SluzbaDialogu.h"
+#include "dlgMsgUnit.h"
 
 #include "Akce.h"
 #include "MenuSestaveniAkce.h"
@@ -19,6 +22,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -26,70 +31,104 @@
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace e2e {
 
 using vtest::Pis;
 
-// Runs `krok` on the next modal dialog of class T once it shows, as the author answering it.
-// A dialog that does not show within 10 s fails the test; one the step left open is closed, so
-// no step waits for a user.
-// An optional dialog (`povinny` false) is awaited until the returned flag is set. With
-// `titulek`, only a dialog whose title begins so is taken.
-template <class T>
-std::shared_ptr<bool> KdyzSeOtevre(std::function<void(T&)> krok, const char* popis = "", bool povinny = true,
-                                   const QString& titulek = QString())
+// The dialogs of a scenario: every message box is recorded and closed with OK; a dialog that no
+// step awaits fails the test and closes with Storno, so no step waits for a user.
+class DialogyScenare : public FalesneDialogy {
+public:
+    DialogyScenare()
+    {
+        ZachytavejZpravy();
+        NaVybrany<QDialog>([](QDialog& d) {
+            if (dynamic_cast<TdlgMsg*>(&d) || dynamic_cast<QMessageBox*>(&d))
+                return false;
+            ADD_FAILURE() << "a dialog no step awaited: " << d.metaObject()->className() << " '"
+                          << d.windowTitle().toStdString() << "'";
+            ZavriPriSpusteni(d, QDialog::Rejected);
+            return true;
+        });
+    }
+};
+
+// The scenario's dialogs, in force while its editor lives.
+inline FalesneDialogy& Dialogy()
 {
-    auto* casovac = new QTimer;
-    auto pokusu = std::make_shared<int>(2000);
-    auto zruseno = std::make_shared<bool>(false);
-    casovac->setInterval(5);
-    QObject::connect(casovac, &QTimer::timeout, [casovac, krok, pokusu, popis, povinny, zruseno, titulek] {
-        if (*zruseno) {
-            casovac->stop();
-            casovac->deleteLater();
-            return;
-        }
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (d && !d->windowTitle().startsWith(titulek))
-            d = nullptr;
-        if (!d || !d->isVisible()) {
-            if (!povinny || --*pokusu > 0)
-                return;
-            QWidget* jiny = QApplication::activeModalWidget();
-            QStringList okna;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    okna << QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName();
-            ADD_FAILURE() << "no dialog " << T::staticMetaObject.className() << " " << popis << "; modal: "
-                          << (jiny ? jiny->metaObject()->className() : "none") << "; shown: "
-                          << okna.join(u' ').toStdString();
-            if (auto* dialog = qobject_cast<QDialog*>(jiny))
+    auto* dialogy = dynamic_cast<DialogyScenare*>(&SluzbaDialogu());
+    if (!dialogy) {
+        ADD_FAILURE() << "the scenario's dialogs are not in force";
+        std::abort();
+    }
+    return *dialogy;
+}
+
+// One dialog awaited: whether it came, and whether it is awaited no more.
+struct CekanyDialog {
+    bool Zodpovezen = false;
+    bool Zrusen = false;
+};
+
+// The next dialog of class T (whose title begins with `titulek`, when given) is answered by
+// `krok` once it runs, with the keyboard, as the author answering it; a step that leaves it open
+// fails the test and the dialog closes with Storno. Later dialogs pass this answer by, and so do
+// all once the returned state is cancelled.
+template <class T>
+std::shared_ptr<CekanyDialog> Odpovez(std::function<void(T&)> krok, const std::string& popis = {},
+                                      const QString& titulek = QString())
+{
+    auto stav = std::make_shared<CekanyDialog>();
+    Dialogy().NaVybrany<T>([stav, krok = std::move(krok), popis, titulek](T& d) {
+        if (stav->Zodpovezen || stav->Zrusen || !d.windowTitle().startsWith(titulek))
+            return false;
+        stav->Zodpovezen = true;
+        FalesneDialogy::PriSpusteni(d, [&d, krok, popis] {
+            QPointer<T> dialog(&d);
+            // The dialog has the keyboard, as a shown modal dialog has it on a desktop.
+            d.activateWindow();
+            QApplication::setActiveWindow(&d);
+            krok(d);
+            if (dialog && dialog->isVisible()) {
+                ADD_FAILURE() << "the step left " << T::staticMetaObject.className() << " open " << popis;
                 dialog->reject();
-            casovac->stop();
-            casovac->deleteLater();
-            return;
-        }
-        casovac->stop();
-        casovac->deleteLater();
-        QPointer<T> dialog(d);
-        // The dialog has the keyboard, as a shown modal dialog has it on a desktop.
-        d->activateWindow();
-        QApplication::setActiveWindow(d);
-        krok(*d);
-        if (dialog && dialog->isVisible()) {
-            ADD_FAILURE() << "the step left " << T::staticMetaObject.className() << " open " << popis;
-            dialog->reject();
-        }
+            }
+        });
+        return true;
     });
-    casovac->start();
-    return zruseno;
+    return stav;
+}
+
+// Fails the test when the awaited dialog has not run by now or within 10 s, naming the windows
+// shown instead, and awaits it no more.
+inline void OverOdpoved(CekanyDialog& stav, const char* trida, const std::string& popis)
+{
+    if (stav.Zodpovezen || QTest::qWaitFor([&stav] { return stav.Zodpovezen; }, 10000))
+        return;
+    stav.Zrusen = true;
+    QStringList okna;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            okna << QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName();
+    ADD_FAILURE() << "no dialog " << trida << " " << popis << "; shown: " << okna.join(u' ').toStdString();
+}
+
+// `akce` opens a dialog of class T, which `krok` answers as in Odpovez; a dialog that does not
+// run fails the test.
+template <class T>
+void Otevre(const std::function<void()>& akce, std::function<void(T&)> krok, const std::string& popis = {})
+{
+    auto stav = Odpovez<T>(std::move(krok), popis);
+    akce();
+    OverOdpoved(*stav, T::staticMetaObject.className(), popis);
 }
 
 template <class T = QWidget>
@@ -177,42 +216,50 @@ struct SeznamAkci {
     // "Přidat akci": the action dialog with the code chosen, filled by `vyplnit`, then OK.
     void PridejAkci(const QString& kod, const std::function<void(QWidget&)>& vyplnit)
     {
-        KdyzSeOtevre<QDialog>([kod, vyplnit](QDialog& d) {
-            Vyber(d.findChild<QComboBox*>(QStringLiteral("edtAkce")), kod);
-            if (vyplnit)
-                vyplnit(d);
-            Klikni(d, QStringLiteral("OKBtn"));
-        }, kod.toLatin1().constData());
-        KlikniNaAkci(Editor->Akce(QStringLiteral("Action_PridejAkci")));
+        Otevre<TdlgEditaceAkce>([this] { KlikniNaAkci(Editor->Akce(QStringLiteral("Action_PridejAkci"))); },
+                                [kod, vyplnit](TdlgEditaceAkce& d) {
+                                    Vyber(d.findChild<QComboBox*>(QStringLiteral("edtAkce")), kod);
+                                    if (vyplnit)
+                                        vyplnit(d);
+                                    Klikni(d, QStringLiteral("OKBtn"));
+                                },
+                                kod.toStdString());
     }
     // "Přidat akci", then "Sestavit akci": the item of the building menu chosen, its prompt (when
     // `napsat` is given) answered, and the action it built accepted.
     void PridejAkciZMenu(const QString& polozka, const QString& napsat = QString())
     {
-        KdyzSeOtevre<TdlgEditaceAkce>([polozka, napsat](TdlgEditaceAkce& d) {
-            if (!napsat.isNull())
-                KdyzSeOtevre<TdlgVstup>([napsat](TdlgVstup& v) {
-                    v.Edit()->selectAll();
-                    Pis(v.Edit(), napsat);
-                    Klikni(v, QStringLiteral("OKBtn"));
-                }, "prompt");
-            Klikni(d, QStringLiteral("btnSestavitAkci"));
-            QAction* a = NajdiPolozkuMenu(MenuSestaveniAkce(), polozka);
-            ASSERT_NE(a, nullptr) << polozka.toStdString();
-            a->trigger();
-            Klikni(d, QStringLiteral("OKBtn"));
-        }, polozka.toLatin1().constData());
-        KlikniNaAkci(Editor->Akce(QStringLiteral("Action_PridejAkci")));
+        Otevre<TdlgEditaceAkce>(
+            [this] { KlikniNaAkci(Editor->Akce(QStringLiteral("Action_PridejAkci"))); },
+            [polozka, napsat](TdlgEditaceAkce& d) {
+                const auto sestav = [&d, &polozka] {
+                    Klikni(d, QStringLiteral("btnSestavitAkci"));
+                    QAction* a = NajdiPolozkuMenu(MenuSestaveniAkce(), polozka);
+                    ASSERT_NE(a, nullptr) << polozka.toStdString();
+                    a->trigger();
+                };
+                if (napsat.isNull())
+                    sestav();
+                else
+                    Otevre<TdlgVstup>(sestav, [napsat](TdlgVstup& v) {
+                        v.Edit()->selectAll();
+                        Pis(v.Edit(), napsat);
+                        Klikni(v, QStringLiteral("OKBtn"));
+                    }, "prompt");
+                Klikni(d, QStringLiteral("OKBtn"));
+            },
+            polozka.toStdString());
     }
     // A new condition or loop from the toolbar, its dialog filled by `vyplnit`, then OK.
     template <class Dialog>
     void PridejStrukturu(const char* akce, std::function<void(Dialog&)> vyplnit)
     {
-        KdyzSeOtevre<Dialog>([vyplnit](Dialog& d) {
-            vyplnit(d);
-            Klikni(d, QStringLiteral("OKBtn"));
-        }, akce);
-        KlikniNaAkci(Editor->Akce(QString::fromLatin1(akce)));
+        Otevre<Dialog>([this, akce] { KlikniNaAkci(Editor->Akce(QString::fromLatin1(akce))); },
+                       [vyplnit](Dialog& d) {
+                           vyplnit(d);
+                           Klikni(d, QStringLiteral("OKBtn"));
+                       },
+                       akce);
     }
     void PridejAkci(const QString& kod, const QString& pole, const QString& text)
     {
@@ -335,15 +382,20 @@ public:
     void Vlastnosti(TdesignStranka* s, QPoint kde, std::function<void(Dialog&)> uprav)
     {
         Aktivuj(s);
-        KdyzSeOtevre<Dialog>([uprav](Dialog& d) {
-            uprav(d);
-            if (d.isVisible())
-                Klikni(d, QStringLiteral("OKBtn"));
-        });
-        QTest::mouseClick(s->Selector, Qt::LeftButton, Qt::NoModifier, kde);
-        QTest::mouseDClick(s->Selector, Qt::LeftButton, Qt::NoModifier, kde);
+        Otevre<Dialog>(
+            [s, kde] {
+                QTest::mouseClick(s->Selector, Qt::LeftButton, Qt::NoModifier, kde);
+                QTest::mouseDClick(s->Selector, Qt::LeftButton, Qt::NoModifier, kde);
+            },
+            [uprav](Dialog& d) {
+                uprav(d);
+                if (d.isVisible())
+                    Klikni(d, QStringLiteral("OKBtn"));
+            });
     }
 
+    // First, so that it is in force for all the window does and goes after it.
+    DialogyScenare Dialogy;
     QTemporaryDir Slozka;
 
 private:

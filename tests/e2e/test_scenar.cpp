@@ -87,10 +87,11 @@ void VlastnostiStranky(Tv_stranka_dlg& d, const QString& jmeno, const QString& n
         Klikni(c);
 }
 
-// A file dialog answered with a name typed into its name line and the form chosen in its panel.
-void UlozJako(const QString& soubor, const char* forma)
+// The file dialog `akce` opens answered with a name typed into its name line and the form chosen
+// in its panel.
+void UlozJako(const QString& soubor, const char* forma, const std::function<void()>& akce)
 {
-    KdyzSeOtevre<QFileDialog>([soubor, forma](QFileDialog& d) {
+    Otevre<QFileDialog>(akce, [soubor, forma](QFileDialog& d) {
         Klikni(d, QString::fromLatin1(forma));
         auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(jmeno, nullptr);
@@ -104,13 +105,13 @@ void UlozJako(const QString& soubor, const char* forma)
 // the name they offer, in the test's folder, until `Konec`. The names offered are kept.
 struct UkladaniStranek {
     explicit UkladaniStranek(const QString& slozka) : m_slozka(slozka) { dalsi(); }
-    ~UkladaniStranek() { *m_zruseno = true; }
+    ~UkladaniStranek() { m_cekany->Zrusen = true; }
     QStringList Nabidnute;
 
 private:
     void dalsi()
     {
-        m_zruseno = KdyzSeOtevre<QFileDialog>([this](QFileDialog& d) {
+        m_cekany = Odpovez<QFileDialog>([this](QFileDialog& d) {
             auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(jmeno, nullptr);
             const QString nabizeny = jmeno->text();
@@ -119,10 +120,10 @@ private:
             jmeno->selectAll();
             Pis(jmeno, QDir(m_slozka).filePath(nabizeny));
             QTest::keyClick(jmeno, Qt::Key_Return);
-        }, "page", false, Texty::sUlozeniStrankyNaDisk.section(u'%', 0, 0));
+        }, "page", Texty::sUlozeniStrankyNaDisk.section(u'%', 0, 0));
     }
     QString m_slozka;
-    std::shared_ptr<bool> m_zruseno;
+    std::shared_ptr<CekanyDialog> m_cekany;
 };
 
 // The results file the run saves: the pupil answered "Praha" on the first page, chose the right
@@ -220,7 +221,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
 {
     Editor e;
     TfrmMain& m = e.Okno();
-    MessageCatcher zpravy;
+    const QStringList& zpravy = e.Dialogy.Zpravy;
     const QString slozkaTestu = e.Slozka.filePath(QStringLiteral("testy"));
     ASSERT_TRUE(QDir().mkpath(slozkaTestu));
 
@@ -234,15 +235,15 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     e.Menu("Action_UkazSeznamPromennych");
     auto* promenne = qobject_cast<TfrmSeznamPromennych*>(m.SeznamPromennych());
     ASSERT_NE(promenne, nullptr);
-    KdyzSeOtevre<TdlgDefNovePromenne>([](TdlgDefNovePromenne& d) {
-        d.EditJmeno()->setFocus();
-        Pis(d.EditJmeno(), QStringLiteral("pokus"));
-        EXPECT_EQ(d.Typ(), TypCislo);
-        d.EditPocReal()->selectAll();
-        Pis(d.EditPocReal(), QStringLiteral("0"));
-        Klikni(d.OKBtn());
-    });
-    KlikniNaAkci(promenne->Action_NovaPromenna());
+    Otevre<TdlgDefNovePromenne>([promenne] { KlikniNaAkci(promenne->Action_NovaPromenna()); },
+                                [](TdlgDefNovePromenne& d) {
+                                    d.EditJmeno()->setFocus();
+                                    Pis(d.EditJmeno(), QStringLiteral("pokus"));
+                                    EXPECT_EQ(d.Typ(), TypCislo);
+                                    d.EditPocReal()->selectAll();
+                                    Pis(d.EditPocReal(), QStringLiteral("0"));
+                                    Klikni(d.OKBtn());
+                                });
     ASSERT_GE(IndexPromenneVSeznamu(m.Dokument().Promenne(), QStringLiteral("pokus")), 0);
 
     // ---- the master page: a shared button that calls the help page (names there begin with "_")
@@ -259,10 +260,10 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         a.PridejAkci(QStringLiteral("vol"), QStringLiteral("edtIdVolani"), QStringLiteral("_napoveda"));
         EXPECT_EQ(a.Tvar(), QStringLiteral("0vol:_napoveda"));
     });
-    ASSERT_NE(predloha->findChild<QWidget*>(QStringLiteral("_Napoveda")), nullptr) << zpravy.Messages.join(u'|').toStdString();
+    ASSERT_NE(predloha->findChild<QWidget*>(QStringLiteral("_Napoveda")), nullptr) << zpravy.join(u'|').toStdString();
     e.Menu("Action_EditovatStrankyTestu");
     ASSERT_EQ(m.RezimEditoru, reEditaceStranek);
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
 
     // ---- page 1 "Uvod": a label with an expression, an edit line and a button that scores
     TdesignStranka* uvod = m.Dokument().DesignovaStranka(0);
@@ -301,7 +302,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         a.PridejAkci(QStringLiteral("kon"), QStringLiteral("edtIdKonce"), QStringLiteral("dalsi"));
         EXPECT_EQ(a.Tvar(), QStringLiteral("0body | 0zapv | 0kon:dalsi"));
     });
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
 
     // ---- pages 2 and 3, made from the menu
     e.Menu("Action_NovaStranka");
@@ -387,7 +388,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
                                            "1prir:POKUS:=POKUS+1 | 0kcykl | 0zapv | 0zapz:Body: [BODY], pokusů: [pokus] | "
                                            "0zazu:vysledky | 0kon:dalsi"));
     });
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
 
     // ---- page 3 "Napoveda", called from the master page's button: a hint and the way back
     ASSERT_NE(e.Umisti(napoveda, "tbtnNapis", QPoint(20, 20)), nullptr);
@@ -406,11 +407,11 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         a.PridejAkci(QStringLiteral("zapz"), QStringLiteral("edtTextDeniku"), QStringLiteral("Nápověda přečtena"));
         a.PridejAkci(QStringLiteral("kon"), QStringLiteral("edtIdKonce"), QStringLiteral("zpet"));
     });
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
 
     // ---- the transitions: Uvod -> Otazky -> end; the master page's call -> Napoveda -> return
     QStringList prechody;
-    KdyzSeOtevre<TfrmEditacePrechodu>([&prechody](TfrmEditacePrechodu& okno) {
+    Otevre<TfrmEditacePrechodu>([&e] { e.Menu("Action_DefinicePrechodu"); }, [&prechody](TfrmEditacePrechodu& okno) {
         OknoPrechodu o{okno};
         o.Stranka(QStringLiteral("Uvod"), 0, 0);
         o.Stranka(QStringLiteral("Otazky"), 2, 0);
@@ -426,10 +427,9 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
         prechody = o.Radky();
         Klikni(okno, QStringLiteral("OKBtn"));
     });
-    e.Menu("Action_DefinicePrechodu");
     EXPECT_EQ(m.Dokument().Prechody(), prechody);
     ASSERT_EQ(prechody.size(), 10) << prechody.join(u' ').toStdString();
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
 
     // ---- the test check finds nothing to mend
     e.Klavesa(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -447,18 +447,16 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     {
         // The test's file first, then each page's.
         UkladaniStranek stranky(slozkaTestu);
-        UlozJako(tst, "PoStrankachBtn");
-        e.Klavesa(QKeySequence(Qt::CTRL | Qt::Key_S));
+        UlozJako(tst, "PoStrankachBtn", [&e] { e.Klavesa(QKeySequence(Qt::CTRL | Qt::Key_S)); });
         EXPECT_EQ(stranky.Nabidnute, (QStringList{"Uvod", "Otazky", "Napoveda"}));
     }
     EXPECT_EQ(m.Dokument().JmenoSouboru(), tst);
     EXPECT_TRUE(QFileInfo::exists(tst));
     EXPECT_FALSE(m.Dokument().JeZmenen());
-    UlozJako(tpt, "DoJednohoSouboruBtn");
-    e.Menu("Action_UlozitTestJako");
+    UlozJako(tpt, "DoJednohoSouboruBtn", [&e] { e.Menu("Action_UlozitTestJako"); });
     EXPECT_EQ(m.Dokument().JmenoSouboru(), tpt);
     EXPECT_TRUE(QFileInfo::exists(tpt));
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
     QStringList soubory = QDir(slozkaTestu).entryList(QDir::Files);
     soubory.sort();
     EXPECT_EQ(soubory, (QStringList{"Napoveda.str", "Otazky.str", "Uvod.str", "scitani.tpt", "scitani.tst"}));
@@ -507,7 +505,7 @@ TEST(Scenar, ATestAuthoredThroughTheEditorIsCheckedSavedRunAndPlayed)
     EXPECT_EQ(konec.count(), 1);
     EXPECT_EQ(videno, (QStringList{"Uvod", "Pokus č. 1", "Otazky", "Napoveda", "Zatím máte 1 b.", "Otazky"}));
     EXPECT_EQ(m.RezimEditoru, reEditaceStranek);
-    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
     QString prvni;
     EXPECT_EQ(RadkyVysledku(QDir(slozkaTestu).filePath(QStringLiteral("vysledky_001.txt")), prvni), kVysledky);
     EXPECT_TRUE(prvni.startsWith(QStringLiteral("Záznam ze dne "))) << prvni.toStdString();

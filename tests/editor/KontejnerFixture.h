@@ -1,7 +1,7 @@
 #pragma once
 // A test container over page models with scripted answers to everything it asks, and a test
 // on disk with every component kind, a master page, variables, transitions and a password.
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "ImageTextRecords.h"
 #include "KontejnerTestu.h"
 #include "ModeloveStranky.h"
@@ -77,7 +77,7 @@ struct KontejnerProTest : TKontejnerTestu {
 };
 
 struct KontejnerFixture {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     TModeloveStranky stranky;
     SkriptovaneDialogy dialogy;
     KontejnerProTest kontejner{editor, stranky, dialogy};
@@ -85,7 +85,6 @@ struct KontejnerFixture {
     KontejnerFixture()
     {
         editor.UrovenOvladani = uoStandard;
-        editor.NastavDokument(&kontejner);
     }
     ~KontejnerFixture() { kontejner.ZavriTestBezDotazu(); }
 

@@ -99,7 +99,7 @@ TEST_F(KontejnerNaDisku, EveryFileSavedAgainUnchangedIsByteIdentical)
         EXPECT_EQ(dialogy.DotazyNaHeslo, QStringList{QString()}); // pages share the test's text
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         ASSERT_NE(kontejner.Predloha(), nullptr);
-        EXPECT_EQ(editor.Dokument().Prechody(), t.Transitions);
+        EXPECT_EQ(kontejner.Prechody(), t.Transitions);
         EXPECT_EQ(kontejner.Promenne().Count(), 3);
         EXPECT_EQ(model(0).children().size() >= 4, true);
         EXPECT_FALSE(kontejner.TestJeZmenen());
@@ -125,7 +125,7 @@ TEST_F(KontejnerNaDisku, SavedInTheOtherFormOpensToTheSameRecords)
     dialogy.Soubory = {cesta(QStringLiteral("jiny.tpt"))};
     dialogy.Typy = {tutDoJednohoSouboru};
     ASSERT_TRUE(kontejner.UlozTestJako());
-    EXPECT_EQ(editor.Dokument().JmenoSouboru(), cesta(QStringLiteral("jiny.tpt")));
+    EXPECT_EQ(kontejner.JmenoSouboru(), cesta(QStringLiteral("jiny.tpt")));
     EXPECT_EQ(obsah(cesta(QStringLiteral("jiny.tpt"))), obsah(tpt));
 
     // And back: a one-file test saved page by page asks a page file for every page in order.
@@ -190,16 +190,16 @@ TEST_F(KontejnerNaDisku, PasswordPromptsAndTheirAnswers)
         dialogy.Hesla = p.odpovedi;
         dialogy.Zpravy.clear();
         EXPECT_EQ(kontejner.NahrajTest(soubor), p.otevreno);
-        EXPECT_EQ(editor.Dokument().TestOtevren(), p.otevreno);
+        EXPECT_EQ(kontejner.TestOtevren(), p.otevreno);
         if (p.otevreno) {
-            EXPECT_EQ(editor.Dokument().HesloEditace(), p.ulozene);
-            EXPECT_TRUE(editor.Dokument().MaHesloEditace());
+            EXPECT_EQ(kontejner.HesloEditace(), p.ulozene);
+            EXPECT_TRUE(kontejner.MaHesloEditace());
         } else {
             EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(Texty::sChybneHeslo)});
             EXPECT_EQ(kontejner.PocetStranek(), 0);
             EXPECT_EQ(kontejner.Predloha(), nullptr);
             EXPECT_EQ(kontejner.Promenne().Count(), 0);
-            EXPECT_EQ(editor.Dokument().JmenoSouboru(), soubor);
+            EXPECT_EQ(kontejner.JmenoSouboru(), soubor);
         }
         kontejner.ZavriTestBezDotazu();
     }
@@ -258,10 +258,10 @@ TEST_F(KontejnerNaDisku, DamagedFilesRollBackEverything)
         EXPECT_FALSE(kontejner.NahrajTest(p.soubor));
         ASSERT_EQ(dialogy.Zpravy.size(), 1);
         EXPECT_TRUE(dialogy.Zpravy[0].startsWith(QStringLiteral("Při nahrávání testu došlo k chybě!\r(")));
-        EXPECT_FALSE(editor.Dokument().TestOtevren());
+        EXPECT_FALSE(kontejner.TestOtevren());
         EXPECT_EQ(kontejner.PocetStranek(), 0);
         EXPECT_EQ(kontejner.Predloha(), nullptr);
-        EXPECT_EQ(editor.Dokument().JmenoSouboru(), p.soubor);
+        EXPECT_EQ(kontejner.JmenoSouboru(), p.soubor);
     }
     // A page file that is missing fails the whole open as well.
     QFile::remove(cesta(QStringLiteral("Konec.str")));
@@ -297,16 +297,16 @@ TEST_F(KontejnerNaDisku, CloseAsksAboutAChangedTestAndKeepsItUnlessSaved)
     dialogy.Odpovedi = {mrCancel};
     EXPECT_FALSE(kontejner.ZavriTest());
     EXPECT_EQ(dialogy.Zpravy, QStringList{otazka});
-    EXPECT_TRUE(editor.Dokument().TestOtevren());
+    EXPECT_TRUE(kontejner.TestOtevren());
     // "Ano" with the save dialog cancelled keeps the test open.
     dialogy.Odpovedi = {mrYes};
     EXPECT_FALSE(kontejner.ZavriTest());
-    EXPECT_TRUE(editor.Dokument().TestOtevren());
+    EXPECT_TRUE(kontejner.TestOtevren());
     EXPECT_EQ(kontejner.PocetStranek(), 1);
     // "Ne" closes it.
     dialogy.Odpovedi = {mrNo};
     EXPECT_TRUE(kontejner.ZavriTest());
-    EXPECT_FALSE(editor.Dokument().TestOtevren());
+    EXPECT_FALSE(kontejner.TestOtevren());
     EXPECT_EQ(kontejner.PocetStranek(), 0);
 }
 
@@ -411,7 +411,7 @@ TEST_F(KontejnerNaDisku, ATestOfMorePagesThanTheEditorOpensIsRefusedBeforeAnythi
               QStringLiteral("Test má 10001 stránek, editor otevře test nejvýše o 10000 stránkách!"));
     // No password was asked for a test that cannot be opened anyway.
     EXPECT_TRUE(dialogy.DotazyNaHeslo.isEmpty());
-    EXPECT_FALSE(editor.Dokument().TestOtevren());
+    EXPECT_FALSE(kontejner.TestOtevren());
     EXPECT_EQ(kontejner.PocetStranek(), 0);
 }
 
@@ -485,9 +485,9 @@ TEST(KontejnerTestu, ControlLevelAnalysis)
         SCOPED_TRACE(p.nazev);
         KontejnerFixture f;
         f.editor.UrovenOvladani = p.uroven;
-        f.editor.Dokument().NastavJmenoSouboru(p.soubor);
-        f.editor.Dokument().NastavPrechody(p.prechody, f.editor.Dokument().PocetSloupcuPrechodu(),
-        f.editor.Dokument().PocetRadkuPrechodu());
+        f.kontejner.NastavJmenoSouboru(p.soubor);
+        f.kontejner.NastavPrechody(p.prechody, f.kontejner.PocetSloupcuPrechodu(),
+        f.kontejner.PocetRadkuPrechodu());
         if (p.predloha) {
             TStrankaTestu& pr = f.kontejner.VytvorPredlohu();
             for (const QString& tag : p.tagyPredlohy) {
@@ -516,7 +516,7 @@ TEST_F(KontejnerNaDisku, AtBeginnerLevelATstTestIsSavedUnderATptName)
     ASSERT_TRUE(kontejner.UlozTest(false));
     EXPECT_EQ(dialogy.Titulky, QStringList{Texty::sUlozeniTestu});
     EXPECT_EQ(obsah(tst), puvodni);
-    EXPECT_EQ(editor.Dokument().JmenoSouboru(), cesta(QStringLiteral("t.tpt")));
+    EXPECT_EQ(kontejner.JmenoSouboru(), cesta(QStringLiteral("t.tpt")));
     kontejner.ZavriTestBezDotazu();
     EXPECT_TRUE(kontejner.NahrajTest(cesta(QStringLiteral("t.tpt"))));
     EXPECT_EQ(kontejner.PocetStranek(), 3);
@@ -535,7 +535,7 @@ TEST_F(KontejnerNaDisku, TwoPagesAreNeverSavedIntoOneFile)
     EXPECT_TRUE(kontejner.TestJeZmenen());
     // Nor over the test's own file.
     dialogy.Zpravy.clear();
-    editor.Dokument().NastavJmenoSouboru(cesta(QStringLiteral("t.tst")));
+    kontejner.NastavJmenoSouboru(cesta(QStringLiteral("t.tst")));
     dialogy.Soubory = {cesta(QStringLiteral("T.tst"))};
     EXPECT_TRUE(kontejner.UlozStrankuDoSouboru(kontejner.Stranka(1)).isEmpty());
     EXPECT_EQ(dialogy.Zpravy.size(), 1);
@@ -594,7 +594,7 @@ TEST_F(KontejnerNaDisku, SaveAsPageBringsBackEverythingWhenCancelled)
     dialogy.Soubory = {cesta(QStringLiteral("nova.str"))};
     EXPECT_EQ(kontejner.UlozStrankuJako(kontejner.Stranka(0)), cesta(QStringLiteral("nova.str")));
     EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("nova.str"));
-    EXPECT_TRUE(editor.Dokument().JeZmenen());
+    EXPECT_TRUE(kontejner.JeZmenen());
 }
 
 TEST_F(KontejnerNaDisku, MergeBringsEveryPageIntoTheTestsFolder)
@@ -628,10 +628,10 @@ TEST_F(KontejnerNaDisku, SettingsSetProtectionAndEveryPageTakesIt)
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
     ASSERT_TRUE(kontejner.NahrajTest(tst));
     kontejner.NastavHesloTestu(true, QStringLiteral("nove"));
-    EXPECT_TRUE(JeOtiskHesla(editor.Dokument().HesloEditace()));
-    const QString prvni = editor.Dokument().HesloEditace();
+    EXPECT_TRUE(JeOtiskHesla(kontejner.HesloEditace()));
+    const QString prvni = kontejner.HesloEditace();
     kontejner.NastavHesloTestu(true, QString()); // an empty entry keeps the stored text
-    EXPECT_EQ(editor.Dokument().HesloEditace(), prvni);
+    EXPECT_EQ(kontejner.HesloEditace(), prvni);
     ASSERT_TRUE(kontejner.UlozTest(false));
     kontejner.ZavriTestBezDotazu();
     dialogy.Hesla = {QStringLiteral("nove")};
@@ -640,8 +640,8 @@ TEST_F(KontejnerNaDisku, SettingsSetProtectionAndEveryPageTakesIt)
     for (int i = 0; i < kontejner.PocetStranek(); ++i)
         EXPECT_EQ(kontejner.Stranka(i).HesloEditace(), prvni);
     kontejner.NastavHesloTestu(false, QStringLiteral("x"));
-    EXPECT_FALSE(editor.Dokument().MaHesloEditace());
-    EXPECT_TRUE(editor.Dokument().HesloEditace().isEmpty());
+    EXPECT_FALSE(kontejner.MaHesloEditace());
+    EXPECT_TRUE(kontejner.HesloEditace().isEmpty());
 }
 
 // ---------------------------------------------------------------- faults
@@ -672,8 +672,8 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
         ASSERT_TRUE(kontejner.NahrajTest(soubor));
         for (int i = 0; i < kontejner.PocetStranek(); ++i)
             model(i).Zmenena = true;
-        editor.Dokument().NastavPrechody(QStringList(editor.Dokument().Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
-        editor.Dokument().PocetSloupcuPrechodu(), editor.Dokument().PocetRadkuPrechodu());
+        kontejner.NastavPrechody(QStringList(kontejner.Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
+        kontejner.PocetSloupcuPrechodu(), kontejner.PocetRadkuPrechodu());
         {
             PlnyDisk plny(64);
             EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
@@ -686,7 +686,7 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
             EXPECT_EQ(kontejner.PocetStranek(), 3);
         }
         EXPECT_EQ(obsahSlozky(d.path()), puvodni);
-        EXPECT_TRUE(editor.Dokument().TestOtevren());
+        EXPECT_TRUE(kontejner.TestOtevren());
         EXPECT_TRUE(kontejner.TestJeZmenen());
         // The same save succeeds once there is room.
         EXPECT_TRUE(kontejner.UlozTest(false));
@@ -734,8 +734,8 @@ TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNe
             model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
             model(i).Zmenena = true;
         }
-        editor.Dokument().NastavPrechody(QStringList(editor.Dokument().Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
-        editor.Dokument().PocetSloupcuPrechodu(), editor.Dokument().PocetRadkuPrechodu());
+        kontejner.NastavPrechody(QStringList(kontejner.Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
+        kontejner.PocetSloupcuPrechodu(), kontejner.PocetRadkuPrechodu());
     };
     uprav();
     ASSERT_TRUE(kontejner.UlozTest(false));
@@ -882,7 +882,7 @@ TEST_F(KontejnerNaDisku, FilesBeyondTheirBoundAreRefusedBeforeTheyAreRead)
         dialogy.Zpravy.clear();
         EXPECT_FALSE(kontejner.NahrajTest(soubor));
         EXPECT_EQ(dialogy.Zpravy, QStringList{hlaseniNahravani(zprava(velkySoubor, p.mez))});
-        EXPECT_FALSE(editor.Dokument().TestOtevren());
+        EXPECT_FALSE(kontejner.TestOtevren());
         EXPECT_EQ(kontejner.PocetStranek(), 0);
     }
     // A page loaded on its own is refused the same way.
@@ -929,7 +929,7 @@ TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
         EXPECT_THROW(kontejner.UlozTest(false), EStreamError);
     }
     EXPECT_EQ(obsah(tpt), puvodni);
-    EXPECT_TRUE(editor.Dokument().TestOtevren());
+    EXPECT_TRUE(kontejner.TestOtevren());
     EXPECT_TRUE(kontejner.TestJeZmenen());
 }
 
@@ -1056,7 +1056,7 @@ TEST_F(DvaEditory, TheLaterSaveAsksAndStornoOrAnoDecide)
         EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouborZmenenJinde, {QDir::toNativeSeparators(zmeneny)})});
         EXPECT_EQ(obsahSlozky(dir.path()), poA);
         EXPECT_TRUE(b.kontejner.TestJeZmenen());
-        EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), soubor);
+        EXPECT_EQ(b.kontejner.JmenoSouboru(), soubor);
         EXPECT_EQ(nadpis(b, 1), QStringLiteral("Otázka od B"));
 
         // "Ano" overwrites: page by page only what B changed, in one file the whole test.
@@ -1083,8 +1083,8 @@ TEST_F(DvaEditory, NeSavesUnderAnotherNameAndLeavesTheOtherEditorsFiles)
 {
     const QString tst = otevri(false);
     zmen(a, 1, QStringLiteral("Otázka od A"));
-    a.editor.Dokument().NastavPrechody(QStringList(a.editor.Dokument().Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
-        a.editor.Dokument().PocetSloupcuPrechodu(), a.editor.Dokument().PocetRadkuPrechodu());
+    a.kontejner.NastavPrechody(QStringList(a.kontejner.Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
+        a.kontejner.PocetSloupcuPrechodu(), a.kontejner.PocetRadkuPrechodu());
     ASSERT_TRUE(a.kontejner.UlozTest(false));
     const auto poA = obsahSlozky(dir.path());
 
@@ -1098,7 +1098,7 @@ TEST_F(DvaEditory, NeSavesUnderAnotherNameAndLeavesTheOtherEditorsFiles)
     EXPECT_EQ(b.dialogy.Zpravy, QStringList{Format(Texty::sSouboryZmenenyJinde, {zmenene})});
     // The page whose file changed got a file of its own; the others share theirs as before.
     EXPECT_EQ(b.dialogy.Titulky, (QStringList{"volba", Format(Texty::sUlozeniStrankyNaDisk, {"Otazka"})}));
-    EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), cesta(QStringLiteral("kopie.tst")));
+    EXPECT_EQ(b.kontejner.JmenoSouboru(), cesta(QStringLiteral("kopie.tst")));
     auto poB = obsahSlozky(dir.path());
     poB.erase(QStringLiteral("kopie.tst"));
     poB.erase(QStringLiteral("OtazkaB.str"));
@@ -1118,7 +1118,7 @@ TEST_F(DvaEditory, NeWithTheSaveDialogCancelledKeepsThePageFilesAndTheTest)
     b.dialogy.Odpovedi = {mrNo};
     EXPECT_FALSE(b.kontejner.UlozTest(false));
     EXPECT_EQ(b.kontejner.Stranka(1).SouborStranky(), soubor);
-    EXPECT_EQ(b.editor.Dokument().JmenoSouboru(), tst);
+    EXPECT_EQ(b.kontejner.JmenoSouboru(), tst);
     EXPECT_TRUE(b.kontejner.TestJeZmenen());
     EXPECT_EQ(obsahSlozky(dir.path()), poA);
 }
@@ -1239,7 +1239,7 @@ TEST(PoskozeneObrazky, TheEditorRefusesTheTestNamingTheComponentPageAndFileInCze
                 << zprava.toStdString();
             for (const char* anglicky : {"JPEG error", "qxRead", "GIF image", "not valid"})
                 EXPECT_FALSE(zprava.contains(QLatin1String(anglicky))) << zprava.toStdString();
-            EXPECT_FALSE(f.editor.Dokument().TestOtevren());
+            EXPECT_FALSE(f.kontejner.TestOtevren());
             EXPECT_EQ(f.kontejner.PocetStranek(), 0);
         }
     }

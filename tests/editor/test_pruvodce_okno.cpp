@@ -1,6 +1,6 @@
 // The wizard's window and its two dialogs, driven as the author uses them: its steps, the
 // controls of the final step, the refusals and the dialogs placed over it.
-#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
 #include "KontextNapovedy.h"
 #include "MessageCatcher.h"
 #include "QtPrinters.h"
@@ -47,9 +47,9 @@ protected:
                         for (const sablony::Sablona& t : sablony::StartovniSablony())
                             if (t.Soubor == klice.first()) {
                                 auto p = sablony::NactiStranku(editor, t, QStringLiteral("Stranka%1").arg(stranky.size() + 1));
-                                editor.PujcStranku(p.get());
-                                stranky.push_back(std::move(p));
-                                return stranky.back().get();
+                                stranky.push_back(p.get());
+                                editor.Dokument().PridejStranku(std::move(p));
+                                return stranky.back();
                             }
                 return nullptr;
             },
@@ -60,7 +60,6 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        editor.VratStranky();
         ZrusVsechnyPromenne(editor.Dokument());
         VytvorPromennouBody(editor.Dokument().Promenne());
     }
@@ -74,8 +73,9 @@ protected:
     void Klikni(const char* tlacitko) { QTest::mouseClick(W<QAbstractButton>(tlacitko), Qt::LeftButton); }
     QString Stranka() const { return okno->findChild<QStackedWidget*>(QStringLiteral("Notebook"))->currentWidget()->objectName(); }
 
-    FakeEditorContext editor;
-    std::vector<std::unique_ptr<TdesignStranka>> stranky;
+    TJadroBezOkna editor;
+    // The pages the wizard was given, which the test's document holds.
+    std::vector<TdesignStranka*> stranky;
     QStringList Sekce;
     bool Zrusit = false;
     std::unique_ptr<TfrmPruvodceTestem> okno;
@@ -315,7 +315,7 @@ TEST_F(PruvodceOkno, TheMailDialogChecksItsFieldsInOrderAndKeepsOpenUntilTheyPas
     Klikni("btnDalsi");
     EXPECT_TRUE(zpravy.Messages.isEmpty());
     ASSERT_EQ(okno->Krok(), 4);
-    TdesignStranka* zaver = stranky.back().get();
+    TdesignStranka* zaver = stranky.back();
     EXPECT_EQ(zaver->Akce.Objects(zaver->Akce.Count() - 1).Parametr,
               QStringLiteral("ucitel@skola.cz*zak@skola.cz*Quilora - Záznam o průběhu testu*smtp.skola.cz*quilora       "));
 }

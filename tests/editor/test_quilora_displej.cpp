@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -76,14 +77,16 @@ struct EditorNaDispleji {
         const QString okno = OknoDo(titulek, 60000);
         if (okno.isEmpty())
             return QStringLiteral("no window titled ") + titulek + QStringLiteral(": ") + QString::fromLocal8Bit(editor.readAll());
-        // The window manager's placing and the first events of the shown windows are over.
-        QThread::msleep(1500);
+        // The window manager has placed the window.
+        if (!displej.CekejNaKlid(okno))
+            return QStringLiteral("the window titled ") + titulek + QStringLiteral(" does not stand still");
         return QString();
     }
-    // A shown window whose title matches, waiting at most the time; empty when none shows.
+    // A shown window whose title matches, waiting at most the time (0: one look); empty when none
+    // shows.
     QString OknoDo(const QString& titulek, int ms) const
     {
-        for (int i = 0; i < ms / 100; ++i) {
+        for (int i = 0; i < std::max(1, ms / 100); ++i) {
             const QString id = displej.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                 QStringLiteral("--name"), titulek})
                                    .section(u'\n', 0, 0);
@@ -112,6 +115,32 @@ struct EditorNaDispleji {
                 QThread::msleep(100);
             }
         }
+    }
+    // After the main window was closed: the question of the title, once it shows (its window), or
+    // nothing once the editor has ended without it (or keeps running 30 s on, which the wait for
+    // its end then tells). The editor handles the close after all the input before it, so what
+    // that input raised has shown by then.
+    QString OtazkaNeboKonec(const QString& titulek)
+    {
+        QElapsedTimer hodiny;
+        hodiny.start();
+        while (hodiny.elapsed() < 30000) {
+            if (editor.state() == QProcess::NotRunning || editor.waitForFinished(100))
+                return QString();
+            if (const QString otazka = OknoDo(titulek, 100); !otazka.isEmpty())
+                return otazka;
+        }
+        return QString();
+    }
+    // Waits for the editor to end (perhaps it has already); one still running after the time is
+    // killed. True when it ended; its output either way.
+    bool Konec(QByteArray& vystup, int ms)
+    {
+        if (editor.state() == QProcess::NotRunning) {
+            vystup = editor.readAll();
+            return true;
+        }
+        return WaitForEnd(editor, vystup, ms);
     }
     ~EditorNaDispleji()
     {
@@ -147,15 +176,13 @@ TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
             e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), stranka});
             e.displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), stranka, QStringLiteral("50"),
                                QStringLiteral("38"), QStringLiteral("mousedown"), QStringLiteral("1")});
-            for (int krok = 1; krok <= 4; ++krok) {
+            for (int krok = 1; krok <= 4; ++krok)
                 e.displej.Xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("5"), QStringLiteral("3")});
-                QThread::msleep(50);
-            }
+            // The editor takes the drag before the close that follows it.
             e.displej.Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-            QThread::msleep(500);
         }
         e.ZavriHlavniOkno();
-        const QString otazka = e.OknoDo(QStringLiteral("^Potvrzení$"), upravit ? 10000 : 4000);
+        const QString otazka = e.OtazkaNeboKonec(QStringLiteral("^Potvrzení$"));
         if (upravit) {
             ASSERT_FALSE(otazka.isEmpty()) << "closing an edited test asks nothing";
             e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otazka});
@@ -168,7 +195,7 @@ TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
             }
         }
         QByteArray vystup;
-        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
         EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
     }
 }
@@ -233,15 +260,23 @@ namespace {
 
 QString X(const char* s) { return QString::fromUtf8(s); }
 
-// Keys pressed in the window, once the window manager has given it the keyboard.
-void Klavesy(const EditorNaDispleji& e, const QString& okno, const QStringList& klavesy)
+// The window activated, waiting until the window manager has given it the keyboard (30 s at most).
+void Aktivuj(const EditorNaDispleji& e, const QString& okno)
 {
     e.displej.Xdotool({X("windowactivate"), X("--sync"), okno});
-    QThread::msleep(300);
-    for (const QString& k : klavesy) {
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (e.displej.Xdotool({X("getwindowfocus")}) != okno && hodiny.elapsed() < 30000)
+        QThread::msleep(100);
+}
+
+// Keys pressed in the window, once the window manager has given it the keyboard. The program
+// takes them in their order, a menu they open taking those that follow.
+void Klavesy(const EditorNaDispleji& e, const QString& okno, const QStringList& klavesy)
+{
+    Aktivuj(e, okno);
+    for (const QString& k : klavesy)
         e.displej.Xdotool({X("key"), k});
-        QThread::msleep(150);
-    }
 }
 
 // The main window's "Test" menu opened by the keyboard (Alt, two to the right, down) and its item
@@ -252,12 +287,7 @@ void PolozkaMenuTest(const EditorNaDispleji& e, int nahoru)
     for (int i = 0; i < nahoru; ++i)
         klavesy << X("Up");
     klavesy << X("Return");
-    const QString hlavni = e.displej.Okno(X("^Quilora - "));
-    e.displej.Xdotool({X("windowactivate"), X("--sync"), hlavni});
-    QThread::msleep(300);
-    e.displej.Xdotool({X("key"), X("alt")});
-    QThread::msleep(300);
-    Klavesy(e, hlavni, klavesy);
+    Klavesy(e, e.displej.Okno(X("^Quilora - ")), QStringList{X("alt")} + klavesy);
 }
 
 // Where the window stands on the screen.
@@ -330,14 +360,17 @@ TEST(QuiloraNaDispleji, ThePagesStayUnaskedAndUnchangedWhenTheEditorShowsAndHide
         p.kroky(e);
         if (::testing::Test::HasFatalFailure())
             return;
-        EXPECT_TRUE(e.OknoDo(X("^Upozornění$"), 3000).isEmpty()) << "a page asks whether it was moved";
+        // A page asking whether it was moved asks before the close is handled, and keeps the
+        // editor from closing.
         e.ZavriHlavniOkno();
-        const QString otazka = e.OknoDo(X("^Potvrzení$"), p.meniTest ? 15000 : 4000);
-        EXPECT_EQ(otazka.isEmpty(), !p.meniTest) << "whether closing asks to save";
+        const QString otazka = e.OtazkaNeboKonec(X("^(Potvrzení|Upozornění)$"));
+        const QString nazev = otazka.isEmpty() ? QString() : e.displej.Xdotool({X("getwindowname"), otazka});
+        EXPECT_NE(nazev, X("Upozornění")) << "a page asks whether it was moved";
+        EXPECT_EQ(nazev == X("Potvrzení"), p.meniTest) << "whether closing asks to save: " << otazka.toStdString();
         if (!otazka.isEmpty())
             Klavesy(e, otazka, {X("alt+n")});
         QByteArray vystup;
-        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
         EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
     }
 }
@@ -361,29 +394,30 @@ TEST(QuiloraNaDispleji, TheAuthorsMoveOfAnAutomaticallyPlacedPageAsksOnce)
         SCOPED_TRACE(p.popis);
         const QString stranka = StrankaVKlidu(e);
         ASSERT_FALSE(stranka.isEmpty());
+        EXPECT_TRUE(e.OknoDo(X("^Upozornění$"), 0).isEmpty()) << "the move before asks more than once";
         const QPoint predtim = PoziceOkna(e, stranka);
         e.displej.Xdotool({X("windowactivate"), X("--sync"), stranka});
         e.displej.Xdotool({X("mousemove"), X("--window"), stranka, X("200"), QString::number(p.y), X("mousedown"), X("1")});
-        for (int krok = 0; krok < 8; ++krok) {
+        for (int krok = 0; krok < 8; ++krok)
             e.displej.Xdotool({X("mousemove_relative"), X("--"), X("-8"), X("6")});
-            QThread::msleep(60);
-        }
         e.displej.Xdotool({X("mouseup"), X("1")});
         const QString otazka = e.OknoDo(X("^Upozornění$"), 15000);
         ASSERT_FALSE(otazka.isEmpty()) << "the author's move asks nothing";
         Klavesy(e, otazka, {X("alt+n")});
         ASSERT_TRUE(e.displej.CekejNaZavreni(X("^Upozornění$")));
-        EXPECT_TRUE(e.OknoDo(X("^Upozornění$"), 2000).isEmpty()) << "one move asks more than once";
         e.displej.CekejNaKlid(stranka);
         // Back at its automatic place (the centre of the screen, now reckoned with the frame the
         // window manager has drawn since the page first showed), not where the drag left it.
         const QPoint posun = PoziceOkna(e, stranka) - predtim;
         EXPECT_LE(posun.manhattanLength(), 20) << "\"Ne\" leaves the page moved: " << posun.x() << ", " << posun.y();
     }
+    // A question still to come from the last move comes before the close is handled.
     e.ZavriHlavniOkno();
-    EXPECT_TRUE(e.OknoDo(X("^Potvrzení$"), 4000).isEmpty()) << "a move answered \"Ne\" changed the test";
+    const QString otazka = e.OtazkaNeboKonec(X("^(Potvrzení|Upozornění)$"));
+    EXPECT_TRUE(otazka.isEmpty()) << "a move asks more than once, or one answered \"Ne\" changed the test: "
+                                  << e.displej.Xdotool({X("getwindowname"), otazka}).toStdString();
     QByteArray vystup;
-    EXPECT_TRUE(WaitForEnd(e.editor, vystup, 15000)) << vystup.toStdString();
+    EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
     EXPECT_EQ(otiskSlozky(dir.path()), puvodni);
 }
 
@@ -415,14 +449,9 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
         ASSERT_FALSE(e.OknoDo(X("Seznam stránek.*Kontrola testu|Kontrola testu.*Seznam stránek"), 30000).isEmpty())
             << "the two tool windows are not docked into one host";
         // "Konec", the last item of the first menu.
-        const QString hlavni = e.displej.Okno(X("^Quilora - "));
-        e.displej.Xdotool({X("windowactivate"), X("--sync"), hlavni});
-        QThread::msleep(300);
-        e.displej.Xdotool({X("key"), X("alt")});
-        QThread::msleep(300);
-        Klavesy(e, hlavni, {X("Down"), X("Up"), X("Return")});
+        Klavesy(e, e.displej.Okno(X("^Quilora - ")), {X("alt"), X("Down"), X("Up"), X("Return")});
         QByteArray vystup;
-        EXPECT_TRUE(WaitForEnd(e.editor, vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
         EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
     }
 }

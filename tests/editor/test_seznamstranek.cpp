@@ -414,7 +414,7 @@ TEST(InfoPanel, FieldsAndBothLayouts)
 // there without a scroll bar; only a name that really runs past the edge brings one.
 TEST(InfoPanel, DockedInTheMainWindowsWidthItNeedsNoScrollBar)
 {
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     QWidget hlavni;
     auto* info = new TfrmInfoPanel(editor);
     info->setParent(&hlavni, Qt::Widget);

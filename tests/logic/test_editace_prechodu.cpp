@@ -442,7 +442,7 @@ TEST(ZobrazeniPrechodu, FollowsARunThatCallsAndReturns)
     t.Pages = {uvod, pomoc};
     t.Transitions = L({"0,0,S,uvod,-1,-1", "1,0,V,pomoc,0,0", "2,0,S,pomoc,-1,-1", "3,0,K,zpet,2,0", "4,0,Z,,-1,-1"});
 
-    FakeEditorContext editor;
+    TJadroBezOkna editor;
     BehTestu beh;
     TfrmEditacePrechodu okno(editor);
     okno.NastavRezim(0);
