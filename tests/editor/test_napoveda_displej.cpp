@@ -85,7 +85,7 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
     ASSERT_TRUE(d.CekejNaKlid(hlavni));
 
     // "Ostatní" - "Nastavení prostředí", the modal settings dialog.
-    d.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hlavni});
+    d.Aktivuj(hlavni);
     d.Xdotool({QStringLiteral("key"), QStringLiteral("alt+o")});
     d.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     const QString dialog = d.Okno(QStringLiteral("^Nastavení prostředí$"));
@@ -94,7 +94,7 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
 
     for (int kolikrat = 1; kolikrat <= 2; ++kolikrat) {
         SCOPED_TRACE(kolikrat);
-        d.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+        d.Aktivuj(dialog);
         d.Xdotool({QStringLiteral("key"), QStringLiteral("F1")});
         const QString napoveda = d.Okno(QStringLiteral("^Nápověda - Quilora$"));
         ASSERT_FALSE(napoveda.isEmpty());
@@ -118,7 +118,7 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
     }
 
     // The dialog closes as usual, and the editor with its viewer.
-    d.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+    d.Aktivuj(dialog);
     d.Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(d.CekejNaZavreni(QStringLiteral("^Nastavení prostředí$")));
     editor.kill();

@@ -185,12 +185,12 @@ TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
         const QString otazka = e.OtazkaNeboKonec(QStringLiteral("^Potvrzení$"));
         if (upravit) {
             ASSERT_FALSE(otazka.isEmpty()) << "closing an edited test asks nothing";
-            e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otazka});
+            e.displej.Aktivuj(otazka);
             e.displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
         } else {
             EXPECT_TRUE(otazka.isEmpty()) << "closing a test only opened asks whether to save it";
             if (!otazka.isEmpty()) {
-                e.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otazka});
+                e.displej.Aktivuj(otazka);
                 e.displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
             }
         }
@@ -260,15 +260,7 @@ namespace {
 
 QString X(const char* s) { return QString::fromUtf8(s); }
 
-// The window activated, waiting until the window manager has given it the keyboard (30 s at most).
-void Aktivuj(const EditorNaDispleji& e, const QString& okno)
-{
-    e.displej.Xdotool({X("windowactivate"), X("--sync"), okno});
-    QElapsedTimer hodiny;
-    hodiny.start();
-    while (e.displej.Xdotool({X("getwindowfocus")}) != okno && hodiny.elapsed() < 30000)
-        QThread::msleep(100);
-}
+void Aktivuj(const EditorNaDispleji& e, const QString& okno) { e.displej.Aktivuj(okno); }
 
 // Keys pressed in the window, once the window manager has given it the keyboard. The program
 // takes them in their order, a menu they open taking those that follow.
