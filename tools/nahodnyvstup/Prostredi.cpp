@@ -291,7 +291,10 @@ Display* Displej::SpustServer(const fs::path& slozka, const std::vector<std::str
         if (ObsazenyDisplej(cislo))
             continue;
         const std::string jmeno = ':' + std::to_string(cislo);
-        if (!m_server.Spust({"Xvfb", jmeno, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, env, slozka, {}))
+        // -noreset: the server would start over whenever its last client leaves, the program
+        // restarted by the tool included.
+        if (!m_server.Spust({"Xvfb", jmeno, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, env,
+                            slozka, {}))
             return nullptr;
         Display* d = nullptr;
         switch (CekejNaServer(jmeno, konec, d)) {
