@@ -80,9 +80,10 @@ inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 60000)
 // Catches every message box: keeps its text and closes it with "OK".
 using CaughtMessages = MessageCatcher;
 
-// An X server of its own for a test, with the pupil's mouse and keyboard on it and a window
-// manager sure to run once started.
-using Displej = fixtures::DisplejSeSpravcem;
+// An X server of its own for a test, with the pupil's mouse and keyboard on it.
+using fixtures::Displej;
+// The same with a window manager sure to run once started.
+using fixtures::DisplejSeSpravcem;
 
 // Asks the window manager to give the window the keyboard and waits until it has (60 s at most);
 // true once it has. A key pressed before goes to no window of the program, or to the one under the
@@ -142,7 +143,7 @@ struct HracNaDispleji {
     // Waits for the player to end by itself; its output either way.
     bool Konec(QByteArray& vystup) { return WaitForEnd(hrac, vystup); }
 
-    Displej displej;
+    DisplejSeSpravcem displej;
     QProcess hrac;
     QString okno;
 };

@@ -104,7 +104,7 @@ TEST(QuilrunKlavesy, AHeldEnterInTheListStartsTheTestOnce)
 {
     ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
     QTemporaryDir dir;
-    Displej displej;
+    DisplejSeSpravcem displej;
     ASSERT_EQ(displej.SpustSpravceOken(), QString());
     fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("prvni"));
     fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("druhy"));
