@@ -39,7 +39,7 @@ struct PrehravacSDrzenouKlavesou {
             hrac.waitForFinished();
         }
     }
-    Displej displej;
+    DisplejSeSpravcem displej;
     QProcess hrac;
 };
 

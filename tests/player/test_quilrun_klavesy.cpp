@@ -22,6 +22,17 @@ QStringList vysledky(const QString& slozka)
     return QDir(slozka).entryList({QStringLiteral("vysledky*")}, QDir::Files, QDir::Name);
 }
 
+// The results files once the first firing's file is there, however late a loaded machine writes
+// it (30 s at most), and the time a second firing of the same hold, queued before the key's
+// release, would take to follow it has passed.
+QStringList vysledkyPoDrzeni(const QString& slozka)
+{
+    for (int i = 0; i < 300 && vysledky(slozka).isEmpty(); ++i)
+        QThread::msleep(100);
+    QThread::msleep(1500);
+    return vysledky(slozka);
+}
+
 fixtures::Button tlacitko(const char* jmeno, const char* text, std::initializer_list<std::pair<const char*, const char*>> akce)
 {
     fixtures::Button b;
@@ -77,18 +88,9 @@ TEST(QuilrunKlavesy, AHeldKeyFiresTheFocusedButtonOnce)
         ASSERT_EQ(h.displej.SpustSpravceOken(), QString());
         ASSERT_EQ(h.Spust(kQuilrun, dir.path(), volaniTamAZpet(), QStringLiteral("klavesy"), QStringLiteral("Úvod")),
                   QString());
-        h.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), h.okno});
-        // The key goes to the page once the window manager has given it the keyboard, which a
-        // loaded machine does late.
-        for (int i = 0; i < 100 && h.displej.Xdotool({QStringLiteral("getactivewindow")}) != h.okno; ++i)
-            QThread::msleep(100);
+        ASSERT_TRUE(DejKlavesnici(h.displej, h.okno));
         h.displej.Drz(QString::fromLatin1(klavesa), 2000);
-        // The first firing's file, however late a loaded machine writes it; then the time a second
-        // firing of the same hold, queued before the key's release, would take to follow it.
-        for (int i = 0; i < 300 && vysledky(dir.path()).isEmpty(); ++i)
-            QThread::msleep(100);
-        QThread::msleep(1500);
-        const QStringList soubory = vysledky(dir.path());
+        const QStringList soubory = vysledkyPoDrzeni(dir.path());
         ukonci(h.hrac);
         ASSERT_EQ(soubory.size(), 1) << soubory.join(u' ').toStdString();
         const QString zaznam = Cp1250ToString(ReadAll(QDir(dir.path()).filePath(soubory.front())));
@@ -102,7 +104,7 @@ TEST(QuilrunKlavesy, AHeldEnterInTheListStartsTheTestOnce)
 {
     ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
     QTemporaryDir dir;
-    Displej displej;
+    DisplejSeSpravcem displej;
     ASSERT_EQ(displej.SpustSpravceOken(), QString());
     fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("prvni"));
     fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("druhy"));
@@ -117,12 +119,9 @@ TEST(QuilrunKlavesy, AHeldEnterInTheListStartsTheTestOnce)
     ASSERT_TRUE(hrac.waitForStarted(10000));
     const QString okno = displej.Okno(QStringLiteral("Quilora"));
     ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().toStdString();
-    QThread::msleep(500);
-    displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), okno});
-    QThread::msleep(300);
+    ASSERT_TRUE(DejKlavesnici(displej, okno));
     displej.Drz(QStringLiteral("Return"), 2000);
-    QThread::msleep(500);
-    const QStringList soubory = vysledky(dir.path());
+    const QStringList soubory = vysledkyPoDrzeni(dir.path());
     ukonci(hrac);
     EXPECT_EQ(soubory, QStringList{QStringLiteral("vysledky_001.txt")});
 }
