@@ -2,7 +2,7 @@
 // What the player's tests share: a folder standing in for the program's folder, its ini file,
 // tests that end by themselves, catching the message boxes, and a real display to play on.
 #include "CodePage.h"
-#include "DisplejSeSpravcem.h"
+#include "Displej.h"
 #include "TestFixtures.h"
 #include "MessageCatcher.h"
 
@@ -82,24 +82,6 @@ using CaughtMessages = MessageCatcher;
 
 // An X server of its own for a test, with the pupil's mouse and keyboard on it.
 using fixtures::Displej;
-// The same with a window manager sure to run once started.
-using fixtures::DisplejSeSpravcem;
-
-// Asks the window manager to give the window the keyboard and waits until it has (60 s at most);
-// true once it has. A key pressed before goes to no window of the program, or to the one under the
-// pointer without its focused control.
-inline bool DejKlavesnici(const Displej& displej, const QString& okno)
-{
-    QElapsedTimer hodiny;
-    hodiny.start();
-    while (hodiny.elapsed() < 60000) {
-        displej.Xdotool({QStringLiteral("windowactivate"), okno});
-        if (displej.Xdotool({QStringLiteral("getactivewindow")}) == okno)
-            return true;
-        QThread::msleep(200);
-    }
-    return false;
-}
 
 // The real player playing one test on a display of its own: the test and the ini file listing
 // it are written into a folder beside a copy of the player, which is started there.
@@ -143,7 +125,7 @@ struct HracNaDispleji {
     // Waits for the player to end by itself; its output either way.
     bool Konec(QByteArray& vystup) { return WaitForEnd(hrac, vystup); }
 
-    DisplejSeSpravcem displej;
+    Displej displej;
     QProcess hrac;
     QString okno;
 };

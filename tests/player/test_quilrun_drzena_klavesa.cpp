@@ -39,7 +39,7 @@ struct PrehravacSDrzenouKlavesou {
             hrac.waitForFinished();
         }
     }
-    DisplejSeSpravcem displej;
+    Displej displej;
     QProcess hrac;
 };
 

@@ -88,7 +88,7 @@ TEST(QuilrunKlavesy, AHeldKeyFiresTheFocusedButtonOnce)
         ASSERT_EQ(h.displej.SpustSpravceOken(), QString());
         ASSERT_EQ(h.Spust(kQuilrun, dir.path(), volaniTamAZpet(), QStringLiteral("klavesy"), QStringLiteral("Úvod")),
                   QString());
-        ASSERT_TRUE(DejKlavesnici(h.displej, h.okno));
+        ASSERT_TRUE(h.displej.Aktivuj(h.okno));
         h.displej.Drz(QString::fromLatin1(klavesa), 2000);
         const QStringList soubory = vysledkyPoDrzeni(dir.path());
         ukonci(h.hrac);
@@ -104,7 +104,7 @@ TEST(QuilrunKlavesy, AHeldEnterInTheListStartsTheTestOnce)
 {
     ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
     QTemporaryDir dir;
-    DisplejSeSpravcem displej;
+    Displej displej;
     ASSERT_EQ(displej.SpustSpravceOken(), QString());
     fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("prvni"));
     fixtures::WriteTst(SelfEndingTest(), dir.path(), QStringLiteral("druhy"));
@@ -119,7 +119,7 @@ TEST(QuilrunKlavesy, AHeldEnterInTheListStartsTheTestOnce)
     ASSERT_TRUE(hrac.waitForStarted(10000));
     const QString okno = displej.Okno(QStringLiteral("Quilora"));
     ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().toStdString();
-    ASSERT_TRUE(DejKlavesnici(displej, okno));
+    ASSERT_TRUE(displej.Aktivuj(okno));
     displej.Drz(QStringLiteral("Return"), 2000);
     const QStringList soubory = vysledkyPoDrzeni(dir.path());
     ukonci(hrac);

@@ -150,7 +150,7 @@ TEST(QuilrunTlacitka, TheOpenDialogLeavesNoCompletionBehindToTakeTheNextClick)
     const QString dialog = p.displej.Okno(QStringLiteral("Nahrání testu"));
     ASSERT_FALSE(dialog.isEmpty());
     ASSERT_TRUE(p.displej.CekejNaKlid(dialog));
-    p.displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+    ASSERT_TRUE(p.displej.Aktivuj(dialog));
     // Typed as a pupil types: the completion lists both tests, then the whole name and Enter.
     p.displej.Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("prv")});
     p.displej.Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("ni.tst")});
