@@ -8,6 +8,7 @@
 #include "SysUtils.h"
 #include "Texty.h"
 #include "WinPath.h"
+#include "b_stranka.h"
 #include "b_utils.h"
 #include "d_stranka.h"
 #include "d_utils.h"
@@ -98,7 +99,7 @@ void UlozSablonuStranky(const QString& soubor, TdesignStranka& stranka)
 
 void CtiHlavickuSablony(TqxReader& reader)
 {
-    if (reader.NextValue() != vaKomp || reader.ReadKomp() != u"str")
+    if (reader.NextValue() != vaKomp || reader.ReadKomp() != ZnackaStranky())
         throw EqxReadError(Texty::sChybnyTvarSouboru);
     if (reader.NextValue() != vaIdent || reader.ReadIdent() != u"jmn")
         throw EqxReadError(Texty::sChybnyTvarSouboru);

@@ -6,6 +6,7 @@
 #include "OdeslaniPosty.h"
 #include "SmtpClient.h"
 #include "Texty.h"
+#include "b_stranka.h"
 #include "b_IO.h"
 #include "WinPath.h"
 #include "b_hlavicka.h"
@@ -262,7 +263,7 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
         TqxReader reader(&f, QxFileBufferSize);
         if (m_forma == 1)
             reader.SetPosition(zaznam->Pozice);
-        if (reader.ReadKomp() != u"str")
+        if (reader.ReadKomp() != ZnackaStranky())
             throw EqxReadError(Texty::sChybnyTvarSouboru);
         if (reader.ReadIdent() != u"jmn")
             throw EqxReadError(Texty::sChybnyTvarSouboru);

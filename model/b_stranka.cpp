@@ -177,9 +177,11 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
     reader.ReadListEnd();
 }
 
+const QString& ZnackaStranky() { return tabulkaStranky().Druh(); }
+
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo)
 {
-    writer.WriteKomp(tabulkaStranky().Druh());
+    writer.WriteKomp(ZnackaStranky());
     writer.WriteIdent(QStringLiteral("jmn"));
     writer.WriteString(jmeno);
     ZapisZnackuHesla(writer, maHeslo, heslo);

@@ -84,6 +84,8 @@ bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& da
 // without a handler cannot be read and fails the same way.
 void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta);
 
+// The tag of a page record, which its head begins with.
+const QString& ZnackaStranky();
 // The head of a page other than the master page: "str", "jmn" with the name and the marker.
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo);
 // The rest of the record in the designer's order, the components and the closing end of list.
