@@ -391,11 +391,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
 
 TStrankaTestu* TKontejnerTestu::NactiStrankuTestu(TqxReader& reader, bool vJednomSouboru)
 {
-    if (reader.NextValue() != vaKomp || reader.ReadKomp() != ZnackaStranky())
-        throw EqxReadError(Texty::sChybnyTvarSouboru);
-    if (reader.NextValue() != vaIdent || reader.ReadIdent() != u"jmn")
-        throw EqxReadError(Texty::sChybnyTvarSouboru);
-    const QString jmeno = reader.ReadString();
+    const QString jmeno = CtiHlavickuStranky(reader);
     if (!JmenoStrankyJeVolne(jmeno)) {
         if (m_vynechaneStranky)
             m_vynechaneStranky->append(jmeno);

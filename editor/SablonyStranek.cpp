@@ -99,11 +99,7 @@ void UlozSablonuStranky(const QString& soubor, TdesignStranka& stranka)
 
 void CtiHlavickuSablony(TqxReader& reader)
 {
-    if (reader.NextValue() != vaKomp || reader.ReadKomp() != ZnackaStranky())
-        throw EqxReadError(Texty::sChybnyTvarSouboru);
-    if (reader.NextValue() != vaIdent || reader.ReadIdent() != u"jmn")
-        throw EqxReadError(Texty::sChybnyTvarSouboru);
-    reader.ReadString();
+    CtiHlavickuStranky(reader);
     const std::int64_t znacka = reader.GetPosition();
     if (reader.ReadFloat() == ZnackaHeslo)
         throw Exception(Texty::sSablonaChranenaHeslem);

@@ -263,11 +263,7 @@ TrtStranka* TTestLauncher::NactiStrankuTestu(const QString& jmeno)
         TqxReader reader(&f, QxFileBufferSize);
         if (m_forma == 1)
             reader.SetPosition(zaznam->Pozice);
-        if (reader.ReadKomp() != ZnackaStranky())
-            throw EqxReadError(Texty::sChybnyTvarSouboru);
-        if (reader.ReadIdent() != u"jmn")
-            throw EqxReadError(Texty::sChybnyTvarSouboru);
-        page->SetName(reader.ReadString());
+        page->SetName(CtiHlavickuStranky(reader));
         page->Launcher = this;
         page->NactiStranku(reader);
     } catch (const Exception& e) {

@@ -8,6 +8,7 @@
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
 #include "ChybaObrazku.h"
+#include "Texty.h"
 
 namespace {
 
@@ -179,6 +180,15 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
 
 const QString& ZnackaStranky() { return tabulkaStranky().Druh(); }
 
+QString CtiHlavickuStranky(TqxReader& reader)
+{
+    if (reader.NextValue() != vaKomp || reader.ReadKomp() != ZnackaStranky())
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    if (reader.NextValue() != vaIdent || reader.ReadIdent() != u"jmn")
+        throw EqxReadError(Texty::sChybnyTvarSouboru);
+    return reader.ReadString();
+}
+
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo)
 {
     writer.WriteKomp(ZnackaStranky());
@@ -197,7 +207,6 @@ void ZapisTeloStranky(TqxWriter& w, const TStrankaData& d, const TZapisKomponent
 
 // ---- TbaseStranka ----
 
-#include "Texty.h"
 
 namespace {
 

@@ -86,6 +86,9 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
 
 // The tag of a page record, which its head begins with.
 const QString& ZnackaStranky();
+// Reads the head of a page record up to its password marker (the tag, "jmn" and the name) and
+// gives the name; anything else is the file form's error.
+QString CtiHlavickuStranky(TqxReader& reader);
 // The head of a page other than the master page: "str", "jmn" with the name and the marker.
 void ZapisHlavickuStranky(TqxWriter& writer, const QString& jmeno, bool maHeslo, const QString& heslo);
 // The rest of the record in the designer's order, the components and the closing end of list.
