@@ -272,12 +272,12 @@ bool Displej::Spust(const fs::path& slozka, std::chrono::seconds limit)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "HOME=", 5) != 0)
             env.emplace_back(*e);
     const auto konec = Hodiny::now() + limit;
-    // The first connection stays until the window manager holds one: the server starts afresh
-    // (and refuses connections meanwhile) whenever its last client leaves.
+    // The first connection is the one the window manager's start is watched through.
     Display* d = SpustServer(slozka, env, konec);
     if (!d)
         return false;
     const bool pripraven = SpustSpravce(d, slozka, env, konec);
+    XCloseDisplay(d);
     return pripraven;
 }
 
