@@ -12,12 +12,7 @@
 
 TEST(MetafileOnTheDesignPage, ImageAndTiledBackgroundShowTheirColours)
 {
-    const struct {
-        const char* nazev;
-        QByteArray (*zapis)(const TObsahMetafilu&);
-        QColor barva;
-    } druhy[] = {{"placeable wmf, red", PlaceableWmf, QColor(Qt::red)}, {"emf, green", EnhancedMetafile, QColor(Qt::green)}};
-    for (const auto& d : druhy) {
+    for (const TDruhMetafilu& d : DruhyMetafilu) {
         SCOPED_TRACE(d.nazev);
         TObsahMetafilu velky;
         velky.barva = d.barva;

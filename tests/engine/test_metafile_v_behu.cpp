@@ -12,13 +12,6 @@
 
 namespace {
 
-TPicture Metafile(const QByteArray& bytes)
-{
-    TPicture p;
-    p.LoadFromBytes(TGraphicKind::Metafile, bytes);
-    return p;
-}
-
 int BodyBarvy(const QImage& obraz, QColor barva)
 {
     int n = 0;
@@ -32,12 +25,7 @@ int BodyBarvy(const QImage& obraz, QColor barva)
 
 TEST(MetafileInThePlayer, ImageGlyphAndTiledBackgroundShowTheirColours)
 {
-    const struct {
-        const char* nazev;
-        QByteArray (*zapis)(const TObsahMetafilu&);
-        QColor barva;
-    } druhy[] = {{"placeable wmf, red", PlaceableWmf, QColor(Qt::red)}, {"emf, green", EnhancedMetafile, QColor(Qt::green)}};
-    for (const auto& d : druhy) {
+    for (const TDruhMetafilu& d : DruhyMetafilu) {
         SCOPED_TRACE(d.nazev);
         TObsahMetafilu velky;
         velky.barva = d.barva;

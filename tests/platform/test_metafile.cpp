@@ -20,19 +20,6 @@ QImage Nakresli(const TPicture& p, QSize velikost)
     return obraz;
 }
 
-TPicture Metafile(const QByteArray& bytes)
-{
-    TPicture p;
-    p.LoadFromBytes(TGraphicKind::Metafile, bytes);
-    return p;
-}
-
-struct Druh {
-    const char* nazev;
-    QByteArray (*zapis)(const TObsahMetafilu&);
-};
-const Druh druhy[] = {{"placeable wmf", PlaceableWmf}, {"emf", EnhancedMetafile}};
-
 bool MaTmavyBod(const QImage& obraz, QRect kde)
 {
     for (int y = kde.top(); y <= kde.bottom(); ++y)
@@ -46,7 +33,7 @@ bool MaTmavyBod(const QImage& obraz, QRect kde)
 
 TEST(MetafileDrawing, ClipArtRecordsOfBothKindsAreDrawn)
 {
-    for (const Druh& d : druhy) {
+    for (const TDruhMetafilu& d : DruhyMetafilu) {
         SCOPED_TRACE(d.nazev);
         TObsahMetafilu o;
         o.barva = Qt::red;
@@ -123,7 +110,7 @@ TEST(MetafileDrawing, DamagedOrTooCostlyFilesDrawThePlaceholder)
     };
     const QImage zastupce = Nakresli(Metafile(QByteArray(22, '\x7F')), QSize(100, 100));
     EXPECT_EQ(zastupce.pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder's frame";
-    for (const Druh& d : druhy) {
+    for (const TDruhMetafilu& d : DruhyMetafilu) {
         SCOPED_TRACE(d.nazev);
         EXPECT_EQ(MetafileCheck(sBitmapouStran(d.zapis(sBitmapou), 4096, -4096)), TMetafileCheck::Ok)
             << "the largest bitmap taken";
@@ -159,7 +146,7 @@ TEST(MetafileDrawing, DrawnOncePerSizeAndKept)
 TEST(MetafileHelper, ConvertsInOneHelperKeptForEveryRequest)
 {
     TMetafileHelper helper({QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")}, std::chrono::seconds(30));
-    for (const Druh& d : druhy) {
+    for (const TDruhMetafilu& d : DruhyMetafilu) {
         SCOPED_TRACE(d.nazev);
         TObsahMetafilu o;
         o.text = o.mnohouhelnik = o.bitmapa = true;
