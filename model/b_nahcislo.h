@@ -59,8 +59,8 @@ enum class TPoleNahCisla { Od, Do };
 struct TVstupNahCisla {
     QString Od;
     QString Do;
-    std::optional<Extended> PuvodniOd;
-    std::optional<Extended> PuvodniDo;
+    std::optional<Extended> PuvodniOd = std::nullopt;
+    std::optional<Extended> PuvodniDo = std::nullopt;
     Extended HodnotaOd() const;
     Extended HodnotaDo() const;
 };

@@ -576,7 +576,7 @@ RunFormat runFormat(const QTextCharFormat& f, const QTextDocument& doc)
     if (f.hasProperty(QTextFormat::FontFamilies))
         family = fontName(f.fontFamilies().toStringList().value(0));
     else if (f.hasProperty(QTextFormat::FontFamily))
-        family = fontName(f.fontFamily());
+        family = fontName(f.stringProperty(QTextFormat::FontFamily));
     if (!family.isEmpty())
         r.family = family;
     double points = def.pointSizeF() > 0 ? def.pointSizeF() : def.pixelSize() * 72.0 / 96.0;
