@@ -41,6 +41,23 @@ bool pripravSlozku(const QString& kam)
     return true;
 }
 
+// The editor started on the display with the sample test, from its own folder; the main window
+// once it and the test's first page show and it stands still, empty when they do not.
+QString spustEditor(QProcess& editor, const Displej& d, const QString& slozka)
+{
+    editor.setProcessEnvironment(d.Prostredi());
+    editor.setProcessChannelMode(QProcess::MergedChannels);
+    editor.setWorkingDirectory(slozka);
+    editor.start(QDir(slozka).filePath(QStringLiteral("quilora")),
+                 {QDir(slozka).filePath(QStringLiteral("sample/ukazka.tst"))});
+    if (!editor.waitForStarted(10000))
+        return {};
+    const QString hlavni = d.Okno(QStringLiteral("^Quilora - "));
+    if (hlavni.isEmpty() || d.Okno(QStringLiteral("^Ukázkový test$")).isEmpty() || !d.CekejNaKlid(hlavni))
+        return {};
+    return hlavni;
+}
+
 // The windows from the bottom of the stack to its top, as the window manager stacks them.
 QStringList poradiOken(const Displej& d)
 {
@@ -130,17 +147,8 @@ TEST(NapovedaNaDispleji, F1InEachWindowAsksForThatWindowsSection)
     Displej d;
     ASSERT_EQ(d.SpustSpravceOken(), QString());
     QProcess editor;
-    editor.setProcessEnvironment(d.Prostredi());
-    editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.setWorkingDirectory(slozka.path());
-    editor.start(QDir(slozka.path()).filePath(QStringLiteral("quilora")),
-                 {QDir(slozka.path()).filePath(QStringLiteral("sample/ukazka.tst"))});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    const QString hlavni = d.Okno(QStringLiteral("^Quilora - "));
+    const QString hlavni = spustEditor(editor, d, slozka.path());
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
-    const QString stranka = d.Okno(QStringLiteral("^Ukázkový test$"));
-    ASSERT_FALSE(stranka.isEmpty());
-    ASSERT_TRUE(d.CekejNaKlid(hlavni));
 
     const struct {
         const char* titulek;
@@ -186,16 +194,8 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
     Displej d;
     ASSERT_EQ(d.SpustSpravceOken(), QString());
     QProcess editor;
-    editor.setProcessEnvironment(d.Prostredi());
-    editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.setWorkingDirectory(slozka.path());
-    editor.start(QDir(slozka.path()).filePath(QStringLiteral("quilora")),
-                 {QDir(slozka.path()).filePath(QStringLiteral("sample/ukazka.tst"))});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    const QString hlavni = d.Okno(QStringLiteral("^Quilora - "));
+    const QString hlavni = spustEditor(editor, d, slozka.path());
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
-    ASSERT_FALSE(d.Okno(QStringLiteral("Ukázkový test")).isEmpty());
-    ASSERT_TRUE(d.CekejNaKlid(hlavni));
 
     // "Ostatní" - "Nastavení prostředí", the modal settings dialog.
     d.Aktivuj(hlavni);
