@@ -35,6 +35,10 @@ TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
     m_scroll->setWidgetResizable(false);
     // The panel is smaller than a scroll area would ask for; the bars come only when needed.
     m_scroll->setMinimumSize(1, 1);
+    // A status panel takes no keys. Were it to hold the focus, it would keep it inside the main
+    // window it sits in (and still be the main window's focus once it floats), so that F1 in the
+    // main window would ask for the panel's help.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* obsah = new QWidget;
     obsah->setObjectName(QStringLiteral("Obsah"));
     // The places below are measured for the form's own font.

@@ -7,7 +7,6 @@
 #include "frmMainUnit.h"
 
 #include "KontejnerTestu.h"
-#include "NastrojovaOkna.h"
 #include "TestLauncherUnit.h"
 #include "Texty.h"
 #include "WinPath.h"
@@ -17,30 +16,18 @@
 #include "d_utils.h"
 #include "dlgMsgUnit.h"
 #include "frmEditacePrechoduUnit.h"
+#include "frmInfoPanelUnit.h"
 #include "frmKontrolaTestuUnit.h"
 #include "frmMainAkce.h"
 #include "frmSeznamPromennychUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "qxAdvancedFormUnit.h"
 #include "qxMainMenu.h"
 #include "qxToolButtonEx.h"
 
 #include <QAction>
-#include <QMetaMethod>
 
 namespace {
-
-// Hands a notice to a tool window of another part that declares it as an invokable method
-// taking an int ("NastavRezim", "NastavUrovenOvladani"); a window without it has nothing to
-// follow.
-void predej(QWidget* okno, const char* metoda, int hodnota)
-{
-    if (!okno)
-        return;
-    const QMetaObject* meta = okno->metaObject();
-    const int i = meta->indexOfMethod(QMetaObject::normalizedSignature((QByteArray(metoda) + "(int)").constData()));
-    if (i >= 0)
-        meta->method(i).invoke(okno, Qt::DirectConnection, Q_ARG(int, hodnota));
-}
 
 // Runs one save of the container; an error it raised is shown and counts as not saved.
 template <typename F>
@@ -103,8 +90,8 @@ void TfrmMain::NastavRezim(std::uint8_t rezim)
     // 2. The page list learns the mode now in force; what it shows or hides meanwhile is not
     // what the author chose to see.
     const bool seznamZobrazen = SeznamStranekZobrazen;
-    if (NastrojoveOknoExistuje(noSeznamStranek))
-        predej(m_okna[noSeznamStranek], "NastavRezim", RezimEditoru);
+    if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
+        seznam->NastavRezim(RezimEditoru);
     SeznamStranekZobrazen = seznamZobrazen;
     // 3. Entering the new one.
     switch (rezim) {
@@ -225,8 +212,8 @@ void TfrmMain::ZapniRezimEditacePredlohy()
     setWindowTitle(TitulekRezimu(RezimEditoru));
     Akce(QStringLiteral("Action_EditovatPredlohuStranek"))->setChecked(true);
     PovolKomponentyPredlohy();
-    if (NastrojoveOknoExistuje(noSeznamStranek))
-        predej(m_okna[noSeznamStranek], "NastavRezim", reEditacePredlohy);
+    if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
+        seznam->NastavRezim(reEditacePredlohy);
     if (!m_kontejner->PredlohaExistuje() && m_kontejner->TestOtevren())
         VytvorPredlohu();
     if (TdesignStranka* predloha = m_kontejner->DesignovaPredloha())
@@ -399,15 +386,14 @@ void TfrmMain::NastavUrovenOvladani(std::uint8_t uroven)
         return;
     // 1. The level, and the tool windows that follow it; one made later reads it when made.
     UrovenOvladani = uroven;
-    for (TNastrojoveOkno okno : {noInfoPanel, noSeznamStranek, noSeznamPromennych, noKontrolaTestu}) {
-        QWidget* w = existujiciOkno(okno);
-        if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(w))
-            promenne->NastavUrovenOvladani(uroven);
-        else if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(w))
-            kontrola->NastavUrovenOvladani(uroven);
-        else
-            predej(w, "NastavUrovenOvladani", uroven);
-    }
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(existujiciOkno(noInfoPanel)))
+        info->NastavUrovenOvladani(uroven);
+    if (TfrmSeznamStranek* seznam = existujiciSeznamStranek())
+        seznam->NastavUrovenOvladani(uroven);
+    if (auto* promenne = qobject_cast<TfrmSeznamPromennych*>(existujiciOkno(noSeznamPromennych)))
+        promenne->NastavUrovenOvladani(uroven);
+    if (auto* kontrola = qobject_cast<TfrmKontrolaTestu*>(existujiciOkno(noKontrolaTestu)))
+        kontrola->NastavUrovenOvladani(uroven);
     // 2. The dock keeps PopupMenu_ToolBary at every level (set when the dock was made).
     // 3. What the level hides or shows again, and what the beginner cannot choose.
     auto ukaz = [this](std::initializer_list<const char*> jmena, bool zobrazit) {

@@ -64,7 +64,13 @@ QString TridaKomponentyPalety(int tag)
 void TfrmMain::pripojStranky()
 {
     connect(m_kontejner.get(), &TDokumentTestu::SeznamStranekZmenen, this, &TfrmMain::poZmeneSeznamuStranek);
-    connect(m_kontejner.get(), &TDokumentTestu::StrankaPrejmenovana, this, [this] { UpdateSeznamStranek(); });
+    connect(m_kontejner.get(), &TDokumentTestu::StrankaPrejmenovana, this,
+            [this](const QString&, const QString& noveJmeno) {
+                UpdateSeznamStranek();
+                // The info panel names the active page; a renamed active page is named anew.
+                if (AktivniStranka && AktivniStranka->Name() == noveJmeno)
+                    NastavInformaci(0, noveJmeno);
+            });
     connect(this, &TfrmMain::OtevritTest, this, &TfrmMain::NahrajTest);
     auto na = [this](const char* jmeno, auto&& handler) {
         if (QAction* a = Akce(QString::fromLatin1(jmeno)))

@@ -1,5 +1,6 @@
-// Help asked for from a modal dialog of the real editor, on a display with a window manager: the
-// help shows above the dialog and can be read and closed while the dialog waits.
+// Help asked for in the real editor, on a display with a window manager: F1 in each of its
+// windows asks for that window's section, and help asked for from a modal dialog shows above the
+// dialog and can be read and closed while the dialog waits.
 #include "Displej.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,23 @@ bool pripravSlozku(const QString& kam)
     return true;
 }
 
+// The editor started on the display with the sample test, from its own folder; the main window
+// once it and the test's first page show and it stands still, empty when they do not.
+QString spustEditor(QProcess& editor, const Displej& d, const QString& slozka)
+{
+    editor.setProcessEnvironment(d.Prostredi());
+    editor.setProcessChannelMode(QProcess::MergedChannels);
+    editor.setWorkingDirectory(slozka);
+    editor.start(QDir(slozka).filePath(QStringLiteral("quilora")),
+                 {QDir(slozka).filePath(QStringLiteral("sample/ukazka.tst"))});
+    if (!editor.waitForStarted(10000))
+        return {};
+    const QString hlavni = d.Okno(QStringLiteral("^Quilora - "));
+    if (hlavni.isEmpty() || d.Okno(QStringLiteral("^Ukázkový test$")).isEmpty() || !d.CekejNaKlid(hlavni))
+        return {};
+    return hlavni;
+}
+
 // The windows from the bottom of the stack to its top, as the window manager stacks them.
 QStringList poradiOken(const Displej& d)
 {
@@ -64,7 +83,109 @@ int pocetProhlizecu(const QString& slozka)
     return pocet;
 }
 
+// A viewer in place of the real one that notes each context the editor sends it, one a line,
+// in "kontexty.txt" beside it, and answers as the viewer does.
+bool podstrcProhlizec(const QString& slozka)
+{
+    const QString program = QDir(slozka).filePath(QStringLiteral("quilhelp"));
+    QFile::remove(program);
+    QFile f(program);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream(&f) << "#!/bin/sh\n"
+                       "while read kontext; do\n"
+                       "  echo \"$kontext\" >> \"$(dirname \"$0\")/kontexty.txt\"\n"
+                       "  echo \"zobrazeno $kontext\"\n"
+                       "done\n";
+    f.close();
+    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+QStringList poslaneKontexty(const QString& slozka)
+{
+    QFile f(QDir(slozka).filePath(QStringLiteral("kontexty.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// F1 pressed in the window once it has the keyboard; the context the editor then sends to the
+// viewer, -1 when it sends none within 20 s.
+int kontextF1(const Displej& d, const QString& slozka, const QString& okno)
+{
+    const qsizetype pred = poslaneKontexty(slozka).size();
+    if (!d.Aktivuj(okno))
+        return -1;
+    d.Xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+    for (int i = 0; i < 200; ++i) {
+        const QStringList poslane = poslaneKontexty(slozka);
+        if (poslane.size() > pred)
+            return poslane.last().toInt();
+        QThread::msleep(100);
+    }
+    return -1;
+}
+
 } // namespace
+
+// Each window asks for its own section, the main window for "Hlavní okno editoru" whether the
+// info panel sits in it or floats beside it (where a panel that once held the focus in the main
+// window kept it).
+TEST(NapovedaNaDispleji, F1InEachWindowAsksForThatWindowsSection)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(pripravSlozku(slozka.path()));
+    ASSERT_TRUE(podstrcProhlizec(slozka.path()));
+    // The environment the author saved: the test check and the variables shown beside the page
+    // list, the info panel in the main window.
+    {
+        QFile ini(QDir(slozka.path()).filePath(QStringLiteral("quilora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Parametry]\nUkladatProstredi=1\n[Prostredi]\nInfoPanelVHlOkne=0\n"
+                  "KontrolaTestuZobrazen=1\nSezPromennychZobrazen=1\n");
+    }
+    Displej d;
+    ASSERT_EQ(d.SpustSpravceOken(), QString());
+    QProcess editor;
+    const QString hlavni = spustEditor(editor, d, slozka.path());
+    ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
+
+    const struct {
+        const char* titulek;
+        int kontext;
+    } okna[] = {
+        {"^Quilora - ", 125},       {"^Seznam stránek$", 19}, {"^Kontrola testu$", 116},
+        {"^Proměnné testu", 29},    {"^Ukázkový test$", 127},
+    };
+    for (const auto& o : okna) {
+        SCOPED_TRACE(o.titulek);
+        const QString okno = d.Okno(QString::fromUtf8(o.titulek));
+        ASSERT_FALSE(okno.isEmpty());
+        EXPECT_EQ(kontextF1(d, slozka.path(), okno), o.kontext);
+    }
+
+    // "Test" - "Přechody mezi stránkami": the transition editor, a modal window.
+    ASSERT_TRUE(d.Aktivuj(hlavni));
+    for (const char* klavesa : {"alt+o", "Left", "Left", "Return"})
+        d.Xdotool({QStringLiteral("key"), QString::fromLatin1(klavesa)});
+    const QString prechody = d.Okno(QStringLiteral("^Editace přechodů mezi stránkami$"));
+    ASSERT_FALSE(prechody.isEmpty());
+    EXPECT_EQ(kontextF1(d, slozka.path(), prechody), 64);
+    d.Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(d.CekejNaZavreni(QStringLiteral("^Editace přechodů mezi stránkami$")));
+
+    // "Ostatní" - "Prostředí" - "Informační panel" - "Plovoucí": the panel leaves the main window.
+    ASSERT_TRUE(d.Aktivuj(hlavni));
+    for (const char* klavesa : {"alt+o", "Down", "Right", "Down", "Down", "Down", "Right", "Down", "Return"})
+        d.Xdotool({QStringLiteral("key"), QString::fromLatin1(klavesa)});
+    const QString panel = d.Okno(QStringLiteral("^Informace$"));
+    ASSERT_FALSE(panel.isEmpty());
+    EXPECT_EQ(kontextF1(d, slozka.path(), hlavni), 125);
+    EXPECT_EQ(kontextF1(d, slozka.path(), panel), 124);
+
+    editor.kill();
+    editor.waitForFinished(10000);
+}
 
 TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialogWaits)
 {
@@ -73,16 +194,8 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
     Displej d;
     ASSERT_EQ(d.SpustSpravceOken(), QString());
     QProcess editor;
-    editor.setProcessEnvironment(d.Prostredi());
-    editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.setWorkingDirectory(slozka.path());
-    editor.start(QDir(slozka.path()).filePath(QStringLiteral("quilora")),
-                 {QDir(slozka.path()).filePath(QStringLiteral("sample/ukazka.tst"))});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    const QString hlavni = d.Okno(QStringLiteral("^Quilora - "));
+    const QString hlavni = spustEditor(editor, d, slozka.path());
     ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
-    ASSERT_FALSE(d.Okno(QStringLiteral("Ukázkový test")).isEmpty());
-    ASSERT_TRUE(d.CekejNaKlid(hlavni));
 
     // "Ostatní" - "Nastavení prostředí", the modal settings dialog.
     d.Aktivuj(hlavni);

@@ -14,7 +14,9 @@
 #include "dlgPromenneUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "frmMainUnit.h"
+#include "frmInfoPanelUnit.h"
 #include "frmSeznamPromennychUnit.h"
+#include "frmSeznamStranekUnit.h"
 #include "qxDock.h"
 #include "qxMainMenu.h"
 #include "qxTestSaveDialog.h"
@@ -28,10 +30,12 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,55 @@ TEST_F(Rezimy, TheEditingActionsSwitchBetweenPagesAndTheMasterPageWhichIsMadeWhe
     EXPECT_EQ(m.Kontejner().Predloha()->Stranka.get(), predloha) << "the master page is made once";
 }
 
+// The page list learns the mode: while the master page is edited it shows its text instead of the
+// rows, so a double-click where a row stood opens no page of the test under the master page's
+// rules; back on the pages the rows are there again and the double-click opens the page.
+TEST_F(Rezimy, OnTheMasterPageThePageListShowsItsTextAndADoubleClickOpensNoPage)
+{
+    TfrmMain& m = SpustSTestem();
+    ASSERT_TRUE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(seznam, nullptr);
+    auto* radky = seznam->findChild<QTreeView*>(QStringLiteral("ListView1"));
+    auto* text = seznam->findChild<QLabel*>(QStringLiteral("Panel1"));
+    ASSERT_NE(radky, nullptr);
+    ASSERT_NE(text, nullptr);
+    TdesignStranka* druha = m.NajdiStranku(QStringLiteral("Druha"));
+    ASSERT_NE(druha, nullptr);
+    m.SchovejStranku(QStringLiteral("Druha"));
+    ASSERT_FALSE(druha->isVisible());
+    // The middle of the page's row, in the window's coordinates.
+    auto mistoRadku = [&] {
+        const QModelIndex i = seznam->Model()->index(seznam->Model()->Radek(QStringLiteral("Druha")), 0);
+        return radky->viewport()->mapTo(seznam, radky->visualRect(i).center());
+    };
+    auto dvojklik = [seznam](QPoint kde) {
+        QWidget* pod = seznam->childAt(kde);
+        ASSERT_NE(pod, nullptr);
+        // Its first click, then the second one that makes it double.
+        QTest::mouseClick(pod, Qt::LeftButton, {}, pod->mapFrom(seznam, kde));
+        QTest::mouseDClick(pod, Qt::LeftButton, {}, pod->mapFrom(seznam, kde));
+    };
+    const QPoint kde = mistoRadku();
+
+    A("Action_EditovatPredlohuStranek")->trigger();
+    ASSERT_EQ(m.RezimEditoru, reEditacePredlohy);
+    EXPECT_EQ(seznam->Rezim(), reEditacePredlohy);
+    EXPECT_FALSE(radky->isVisible());
+    EXPECT_TRUE(text->isVisible());
+    dvojklik(kde);
+    EXPECT_FALSE(druha->isVisible());
+    EXPECT_NE(m.AktivniStranka, druha);
+    EXPECT_EQ(m.RezimEditoru, reEditacePredlohy);
+
+    A("Action_EditovatStrankyTestu")->trigger();
+    ASSERT_EQ(m.RezimEditoru, reEditaceStranek);
+    EXPECT_TRUE(radky->isVisible());
+    EXPECT_FALSE(text->isVisible());
+    dvojklik(mistoRadku());
+    EXPECT_TRUE(druha->isVisible());
+}
+
 TEST_F(Rezimy, PagesShownBeforeALeaveAreShownAgainAndTheActiveOneGetsTheFocus)
 {
     TfrmMain& m = Spust();
@@ -324,14 +377,33 @@ TEST_F(Rezimy, EachLevelHidesItsActionsAndTheBeginnerForcesTheSimpleSettings)
         m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.PrechodyNoveUmisteneStrankyRozvijetINahoru = true; });
         m.UpravNastaveniNavrhu([&](TNastaveniNavrhu& n) { n.PrechodyKreslitHraniciDvouSloupcu = true; });
     };
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(seznam, nullptr);
+    auto* formatZobrazeni = seznam->findChild<QAction*>(QStringLiteral("Action_FormatZobrazeni"));
+    auto* strucne = seznam->findChild<QAction*>(QStringLiteral("Action_Strucne"));
+    ASSERT_NE(formatZobrazeni, nullptr);
+    ASSERT_NE(strucne, nullptr);
+    auto* info = qobject_cast<TfrmInfoPanel*>(m.InfoPanel());
+    ASSERT_NE(info, nullptr);
     for (int uroven : {2, 0, 1, 2}) {
         SCOPED_TRACE(uroven);
         nastavNeobvykle();
+        // The author chooses the brief page list where the level in force offers the choice.
+        const bool zvolenoStrucne = formatZobrazeni->isVisible();
+        if (zvolenoStrucne)
+            strucne->trigger();
         m.NastavRezim(reEditacePredlohy);
         A(urovne[uroven])->trigger();
         EXPECT_EQ(m.UrovenOvladani, uroven);
         EXPECT_TRUE(A(urovne[uroven])->isChecked());
         EXPECT_EQ(promenne->UrovenOvladani(), uroven);
+        EXPECT_EQ(info->UrovenOvladani(), uroven);
+        EXPECT_EQ(seznam->UrovenOvladani(), uroven);
+        // The beginner's page list is detailed, without the choice; the others keep what was chosen.
+        const bool strucny = zvolenoStrucne && uroven != uoZacatecnik;
+        EXPECT_EQ(formatZobrazeni->isVisible(), uroven != uoZacatecnik);
+        EXPECT_EQ(seznam->FormatZobrazeni(), strucny ? 1 : 3);
+        EXPECT_EQ(seznam->findChild<QTreeView*>(QStringLiteral("ListView1"))->isColumnHidden(1), strucny);
         EXPECT_EQ(m.RezimEditoru, reEditaceStranek) << "a new level returns to page editing";
         for (const Viditelnost& v : tabulka) {
             EXPECT_EQ(A(v.jmeno)->isVisible(), v.uroven[uroven]) << v.jmeno;

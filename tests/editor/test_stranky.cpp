@@ -16,17 +16,22 @@
 #include "dlgNoveJmenoKomponentyUnit.h"
 #include "d_stranka.h"
 #include "frmMainUnit.h"
+#include "frmInfoPanelUnit.h"
 #include "frmNahledStrankyUnit.h"
 #include "frmSeznamStranekUnit.h"
 #include "qxAdvancedFormUnit.h"
 #include "qxPopupMenu.h"
 #include "qxToolButtonEx.h"
+#include "v_stranka.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -845,6 +850,45 @@ TEST_F(Stranky, ThePageListFollowsPagesAddedRemovedAndActivated)
     EXPECT_EQ(zpravy.Messages, QStringList{"Opravdu chcete odtranit stránku 'Stranka2'?"});
     EXPECT_EQ(radky(), (QStringList{"Stranka1", "Stranka3"}));
     EXPECT_EQ(m.Dokument().PocetStranek(), 2);
+}
+
+// A page renamed in its dialog is named anew where the editor names the active page: in the info
+// panel and in the page list.
+TEST_F(Stranky, APageRenamedInItsDialogIsNamedAnewInTheInfoPanelAndThePageList)
+{
+    FalesneDialogy dialogy;
+    TfrmMain& m = Spust();
+    TdesignStranka* s = m.Dokument().DesignovaStranka(0);
+    ASSERT_NE(s, nullptr);
+    Aktivuj(s);
+    auto* info = qobject_cast<TfrmInfoPanel*>(m.InfoPanel());
+    ASSERT_NE(info, nullptr);
+    auto* aktivni = info->findChild<QLabel*>(QStringLiteral("Pole0"));
+    ASSERT_NE(aktivni, nullptr);
+    ASSERT_EQ(aktivni->text(), s->Name());
+    auto* seznam = qobject_cast<TfrmSeznamStranek*>(m.SeznamStranek());
+    ASSERT_NE(seznam, nullptr);
+
+    // The author types the new name over the old one and presses OK.
+    dialogy.Odpovez<Tv_stranka_dlg>([](Tv_stranka_dlg& d) {
+        auto* jmeno = d.findChild<QLineEdit*>(QStringLiteral("edtJmeno"));
+        auto* ok = d.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+        ASSERT_NE(jmeno, nullptr);
+        ASSERT_NE(ok, nullptr);
+        jmeno->setFocus();
+        jmeno->selectAll();
+        QTest::keyClicks(jmeno, QStringLiteral("Zacatek"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    // A double-click on the page where it holds no component opens its dialog.
+    const QPoint prazdne(s->Selector->width() - 10, s->Selector->height() - 10);
+    QTest::mouseClick(s->Selector, Qt::LeftButton, Qt::NoModifier, prazdne);
+    QTest::mouseDClick(s->Selector, Qt::LeftButton, Qt::NoModifier, prazdne);
+    EXPECT_EQ(dialogy.Zodpovezeno, 1);
+    EXPECT_EQ(s->Name(), QStringLiteral("Zacatek"));
+    EXPECT_EQ(aktivni->text(), QStringLiteral("Zacatek"));
+    EXPECT_EQ(seznam->Model()->Jmeno(0), QStringLiteral("Zacatek"));
+    EXPECT_EQ(seznam->AktivniRadek(), 0);
 }
 
 // The page list's picture follows every way a page is shown or hidden: its own commands, a

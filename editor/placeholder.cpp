@@ -1,2 +1,0 @@
-// Keeps the library non-empty until its first unit lands.
-namespace quilora_editor_placeholder { int unused = 0; }
