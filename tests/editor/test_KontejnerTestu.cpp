@@ -920,7 +920,7 @@ TEST_F(KontejnerNaDisku, AJournalBesideTheTestTouchesNothingButTheTestsOwnFiles)
         }
         zapis(QFileInfo(zurnal).fileName(), p.zurnal);
         dialogy.Zpravy.clear();
-        ASSERT_TRUE(kontejner.NahrajTest(tst)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_TRUE(kontejner.NahrajTest(tst)) << dialogy.Zpravy.join('|').toStdString();
         EXPECT_EQ(obsahSlozky(dir.path()), pred);
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         // The author is told what was left alone.
