@@ -465,7 +465,8 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
          {{"t.tst", "stary"}, {"a.str", "stary a"}, {"a.str.~AbC123", "novy a"}, {"jiny.txt", "jiny"}, {"h.str.~AbC123", "jiny"}},
          {QDir::toNativeSeparators(kde.filePath(QStringLiteral("a.str.~AbC123")))}, 2},
         {"more entries than the owner's files", zapecetit(zaznamy, 2), 1, pred, {QDir::toNativeSeparators(zurnal)}, 0},
-        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(3 * 2048, 'x') + '\n', 2), 2, pred,
+        // Within the lines of three entries, beyond their bytes.
+        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(4 * 2048, 'x') + '\n', 2), 3, pred,
          {QDir::toNativeSeparators(zurnal)}, 0},
         {"a temporary file that is a second name of another file", zapecetit(hlavicka + "D h.str.~AbC123 h.str\n", 1), 2,
          pred, {QDir::toNativeSeparators(kde.filePath(QStringLiteral("h.str.~AbC123")))}, 0},
