@@ -1,11 +1,13 @@
 // The editor opening, checking, saving and closing tests of 100 to 5,000 pages, against the
 // player loading the same test's pages in the same run. The editor must stay linear in the
 // test: the curves printed at the end give each case's cost per page at every size (the cost
-// at 5,000 pages should be within 1.3x of that at 500). The container is measured with the
+// at 5,000 pages should be within 1.1x of that at 500). The container is measured with the
 // plain page models and with the design pages the editor itself keeps (a window each).
 //
 // The page-by-page save of 200 changed pages is measured against the one-file save of the same
-// test: every file of it reaches the disk before the save returns, in one batch.
+// test: every file of it reaches the disk before the save returns, in one batch with its
+// journal (it should stay within 3x). Its waits for the disk are those of the machine's other
+// programs too: the CPU column is the steadier figure where the disk is shared.
 #include "DesignoveStranky.h"
 #include "EditorContext.h"
 #include "FakeEditorContext.h"

@@ -2,14 +2,15 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tazeni_ramu {
@@ -72,12 +73,16 @@ public:
         static auto* ja = new TSledovani(qApp);
         return *ja;
     }
+    // Every design page of a test is followed from its start: taking a window in and letting it
+    // go cost the same whatever the number of pages, or a test of thousands of pages would
+    // open in a time growing with the square of their number.
     void Sleduj(QWidget* okno)
     {
-        m_okna.removeAll(nullptr);
-        if (!m_okna.contains(okno))
-            m_okna.append(okno);
-        okno->installEventFilter(this);
+        if (!m_okna.contains(okno)) {
+            m_okna.insert(okno);
+            connect(okno, &QObject::destroyed, this, [this, okno] { m_okna.remove(okno); });
+            okno->installEventFilter(this);
+        }
         if (okno->isVisible())
             zapni();
     }
@@ -152,11 +157,9 @@ private:
     }
     void podivejSe()
     {
-        m_okna.removeAll(nullptr);
         xcb_connection_t* c = spojeni();
-        bool nektereZobrazene = false;
-        for (const QPointer<QWidget>& o : m_okna)
-            nektereZobrazene = nektereZobrazene || o->isVisible();
+        const bool nektereZobrazene =
+            std::any_of(m_okna.cbegin(), m_okna.cend(), [](const QWidget* o) { return o->isVisible(); });
         if (!c || !nektereZobrazene) {
             m_casovac.stop();
             m_drzi = false;
@@ -173,8 +176,7 @@ private:
     void zjistiRam(xcb_connection_t* c, xcb_window_t podUkazatelem)
     {
         m_stisknuty = nullptr;
-        m_okna.removeAll(nullptr);
-        for (const QPointer<QWidget>& o : m_okna)
+        for (QWidget* o : std::as_const(m_okna))
             if (ukazatelNaRamu(c, o, podUkazatelem)) {
                 m_stisknuty = o;
                 break;
@@ -197,7 +199,8 @@ private:
 
     QTimer m_casovac;
     std::uint8_t m_rozsireni = 0;
-    QList<QPointer<QWidget>> m_okna;
+    // The windows followed; each leaves as it is destroyed.
+    QSet<QWidget*> m_okna;
     QPointer<QWidget> m_stisknuty;
     bool m_drzi = false;
 };

@@ -8,6 +8,7 @@
 #include "EditorContext.h"
 #include "HesloEditace.h"
 #include "MezeSouboru.h"
+#include "ModeloveStranky.h"
 #include "Texty.h"
 #include "WinPath.h"
 #include "b_budik.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -141,6 +143,80 @@ QString uplnaCesta(const QString& soubor)
     if (uplneCesty)
         uplneCesty->Soubory.insert(soubor, kanonicka);
     return kanonicka;
+}
+
+// A file as a save's journal names it: its folder's canonical name and its own name.
+QString jakoVZurnalu(const QString& mistni)
+{
+    const QFileInfo info(mistni);
+    QString slozka = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (slozka.isEmpty())
+        slozka = QDir::cleanPath(info.absolutePath());
+    return slozka.endsWith(u'/') ? slozka + info.fileName() : slozka + u'/' + info.fileName();
+}
+
+// The page files (as a journal names them) of the test whose header the file holds; nothing when
+// the file does not read whole as a test header.
+std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const QString& test)
+{
+    try {
+        QBuffer f;
+        FileStamp precteny;
+        otevriKeCteni(f, soubor, precteny, MezeSouboru::Test);
+        THlavickaTestu h;
+        TModeloveStranky modely;
+        CtiHlavickuSouboru(f, TFormaSouboru::PoStrankach, h, [&](TqxReader& r) {
+            const std::unique_ptr<TbaseStranka> predloha = modely.Vytvor(QString(), true);
+            SeSouboremObrazku(test, [&] { predloha->NactiStranku(r); });
+        });
+        QSet<QString> soubory;
+        for (const TStrankaHlavicky& sh : h.Stranky) {
+            QString absolutni;
+            MakeAbsolutePath(test, sh.Soubor, absolutni);
+            soubory.insert(jakoVZurnalu(WinPath::Resolve(absolutni)));
+        }
+        return soubory;
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+bool zacinaJakoStranka(const QString& soubor)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        TqxReader reader(&f);
+        CtiHlavickuStranky(reader);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// What a journal beside the test may carry out: only entries whose target is the test's header,
+// or a page file named by the header the save was putting in place (when that reads as a test
+// header) or by the header on disk. Whatever a sealed journal renames into place must read as
+// what its target is: the header as a test header, a page file as a page record. A journal
+// planted beside the test (or left by a copy) thus touches no other file of the folder, and
+// cannot put a header of a few stray bytes in place of the test's.
+void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene)
+{
+    const QString hlavicka = jakoVZurnalu(test);
+    QSet<QString> soubory{hlavicka};
+    auto pridejStranky = [&soubory](const std::optional<QSet<QString>>& stranky) {
+        if (stranky)
+            soubory.unite(*stranky);
+        return stranky.has_value();
+    };
+    pridejStranky(souboryStranekHlavicky(test, test));
+    for (AtomicWrite::JournalEntry& z : zaznamy)
+        if (z.Target == hlavicka && !pridejStranky(souboryStranekHlavicky(z.Temporary, test)) && zapecetene)
+            z.Accepted = false;
+    for (AtomicWrite::JournalEntry& z : zaznamy)
+        if (z.Target != hlavicka)
+            z.Accepted = soubory.contains(z.Target) && (!zapecetene || zacinaJakoStranka(z.Temporary));
 }
 
 } // namespace
@@ -883,10 +959,12 @@ void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<voi
     // fails before leaves the old file, whose stamp must stay.
     const FileStamp zapsany = ZapisSouborAtomicky(soubor, zapis);
     const QString mistni = WinPath::Resolve(soubor);
-    m_cekajiciOtisky.insert(FileStampKey(mistni), zapsany);
-    AtomicWrite::AfterRename(mistni, [this, soubor, mistni, zapsany] {
-        m_cekajiciOtisky.remove(FileStampKey(mistni));
-        zapamatujOtisk(soubor, zapsany);
+    // The file's key, made once: a save of hundreds of files would make it three times a file.
+    const QString klic = FileStampKey(mistni);
+    m_cekajiciOtisky.insert(klic, zapsany);
+    AtomicWrite::AfterRename(mistni, [this, klic, zapsany] {
+        m_cekajiciOtisky.remove(klic);
+        m_otisky.insert(klic, zapsany);
     });
 }
 
@@ -895,7 +973,13 @@ QString TKontejnerTestu::JmenoZurnalu(const QString& souborTestu) { return soubo
 void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
 {
     const QString mistni = WinPath::Resolve(soubor);
-    const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(JmenoZurnalu(mistni));
+    AtomicWrite::JournalRules pravidla;
+    // The header and a file a page.
+    pravidla.MaxEntries = MaxStranek + 1;
+    pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene) {
+        posudZaznamyZurnalu(mistni, zaznamy, zapecetene);
+    };
+    const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(JmenoZurnalu(mistni), pravidla);
     const QString jmeno = QDir::toNativeSeparators(mistni);
     // The files this editor wrote itself, now in place, are the ones it knows: its next save does
     // not take them for another program's.

@@ -1495,8 +1495,8 @@ TEXT sUkladaniOdvolano = QStringLiteral(
     "byly odstraněny: test zůstal celý v předchozí podobě.");
 TEXT sUkladaniProbiha = QStringLiteral("Test '%s' právě ukládá jiný program. Až ukládání skončí, otevřete test znovu.");
 TEXT sZaznamyUkladaniNepouzity = QStringLiteral(
-    "Některé záznamy o přerušeném ukládání testu '%s' nebyly použity (jsou poškozené, míří mimo složku testu nebo "
-    "je nešlo provést):\r%s");
+    "Některé záznamy o přerušeném ukládání testu '%s' nebyly použity (jsou poškozené, netýkají se souborů testu "
+    "nebo je nešlo provést):\r%s");
 // ---- end of files too large, interrupted saves ----
 
 } // namespace Texty

@@ -96,11 +96,9 @@ public:
     // Starts the write-back of a written file and closes it on a thread of its own: on a save of
     // many small files each start of a write-back costs the saving thread about as much as
     // writing the file. Errors are not lost: neither call reports what the sync at the commit,
-    // which opens each file anew, would not. A bounded number waits, far below the process's
-    // limit of open files.
-    void ZapisAZavri(int fd)
+    // which opens each file anew, would not. At most `mez` wait (ZapisAZavriNajednou).
+    void ZapisAZavri(int fd, size_t mez)
     {
-        const size_t mez = std::max<size_t>(1, dilLimituSouboru(64, 16));
         std::unique_lock zamek(m_zamekZapisu);
         m_volnoKZapisu.wait(zamek, [&] { return m_otevrenychKZapisu < mez; });
         m_kZapisu.push_back(fd);
@@ -206,14 +204,26 @@ private:
     bool m_zavirac = false;
 };
 
+// Files written that may wait at once for their write-back to start: far below the process's
+// limit of open files.
+size_t ZapisAZavriNajednou() { return std::max<size_t>(1, dilLimituSouboru(64, 16)); }
+
 // Each temporary file's data and size reach the disk, several files at a time, while a sync of
 // the whole file system would also wait for everything any other program left unwritten on it.
 // Each file is opened for its sync alone: a batch of thousands of files would run out of open
-// files. The errno of each file, 0 when it is on disk.
-std::vector<int> synchronizujSoubory(const std::vector<QByteArray>& soubory)
+// files. The folders given are synced in the same round: each sync waits for the disk, and
+// waits side by side are one wait. The errno of each file, then of each folder (EINVAL, a file
+// system that cannot sync a folder, counts as done), 0 when it is on disk.
+std::vector<int> synchronizujSoubory(const std::vector<QByteArray>& soubory, const std::vector<QByteArray>& slozky = {})
 {
-    std::vector<int> chyby(soubory.size(), 0);
-    TPomocnici::Jedni().Rozdel(soubory.size(), [&](size_t i) { chyby[i] = synchronizuj(soubory[i], false); });
+    std::vector<int> chyby(soubory.size() + slozky.size(), 0);
+    TPomocnici::Jedni().Rozdel(chyby.size(), [&](size_t i) {
+        if (i < soubory.size()) {
+            chyby[i] = synchronizuj(soubory[i], false);
+        } else if (const int chyba = synchronizuj(slozky[i - soubory.size()], true); chyba != EINVAL) {
+            chyby[i] = chyba;
+        }
+    });
     return chyby;
 }
 
@@ -263,9 +273,22 @@ private:
 // blank or line end inside). Only a journal whose last line is a K line that matches what
 // stands before it is sealed.
 const QByteArray HlavickaZurnalu = QByteArrayLiteral("QUILORA-ZURNAL 1\n");
-// Far above a journal of the most pages a test has (a few hundred bytes a file).
-constexpr qint64 NejvetsiZurnal = 64 * 1024 * 1024;
+// The longest D line: a file whose line would be longer is saved in the batch without being
+// named in the journal. It bounds, with the most entries the owner allows, what a recovery reads.
+constexpr qsizetype NejdelsiRadek = 2048;
+// The seal: "K", the count, the digest in hexadecimal, the line end.
+constexpr qsizetype NejdelsiPecet = 2 + 20 + 1 + 64 + 1;
+// A temporary file is its target's name, ".~" and six of these: a name an author does not give
+// a file of their own (a backup "Uvod.str.zaloha" is not taken for one).
 constexpr char ZnakyDocasneho[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr char PriponaDocasneho[] = ".~";
+constexpr qsizetype DelkaPriponyDocasneho = 2 + 6;
+
+// The most bytes a journal of so many entries can take.
+qint64 nejvetsiZurnal(int zaznamu)
+{
+    return HlavickaZurnalu.size() + qint64(std::max(zaznamu, 0)) * (NejdelsiRadek + 1) + NejdelsiPecet;
+}
 
 QByteArray zakodujJmeno(const QString& relativni) { return QUrl::toPercentEncoding(relativni, "/"); }
 
@@ -276,11 +299,25 @@ QString kanonickaSlozka(const QString& slozka)
     return k.isEmpty() ? QDir::cleanPath(QFileInfo(slozka).absoluteFilePath()) : k;
 }
 
+// Canonical names of folders already asked for, kept for one batch or one recovery: a batch of
+// hundreds of files in one folder would otherwise resolve that folder again for every file.
+using KanonickeSlozky = QHash<QString, QString>;
+
+QString kanonickaSlozka(const QString& slozka, KanonickeSlozky* znama)
+{
+    if (!znama)
+        return kanonickaSlozka(slozka);
+    auto it = znama->constFind(slozka);
+    if (it == znama->cend())
+        it = znama->insert(slozka, kanonickaSlozka(slozka));
+    return *it;
+}
+
 // The target's path relative to the folder (canonical), or empty when it lies outside it.
-QString relativniVeSlozce(const QString& slozka, const QString& soubor)
+QString relativniVeSlozce(const QString& slozka, const QString& soubor, KanonickeSlozky* znama = nullptr)
 {
     const QFileInfo info(soubor);
-    const QString rodic = kanonickaSlozka(info.absolutePath());
+    const QString rodic = kanonickaSlozka(info.absolutePath(), znama);
     if (rodic == slozka)
         return info.fileName();
     const QString predpona = slozka.endsWith(u'/') ? slozka : slozka + u'/';
@@ -291,7 +328,7 @@ QString relativniVeSlozce(const QString& slozka, const QString& soubor)
 
 // A relative name read from a journal, made a path inside the folder; empty when it is not one
 // (absolute, with "." or "..", or leading through a link out of the folder).
-QString cestaZeZurnalu(const QString& slozka, const QByteArray& zakodovane)
+QString cestaZeZurnalu(const QString& slozka, const QByteArray& zakodovane, KanonickeSlozky& znama)
 {
     const QString relativni = QUrl::fromPercentEncoding(zakodovane);
     if (relativni.isEmpty() || relativni.startsWith(u'/') || relativni.contains(QChar(0)))
@@ -301,18 +338,19 @@ QString cestaZeZurnalu(const QString& slozka, const QByteArray& zakodovane)
         if (c.isEmpty() || c == u"." || c == u"..")
             return QString();
     const QString cesta = slozka + u'/' + relativni;
-    if (relativniVeSlozce(slozka, cesta) != relativni)
+    if (relativniVeSlozce(slozka, cesta, &znama) != relativni)
         return QString();
     return cesta;
 }
 
 // Whether the name is one the batch gives a temporary file of the target: the target's own name,
-// a dot and six letters or digits, in the same folder.
+// ".~" and six letters or digits, in the same folder.
 bool jeDocasnySouboremCile(const QString& docasny, const QString& cil)
 {
-    if (docasny.size() != cil.size() + 7 || !docasny.startsWith(cil) || docasny[cil.size()] != u'.')
+    if (docasny.size() != cil.size() + DelkaPriponyDocasneho || !docasny.startsWith(cil)
+        || QStringView(docasny).mid(cil.size(), 2) != QLatin1String(PriponaDocasneho))
         return false;
-    for (qsizetype i = cil.size() + 1; i < docasny.size(); ++i) {
+    for (qsizetype i = cil.size() + 2; i < docasny.size(); ++i) {
         const QChar c = docasny[i];
         if (c.unicode() == 0 || c.unicode() > 127 || !std::strchr(ZnakyDocasneho, static_cast<char>(c.unicode())))
             return false;
@@ -320,11 +358,12 @@ bool jeDocasnySouboremCile(const QString& docasny, const QString& cil)
     return true;
 }
 
+// A plain file, no link to another name: what the batch makes as a temporary file.
 bool jeObycejnySoubor(const QByteArray& cesta, bool& existuje)
 {
     struct stat st {};
     existuje = ::lstat(cesta.constData(), &st) == 0;
-    return existuje && S_ISREG(st.st_mode);
+    return existuje && S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
 int zapisVse(int fd, const QByteArray& bajty)
@@ -391,11 +430,14 @@ bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
 {
     if (m_zurnal.isEmpty())
         return false;
-    const QString cil = relativniVeSlozce(m_slozkaZurnalu, target);
+    const QString cil = relativniVeSlozce(m_slozkaZurnalu, target, &m_kanonickeSlozky);
     if (cil.isEmpty())
         return false;
     // Beside its target: the target's name and the suffix.
-    const QString docasny = cil + QFileInfo(temporary).fileName().mid(QFileInfo(target).fileName().size());
+    const QString docasny = cil + temporary.right(DelkaPriponyDocasneho);
+    const QByteArray radek = "D " + zakodujJmeno(docasny) + ' ' + zakodujJmeno(cil) + '\n';
+    if (radek.size() > NejdelsiRadek)
+        return false;
     if (m_zurnalFd < 0) {
         // Made anew: a journal left by another save of these files is that save's (the caller
         // recovers a journal before it saves), never written over.
@@ -409,7 +451,6 @@ bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
             throw Error(m_zurnal, chyba, QString());
         m_zapsanoDoZurnalu = HlavickaZurnalu;
     }
-    const QByteArray radek = "D " + zakodujJmeno(docasny) + ' ' + zakodujJmeno(cil) + '\n';
     if (const int chyba = zapisVse(m_zurnalFd, radek))
         throw Error(m_zurnal, chyba, QString());
     m_zapsanoDoZurnalu += radek;
@@ -430,8 +471,6 @@ void Batch::zapecetZurnal()
     if (::stat(QFile::encodeName(m_zurnal).constData(), &naDisku) != 0 || ::fstat(m_zurnalFd, &nas) != 0
         || naDisku.st_ino != nas.st_ino || naDisku.st_dev != nas.st_dev)
         throw Error(m_zurnal, ENOENT, QString());
-    // Its name reaches the disk before any rename does.
-    SyncFolder(QFileInfo(m_zurnal).absolutePath());
     m_zapeceteny = true;
 }
 
@@ -452,7 +491,6 @@ Batch* Batch::Current() { return aktualni; }
 
 int Batch::vytvorDocasny(const QString& target)
 {
-    const QFileInfo info(target);
     const QByteArray cil = QFile::encodeName(target);
     // One look at the target: a folder refuses the file, a file gives its mode to the new one.
     struct stat st {};
@@ -466,7 +504,10 @@ int Batch::vytvorDocasny(const QString& target)
     const mode_t rezim = existuje ? st.st_mode & 07777 : 0666 & ~static_cast<mode_t>(m_umaska);
     // Made with its mode (a new file's is the usual one, whole); a mode the umask would cut
     // is set after.
-    const QByteArray zaklad = QFile::encodeName(info.absolutePath() + u'/' + info.fileName()) + '.';
+    // Beside the target (taken as it is when it is absolute: a batch of hundreds of files pays
+    // for each look at a name).
+    const QByteArray zaklad =
+        (QDir::isAbsolutePath(target) ? cil : QFile::encodeName(QFileInfo(target).absoluteFilePath())) + PriponaDocasneho;
     thread_local std::mt19937_64 nahoda{std::random_device{}()};
     int fd = -1;
     QByteArray docasny;
@@ -532,7 +573,10 @@ FileStamp Batch::Write(const QString& target, const QByteArray& content)
         zapsano += n;
     }
     const FileStamp otisk = StampOfOpenFile(fd, content);
-    TPomocnici::Jedni().ZapisAZavri(fd);
+    // The process's limit is asked once a batch: a save of many small files pays for each ask.
+    if (m_zapisNajednou == 0)
+        m_zapisNajednou = ZapisAZavriNajednou();
+    TPomocnici::Jedni().ZapisAZavri(fd, m_zapisNajednou);
     zavada(Phase::Written, Count() - 1);
     return otisk;
 }
@@ -555,14 +599,21 @@ void Batch::Commit()
     docasne.reserve(m_files.size());
     for (const File& f : m_files)
         docasne.push_back(QFile::encodeName(f.Temporary));
-    const std::vector<int> chyby = synchronizujSoubory(docasne);
+    // The journal's name reaches the disk with the files, before it is sealed and before any
+    // rename: it was made before the first temporary file.
+    const QString slozkaZurnalu = m_zurnalFd >= 0 ? QFileInfo(m_zurnal).absolutePath() : QString();
+    const std::vector<int> chyby =
+        synchronizujSoubory(docasne, m_zurnalFd >= 0 ? std::vector<QByteArray>{QFile::encodeName(slozkaZurnalu)}
+                                                     : std::vector<QByteArray>{});
     for (size_t i = 0; i < m_files.size(); ++i)
         if (chyby[i])
             throw Error(m_files[i].Target, chyby[i], QString());
+    if (chyby.size() > m_files.size() && chyby.back())
+        throw Error(slozkaZurnalu, chyby.back(), QString());
     zavada(Phase::Synced, Count());
     if (m_zurnalFd >= 0)
         zapecetZurnal();
-    QStringList slozky;
+    std::vector<QByteArray> slozky;
     QSet<QString> videne;
     TStareSoubory stare;
     for (size_t i = 0; i < m_files.size(); ++i) {
@@ -572,7 +623,7 @@ void Batch::Commit()
         zavada(Phase::Renaming, static_cast<int>(i));
         const QByteArray cil = QFile::encodeName(f.Target);
         stare.Drz(cil);
-        if (::rename(QFile::encodeName(f.Temporary).constData(), cil.constData()) != 0)
+        if (::rename(docasne[i].constData(), cil.constData()) != 0)
             throw Error(f.Target, errno, QString());
         f.Renamed = true;
         for (auto& a : f.AfterRename)
@@ -580,12 +631,14 @@ void Batch::Commit()
         const QString slozka = QFileInfo(f.Target).absolutePath();
         if (!videne.contains(slozka)) {
             videne.insert(slozka);
-            slozky << slozka;
+            slozky.push_back(QFile::encodeName(slozka));
         }
     }
     stare.PustVPozadi();
-    for (const QString& s : slozky)
-        SyncFolder(s);
+    const std::vector<int> chybySlozek = synchronizujSoubory({}, slozky);
+    for (size_t i = 0; i < slozky.size(); ++i)
+        if (chybySlozek[i])
+            throw Error(QFile::decodeName(slozky[i]), chybySlozek[i], QString());
     odstranZurnal();
     m_files.clear();
     m_posledni.clear();
@@ -624,13 +677,9 @@ int otevriZurnal(const QString& zurnal, const QByteArray& jmenoZurnalu, Recovery
     return fd;
 }
 
-struct ZaznamZurnalu {
-    QString Docasny, Cil;
-};
-
 // The entries, and whether the last line seals exactly them.
 struct ObsahZurnalu {
-    std::vector<ZaznamZurnalu> zaznamy;
+    std::vector<JournalEntry> zaznamy;
     bool zapecetene = false;
 };
 
@@ -638,7 +687,8 @@ struct ObsahZurnalu {
 // goes to the problems.
 ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStringList& problemy)
 {
-    const QString slozka = kanonickaSlozka(QFileInfo(zurnal).absolutePath());
+    KanonickeSlozky znama;
+    const QString slozka = kanonickaSlozka(QFileInfo(zurnal).absolutePath(), &znama);
     const QString sam = slozka + u'/' + QFileInfo(zurnal).fileName();
     ObsahZurnalu z;
     qsizetype pozice = HlavickaZurnalu.size();
@@ -649,13 +699,13 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStri
             break;
         }
         const QByteArray radek = obsah.mid(pozice, konec - pozice);
-        const QList<QByteArray> pole = radek.split(' ');
+        const QList<QByteArray> pole = radek.size() < NejdelsiRadek ? radek.split(' ') : QList<QByteArray>();
         if (pole.size() == 3 && pole[0] == "D") {
-            const QString docasny = cestaZeZurnalu(slozka, pole[1]);
-            const QString cil = cestaZeZurnalu(slozka, pole[2]);
+            const QString docasny = cestaZeZurnalu(slozka, pole[1], znama);
+            const QString cil = cestaZeZurnalu(slozka, pole[2], znama);
             if (docasny.isEmpty() || cil.isEmpty() || !jeDocasnySouboremCile(docasny, cil) || cil == sam
                 || docasny == sam)
-                problemy << QString::fromUtf8(radek);
+                problemy << QString::fromUtf8(radek.left(NejdelsiRadek));
             else
                 z.zaznamy.push_back({docasny, cil});
         } else if (pole.size() == 3 && pole[0] == "K" && konec + 1 == obsah.size()) {
@@ -665,39 +715,67 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStri
             z.zapecetene = ok && pole[2] == otisk && pocet == static_cast<qlonglong>(z.zaznamy.size())
                            && problemy.isEmpty();
         } else {
-            problemy << QString::fromUtf8(radek);
+            problemy << QString::fromUtf8(radek.left(NejdelsiRadek));
         }
         pozice = konec + 1;
     }
     return z;
 }
 
+// The journal's whole text, or nothing when it is not one of at most so many entries: its size
+// and the count of its lines are looked at before any line is.
+QByteArray nactiZurnal(int fd, const struct stat& st, int zaznamu)
+{
+    if (st.st_size > nejvetsiZurnal(zaznamu))
+        return QByteArray();
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return QByteArray();
+    QByteArray obsah = f.read(nejvetsiZurnal(zaznamu) + 1);
+    // The first line, one a file, the seal.
+    if (obsah.size() > nejvetsiZurnal(zaznamu) || obsah.count('\n') > qsizetype(zaznamu) + 2)
+        return QByteArray();
+    return obsah;
+}
+
+// The entries whose temporary file is there, for the owner to judge; the others are done
+// already (renamed before the end, or never made) or are no temporary file the batch makes.
+std::vector<JournalEntry> docasneNaMiste(const ObsahZurnalu& obsah, Recovery& r)
+{
+    std::vector<JournalEntry> naMiste;
+    for (const JournalEntry& z : obsah.zaznamy) {
+        bool existuje = false;
+        const bool obycejny = jeObycejnySoubor(QFile::encodeName(z.Temporary), existuje);
+        if (obycejny)
+            naMiste.push_back(z);
+        else if (existuje)
+            r.Problems << QDir::toNativeSeparators(z.Temporary);
+    }
+    return naMiste;
+}
+
 // A sealed journal's temporary files are renamed onto their targets, an unsealed one's removed.
 // True when something could not be done and the journal has to stay for the next try.
-bool dokonciZaznamy(const ObsahZurnalu& obsah, Recovery& r)
+bool dokonciZaznamy(const std::vector<JournalEntry>& zaznamy, bool zapecetene, Recovery& r)
 {
     bool zustava = false;
     QSet<QString> slozky;
-    for (const ZaznamZurnalu& z : obsah.zaznamy) {
-        const QByteArray docasny = QFile::encodeName(z.Docasny);
-        bool existuje = false;
-        const bool obycejny = jeObycejnySoubor(docasny, existuje);
-        if (!existuje)
-            continue; // renamed before the end, or never made
-        if (!obycejny) {
-            r.Problems << QDir::toNativeSeparators(z.Docasny);
+    for (const JournalEntry& z : zaznamy) {
+        if (!z.Accepted) {
+            r.Problems << QDir::toNativeSeparators(z.Temporary);
             continue;
         }
-        if (obsah.zapecetene) {
-            if (::rename(docasny.constData(), QFile::encodeName(z.Cil).constData()) != 0) {
-                r.Problems << QDir::toNativeSeparators(z.Cil) + QStringLiteral(": ") + SysErrorMessage(errno);
+        const QByteArray docasny = QFile::encodeName(z.Temporary);
+        if (zapecetene) {
+            if (::rename(docasny.constData(), QFile::encodeName(z.Target).constData()) != 0) {
+                r.Problems << QDir::toNativeSeparators(z.Target) + QStringLiteral(": ") + SysErrorMessage(errno);
                 zustava = true;
                 continue;
             }
-            r.Renamed << z.Cil;
-            slozky.insert(QFileInfo(z.Cil).absolutePath());
+            r.Renamed << z.Target;
+            slozky.insert(QFileInfo(z.Target).absolutePath());
         } else if (::unlink(docasny.constData()) != 0) {
-            r.Problems << QDir::toNativeSeparators(z.Docasny) + QStringLiteral(": ") + SysErrorMessage(errno);
+            r.Problems << QDir::toNativeSeparators(z.Temporary) + QStringLiteral(": ") + SysErrorMessage(errno);
         }
     }
     for (const QString& s : slozky) {
@@ -712,7 +790,7 @@ bool dokonciZaznamy(const ObsahZurnalu& obsah, Recovery& r)
 
 } // namespace
 
-Recovery RecoverJournal(const QString& journal)
+Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
 {
     Recovery r;
     const QString zurnal = QFileInfo(journal).absoluteFilePath();
@@ -721,20 +799,19 @@ Recovery RecoverJournal(const QString& journal)
     const int fd = otevriZurnal(zurnal, jmenoZurnalu, r, st);
     if (fd < 0)
         return r;
-    QByteArray obsah;
-    if (st.st_size <= NejvetsiZurnal) {
-        QFile f;
-        if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-            obsah = f.read(NejvetsiZurnal + 1);
-    }
+    // A journal larger than its owner's files can make is refused whole, unread.
+    const QByteArray obsah = nactiZurnal(fd, st, rules.MaxEntries);
     ObsahZurnalu zaznamy;
     if (obsah.startsWith(HlavickaZurnalu))
         zaznamy = rozeberZurnal(obsah, zurnal, r.Problems);
     else
         r.Problems << QDir::toNativeSeparators(zurnal);
 
+    std::vector<JournalEntry> naMiste = docasneNaMiste(zaznamy, r);
+    if (rules.Judge && !naMiste.empty())
+        rules.Judge(naMiste, zaznamy.zapecetene);
     // A journal whose renames could not all be done stays for the next try.
-    if (!dokonciZaznamy(zaznamy, r)) {
+    if (!dokonciZaznamy(naMiste, zaznamy.zapecetene, r)) {
         ::unlink(jmenoZurnalu.constData());
         try {
             SyncFolder(QFileInfo(zurnal).absolutePath());

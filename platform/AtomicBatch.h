@@ -3,7 +3,7 @@
 //
 // Each file is written into a temporary file beside it; Commit syncs them all together (each
 // file synced, many at a time, so that the file system joins their waits for the disk), then
-// renames each over its target in the order written, then syncs each folder once. A crash at
+// renames each over its target in the order written, then syncs their folders together. A crash at
 // any moment leaves every target either as it was or whole and new; once Commit returns, every
 // file is whole on disk. A batch that is not committed removes its temporary files and leaves
 // every target as it was.
@@ -14,7 +14,8 @@
 // (with its target), and once every file is synced the journal is sealed and synced. Only then
 // does the first rename happen; the journal goes once every file is in place. RecoverJournal
 // finishes what a journal says: the renames of a sealed one, the removal of the temporary files
-// of one that was never sealed. Only files in the journal's folder (or below it) are named in it.
+// of one that was never sealed. Only files in the journal's folder (or below it) are named in it,
+// and only those whose line in it stays within the length a recovery reads.
 //
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
@@ -106,6 +107,8 @@ private:
     void odstranZurnal();
     QString m_zurnal;          // the journal's path; empty: none
     QString m_slozkaZurnalu;   // its folder, canonical
+    // Canonical names of the folders of the files named in it, by their absolute names.
+    QHash<QString, QString> m_kanonickeSlozky;
     int m_zurnalFd = -1;
     int m_vZurnalu = 0;        // files named in it
     bool m_zapeceteny = false; // sealed: from now on the renames are decided
@@ -114,6 +117,8 @@ private:
     std::vector<File> m_files;
     // The process's umask, read at the batch's first file (-1 before).
     int m_umaska = -1;
+    // Written files that may wait at once for their write-back, asked at the first (0 before).
+    size_t m_zapisNajednou = 0;
     // The last file written to each target (a batch of thousands asks for each).
     QHash<QString, size_t> m_posledni;
     std::vector<std::function<void()>> m_after;
@@ -132,16 +137,38 @@ struct Recovery {
     // Targets a completed journal put in place.
     QStringList Renamed;
     // Entries that were refused (outside the folder, not a temporary file of their target,
-    // damaged) or whose rename or removal failed, with the reason; such a journal stays when a
-    // rename failed, so that the next recovery tries again.
+    // damaged, refused by the rules) or whose rename or removal failed, with the reason; such a
+    // journal stays when a rename failed, so that the next recovery tries again. A journal
+    // refused whole is named itself.
     QStringList Problems;
 };
 
+// One entry of a journal: a temporary file (there, a plain file of the journal's folder or
+// below) and the target it is to replace; both absolute, the folders canonical.
+struct JournalEntry {
+    QString Temporary;
+    QString Target;
+    bool Accepted = true;
+};
+
+// What the owner of the files a journal covers lets a recovery do with them.
+struct JournalRules {
+    // The most entries a journal of these files holds; a journal of more lines, or larger than
+    // so many entries can be, is refused whole before any of its entries is looked at.
+    int MaxEntries = 100000;
+    // Looks at the entries the journal holds soundly whose temporary file is there, before
+    // anything is done, and refuses (Accepted = false) each one that is not the owner's to carry
+    // out: a target that is not one of its files, or, when the journal is sealed (its temporary
+    // files are to be renamed over their targets), a temporary file that does not hold what its
+    // target does. None: every entry is carried out.
+    std::function<void(std::vector<JournalEntry>& entries, bool sealed)> Judge;
+};
+
 // Finishes what the journal at the path says was left unfinished. The journal is read as outside
-// input: only files inside its own folder (or below) are touched, and only files named as a
-// temporary file of their target (the target's name, a dot and six letters or digits) are
-// renamed or removed.
-Recovery RecoverJournal(const QString& journal);
+// input: only files inside its own folder (or below) are touched, only files named as a
+// temporary file of their target (the target's name, a dot, a tilde and six letters or digits)
+// that are plain files are renamed or removed, and only the entries the rules accept.
+Recovery RecoverJournal(const QString& journal, const JournalRules& rules = {});
 
 // Makes the renames into a folder reach the disk; raises Error when the folder cannot be synced
 // (a file system that cannot sync a folder keeps its renames as it keeps them).

@@ -854,6 +854,81 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
     }
 }
 
+// A journal planted beside the test (or left there by a copy) is outside input: whatever it
+// names, sealed or not, the next open touches no file but the test's own, and puts nothing in
+// place of them that is not what they are. Before, any name "<target>.<six letters or digits>"
+// below the folder was taken: the author's backup of a page was removed or put in place of the
+// page, a file of no test was replaced, the header was replaced by a few stray bytes, and a
+// journal of millions of lines was worked through for most of a minute.
+TEST_F(KontejnerNaDisku, AJournalBesideTheTestTouchesNothingButTheTestsOwnFiles)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    const QString zurnal = TKontejnerTestu::JmenoZurnalu(tst);
+    auto zapis = [&](const QString& jmeno, const QByteArray& bajty) {
+        QFile f(cesta(jmeno));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    };
+    // The author's own files beside the test, and files named as temporary files.
+    zapis(QStringLiteral("stranky/Uvod.str.zaloha"), obsah(cesta(QStringLiteral("stranky/Uvod.str"))));
+    zapis(QStringLiteral("poznamky.txt"), "poznamky autora");
+    zapis(QStringLiteral("poznamky.txt.Ab12cd"), "cizi");
+    zapis(QStringLiteral("poznamky.txt.~Ab12cd"), "cizi");
+    zapis(QStringLiteral("t.tst.Ab12cd"), "nesmysl 12 b");
+    zapis(QStringLiteral("t.tst.~Ab12cd"), "nesmysl 12 b");
+    zapis(QStringLiteral("stranky/Otazka.str.~Ab12cd"), "nesmysl");
+    // A page's temporary file as a save would leave it: only a journal that is used removes it.
+    zapis(QStringLiteral("stranky/Uvod.str.~Xy98zz"), obsah(cesta(QStringLiteral("stranky/Uvod.str"))));
+    const auto pred = obsahSlozky(dir.path());
+
+    const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
+    auto zapecetit = [](const QByteArray& text, int pocet) {
+        return text + "K " + QByteArray::number(pocet) + ' '
+               + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    // More lines than a journal of the largest test the editor opens has.
+    QByteArray mnoho = hlavicka + "D stranky/Uvod.str.~Xy98zz stranky/Uvod.str\nD poznamky.txt.Ab12cd poznamky.txt\n";
+    for (int i = 0; i <= TKontejnerTestu::MaxStranek; ++i)
+        mnoho += "D x" + QByteArray::number(i) + ".str.~Ab12cd x" + QByteArray::number(i) + ".str\n";
+    struct Pripad {
+        const char* nazev;
+        QByteArray zurnal;
+        const char* hlaseni; // the message names it
+    } pripady[] = {
+        {"a backup of a page, never sealed", hlavicka + "D stranky/Uvod.str.zaloha stranky/Uvod.str\n", "Uvod.str.zaloha"},
+        {"a backup of a page, sealed", zapecetit(hlavicka + "D stranky/Uvod.str.zaloha stranky/Uvod.str\n", 1),
+         "Uvod.str.zaloha"},
+        {"a file of no test, sealed", zapecetit(hlavicka + "D poznamky.txt.Ab12cd poznamky.txt\n", 1), "poznamky.txt"},
+        {"a file of no test, never sealed", hlavicka + "D poznamky.txt.Ab12cd poznamky.txt\n", "poznamky.txt"},
+        {"a file of no test named as a temporary file is now named, sealed",
+         zapecetit(hlavicka + "D poznamky.txt.~Ab12cd poznamky.txt\n", 1), "poznamky.txt.~Ab12cd"},
+        {"a file of no test named as a temporary file is now named, never sealed",
+         hlavicka + "D poznamky.txt.~Ab12cd poznamky.txt\n", "poznamky.txt.~Ab12cd"},
+        {"a header of stray bytes", zapecetit(hlavicka + "D t.tst.Ab12cd t.tst\n", 1), "t.tst.Ab12cd"},
+        {"a header of stray bytes named as a temporary file is now named",
+         zapecetit(hlavicka + "D t.tst.~Ab12cd t.tst\n", 1), "t.tst.~Ab12cd"},
+        {"a page of stray bytes", zapecetit(hlavicka + "D stranky/Otazka.str.~Ab12cd stranky/Otazka.str\n", 1),
+         "Otazka.str.~Ab12cd"},
+        {"more lines than the largest test has", mnoho, "t.tst.zurnal-ukladani"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QDir(dir.path()).removeRecursively();
+        for (const auto& [f, bajty] : pred) {
+            QDir().mkpath(QFileInfo(cesta(f)).absolutePath());
+            zapis(f, bajty);
+        }
+        zapis(QFileInfo(zurnal).fileName(), p.zurnal);
+        dialogy.Zpravy.clear();
+        EXPECT_TRUE(kontejner.NahrajTest(tst)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(obsahSlozky(dir.path()), pred);
+        EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+        // The author is told what was left alone.
+        EXPECT_TRUE(dialogy.Zpravy.join('|').contains(QString::fromUtf8(p.hlaseni))) << dialogy.Zpravy.join('|').toStdString();
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
 // A test or page file beyond its bound is refused before a byte of it is read, with a message
 // that names it: read whole, a file of gigabytes held the editor for many seconds and gigabytes.
 // The files are sparse: they take no room on the disk.

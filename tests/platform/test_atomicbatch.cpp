@@ -363,19 +363,20 @@ TEST(Zurnal, AJournalTouchesOnlyTemporaryFilesOfItsOwnFolder)
         QDir().mkpath(test + QStringLiteral("/pod"));
         QDir().mkpath(venku);
         zapis(test + QStringLiteral("/t.tst"), "stary");
-        zapis(test + QStringLiteral("/t.tst.AbC123"), "novy");
+        zapis(test + QStringLiteral("/t.tst.~AbC123"), "novy");
         zapis(test + QStringLiteral("/jiny.txt"), "jiny");
+        zapis(test + QStringLiteral("/t.tst.zaloha"), "zaloha");
         zapis(venku + QStringLiteral("/x.str"), "cizi");
-        zapis(venku + QStringLiteral("/x.str.AbC123"), "utocnik");
+        zapis(venku + QStringLiteral("/x.str.~AbC123"), "utocnik");
         QFile::link(venku, test + QStringLiteral("/odkaz"));
-        QFile::link(venku + QStringLiteral("/x.str"), test + QStringLiteral("/u.str.AbC123"));
+        QFile::link(venku + QStringLiteral("/x.str"), test + QStringLiteral("/u.str.~AbC123"));
     };
     const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
     auto zapecetit = [](const QByteArray& text, int pocet) {
         return text + "K " + QByteArray::number(pocet) + ' '
                + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
     };
-    const QByteArray platny = hlavicka + "D t.tst.AbC123 t.tst\n";
+    const QByteArray platny = hlavicka + "D t.tst.~AbC123 t.tst\n";
     using K = AtomicWrite::Recovery;
     struct Pripad {
         const char* nazev;
@@ -390,15 +391,16 @@ TEST(Zurnal, AJournalTouchesOnlyTemporaryFilesOfItsOwnFolder)
         {"seal cut off", zapecetit(platny, 1).chopped(5), K::RolledBack, "stary", false, false},
         {"seal of other lines", platny + "K 1 " + QByteArray(64, 'a') + '\n', K::RolledBack, "stary", false, false},
         {"seal counts other entries", zapecetit(platny, 2), K::RolledBack, "stary", false, false},
-        {"not a journal", zapecetit("D t.tst.AbC123 t.tst\n", 1), K::RolledBack, "stary", true, true},
-        {"out of the folder", zapecetit(hlavicka + "D ../venku/x.str.AbC123 ../venku/x.str\n", 1), K::RolledBack, "stary", true, true},
-        {"absolute", zapecetit(hlavicka + "D " + QFile::encodeName(venku) + "/x.str.AbC123 " + QFile::encodeName(venku) + "/x.str\n", 1),
+        {"not a journal", zapecetit("D t.tst.~AbC123 t.tst\n", 1), K::RolledBack, "stary", true, true},
+        {"out of the folder", zapecetit(hlavicka + "D ../venku/x.str.~AbC123 ../venku/x.str\n", 1), K::RolledBack, "stary", true, true},
+        {"absolute", zapecetit(hlavicka + "D " + QFile::encodeName(venku) + "/x.str.~AbC123 " + QFile::encodeName(venku) + "/x.str\n", 1),
          K::RolledBack, "stary", true, true},
-        {"through a link", zapecetit(hlavicka + "D odkaz/x.str.AbC123 odkaz/x.str\n", 1), K::RolledBack, "stary", true, true},
-        {"dot dot inside", zapecetit(hlavicka + "D pod/../t.tst.AbC123 pod/../t.tst\n", 1), K::RolledBack, "stary", true, true},
+        {"through a link", zapecetit(hlavicka + "D odkaz/x.str.~AbC123 odkaz/x.str\n", 1), K::RolledBack, "stary", true, true},
+        {"dot dot inside", zapecetit(hlavicka + "D pod/../t.tst.~AbC123 pod/../t.tst\n", 1), K::RolledBack, "stary", true, true},
         {"not the target's temporary", zapecetit(hlavicka + "D jiny.txt t.tst\n", 1), K::RolledBack, "stary", true, true},
-        {"temporary is a link", zapecetit(hlavicka + "D u.str.AbC123 u.str\n", 1), K::Completed, "stary", true, true},
-        {"encoded slash and dots", zapecetit(hlavicka + "D %2E%2E%2Fvenku%2Fx.str.AbC123 %2E%2E%2Fvenku%2Fx.str\n", 1),
+        {"a backup of the target", zapecetit(hlavicka + "D t.tst.zaloha t.tst\n", 1), K::RolledBack, "stary", true, true},
+        {"temporary is a link", zapecetit(hlavicka + "D u.str.~AbC123 u.str\n", 1), K::Completed, "stary", true, true},
+        {"encoded slash and dots", zapecetit(hlavicka + "D %2E%2E%2Fvenku%2Fx.str.~AbC123 %2E%2E%2Fvenku%2Fx.str\n", 1),
          K::RolledBack, "stary", true, true},
         {"garbage", QByteArray("\x00\xff\n\n K", 6), K::RolledBack, "stary", true, true},
     };
@@ -410,13 +412,89 @@ TEST(Zurnal, AJournalTouchesOnlyTemporaryFilesOfItsOwnFolder)
         EXPECT_EQ(r.Outcome, p.vysledek);
         EXPECT_EQ(!r.Problems.isEmpty(), p.problem) << r.Problems.join('|').toStdString();
         EXPECT_EQ(obsah(test + QStringLiteral("/t.tst")), p.tst);
-        EXPECT_EQ(QFileInfo::exists(test + QStringLiteral("/t.tst.AbC123")), p.docasnyZustava);
+        EXPECT_EQ(QFileInfo::exists(test + QStringLiteral("/t.tst.~AbC123")), p.docasnyZustava);
         // Nothing else moves: not outside the folder, not another file of it, not a link.
         EXPECT_EQ(slozka(venku), (std::map<QString, QByteArray>{{QStringLiteral("x.str"), "cizi"},
-                                                               {QStringLiteral("x.str.AbC123"), "utocnik"}}));
+                                                               {QStringLiteral("x.str.~AbC123"), "utocnik"}}));
         EXPECT_EQ(obsah(test + QStringLiteral("/jiny.txt")), QByteArray("jiny"));
-        EXPECT_TRUE(QFileInfo(test + QStringLiteral("/u.str.AbC123")).isSymLink());
+        EXPECT_EQ(obsah(test + QStringLiteral("/t.tst.zaloha")), QByteArray("zaloha"));
+        EXPECT_TRUE(QFileInfo(test + QStringLiteral("/u.str.~AbC123")).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(test + QStringLiteral("/u.str")));
+        EXPECT_FALSE(QFileInfo::exists(zurnal));
+    }
+}
+
+// What a journal may do is bounded by its owner: the entries its rules refuse are left alone
+// and reported, a journal of more lines or bytes than the owner's files can make is refused
+// whole before any entry is looked at, and a temporary file that is another file's second name
+// is never renamed or removed.
+TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
+{
+    QTemporaryDir kde;
+    ASSERT_TRUE(kde.isValid());
+    const QString zurnal = kde.filePath(QStringLiteral("t.tst.zurnal-ukladani"));
+    auto zapis = [&](const QString& jmeno, const QByteArray& bajty) {
+        QFile f(kde.filePath(jmeno));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    };
+    const std::map<QString, QByteArray> pred{
+        {QStringLiteral("t.tst"), "stary"},          {QStringLiteral("t.tst.~AbC123"), "novy"},
+        {QStringLiteral("a.str"), "stary a"},        {QStringLiteral("a.str.~AbC123"), "novy a"},
+        {QStringLiteral("jiny.txt"), "jiny"},        {QStringLiteral("h.str.~AbC123"), "jiny"},
+    };
+    const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
+    const QByteArray zaznamy = hlavicka + "D a.str.~AbC123 a.str\nD t.tst.~AbC123 t.tst\n";
+    auto zapecetit = [](const QByteArray& text, int pocet) {
+        return text + "K " + QByteArray::number(pocet) + ' '
+               + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    using K = AtomicWrite::Recovery;
+    struct Pripad {
+        const char* nazev;
+        QByteArray zurnal;
+        int nejvic;                                   // entries the owner allows
+        std::map<QString, QByteArray> po;             // the folder afterwards, the journal aside
+        QStringList problemy;                         // as reported
+        int posouzeno;                                // entries the owner was asked about
+    } pripady[] = {
+        {"sealed, a.str refused", zapecetit(zaznamy, 2), 2,
+         {{"t.tst", "novy"}, {"a.str", "stary a"}, {"a.str.~AbC123", "novy a"}, {"jiny.txt", "jiny"}, {"h.str.~AbC123", "jiny"}},
+         {QDir::toNativeSeparators(kde.filePath(QStringLiteral("a.str.~AbC123")))}, 2},
+        {"never sealed, a.str refused", zaznamy, 2,
+         {{"t.tst", "stary"}, {"a.str", "stary a"}, {"a.str.~AbC123", "novy a"}, {"jiny.txt", "jiny"}, {"h.str.~AbC123", "jiny"}},
+         {QDir::toNativeSeparators(kde.filePath(QStringLiteral("a.str.~AbC123")))}, 2},
+        {"more entries than the owner's files", zapecetit(zaznamy, 2), 1, pred, {QDir::toNativeSeparators(zurnal)}, 0},
+        // Within the lines of three entries, beyond their bytes.
+        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(4 * 2048, 'x') + '\n', 2), 3, pred,
+         {QDir::toNativeSeparators(zurnal)}, 0},
+        {"a temporary file that is a second name of another file", zapecetit(hlavicka + "D h.str.~AbC123 h.str\n", 1), 2,
+         pred, {QDir::toNativeSeparators(kde.filePath(QStringLiteral("h.str.~AbC123")))}, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const QString& f : QDir(kde.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(kde.filePath(f));
+        for (const auto& [f, bajty] : pred)
+            if (f != u"h.str.~AbC123")
+                zapis(f, bajty);
+        ASSERT_EQ(::link(QFile::encodeName(kde.filePath(QStringLiteral("jiny.txt"))).constData(),
+                         QFile::encodeName(kde.filePath(QStringLiteral("h.str.~AbC123"))).constData()),
+                  0);
+        zapis(QFileInfo(zurnal).fileName(), p.zurnal);
+        AtomicWrite::JournalRules pravidla;
+        pravidla.MaxEntries = p.nejvic;
+        int posouzeno = 0;
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool) {
+            for (AtomicWrite::JournalEntry& z : zaznamy) {
+                ++posouzeno;
+                z.Accepted = QFileInfo(z.Target).fileName() != u"a.str";
+            }
+        };
+        const K r = AtomicWrite::RecoverJournal(zurnal, pravidla);
+        EXPECT_EQ(r.Problems, p.problemy);
+        EXPECT_EQ(posouzeno, p.posouzeno);
+        EXPECT_EQ(slozka(kde.path()), p.po);
         EXPECT_FALSE(QFileInfo::exists(zurnal));
     }
 }
