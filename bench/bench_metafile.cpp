@@ -8,7 +8,7 @@
 //
 // In a process of its own each, as the programs: the player loads a test and paints its page, the
 // editor opens the test and paints its design page, where the page's image (400 x 400, stretched)
-// is a metafile of many long lines (3.8 MB, an SVG form of some 19 MB), against the same test
+// is a metafile of many long lines (3.8 MB, an SVG form of many times that), against the same test
 // whose image is a small clip-art metafile. Timed: until the page has painted (the program answers
 // the pupil or the author from then on). Printed after: the time until the helper's drawing (or
 // its failure) has come and been painted, the program's peak memory and the helper's, each with

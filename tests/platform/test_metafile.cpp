@@ -192,7 +192,7 @@ TEST(MetafileDrawing, DrawnOncePerSizeAndKept)
 
 // The metafile libraries run in the helper program: whatever becomes of the helper, the program
 // goes on, the picture draws its placeholder, and the next request starts a fresh helper.
-TEST(MetafileHelper, ConvertsInOneHelperKeptForEveryRequest)
+TEST(MetafileHelper, DrawsInOneHelperKeptForEveryRequest)
 {
     TMetafileHelper helper({QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")}, std::chrono::seconds(30));
     for (const TDruhMetafilu& d : DruhyMetafilu) {
