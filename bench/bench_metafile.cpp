@@ -1,18 +1,65 @@
-// A page holding a metafile against the same page holding the same picture as a bitmap: the page
-// (434 x 300, an image of 200 x 200 stretched to 300 x 250) is made, shown and painted. The
-// metafile's drawing is kept per size, so a page shown again costs what a bitmap's does; the cold
-// case forgets the kept drawings first and so also pays for reading the records.
+// Metafile pictures on a page, in two parts.
+//
+// In this process: a page holding a metafile against the same page holding the same picture as a
+// bitmap; the page (434 x 300, an image of 200 x 200 stretched to 300 x 250) is made, shown and
+// painted. The metafile's drawing is kept per size, so a page shown again costs what a bitmap's
+// does; the cold case forgets the kept drawings first and waits for the helper's drawing, so it
+// also pays for the helper's reading and drawing of the records.
+//
+// In a process of its own each, as the programs: the player loads a test and paints its page, the
+// editor opens the test and paints its design page, where the page's image (400 x 400, stretched)
+// is a metafile of many long lines (3.8 MB, an SVG form of many times that), against the same test
+// whose image is a small clip-art metafile. Timed: until the page has painted (the program answers
+// the pupil or the author from then on). Printed after: the time until the helper's drawing (or
+// its failure) has come and been painted, the program's peak memory and the helper's, each with
+// its ratio to the small picture's. The costly drawing ends at the helper's time limit (5 s).
+#include "DesignoveStranky.h"
+#include "FakeEditorContext.h"
+#include "ImageTextRecords.h"
+#include "KontejnerTestu.h"
 #include "Metafile.h"
 #include "MetafileHelper.h"
 #include "Metafily.h"
 #include "Picture.h"
 #include "RatioReport.h"
+#include "TestLauncherUnit.h"
+#include "TestWriter.h"
 #include "qxBackgroundImage.h"
+#include "r_stranka.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
+
+// The helper of this build: the benches live outside the programs' folder.
+std::shared_ptr<TMetafileHelper> helperOfTheBuild()
+{
+    return std::make_shared<TMetafileHelper>(QStringList{QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")},
+                                             std::chrono::seconds(5));
+}
+
+void useHelper(std::shared_ptr<TMetafileHelper> helper)
+{
+    SetMetafileConverter([helper](bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer) {
+        helper->Draw(enhanced, bytes, size, std::move(answer));
+    });
+}
+
+// ---- in this process ---------------------------------------------------------------------------
 
 TPicture g_metafile;
 TPicture g_bitmap;
@@ -30,6 +77,10 @@ void ShowPage(benchmark::State& state, const TPicture& picture, bool cold)
         image->SetPicture(picture);
         page.show();
         benchmark::DoNotOptimize(page.grab());
+        if (cold) {
+            WaitForMetafileDrawings();
+            benchmark::DoNotOptimize(page.grab());
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -38,23 +89,239 @@ void BM_PageWithBitmap(benchmark::State& state) { ShowPage(state, g_bitmap, fals
 void BM_PageWithMetafile(benchmark::State& state) { ShowPage(state, g_metafile, false); }
 void BM_PageWithMetafileCold(benchmark::State& state) { ShowPage(state, g_metafile, true); }
 
+// ---- in a process of its own -------------------------------------------------------------------
+
+QByteArray clipArt()
+{
+    TObsahMetafilu o;
+    o.strana = 200;
+    o.text = o.mnohouhelnik = o.bitmapa = true;
+    return PlaceableWmf(o);
+}
+
+QString writeTest(const QString& folder, const QByteArray& metafile)
+{
+    QDir(folder).mkpath(QStringLiteral("."));
+    testwriter::Image image;
+    image.Picture.LoadFromBytes(TGraphicKind::Metafile, metafile);
+    image.Width = image.Height = 400;
+    image.Stretch = true;
+    testwriter::Page p;
+    p.Name = QStringLiteral("p1");
+    p.Components.push_back(testwriter::ImageRecord(image));
+    testwriter::Test t;
+    t.Pages.push_back(p);
+    t.Transitions = {QStringLiteral("0,0,S,p1,-1,-1")};
+    return testwriter::WriteTst(t, folder, QStringLiteral("test"));
+}
+
+struct Tests {
+    QTemporaryDir folder;
+    QString costly, small;
+    Tests()
+    {
+        costly = writeTest(folder.filePath(QStringLiteral("costly")), PolylineEmf());
+        small = writeTest(folder.filePath(QStringLiteral("small")), clipArt());
+    }
+};
+const Tests& tests()
+{
+    static const Tests t;
+    return t;
+}
+
+struct Dialogs : TDialogyKontejneru {
+    bool ZadejHeslo(const QString&, QString&) override { return false; }
+    int Zprava(const QString& text, TDlgMsgKind, TDlgMsgButtons) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return mrNo;
+    }
+    bool UlozTestSVolbou(QString&, TTypUlozeniTestu&, const QString&) override { return false; }
+    bool UlozSoubor(const QString&, const QString&, const QString&, QString&, const QString&) override { return false; }
+};
+
+// What a child measured.
+struct Measured {
+    double paintMs = 0;   // from loading until the page has painted
+    double drawnMs = 0;   // until the helper's drawing (or its failure) has come and been painted
+    double programMb = 0; // peak resident size of the program
+    double helperMb = 0;  // and of the helper
+};
+
+// The child's work: the page loaded, shown and painted, then painted again once the drawing has
+// come. Writes what it measured to its output; 0 when all went well.
+int child(const char* mode, const char* file)
+{
+    Measured m;
+    {
+        int argc = 1;
+        char name[] = "bench_metafile";
+        char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        useHelper(helperOfTheBuild());
+        QElapsedTimer clock;
+        clock.start();
+        const auto painted = [&](QWidget* page) {
+            page->show();
+            if (page->grab().isNull())
+                return false;
+            m.paintMs = double(clock.nsecsElapsed()) / 1e6;
+            if (!WaitForMetafileDrawings())
+                return false;
+            page->grab();
+            m.drawnMs = double(clock.nsecsElapsed()) / 1e6;
+            return true;
+        };
+        if (std::strcmp(mode, "editor") == 0) {
+            FakeEditorContext editor;
+            TDesignoveStranky pages{editor};
+            Dialogs dialogs;
+            TKontejnerTestu container{editor, pages, dialogs};
+            editor.NastavDokument(&container);
+            if (!container.NahrajTest(QString::fromLocal8Bit(file)) || !painted(container.Stranka(0).Stranka.get()))
+                return 1;
+            container.ZavriTestBezDotazu();
+        } else {
+            try {
+                TTestLauncher launcher;
+                launcher.LoadTest(QString::fromLocal8Bit(file));
+                TrtStranka* page = launcher.NactiStrankuTestu(QStringLiteral("p1"));
+                if (!page || !painted(page))
+                    return 2;
+            } catch (const Exception& e) {
+                std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+                return 3;
+            }
+        }
+        SetMetafileConverter({}); // the helper ends and is waited for: its peak is counted below
+    }
+    // The program's own peak since its start: the peak the system counts for it would include
+    // the bench's copy it was forked from. The helper's is counted by the system: an upper bound,
+    // holding the program's copy it was forked from too.
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            m.programMb = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    rusage helper{};
+    getrusage(RUSAGE_CHILDREN, &helper);
+    m.helperMb = double(helper.ru_maxrss) / 1024;
+    std::printf("%.3f %.3f %.1f %.1f\n", m.paintMs, m.drawnMs, m.programMb, m.helperMb);
+    return 0;
+}
+
+std::map<std::string, std::vector<Measured>>& measured()
+{
+    static std::map<std::string, std::vector<Measured>> m;
+    return m;
+}
+
+void InAChild(benchmark::State& state, const char* name, const char* mode, bool costly)
+{
+    const QByteArray file = (costly ? tests().costly : tests().small).toLocal8Bit();
+    for (auto _ : state) {
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], 1);
+            close(out[0]);
+            close(out[1]);
+            char program[] = "/proc/self/exe";
+            char flag[] = "--child";
+            std::vector<char> m(mode, mode + std::strlen(mode) + 1);
+            std::vector<char> f(file.constData(), file.constData() + file.size() + 1);
+            char* args[] = {program, flag, m.data(), f.data(), nullptr};
+            execv(program, args);
+            _exit(127);
+        }
+        close(out[1]);
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, std::size_t(n));
+        close(out[0]);
+        int status = 0;
+        Measured m;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0
+            || std::sscanf(text.c_str(), "%lf %lf %lf %lf", &m.paintMs, &m.drawnMs, &m.programMb, &m.helperMb) != 4) {
+            state.SkipWithError("the child did not end well");
+            return;
+        }
+        state.SetIterationTime(m.paintMs / 1e3);
+        measured()[name].push_back(m);
+    }
+}
+
+void BM_PlayerPage_SmallMetafile(benchmark::State& s) { InAChild(s, "BM_PlayerPage_SmallMetafile", "player", false); }
+void BM_PlayerPage_CostlyMetafile(benchmark::State& s) { InAChild(s, "BM_PlayerPage_CostlyMetafile", "player", true); }
+void BM_EditorPage_SmallMetafile(benchmark::State& s) { InAChild(s, "BM_EditorPage_SmallMetafile", "editor", false); }
+void BM_EditorPage_CostlyMetafile(benchmark::State& s) { InAChild(s, "BM_EditorPage_CostlyMetafile", "editor", true); }
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double medianOf(const std::vector<Measured>& runs, double Measured::*field)
+{
+    std::vector<double> v;
+    for (const Measured& m : runs)
+        v.push_back(m.*field);
+    return median(v);
+}
+
 } // namespace
 
 BENCHMARK(BM_PageWithBitmap)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageWithMetafile)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageWithMetafileCold)->UseRealTime()->Unit(benchmark::kMillisecond);
+// A child takes seconds (the costly drawing runs to the helper's time limit): one a repetition.
+BENCHMARK(BM_PlayerPage_SmallMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerPage_CostlyMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorPage_SmallMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorPage_CostlyMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return child(argv[2], argv[3]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The bench lives outside the programs' folder, where the helper is.
-    static TMetafileHelper helper({QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")}, std::chrono::seconds(5));
-    SetMetafileConverter([](bool enhanced, const QByteArray& bytes) { return helper.ToSvg(enhanced, bytes); });
-    TObsahMetafilu o;
-    o.strana = 200;
-    o.text = o.mnohouhelnik = o.bitmapa = true;
-    g_metafile.LoadFromBytes(TGraphicKind::Metafile, PlaceableWmf(o));
+    tests(); // written before any child starts
+    useHelper(helperOfTheBuild());
+    g_metafile.LoadFromBytes(TGraphicKind::Metafile, clipArt());
+    g_metafile.Image();
+    WaitForMetafileDrawings();
     g_bitmap.AssignImage(g_metafile.Image());
-    return RunWithRatios(argc, argv, "BM_PageWithBitmap", "a page holding the same picture as a bitmap", nullptr);
+    const int result = RunWithRatios(argc, argv, "BM_PageWithBitmap", "the same page with the picture as a bitmap, or with a small metafile",
+                                     nullptr, [](const std::string& name) {
+                                         if (name.rfind("BM_PlayerPage", 0) == 0)
+                                             return std::string("BM_PlayerPage_SmallMetafile");
+                                         if (name.rfind("BM_EditorPage", 0) == 0)
+                                             return std::string("BM_EditorPage_SmallMetafile");
+                                         return std::string("BM_PageWithBitmap");
+                                     });
+    std::printf("\nmedians of the children's runs, and their ratios to the same page with a small metafile:\n");
+    std::printf("%-32s %19s %19s %19s %19s\n", "", "painted", "drawing came", "program's peak", "helper's peak");
+    for (const auto& [name, runs] : measured()) {
+        const auto& baseRuns =
+            measured()[name.rfind("BM_Player", 0) == 0 ? "BM_PlayerPage_SmallMetafile" : "BM_EditorPage_SmallMetafile"];
+        std::printf("%-32s", name.c_str());
+        for (double Measured::*field : {&Measured::paintMs, &Measured::drawnMs, &Measured::programMb, &Measured::helperMb}) {
+            const double value = medianOf(runs, field);
+            const double against = medianOf(baseRuns, field);
+            const char* unit = field == &Measured::paintMs || field == &Measured::drawnMs ? "ms" : "MB";
+            std::printf(" %8.1f %s %5.2fx", value, unit, against > 0 ? value / against : 0.0);
+        }
+        std::printf("\n");
+    }
+    SetMetafileConverter({});
+    return result;
 }

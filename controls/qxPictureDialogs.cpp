@@ -1,5 +1,6 @@
 #include "qxPictureDialogs.h"
 #include "Dialogs.h"
+#include "Metafile.h"
 #include "SluzbaDialogu.h"
 
 #include <QDialog>
@@ -148,6 +149,11 @@ void TqxPictureFileDialog::UkazNahled()
     panel->setContentsMargins(5, 5, 5, 5);
     panel->setScaledContents(true);
     panel->setPixmap(QPixmap::fromImage(m_picture.Image()));
+    // A metafile's drawing comes from the helper program later.
+    QObject::connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, panel, [this, panel] {
+        if (const QImage drawn = m_picture.Image(); !drawn.isNull())
+            panel->setPixmap(QPixmap::fromImage(drawn));
+    });
     l->addWidget(panel);
     preview.resize(m_picture.Width() + 10, m_picture.Height() + 10);
     new QShortcut(QKeySequence(Qt::Key_Escape), &preview, &preview, &QDialog::reject);

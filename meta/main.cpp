@@ -1,24 +1,36 @@
-// quilmeta: turns metafiles into SVG for the programs, outside their own process, so that a fault
-// of the metafile libraries ends this helper and not the editor or the player. It serves one
+// quilmeta: draws metafiles for the programs, outside their own process, so that the whole cost
+// of a picture (the metafile library, then the SVG it makes parsed and drawn) falls under this
+// helper's limits and a fault ends the helper, never the editor or the player. It serves one
 // request after another until its input ends:
-//   in:  length (4 bytes, little endian), then the kind ('E' enhanced, 'W' placeable Windows)
-//        followed by the metafile's bytes (the length counts the kind too)
-//   out: length (4 bytes, little endian), then the SVG document (length 0 when it gave up)
+//   in:  length (4 bytes, little endian), then the kind ('E' enhanced, 'W' placeable Windows),
+//        the width and the height asked (4 bytes each, little endian) and the metafile's bytes
+//        (the length counts all after itself)
+//   out: length (4 bytes, little endian), then the drawing: width x height pixels of 4 bytes,
+//        premultiplied ARGB in the machine's order, row after row (length 0 when it gave up)
 // The program that starts it limits its memory and time; it checks the files before sending them.
 #include "MetafileSvg.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// As large as the programs send: their check refuses larger metafiles.
-constexpr std::uint32_t MaxRequest = 16 * 1024 * 1024 + 1;
+// What the programs send at most: their check refuses larger metafiles.
+constexpr std::uint32_t MaxRequest = 16 * 1024 * 1024 + 9;
+// The largest drawing asked for: the programs keep none larger, and take no larger answer.
+constexpr std::int64_t MaxPixels = 4096LL * 4096;
 // The CPU time one request may take; the program's own time limit ends a request sooner.
 constexpr rlim_t CpuSecondsPerRequest = 10;
 
@@ -52,7 +64,18 @@ bool WriteAll(int fd, const void* from, std::size_t size)
     return true;
 }
 
-std::uint32_t FromLittleEndian(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24; }
+std::uint32_t FromLittleEndian(const char* p)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24;
+}
+
+bool WriteLength(std::uint32_t n)
+{
+    const unsigned char header[4] = {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                                     static_cast<unsigned char>(n >> 16), static_cast<unsigned char>(n >> 24)};
+    return WriteAll(1, header, sizeof header);
+}
 
 // The CPU limit counts the helper's whole life: each request gets its own allowance on top of
 // what the earlier ones used.
@@ -69,32 +92,79 @@ void AllowCpuForOneRequest()
     }
 }
 
+// The SVG form of the last metafile drawn, so that the same picture asked at another size is not
+// converted again.
+struct TLastPicture {
+    std::string metafile; // the kind and the bytes
+    std::unique_ptr<QSvgRenderer> svg; // null when the library gave up
+};
+
+std::unique_ptr<QSvgRenderer> Convert(char kind, const char* data, std::size_t size)
+{
+    std::string svg;
+    if (kind == 'E')
+        svg = EnhancedMetafileToSvg(data, size);
+    else if (kind == 'W')
+        svg = WindowsMetafileToSvg(data, size);
+    if (svg.empty())
+        return nullptr;
+    auto renderer = std::make_unique<QSvgRenderer>(QByteArray::fromRawData(svg.data(), qsizetype(svg.size())));
+    if (!renderer->isValid() || renderer->viewBoxF().isEmpty())
+        return nullptr;
+    return renderer;
+}
+
+QImage Draw(QSvgRenderer& svg, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&p, QRectF(0, 0, width, height));
+    return image;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // Text inside a metafile needs the fonts of an application object; it never shows a window,
+    // whatever display the programs have.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     std::vector<char> request;
+    TLastPicture last;
     for (;;) {
-        unsigned char length[4];
+        char length[4];
         if (!ReadAll(0, length, sizeof length))
             return 0; // the program has gone or closed the door: done
         const std::uint32_t size = FromLittleEndian(length);
-        if (size < 1 || size > MaxRequest)
+        if (size < 9 || size > MaxRequest)
             return 1;
         request.resize(size);
         if (!ReadAll(0, request.data(), size))
             return 1;
         AllowCpuForOneRequest();
         const char kind = request[0];
-        std::string svg;
-        if (kind == 'E')
-            svg = EnhancedMetafileToSvg(request.data() + 1, size - 1);
-        else if (kind == 'W')
-            svg = WindowsMetafileToSvg(request.data() + 1, size - 1);
-        const std::uint32_t out = std::uint32_t(svg.size());
-        const unsigned char header[4] = {static_cast<unsigned char>(out), static_cast<unsigned char>(out >> 8),
-                                         static_cast<unsigned char>(out >> 16), static_cast<unsigned char>(out >> 24)};
-        if (!WriteAll(1, header, sizeof header) || !WriteAll(1, svg.data(), svg.size()))
+        const std::uint32_t width = FromLittleEndian(request.data() + 1);
+        const std::uint32_t height = FromLittleEndian(request.data() + 5);
+        QImage image;
+        if (width >= 1 && height >= 1 && std::int64_t(width) * height <= MaxPixels) {
+            std::string metafile(1, kind);
+            metafile.append(request.data() + 9, size - 9);
+            if (metafile != last.metafile) {
+                last.svg.reset();
+                last.metafile = std::move(metafile);
+                last.svg = Convert(kind, request.data() + 9, size - 9);
+            }
+            if (last.svg)
+                image = Draw(*last.svg, int(width), int(height));
+        }
+        const std::uint32_t out = image.isNull() ? 0 : std::uint32_t(image.sizeInBytes());
+        if (!WriteLength(out) || (out && !WriteAll(1, image.constBits(), out)))
             return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "b_tlacitko.h"
 
+#include "Metafile.h"
+
 #include "b_IO.h"
 #include "b_stranka.h"
 #include "TabulkaZaznamu.h"
@@ -54,6 +56,15 @@ void TbaseButton::SetGlyphPicture(const TPicture& picture)
 {
     m_glyphPicture = picture;
     SetGlyph(picture.Image());
+    disconnect(m_glyphDrawn);
+    if (picture.Kind() == TGraphicKind::Metafile && Glyph().isNull())
+        m_glyphDrawn = connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, this, [this] {
+            const QImage glyph = m_glyphPicture.Image();
+            if (!glyph.isNull()) {
+                disconnect(m_glyphDrawn);
+                SetGlyph(glyph);
+            }
+        });
 }
 
 namespace {

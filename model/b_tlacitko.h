@@ -49,7 +49,8 @@ public:
     // that is still being read applies the final order itself once every record is read.
     void NastavPoradi(std::int16_t poradi);
 
-    // The glyph as stored (its original bytes are written back unchanged).
+    // The glyph as stored (its original bytes are written back unchanged). A metafile's drawing
+    // comes later: the glyph is set when it comes.
     const TPicture& GlyphPicture() const { return m_glyphPicture; }
     void SetGlyphPicture(const TPicture& picture);
 
@@ -62,4 +63,6 @@ protected:
 
 private:
     TPicture m_glyphPicture;
+    // A metafile glyph is drawn by the helper program: set when its drawing comes.
+    QMetaObject::Connection m_glyphDrawn;
 };

@@ -2,15 +2,22 @@
 
 #include "MetafileHelper.h"
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QDir>
-#include <QPainter>
+#include <QEventLoop>
 #include <QPaintDevice>
-#include <QSvgRenderer>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -131,29 +138,25 @@ TMetafileCheck CheckPlaceable(const QByteArray& b)
     return TMetafileCheck::Damaged;
 }
 
-// One metafile's drawing: its SVG form, made once, and its images at the sizes last asked for.
+// One metafile's drawings: its images at the sizes last drawn, and what is asked of the helper.
 struct TDrawing {
     QByteArray bytes; // holds the bytes' buffer, so that a buffer at the same address is the same metafile
-    std::unique_ptr<QSvgRenderer> svg; // null when refused
-    std::list<QImage> images;          // the latest first
+    bool refused = false; // by the check, or the helper gave none
+    std::list<QImage> images; // the latest first
+    std::vector<QSize> asked; // and not yet come
+    // Who painted without the drawing asked for: repainted when it comes. Painted elsewhere than
+    // on a widget (an image, a pixmap), every window is repainted.
+    std::vector<QPointer<QWidget>> painted;
+    bool paintedElsewhere = false;
 };
 
 constexpr std::size_t KeptDrawings = 32;
 constexpr std::size_t KeptSizes = 4;
-constexpr qint64 MaxKeptPixels = 4096 * 4096;
 
 std::list<std::shared_ptr<TDrawing>>& Drawings()
 {
     static std::list<std::shared_ptr<TDrawing>> drawings;
     return drawings;
-}
-
-// The helper beside the program, started on the first metafile.
-QByteArray HelperSvg(bool enhanced, const QByteArray& bytes)
-{
-    static TMetafileHelper helper({QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quilmeta"))},
-                                  std::chrono::seconds(5));
-    return helper.ToSvg(enhanced, bytes);
 }
 
 TMetafileConverter& Converter()
@@ -162,50 +165,109 @@ TMetafileConverter& Converter()
     return converter;
 }
 
-std::unique_ptr<QSvgRenderer> Interpret(const QByteArray& bytes)
+// The helper beside the program, made on the first metafile and gone with the application (while
+// its event loop can still let go of what the helper listens to).
+TMetafileHelper* g_helper = nullptr;
+
+TMetafileHelper& Helper()
 {
-    if (MetafileCheck(bytes) != TMetafileCheck::Ok)
-        return nullptr;
-    const QByteArray svg = Converter() ? Converter()(IsEnhanced(bytes), bytes) : HelperSvg(IsEnhanced(bytes), bytes);
-    if (svg.isEmpty() || svg.size() > MaxMetafileSvgBytes)
-        return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(svg);
-    if (!renderer->isValid() || renderer->viewBoxF().isEmpty())
-        return nullptr;
-    return renderer;
+    if (!g_helper) {
+        g_helper = new TMetafileHelper({QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quilmeta"))},
+                                       std::chrono::seconds(5));
+        qAddPostRoutine([] { delete std::exchange(g_helper, nullptr); });
+    }
+    return *g_helper;
 }
 
-// The drawing of these bytes, made now when it is not kept; the most recently used first.
-TDrawing& DrawingOf(const QByteArray& bytes)
+// Drawings are asked for and kept by the thread of the application's event loop only.
+bool InEventLoopThread()
+{
+    const QAbstractEventDispatcher* here = QAbstractEventDispatcher::instance();
+    return QCoreApplication::instance() && here && here == QCoreApplication::eventDispatcher();
+}
+
+// The drawings of these bytes, the most recently used first.
+std::shared_ptr<TDrawing> DrawingOf(const QByteArray& bytes)
 {
     auto& drawings = Drawings();
     for (auto it = drawings.begin(); it != drawings.end(); ++it) {
         const QByteArray& kept = (*it)->bytes;
         if ((kept.constData() == bytes.constData() && kept.size() == bytes.size()) || kept == bytes) {
             drawings.splice(drawings.begin(), drawings, it);
-            return *drawings.front();
+            return drawings.front();
         }
     }
     auto drawing = std::make_shared<TDrawing>();
     drawing->bytes = bytes;
-    drawing->svg = Interpret(bytes);
+    drawing->refused = MetafileCheck(bytes) != TMetafileCheck::Ok;
     drawings.push_front(drawing);
-    if (drawings.size() > KeptDrawings)
-        drawings.pop_back();
-    return *drawing;
+    // One still awaited stays, so that those who wait for it hear of it.
+    for (auto it = std::prev(drawings.end()); drawings.size() > KeptDrawings && it != drawings.begin();) {
+        const auto older = std::prev(it);
+        if ((*it)->asked.empty())
+            drawings.erase(it);
+        it = older;
+    }
+    return drawing;
 }
 
-QImage Render(QSvgRenderer& svg, QSize size)
+const QImage* KeptImage(TDrawing& drawing, QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    for (auto it = drawing.images.begin(); it != drawing.images.end(); ++it) {
+        if (it->size() == size) {
+            drawing.images.splice(drawing.images.begin(), drawing.images, it);
+            return &drawing.images.front();
+        }
+    }
+    return nullptr;
+}
+
+void Arrived(const std::weak_ptr<TDrawing>& weak, QSize size, QImage image)
+{
+    if (const std::shared_ptr<TDrawing> drawing = weak.lock()) {
+        drawing->asked.erase(std::remove(drawing->asked.begin(), drawing->asked.end(), size), drawing->asked.end());
+        if (image.isNull() || image.size() != size) {
+            // The helper gave up, failed or took too long: not asked again at any size.
+            drawing->refused = true;
+            drawing->images.clear();
+        } else if (!drawing->refused) {
+            drawing->images.push_front(std::move(image));
+            if (drawing->images.size() > KeptSizes)
+                drawing->images.pop_back();
+        }
+        for (const QPointer<QWidget>& widget : std::exchange(drawing->painted, {}))
+            if (widget)
+                widget->update();
+        if (std::exchange(drawing->paintedElsewhere, false) && qobject_cast<QApplication*>(QCoreApplication::instance()))
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->update();
+    }
+    emit MetafileNotifier().Drawn();
+}
+
+void Ask(const std::shared_ptr<TDrawing>& drawing, QSize size)
+{
+    if (std::find(drawing->asked.begin(), drawing->asked.end(), size) != drawing->asked.end())
+        return;
+    drawing->asked.push_back(size);
+    TMetafileAnswer answer = [weak = std::weak_ptr<TDrawing>(drawing), size](QImage image) {
+        Arrived(weak, size, std::move(image));
+    };
+    const bool enhanced = IsEnhanced(drawing->bytes);
+    if (Converter())
+        Converter()(enhanced, drawing->bytes, size, std::move(answer));
+    else
+        Helper().Draw(enhanced, drawing->bytes, size, std::move(answer));
+}
+
+// The size a drawing for so many pixels is asked at: within the bound on one drawing.
+QSize AskedSize(QSize pixels)
+{
+    const qint64 count = qint64(pixels.width()) * pixels.height();
+    if (count <= MaxMetafileImagePixels)
+        return pixels;
+    const double scale = std::sqrt(double(MaxMetafileImagePixels) / double(count));
+    return QSize(std::max(1, int(pixels.width() * scale)), std::max(1, int(pixels.height() * scale)));
 }
 
 } // namespace
@@ -223,51 +285,82 @@ TMetafileCheck MetafileCheck(const QByteArray& bytes)
 
 QImage MetafileImage(const QByteArray& bytes, QSize size)
 {
-    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxKeptPixels)
+    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxMetafileImagePixels || !InEventLoopThread())
         return QImage();
-    TDrawing& drawing = DrawingOf(bytes);
-    if (!drawing.svg)
+    const std::shared_ptr<TDrawing> drawing = DrawingOf(bytes);
+    if (drawing->refused)
         return QImage();
-    for (auto it = drawing.images.begin(); it != drawing.images.end(); ++it) {
-        if (it->size() == size) {
-            drawing.images.splice(drawing.images.begin(), drawing.images, it);
-            return drawing.images.front();
-        }
-    }
-    QImage image = Render(*drawing.svg, size);
-    if (image.isNull())
-        return image;
-    drawing.images.push_front(image);
-    if (drawing.images.size() > KeptSizes)
-        drawing.images.pop_back();
-    return image;
+    if (const QImage* kept = KeptImage(*drawing, size))
+        return *kept;
+    Ask(drawing, size);
+    return QImage();
 }
 
 bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
 {
-    if (rect.isEmpty())
-        return DrawingOf(bytes).svg != nullptr;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (QSizeF(rect.size()) * ratio).toSize();
-    if (qint64(pixels.width()) * pixels.height() > MaxKeptPixels) {
-        // Larger than is worth keeping: drawn straight onto the painter.
-        TDrawing& drawing = DrawingOf(bytes);
-        if (!drawing.svg)
-            return false;
-        drawing.svg->render(&painter, QRectF(rect));
+    if (!InEventLoopThread())
+        return false;
+    const std::shared_ptr<TDrawing> drawing = DrawingOf(bytes);
+    if (rect.isEmpty() || drawing->refused)
+        return !drawing->refused;
+    QPaintDevice* device = painter.device();
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    const QSize pixels = (QSizeF(rect.size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    const QSize size = AskedSize(pixels);
+    if (const QImage* kept = KeptImage(*drawing, size)) {
+        QImage image = *kept;
+        if (size == pixels) {
+            image.setDevicePixelRatio(ratio);
+            painter.drawImage(rect.topLeft(), image);
+        } else {
+            painter.drawImage(QRectF(rect), image);
+        }
         return true;
     }
-    QImage image = MetafileImage(bytes, pixels);
-    if (image.isNull())
+    Ask(drawing, size);
+    if (device && device->devType() == QInternal::Widget) {
+        QWidget* widget = static_cast<QWidget*>(device);
+        if (std::find(drawing->painted.begin(), drawing->painted.end(), widget) == drawing->painted.end())
+            drawing->painted.emplace_back(widget);
+    } else {
+        drawing->paintedElsewhere = true;
+    }
+    // Meanwhile the drawing of another size, stretched, when there is one.
+    if (drawing->images.empty())
         return false;
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(rect.topLeft(), image);
+    painter.drawImage(QRectF(rect), drawing->images.front());
     return true;
 }
 
 void ForgetMetafileDrawings()
 {
     Drawings().clear();
+}
+
+int MetafileDrawingsAwaited()
+{
+    int awaited = 0;
+    for (const auto& drawing : Drawings())
+        awaited += int(drawing->asked.size());
+    return awaited;
+}
+
+bool WaitForMetafileDrawings(std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (MetafileDrawingsAwaited() > 0 && std::chrono::steady_clock::now() < deadline) {
+        QEventLoop loop;
+        QObject::connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::milliseconds(50), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return MetafileDrawingsAwaited() == 0;
+}
+
+TMetafileNotifier& MetafileNotifier()
+{
+    static TMetafileNotifier notifier;
+    return notifier;
 }
 
 void SetMetafileConverter(TMetafileConverter converter)

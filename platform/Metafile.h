@@ -2,12 +2,14 @@
 // Draws metafile pictures (enhanced metafiles and placeable Windows metafiles). A metafile is
 // outside input: it is walked record by record and refused when it is damaged or would cost too
 // much to draw; a refused one draws nothing and the caller shows its placeholder. A drawing is
-// made once per picture and size and kept.
+// made once per picture and size, by the helper program (platform/MetafileHelper), and kept.
 #include <QByteArray>
 #include <QImage>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 
+#include <chrono>
 #include <functional>
 
 class QPainter;
@@ -19,11 +21,14 @@ enum class TMetafileCheck { Ok, Damaged, TooLarge, UnknownKind };
 // end record, within the bounds on bytes and records.
 TMetafileCheck MetafileCheck(const QByteArray& bytes);
 
-// The metafile drawn into an image of the given size (transparent where it draws nothing); a null
-// image when it is refused or its library gives up.
+// The metafile's drawing at the given size. The drawing is made by the helper program and comes
+// later, through the event loop: until it has come (and for good when the metafile is refused or
+// the helper fails), a null image, and MetafileNotifier() tells when it comes. Nothing here waits.
 QImage MetafileImage(const QByteArray& bytes, QSize size);
 
-// Draws the metafile stretched into the rectangle; false when it is refused (nothing drawn).
+// Draws the metafile stretched into the rectangle, from its drawing at that size (or, while that
+// is asked for, from one of another size); false when there is none to draw, so that the caller
+// draws its placeholder. A widget painted without the drawing it needs is repainted when it comes.
 bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes);
 
 // The bounds on what a metafile may cost before it is drawn.
@@ -31,12 +36,33 @@ constexpr qsizetype MaxMetafileBytes = 16 * 1024 * 1024;
 constexpr int MaxMetafileRecords = 100000;
 // Pixels of one bitmap inside a metafile.
 constexpr qint64 MaxMetafileBitmapPixels = 4096LL * 4096;
+// Pixels of one drawing asked of the helper (4 bytes each: the bound on its answer); a larger
+// one is drawn stretched from a drawing of this size.
+constexpr qint64 MaxMetafileImagePixels = 4096LL * 4096;
 
-// Forgets every kept drawing (tests, and the benches' cold runs).
+// Forgets every kept drawing, and the drawings still awaited (tests, and the benches' cold runs).
 void ForgetMetafileDrawings();
 
-// Turns metafile bytes that the check has passed into an SVG document (empty when it gives up).
-using TMetafileConverter = std::function<QByteArray(bool enhanced, const QByteArray& bytes)>;
-// By default the helper program beside the program converts; the fuzz targets convert in their
-// own process, the tests through helpers of their own. An empty converter restores the default.
+// The drawings asked for and not yet come.
+int MetafileDrawingsAwaited();
+// Runs the event loop until every drawing asked for has come or been refused, or the time is up;
+// true when none is awaited. For tests, benches and fuzz targets: the programs never wait.
+bool WaitForMetafileDrawings(std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+// Tells that a drawing asked for has come (or was refused), to whatever keeps an image made of
+// a metafile, as a button keeps its glyph.
+class TMetafileNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void Drawn();
+};
+TMetafileNotifier& MetafileNotifier();
+
+// A drawing asked for: the image, or a null one when it is not to be had.
+using TMetafileAnswer = std::function<void(QImage)>;
+// Draws metafile bytes that the check has passed at a size, answering later through the event
+// loop (never inside the call).
+using TMetafileConverter = std::function<void(bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer)>;
+// By default the helper program beside the program draws; the tests and benches draw through
+// helpers of their own. An empty converter restores the default.
 void SetMetafileConverter(TMetafileConverter converter);

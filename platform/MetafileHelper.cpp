@@ -1,11 +1,11 @@
 #include "MetafileHelper.h"
 
 #include <QFile>
+#include <QSocketNotifier>
 #include <QtEndian>
 
 #include <cerrno>
 #include <csignal>
-#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,33 +27,23 @@ constexpr bool AddressSanitizer = false;
 constexpr bool AddressSanitizer = false;
 #endif
 
-// Milliseconds left until the deadline, at least 0.
-int Remaining(std::chrono::steady_clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return int(std::max<qint64>(0, left.count()));
-}
-
-// Waits until the socket is ready for the events or the deadline passes.
-bool Ready(int socket, short events, std::chrono::steady_clock::time_point deadline)
-{
-    for (;;) {
-        pollfd p{socket, events, 0};
-        const int n = poll(&p, 1, Remaining(deadline));
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n > 0;
-    }
-}
-
 } // namespace
 
-TMetafileHelper::TMetafileHelper(QStringList command, std::chrono::milliseconds limit)
-    : m_command(std::move(command)), m_limit(limit)
+TMetafileHelper::TMetafileHelper(QStringList command, std::chrono::milliseconds limit, QObject* parent)
+    : QObject(parent), m_command(std::move(command)), m_limit(limit)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &TMetafileHelper::Fail);
 }
 
-TMetafileHelper::~TMetafileHelper() { Stop(); }
+TMetafileHelper::~TMetafileHelper()
+{
+    // Never inside their own signal here: gone at once.
+    m_readable.reset();
+    m_writable.reset();
+    m_dropped.clear();
+    Stop();
+}
 
 bool TMetafileHelper::Start()
 {
@@ -102,11 +92,28 @@ bool TMetafileHelper::Start()
     close(ends[1]);
     m_pid = pid;
     m_socket = ends[0];
+    m_readable = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+    m_writable = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Write);
+    m_readable->setEnabled(false);
+    m_writable->setEnabled(false);
+    connect(m_readable.get(), &QSocketNotifier::activated, this, &TMetafileHelper::Readable);
+    connect(m_writable.get(), &QSocketNotifier::activated, this, &TMetafileHelper::Writable);
     return true;
 }
 
 void TMetafileHelper::Stop()
 {
+    // Stopping mostly happens in a notifier's own signal: they are let go of from the event loop.
+    bool dropped = false;
+    for (std::unique_ptr<QSocketNotifier>* notifier : {&m_readable, &m_writable}) {
+        if (*notifier) {
+            (*notifier)->setEnabled(false);
+            m_dropped.push_back(std::move(*notifier));
+            dropped = true;
+        }
+    }
+    if (dropped)
+        QTimer::singleShot(0, this, [this] { m_dropped.clear(); });
     if (m_socket >= 0)
         close(m_socket);
     m_socket = -1;
@@ -118,64 +125,146 @@ void TMetafileHelper::Stop()
     m_pid = -1;
 }
 
-bool TMetafileHelper::Send(const char* data, std::size_t size, std::chrono::steady_clock::time_point deadline)
+void TMetafileHelper::Draw(bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer)
 {
-    while (size > 0) {
-        if (!Ready(m_socket, POLLOUT, deadline))
-            return false;
+    TRequest r;
+    r.size = size;
+    r.answer = std::move(answer);
+    r.message.resize(4 + 9);
+    qToLittleEndian<quint32>(quint32(bytes.size() + 9), r.message.data());
+    r.message[4] = enhanced ? 'E' : 'W';
+    qToLittleEndian<quint32>(quint32(std::max(0, size.width())), r.message.data() + 5);
+    qToLittleEndian<quint32>(quint32(std::max(0, size.height())), r.message.data() + 9);
+    r.message += bytes;
+    m_waiting.push_back(std::move(r));
+    ScheduleNext();
+}
+
+// The next request is taken up from the event loop, never inside the call that asks (which is
+// mostly a paint).
+void TMetafileHelper::ScheduleNext()
+{
+    if (m_scheduled || m_current || m_waiting.empty())
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_scheduled = false;
+        ServeNext();
+    });
+}
+
+void TMetafileHelper::ServeNext()
+{
+    if (m_current || m_waiting.empty())
+        return;
+    m_current = std::make_unique<TRequest>(std::move(m_waiting.front()));
+    m_waiting.pop_front();
+    m_sent = 0;
+    m_lengthGot = 0;
+    m_image = QImage();
+    m_imageGot = 0;
+    const qint64 pixels = qint64(m_current->size.width()) * m_current->size.height();
+    if (m_current->size.isEmpty() || pixels > MaxMetafileImagePixels || (m_pid < 0 && !Start())) {
+        Answer(QImage());
+        return;
+    }
+    m_deadline.start(m_limit);
+    m_writable->setEnabled(true);
+    m_readable->setEnabled(true);
+}
+
+void TMetafileHelper::Writable()
+{
+    if (!m_current)
+        return;
+    const QByteArray& message = m_current->message;
+    while (m_sent < message.size()) {
         // A helper that has ended must not end the program with a broken pipe's signal.
-        const ssize_t put = send(m_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (put < 0 && (errno == EINTR || errno == EAGAIN))
+        const ssize_t put = send(m_socket, message.constData() + m_sent, std::size_t(message.size() - m_sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= std::size_t(put);
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (put <= 0) {
+            Fail();
+            return;
+        }
+        m_sent += put;
     }
-    return true;
+    m_writable->setEnabled(false);
 }
 
-bool TMetafileHelper::Receive(char* data, std::size_t size, std::chrono::steady_clock::time_point deadline)
+void TMetafileHelper::Readable()
 {
-    while (size > 0) {
-        if (!Ready(m_socket, POLLIN, deadline))
-            return false;
-        const ssize_t got = recv(m_socket, data, size, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+    if (!m_current)
+        return;
+    for (;;) {
+        char* to = nullptr;
+        std::size_t wanted = 0;
+        if (m_lengthGot < qsizetype(sizeof m_length)) {
+            to = m_length + m_lengthGot;
+            wanted = sizeof m_length - std::size_t(m_lengthGot);
+        } else {
+            to = reinterpret_cast<char*>(m_image.bits()) + m_imageGot;
+            wanted = std::size_t(m_image.sizeInBytes() - m_imageGot);
+        }
+        const ssize_t got = recv(m_socket, to, wanted, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= std::size_t(got);
-    }
-    return true;
-}
-
-QByteArray TMetafileHelper::ToSvg(bool enhanced, const QByteArray& bytes)
-{
-    std::lock_guard lock(m_mutex);
-    if (m_pid < 0 && !Start())
-        return {};
-    const auto deadline = std::chrono::steady_clock::now() + m_limit;
-    char header[5];
-    qToLittleEndian<quint32>(quint32(bytes.size() + 1), header);
-    header[4] = enhanced ? 'E' : 'W';
-    char length[4];
-    QByteArray svg;
-    bool answered = Send(header, sizeof header, deadline) && Send(bytes.constData(), std::size_t(bytes.size()), deadline)
-                    && Receive(length, sizeof length, deadline);
-    if (answered) {
-        const quint32 size = qFromLittleEndian<quint32>(length);
-        answered = size <= quint32(MaxMetafileSvgBytes);
-        if (answered) {
-            svg.resize(qsizetype(size));
-            answered = Receive(svg.data(), size, deadline);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (got <= 0 || m_sent < m_current->message.size()) {
+            // Ended, failed, or answering before it was asked.
+            Fail();
+            return;
+        }
+        if (m_lengthGot < qsizetype(sizeof m_length)) {
+            m_lengthGot += got;
+            if (m_lengthGot < qsizetype(sizeof m_length))
+                continue;
+            // Nothing but a drawing of the size asked for is taken, so the answer stays within
+            // the bound of the size asked.
+            const quint32 length = qFromLittleEndian<quint32>(m_length);
+            if (length == 0) {
+                Answer(QImage());
+                return;
+            }
+            if (qint64(length) != qint64(m_current->size.width()) * m_current->size.height() * 4) {
+                Fail();
+                return;
+            }
+            m_image = QImage(m_current->size, QImage::Format_ARGB32_Premultiplied);
+            if (m_image.isNull() || m_image.sizeInBytes() != qsizetype(length)) {
+                Fail();
+                return;
+            }
+        } else {
+            m_imageGot += got;
+        }
+        if (m_imageGot == m_image.sizeInBytes()) {
+            Answer(std::exchange(m_image, QImage()));
+            return;
         }
     }
-    if (!answered) {
-        // Ended, failed or out of turn: the next request starts a fresh helper.
-        Stop();
-        return {};
-    }
-    return svg;
+}
+
+void TMetafileHelper::Fail()
+{
+    // Ended, failed, out of turn or too slow: the next request starts a fresh helper.
+    Stop();
+    Answer(QImage());
+}
+
+void TMetafileHelper::Answer(QImage image)
+{
+    m_deadline.stop();
+    if (m_writable)
+        m_writable->setEnabled(false);
+    if (m_readable)
+        m_readable->setEnabled(false);
+    const std::unique_ptr<TRequest> done = std::move(m_current);
+    ScheduleNext();
+    if (done && done->answer)
+        done->answer(std::move(image));
 }

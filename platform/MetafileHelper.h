@@ -1,44 +1,80 @@
 #pragma once
-// The helper program that turns metafiles into SVG (quilmeta, beside the programs). The metafile
-// libraries run only there, so that a fault of theirs ends the helper and never the program: the
-// helper is started on the first request and kept for the next ones, under limits on its memory
-// and CPU time, and a request that takes too long ends it (the next request starts it again).
+// The helper program that draws metafiles (quilmeta, beside the programs). The metafile libraries,
+// and the parsing and drawing of what they make, run only there, so that neither a fault of theirs
+// nor the cost of a hostile picture reaches the program: the helper is started on the first request
+// and kept for the next ones, under limits on its memory and CPU time, and a request that takes too
+// long ends it (the next request starts it again).
+//
+// The exchange never waits: a request is written and its answer read as the socket is ready,
+// through the event loop of the thread that made the helper, and the answer is handed to the
+// asker from the event loop as well. Requests are served one after another.
+#include "Metafile.h"
+
 #include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QSize>
 #include <QStringList>
+#include <QTimer>
 
 #include <chrono>
-#include <mutex>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <sys/types.h>
 
-// The largest SVG document taken from the helper.
-constexpr qsizetype MaxMetafileSvgBytes = 64 * 1024 * 1024;
+class QSocketNotifier;
+
 // The address space the helper may use.
 constexpr qint64 MetafileHelperMemory = 512LL * 1024 * 1024;
 
-class TMetafileHelper {
+class TMetafileHelper : public QObject {
 public:
     // The helper's program with its arguments, and how long one request may take.
-    TMetafileHelper(QStringList command, std::chrono::milliseconds limit);
-    ~TMetafileHelper();
-    TMetafileHelper(const TMetafileHelper&) = delete;
-    TMetafileHelper& operator=(const TMetafileHelper&) = delete;
+    TMetafileHelper(QStringList command, std::chrono::milliseconds limit, QObject* parent = nullptr);
+    ~TMetafileHelper() override;
 
-    // The SVG form of metafile bytes that MetafileCheck has passed; empty when the helper is
-    // missing, gives up, fails, answers out of turn or takes too long.
-    QByteArray ToSvg(bool enhanced, const QByteArray& bytes);
+    // Asks for the drawing of metafile bytes that MetafileCheck has passed, at a size of at most
+    // MaxMetafileImagePixels. The answer comes later, from the event loop: a null image when the
+    // helper is missing, gives up, fails, answers out of turn or takes too long. Requests still
+    // waiting when the helper object goes are never answered.
+    void Draw(bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer);
     // How many times the helper was started.
     int Starts() const { return m_starts; }
 
 private:
+    struct TRequest {
+        QByteArray message; // length, kind, size and bytes, as the helper reads them
+        QSize size;
+        TMetafileAnswer answer;
+    };
+
     bool Start();
     void Stop();
-    bool Send(const char* data, std::size_t size, std::chrono::steady_clock::time_point deadline);
-    bool Receive(char* data, std::size_t size, std::chrono::steady_clock::time_point deadline);
+    void ServeNext();
+    void ScheduleNext();
+    void Writable();
+    void Readable();
+    void Answer(QImage image);
+    void Fail();
 
     QStringList m_command;
     std::chrono::milliseconds m_limit;
-    std::mutex m_mutex;
     pid_t m_pid = -1;
     int m_socket = -1;
     int m_starts = 0;
+    std::unique_ptr<QSocketNotifier> m_readable;
+    std::unique_ptr<QSocketNotifier> m_writable;
+    std::vector<std::unique_ptr<QSocketNotifier>> m_dropped; // of a stopped helper, deleted soon
+    QTimer m_deadline;
+    std::deque<TRequest> m_waiting;
+    bool m_scheduled = false;
+    // The request in flight: what is sent of it and what has come back.
+    std::unique_ptr<TRequest> m_current;
+    qsizetype m_sent = 0;
+    char m_length[4] = {};
+    qsizetype m_lengthGot = 0;
+    QImage m_image;
+    qsizetype m_imageGot = 0;
 };

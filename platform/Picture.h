@@ -62,7 +62,8 @@ public:
     TGraphicKind Kind() const { return m_kind; }
     const QByteArray& Bytes() const { return m_bytes; }
     // The whole picture as a bitmap: the decoded one, or for a picture kept undecoded a copy fitted
-    // into 2048 x 2048 pixels; a metafile's is its drawing at its own size (null when it is refused).
+    // into 2048 x 2048 pixels; a metafile's is its drawing at its own size (null when it is refused,
+    // and until the helper has drawn it: MetafileNotifier tells when it comes).
     QImage Image() const;
     bool IsEmpty() const { return m_kind == TGraphicKind::None; }
     int Width() const;

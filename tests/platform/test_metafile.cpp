@@ -1,23 +1,61 @@
 // Metafile pictures drawn from their records: colours, text, polygons and bitmaps inside both
-// kinds; damaged or too costly files refused to the placeholder; drawings kept per size.
+// kinds; damaged or too costly files refused to the placeholder; drawings kept per size; the
+// drawing asked of the helper without waiting for it, the placeholder drawn meanwhile.
 #include "Metafile.h"
 #include "MetafileHelper.h"
 #include "Metafily.h"
 #include "Picture.h"
 
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTest>
+#include <QWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
 
-QImage Nakresli(const TPicture& p, QSize velikost)
+QImage NakresliHned(const TPicture& p, QSize velikost)
 {
     QImage obraz(velikost, QImage::Format_ARGB32);
     obraz.fill(Qt::white);
     QPainter painter(&obraz);
     p.Draw(painter, QRect(QPoint(0, 0), velikost));
     return obraz;
+}
+
+// Drawn once the helper has answered: the first drawing asks for it.
+QImage Nakresli(const TPicture& p, QSize velikost)
+{
+    NakresliHned(p, velikost);
+    EXPECT_TRUE(WaitForMetafileDrawings());
+    return NakresliHned(p, velikost);
+}
+
+// The image made of the bytes at that size, once the helper has answered.
+QImage Obraz(const QByteArray& bytes, QSize velikost)
+{
+    MetafileImage(bytes, velikost);
+    EXPECT_TRUE(WaitForMetafileDrawings());
+    return MetafileImage(bytes, velikost);
+}
+
+// What the helper answers to one request.
+QImage Odpoved(TMetafileHelper& helper, bool enhanced, const QByteArray& bytes, QSize velikost)
+{
+    QImage odpoved;
+    bool prisla = false;
+    QEventLoop smycka;
+    helper.Draw(enhanced, bytes, velikost, [&](QImage obraz) {
+        odpoved = std::move(obraz);
+        prisla = true;
+        smycka.quit();
+    });
+    EXPECT_FALSE(prisla) << "answered from the event loop, not inside the request";
+    if (!prisla)
+        smycka.exec();
+    return odpoved;
 }
 
 bool MaTmavyBod(const QImage& obraz, QRect kde)
@@ -128,35 +166,52 @@ TEST(MetafileDrawing, DrawnOncePerSizeAndKept)
     ForgetMetafileDrawings();
     TObsahMetafilu o;
     const QByteArray bytes = EnhancedMetafile(o);
-    const QImage prvni = MetafileImage(bytes, QSize(50, 50));
+    const QImage prvni = Obraz(bytes, QSize(50, 50));
     ASSERT_FALSE(prvni.isNull());
     // The same bytes read again from a file are another buffer, but the same picture.
     const QByteArray znovu(bytes.constData(), bytes.size());
     EXPECT_EQ(MetafileImage(znovu, QSize(50, 50)).cacheKey(), prvni.cacheKey());
-    const QImage vetsi = MetafileImage(bytes, QSize(80, 80));
+    const QImage vetsi = Obraz(bytes, QSize(80, 80));
     EXPECT_EQ(vetsi.size(), QSize(80, 80));
     EXPECT_EQ(MetafileImage(bytes, QSize(50, 50)).cacheKey(), prvni.cacheKey());
     o.barva = Qt::blue;
-    EXPECT_EQ(MetafileImage(EnhancedMetafile(o), QSize(50, 50)).pixelColor(25, 25), QColor(Qt::blue))
+    EXPECT_EQ(Obraz(EnhancedMetafile(o), QSize(50, 50)).pixelColor(25, 25), QColor(Qt::blue))
         << "other bytes are another picture";
+    // Beyond the bound on one drawing: drawn stretched from a drawing within it.
+    const TPicture velky = Metafile(bytes);
+    QImage platno(5000, 4000, QImage::Format_ARGB32_Premultiplied);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        platno.fill(Qt::white);
+        QPainter p(&platno);
+        velky.Draw(p, platno.rect());
+        p.end();
+        EXPECT_TRUE(WaitForMetafileDrawings());
+    }
+    EXPECT_EQ(platno.pixelColor(4900, 3900), QColor(Qt::red));
 }
 
 // The metafile libraries run in the helper program: whatever becomes of the helper, the program
 // goes on, the picture draws its placeholder, and the next request starts a fresh helper.
-TEST(MetafileHelper, ConvertsInOneHelperKeptForEveryRequest)
+TEST(MetafileHelper, DrawsInOneHelperKeptForEveryRequest)
 {
     TMetafileHelper helper({QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")}, std::chrono::seconds(30));
     for (const TDruhMetafilu& d : DruhyMetafilu) {
         SCOPED_TRACE(d.nazev);
         TObsahMetafilu o;
+        o.barva = d.barva;
         o.text = o.mnohouhelnik = o.bitmapa = true;
-        const QByteArray svg = helper.ToSvg(d.zapis == EnhancedMetafile, d.zapis(o));
-        EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
+        // The same picture at two sizes, the second one drawn from the form kept in the helper.
+        for (const QSize velikost : {QSize(30, 20), QSize(200, 200)}) {
+            const QImage obraz = Odpoved(helper, d.zapis == EnhancedMetafile, d.zapis(o), velikost);
+            EXPECT_EQ(obraz.size(), velikost);
+            EXPECT_EQ(obraz.pixelColor(obraz.width() - 2, 1), d.barva) << "the square, in pixels of the size asked";
+        }
     }
     EXPECT_EQ(helper.Starts(), 1);
-    EXPECT_TRUE(helper.ToSvg(true, QByteArray(100, '\0')).isEmpty()) << "not a metafile: the library gives up";
+    EXPECT_TRUE(Odpoved(helper, true, QByteArray(100, '\0'), QSize(10, 10)).isNull()) << "not a metafile: the library gives up";
     TObsahMetafilu o;
-    EXPECT_FALSE(helper.ToSvg(false, PlaceableWmf(o)).isEmpty()) << "and the helper goes on";
+    EXPECT_TRUE(Odpoved(helper, false, PlaceableWmf(o), QSize(4097, 4096)).isNull()) << "a drawing beyond the bound";
+    EXPECT_FALSE(Odpoved(helper, false, PlaceableWmf(o), QSize(10, 10)).isNull()) << "and the helper goes on";
     EXPECT_EQ(helper.Starts(), 1);
 }
 
@@ -174,7 +229,9 @@ TEST(MetafileHelper, HelperThatFailsDrawsThePlaceholderAndIsStartedAfresh)
         {"never answers", {sh, QStringLiteral("-c"), QStringLiteral("exec sleep 600")}, 2},
         {"announces a document beyond the bound",
          {sh, QStringLiteral("-c"), QStringLiteral("head -c 4 >/dev/null; printf '\\377\\377\\377\\177'; exec sleep 600")}, 2},
-        {"answers with what is not SVG", {QStringLiteral("/bin/cat")}, 1},
+        {"answers with what is not a drawing of the size asked", {QStringLiteral("/bin/cat")}, 2},
+        {"gives a drawing beyond the size asked",
+         {sh, QStringLiteral("-c"), QStringLiteral("head -c 4 >/dev/null; printf '\\000\\000\\001\\000'; exec sleep 600")}, 2},
     };
     TObsahMetafilu o;
     const TPicture obrazek = Metafile(PlaceableWmf(o));
@@ -183,7 +240,9 @@ TEST(MetafileHelper, HelperThatFailsDrawsThePlaceholderAndIsStartedAfresh)
         SCOPED_TRACE(p.nazev);
         // Short, so that the helper that never answers is given up soon.
         auto helper = std::make_shared<TMetafileHelper>(p.prikaz, std::chrono::milliseconds(500));
-        SetMetafileConverter([helper](bool enhanced, const QByteArray& bytes) { return helper->ToSvg(enhanced, bytes); });
+        SetMetafileConverter([helper](bool enhanced, const QByteArray& bytes, QSize velikost, TMetafileAnswer odpoved) {
+            helper->Draw(enhanced, bytes, velikost, std::move(odpoved));
+        });
         EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)), zastupce);
         ForgetMetafileDrawings();
         EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)), zastupce);
@@ -191,4 +250,107 @@ TEST(MetafileHelper, HelperThatFailsDrawsThePlaceholderAndIsStartedAfresh)
     }
     SetMetafileConverter({});
     EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)).pixelColor(50, 50), QColor(Qt::red)) << "the helper beside the program";
+}
+
+namespace {
+
+// A widget that paints a picture over its whole area and counts its paints and keys.
+class TPlatnoObrazku : public QWidget {
+public:
+    explicit TPlatnoObrazku(const TPicture& obrazek) : m_obrazek(obrazek) { resize(120, 90); }
+    int Kresleni = 0;
+    int Klavesy = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        m_obrazek.Draw(p, rect());
+        ++Kresleni;
+    }
+    void keyPressEvent(QKeyEvent*) override { ++Klavesy; }
+
+private:
+    TPicture m_obrazek;
+};
+
+// Requests held by the test until it answers them.
+struct TDrzeneOdpovedi {
+    struct TZadost {
+        QSize velikost;
+        TMetafileAnswer odpoved;
+    };
+    std::vector<TZadost> zadosti;
+    TDrzeneOdpovedi()
+    {
+        SetMetafileConverter([this](bool, const QByteArray&, QSize velikost, TMetafileAnswer odpoved) {
+            zadosti.push_back({velikost, std::move(odpoved)});
+        });
+    }
+    ~TDrzeneOdpovedi() { SetMetafileConverter({}); }
+};
+
+} // namespace
+
+// Painting never waits for the helper: the placeholder is painted, the drawing is asked for once
+// per size however often the page is painted, and the widgets that painted without it are painted
+// again when it comes; a drawing that does not come leaves the placeholder for good.
+TEST(MetafileDrawing, PlaceholderPaintedMeanwhileAndTheWidgetsRepaintedWhenTheDrawingComes)
+{
+    TDrzeneOdpovedi drzene;
+    TObsahMetafilu o;
+    const TPicture obrazek = Metafile(EnhancedMetafile(o));
+    const QImage zastupce = NakresliHned(Metafile(QByteArray(22, '\x7F')), QSize(120, 90));
+    TPlatnoObrazku prvni(obrazek);
+    TPlatnoObrazku druhy(obrazek);
+    for (TPlatnoObrazku* w : {&prvni, &druhy})
+        w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&druhy));
+    EXPECT_EQ(prvni.grab().toImage().convertToFormat(QImage::Format_ARGB32), zastupce);
+    ASSERT_EQ(drzene.zadosti.size(), 1u) << "one request for the two widgets of the same size";
+    const qreal pomer = prvni.devicePixelRatioF();
+    EXPECT_EQ(drzene.zadosti[0].velikost, (QSizeF(120, 90) * pomer).toSize());
+    const int kresleni = prvni.Kresleni + druhy.Kresleni;
+    QImage modry(drzene.zadosti[0].velikost, QImage::Format_ARGB32_Premultiplied);
+    modry.fill(Qt::blue);
+    drzene.zadosti[0].odpoved(modry);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 0);
+    QTRY_VERIFY(prvni.Kresleni + druhy.Kresleni >= kresleni + 2);
+    EXPECT_EQ(prvni.grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the drawing that came";
+
+    // Another size: the drawing that came, stretched, until that one comes too; no drawing comes,
+    // and the placeholder stays without another request.
+    prvni.resize(60, 45);
+    EXPECT_EQ(prvni.grab().toImage().pixelColor(30, 20), QColor(Qt::blue));
+    ASSERT_EQ(drzene.zadosti.size(), 2u);
+    drzene.zadosti[1].odpoved(QImage());
+    EXPECT_EQ(prvni.grab().toImage().pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder's frame";
+    druhy.grab();
+    EXPECT_EQ(drzene.zadosti.size(), 2u);
+}
+
+// The metafile of many long lines (a few MB, an SVG form of many times that) that the programs
+// once parsed and drew in their own thread for half a minute: the widget paints and takes a key
+// while the helper still draws, and what the helper ends with (the drawing, or nothing within its
+// limits) is painted then.
+TEST(MetafileDrawing, CostlyMetafilePaintsAndTakesKeysWhileTheHelperDraws)
+{
+    const TPicture obrazek = Metafile(PolylineEmf());
+    ASSERT_EQ(MetafileCheck(obrazek.Bytes()), TMetafileCheck::Ok);
+    TPlatnoObrazku platno(obrazek);
+    platno.resize(400, 400);
+    platno.show();
+    QCoreApplication::postEvent(&platno, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    // Spun until the key and a paint are through, or the helper has answered.
+    while ((platno.Klavesy == 0 || platno.Kresleni == 0) && (platno.Kresleni == 0 || MetafileDrawingsAwaited() > 0))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(platno.Klavesy, 1);
+    EXPECT_GE(platno.Kresleni, 1);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 1) << "the key and the paint came before the drawing";
+    EXPECT_EQ(platno.grab().toImage().pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder meanwhile";
+    ASSERT_TRUE(WaitForMetafileDrawings());
+    const int kresleni = platno.Kresleni;
+    QTRY_VERIFY(platno.Kresleni > kresleni);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 0) << "what came is painted without asking again";
 }

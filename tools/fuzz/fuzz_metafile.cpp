@@ -1,8 +1,9 @@
 // Feeds the input to the metafile drawing path as a picture of the kind "wmf" holds it: whatever
 // it holds, it is either drawn or refused to the placeholder, and its size stays on a screen.
-// The conversion goes to the helper program built beside this target, as in the programs: a
+// The drawing is asked of the helper program built beside this target, as in the programs: a
 // library that hangs or fails on an input ends the helper, under its limits, and never this
-// process; what is fuzzed here is the check, the exchange with the helper and the drawing.
+// process; what is fuzzed here is the check, the exchange with the helper (waited for here, as
+// the programs never do) and the drawing of what it answers.
 #include "Graphics.h"
 #include "Metafile.h"
 #include "Picture.h"
@@ -26,10 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (picture.Width() > MaxScreenExtent || picture.Height() > MaxScreenExtent)
         std::abort();
     QImage canvas(48, 32, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::white);
-    {
+    for (int round = 0; round < 2; ++round) {
+        canvas.fill(Qt::white);
         QPainter painter(&canvas);
         picture.Draw(painter, canvas.rect());
+        painter.end();
+        // The first round asks for the drawing; the second draws what came, or the placeholder.
+        if (round == 0 && !WaitForMetafileDrawings())
+            std::abort();
     }
     // Each input is drawn afresh, not found among the drawings kept.
     ForgetMetafileDrawings();
