@@ -250,18 +250,26 @@ QImage TPicture::dekoduj(const QRect& zdroj, const QSize& cil, QString* chyba) c
 
 void TPicture::kresliVyrez(QPainter& painter, const QRect& rect) const
 {
-    const QTransform& t = painter.transform();
+    // Everything below is in the pixels of the device the engine paints on. A widget is painted
+    // into its window's backing store at its own place there: the painter's device transform
+    // holds that offset, and the system clip is given in the backing store's pixels. (The world
+    // transform alone would put the clip of a widget at (40, 160) 40 and 160 pixels off.)
+    const QTransform& t = painter.deviceTransform();
     if (rect.isEmpty() || m_size.isEmpty() || t.isRotating()) {
         if (!rect.isEmpty())
             painter.drawImage(rect, Image());
         return;
     }
-    // What of the rectangle the painter can reach, in device pixels.
+    // What of the rectangle the painter can reach.
     const QRectF naZarizeni = t.mapRect(QRectF(rect));
     QRectF dosah = naZarizeni;
-    if (const QPaintDevice* d = painter.device())
-        dosah &= QRectF(0, 0, d->width(), d->height());
-    if (const QPaintEngine* e = painter.paintEngine(); e && !e->systemClip().isEmpty())
+    const QPaintEngine* e = painter.paintEngine();
+    if (const QPaintDevice* d = e && e->paintDevice() ? e->paintDevice() : painter.device()) {
+        // A widget counts its size in logical pixels, an image in its own: taken at the larger.
+        const qreal dpr = d->devicePixelRatioF();
+        dosah &= QRectF(0, 0, d->width() * dpr, d->height() * dpr);
+    }
+    if (e && !e->systemClip().isEmpty())
         dosah &= QRectF(e->systemClip().boundingRect());
     if (painter.hasClipping())
         dosah &= t.mapRect(painter.clipBoundingRect());
@@ -277,9 +285,7 @@ void TPicture::kresliVyrez(QPainter& painter, const QRect& rect) const
                         & QRect(QPoint(0, 0), m_size);
     if (zdroj.isEmpty())
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize cil = QSize(static_cast<int>(std::ceil(zdroj.width() / sx * dpr)),
-                            static_cast<int>(std::ceil(zdroj.height() / sy * dpr)))
+    const QSize cil = QSize(static_cast<int>(std::ceil(zdroj.width() / sx)), static_cast<int>(std::ceil(zdroj.height() / sy)))
                           .expandedTo(QSize(1, 1))
                           .boundedTo(zdroj.size());
     // Kept from the last drawing when it covers this part at least as finely.
