@@ -19,6 +19,9 @@ namespace {
 
 // No picture may declare more pixels than this; checked from its header, before decoding.
 constexpr qint64 MaxPixelu = 100'000'000;
+// A progressive JPEG may not declare more pixels than this: libjpeg reads all of its coefficients
+// into memory (two to six bytes a pixel) and through them at every drawing, whatever is drawn.
+constexpr qint64 MaxPixeluProgresivniho = 16'000'000;
 // A JPEG or GIF declaring more pixels than this is decoded only as it is drawn.
 constexpr qint64 PixeluVcelku = 2048 * 2048;
 // Image() of a picture decoded only as drawn is fitted into this.
@@ -94,8 +97,13 @@ QSize velikostZHlavicky(TGraphicKind kind, const QByteArray& bytes, const char* 
 {
     QSize s;
     if (kind == TGraphicKind::Jpeg) {
-        if (!JpegSize(bytes, &s))
+        bool progresivni = false;
+        if (!JpegSize(bytes, &s, nullptr, &progresivni))
             poskozena(kind);
+        if (progresivni && qint64(s.width()) * s.height() > MaxPixeluProgresivniho)
+            throw EInvalidGraphic(TChybaGrafiky::PrilisVelka,
+                                  {QString::number(s.width()), QString::number(s.height()),
+                                   QString::number(MaxPixeluProgresivniho / 1'000'000)});
         return s;
     }
     if (kind == TGraphicKind::Gif) {

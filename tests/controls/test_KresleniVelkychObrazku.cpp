@@ -4,6 +4,8 @@
 #include "VelkeObrazky.h"
 #include "qxBackgroundImage.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -18,11 +20,23 @@ namespace {
 
 const QColor Pozadi(12, 34, 56);
 
-// A JPEG of the pattern at the given size, kept undecoded above the size of a whole decode.
-TPicture VzorJpeg(QSize velikost)
+// A JPEG of the pattern at the given size, kept undecoded above the size of a whole decode;
+// baseline, or progressive as many pictures of the web are.
+TPicture VzorJpeg(QSize velikost, bool progresivni = false)
 {
+    QByteArray bajty;
+    if (progresivni) {
+        QBuffer buffer(&bajty);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(95);
+        writer.setProgressiveScanWrite(true);
+        writer.write(velkeobrazky::VzorObraz(velikost));
+    } else {
+        bajty = JpegEncode(velkeobrazky::VzorObraz(velikost), 95);
+    }
     TPicture p;
-    p.LoadFromBytes(TGraphicKind::Jpeg, JpegEncode(velkeobrazky::VzorObraz(velikost), 95));
+    p.LoadFromBytes(TGraphicKind::Jpeg, bajty);
     return p;
 }
 
@@ -107,9 +121,10 @@ const char* NazevCesty(Cesta c) { return c == Cesta::Grab ? "grab" : "screen"; }
 
 TEST(KresleniVelkychObrazku, TheImageControlShowsALargePictureInItsFrameWhereverItStands)
 {
-    const TPicture obrazky[] = {VzorJpeg(Mala), VzorJpeg(Velka)};
+    const TPicture obrazky[] = {VzorJpeg(Mala), VzorJpeg(Velka), VzorJpeg(Velka, true)};
     ASSERT_FALSE(obrazky[0].DekodujePriKresleni());
     ASSERT_TRUE(obrazky[1].DekodujePriKresleni());
+    ASSERT_TRUE(obrazky[2].DekodujePriKresleni());
     const QSize ramec(200, 150);
     const QPoint mista[] = {{0, 0}, {10, 10}, {40, 160}, {400, 300}};
     enum Rezim { Roztazeny, Uprostred, VlastniVelikost, Dlazdice_ };
@@ -118,7 +133,7 @@ TEST(KresleniVelkychObrazku, TheImageControlShowsALargePictureInItsFrameWherever
             for (Rezim rezim : {Roztazeny, Uprostred, VlastniVelikost, Dlazdice_})
                 for (Cesta cesta : {Cesta::Grab, Cesta::Obrazovka}) {
                     const QSize vel(obrazek.Width(), obrazek.Height());
-                    SCOPED_TRACE(testing::Message() << vel.width() << " x " << vel.height() << " at (" << misto.x()
+                    SCOPED_TRACE(testing::Message() << (&obrazek - obrazky) << ": " << vel.width() << " x " << vel.height() << " at (" << misto.x()
                                                     << "," << misto.y() << ") mode " << rezim << " "
                                                     << NazevCesty(cesta));
                     QWidget okno;
