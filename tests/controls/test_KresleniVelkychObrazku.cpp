@@ -1,11 +1,22 @@
 // Pictures above the size from which a JPEG is decoded only for the part drawn, drawn in every
 // place and mode the controls draw a picture, with the control anywhere in its window: inside the
 // control's frame they must give the pixels of the same picture below that size.
+#include "FalesneDialogy.h"
 #include "VelkeObrazky.h"
+#include "qxAdvancedFormUnit.h"
 #include "qxBackgroundImage.h"
+#include "qxButton.h"
+#include "qxCheckItem.h"
+#include "qxPictureDialogs.h"
+#include "qxSelectPictureDialog.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QImageWriter>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -73,14 +84,15 @@ struct Srovnani {
     double mimo = 0;   // the share of pixels off by more than 48 in a channel
 };
 
-// The pixels of the control's frame `ramec` (in the window's pixels) against the pattern.
-Srovnani Porovnej(const QImage& okno, const QRect& ramec, const Misto& misto)
+// The pixels of the control's frame `ramec` (in the window's pixels) against the pattern, but for
+// a rim of `okraj` pixels where the control draws a frame or bevel of its own.
+Srovnani Porovnej(const QImage& okno, const QRect& ramec, const Misto& misto, int okraj = 0)
 {
     Srovnani s;
     qint64 soucet = 0;
     int spatne = 0;
-    for (int y = 0; y < ramec.height(); ++y)
-        for (int x = 0; x < ramec.width(); ++x) {
+    for (int y = okraj; y < ramec.height() - okraj; ++y)
+        for (int x = okraj; x < ramec.width() - okraj; ++x) {
             const auto uv = misto(QPoint(x, y));
             if (!uv)
                 continue;
@@ -117,46 +129,205 @@ QImage Nakresli(QWidget& okno, Cesta cesta)
 
 const char* NazevCesty(Cesta c) { return c == Cesta::Grab ? "grab" : "screen"; }
 
-} // namespace
 
-TEST(KresleniVelkychObrazku, TheImageControlShowsALargePictureInItsFrameWhereverItStands)
+// A window of the backdrop's colour in which the control under test stands.
+struct OknoSPozadim : QWidget {
+    OknoSPozadim()
+    {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Pozadi);
+        setPalette(pal);
+        resize(640, 480);
+    }
+};
+
+// One place a picture is drawn: it puts its control showing `obrazek` into `okno` at `misto` (in
+// mode `rezim`, one of its `rezimu`), and says where the control's frame is in the window, where
+// the picture lies in it and how wide a rim of its own it draws.
+struct Kresleni {
+    QRect ramec;
+    Misto kde;
+    int okraj = 0;
+    QWidget* okno = nullptr; // a window of its own, drawn instead of the one given
+};
+struct MistoKresleni {
+    const char* nazev;
+    int rezimu;
+    std::function<Kresleni(QWidget& okno, const TPicture& obrazek, QPoint misto, int rezim)> postav;
+};
+
+const QSize Ramec(200, 150);
+
+// Draws a component of another (hidden) page where it stands there.
+struct PlatnoPredlohy : QWidget {
+    PlatnoPredlohy(QWidget* rodic, QWidget* komponenta) : QWidget(rodic), m_komponenta(komponenta) {}
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setClipRect(m_komponenta->geometry());
+        m_komponenta->render(&p, m_komponenta->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    QWidget* m_komponenta;
+};
+
+Kresleni ObrazekKomponenty(QWidget& okno, const TPicture& obrazek, QPoint misto, int rezim)
 {
-    const TPicture obrazky[] = {VzorJpeg(Mala), VzorJpeg(Velka), VzorJpeg(Velka, true)};
-    ASSERT_FALSE(obrazky[0].DekodujePriKresleni());
-    ASSERT_TRUE(obrazky[1].DekodujePriKresleni());
-    ASSERT_TRUE(obrazky[2].DekodujePriKresleni());
-    const QSize ramec(200, 150);
+    // Stretched, centred, at its own size, tiled.
+    auto* image = new TqxBackgroundImage(&okno);
+    image->setGeometry(QRect(misto, Ramec));
+    image->SetPicture(obrazek);
+    image->SetStretch(rezim == 0);
+    image->SetCenter(rezim == 1);
+    if (rezim == 3)
+        image->SetBackgroundStyle(TiledImage);
+    const QSize vel(obrazek.Width(), obrazek.Height());
+    const Misto kde = rezim == 0   ? Do(QRect(QPoint(0, 0), Ramec))
+                      : rezim == 1 ? Do(QRect(QPoint((Ramec.width() - vel.width()) / 2, (Ramec.height() - vel.height()) / 2), vel))
+                      : rezim == 2 ? Do(QRect(QPoint(0, 0), vel))
+                                   : Dlazdice(vel);
+    return {QRect(misto, Ramec), kde};
+}
+
+void OvereniMista(const MistoKresleni& m, const std::vector<TPicture>& obrazky)
+{
     const QPoint mista[] = {{0, 0}, {10, 10}, {40, 160}, {400, 300}};
-    enum Rezim { Roztazeny, Uprostred, VlastniVelikost, Dlazdice_ };
     for (const TPicture& obrazek : obrazky)
         for (const QPoint misto : mista)
-            for (Rezim rezim : {Roztazeny, Uprostred, VlastniVelikost, Dlazdice_})
+            for (int rezim = 0; rezim < m.rezimu; ++rezim)
                 for (Cesta cesta : {Cesta::Grab, Cesta::Obrazovka}) {
-                    const QSize vel(obrazek.Width(), obrazek.Height());
-                    SCOPED_TRACE(testing::Message() << (&obrazek - obrazky) << ": " << vel.width() << " x " << vel.height() << " at (" << misto.x()
-                                                    << "," << misto.y() << ") mode " << rezim << " "
-                                                    << NazevCesty(cesta));
-                    QWidget okno;
-                    okno.setAutoFillBackground(true);
-                    QPalette pal = okno.palette();
-                    pal.setColor(QPalette::Window, Pozadi);
-                    okno.setPalette(pal);
-                    okno.resize(640, 480);
-                    auto* image = new TqxBackgroundImage(&okno);
-                    image->setGeometry(QRect(misto, ramec));
-                    image->SetPicture(obrazek);
-                    image->SetStretch(rezim == Roztazeny);
-                    image->SetCenter(rezim == Uprostred);
-                    if (rezim == Dlazdice_)
-                        image->SetBackgroundStyle(TiledImage);
-                    Misto kde = rezim == Roztazeny ? Do(QRect(QPoint(0, 0), ramec))
-                                : rezim == Uprostred
-                                    ? Do(QRect(QPoint((ramec.width() - vel.width()) / 2, (ramec.height() - vel.height()) / 2), vel))
-                                : rezim == VlastniVelikost ? Do(QRect(QPoint(0, 0), vel))
-                                                           : Dlazdice(vel);
-                    const Srovnani s = Porovnej(Nakresli(okno, cesta), QRect(misto, ramec), kde);
-                    EXPECT_GT(s.pixelu, 10000);
+                    SCOPED_TRACE(testing::Message() << m.nazev << ": " << obrazek.Width() << " x " << obrazek.Height()
+                                                    << (obrazek.DekodujePriKresleni() ? " (decoded when drawn)" : "")
+                                                    << " at (" << misto.x() << "," << misto.y() << ") mode " << rezim
+                                                    << " " << NazevCesty(cesta));
+                    OknoSPozadim okno;
+                    const Kresleni k = m.postav(okno, obrazek, misto, rezim);
+                    const Srovnani s = Porovnej(Nakresli(k.okno ? *k.okno : okno, cesta), k.ramec, k.kde, k.okraj);
+                    EXPECT_GT(s.pixelu, 5000);
                     EXPECT_LT(s.prumer, 8.0);
                     EXPECT_LT(s.mimo, 0.01);
                 }
+}
+
+} // namespace
+
+TEST(KresleniVelkychObrazku, ImageComponentAndPageBackgroundShowALargePictureInTheirFrameWhereverTheyStand)
+{
+    const std::vector<TPicture> obrazky = {VzorJpeg(Mala), VzorJpeg(Velka), VzorJpeg(Velka, true)};
+    ASSERT_FALSE(obrazky[0].DekodujePriKresleni());
+    ASSERT_TRUE(obrazky[1].DekodujePriKresleni());
+    ASSERT_TRUE(obrazky[2].DekodujePriKresleni());
+    const MistoKresleni mista[] = {
+        {"image component", 4, ObrazekKomponenty},
+        {"page background", 3,
+         [](QWidget& okno, const TPicture& obrazek, QPoint misto, int rezim) {
+             // Centred, stretched, tiled. A page is a window of its own, anywhere on the screen.
+             auto* stranka = new TqxAdvancedForm(&okno);
+             stranka->setGeometry(QRect(misto, Ramec));
+             stranka->SetBackgroundBitmap(obrazek);
+             stranka->SetFormBackground(rezim == 0 ? fbCenterBitmap : rezim == 1 ? fbStretchBitmap : fbTiledBitmap);
+             const QSize vel(obrazek.Width(), obrazek.Height());
+             const Misto kde = rezim == 0 ? Do(QRect(QPoint((Ramec.width() - vel.width()) / 2, (Ramec.height() - vel.height()) / 2), vel))
+                               : rezim == 1 ? Do(QRect(QPoint(0, 0), Ramec))
+                                            : Dlazdice(vel);
+             return Kresleni{QRect(QPoint(0, 0), Ramec), kde, 3, stranka};
+         }},
+        {"image of the master page drawn on a page", 4,
+         [](QWidget& okno, const TPicture& obrazek, QPoint misto, int rezim) {
+             // The page draws the master page's image through the image's own painting, clipped
+             // to its place, as the design page and the player do.
+             auto* predloha = new QWidget(&okno);
+             predloha->hide();
+             const Kresleni k = ObrazekKomponenty(*predloha, obrazek, misto, rezim);
+             auto* platno = new PlatnoPredlohy(&okno, predloha->findChild<TqxBackgroundImage*>());
+             platno->setGeometry(okno.rect());
+             return k;
+         }},
+        {"option item", 1,
+         [](QWidget& okno, const TPicture& obrazek, QPoint misto, int) {
+             auto* polozka = new TqxCheckItem(&okno);
+             polozka->setGeometry(QRect(misto, Ramec));
+             polozka->SetPicture(obrazek);
+             const QPoint kde = polozka->Geometry().PicturePos;
+             return Kresleni{QRect(misto, Ramec), Do(QRect(kde, QSize(obrazek.Width(), obrazek.Height()))), 0};
+         }},
+    };
+    for (const MistoKresleni& m : mista)
+        OvereniMista(m, obrazky);
+}
+
+TEST(KresleniVelkychObrazku, AButtonGlyphShowsItsBitmapInTheButtonWhereverItStands)
+{
+    // A glyph is a bitmap, drawn at its own size in the middle of the button's face.
+    std::vector<TPicture> obrazky(2);
+    obrazky[0].AssignImage(velkeobrazky::VzorObraz(QSize(120, 90)));
+    obrazky[1].AssignImage(velkeobrazky::VzorObraz(Velka));
+    OvereniMista({"button glyph", 1,
+                  [](QWidget& okno, const TPicture& obrazek, QPoint misto, int) {
+                      auto* tlacitko = new TqxButton(&okno);
+                      tlacitko->setGeometry(QRect(misto, Ramec));
+                      tlacitko->SetGlyph(obrazek.Image());
+                      const QSize vel(obrazek.Width(), obrazek.Height());
+                      // The face inside the push-button frame of the rectangle shape.
+                      const QPoint kde = CalcButtonLayout(QRect(QPoint(2, 2), Ramec - QSize(4, 4)), QPoint(0, 0), vel,
+                                                          QSize(0, 0), blGlyphLeft, -1, 4, false)
+                                             .GlyphPos;
+                      return Kresleni{QRect(misto, Ramec), Do(QRect(kde, vel)), 3};
+                  }},
+                 obrazky);
+}
+
+TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
+{
+    QTemporaryDir slozka;
+    for (const QSize vel : {Mala, QSize(2400, 2400)}) {
+        SCOPED_TRACE(testing::Message() << vel.width() << " x " << vel.height());
+        const QString soubor = slozka.filePath(QStringLiteral("foto%1.jpg").arg(vel.width()));
+        {
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(JpegEncode(velkeobrazky::VzorObraz(vel), 95));
+        }
+        const TPicture obrazek = LoadPictureOrEmpty(soubor);
+        ASSERT_EQ(obrazek.DekodujePriKresleni(), vel != Mala);
+
+        // The selection dialog's frame: the picture centred at its own size.
+        TdlgSelectPicture vyber(tpPicture);
+        vyber.Picture = obrazek;
+        vyber.UpdateCommands();
+        for (Cesta cesta : {Cesta::Grab, Cesta::Obrazovka}) {
+            SCOPED_TRACE(NazevCesty(cesta));
+            const QImage obraz = Nakresli(vyber, cesta);
+            auto* ram = vyber.findChild<QFrame*>(QStringLiteral("PictureFrame"));
+            ASSERT_NE(ram, nullptr);
+            const QRect r(ram->mapTo(&vyber, QPoint(0, 0)), ram->size());
+            const Srovnani s = Porovnej(obraz, r, Do(QRect(QPoint((r.width() - vel.width()) / 2, (r.height() - vel.height()) / 2), vel)), 2);
+            EXPECT_GT(s.pixelu, 5000);
+            EXPECT_LT(s.prumer, 8.0);
+            EXPECT_LT(s.mimo, 0.01);
+        }
+
+        // The open dialog's preview box, as the file is chosen: the picture fitted into the box.
+        FalesneDialogy dialogy;
+        bool ukazano = false;
+        dialogy.Na<QFileDialog>([&](QFileDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&, d = &dialog] {
+                emit d->currentChanged(soubor);
+                // Drawn by grab(): the file dialog is wider than the test's screen.
+                auto* box = d->findChild<QWidget*>(QStringLiteral("PaintBox"));
+                ASSERT_NE(box, nullptr);
+                const QImage obraz = d->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QRect r(box->mapTo(d, QPoint(0, 0)), box->size());
+                const Srovnani s = Porovnej(obraz, r, Do(PreviewRect(vel, box->size())));
+                EXPECT_GT(s.pixelu, 5000);
+                EXPECT_LT(s.prumer, 8.0);
+                EXPECT_LT(s.mimo, 0.01);
+                ukazano = true;
+                static_cast<QDialog&>(*d).reject();
+            });
+        });
+        TqxPictureFileDialog otevrit(false);
+        otevrit.Execute();
+        EXPECT_TRUE(ukazano);
+    }
 }
