@@ -53,10 +53,12 @@ Stranky osmDeklarovanych(int w, int h)
     return s;
 }
 
-// A phone photo (or the same scaled to the frame) in a 200 x 150 image at (40, 160), stretched.
-Stranky fotka(QSize velikost)
+// A phone photo (or the same scaled to the frame) in a 200 x 150 image at (40, 160), stretched;
+// baseline or progressive.
+Stranky fotka(QSize velikost, bool progresivni = false)
 {
-    const QByteArray jpeg = JpegEncode(velkeobrazky::VzorObraz(velikost), 90);
+    const QImage vzor = velkeobrazky::VzorObraz(velikost);
+    const QByteArray jpeg = progresivni ? velkeobrazky::ProgresivniJpeg(vzor, 90) : JpegEncode(vzor, 90);
     return {stranka(0, velkeobrazky::ImageRecord(QStringLiteral("foto"), QStringLiteral("jpg"), vaJPEG, jpeg, 200, 150, -1,
                                                  true, QPoint(40, 160)))};
 }
@@ -91,6 +93,8 @@ const std::vector<Pripad>& pripady()
         {"8PagesHugeDeclared", [] { return osmDeklarovanych(10000, 10000); }, [] { return osmDeklarovanych(90, 75); }, false,
          300, 150},
         {"Photo4000x3000", [] { return fotka(QSize(4000, 3000)); }, [] { return fotka(QSize(200, 150)); }, false, 300, 150},
+        {"ProgressivePhoto4000x3000", [] { return fotka(QSize(4000, 3000), true); },
+         [] { return fotka(QSize(200, 150), true); }, false, 300, 150},
         {"GlyphRleBmp10000", [] { return glyf(10000, 10000); }, [] { return glyf(16, 16); }, true, 1024, 1024},
         {"Progressive1Page", [] { return progresivni(1, 10000, 10000); }, [] { return progresivni(1, 90, 75); }, true, 300,
          150, 3},

@@ -10,12 +10,10 @@
 #include "qxPictureDialogs.h"
 #include "qxSelectPictureDialog.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -35,19 +33,9 @@ const QColor Pozadi(12, 34, 56);
 // baseline, or progressive as many pictures of the web are.
 TPicture VzorJpeg(QSize velikost, bool progresivni = false)
 {
-    QByteArray bajty;
-    if (progresivni) {
-        QBuffer buffer(&bajty);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(95);
-        writer.setProgressiveScanWrite(true);
-        writer.write(velkeobrazky::VzorObraz(velikost));
-    } else {
-        bajty = JpegEncode(velkeobrazky::VzorObraz(velikost), 95);
-    }
+    const QImage vzor = velkeobrazky::VzorObraz(velikost);
     TPicture p;
-    p.LoadFromBytes(TGraphicKind::Jpeg, bajty);
+    p.LoadFromBytes(TGraphicKind::Jpeg, progresivni ? velkeobrazky::ProgresivniJpeg(vzor) : JpegEncode(vzor, 95));
     return p;
 }
 
