@@ -104,6 +104,25 @@ GALLERY_RENDER("calculator", [] { return Calculator(Look::Normal); });
 GALLERY_RENDER("calculator_pressed", [] { return Calculator(Look::Pressed); });
 GALLERY_RENDER("calculator_error", [] { return Calculator(Look::Error, true); });
 
+// The component of the model's record as the player reads it onto the page.
+template <class Model>
+TrtKomponenta* ZeZaznamu(const Model& model, TrtStranka& page)
+{
+    QByteArray bytes;
+    {
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        TqxWriter writer(&out);
+        model.UlozKomponentu(writer);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TqxReader reader(&buffer);
+    const QString kind = reader.ReadKomp();
+    return CreateComponentByTag(reader, kind, &page);
+}
+
 // A run-time rich text read from its record, substituted with the run's variables.
 QImage RichText()
 {
@@ -128,21 +147,9 @@ QImage RichText()
         QStringLiteral("\\pard\\li300 \\bullet  pr\\'f9m\\'ecr: [BODY/3:2]\\par"),
         QStringLiteral("}"),
     });
-    QByteArray bytes;
-    {
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        TqxWriter writer(&out);
-        model.UlozKomponentu(writer);
-    }
     TrtStranka page(promenne);
     page.resize(300, 130);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TqxReader reader(&buffer);
-    const QString kind = reader.ReadKomp();
-    auto* text = dynamic_cast<TrtRTFText*>(CreateComponentByTag(reader, kind, &page));
+    auto* text = dynamic_cast<TrtRTFText*>(ZeZaznamu(model, page));
     if (!text)
         return QImage();
     text->ObnovText();
@@ -181,22 +188,10 @@ QImage LargePhoto()
     TPicture picture;
     picture.AssignImage(foto, TGraphicKind::Jpeg, 85);
     model.SetPicture(picture);
-    QByteArray bytes;
-    {
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        TqxWriter writer(&out);
-        model.UlozKomponentu(writer);
-    }
     TSeznamPromennych promenne;
     TrtStranka page(promenne);
     page.resize(320, 340);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TqxReader reader(&buffer);
-    const QString kind = reader.ReadKomp();
-    if (!CreateComponentByTag(reader, kind, &page))
+    if (!ZeZaznamu(model, page))
         return QImage();
     return GrabWidget(page);
 }
