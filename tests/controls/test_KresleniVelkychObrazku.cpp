@@ -27,95 +27,14 @@
 
 namespace {
 
-const QColor Pozadi(12, 34, 56);
+using namespace velkeobrazky;
 
-// A JPEG of the pattern at the given size, kept undecoded above the size of a whole decode;
-// baseline, or progressive as many pictures of the web are.
-TPicture VzorJpeg(QSize velikost, bool progresivni = false)
-{
-    const QImage vzor = velkeobrazky::VzorObraz(velikost);
-    TPicture p;
-    p.LoadFromBytes(TGraphicKind::Jpeg, progresivni ? velkeobrazky::ProgresivniJpeg(vzor) : JpegEncode(vzor, 95));
-    return p;
-}
+const QColor Pozadi(12, 34, 56);
 
 // The sizes: one below the size decoded at once, one above it, as a phone photo is.
 const QSize Mala(1200, 900);
 const QSize Velka(2400, 1800);
 
-// Where a control's picture lies: for a pixel of the control, the place in the picture (0 to 1 on
-// both axes) whose colour it shows, or nothing where the picture does not reach.
-using Misto = std::function<std::optional<QPointF>(QPoint)>;
-
-// Into `cil` (in the control's pixels) at the picture's full extent.
-Misto Do(QRect cil)
-{
-    return [cil](QPoint b) -> std::optional<QPointF> {
-        // The rim of the target is left out: there scaling takes in the neighbours.
-        if (!cil.adjusted(2, 2, -2, -2).contains(b))
-            return std::nullopt;
-        return QPointF((b.x() - cil.left() + 0.5) / cil.width(), (b.y() - cil.top() + 0.5) / cil.height());
-    };
-}
-
-// Tiles of the picture's own size from the control's corner.
-Misto Dlazdice(QSize obraz)
-{
-    return [obraz](QPoint b) -> std::optional<QPointF> {
-        return Do(QRect(QPoint(0, 0), obraz))(QPoint(b.x() % obraz.width(), b.y() % obraz.height()));
-    };
-}
-
-struct Srovnani {
-    int pixelu = 0;
-    double prumer = 0; // the mean difference of a channel
-    double mimo = 0;   // the share of pixels off by more than 48 in a channel
-};
-
-// The pixels of the control's frame `ramec` (in the window's pixels) against the pattern, but for
-// a rim of `okraj` pixels where the control draws a frame or bevel of its own.
-Srovnani Porovnej(const QImage& okno, const QRect& ramec, const Misto& misto, int okraj = 0)
-{
-    Srovnani s;
-    qint64 soucet = 0;
-    int spatne = 0;
-    for (int y = okraj; y < ramec.height() - okraj; ++y)
-        for (int x = okraj; x < ramec.width() - okraj; ++x) {
-            const auto uv = misto(QPoint(x, y));
-            if (!uv)
-                continue;
-            const QRgb ma = velkeobrazky::Vzor(uv->x(), uv->y());
-            const QRgb je = okno.pixel(ramec.left() + x, ramec.top() + y);
-            const int dr = std::abs(qRed(ma) - qRed(je)), dg = std::abs(qGreen(ma) - qGreen(je)),
-                      db = std::abs(qBlue(ma) - qBlue(je));
-            soucet += dr + dg + db;
-            spatne += std::max({dr, dg, db}) > 48;
-            ++s.pixelu;
-        }
-    if (s.pixelu) {
-        s.prumer = double(soucet) / (3.0 * s.pixelu);
-        s.mimo = double(spatne) / s.pixelu;
-    }
-    return s;
-}
-
-// How a window reaches the pixels: drawn by grab() (as the previews of pages and templates are),
-// or shown and painted through its backing store (as the design page and the player are).
-enum class Cesta { Grab, Obrazovka };
-
-QImage Nakresli(QWidget& okno, Cesta cesta)
-{
-    if (cesta == Cesta::Grab)
-        return okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    okno.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    okno.repaint();
-    const QImage obraz = okno.screen()->grabWindow(okno.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    okno.hide();
-    return obraz;
-}
-
-const char* NazevCesty(Cesta c) { return c == Cesta::Grab ? "grab" : "screen"; }
 
 
 // A window of the backdrop's colour in which the control under test stands.
@@ -191,9 +110,7 @@ void OvereniMista(const MistoKresleni& m, const std::vector<TPicture>& obrazky)
                     OknoSPozadim okno;
                     const Kresleni k = m.postav(okno, obrazek, misto, rezim);
                     const Srovnani s = Porovnej(Nakresli(k.okno ? *k.okno : okno, cesta), k.ramec, k.kde, k.okraj);
-                    EXPECT_GT(s.pixelu, 5000);
-                    EXPECT_LT(s.prumer, 8.0);
-                    EXPECT_LT(s.mimo, 0.01);
+                    OcekavejVzor(s);
                 }
 }
 
@@ -290,9 +207,7 @@ TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
             ASSERT_NE(ram, nullptr);
             const QRect r(ram->mapTo(&vyber, QPoint(0, 0)), ram->size());
             const Srovnani s = Porovnej(obraz, r, Do(QRect(QPoint((r.width() - vel.width()) / 2, (r.height() - vel.height()) / 2), vel)), 2);
-            EXPECT_GT(s.pixelu, 5000);
-            EXPECT_LT(s.prumer, 8.0);
-            EXPECT_LT(s.mimo, 0.01);
+            OcekavejVzor(s);
         }
 
         // The open dialog's preview box, as the file is chosen: the picture fitted into the box.
@@ -307,9 +222,7 @@ TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
                 const QImage obraz = d->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 const QRect r(box->mapTo(d, QPoint(0, 0)), box->size());
                 const Srovnani s = Porovnej(obraz, r, Do(PreviewRect(vel, box->size())));
-                EXPECT_GT(s.pixelu, 5000);
-                EXPECT_LT(s.prumer, 8.0);
-                EXPECT_LT(s.mimo, 0.01);
+                OcekavejVzor(s);
                 ukazano = true;
                 static_cast<QDialog&>(*d).reject();
             });
