@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -185,7 +187,7 @@ TEST(KresleniVelkychObrazku, AButtonGlyphShowsItsBitmapInTheButtonWhereverItStan
 TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
 {
     QTemporaryDir slozka;
-    for (const QSize vel : {Mala, QSize(2400, 2400)}) {
+    for (const QSize vel : {QSize(600, 450), Mala, QSize(2400, 2400)}) {
         SCOPED_TRACE(testing::Message() << vel.width() << " x " << vel.height());
         const QString soubor = slozka.filePath(QStringLiteral("foto%1.jpg").arg(vel.width()));
         {
@@ -194,7 +196,7 @@ TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
             f.write(JpegEncode(velkeobrazky::VzorObraz(vel), 95));
         }
         const TPicture obrazek = LoadPictureOrEmpty(soubor);
-        ASSERT_EQ(obrazek.DekodujePriKresleni(), vel != Mala);
+        ASSERT_EQ(obrazek.DekodujePriKresleni(), vel.width() * vel.height() > 2048 * 2048);
 
         // The selection dialog's frame: the picture centred at its own size.
         TdlgSelectPicture vyber(tpPicture);
@@ -223,12 +225,34 @@ TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
                 const QRect r(box->mapTo(d, QPoint(0, 0)), box->size());
                 const Srovnani s = Porovnej(obraz, r, Do(PreviewRect(vel, box->size())));
                 OcekavejVzor(s);
+                // Its preview window: the picture stretched in a window that fits the screen.
+                QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("PreviewButton")), Qt::LeftButton);
                 ukazano = true;
                 static_cast<QDialog&>(*d).reject();
             });
         });
+        QSize nahled, obrazovka;
+        bool nahledObrazku = false;
+        dialogy.Na<QDialog>(
+            [&](QDialog& okno) {
+                QTimer::singleShot(0, &okno, [&, o = &okno] {
+                    nahled = o->size();
+                    obrazovka = o->screen()->availableGeometry().size();
+                    auto* panel = o->findChild<QLabel*>();
+                    nahledObrazku = panel && !panel->pixmap().isNull();
+                    o->reject();
+                });
+            },
+            QStringLiteral("Preview"));
         TqxPictureFileDialog otevrit(false);
         otevrit.Execute();
         EXPECT_TRUE(ukazano);
+        EXPECT_TRUE(nahledObrazku);
+        const QSize cele = vel + QSize(10, 10);
+        if (cele.width() <= obrazovka.width() && cele.height() <= obrazovka.height()) {
+            EXPECT_EQ(nahled, cele);
+        } else {
+            EXPECT_EQ(nahled, cele.scaled(obrazovka, Qt::KeepAspectRatio));
+        }
     }
 }
