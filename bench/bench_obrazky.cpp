@@ -275,7 +275,9 @@ int main(int argc, char** argv)
                 std::printf("   (bound %.0f MB: %s)", mez, mb < mez ? "met" : "EXCEEDED");
             if (std::strcmp(program, "Editor") == 0 && p.casEditoru > 0) {
                 const double sekund = median(v->second.sekundy);
-                std::printf("   opened in %.2f s (bound %.0f s: %s)", sekund, p.casEditoru, sekund < p.casEditoru ? "met" : "EXCEEDED");
+                const bool odmitnut = v->second.odmitnuti == static_cast<int>(v->second.mb.size());
+                std::printf("   %s in %.2f s (bound %.0f s: %s)", odmitnut ? "refused" : "opened", sekund, p.casEditoru,
+                            sekund < p.casEditoru ? "met" : "EXCEEDED");
             }
             if (v->second.odmitnuti > 0)
                 std::printf("   refused with the picture message in %d of %zu runs", v->second.odmitnuti, v->second.mb.size());
