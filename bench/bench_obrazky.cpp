@@ -1,9 +1,12 @@
-// Tests whose pictures are files of a few hundred bytes that declare 10000 x 10000 pixels, opened
-// by the editor (eight such pages, each drawn) and by the player (one page loaded and drawn), in a
-// process of their own each, against the same tests whose pictures declare what is drawn (90 x 75).
-// Printed: the time of each case as a ratio to its baseline, then each case's peak memory (the
-// child's maximum resident size) and its ratio to the baseline's. The editor should peak under
-// 300 MB, the player under 150 MB for a page.
+// Tests holding pictures that are costly for their size on disk, opened by the editor (the test
+// opened and every page drawn) and by the player (the test loaded and its first page drawn), each
+// in a process of its own, against the same tests whose pictures are of the size they are drawn
+// at. Printed: the time of each case as a ratio to its baseline, then each case's peak memory (the
+// child's maximum resident size), its ratio to the baseline's and the bound it must stay under.
+//
+// A case is a line of the table in `pripady()`: a name, the test with the costly pictures, the
+// test of the baseline, and whether the programs may refuse the picture (with the Czech picture
+// message) instead of showing it.
 #include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "KontejnerTestu.h"
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <sys/resource.h>
@@ -25,35 +29,96 @@
 
 namespace {
 
-constexpr int PocetStranek = 8;
+using Stranky = std::vector<testwriter::Page>;
+
+testwriter::Page stranka(int i, std::function<void(TqxWriter&)> komponenta)
+{
+    testwriter::Page p;
+    p.Name = QStringLiteral("p%1").arg(i + 1);
+    p.Components.push_back(std::move(komponenta));
+    return p;
+}
 
 // Eight pages, each with one 90 x 75 image: a JPEG on the odd pages, a GIF on the even ones,
-// stretched on every other pair and at its own size on the rest.
-QString napisTest(const QString& slozka, int sirka, int vyska)
+// stretched on every other pair and at its own size on the rest; each declaring w x h.
+Stranky osmDeklarovanych(int w, int h)
 {
-    testwriter::Test t;
-    for (int i = 0; i < PocetStranek; ++i) {
-        testwriter::Page p;
-        p.Name = QStringLiteral("p%1").arg(i + 1);
+    Stranky s;
+    for (int i = 0; i < 8; ++i) {
         const bool jpeg = i % 2 == 0;
-        p.Components.push_back(velkeobrazky::ImageRecord(
-            QStringLiteral("obrazek"), jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"), jpeg ? vaJPEG : vaGIF,
-            jpeg ? velkeobrazky::Jpeg(sirka, vyska) : velkeobrazky::Gif(sirka, vyska), 90, 75, -1, (i / 2) % 2 == 0));
-        t.Pages.push_back(p);
+        s.push_back(stranka(i, velkeobrazky::ImageRecord(QStringLiteral("obrazek"), jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"),
+                                                         jpeg ? vaJPEG : vaGIF, jpeg ? velkeobrazky::Jpeg(w, h) : velkeobrazky::Gif(w, h),
+                                                         90, 75, -1, (i / 2) % 2 == 0)));
     }
-    t.Transitions = {QStringLiteral("0,0,S,p1,-1,-1")};
-    return testwriter::WriteTst(t, slozka, QStringLiteral("test"));
+    return s;
+}
+
+// A phone photo (or the same scaled to the frame) in a 200 x 150 image at (40, 160), stretched;
+// baseline or progressive.
+Stranky fotka(QSize velikost, bool progresivni = false)
+{
+    const QImage vzor = velkeobrazky::VzorObraz(velikost);
+    const QByteArray jpeg = progresivni ? velkeobrazky::ProgresivniJpeg(vzor, 90) : JpegEncode(vzor, 90);
+    return {stranka(0, velkeobrazky::ImageRecord(QStringLiteral("foto"), QStringLiteral("jpg"), vaJPEG, jpeg, 200, 150, -1,
+                                                 true, QPoint(40, 160)))};
+}
+
+// A 128 x 31 button at (40, 160) whose glyph is a run-length BMP declaring w x h.
+Stranky glyf(int w, int h)
+{
+    return {stranka(0, velkeobrazky::ButtonRecord(QStringLiteral("tlacitko"), velkeobrazky::RleBmp(w, h), QPoint(40, 160), 128, 31))};
+}
+
+// `pocet` pages, each with a 90 x 75 stretched image of a progressive JPEG declaring w x h.
+Stranky progresivni(int pocet, int w, int h)
+{
+    Stranky s;
+    for (int i = 0; i < pocet; ++i)
+        s.push_back(stranka(i, velkeobrazky::ImageRecord(QStringLiteral("obrazek"), QStringLiteral("jpg"), vaJPEG,
+                                                         velkeobrazky::JpegProgresivni(w, h))));
+    return s;
+}
+
+struct Pripad {
+    std::string nazev;
+    std::function<Stranky()> velke, zaklad;
+    bool smiOdmitnout = false; // the programs may refuse the picture with the Czech message
+    double mezEditoru = 0, mezPrehravace = 0; // MB the peak must stay under; 0: none
+    double casEditoru = 0;                    // s the editor must open it in; 0: none
+};
+
+const std::vector<Pripad>& pripady()
+{
+    static const std::vector<Pripad> p = {
+        {"8PagesHugeDeclared", [] { return osmDeklarovanych(10000, 10000); }, [] { return osmDeklarovanych(90, 75); }, false,
+         300, 150},
+        {"Photo4000x3000", [] { return fotka(QSize(4000, 3000)); }, [] { return fotka(QSize(200, 150)); }, false, 300, 150},
+        {"ProgressivePhoto4000x3000", [] { return fotka(QSize(4000, 3000), true); },
+         [] { return fotka(QSize(200, 150), true); }, false, 300, 150},
+        {"GlyphRleBmp10000", [] { return glyf(10000, 10000); }, [] { return glyf(16, 16); }, true, 1024, 1024},
+        {"Progressive1Page", [] { return progresivni(1, 10000, 10000); }, [] { return progresivni(1, 90, 75); }, true, 300,
+         150, 3},
+        {"Progressive8Pages", [] { return progresivni(8, 10000, 10000); }, [] { return progresivni(8, 90, 75); }, true, 300,
+         150, 3},
+    };
+    return p;
 }
 
 struct Testy {
     QTemporaryDir slozka;
-    QString velke, male;
+    std::map<std::string, QString> soubory; // by case name and "/baseline"
     Testy()
     {
-        QDir(slozka.path()).mkdir(QStringLiteral("velke"));
-        QDir(slozka.path()).mkdir(QStringLiteral("male"));
-        velke = napisTest(slozka.filePath(QStringLiteral("velke")), 10000, 10000);
-        male = napisTest(slozka.filePath(QStringLiteral("male")), 90, 75);
+        for (const Pripad& p : pripady())
+            for (bool velke : {true, false}) {
+                const QString jmeno = QString::fromStdString(p.nazev) + (velke ? QString() : QStringLiteral("-baseline"));
+                QDir(slozka.path()).mkdir(jmeno);
+                testwriter::Test t;
+                t.Pages = velke ? p.velke() : p.zaklad();
+                t.Transitions = {QStringLiteral("0,0,S,p1,-1,-1")};
+                soubory[p.nazev + (velke ? "" : "/baseline")] =
+                    testwriter::WriteTst(t, slozka.filePath(jmeno), QStringLiteral("test"));
+            }
     }
 };
 const Testy& testy()
@@ -74,8 +139,14 @@ struct Dialogy : TDialogyKontejneru {
     bool UlozSoubor(const QString&, const QString&, const QString&, QString&, const QString&) override { return false; }
 };
 
+// What a child ends with.
+enum Konec { Otevren = 0, Odmitnut = 5 };
+
+// A refusal is one of a picture when its message is the Czech picture message.
+bool zpravaObrazku(const QString& text) { return text.contains(QStringLiteral("Obrázek")); }
+
 // The child's work: the editor opens the test and draws each page; the player loads the test and
-// draws its first page. 0 when all went well.
+// draws its first page.
 int dite(const char* rezim, const char* soubor)
 {
     int argc = 1;
@@ -91,37 +162,42 @@ int dite(const char* rezim, const char* soubor)
         editor.UrovenOvladani = uoStandard;
         editor.NastavDokument(&kontejner);
         if (!kontejner.NahrajTest(QString::fromLocal8Bit(soubor))) {
-            std::fprintf(stderr, "%s\n", qPrintable(dialogy.zpravy.join(u'\n')));
-            return 1;
+            const QString zprava = dialogy.zpravy.join(u'\n');
+            std::fprintf(stderr, "%s\n", qPrintable(zprava));
+            return zpravaObrazku(zprava) ? Odmitnut : 1;
         }
         for (int i = 0; i < kontejner.PocetStranek(); ++i)
             if (kontejner.Stranka(i).Stranka->grab().isNull())
                 return 2;
         kontejner.ZavriTestBezDotazu();
-        return 0;
+        return Otevren;
     }
     try {
         TTestLauncher launcher;
         launcher.LoadTest(QString::fromLocal8Bit(soubor));
         TrtStranka* stranka = launcher.NactiStrankuTestu(QStringLiteral("p1")); // the launcher's
-        return stranka && !stranka->grab().isNull() ? 0 : 3;
+        return stranka && !stranka->grab().isNull() ? Otevren : 3;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
-        return 4;
+        return zpravaObrazku(e.Message()) ? Odmitnut : 4;
     }
 }
 
-// Peak resident megabytes of each run of a case, by case name.
-std::map<std::string, std::vector<double>>& spicky()
+struct Vysledky {
+    std::vector<double> mb, sekundy;
+    int odmitnuti = 0;
+};
+std::map<std::string, Vysledky>& vysledky()
 {
-    static std::map<std::string, std::vector<double>> m;
+    static std::map<std::string, Vysledky> m;
     return m;
 }
 
-void vDitetiMeri(benchmark::State& state, const char* pripad, const char* rezim, bool velke)
+void vDitetiMeri(benchmark::State& state, const std::string& jmeno, const char* rezim, const QString& test, bool smiOdmitnout)
 {
-    const QByteArray soubor = (velke ? testy().velke : testy().male).toLocal8Bit();
+    const QByteArray soubor = test.toLocal8Bit();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
             char program[] = "/proc/self/exe";
@@ -134,19 +210,18 @@ void vDitetiMeri(benchmark::State& state, const char* pripad, const char* rezim,
         }
         int stav = 0;
         rusage vyuziti{};
-        if (pid < 0 || wait4(pid, &stav, 0, &vyuziti) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
-            const std::string proc = "the child did not end well: " + std::to_string(WIFEXITED(stav) ? WEXITSTATUS(stav) : -WTERMSIG(stav));
+        const bool skoncil = pid > 0 && wait4(pid, &stav, 0, &vyuziti) == pid && WIFEXITED(stav);
+        const int kod = skoncil ? WEXITSTATUS(stav) : -1;
+        if (kod != Otevren && !(smiOdmitnout && kod == Odmitnut)) {
+            const std::string proc = "the child did not end well: " + std::to_string(skoncil ? kod : -WTERMSIG(stav));
             state.SkipWithError(proc.c_str());
             return;
         }
-        spicky()[pripad].push_back(vyuziti.ru_maxrss / 1024.0);
+        vysledky()[jmeno].mb.push_back(vyuziti.ru_maxrss / 1024.0);
+        vysledky()[jmeno].sekundy.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        vysledky()[jmeno].odmitnuti += kod == Odmitnut;
     }
 }
-
-void BM_Editor8Pages_baseline(benchmark::State& s) { vDitetiMeri(s, "BM_Editor8Pages_baseline", "editor", false); }
-void BM_Editor8Pages_HugeDeclared(benchmark::State& s) { vDitetiMeri(s, "BM_Editor8Pages_HugeDeclared", "editor", true); }
-void BM_PlayerPage_baseline(benchmark::State& s) { vDitetiMeri(s, "BM_PlayerPage_baseline", "player", false); }
-void BM_PlayerPage_HugeDeclared(benchmark::State& s) { vDitetiMeri(s, "BM_PlayerPage_HugeDeclared", "player", true); }
 
 double median(std::vector<double> v)
 {
@@ -154,35 +229,59 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-} // namespace
+std::string nazevBenche(const char* program, const std::string& pripad, bool zaklad)
+{
+    return std::string("BM_") + program + "_" + pripad + (zaklad ? "_baseline" : "");
+}
 
-BENCHMARK(BM_Editor8Pages_baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Editor8Pages_HugeDeclared)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlayerPage_baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlayerPage_HugeDeclared)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--dite") == 0)
         return dite(argv[2], argv[3]);
     testy(); // written before any child starts
+    for (const Pripad& p : pripady())
+        for (const char* program : {"Editor", "Player"})
+            for (bool zaklad : {true, false}) {
+                const std::string jmeno = nazevBenche(program, p.nazev, zaklad);
+                const QString test = testy().soubory.at(p.nazev + (zaklad ? "/baseline" : ""));
+                const char* rezim = std::strcmp(program, "Editor") == 0 ? "editor" : "player";
+                const bool smi = p.smiOdmitnout;
+                benchmark::RegisterBenchmark(jmeno.c_str(),
+                                             [jmeno, rezim, test, smi](benchmark::State& s) { vDitetiMeri(s, jmeno, rezim, test, smi); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
     const int vysledek = RunWithRatios(argc, argv, "baseline", "the same tests with pictures of their drawn size",
                                        "%-36s %8.1fx %s\n", [](const std::string& name) {
-                                           return name.rfind("BM_Editor", 0) == 0 ? std::string("BM_Editor8Pages_baseline")
-                                                                                  : std::string("BM_PlayerPage_baseline");
+                                           return name.size() > 9 && name.compare(name.size() - 9, 9, "_baseline") == 0
+                                                      ? name
+                                                      : name + "_baseline";
                                        });
-    std::printf("\npeak memory of the child, median of its runs, and its ratio to the baseline:\n");
-    const std::map<std::string, std::pair<std::string, double>> meze = {
-        {"BM_Editor8Pages_HugeDeclared", {"BM_Editor8Pages_baseline", 300}},
-        {"BM_PlayerPage_HugeDeclared", {"BM_PlayerPage_baseline", 150}},
-    };
-    for (const auto& [nazev, mb] : spicky()) {
-        const auto mez = meze.find(nazev);
-        const double zaklad = mez != meze.end() ? median(spicky()[mez->second.first]) : median(mb);
-        std::printf("%-36s %8.1f MB %6.2fx", nazev.c_str(), median(mb), zaklad > 0 ? median(mb) / zaklad : 0.0);
-        if (mez != meze.end())
-            std::printf("   (bound %.0f MB: %s)", mez->second.second, median(mb) < mez->second.second ? "met" : "EXCEEDED");
-        std::printf("\n");
-    }
+    std::printf("\npeak memory of the child, median of its runs, its ratio to the baseline, and the bound:\n");
+    for (const Pripad& p : pripady())
+        for (const char* program : {"Editor", "Player"}) {
+            const std::string jmeno = nazevBenche(program, p.nazev, false);
+            const auto v = vysledky().find(jmeno);
+            const auto z = vysledky().find(nazevBenche(program, p.nazev, true));
+            if (v == vysledky().end())
+                continue;
+            const double mb = median(v->second.mb);
+            const double zaklad = z != vysledky().end() ? median(z->second.mb) : 0;
+            const double mez = std::strcmp(program, "Editor") == 0 ? p.mezEditoru : p.mezPrehravace;
+            std::printf("%-36s %8.1f MB %6.2fx", jmeno.c_str(), mb, zaklad > 0 ? mb / zaklad : 0.0);
+            if (mez > 0)
+                std::printf("   (bound %.0f MB: %s)", mez, mb < mez ? "met" : "EXCEEDED");
+            if (std::strcmp(program, "Editor") == 0 && p.casEditoru > 0) {
+                const double sekund = median(v->second.sekundy);
+                const bool odmitnut = v->second.odmitnuti == static_cast<int>(v->second.mb.size());
+                std::printf("   %s in %.2f s (bound %.0f s: %s)", odmitnut ? "refused" : "opened", sekund, p.casEditoru,
+                            sekund < p.casEditoru ? "met" : "EXCEEDED");
+            }
+            if (v->second.odmitnuti > 0)
+                std::printf("   refused with the picture message in %d of %zu runs", v->second.odmitnuti, v->second.mb.size());
+            std::printf("\n");
+        }
     return vysledek;
 }

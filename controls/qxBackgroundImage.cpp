@@ -13,7 +13,6 @@ TqxImageEx::~TqxImageEx() = default;
 void TqxImageEx::SetPicture(const TPicture& picture)
 {
     m_picture = picture;
-    prepare();
     adjustSize();
     update();
 }
@@ -33,7 +32,6 @@ void TqxImageEx::SetStretch(bool value)
 void TqxImageEx::SetTransparent(bool value)
 {
     m_transparent = value;
-    prepare();
     update();
 }
 
@@ -47,22 +45,6 @@ void TqxImageEx::SetDesigning(bool value)
 {
     m_designing = value;
     update();
-}
-
-void TqxImageEx::prepare()
-{
-    m_drawn = QImage();
-    if (!m_transparent || m_picture.Kind() != TGraphicKind::Bitmap || m_picture.Image().isNull())
-        return;
-    const QImage& source = m_picture.Image();
-    const QRgb key = source.pixel(0, source.height() - 1);
-    m_drawn = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < m_drawn.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_drawn.scanLine(y));
-        for (int x = 0; x < m_drawn.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
-                line[x] = 0;
-    }
 }
 
 void TqxImageEx::adjustSize()
@@ -80,8 +62,8 @@ void TqxImageEx::PaintPicture(QPainter& canvas) const
         target = rect();
     else if (m_center)
         target.moveTo((width() - target.width()) / 2, (height() - target.height()) / 2);
-    if (!m_drawn.isNull())
-        canvas.drawImage(target, m_drawn);
+    if (m_transparent)
+        m_picture.DrawTransparent(canvas, target);
     else
         m_picture.Draw(canvas, target);
 }

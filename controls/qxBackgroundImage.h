@@ -43,11 +43,9 @@ protected:
     void PaintPicture(QPainter& canvas) const;
 
 private:
-    void prepare();
     void adjustSize();
 
     TPicture m_picture;
-    QImage m_drawn; // the picture's image with the transparent colour cut out, when asked for
     bool m_center = false;
     bool m_stretch = false;
     bool m_transparent = false;

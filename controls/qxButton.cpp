@@ -1,6 +1,7 @@
 #include "qxButton.h"
 
 #include "OpakovaniKlaves.h"
+#include "Picture.h"
 #include "Utils_komp.h"
 
 #include <QApplication>
@@ -223,7 +224,9 @@ void TqxButtonGlyph::Changed()
 
 void TqxButtonGlyph::SetGlyph(const QImage& glyph)
 {
-    m_glyph = glyph.convertToFormat(QImage::Format_RGB32);
+    // Kept as it comes (shared with the picture it was read from, not copied); only an image with
+    // an alpha channel is flattened, since a glyph has none.
+    m_glyph = glyph.hasAlphaChannel() ? glyph.convertToFormat(QImage::Format_RGB32) : glyph;
     m_transparentColor = IsEmpty() ? clOlive : FromQColor(QColor(m_glyph.pixel(0, m_glyph.height() - 1)));
     if (!IsEmpty() && m_glyph.width() % m_glyph.height() == 0) {
         const int n = m_glyph.width() / m_glyph.height();
@@ -249,49 +252,59 @@ QSize TqxButtonGlyph::ImageSize() const
     return {m_glyph.width() / m_numGlyphs, m_glyph.height()};
 }
 
-QImage TqxButtonGlyph::CutImage(int index) const
+QImage TqxButtonGlyph::CutImage(int index, const QRect& cast) const
 {
-    const QSize s = ImageSize();
-    return m_glyph.copy(index * s.width(), 0, s.width(), s.height()).convertToFormat(QImage::Format_ARGB32);
+    const QRect kus = cast & QRect(QPoint(0, 0), ImageSize());
+    return m_glyph.copy(kus.translated(index * ImageSize().width(), 0))
+        .convertToFormat(QImage::Format_RGB32)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage TqxButtonGlyph::Embossed() const
+QImage TqxButtonGlyph::Embossed(const QRect& cast) const
 {
-    const QImage up = CutImage(0);
+    // The light under a pixel of ink falls one pixel lower right: the part is read with one more
+    // row above and one more column to its left.
+    const QRect zdroj = cast.adjusted(-1, -1, 0, 0) & QRect(QPoint(0, 0), ImageSize());
+    const QImage up = CutImage(0, zdroj);
     const QRgb key = ToQColor(m_transparentColor).rgb() & 0xFFFFFF;
-    QImage out(up.size(), QImage::Format_ARGB32);
+    QImage out(cast.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     // The monochrome copy: everything but the background and white is ink.
     auto ink = [&](int x, int y) {
         const QRgb c = up.pixel(x, y) & 0xFFFFFF;
         return c != key && c != 0xFFFFFF;
     };
+    const QPoint posun = zdroj.topLeft() - cast.topLeft();
     const QRgb light = ToQColor(clBtnHighlight).rgb(), dark = ToQColor(clBtnShadow).rgb();
     for (int y = 0; y < up.height(); ++y)
         for (int x = 0; x < up.width(); ++x)
-            if (ink(x, y) && x + 1 < out.width() && y + 1 < out.height())
-                out.setPixel(x + 1, y + 1, light);
+            if (ink(x, y) && out.rect().contains(x + posun.x() + 1, y + posun.y() + 1))
+                out.setPixel(x + posun.x() + 1, y + posun.y() + 1, light);
     for (int y = 0; y < up.height(); ++y)
         for (int x = 0; x < up.width(); ++x)
-            if (ink(x, y))
-                out.setPixel(x, y, dark);
+            if (ink(x, y) && out.rect().contains(x + posun.x(), y + posun.y()))
+                out.setPixel(x + posun.x(), y + posun.y(), dark);
     return out;
 }
 
-QPixmap TqxButtonGlyph::StateImage(TButtonState state, bool transparent) const
+QPixmap TqxButtonGlyph::StateImage(TButtonState state, bool transparent, const QRect& cast) const
 {
     if (IsEmpty())
         return {};
+    const QRect kus = cast.isEmpty() ? QRect(QPoint(0, 0), ImageSize()) : cast & QRect(QPoint(0, 0), ImageSize());
+    if (kus.isEmpty())
+        return {};
     transparent = transparent || state == bsExclusive;
-    std::optional<QPixmap>& slot = m_cache[state * 2 + (transparent ? 1 : 0)];
-    if (slot)
-        return *slot;
+    std::optional<TKus>& slot = m_cache[state * 2 + (transparent ? 1 : 0)];
+    if (slot && slot->cast == kus)
+        return slot->obraz;
+    slot.reset(); // the part made before goes before the new one is made
     QImage img;
     switch (state) {
-    case bsUp: img = CutImage(0); break;
-    case bsDisabled: img = m_numGlyphs >= 2 ? CutImage(1) : Embossed(); break;
-    case bsDown: img = CutImage(m_numGlyphs >= 3 ? 2 : 0); break;
-    case bsExclusive: img = CutImage(m_numGlyphs >= 4 ? 3 : 0); break;
+    case bsUp: img = CutImage(0, kus); break;
+    case bsDisabled: img = m_numGlyphs >= 2 ? CutImage(1, kus) : Embossed(kus); break;
+    case bsDown: img = CutImage(m_numGlyphs >= 3 ? 2 : 0, kus); break;
+    case bsExclusive: img = CutImage(m_numGlyphs >= 4 ? 3 : 0, kus); break;
     }
     const QRgb key = ToQColor(m_transparentColor).rgb() & 0xFFFFFF;
     const QRgb face = ToQColor(clBtnFace).rgb();
@@ -303,8 +316,8 @@ QPixmap TqxButtonGlyph::StateImage(TButtonState state, bool transparent) const
                 line[x] = transparent ? 0u : face;
         }
     }
-    slot = QPixmap::fromImage(img);
-    return *slot;
+    slot = TKus{kus, QPixmap::fromImage(img)};
+    return slot->obraz;
 }
 
 TqxButtonLayoutResult CalcButtonLayout(const QRect& client, const QPoint& offset, QSize glyphSize, QSize textSize,
@@ -880,8 +893,13 @@ void TqxButton::DrawGlyphAndCaption(QPainter& p, const QRect& r, TButtonState st
         textSize = CalcTextRect(m_font.ToQFont(), caption, QRect(0, 0, r.width(), 0), format).size();
     const TqxButtonLayoutResult at =
         CalcButtonLayout(r, QPoint(0, 0), m_glyph.ImageSize(), textSize, m_layout, m_margin, m_spacing, rtl);
-    if (!m_glyph.IsEmpty())
-        p.drawPixmap(at.GlyphPos, m_glyph.StateImage(state, m_transparentGlyph));
+    if (!m_glyph.IsEmpty()) {
+        // Only what the painter can reach of the glyph is made.
+        const QRect glyph(at.GlyphPos, m_glyph.ImageSize());
+        const QRect videt = DosahMalovani(p, glyph);
+        if (!videt.isEmpty())
+            p.drawPixmap(videt.topLeft(), m_glyph.StateImage(state, m_transparentGlyph, videt.translated(-at.GlyphPos)));
+    }
     if (caption.isEmpty())
         return;
     QRect covered;

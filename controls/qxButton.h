@@ -74,20 +74,26 @@ public:
 
     // The image drawn for a state: the strip's own image when it has one, the up image otherwise,
     // and for the disabled state of a one-image strip an embossed copy. The transparent colour
-    // becomes transparent, or the system button face when not drawn transparently.
-    QPixmap StateImage(TButtonState state, bool transparent) const;
+    // becomes transparent, or the system button face when not drawn transparently. Only the part
+    // `cast` of the image (in its own pixels; the whole image when empty) is made: a glyph of a
+    // huge bitmap costs what the button shows of it.
+    QPixmap StateImage(TButtonState state, bool transparent, const QRect& cast = QRect()) const;
 
     std::function<void()> OnChange;
 
 private:
+    struct TKus {
+        QRect cast;
+        QPixmap obraz;
+    };
     void Changed();
-    QImage CutImage(int index) const;
-    QImage Embossed() const;
+    QImage CutImage(int index, const QRect& cast) const;
+    QImage Embossed(const QRect& cast) const;
 
     QImage m_glyph;
     int m_numGlyphs = 1;
     TColor m_transparentColor = clOlive;
-    mutable std::array<std::optional<QPixmap>, 8> m_cache; // state × transparent
+    mutable std::array<std::optional<TKus>, 8> m_cache; // state × transparent
 };
 
 // Where the glyph and the caption go in a client rectangle. textSize is the caption's measured

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QToolTip>
@@ -148,6 +149,7 @@ void TqxPictureFileDialog::UkazNahled()
     panel->setBackgroundRole(QPalette::Base);
     panel->setContentsMargins(5, 5, 5, 5);
     panel->setScaledContents(true);
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the window sets the size, not the bitmap
     panel->setPixmap(QPixmap::fromImage(m_picture.Image()));
     // A metafile's drawing comes from the helper program later.
     QObject::connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, panel, [this, panel] {
@@ -155,7 +157,14 @@ void TqxPictureFileDialog::UkazNahled()
             panel->setPixmap(QPixmap::fromImage(drawn));
     });
     l->addWidget(panel);
-    preview.resize(m_picture.Width() + 10, m_picture.Height() + 10);
+    // Large enough for the picture and its border; a picture larger than the screen is shown
+    // shrunk to it (a window of a 9000 x 9000 picture would cost its size in memory, and show
+    // no more).
+    QSize velikost(m_picture.Width() + 10, m_picture.Height() + 10);
+    const QSize obrazovka = preview.screen() ? preview.screen()->availableGeometry().size() : velikost;
+    if (velikost.width() > obrazovka.width() || velikost.height() > obrazovka.height())
+        velikost.scale(obrazovka, Qt::KeepAspectRatio);
+    preview.resize(velikost);
     new QShortcut(QKeySequence(Qt::Key_Escape), &preview, &preview, &QDialog::reject);
     SluzbaDialogu().Spust(preview);
 }

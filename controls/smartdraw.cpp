@@ -5,38 +5,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-
-// A bitmap's transparent colour is the colour of its bottom-left pixel; other kinds carry
-// their own transparency.
-QImage TransparentImage(const TPicture& graphic)
-{
-    QImage image = graphic.Image();
-    if (graphic.Kind() != TGraphicKind::Bitmap || image.isNull())
-        return image;
-    const QRgb key = image.pixel(0, image.height() - 1);
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] | 0xFF000000u) == (key | 0xFF000000u))
-                line[x] = 0;
-    }
-    return image;
-}
-
-void DrawInto(QPainter& canvas, const QRect& target, const TPicture& graphic)
-{
-    // A metafile draws itself at the size asked for, not stretched from its own size.
-    const QImage image = graphic.Kind() == TGraphicKind::Metafile ? QImage() : TransparentImage(graphic);
-    if (image.isNull())
-        graphic.Draw(canvas, target);
-    else
-        canvas.drawImage(target, image);
-}
-
-} // namespace
-
 void SmartDrawGraphic(QPainter& canvas, const QRect& rect, const TPicture& graphic)
 {
     const int w = rect.width();
@@ -46,7 +14,7 @@ void SmartDrawGraphic(QPainter& canvas, const QRect& rect, const TPicture& graph
     const int gw = graphic.Width();
     const int gh = graphic.Height();
     if (w >= gw && h >= gh) {
-        DrawInto(canvas, QRect(rect.left() + (w - gw) / 2, rect.top() + (h - gh) / 2, gw, gh), graphic);
+        graphic.DrawTransparent(canvas, QRect(rect.left() + (w - gw) / 2, rect.top() + (h - gh) / 2, gw, gh));
         return;
     }
     // A graphic without extent on one axis has nothing to show once scaled.
@@ -64,7 +32,7 @@ void SmartDrawGraphic(QPainter& canvas, const QRect& rect, const TPicture& graph
         target.setTop(rect.top() + (h - a) / 2);
         target.setHeight(a);
     }
-    DrawInto(canvas, target, graphic);
+    graphic.DrawTransparent(canvas, target);
 }
 
 void SmartDrawText(QPainter& canvas, const QRect& rect, const QString& text)

@@ -29,6 +29,10 @@ void onError(j_common_ptr cinfo)
 void onMessage(j_common_ptr, int) {} // warnings of damaged but readable data stay quiet
 
 constexpr qint64 kMaxPixels = 100'000'000;
+// What libjpeg may allocate for one decompression. A progressive file keeps the coefficients of
+// the whole picture (two bytes for each of its samples) whatever the scale it is decoded at; the
+// pictures taken (platform/Picture) stay well below, this stops any that the header misjudges.
+constexpr long kMaxLibjpegMemory = 256L << 20;
 
 // A decompressor's error manager; the caller's setjmp follows, then otevriCteni.
 void zacniCteni(jpeg_decompress_struct& cinfo, ErrorManager& jerr)
@@ -42,6 +46,7 @@ void zacniCteni(jpeg_decompress_struct& cinfo, ErrorManager& jerr)
 void otevriCteni(jpeg_decompress_struct& cinfo, const QByteArray& bytes)
 {
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxLibjpegMemory;
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
@@ -71,7 +76,7 @@ QImage JpegDecode(const QByteArray& bytes, QString* error)
     return JpegDecodeScaled(bytes, QRect(QPoint(0, 0), size), size, error);
 }
 
-bool JpegSize(const QByteArray& bytes, QSize* size, QString* error)
+bool JpegSize(const QByteArray& bytes, QSize* size, QString* error, bool* progressive)
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager jerr{};
@@ -82,6 +87,8 @@ bool JpegSize(const QByteArray& bytes, QSize* size, QString* error)
     }
     otevriCteni(cinfo, bytes);
     *size = QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+    if (progressive)
+        *progressive = cinfo.progressive_mode != FALSE;
     jpeg_destroy_decompress(&cinfo);
     return true;
 }

@@ -10,7 +10,8 @@
 // Decodes a JPEG (JFIF) file; on failure returns a null image and sets *error.
 QImage JpegDecode(const QByteArray& bytes, QString* error = nullptr);
 // The size the file declares, from its header alone; false and *error for a damaged header.
-bool JpegSize(const QByteArray& bytes, QSize* size, QString* error = nullptr);
+// *progressive tells a progressive file, whose coefficients libjpeg keeps whole while it reads it.
+bool JpegSize(const QByteArray& bytes, QSize* size, QString* error = nullptr, bool* progressive = nullptr);
 // The part `source` of the picture (in its own pixels) at about `target` pixels (never more than
 // `source`): libjpeg decodes at the smallest of its scales that still gives the target, so the
 // memory follows what is drawn, not what the header declares. Null and *error on failure.

@@ -19,6 +19,9 @@ namespace {
 
 // No picture may declare more pixels than this; checked from its header, before decoding.
 constexpr qint64 MaxPixelu = 100'000'000;
+// A progressive JPEG may not declare more pixels than this: libjpeg reads all of its coefficients
+// into memory (two to six bytes a pixel) and through them at every drawing, whatever is drawn.
+constexpr qint64 MaxPixeluProgresivniho = 16'000'000;
 // A JPEG or GIF declaring more pixels than this is decoded only as it is drawn.
 constexpr qint64 PixeluVcelku = 2048 * 2048;
 // Image() of a picture decoded only as drawn is fitted into this.
@@ -94,8 +97,13 @@ QSize velikostZHlavicky(TGraphicKind kind, const QByteArray& bytes, const char* 
 {
     QSize s;
     if (kind == TGraphicKind::Jpeg) {
-        if (!JpegSize(bytes, &s))
+        bool progresivni = false;
+        if (!JpegSize(bytes, &s, nullptr, &progresivni))
             poskozena(kind);
+        if (progresivni && qint64(s.width()) * s.height() > MaxPixeluProgresivniho)
+            throw EInvalidGraphic(TChybaGrafiky::PrilisVelka,
+                                  {QString::number(s.width()), QString::number(s.height()),
+                                   QString::number(MaxPixeluProgresivniho / 1'000'000)});
         return s;
     }
     if (kind == TGraphicKind::Gif) {
@@ -140,7 +148,43 @@ QSize metafileSize(const QByteArray& b)
     return QSize(32, 32);
 }
 
+// What of `naZarizeni` (in the pixels of the device the engine paints on) the painter can reach:
+// its device, the system clip and its own clip. A widget is painted into its window's backing
+// store at its own place there: the painter's device transform holds that offset, and the system
+// clip is given in the backing store's pixels. (The world transform alone would put the clip of
+// a widget at (40, 160) 40 and 160 pixels off.)
+QRectF dosahNaZarizeni(const QPainter& painter, const QRectF& naZarizeni)
+{
+    QRectF dosah = naZarizeni;
+    const QPaintEngine* e = painter.paintEngine();
+    if (const QPaintDevice* d = e && e->paintDevice() ? e->paintDevice() : painter.device()) {
+        // A widget counts its size in logical pixels, an image in its own: taken at the larger.
+        const qreal dpr = d->devicePixelRatioF();
+        dosah &= QRectF(0, 0, d->width() * dpr, d->height() * dpr);
+    }
+    if (e && !e->systemClip().isEmpty())
+        dosah &= QRectF(e->systemClip().boundingRect());
+    if (painter.hasClipping())
+        dosah &= painter.deviceTransform().mapRect(painter.clipBoundingRect());
+    return dosah;
+}
+
 } // namespace
+
+QRect DosahMalovani(const QPainter& painter, const QRect& rect)
+{
+    const QTransform& t = painter.deviceTransform();
+    if (rect.isEmpty() || t.isRotating() || !painter.isActive())
+        return rect;
+    const QRectF dosah = dosahNaZarizeni(painter, t.mapRect(QRectF(rect)));
+    if (dosah.isEmpty())
+        return QRect();
+    // Back in the painter's pixels, widened to whole ones.
+    const QRectF zpet = t.inverted().mapRect(dosah);
+    return QRect(QPoint(static_cast<int>(std::floor(zpet.left())), static_cast<int>(std::floor(zpet.top()))),
+                 QPoint(static_cast<int>(std::ceil(zpet.right())) - 1, static_cast<int>(std::ceil(zpet.bottom())) - 1))
+           & rect;
+}
 
 EInvalidGraphic::EInvalidGraphic(TChybaGrafiky kod, QStringList udaje, QString soubor)
     : Exception(textChyby(kod, udaje, soubor)), m_kod(kod), m_udaje(std::move(udaje))
@@ -250,21 +294,15 @@ QImage TPicture::dekoduj(const QRect& zdroj, const QSize& cil, QString* chyba) c
 
 void TPicture::kresliVyrez(QPainter& painter, const QRect& rect) const
 {
-    const QTransform& t = painter.transform();
+    const QTransform& t = painter.deviceTransform();
     if (rect.isEmpty() || m_size.isEmpty() || t.isRotating()) {
         if (!rect.isEmpty())
             painter.drawImage(rect, Image());
         return;
     }
-    // What of the rectangle the painter can reach, in device pixels.
+    // What of the rectangle the painter can reach.
     const QRectF naZarizeni = t.mapRect(QRectF(rect));
-    QRectF dosah = naZarizeni;
-    if (const QPaintDevice* d = painter.device())
-        dosah &= QRectF(0, 0, d->width(), d->height());
-    if (const QPaintEngine* e = painter.paintEngine(); e && !e->systemClip().isEmpty())
-        dosah &= QRectF(e->systemClip().boundingRect());
-    if (painter.hasClipping())
-        dosah &= t.mapRect(painter.clipBoundingRect());
+    const QRectF dosah = dosahNaZarizeni(painter, naZarizeni);
     if (dosah.isEmpty())
         return;
     // The part of the picture behind it, widened to whole pixels.
@@ -277,9 +315,7 @@ void TPicture::kresliVyrez(QPainter& painter, const QRect& rect) const
                         & QRect(QPoint(0, 0), m_size);
     if (zdroj.isEmpty())
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize cil = QSize(static_cast<int>(std::ceil(zdroj.width() / sx * dpr)),
-                            static_cast<int>(std::ceil(zdroj.height() / sy * dpr)))
+    const QSize cil = QSize(static_cast<int>(std::ceil(zdroj.width() / sx)), static_cast<int>(std::ceil(zdroj.height() / sy)))
                           .expandedTo(QSize(1, 1))
                           .boundedTo(zdroj.size());
     // Kept from the last drawing when it covers this part at least as finely.
@@ -362,6 +398,50 @@ void TPicture::Draw(QPainter& painter, const QRect& rect) const
     } else if (!m_image.isNull()) {
         painter.drawImage(rect, m_image);
     }
+}
+
+void TPicture::DrawTransparent(QPainter& painter, const QRect& rect) const
+{
+    if (m_kind != TGraphicKind::Bitmap || m_image.isNull() || rect.isEmpty()) {
+        Draw(painter, rect);
+        return;
+    }
+    const QRect videt = DosahMalovani(painter, rect);
+    if (videt.isEmpty())
+        return;
+    // The part of the bitmap behind it, widened to whole pixels, and where it lies in the rectangle.
+    const double sx = m_image.width() / double(rect.width());
+    const double sy = m_image.height() / double(rect.height());
+    const QRect zdroj = QRect(QPoint(static_cast<int>(std::floor((videt.left() - rect.left()) * sx)),
+                                     static_cast<int>(std::floor((videt.top() - rect.top()) * sy))),
+                              QPoint(static_cast<int>(std::ceil((videt.right() + 1 - rect.left()) * sx)) - 1,
+                                     static_cast<int>(std::ceil((videt.bottom() + 1 - rect.top()) * sy)) - 1))
+                        & m_image.rect();
+    if (zdroj.isEmpty())
+        return;
+    const QRectF kam(rect.left() + zdroj.left() / sx, rect.top() + zdroj.top() / sy, zdroj.width() / sx,
+                     zdroj.height() / sy);
+    const QSize cil = QSize(static_cast<int>(std::ceil(kam.width())), static_cast<int>(std::ceil(kam.height())))
+                          .expandedTo(QSize(1, 1));
+    // Sampled to the nearest pixel, as a painter draws a bitmap; read in place where the bitmap's
+    // rows allow it, so that a part of a huge bitmap drawn small is never copied whole.
+    QImage kus;
+    if (m_image.depth() >= 8) {
+        QImage pohled(m_image.constBits() + zdroj.top() * m_image.bytesPerLine() + zdroj.left() * (m_image.depth() / 8),
+                      zdroj.width(), zdroj.height(), m_image.bytesPerLine(), m_image.format());
+        pohled.setColorTable(m_image.colorTable());
+        kus = pohled.scaled(cil, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32);
+    } else {
+        kus = m_image.copy(zdroj).scaled(cil, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32);
+    }
+    const QRgb klic = m_image.pixel(0, m_image.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < kus.height(); ++y) {
+        auto* radek = reinterpret_cast<QRgb*>(kus.scanLine(y));
+        for (int x = 0; x < kus.width(); ++x)
+            if ((radek[x] | 0xFF000000u) == klic)
+                radek[x] = 0;
+    }
+    painter.drawImage(kam, kus);
 }
 
 QString TPicture::KindIdent(TGraphicKind kind)

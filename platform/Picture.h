@@ -57,6 +57,11 @@ public:
     static std::int64_t Obsazeno();
 };
 
+// The part of `rect` (in the painter's coordinates) that the painter can reach: what lies on its
+// device, inside the area being painted and inside its clip. Whatever is drawn outside it is lost,
+// so a bitmap made for a drawing needs no more than this part.
+QRect DosahMalovani(const QPainter& painter, const QRect& rect);
+
 class TPicture {
 public:
     TGraphicKind Kind() const { return m_kind; }
@@ -80,6 +85,10 @@ public:
     // Draws stretched into the rectangle. A picture kept undecoded is decoded for the part of the
     // rectangle the painter can reach, at the size it is drawn there.
     void Draw(QPainter& painter, const QRect& rect) const;
+    // Draws as Draw, a bitmap with its transparent colour (its bottom-left pixel) left out. Only
+    // the part the painter reaches is cut out, at the size it is drawn there, so a bitmap of any
+    // size costs what is shown of it.
+    void DrawTransparent(QPainter& painter, const QRect& rect) const;
     // True for a picture whose bitmap is made only when it is drawn.
     bool DekodujePriKresleni() const { return m_priKresleni; }
 

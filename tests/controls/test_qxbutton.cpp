@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 const QColor kBackdrop(255, 0, 255);
@@ -460,6 +462,46 @@ TEST(QxButtonFace, GlyphBackgroundIsFaceOrTransparent)
     const QImage clear = Face(b, false, false, true);
     EXPECT_EQ(CountOf(clear, ToQColor(clBtnFace), QRect(4, 4, 52, 32)), 0);
     EXPECT_EQ(CountOf(clear, Qt::blue, clear.rect()), 64);
+}
+
+TEST(QxButtonFace, AGlyphIsMadeOnlyForThePartTheButtonShows)
+{
+    // A strip of one image with ink on an olive ground, so that the disabled state embosses it.
+    QImage glyf(40, 30, QImage::Format_RGB32);
+    glyf.fill(ToQColor(clOlive));
+    {
+        QPainter p(&glyf);
+        p.fillRect(5, 4, 12, 9, Qt::blue);
+        p.fillRect(20, 15, 15, 10, Qt::darkRed);
+        p.fillRect(0, 0, 3, 3, Qt::black);
+    }
+    TqxButtonGlyph holder;
+    holder.SetGlyph(glyf);
+    const QRect parts[] = {{0, 0, 40, 30}, {0, 0, 7, 6}, {4, 3, 14, 11}, {19, 14, 21, 16}, {16, 12, 1, 1}};
+    for (TButtonState state : {bsUp, bsDisabled, bsDown, bsExclusive})
+        for (bool transparent : {false, true}) {
+            const QImage whole = holder.StateImage(state, transparent).toImage();
+            for (const QRect& part : parts) {
+                SCOPED_TRACE(testing::Message() << "state " << state << " transparent " << transparent << " part "
+                                                << part.x() << "," << part.y() << " " << part.width() << "x" << part.height());
+                const QImage cut = holder.StateImage(state, transparent, part).toImage();
+                ASSERT_EQ(cut.size(), part.size());
+                EXPECT_EQ(cut.convertToFormat(QImage::Format_ARGB32), whole.copy(part).convertToFormat(QImage::Format_ARGB32));
+            }
+        }
+
+    // A button of a huge glyph makes no more of it than its face: its middle, as the whole would show.
+    QImage velky(6000, 4000, QImage::Format_Indexed8);
+    velky.setColorTable({ToQColor(clOlive).rgb(), qRgb(0, 0, 255)});
+    velky.fill(0);
+    for (int y = 1995; y < 2005; ++y)
+        std::memset(velky.scanLine(y) + 2995, 1, 10);
+    TqxButton b;
+    b.resize(128, 31);
+    b.SetGlyph(velky);
+    EXPECT_EQ(b.Glyph().constBits(), velky.constBits()) << "the glyph shares the bitmap it was given";
+    const QImage face = Face(b, false, false, true);
+    EXPECT_EQ(CountOf(face, Qt::blue, face.rect()), 100) << "the middle of the glyph in the middle of the face";
 }
 
 TEST(QxButtonFace, AntialiasingSoftensOnlyTheBevel)

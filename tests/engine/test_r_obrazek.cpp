@@ -2,6 +2,7 @@
 #include "BehTestu.h"
 #include "KindFixtures.h"
 #include "TestFixtures.h"
+#include "VelkeObrazky.h"
 #include "r_IO.h"
 #include "r_kalkulacka.h"
 #include "r_nahcislo.h"
@@ -9,6 +10,7 @@
 #include "r_rtftext.h"
 #include "r_utils.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -274,4 +276,36 @@ TEST(TrtImageTextKinds, ACalculatorInErrorFailsTheActionThatReadsIt)
                 << zprava.toStdString();
         }
     }
+}
+
+TEST(TrtImageTextKinds, APhotoAboveThePartialDecodeSizeShowsInItsFrameOnThePlayersPage)
+{
+    using namespace velkeobrazky;
+    const QSize ramec(200, 150);
+    for (const QSize vel : {QSize(1200, 900), QSize(2400, 1800)})
+        for (bool progresivni : {false, true}) {
+            const TPicture foto = VzorJpeg(vel, progresivni);
+            for (const QPoint misto : {QPoint(0, 0), QPoint(10, 10), QPoint(40, 160), QPoint(400, 300)})
+                for (Cesta cesta : {Cesta::Grab, Cesta::Obrazovka}) {
+                    SCOPED_TRACE(testing::Message() << vel.width() << " x " << vel.height() << (progresivni ? " progressive" : "")
+                                                    << " at (" << misto.x() << "," << misto.y() << ") " << NazevCesty(cesta));
+                    QByteArray zaznam;
+                    {
+                        QBuffer out(&zaznam);
+                        out.open(QIODevice::WriteOnly);
+                        TqxWriter w(&out);
+                        ImageRecord(QStringLiteral("foto"), QStringLiteral("jpg"), vaJPEG, foto.Bytes(), ramec.width(),
+                                    ramec.height(), -1, true, misto)(w);
+                    }
+                    TSeznamPromennych promenne;
+                    TrtStranka page(promenne);
+                    page.resize(640, 480);
+                    QBuffer in(&zaznam);
+                    in.open(QIODevice::ReadOnly);
+                    TqxReader r(&in);
+                    const QString druh = r.ReadKomp();
+                    ASSERT_NE(CreateComponentByTag(r, druh, &page), nullptr);
+                    OcekavejVzor(Porovnej(Nakresli(page, cesta), QRect(misto, ramec), Do(QRect(QPoint(0, 0), ramec))));
+                }
+        }
 }

@@ -392,6 +392,9 @@ TEST(VelkyObrazek, DamagedAndOversizedPicturesAreRefusedWithTheirReason)
         {"gif without its header", TGraphicKind::Gif, velkeobrazky::Gif(10000, 10000).mid(3), TChybaGrafiky::Poskozena},
         {"jpeg beyond the bound", TGraphicKind::Jpeg, velkeobrazky::Jpeg(20000, 20000), TChybaGrafiky::PrilisVelka},
         {"gif beyond the bound", TGraphicKind::Gif, velkeobrazky::Gif(65535, 65535), TChybaGrafiky::PrilisVelka},
+        // libjpeg holds all of a progressive picture's coefficients, at any scale: 300 MB here.
+        {"progressive jpeg beyond its bound", TGraphicKind::Jpeg, velkeobrazky::JpegProgresivni(10000, 10000),
+         TChybaGrafiky::PrilisVelka},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // The background image in its ten styles, the calculator (as shown, with a key held, showing
-// "Chyba") and a run-time rich text whose bracketed expressions show their values.
+// "Chyba"), a run-time rich text whose bracketed expressions show their values and a player's
+// page with a large photo in an image away from the page's corner.
 #include "Gallery.h"
+#include "b_obrazek.h"
 #include "b_promenne.h"
 #include "b_rtftext.h"
 #include "qxBackgroundImage.h"
@@ -102,6 +104,25 @@ GALLERY_RENDER("calculator", [] { return Calculator(Look::Normal); });
 GALLERY_RENDER("calculator_pressed", [] { return Calculator(Look::Pressed); });
 GALLERY_RENDER("calculator_error", [] { return Calculator(Look::Error, true); });
 
+// The component of the model's record as the player reads it onto the page.
+template <class Model>
+TrtKomponenta* ZeZaznamu(const Model& model, TrtStranka& page)
+{
+    QByteArray bytes;
+    {
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        TqxWriter writer(&out);
+        model.UlozKomponentu(writer);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TqxReader reader(&buffer);
+    const QString kind = reader.ReadKomp();
+    return CreateComponentByTag(reader, kind, &page);
+}
+
 // A run-time rich text read from its record, substituted with the run's variables.
 QImage RichText()
 {
@@ -126,21 +147,9 @@ QImage RichText()
         QStringLiteral("\\pard\\li300 \\bullet  pr\\'f9m\\'ecr: [BODY/3:2]\\par"),
         QStringLiteral("}"),
     });
-    QByteArray bytes;
-    {
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        TqxWriter writer(&out);
-        model.UlozKomponentu(writer);
-    }
     TrtStranka page(promenne);
     page.resize(300, 130);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TqxReader reader(&buffer);
-    const QString kind = reader.ReadKomp();
-    auto* text = dynamic_cast<TrtRTFText*>(CreateComponentByTag(reader, kind, &page));
+    auto* text = dynamic_cast<TrtRTFText*>(ZeZaznamu(model, page));
     if (!text)
         return QImage();
     text->ObnovText();
@@ -148,5 +157,45 @@ QImage RichText()
 }
 
 GALLERY_RENDER("richtext_substituted", [] { return RichText(); });
+
+// A page of the player with a phone photo (4000 x 3000, decoded only for the part drawn) in a
+// 200 x 150 image at (40, 160), stretched, read from its record as the player reads it.
+QImage LargePhoto()
+{
+    QImage foto(4000, 3000, QImage::Format_RGB32);
+    {
+        QPainter p(&foto);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient nebe(0, 0, 0, 1800);
+        nebe.setColorAt(0, QColor(40, 90, 190));
+        nebe.setColorAt(1, QColor(190, 220, 250));
+        p.fillRect(foto.rect(), nebe);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 210, 60));
+        p.drawEllipse(QPointF(3000, 700), 330, 330);
+        p.setBrush(QColor(70, 140, 60));
+        p.drawPolygon(QPolygonF({QPointF(0, 3000), QPointF(0, 1700), QPointF(1100, 1250), QPointF(2300, 1900),
+                                 QPointF(3300, 1450), QPointF(4000, 1800), QPointF(4000, 3000)}));
+        p.setBrush(QColor(40, 95, 45));
+        p.drawPolygon(QPolygonF({QPointF(0, 3000), QPointF(0, 2400), QPointF(1600, 2050), QPointF(4000, 2550), QPointF(4000, 3000)}));
+        p.setBrush(QColor(170, 40, 40));
+        p.drawRect(QRectF(600, 1900, 500, 400)); // a red house at the lower left
+    }
+    TbaseImage model;
+    model.setObjectName(QStringLiteral("Foto"));
+    model.setGeometry(40, 160, 200, 150);
+    model.SetStretch(true);
+    TPicture picture;
+    picture.AssignImage(foto, TGraphicKind::Jpeg, 85);
+    model.SetPicture(picture);
+    TSeznamPromennych promenne;
+    TrtStranka page(promenne);
+    page.resize(320, 340);
+    if (!ZeZaznamu(model, page))
+        return QImage();
+    return GrabWidget(page);
+}
+
+GALLERY_RENDER("image_large_photo", [] { return LargePhoto(); });
 
 } // namespace
