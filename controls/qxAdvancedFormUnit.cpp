@@ -96,14 +96,29 @@ void TqxAdvancedForm::SetColor(TColor v)
     update();
 }
 
+namespace {
+
+// The title bar and its buttons. Qt gives a window that asks for a button of its title bar a frame
+// again, frameless or not, so a window without a border asks for none of them.
+constexpr Qt::WindowFlags kTitleBarHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                           Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint |
+                                           Qt::WindowShadeButtonHint;
+
+} // namespace
+
 void TqxAdvancedForm::RecreateWnd()
 {
     // Only a top-level window has a frame of the window system.
     if (isWindow()) {
         const bool wasVisible = isVisible();
         Qt::WindowFlags flags = windowFlags();
-        const Qt::WindowFlags wanted = BorderStyle() == bsSizeable ? (flags & ~Qt::FramelessWindowHint)
-                                                                   : (flags | Qt::FramelessWindowHint);
+        // The buttons the title bar had come back with it.
+        if (!(flags & Qt::FramelessWindowHint))
+            m_titleBarFlags = flags & kTitleBarHints;
+        const Qt::WindowFlags wanted = BorderStyle() == bsSizeable
+                                           ? (flags & ~Qt::FramelessWindowHint) | m_titleBarFlags
+                                           : (flags & ~kTitleBarHints) | Qt::FramelessWindowHint;
         if (wanted != flags) {
             setWindowFlags(wanted);
             if (wasVisible)
