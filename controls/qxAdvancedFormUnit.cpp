@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
@@ -120,9 +121,16 @@ void TqxAdvancedForm::RecreateWnd()
                                            ? (flags & ~Qt::FramelessWindowHint) | m_titleBarFlags
                                            : (flags & ~kTitleBarHints) | Qt::FramelessWindowHint;
         if (wanted != flags) {
+            // The window keeps its place, its outer corner where it was: Qt shows the window anew
+            // where it believes it stands, and the window manager put it elsewhere meanwhile (the
+            // client area where the frame let it be).
+            const QPoint place = pos();
             setWindowFlags(wanted);
-            if (wasVisible)
+            if (wasVisible) {
                 show();
+                if (QWindow* window = windowHandle())
+                    window->setFramePosition(place);
+            }
         }
     }
     UpdateRegion();
