@@ -117,10 +117,14 @@ void NaDispleji()
         stranka.SetName(QStringLiteral("Okno"));
         stranka.SetCaption(QStringLiteral("Okno stranky"));
         stranka.move(300, 200);
+        // As read from its record: its client area taken, nothing changed.
+        stranka.PosledniKlientskaOblast = stranka.rect();
+        jadro.Dokument().StrankaUlozena(stranka);
         stranka.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka, 20000));
         ASSERT_TRUE(x.Cekej([&] { return !x.BezRamu(stranka) && x.Roh(stranka) == QPoint(300, 200); }))
             << "the titled page stands framed at its place: " << x.Roh(stranka).x() << "," << x.Roh(stranka).y();
+        EXPECT_FALSE(stranka.Zmenena()) << "showing the page and the window manager placing it change nothing";
 
         OkVDialogu(stranka, p.krok);
         EXPECT_TRUE(x.Cekej([&] { return x.BezRamu(stranka) == p.bezRamu; }))
@@ -136,13 +140,16 @@ void NaDispleji()
             << "after the second OK at " << x.Roh(stranka).x() << "," << x.Roh(stranka).y();
         EXPECT_EQ(Ulozene(stranka), QPoint(300, 200));
 
-        // Moved by the window manager, the page keeps the place where it stands.
+        // Moved by the window manager at the author's request, the page keeps the place where it
+        // stands, and the move is a change.
+        jadro.Dokument().StrankaUlozena(stranka);
         x.PresunOknem(stranka, QPoint(500, 400));
         ASSERT_TRUE(x.Cekej([&] { return x.Roh(stranka) != QPoint(300, 200); }));
         const QPoint roh = x.Roh(stranka);
         EXPECT_TRUE(x.Cekej([&] { return Ulozene(stranka) == x.Roh(stranka); }))
             << "stored " << Ulozene(stranka).x() << "," << Ulozene(stranka).y() << ", stands at " << roh.x() << ","
             << roh.y();
+        EXPECT_TRUE(x.Cekej([&] { return stranka.Zmenena(); })) << "the move marks the page changed";
     }
 }
 
