@@ -56,13 +56,7 @@ TEST(TvarStranekNaDispleji, OnlyATitledRectangularPageReadFromATestHasTheWindowM
         ASSERT_TRUE(editor.waitForStarted(10000));
         const QString okno = displej.Okno(QString::fromLatin1(p.titulek));
         ASSERT_FALSE(okno.isEmpty()) << editor.readAll().toStdString();
-        // The window manager frames and unframes on its own time.
-        bool bezRamu = !p.bezRamu;
-        for (int i = 0; i < 50 && bezRamu != p.bezRamu; ++i) {
-            QThread::msleep(200);
-            bezRamu = displej.BezRamu(okno);
-        }
-        EXPECT_EQ(bezRamu, p.bezRamu);
+        EXPECT_EQ(displej.BezRamuPoCase(okno, p.bezRamu), p.bezRamu);
         editor.kill();
         editor.waitForFinished(5000);
     }

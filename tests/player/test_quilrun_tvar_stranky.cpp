@@ -42,13 +42,7 @@ TEST(QuilrunTvarStranky, OnlyATitledRectangularPageHasTheWindowManagersFrame)
         t.Pages[0].Data.Top = 150;
         const QString chyba = h.Spust(kHracTvaru, slozka.path(), t, QStringLiteral("tvar"), QString::fromLatin1(p.titulek));
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-        // The window manager frames and unframes on its own time.
-        bool bezRamu = !p.bezRamu;
-        for (int i = 0; i < 50 && bezRamu != p.bezRamu; ++i) {
-            QThread::msleep(200);
-            bezRamu = h.displej.BezRamu(h.okno);
-        }
-        EXPECT_EQ(bezRamu, p.bezRamu);
+        EXPECT_EQ(h.displej.BezRamuPoCase(h.okno, p.bezRamu), p.bezRamu);
         h.hrac.kill();
         h.hrac.waitForFinished(5000);
     }
