@@ -151,6 +151,36 @@ void NaDispleji()
             << roh.y();
         EXPECT_TRUE(x.Cekej([&] { return stranka.Zmenena(); })) << "the move marks the page changed";
     }
+
+    // A centred page moved by the window manager: the author answers "Ne" to keeping the new
+    // place, and the page stands where it stood before, to the pixel, unchanged.
+    TJadroBezOkna jadro;
+    TdesignStranka stranka(jadro);
+    stranka.SetName(QStringLiteral("Stred"));
+    stranka.SetCaption(QStringLiteral("Stred stranky"));
+    stranka.SetFormPosition(fpCenter);
+    stranka.PosledniKlientskaOblast = stranka.rect();
+    stranka.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka, 20000));
+    ASSERT_TRUE(x.Cekej([&] { return !x.BezRamu(stranka) && x.Roh(stranka) == stranka.pos(); }));
+    {
+        TFormUpdateGuard guard(stranka);
+        stranka.ApplyFormPosition();
+    }
+    ASSERT_TRUE(x.Cekej([&] { return x.Roh(stranka) == stranka.pos(); }));
+    const QPoint stred = x.Roh(stranka);
+    const QPoint ulozene = Ulozene(stranka);
+    jadro.Dokument().StrankaUlozena(stranka);
+    FalesneDialogy otazky;
+    otazky.ZachytavejZpravy({mrNo});
+    x.PresunOknem(stranka, stred + QPoint(-120, -90));
+    EXPECT_TRUE(x.Cekej([&] { return otazky.Zpravy.size() == 1; })) << "the move asks once";
+    EXPECT_TRUE(x.Cekej([&] { return x.Roh(stranka) == stred; }))
+        << "after Ne at " << x.Roh(stranka).x() << "," << x.Roh(stranka).y() << ", stood at " << stred.x() << ","
+        << stred.y();
+    EXPECT_EQ(Ulozene(stranka), ulozene);
+    EXPECT_EQ(stranka.FormPosition(), fpCenter);
+    EXPECT_FALSE(stranka.Zmenena());
 }
 
 } // namespace
