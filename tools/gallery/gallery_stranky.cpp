@@ -1,6 +1,7 @@
 // The editor's pages: the component palette with the label chosen, and the main window with two
 // design pages cascaded below it, one holding components placed from the palette and showing
-// the master page's button, the other selected for the quick preview.
+// the master page's button, the other selected for the quick preview; and an elliptic page
+// without its title as the screen shows it.
 #include "Gallery.h"
 #include "JadroBezOkna.h"
 #include "d_IO.h"
