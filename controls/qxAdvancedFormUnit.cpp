@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
@@ -96,18 +97,40 @@ void TqxAdvancedForm::SetColor(TColor v)
     update();
 }
 
+namespace {
+
+// The title bar and its buttons. Qt gives a window that asks for a button of its title bar a frame
+// again, frameless or not, so a window without a border asks for none of them.
+constexpr Qt::WindowFlags kTitleBarHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                           Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint |
+                                           Qt::WindowShadeButtonHint;
+
+} // namespace
+
 void TqxAdvancedForm::RecreateWnd()
 {
     // Only a top-level window has a frame of the window system.
     if (isWindow()) {
         const bool wasVisible = isVisible();
         Qt::WindowFlags flags = windowFlags();
-        const Qt::WindowFlags wanted = BorderStyle() == bsSizeable ? (flags & ~Qt::FramelessWindowHint)
-                                                                   : (flags | Qt::FramelessWindowHint);
+        // The buttons the title bar had come back with it.
+        if (!(flags & Qt::FramelessWindowHint))
+            m_titleBarFlags = flags & kTitleBarHints;
+        const Qt::WindowFlags wanted = BorderStyle() == bsSizeable
+                                           ? (flags & ~Qt::FramelessWindowHint) | m_titleBarFlags
+                                           : (flags & ~kTitleBarHints) | Qt::FramelessWindowHint;
         if (wanted != flags) {
+            // The window keeps its place, its outer corner where it was: Qt shows the window anew
+            // where it believes it stands, and the window manager put it elsewhere meanwhile (the
+            // client area where the frame let it be).
+            const QPoint place = pos();
             setWindowFlags(wanted);
-            if (wasVisible)
+            if (wasVisible) {
                 show();
+                if (QWindow* window = windowHandle())
+                    window->setFramePosition(place);
+            }
         }
     }
     UpdateRegion();

@@ -128,6 +128,8 @@ private:
     QPoint m_dragPoint{-1, -1};
     bool m_moved = false;
     QPoint m_lastPos;
+    // The title bar's hints of the window while it had its border.
+    Qt::WindowFlags m_titleBarFlags;
 };
 
 // Raises a form's UpdateCount for the lifetime of the guard.

@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -777,11 +778,30 @@ void TdesignStranka::moveEvent(QMoveEvent* event)
     if (event->spontaneous() && UpdateCount() == 0) {
         if (isVisible() && tazeniRamu())
             sledujTazeniRamu(false);
+        else if (presunutoSpravcem())
+            QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
         else
             PosledniRozmery = geometry();
+    } else if (!event->spontaneous()) {
+        m_mistoProgramu = pos();
     }
     TFormUpdateGuard guard(*this);
     TbaseStranka::moveEvent(event);
+}
+
+bool TdesignStranka::presunutoSpravcem()
+{
+    // Until the frame is known the window's place is its client area's, not yet comparable.
+    const QWindow* okno = windowHandle();
+    const bool ramZnamy = okno && (!okno->frameMargins().isNull() || (windowFlags() & Qt::FramelessWindowHint));
+    if (!isVisible() || !ramZnamy || pos() == m_mistoProgramu) {
+        m_umistena = m_umistena || (isVisible() && ramZnamy);
+        return false;
+    }
+    if (!m_umistena)
+        return false;
+    m_mistoProgramu = pos();
+    return true;
 }
 
 void TdesignStranka::showEvent(QShowEvent* event)
@@ -790,6 +810,8 @@ void TdesignStranka::showEvent(QShowEvent* event)
         // Wherever the page was placed before it first shows (a new page, a page read from its
         // record), the place is its frame's: the title bar stands there, on the screen.
         SetFramePosition(this, pos());
+        m_mistoProgramu = pos();
+        m_umistena = false;
     }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();

@@ -204,4 +204,10 @@ private:
     bool m_tazeniPresunulo = false;
     bool m_tazeniZmeniloVelikost = false;
     void prevezmiRozmeryOdSystemu();
+    // The window manager's placing of a shown page ends once its frame stands where the program
+    // put it; a move the manager makes after that (the author's request through the manager)
+    // moves the page as the author's drag does.
+    bool presunutoSpravcem();
+    QPoint m_mistoProgramu;
+    bool m_umistena = false;
 };

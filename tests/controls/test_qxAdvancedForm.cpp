@@ -119,6 +119,31 @@ TEST(TqxAdvancedForm, BorderOnlyForTheTitledRectangle)
     }
 }
 
+// A page's window offers a button on its title bar. Qt puts the frame back on a window that asks
+// for such a button, so the form without its border asks for none, and gets them back with it.
+TEST(TqxAdvancedForm, AWindowWithTitleBarButtonsLosesItsFrameWithItsBorder)
+{
+    const Qt::WindowFlags titleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    struct Case {
+        TFormShape shape;
+        bool title;
+    };
+    const Case cases[] = {{fshpEllipse, true}, {fshpRectangle, false}, {fshpOctagon, false}, {fshpRoundRect, true}};
+    for (const Case& c : cases) {
+        TqxAdvancedForm form;
+        form.setWindowFlags(Qt::Window | titleBar);
+        form.SetFormShape(c.shape);
+        form.SetShowTitle(c.title);
+        EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint) << int(c.shape) << " " << c.title;
+        EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint) << int(c.shape) << " " << c.title;
+
+        form.SetFormShape(fshpRectangle);
+        form.SetShowTitle(true);
+        EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint) << int(c.shape) << " " << c.title;
+        EXPECT_EQ(form.windowFlags() & titleBar, titleBar) << int(c.shape) << " " << c.title;
+    }
+}
+
 TEST(TqxAdvancedForm, PaintedFrameOnlyWithoutTheTitleBar)
 {
     TqxAdvancedForm form;

@@ -122,25 +122,7 @@ TEST(VlastnikDialogu, PropertyDialogOpensCentredOverItsPageUnderAWindowManager)
         NaDispleji();
         return;
     }
-    for (const char* program : {"Xvfb", "xdotool", "openbox"})
-        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-            << program << " is missing (tools/setup installs it)";
-    fixtures::Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    const QString spravce = displej.SpustSpravceOken();
-    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
-
-    QProcess dite;
-    QProcessEnvironment env = displej.Prostredi();
-    env.insert(QString::fromLatin1(kDite), QStringLiteral("1"));
-    dite.setProcessEnvironment(env);
-    dite.setProcessChannelMode(QProcess::MergedChannels);
-    dite.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=VlastnikDialogu.PropertyDialogOpensCentredOverItsPageUnderAWindowManager")});
-    QByteArray vystup;
-    // Its own waits are bounded; a loaded two-core machine may need most of them.
-    const bool skoncil = playerfix::WaitForEnd(dite, vystup, 180000);
-    ASSERT_TRUE(skoncil) << vystup.toStdString();
-    EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
-    EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+    const QString chyba = playerfix::TestNaDispleji(
+        kDite, QStringLiteral("VlastnikDialogu.PropertyDialogOpensCentredOverItsPageUnderAWindowManager"));
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }

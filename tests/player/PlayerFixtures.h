@@ -6,6 +6,7 @@
 #include "TestFixtures.h"
 #include "MessageCatcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,6 +76,34 @@ inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 60000)
         player.waitForFinished();
     }
     return ended;
+}
+
+// Runs one test of this test program again in a child process shown on a display of its own with
+// a window manager, with the variable set so that the test knows it is the child there. Empty once
+// the child passed; else what is missing or the child's output.
+inline QString TestNaDispleji(const char* promenna, const QString& test, int ms = 180000)
+{
+    for (const char* program : {"Xvfb", "xdotool", "openbox", "xprop", "xwininfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return QString::fromLatin1(program) + QStringLiteral(" is missing (tools/setup installs it)");
+    fixtures::Displej displej;
+    if (displej.Jmeno.isEmpty())
+        return QStringLiteral("Xvfb did not start");
+    if (const QString spravce = displej.SpustSpravceOken(); !spravce.isEmpty())
+        return spravce;
+    QProcess dite;
+    QProcessEnvironment env = displej.Prostredi();
+    env.insert(QString::fromLatin1(promenna), QStringLiteral("1"));
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    QByteArray vystup;
+    // The child's own waits are bounded; a loaded two-core machine may need most of them.
+    if (!WaitForEnd(dite, vystup, ms))
+        return QStringLiteral("the child did not end: ") + QString::fromLocal8Bit(vystup);
+    if (dite.exitCode() != 0 || !vystup.contains("[  PASSED  ] 1 test"))
+        return QString::fromLocal8Bit(vystup);
+    return QString();
 }
 
 // Catches every message box: keeps its text and closes it with "OK".

@@ -1,10 +1,13 @@
 // The editor's pages: the component palette with the label chosen, and the main window with two
 // design pages cascaded below it, one holding components placed from the palette and showing
-// the master page's button, the other selected for the quick preview.
+// the master page's button, the other selected for the quick preview; and an elliptic page
+// without its title as the screen shows it.
 #include "Gallery.h"
+#include "JadroBezOkna.h"
 #include "d_IO.h"
 #include "d_selector.h"
 #include "d_stranka.h"
+#include "b_napis.h"
 #include "frmMainUnit.h"
 #include "frmNahledStrankyUnit.h"
 #include "qxPopupMenu.h"
@@ -118,7 +121,54 @@ GALLERY_RENDER("editor_main_window_two_pages", [] {
     return obraz;
 });
 
+// A page window as the screen shows it: the window manager's title bar above it only when the
+// window asks for a frame, the desktop through everything outside the page's shape.
+QImage OknoStranky(TdesignStranka& stranka)
+{
+    constexpr int titulek = 20;
+    const bool sRamem = !(stranka.windowFlags() & Qt::FramelessWindowHint);
+    const QImage strana = stranka.grab().toImage();
+    QImage obraz(strana.width() + 16, strana.height() + 16 + (sRamem ? titulek : 0), QImage::Format_RGB32);
+    obraz.fill(QColor(58, 110, 165));
+    QPainter p(&obraz);
+    const QPoint kde(8, 8 + (sRamem ? titulek : 0));
+    if (sRamem) {
+        const QRect lista(8, 8, strana.width(), titulek);
+        QLinearGradient g(lista.topLeft(), lista.topRight());
+        g.setColorAt(0, QColor(0, 0, 128));
+        g.setColorAt(1, QColor(16, 132, 208));
+        p.fillRect(lista, g);
+        p.setPen(Qt::white);
+        p.drawText(lista.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, stranka.windowTitle());
+    }
+    const QRegion tvar = stranka.FormRegion();
+    if (!tvar.isEmpty())
+        p.setClipRegion(tvar.translated(kde));
+    p.drawImage(kde, strana);
+    return obraz;
+}
+
 } // namespace
+
+// An elliptic page without its title, with a label on it: no title bar, no border, the painted
+// 3D frame along the ellipse.
+GALLERY_RENDER("editor_stranka_elipsa_bez_titulku", [] {
+    TJadroBezOkna jadro;
+    TdesignStranka stranka(jadro);
+    stranka.SetName(QStringLiteral("Elipsa"));
+    stranka.SetCaption(QStringLiteral("Elipsa"));
+    stranka.resize(360, 240);
+    QWidget* napis = VytvorDesignKomponentu(TDruhKomponenty::Napis, &stranka);
+    napis->setObjectName(QStringLiteral("Napis1"));
+    if (auto* text = dynamic_cast<TbaseLabel*>(napis))
+        text->SetCaptionNoSubst(QStringLiteral("Stránka bez titulku"));
+    napis->move(120, 110);
+    napis->show();
+    stranka.SetFormShape(fshpEllipse);
+    stranka.SetShowTitle(false);
+    stranka.Selector->raise();
+    return OknoStranky(stranka);
+});
 
 // The page's pop-up menu over its selected component, with the "Úpravy" submenu open: the
 // theme's pictures beside the commands.
