@@ -1,6 +1,7 @@
 #include "qxPictureDialogs.h"
 #include "Dialogs.h"
 #include "SluzbaDialogu.h"
+#include "UmisteniOken.h"
 
 #include <QDialog>
 #include <QFile>
@@ -151,6 +152,7 @@ void TqxPictureFileDialog::UkazNahled()
     l->addWidget(panel);
     preview.resize(m_picture.Width() + 10, m_picture.Height() + 10);
     new QShortcut(QKeySequence(Qt::Key_Escape), &preview, &preview, &QDialog::reject);
+    NastavPravidloUmisteni(&preview, TPravidloUmisteni::StredObrazovky);
     SluzbaDialogu().Spust(preview);
 }
 

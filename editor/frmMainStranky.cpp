@@ -5,6 +5,7 @@
 #include "frmSeznamStranekUnit.h"
 
 #include "DesignoveStranky.h"
+#include "DockableFormUnit.h"
 #include "ErrorLogUnit.h"
 #include "Formatting.h"
 #include "KontejnerTestu.h"
@@ -189,8 +190,9 @@ void TfrmMain::umistiNovouStranku(TdesignStranka& stranka)
         DalsiStrankaY = PocatekNovychStranekY;
     }
     {
+        // The place is the frame's: the title bar stands below the main window, not over it.
         TFormUpdateGuard guard(stranka);
-        stranka.move(DalsiStrankaX, DalsiStrankaY);
+        SetFramePosition(&stranka, QPoint(DalsiStrankaX, DalsiStrankaY));
     }
     DalsiStrankaX += PosunNoveStranky;
     DalsiStrankaY += PosunNoveStranky;
@@ -417,7 +419,7 @@ TdesignStranka* TfrmMain::VytvorPredlohu()
     p->Komentare.append(Format(Texty::sPredlohaVytvorena, {DateTimeToStr(QDateTime::currentDateTime())}));
     {
         TFormUpdateGuard guard(*p);
-        p->move(PocatekNovychStranekX, PocatekNovychStranekY);
+        SetFramePosition(p, QPoint(PocatekNovychStranekX, PocatekNovychStranekY));
     }
     pouzijPredlohuNaStrankach();
     return p;

@@ -1,6 +1,7 @@
 #include "frmSplashUnit.h"
 
 #include "Texty.h"
+#include "UmisteniOken.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,6 +76,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
 TdlgAbout::TdlgAbout(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(Texty::sOProgramu);
     setFixedSize(300, 300);
