@@ -20,11 +20,7 @@ TSluzbaDialogu*& vPlatnosti()
 
 int TSkutecnaSluzbaDialogu::Spust(QDialog& dialog)
 {
-    // Every dialog opens where its rule puts it; one without a rule that its caller has placed
-    // itself stays there.
-    TPravidloUmisteni pravidlo;
-    if (PravidloUmisteni(&dialog, pravidlo) || !dialog.testAttribute(Qt::WA_Moved))
-        UmistiOkno(&dialog);
+    UmistiDialog(dialog);
     return dialog.exec();
 }
 

@@ -9,8 +9,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <array>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -52,23 +53,41 @@ qint64 plochaPrekryvu(const QRect& a, const QRect& b)
 }
 
 // Beside the owner: right of it, left of it, below it, above it, each kept on the screen and off
-// the menu bar; the first that covers the least of what must stay in sight (the buttons before
-// the rest of the owner).
-QPoint vedle(const TPodminkyUmisteni& m, const QRect& chranene)
+// the menu bar. The first that covers least of what must stay in sight (the buttons) wins, then
+// the one that covers none of the rest of the owner, then the larger. A window that may be made
+// smaller also tries the room on each side of the buttons, where it is at least half its size.
+QRect vedle(const TPodminkyUmisteni& m, const QRect& chranene, bool zmensit)
 {
     const QRect& v = m.Vlastnik;
     const int w = m.Okno.width(), h = m.Okno.height();
-    const std::array<QPoint, 4> strany{QPoint(v.left() + v.width(), v.top()), QPoint(v.left() - w, v.top()),
-                                       QPoint(v.left(), v.top() + v.height()), QPoint(v.left(), v.top() - h)};
-    QPoint nejlepsi;
-    std::pair<qint64, qint64> nejmene{-1, -1};
-    for (const QPoint& strana : strany) {
-        const QPoint p = podNabidkou(strana, m);
-        const QRect r(p, m.Okno);
-        const std::pair<qint64, qint64> prekryv{plochaPrekryvu(r, chranene), plochaPrekryvu(r, v)};
-        if (nejmene.first < 0 || prekryv < nejmene) {
-            nejmene = prekryv;
-            nejlepsi = p;
+    std::vector<QRect> mista;
+    for (const QPoint& strana : {QPoint(v.left() + v.width(), v.top()), QPoint(v.left() - w, v.top()),
+                                 QPoint(v.left(), v.top() + v.height()), QPoint(v.left(), v.top() - h)})
+        mista.emplace_back(podNabidkou(strana, m), m.Okno);
+    if (zmensit && !chranene.isEmpty()) {
+        const QRect& s = m.Obrazovka;
+        const int horni = m.Nabidka.isEmpty() ? s.top() : qMax(s.top(), m.Nabidka.top() + m.Nabidka.height());
+        const QRect pasy[] = {
+            QRect(QPoint(chranene.left() + chranene.width(), s.top()), QPoint(s.right(), s.bottom())),
+            QRect(QPoint(s.left(), s.top()), QPoint(chranene.left() - 1, s.bottom())),
+            QRect(QPoint(s.left(), chranene.top() + chranene.height()), QPoint(s.right(), s.bottom())),
+            QRect(QPoint(s.left(), horni), QPoint(s.right(), chranene.top() - 1)),
+        };
+        for (const QRect& pas : pasy) {
+            const QSize velikost(qMin(w, pas.width()), qMin(h, pas.height()));
+            if (pas.isEmpty() || velikost.width() * 2 < w || velikost.height() * 2 < h)
+                continue;
+            mista.emplace_back(naObrazovce(v.topLeft(), velikost, pas), velikost);
+        }
+    }
+    QRect nejlepsi;
+    std::tuple<qint64, bool, qint64> nejmene{-1, false, 0};
+    for (const QRect& r : mista) {
+        const std::tuple<qint64, bool, qint64> cena{plochaPrekryvu(r, chranene), plochaPrekryvu(r, v) > 0,
+                                                   -qint64(r.width()) * r.height()};
+        if (std::get<0>(nejmene) < 0 || cena < nejmene) {
+            nejmene = cena;
+            nejlepsi = r;
         }
     }
     return nejlepsi;
@@ -76,24 +95,25 @@ QPoint vedle(const TPodminkyUmisteni& m, const QRect& chranene)
 
 } // namespace
 
-QPoint UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& m)
+QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& m)
 {
     const bool maVlastnika = !m.Vlastnik.isEmpty();
+    const auto naMiste = [&m](QPoint p) { return QRect(p, m.Okno); };
     switch (pravidlo) {
     case TPravidloUmisteni::StredObrazovky:
-        return naObrazovce(stredNad(m.Obrazovka, m.Okno), m.Okno, m.Obrazovka);
+        return naMiste(naObrazovce(stredNad(m.Obrazovka, m.Okno), m.Okno, m.Obrazovka));
     case TPravidloUmisteni::StredVlastnika:
-        return naObrazovce(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m.Okno, m.Obrazovka);
+        return naMiste(naObrazovce(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m.Okno, m.Obrazovka));
     case TPravidloUmisteni::VedleVlastnika:
         if (!maVlastnika)
-            return podNabidkou(stredNad(m.Obrazovka, m.Okno), m);
-        return vedle(m, m.Tlacitka.isEmpty() ? m.Vlastnik : m.Tlacitka);
+            return naMiste(podNabidkou(stredNad(m.Obrazovka, m.Okno), m));
+        return vedle(m, m.Tlacitka.isEmpty() ? m.Vlastnik : m.Tlacitka, true);
     case TPravidloUmisteni::Volne:
         break;
     }
     if (maVlastnika && m.VlastnikJeDialog)
-        return vedle(m, m.Vlastnik);
-    return podNabidkou(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m);
+        return vedle(m, m.Vlastnik, false);
+    return naMiste(podNabidkou(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m));
 }
 
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo)
@@ -154,17 +174,27 @@ QMargins odhadRamu(const QWidget* okno, const QWidget* vlastnik)
     return {};
 }
 
-void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const std::function<TPodminkyUmisteni()>& podminky)
+// The rule's place for the window, given what the rule reads and the window's frame.
+using TPodminkyOkna = std::function<TPodminkyUmisteni(QMargins& ram)>;
+
+void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna& podminky)
 {
     // The size the window will show at, as showing would lay it out.
     if (!okno->testAttribute(Qt::WA_Resized)) {
         okno->adjustSize();
         okno->setAttribute(Qt::WA_Resized, false);
     }
-    const auto spocti = [okno, pravidlo, podminky] { return UmisteniOkna(pravidlo, podminky()); };
-    SetFramePosition(okno, spocti());
+    const auto umisti = [okno, pravidlo, podminky] {
+        QMargins ram;
+        const TPodminkyUmisteni m = podminky(ram);
+        const QRect misto = UmisteniOkna(pravidlo, m);
+        if (misto.size() != m.Okno || misto.size() != okno->size().grownBy(ram))
+            okno->resize(misto.size().shrunkBy(ram));
+        SetFramePosition(okno, misto.topLeft());
+    };
+    umisti();
     // The frame's true size is known once the window manager has framed the window.
-    PoOrameni(okno, [okno, spocti] { SetFramePosition(okno, spocti()); });
+    PoOrameni(okno, umisti);
 }
 
 const QScreen* obrazovkaOkna(const QWidget* okno, const QWidget* vlastnik)
@@ -180,7 +210,7 @@ void UmistiOkno(QWidget* okno)
 {
     TPravidloUmisteni pravidlo = TPravidloUmisteni::Volne;
     PravidloUmisteni(okno, pravidlo);
-    umistiPodle(okno, pravidlo, [okno] {
+    umistiPodle(okno, pravidlo, [okno](QMargins& ram) {
         const QWidget* vlastnik = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
         if (vlastnik && !vlastnik->isVisible())
             vlastnik = nullptr;
@@ -193,24 +223,33 @@ void UmistiOkno(QWidget* okno)
             m.Tlacitka = TlacitkaOkna(vlastnik);
         }
         m.Nabidka = NabidkaHlavnihoOkna();
-        const QMargins ram = odhadRamu(okno, vlastnik);
+        ram = odhadRamu(okno, vlastnik);
         m.Okno = okno->size().grownBy(ram);
         return m;
     });
 }
 
-void UmistiOkno(QWidget* okno, TPravidloUmisteni pravidlo, const QRect& vlastnik, const QRect& tlacitka,
-                bool vlastnikJeDialog)
+void UmistiDialog(QDialog& dialog)
 {
-    umistiPodle(okno, pravidlo, [okno, vlastnik, tlacitka, vlastnikJeDialog] {
+    TPravidloUmisteni pravidlo;
+    if (PravidloUmisteni(&dialog, pravidlo) || !dialog.testAttribute(Qt::WA_Moved))
+        UmistiOkno(&dialog);
+}
+
+void UmistiOkno(QWidget* okno, TPravidloUmisteni pravidlo, const QRect& vlastnik, const QRect& tlacitka,
+                const QRect& nabidka)
+{
+    // The size asked for, also when a first placement has made the window smaller.
+    umistiPodle(okno, pravidlo, [okno, vlastnik, tlacitka, nabidka, klient = okno->size()](QMargins& ram) {
         TPodminkyUmisteni m;
         const QScreen* s = obrazovkaOkna(okno, nullptr);
         m.Obrazovka = s ? s->availableGeometry() : QRect();
         m.Vlastnik = vlastnik;
-        m.VlastnikJeDialog = vlastnikJeDialog;
+        m.VlastnikJeDialog = true;
         m.Tlacitka = tlacitka;
-        m.Nabidka = NabidkaHlavnihoOkna();
-        m.Okno = okno->size().grownBy(odhadRamu(okno, nullptr));
+        m.Nabidka = nabidka;
+        ram = odhadRamu(okno, nullptr);
+        m.Okno = klient.grownBy(ram);
         return m;
     });
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QDialog;
 class QWidget;
 
 enum class TPravidloUmisteni {
@@ -17,7 +18,7 @@ enum class TPravidloUmisteni {
     // In the middle of its owner (the screen's middle without one).
     StredVlastnika,
     // Beside its owner where the screen has room; where it has none, never over the owner's
-    // buttons (OK, Storno), which the author still needs.
+    // buttons (OK, Storno), which the author still needs: made smaller when that takes it.
     VedleVlastnika,
 };
 
@@ -31,9 +32,10 @@ struct TPodminkyUmisteni {
     QSize Okno;                   // the size of the window placed, frame included
 };
 
-// The top left corner of the window's frame. The window stays on the screen where it fits; a
-// larger one keeps its top left corner (its title bar) on it.
-QPoint UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
+// The window's frame on the screen: its size, unless the rule may make it smaller (the help
+// beside a dialog), and where it stands. The window stays on the screen where it fits; a larger
+// one keeps its top left corner (its title bar) on it.
+QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
 
 // Names a window's rule (where it is made); a window without one is placed by TPravidloUmisteni::Volne.
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo);
@@ -48,6 +50,10 @@ QRect NabidkaHlavnihoOkna();
 // Places a window about to show by its rule, its owner the window of its parent widget; once the
 // window manager has framed it, again with the frame's true size.
 void UmistiOkno(QWidget* okno);
-// The same with the owner given as rectangles (a window whose owner lives in another program).
+// A dialog about to run: placed by its rule; one without a rule that its caller has placed itself
+// stays there.
+void UmistiDialog(QDialog& dialog);
+// The same with the owner, its buttons and the main window's menu bar given as rectangles (a window
+// whose owner lives in another program).
 void UmistiOkno(QWidget* okno, TPravidloUmisteni pravidlo, const QRect& vlastnik, const QRect& tlacitka,
-                bool vlastnikJeDialog);
+                const QRect& nabidka);

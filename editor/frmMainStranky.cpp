@@ -5,7 +5,6 @@
 #include "frmSeznamStranekUnit.h"
 
 #include "DesignoveStranky.h"
-#include "DockableFormUnit.h"
 #include "ErrorLogUnit.h"
 #include "Formatting.h"
 #include "KontejnerTestu.h"
@@ -190,9 +189,8 @@ void TfrmMain::umistiNovouStranku(TdesignStranka& stranka)
         DalsiStrankaY = PocatekNovychStranekY;
     }
     {
-        // The place is the frame's: the title bar stands below the main window, not over it.
         TFormUpdateGuard guard(stranka);
-        SetFramePosition(&stranka, QPoint(DalsiStrankaX, DalsiStrankaY));
+        stranka.move(DalsiStrankaX, DalsiStrankaY);
     }
     DalsiStrankaX += PosunNoveStranky;
     DalsiStrankaY += PosunNoveStranky;
@@ -419,7 +417,7 @@ TdesignStranka* TfrmMain::VytvorPredlohu()
     p->Komentare.append(Format(Texty::sPredlohaVytvorena, {DateTimeToStr(QDateTime::currentDateTime())}));
     {
         TFormUpdateGuard guard(*p);
-        SetFramePosition(p, QPoint(PocatekNovychStranekX, PocatekNovychStranekY));
+        p->move(PocatekNovychStranekX, PocatekNovychStranekY);
     }
     pouzijPredlohuNaStrankach();
     return p;

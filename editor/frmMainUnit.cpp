@@ -14,8 +14,10 @@
 #include "IniFile.h"
 #include "KontextNapovedy.h"
 #include "Napoveda.h"
+#include "ProhlizecNapovedy.h"
 #include "NastrojovaOkna.h"
 #include "TestLauncherUnit.h"
+#include "UmisteniOken.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "b_stranka.h"
@@ -1713,5 +1715,13 @@ void TfrmMain::ZobrazPrechody()
 
 void TfrmMain::ZobrazNapovedu(int kontext)
 {
-    m_napoveda->Zobraz(kontext);
+    // The help opens beside the window the author asked from (a modal dialog first).
+    TZadatelNapovedy zadatel;
+    if (const QWidget* okno = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                : QApplication::activeWindow()) {
+        zadatel.Okno = okno->frameGeometry();
+        zadatel.Tlacitka = TlacitkaOkna(okno);
+        zadatel.Nabidka = NabidkaHlavnihoOkna();
+    }
+    m_napoveda->Zobraz(kontext, zadatel);
 }
