@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -116,9 +117,34 @@ QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& m)
     return naMiste(podNabidkou(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m));
 }
 
+namespace {
+
+// Places its window by the window's rule whenever the program shows it.
+class TUmisteniPriZobrazeni : public QObject {
+public:
+    explicit TUmisteniPriZobrazeni(QWidget* okno) : QObject(okno)
+    {
+        setObjectName(QStringLiteral("qxUmisteniPriZobrazeni"));
+        okno->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* event) override
+    {
+        // Before the window is mapped: it shows at its place at once.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            UmistiOkno(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+} // namespace
+
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo)
 {
     okno->setProperty(kPravidlo, static_cast<int>(pravidlo));
+    if (!okno->findChild<TUmisteniPriZobrazeni*>(QString(), Qt::FindDirectChildrenOnly))
+        new TUmisteniPriZobrazeni(okno);
 }
 
 bool PravidloUmisteni(const QWidget* okno, TPravidloUmisteni& pravidlo)
@@ -193,7 +219,9 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
         SetFramePosition(okno, misto.topLeft());
     };
     umisti();
-    // The frame's true size is known once the window manager has framed the window.
+    // Again once the window's own showing has given it its size, and once the window manager has
+    // framed it (the frame's true size is known only then).
+    QTimer::singleShot(0, okno, umisti);
     PoOrameni(okno, umisti);
 }
 
@@ -232,8 +260,8 @@ void UmistiOkno(QWidget* okno)
 void UmistiDialog(QDialog& dialog)
 {
     TPravidloUmisteni pravidlo;
-    if (PravidloUmisteni(&dialog, pravidlo) || !dialog.testAttribute(Qt::WA_Moved))
-        UmistiOkno(&dialog);
+    if (!PravidloUmisteni(&dialog, pravidlo) && !dialog.testAttribute(Qt::WA_Moved))
+        NastavPravidloUmisteni(&dialog, TPravidloUmisteni::Volne);
 }
 
 void UmistiOkno(QWidget* okno, TPravidloUmisteni pravidlo, const QRect& vlastnik, const QRect& tlacitka,

@@ -37,7 +37,8 @@ struct TPodminkyUmisteni {
 // one keeps its top left corner (its title bar) on it.
 QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
 
-// Names a window's rule (where it is made); a window without one is placed by TPravidloUmisteni::Volne.
+// Names a window's rule (where it is made): from then on the window is placed by it whenever the
+// program shows it.
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo);
 // The rule of a window; false when none was named.
 bool PravidloUmisteni(const QWidget* okno, TPravidloUmisteni& pravidlo);
@@ -50,8 +51,8 @@ QRect NabidkaHlavnihoOkna();
 // Places a window about to show by its rule, its owner the window of its parent widget; once the
 // window manager has framed it, again with the frame's true size.
 void UmistiOkno(QWidget* okno);
-// A dialog about to run: placed by its rule; one without a rule that its caller has placed itself
-// stays there.
+// A dialog about to run: one without a rule gets TPravidloUmisteni::Volne, unless its caller has
+// placed it itself (it then stays there).
 void UmistiDialog(QDialog& dialog);
 // The same with the owner, its buttons and the main window's menu bar given as rectangles (a window
 // whose owner lives in another program).

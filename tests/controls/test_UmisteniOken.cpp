@@ -6,10 +6,10 @@
 
 namespace {
 
-const QRect kObrazovka(0, 0, 1024, 768);
-const QRect kNabidka(1, 20, 430, 20);
+const QRect kObrazovkaPravidel(0, 0, 1024, 768);
+const QRect kNabidkaPravidel(1, 20, 430, 20);
 
-struct TPripad {
+struct TPripadUmisteni {
     const char* nazev;
     TPravidloUmisteni pravidlo;
     QRect vlastnik;
@@ -26,7 +26,7 @@ TEST(UmisteniOken, EachRulePutsTheWindowsFrameWhereItBelongs)
     using P = TPravidloUmisteni;
     const QRect nastaveni(350, 194, 324, 380); // a dialog in the middle of the screen
     const QRect jehoTlacitka(500, 544, 160, 25);
-    const TPripad pripady[] = {
+    const TPripadUmisteni pripady[] = {
         // Centred on the screen, whoever owns it; halves toward zero.
         {"centred without an owner", P::StredObrazovky, {}, false, {}, {301, 201}, {361, 283, 301, 201}},
         {"centred, not over its page", P::StredObrazovky, {560, 370, 400, 300}, false, {}, {301, 201}, {361, 283, 301, 201}},
@@ -54,24 +54,27 @@ TEST(UmisteniOken, EachRulePutsTheWindowsFrameWhereItBelongs)
         {"help above the buttons", P::VedleVlastnika, nastaveni, true, jehoTlacitka, {640, 520}, {350, 40, 640, 504}},
         {"help without an owner", P::VedleVlastnika, {}, false, {}, {640, 520}, {192, 124, 640, 520}},
     };
-    for (const TPripad& p : pripady) {
+    for (const TPripadUmisteni& p : pripady) {
         SCOPED_TRACE(p.nazev);
         TPodminkyUmisteni m;
-        m.Obrazovka = kObrazovka;
+        m.Obrazovka = kObrazovkaPravidel;
         m.Vlastnik = p.vlastnik;
         m.VlastnikJeDialog = p.vlastnikJeDialog;
         m.Tlacitka = p.tlacitka;
-        m.Nabidka = kNabidka;
+        m.Nabidka = kNabidkaPravidel;
         m.Okno = p.okno;
         const QRect r = UmisteniOkna(p.pravidlo, m);
         EXPECT_EQ(r, p.misto) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
         // Wherever it goes, a window that fits stays on the screen, and one placed by a rule that
         // keeps clear of the menu bar does.
-        if (p.okno.width() <= 1024 && p.okno.height() <= 768)
-            EXPECT_TRUE(kObrazovka.contains(r));
-        if (p.pravidlo == P::Volne || p.pravidlo == P::VedleVlastnika)
-            EXPECT_FALSE(r.intersects(kNabidka));
-        if (p.pravidlo == P::VedleVlastnika && !p.tlacitka.isEmpty())
+        if (p.okno.width() <= 1024 && p.okno.height() <= 768) {
+            EXPECT_TRUE(kObrazovkaPravidel.contains(r));
+        }
+        if (p.pravidlo == P::Volne || p.pravidlo == P::VedleVlastnika) {
+            EXPECT_FALSE(r.intersects(kNabidkaPravidel));
+        }
+        if (p.pravidlo == P::VedleVlastnika && !p.tlacitka.isEmpty()) {
             EXPECT_FALSE(r.intersects(p.tlacitka));
+        }
     }
 }
