@@ -17,6 +17,7 @@
 namespace {
 
 const char* const kPravidlo = "qxPravidloUmisteni";
+const QString kUmisteniPriZobrazeni = QStringLiteral("qxUmisteniPriZobrazeni");
 
 // Within the screen where the window fits; a larger one with its top left corner on it.
 QPoint naObrazovce(QPoint p, const QSize& okno, const QRect& obrazovka)
@@ -124,18 +125,25 @@ class TUmisteniPriZobrazeni : public QObject {
 public:
     explicit TUmisteniPriZobrazeni(QWidget* okno) : QObject(okno)
     {
-        setObjectName(QStringLiteral("qxUmisteniPriZobrazeni"));
+        setObjectName(kUmisteniPriZobrazeni);
         okno->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* event) override
     {
-        // Before the window is mapped: it shows at its place at once.
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            UmistiOkno(static_cast<QWidget*>(o));
+        // Before the window is mapped: it shows at its place at once. Placing installs event
+        // filters of its own on the window, which pass the same event to this filter again.
+        if (event->type() != QEvent::Show || event->spontaneous() || m_umisteno)
+            return false;
+        m_umisteno = true;
+        QMetaObject::invokeMethod(this, [this] { m_umisteno = false; }, Qt::QueuedConnection);
+        UmistiOkno(static_cast<QWidget*>(o));
         return false;
     }
+
+private:
+    bool m_umisteno = false;
 };
 
 } // namespace
@@ -143,7 +151,7 @@ protected:
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo)
 {
     okno->setProperty(kPravidlo, static_cast<int>(pravidlo));
-    if (!okno->findChild<TUmisteniPriZobrazeni*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!okno->findChild<QObject*>(kUmisteniPriZobrazeni, Qt::FindDirectChildrenOnly))
         new TUmisteniPriZobrazeni(okno);
 }
 
@@ -162,7 +170,8 @@ QRect TlacitkaOkna(const QWidget* okno)
     if (!okno)
         return tlacitka;
     for (const QPushButton* b : okno->findChildren<QPushButton*>())
-        if (b->isVisible() && (b->objectName() == u"OKBtn" || b->objectName() == u"CancelBtn"))
+        if (b->isVisible() &&
+            (b->objectName() == u"OKBtn" || b->objectName() == u"CancelBtn" || b->objectName() == u"StornoBtn"))
             tlacitka |= QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
     return tlacitka;
 }
@@ -217,6 +226,8 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
         if (misto.size() != m.Okno || misto.size() != okno->size().grownBy(ram))
             okno->resize(misto.size().shrunkBy(ram));
         SetFramePosition(okno, misto.topLeft());
+        // Placed: a dialog's own showing would centre it over its owner again.
+        okno->setAttribute(Qt::WA_Moved);
     };
     umisti();
     // Again once the window's own showing has given it its size, and once the window manager has

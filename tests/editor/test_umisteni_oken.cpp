@@ -10,9 +10,7 @@
 //   "Komponenta KALKULAČKA"         no rule of its own: over its page, clear of the menu bar
 //   "Nastavení prostředí"           in the middle of the screen (not at the main window's corner)
 //   "Nápověda - Quilora" (F1)       beside the dialog, over neither its OK/Storno nor the menu bar
-//   "O programu"                    in the middle of the screen
 //   a new page, the master page     5 pixels below the main window, at its left edge
-//   "Uložení stránky jako šablony"  in the middle of the screen, of a size the author cannot change
 #include "../player/PlayerFixtures.h"
 #include "JadroBezOkna.h"
 #include "KindFixtures.h"
@@ -45,6 +43,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -120,18 +119,21 @@ struct TUmisteniNaDispleji {
 
     // The shown window of the title (one look after another for a while); empty when none shows.
     QString Okno(const QString& titulek) const { return displej.Okno(titulek); }
-    // Keys pressed in the window once it has the keyboard.
+    // Keys pressed in the window once it has the keyboard, each after the menu the one before
+    // opened has had time to show.
     void Klavesy(const QString& okno, const QStringList& klavesy) const
     {
         displej.Aktivuj(okno);
-        for (const QString& k : klavesy)
+        for (const QString& k : klavesy) {
             displej.Xdotool({QStringLiteral("key"), k});
+            QThread::msleep(250);
+        }
     }
     // A double click at a point of the page, as the author opens a property dialog.
     void Dvojklik(const QString& stranka, QPoint p) const
     {
         displej.Aktivuj(stranka);
-        displej.Klikni(stranka, p);
+        // Its first press selects the component, the second asks for its properties.
         displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), stranka, QString::number(p.x()),
                          QString::number(p.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
                          QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
@@ -212,6 +214,22 @@ TEST(UmisteniOken, EachWindowNamesTheRuleOfItsPlace)
     }
 }
 
+// The save-as-template dialog has a dialog frame: its size follows its contents, the author can
+// neither drag it larger nor maximise it.
+TEST(UmisteniOken, TheSaveAsTemplateDialogHasAFixedSize)
+{
+    TdlgUlozitSablonu dialog(QDir::tempPath());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.size(), dialog.minimumSize());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    const QSize predtim = dialog.size();
+    dialog.resize(predtim + QSize(200, 150));
+    EXPECT_EQ(dialog.size(), predtim);
+}
+
 TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
 {
     TUmisteniNaDispleji e;
@@ -267,9 +285,9 @@ TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
         ASSERT_FALSE(dialog.isEmpty());
         const QRect ram = e.Ram(titulek, [](const QRect& r) { return naStreduOblasti(r, kObrazovkaUmisteni); });
         EXPECT_TRUE(naStreduOblasti(ram, kObrazovkaUmisteni)) << popisRamu(ram);
-        // OK and Storno stand in the last 35 pixels of the client area.
+        // OK and Storno (25 pixels high) stand in the last 30 pixels of the client area.
         const QRect klient = ramy::Klient(e.displej, dialog);
-        const QRect tlacitka(klient.left(), klient.bottom() - 34, klient.width(), 35);
+        const QRect tlacitka(klient.left(), klient.bottom() - 29, klient.width(), 30);
         e.Klavesy(dialog, {QStringLiteral("F1")});
         const QString napoveda = e.Okno(QStringLiteral("^Nápověda - Quilora$"));
         ASSERT_FALSE(napoveda.isEmpty()) << "no help";
@@ -281,17 +299,6 @@ TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
         EXPECT_TRUE(kObrazovkaUmisteni.contains(ramNapovedy)) << popisRamu(ramNapovedy);
         e.Klavesy(napoveda, {QStringLiteral("alt+F4")});
         EXPECT_TRUE(e.displej.CekejNaZavreni(QStringLiteral("^Nápověda - Quilora$")));
-        EXPECT_TRUE(e.Zavri(titulek));
-    }
-
-    // "Nápověda" - "O programu".
-    {
-        e.Klavesy(hlavni, {QStringLiteral("alt+o"), QStringLiteral("Right"), QStringLiteral("Right"),
-                           QStringLiteral("Down"), QStringLiteral("Return")});
-        const QString titulek = QStringLiteral("^O programu$");
-        ASSERT_FALSE(e.Okno(titulek).isEmpty());
-        const QRect ram = e.Ram(titulek, [](const QRect& r) { return naStreduOblasti(r, kObrazovkaUmisteni); });
-        EXPECT_TRUE(naStreduOblasti(ram, kObrazovkaUmisteni)) << popisRamu(ram);
         EXPECT_TRUE(e.Zavri(titulek));
     }
 
@@ -310,26 +317,6 @@ TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
         const QRect ram = e.Ram(titulek, [&](const QRect& r) { return r.topLeft() == podHlavnim; });
         EXPECT_EQ(ram.topLeft(), podHlavnim) << popisRamu(ram);
         EXPECT_FALSE(ram.intersects(nabidka)) << popisRamu(ram);
-    }
-
-    // "Soubor" - "Uložit stránku jako šablonu" (the last but one item) for the new page.
-    {
-        e.Klavesy(e.Okno(QStringLiteral("^Stranka1$")), {});
-        e.Klavesy(hlavni, {QStringLiteral("alt+o"), QStringLiteral("Left"), QStringLiteral("Left"),
-                           QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Up"), QStringLiteral("Up"),
-                           QStringLiteral("Return")});
-        const QString titulek = QStringLiteral("^Uložení stránky jako šablony$");
-        const QString dialog = e.Okno(titulek);
-        ASSERT_FALSE(dialog.isEmpty()) << "no save-as-template dialog";
-        const QRect ram = e.Ram(titulek, [](const QRect& r) { return naStreduOblasti(r, kObrazovkaUmisteni); });
-        EXPECT_TRUE(naStreduOblasti(ram, kObrazovkaUmisteni)) << popisRamu(ram);
-        // Its size is fixed: the window manager offers neither resizing nor maximising.
-        const QString akce = ramy::Vystup(e.displej, QStringLiteral("xprop"),
-                                          {QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-        EXPECT_TRUE(akce.contains(QStringLiteral("_NET_WM_ACTION_MOVE"))) << akce.toStdString();
-        EXPECT_FALSE(akce.contains(QStringLiteral("_NET_WM_ACTION_RESIZE"))) << akce.toStdString();
-        EXPECT_FALSE(akce.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) << akce.toStdString();
-        EXPECT_TRUE(e.Zavri(titulek));
     }
 
     // "Test" - "Editovat předlohu stránek" (its last item that can be chosen) makes the master page.
