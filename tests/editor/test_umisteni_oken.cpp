@@ -16,6 +16,9 @@
 #include "KindFixtures.h"
 #include "RamyOken.h"
 #include "UmisteniOken.h"
+#include "dlgEditaceAkceUnit.h"
+#include "dlgEditaceCykluUnit.h"
+#include "dlgEditacePodminkyUnit.h"
 #include "dlgMsgUnit.h"
 #include "dlgNoveJmenoKomponentyUnit.h"
 #include "dlgParametryProstrediUnit.h"
@@ -23,7 +26,9 @@
 #include "dlgSablonyStranekUnit.h"
 #include "dlgSelectGradientUnit.h"
 #include "dlgSelectTextEffectsUnit.h"
+#include "dlgSmazatRidiciStrukturuUnit.h"
 #include "dlgUlozitSablonuUnit.h"
+#include "dlgVstupUnit.h"
 #include "frmSplashUnit.h"
 #include "qxSelectPictureDialog.h"
 #include "v_budik.h"
@@ -202,6 +207,11 @@ TEST(UmisteniOken, EachWindowNamesTheRuleOfItsPlace)
         {"template browser", [&] { return okno(new TdlgSablonyStranek); }, P::StredObrazovky},
         {"save as template", [&] { return okno(new TdlgUlozitSablonu(sablony)); }, P::StredObrazovky},
         {"environment settings", [&] { return okno(new TdlgParametryProstredi(1)); }, P::StredObrazovky},
+        {"action", [&] { return okno(new TdlgEditaceAkce); }, P::StredObrazovky},
+        {"condition", [&] { return okno(new TdlgEditacePodminky); }, P::StredObrazovky},
+        {"loop", [&] { return okno(new TdlgEditaceCyklu); }, P::StredObrazovky},
+        {"delete a control structure", [&] { return okno(new TdlgSmazatRidiciStrukturu); }, P::StredObrazovky},
+        {"prompt", [&] { return okno(new TdlgVstup(TdlgVstup::Druh::Retezec)); }, P::StredObrazovky},
         {"about", [&] { return okno(new TdlgAbout); }, P::StredObrazovky},
     };
     for (const TOkno& o : okna) {
