@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "SluzbaDialogu.h"
+#include "UmisteniOken.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,17 +42,8 @@ QWidget* VlastnikDialogu(const QObject* zadatel)
 
 void VycentrujNaObrazovce(QWidget& okno)
 {
-    const QWidget* vlastnik = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
-    const QScreen* obrazovka = vlastnik && vlastnik->isVisible() && vlastnik->screen() ? vlastnik->screen()
-                                                                                      : QGuiApplication::primaryScreen();
-    if (!obrazovka)
-        return;
-    const QRect plocha = obrazovka->availableGeometry();
-    QRect ram = okno.frameGeometry();
-    ram.moveCenter(plocha.center());
-    ram.moveLeft(qMax(plocha.left(), ram.left()));
-    ram.moveTop(qMax(plocha.top(), ram.top()));
-    okno.move(ram.topLeft());
+    NastavPravidloUmisteni(&okno, TPravidloUmisteni::StredObrazovky);
+    UmistiOkno(&okno);
 }
 
 void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)

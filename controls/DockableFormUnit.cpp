@@ -208,19 +208,6 @@ void PoOrameni(QWidget* window, std::function<void()> step)
     new TPoOrameni(window, std::move(step), QStringLiteral("qxPoOrameni"));
 }
 
-void UmistiDoStreduObrazovky(QWidget* window)
-{
-    auto stred = [window] {
-        const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        QRect frame(QPoint(0, 0), window->frameGeometry().size());
-        if (screen)
-            frame.moveCenter(screen->availableGeometry().center());
-        return frame.topLeft();
-    };
-    window->move(stred());
-    PoOrameni(window, [window, stred] { window->move(stred()); });
-}
-
 // ---------------------------------------------------------------- TDockableForm
 
 TDockableForm::TDockableForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)

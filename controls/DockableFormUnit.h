@@ -29,9 +29,6 @@ void SetFramePosition(QWidget* window, const QPoint& position);
 // Runs the step once the window manager has framed the window (at once when it has, or when the
 // window has no frame).
 void PoOrameni(QWidget* window, std::function<void()> step);
-// Puts the window's frame in the middle of the work area of its screen, and again once the
-// window manager has framed it (the frame's size is known only then).
-void UmistiDoStreduObrazovky(QWidget* window);
 
 class TDockableForm : public QWidget {
     Q_OBJECT

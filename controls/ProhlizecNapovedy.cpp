@@ -1,5 +1,7 @@
 #include "ProhlizecNapovedy.h"
 
+#include "UmisteniOken.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 TProhlizecNapovedy::TProhlizecNapovedy(QString soubor, const QString& titulek, QWidget* parent)
     : QTextBrowser(parent), m_soubor(std::move(soubor))
@@ -87,10 +90,23 @@ void TProhlizecNapovedy::posunNaKontext()
     verticalScrollBar()->setValue(zacatek < 0 ? 0 : zacatek);
 }
 
-void TProhlizecNapovedy::ZobrazKontext(int kontext)
+QByteArray TZadatelNapovedy::Radek(int kontext) const
+{
+    QByteArray radek = QByteArray::number(kontext);
+    if (!Okno.isEmpty())
+        for (const QRect& r : {Okno, Tlacitka, Nabidka})
+            for (const int cislo : {r.x(), r.y(), r.width(), r.height()})
+                radek += ' ' + QByteArray::number(cislo);
+    return radek + '\n';
+}
+
+void TProhlizecNapovedy::ZobrazKontext(int kontext, const TZadatelNapovedy& zadatel)
 {
     nactiSoubor();
     m_kontext = kontext;
+    // Where the author left an open viewer, it stays.
+    if ((!isVisible() || isMinimized()) && !zadatel.Okno.isEmpty())
+        UmistiOkno(this, TPravidloUmisteni::VedleVlastnika, zadatel.Okno, zadatel.Tlacitka, zadatel.Nabidka);
     // Shown first, so that the view has its size when the section is put at its top.
     if (isMinimized())
         showNormal();
@@ -120,12 +136,25 @@ TCteniPrikazuNapovedy::TCteniPrikazuNapovedy(TProhlizecNapovedy& okno, int vstup
 
 bool TCteniPrikazuNapovedy::ZpracujRadek(const QByteArray& radek)
 {
-    bool ok = false;
-    const int kontext = radek.trimmed().toInt(&ok);
-    if (!ok || kontext < 0)
+    const QList<QByteArray> casti = radek.simplified().split(' ');
+    std::vector<int> cisla;
+    for (const QByteArray& cast : casti) {
+        bool ok = false;
+        cisla.push_back(cast.toInt(&ok));
+        if (!ok)
+            return false;
+    }
+    // The context alone, or with the asking window, its buttons and the main window's menu.
+    if (cisla.empty() || cisla.front() < 0 || (cisla.size() != 1 && cisla.size() != 13))
         return false;
-    m_okno.ZobrazKontext(kontext);
-    std::printf("zobrazeno %d\n", kontext);
+    TZadatelNapovedy zadatel;
+    if (cisla.size() == 13) {
+        zadatel.Okno = QRect(cisla[1], cisla[2], cisla[3], cisla[4]);
+        zadatel.Tlacitka = QRect(cisla[5], cisla[6], cisla[7], cisla[8]);
+        zadatel.Nabidka = QRect(cisla[9], cisla[10], cisla[11], cisla[12]);
+    }
+    m_okno.ZobrazKontext(cisla.front(), zadatel);
+    std::printf("zobrazeno %d\n", cisla.front());
     std::fflush(stdout);
     return true;
 }

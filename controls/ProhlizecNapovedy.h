@@ -6,10 +6,22 @@
 // starts the program once and tells it, a line at a time on its standard input, which context to
 // show; the program answers each shown context on its standard output. The window serves in the
 // editor's own process too, where the program cannot be started.
+#include <QRect>
 #include <QString>
 #include <QTextBrowser>
 
 class QSocketNotifier;
+
+// The window that asked for help (its frame on the screen) and its OK and Storno, and the main
+// window's menu bar; the viewer opens beside the window, over neither the buttons nor the menu.
+// Empty: no window asked.
+struct TZadatelNapovedy {
+    QRect Okno;
+    QRect Tlacitka;
+    QRect Nabidka;
+    // One line of the viewer's input: the context, then the three rectangles (x y width height).
+    QByteArray Radek(int kontext) const;
+};
 
 class TProhlizecNapovedy : public QTextBrowser {
     Q_OBJECT
@@ -18,8 +30,9 @@ public:
 
     // The address of a context's section in the file (context 0: the file's beginning).
     static QString Kotva(int kontext);
-    // Shows the section of a context at the top of the view, and the window above the others.
-    void ZobrazKontext(int kontext);
+    // Shows the section of a context at the top of the view, and the window above the others;
+    // a window opening opens beside the window that asked.
+    void ZobrazKontext(int kontext, const TZadatelNapovedy& zadatel = {});
     // The context last shown.
     int Kontext() const { return m_kontext; }
     // Where a context's section starts, in the view's coordinates (for its scroll position).

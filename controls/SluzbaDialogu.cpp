@@ -1,5 +1,7 @@
 #include "SluzbaDialogu.h"
 
+#include "UmisteniOken.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -18,12 +20,16 @@ TSluzbaDialogu*& vPlatnosti()
 
 int TSkutecnaSluzbaDialogu::Spust(QDialog& dialog)
 {
+    UmistiDialog(dialog);
     return dialog.exec();
 }
 
 bool TSkutecnaSluzbaDialogu::VyberBarvu(TColor& barva, QWidget* rodic)
 {
-    const QColor vybrana = QColorDialog::getColor(ToQColor(ColorToRGB(barva)), rodic);
+    QColorDialog dialog(ToQColor(ColorToRGB(barva)), rodic);
+    if (Spust(dialog) != QDialog::Accepted)
+        return false;
+    const QColor vybrana = dialog.selectedColor();
     if (!vybrana.isValid())
         return false;
     barva = FromQColor(vybrana);
@@ -32,10 +38,10 @@ bool TSkutecnaSluzbaDialogu::VyberBarvu(TColor& barva, QWidget* rodic)
 
 bool TSkutecnaSluzbaDialogu::VyberPismo(TFont& pismo, QWidget* rodic)
 {
-    bool ok = false;
-    const QFont vybrane = QFontDialog::getFont(&ok, pismo.ToQFont(), rodic);
-    if (!ok)
+    QFontDialog dialog(pismo.ToQFont(), rodic);
+    if (Spust(dialog) != QDialog::Accepted)
         return false;
+    const QFont vybrane = dialog.selectedFont();
     pismo.Name = vybrane.family();
     if (vybrane.pointSize() > 0)
         pismo.Size = vybrane.pointSize();

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Graphics.h"
 #include "SluzbaDialogu.h"
+#include "UmisteniOken.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -169,6 +170,8 @@ protected:
 TdlgMsg::TdlgMsg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // In the middle of the screen; the owner only keeps the box above it.
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setFont(BoxFont());
     setModal(true);
 
@@ -280,8 +283,6 @@ void TdlgMsg::reject() { done(mrCancel); }
 void TdlgMsg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // In the middle of the screen; the owner only keeps the box above it.
-    VycentrujNaObrazovce(*this);
     if (m_buttonSet >= 0)
         m_sets[m_buttonSet].front()->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
+#include "UmisteniOken.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -44,6 +45,7 @@ const TBunka kBunky[7] = {
 
 TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectGradient"));
     setWindowTitle(QStringLiteral("Barevný přechod"));
     auto* l = new QVBoxLayout(this);

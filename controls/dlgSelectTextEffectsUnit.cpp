@@ -5,6 +5,7 @@
 #include "SluzbaDialogu.h"
 #include "qxBackgroundImage.h"
 #include "qxSelectTextEffectsDialog.h"
+#include "UmisteniOken.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -206,6 +207,7 @@ QWidget* TdlgSelectTextEffects::Skupina(const QString& caption, bool stin)
 
 TdlgSelectTextEffects::TdlgSelectTextEffects(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectTextEffects"));
     setWindowTitle(QStringLiteral("Textové efekty"));
     auto* l = new QVBoxLayout(this);

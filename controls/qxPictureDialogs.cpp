@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "Metafile.h"
 #include "SluzbaDialogu.h"
+#include "UmisteniOken.h"
 
 #include <QDialog>
 #include <QFile>
@@ -166,6 +167,7 @@ void TqxPictureFileDialog::UkazNahled()
         velikost.scale(obrazovka, Qt::KeepAspectRatio);
     preview.resize(velikost);
     new QShortcut(QKeySequence(Qt::Key_Escape), &preview, &preview, &QDialog::reject);
+    NastavPravidloUmisteni(&preview, TPravidloUmisteni::StredObrazovky);
     SluzbaDialogu().Spust(preview);
 }
 

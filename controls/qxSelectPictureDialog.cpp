@@ -6,6 +6,7 @@
 #include "Utils_komp.h"
 #include "qxButton.h"
 #include "qxPictureDialogs.h"
+#include "UmisteniOken.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -258,6 +259,7 @@ void PictureToClipboard(const TPicture& picture)
 
 TdlgSelectPicture::TdlgSelectPicture(TPictureDialogKind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectPicture"));
     setWindowTitle(PictureDialogCaption(kind));
 

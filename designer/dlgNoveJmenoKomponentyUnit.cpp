@@ -3,6 +3,7 @@
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
 #include "Texty.h"
+#include "UmisteniOken.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 TdlgNoveJmenoKomponenty::TdlgNoveJmenoKomponenty(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgNoveJmenoKomponenty"));
     setWindowTitle(Texty::sNoveJmenoKomponenty);
     NastavKontextNapovedy(this, 13);

@@ -5,6 +5,7 @@
 #include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "d_utils.h"
+#include "UmisteniOken.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -49,6 +50,7 @@ private:
 
 TdlgPoradiKomponent::TdlgPoradiKomponent(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgPoradiKomponent"));
     setWindowTitle(Texty::sPoradiKomponent);
     NastavKontextNapovedy(this, 14);

@@ -10,6 +10,7 @@
 #include "d_stranka.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
+#include "UmisteniOken.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 
 Tv_editradek_dlg::Tv_editradek_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaEditRadek, 82, parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     vytvorZalozkuZakladni();
     vytvorZalozkuVzhled();
     vytvorZalozkuBody();

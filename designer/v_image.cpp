@@ -12,6 +12,7 @@
 #include "qxPictureDialogs.h"
 #include "qxSelectPictureDialog.h"
 #include "smartdraw.h"
+#include "UmisteniOken.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,6 +82,7 @@ bool jeBitmapaNeboGif(const TPicture& p)
 
 Tv_image_dlg::Tv_image_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sObrazekTitulek, 78, parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("v_image_dlg"));
     vytvorZalozkuZakladni();
     vytvorZalozkuObrazek();

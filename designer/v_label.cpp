@@ -4,6 +4,7 @@
 #include "b_napis.h"
 #include "qxEdit.h"
 #include "qxSelectTextEffectsDialog.h"
+#include "UmisteniOken.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,6 +54,7 @@ private:
 
 Tv_label_dlg::Tv_label_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaNapis, 79, parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     QWidget* zakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(zakladni->layout());
     PridejZakladniPole(zl, true);

@@ -13,6 +13,7 @@
 #include "qxBackgroundImage.h"
 #include "qxEdit.h"
 #include "qxPictureDialogs.h"
+#include "UmisteniOken.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,6 +114,7 @@ void TRtfRuler::paintEvent(QPaintEvent*)
 
 Tv_rtftext_dlg::Tv_rtftext_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sRtfTitulek, 80, parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("v_rtftext_dlg"));
     // A small word processor: wide enough for its file and edit commands in one row.
     NastavNavrhovanouVelikost(QSize(520, 420));

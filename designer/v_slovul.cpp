@@ -6,6 +6,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
+#include "UmisteniOken.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 
 Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKomponentaSlovniUloha, 86, parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     // ---- Základní ----
     TabSheetZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("TabSheetZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(TabSheetZakladni->layout());

@@ -11,6 +11,7 @@
 #include "dlgMsgUnit.h"
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxEdit.h"
+#include "UmisteniOken.h"
 
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
@@ -319,6 +320,7 @@ void TBarevnyVzorek::mousePressEvent(QMouseEvent* e)
 
 TfrmEditaceVlastnihoHlaseniProzrazeni::TfrmEditaceVlastnihoHlaseniProzrazeni(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredVlastnika);
     setObjectName(QStringLiteral("frmEditaceVlastnihoHlaseniProzrazeni"));
     auto* layout = new QVBoxLayout(this);
     auto* popis = new QLabel(Texty::sVyrazyVHlaseni, this);

@@ -13,6 +13,7 @@
 #include "qxEdit.h"
 #include "qxSelectGradientDialog.h"
 #include "qxSelectPictureDialog.h"
+#include "UmisteniOken.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -81,6 +82,7 @@ QIcon ikonaTvaru(TFormShape tvar)
 Tv_stranka_dlg::Tv_stranka_dlg(EditorContext& jadro, QWidget* parent)
     : Tv_dialog_komponenty(Texty::sStrankaTitulek, 127, parent), m_jadro(jadro)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("v_stranka_dlg"));
     vytvorZalozkuZakladni();
     vytvorZalozkuVzhled();

@@ -10,6 +10,7 @@
 #include "qxEdit.h"
 #include "qxSelectPictureDialog.h"
 #include "qxSelectTextEffectsDialog.h"
+#include "UmisteniOken.h"
 
 #include <QButtonGroup>
 #include <QPainter>
@@ -68,6 +69,7 @@ QIcon ikonaTvaru(int tvar)
 
 Tv_tlacitko_dlg::Tv_tlacitko_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sTlacitkoTitulek, 84, parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("v_tlacitko_dlg"));
     tabZakladni = PridejZalozku(Texty::sZalozkaZakladni, QStringLiteral("tabZakladni"));
     auto* zl = static_cast<QVBoxLayout*>(tabZakladni->layout());

@@ -68,7 +68,7 @@ void TNapoveda::ctiOdpovedi()
     }
 }
 
-bool TNapoveda::posliProhlizeci(int kontext)
+bool TNapoveda::posliProhlizeci(const QByteArray& radek)
 {
     if (!QFileInfo(Prohlizec()).isExecutable())
         return false;
@@ -86,21 +86,22 @@ bool TNapoveda::posliProhlizeci(int kontext)
             return false;
         }
     }
-    const QByteArray radek = QByteArray::number(kontext) + '\n';
     return m_proces->write(radek) == radek.size();
 }
 
-bool TNapoveda::Zobraz(int kontext)
+bool TNapoveda::Zobraz(int kontext) { return Zobraz(kontext, TZadatelNapovedy{}); }
+
+bool TNapoveda::Zobraz(int kontext, const TZadatelNapovedy& zadatel)
 {
     if (!SouborExistuje()) {
         ShowDlgMsg(Texty::sNapovedaNenalezena.arg(QDir::toNativeSeparators(Soubor())), dmkWarning, dmbOK);
         return false;
     }
-    if (!m_okno && posliProhlizeci(kontext))
+    if (!m_okno && posliProhlizeci(zadatel.Radek(kontext)))
         return true;
     if (!m_okno)
         m_okno = new TProhlizecNapovedy(Soubor(), Texty::sNapovedaTitulek);
-    m_okno->ZobrazKontext(kontext);
+    m_okno->ZobrazKontext(kontext, zadatel);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 class TProhlizecNapovedy;
+struct TZadatelNapovedy;
 
 class TNapoveda {
 public:
@@ -37,8 +38,10 @@ public:
     QString Prohlizec() const;
     // The address of a context's page (context 0: the contents).
     QUrl Adresa(int kontext) const;
-    // Shows the page; without the file, shows the message and returns false.
+    // Shows the page, the viewer opening beside the window that asked; without the file, shows
+    // the message and returns false.
     bool Zobraz(int kontext);
+    bool Zobraz(int kontext, const TZadatelNapovedy& zadatel);
     // The viewer's process while it runs; none before the first page or where it cannot start.
     const QProcess* Proces() const;
     // The contexts the viewer program has reported shown, in order.
@@ -47,7 +50,7 @@ public:
     TProhlizecNapovedy* Okno() const;
 
 private:
-    bool posliProhlizeci(int kontext);
+    bool posliProhlizeci(const QByteArray& radek);
     void ctiOdpovedi();
 
     QString m_programFolder;

@@ -9,6 +9,7 @@
 #include "SluzbaDialogu.h"
 #include "Zalozky.h"
 #include "qxBackgroundImage.h"
+#include "UmisteniOken.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -102,6 +103,7 @@ QWidget* slozka(QWidget* rodic, const char* jmeno, const char* napoveda)
 
 TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgParametryProstredi"));
     setWindowTitle(QStringLiteral("Nastavení prostředí"));
     setProperty("HelpContext", 123);

@@ -1,7 +1,6 @@
 #include "dlgSablonyStranekUnit.h"
 #include "v_spolecne.h"
 
-#include "DockableFormUnit.h"
 #include "RadekOkStorno.h"
 
 #include "SablonyStranek.h"
@@ -12,6 +11,7 @@
 #include "dlgMsgUnit.h"
 #include "frmMainUnit.h"
 #include "b_utils.h"
+#include "UmisteniOken.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -47,6 +47,7 @@ constexpr int VyskaNahleduSPodrobnostmi = 171;
 
 TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSablonyStranek"));
     setWindowTitle(Texty::sSablonyStranek);
     setProperty("HelpContext", 22);
@@ -411,11 +412,4 @@ void TdlgSablonyStranek::dvojklik()
         UpravSablonu();
     else
         Potvrd();
-}
-
-void TdlgSablonyStranek::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        UmistiDoStreduObrazovky(this);
 }

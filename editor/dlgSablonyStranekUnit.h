@@ -69,10 +69,6 @@ public:
     TModelSablon* Model() const { return m_model; }
     QTreeView* TreeViewSablony() const { return m_strom; }
 
-protected:
-    // Opens in the middle of the screen.
-    void showEvent(QShowEvent* event) override;
-
 private:
     QVBoxLayout* vytvorSeznamSablon();
     QFrame* vytvorNahled();

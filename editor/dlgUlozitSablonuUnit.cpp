@@ -1,7 +1,6 @@
 #include "dlgUlozitSablonuUnit.h"
 #include "v_spolecne.h"
 
-#include "DockableFormUnit.h"
 #include "RadekOkStorno.h"
 
 #include "Formatting.h"
@@ -13,6 +12,7 @@
 #include "d_utils.h"
 #include "dlgMsgUnit.h"
 #include "qxSelectPictureDialog.h"
+#include "UmisteniOken.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -49,6 +49,7 @@ bool jeJmenoJednohoSouboru(const QString& jmeno)
 TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* parent)
     : QDialog(parent), m_adresar(adresarSablon)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgUlozitSablonu"));
     setWindowTitle(Texty::sUlozeniStrankyJakoSablony);
     setProperty("HelpContext", 121);
@@ -111,6 +112,9 @@ TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* pare
     layout->addWidget(skupinaNahled);
     radek.PridejDo(layout);
     setMinimumWidth(380);
+    // A dialog frame: the author neither resizes nor maximises it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     connect(m_jmeno, &QLineEdit::textChanged, this, &TdlgUlozitSablonu::zmenaTitulku);
     connect(m_soubor, &QLineEdit::textChanged, this, [this] { AutomatickyNazevSouboru = false; });
@@ -239,11 +243,4 @@ TdlgUlozitSablonu::TNahled TdlgUlozitSablonu::Nahled() const
     if (m_bez->isChecked())
         return nhBez;
     return m_vlastni->isChecked() ? nhVlastni : nhAutomaticky;
-}
-
-void TdlgUlozitSablonu::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        UmistiDoStreduObrazovky(this);
 }

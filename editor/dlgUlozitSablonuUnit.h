@@ -52,10 +52,6 @@ public:
     // Runs the dialog modally, through the dialog service.
     int Spust();
 
-protected:
-    // Opens in the middle of the screen.
-    void showEvent(QShowEvent* event) override;
-
 private:
     void zmenaTitulku();
 

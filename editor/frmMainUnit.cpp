@@ -14,8 +14,10 @@
 #include "IniFile.h"
 #include "KontextNapovedy.h"
 #include "Napoveda.h"
+#include "ProhlizecNapovedy.h"
 #include "NastrojovaOkna.h"
 #include "TestLauncherUnit.h"
+#include "UmisteniOken.h"
 #include "Texty.h"
 #include "b_promenne.h"
 #include "b_stranka.h"
@@ -1031,7 +1033,7 @@ void TfrmMain::nastavPocatekNovychStranek()
     DalsiStrankaY = PocatekNovychStranekY;
 }
 
-void TfrmMain::posunPocatekNovychStranek()
+void TfrmMain::posunPocatekNovychStranek(bool sNovymiStrankami)
 {
     const QPoint stary(PocatekNovychStranekX, PocatekNovychStranekY);
     const QPoint dalsi(DalsiStrankaX, DalsiStrankaY);
@@ -1039,7 +1041,7 @@ void TfrmMain::posunPocatekNovychStranek()
     const QPoint posun = QPoint(PocatekNovychStranekX, PocatekNovychStranekY) - stary;
     DalsiStrankaX = dalsi.x() + posun.x();
     DalsiStrankaY = dalsi.y() + posun.y();
-    if (posun.isNull())
+    if (posun.isNull() || !sNovymiStrankami)
         return;
     // The pages placed at the old places and not touched since go along.
     for (int i = 0; i < m_kontejner->PocetStranek(); ++i) {
@@ -1064,25 +1066,31 @@ bool TfrmMain::NovyTest(bool sStrankou)
         prvni = NovaPrazdnaStranka();
         m_kontejner->StrankaUlozena(*prvni);
     }
+    sledujPocatekNovychStranek(prvni, true);
+    m_kontejner->OznacUlozeny();
+    NastavRezim(reEditaceStranek);
+    UpdateAkciPodleRezimu();
+    return true;
+}
+
+void TfrmMain::sledujPocatekNovychStranek(QPointer<TdesignStranka> prvni, bool sNovymiStrankami)
+{
     // At start-up the window manager may not have framed and placed the main window yet: the
     // bottom of its frame, below which new pages start, is known only then. The test's first
     // page, untouched, goes there too, wherever the window manager has put it meanwhile. An
     // origin set otherwise meanwhile is left as it is.
     delete dynamic_cast<TPocatekZaOknem*>(findChild<QObject*>(TPocatekZaOknem::Jmeno, Qt::FindDirectChildrenOnly));
-    new TPocatekZaOknem(this, [this, prvni, cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)]() mutable {
+    new TPocatekZaOknem(this, [this, prvni, sNovymiStrankami,
+                               cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY)]() mutable {
         if (QPoint(PocatekNovychStranekX, PocatekNovychStranekY) != cekany)
             return;
-        posunPocatekNovychStranek();
+        posunPocatekNovychStranek(sNovymiStrankami);
         cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY);
         if (prvni && !prvni->Zmenena() && prvni->isVisible() && prvni->frameGeometry().topLeft() != cekany) {
             TFormUpdateGuard guard(*prvni);
             SetFramePosition(prvni, cekany);
         }
     });
-    m_kontejner->OznacUlozeny();
-    NastavRezim(reEditaceStranek);
-    UpdateAkciPodleRezimu();
-    return true;
 }
 
 bool TfrmMain::ZavriTest()
@@ -1132,6 +1140,11 @@ void TfrmMain::NahrajTest(const QString& soubor)
         return;
     const bool otevren = prikaz([&] { return m_kontejner->NahrajTest(soubor); });
     if (otevren) {
+        // An opened test's new pages and master page start below the main window as a new
+        // test's do; from the origin the editor was made with, (0, 0), they would cover its menu.
+        nastavPocatekNovychStranek();
+        // The test's pages stand where their records put them, whatever the origin.
+        sledujPocatekNovychStranek(nullptr, false);
         poOtevreniTestu();
         NastavRezim(reEditaceStranek);
     }
@@ -1702,5 +1715,13 @@ void TfrmMain::ZobrazPrechody()
 
 void TfrmMain::ZobrazNapovedu(int kontext)
 {
-    m_napoveda->Zobraz(kontext);
+    // The help opens beside the window the author asked from (a modal dialog first).
+    TZadatelNapovedy zadatel;
+    if (const QWidget* okno = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                : QApplication::activeWindow()) {
+        zadatel.Okno = okno->frameGeometry();
+        zadatel.Tlacitka = TlacitkaOkna(okno);
+        zadatel.Nabidka = NabidkaHlavnihoOkna();
+    }
+    m_napoveda->Zobraz(kontext, zadatel);
 }

@@ -396,8 +396,12 @@ private:
     void umistiNovouStranku(TdesignStranka& stranka);
     // The new pages' origin below (or beside) the main window's frame.
     void nastavPocatekNovychStranek();
-    // The origin again once the frame is known; the untouched pages at the old places follow.
-    void posunPocatekNovychStranek();
+    // The origin again once the frame is known; with the new pages, the untouched pages at the
+    // old places follow.
+    void posunPocatekNovychStranek(bool sNovymiStrankami);
+    // The origin follows the main window while the window manager frames and places it; the
+    // first page, untouched, goes along (with the new pages of a new test).
+    void sledujPocatekNovychStranek(QPointer<TdesignStranka> prvni, bool sNovymiStrankami);
     // After an open: the first page is the one shown; the master page lays itself out once.
     void poOtevreniTestu();
     // The page of the test whose window is active; none when no page window is.

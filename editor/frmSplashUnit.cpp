@@ -1,13 +1,12 @@
 #include "frmSplashUnit.h"
 
 #include "Texty.h"
+#include "UmisteniOken.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 QPixmap ObrazekProgramu(const QSize& velikost)
@@ -69,12 +68,12 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     radek->setAlignment(Qt::AlignCenter);
     radek->setStyleSheet(QStringLiteral("color: white;"));
     radek->setGeometry(0, 200, width(), 20);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
 }
 
 TdlgAbout::TdlgAbout(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(Texty::sOProgramu);
     setFixedSize(300, 300);

@@ -7,6 +7,7 @@
 #include "Texty.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
+#include "UmisteniOken.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -48,6 +49,7 @@ QLineEdit* TdlgEditaceAkce::radek(QWidget* stranka, const QString& jmeno)
 
 TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditaceAkce"));
     setWindowTitle(Texty::sSestaveniAkce);
     setProperty("HelpContext", 34);

@@ -3,6 +3,7 @@
 #include "ParametryAkci.h"
 #include "Texty.h"
 #include "dlgEditaceAkceUnit.h"
+#include "UmisteniOken.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 
 TdlgEditaceCyklu::TdlgEditaceCyklu(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditaceCyklu"));
     setWindowTitle(Texty::sSestaveniCyklu);
     setProperty("HelpContext", 111);

@@ -8,6 +8,7 @@
 #include "b_utils.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgMsgUnit.h"
+#include "UmisteniOken.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,6 +105,7 @@ bool MenuJmenProPorovnani(const TPolePorovnani& pole, QObject* watched, QEvent* 
 
 TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditacePodminky"));
     setWindowTitle(Texty::sSestaveniPodminky);
     setProperty("HelpContext", 57);

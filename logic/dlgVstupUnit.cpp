@@ -3,6 +3,7 @@
 #include "Texty.h"
 #include "dlgEditaceAkceUnit.h"
 #include "qxEdit.h"
+#include "UmisteniOken.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 
 TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
 {
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgVstup"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const bool cele = druh == Druh::CeleCislo || druh == Druh::CeleCislo2;

@@ -1,4 +1,5 @@
 #include "frmEditacePrechoduUnit.h"
+#include "UmisteniOken.h"
 
 #include "KontrolaOrezani.h"
 
@@ -451,8 +452,7 @@ TdlgNovePropojeni::TdlgNovePropojeni(const TDefinicePrechodu& definice, QWidget*
         .PridejDo(layout);
     // As wide as its title too, which the window manager would elide.
     setFixedSize(sizeHint().expandedTo(QSize(std::max(260, TKontrolaOrezani::SirkaTitulku(this)), 0)));
-    if (owner)
-        move(owner->geometry().center() - rect().center());
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredVlastnika);
 }
 
 QString TdlgNovePropojeni::Jmeno() const { return edtJmenoPropojeni->text(); }

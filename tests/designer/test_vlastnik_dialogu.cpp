@@ -1,6 +1,7 @@
-// Dialogs belong to the window the author works in: a component's property dialog opens over its
-// design page, stays above it (the page is its transient owner) and gets no task-bar entry of its
-// own; a message box from the dialog belongs to the dialog and stands in the middle of the screen.
+// Dialogs belong to the window the author works in: a component's property dialog stays above its
+// design page (the page is its transient owner) and gets no task-bar entry of its own, yet opens in
+// the middle of the screen, not over the page; a message box from the dialog belongs to the dialog
+// and stands in the middle of the screen too.
 // Shown on a real X display with a window manager, since only a window manager places and
 // decorates windows as a teacher sees them.
 #include "JadroBezOkna.h"
@@ -96,33 +97,31 @@ void NaDispleji()
                 z.box.y(), z.box.width(), z.box.height());
     ASSERT_TRUE(z.dialog.isValid()) << "the dialog did not show";
     EXPECT_EQ(z.vlastnik, page.windowHandle()) << "the page owns its property dialog";
-    // Centred over the page: across to a few pixels, down to the height of a title bar (Qt
-    // centres the client area of a dialog whose frame it does not know yet), and so well away
-    // from the screen's centre (512, 384), where an ownerless dialog would stand.
-    const int titulek = page.geometry().top() - stranka.top();
-    const auto nad = [titulek](QRect horni, QRect dolni) {
+    // Centred on the screen, frame and all, to a pixel of rounding: not over the page off the
+    // screen's centre that owns it.
+    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto nad = [](QRect horni, QRect dolni) {
         const QPoint d = horni.center() - dolni.center();
-        return qAbs(d.x()) <= 6 && qAbs(d.y()) <= titulek + 6;
+        return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
     };
-    EXPECT_TRUE(nad(z.dialog, stranka)) << "dialog centre " << z.dialog.center().x() << "," << z.dialog.center().y()
-                                        << " page centre " << stranka.center().x() << "," << stranka.center().y();
+    EXPECT_TRUE(nad(z.dialog, obrazovka)) << "dialog centre " << z.dialog.center().x() << "," << z.dialog.center().y()
+                                          << " page centre " << stranka.center().x() << "," << stranka.center().y();
     EXPECT_GE(z.dialog.top(), 0) << "the title bar stays on the screen";
     ASSERT_TRUE(z.box.isValid()) << "the message box did not show";
     EXPECT_EQ(z.vlastnikBoxu, z.okno) << "a message box asked from the dialog belongs to the dialog";
     // The message box stands in the middle of the screen, not over the dialog that owns it.
-    const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(nad(z.box, obrazovka)) << "box centre " << z.box.center().x() << "," << z.box.center().y();
 }
 
 } // namespace
 
-TEST(VlastnikDialogu, PropertyDialogOpensCentredOverItsPageUnderAWindowManager)
+TEST(VlastnikDialogu, PropertyDialogOpensInTheMiddleOfTheScreenAboveItsPageUnderAWindowManager)
 {
     if (qEnvironmentVariableIsSet(kDite)) {
         NaDispleji();
         return;
     }
     const QString chyba = playerfix::TestNaDispleji(
-        kDite, QStringLiteral("VlastnikDialogu.PropertyDialogOpensCentredOverItsPageUnderAWindowManager"));
+        kDite, QStringLiteral("VlastnikDialogu.PropertyDialogOpensInTheMiddleOfTheScreenAboveItsPageUnderAWindowManager"));
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }

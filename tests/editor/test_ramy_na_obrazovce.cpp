@@ -4,6 +4,7 @@
 // right one. Pages stand with their frames where they are placed: a new page below the main
 // window, a page read from a test at the place its record gives.
 #include "../player/PlayerFixtures.h"
+#include "RamyOken.h"
 
 #include <QProcess>
 #include <QRect>
@@ -16,67 +17,10 @@
 
 namespace {
 
+using ramy::Klient;
+using ramy::RamNaMiste;
+
 const QString kQuilora = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora");
-
-QString Vystup(const fixtures::Displej& displej, const QString& program, const QStringList& argumenty)
-{
-    QProcess p;
-    p.setProcessEnvironment(displej.Prostredi());
-    p.start(program, argumenty);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-// A window's client area on the screen; empty when the window is not there.
-QRect Klient(const fixtures::Displej& displej, const QString& okno)
-{
-    const QString info = Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno});
-    auto hodnota = [&info](const char* co) {
-        const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
-    };
-    const int x = hodnota("Absolute upper-left X"), y = hodnota("Absolute upper-left Y");
-    const int w = hodnota("Width"), h = hodnota("Height");
-    return x == INT_MIN || w == INT_MIN ? QRect() : QRect(x, y, w, h);
-}
-
-// A window's frame as the window manager drew it; empty until it has framed the window.
-QRect Ram(const fixtures::Displej& displej, const QString& okno)
-{
-    const QRect klient = Klient(displej, okno);
-    const auto okraje = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-                            .match(Vystup(displej, QStringLiteral("xprop"),
-                                          {QStringLiteral("-id"), okno, QStringLiteral("_NET_FRAME_EXTENTS")}));
-    if (klient.isEmpty() || !okraje.hasMatch())
-        return {};
-    const int l = okraje.captured(1).toInt(), r = okraje.captured(2).toInt(), t = okraje.captured(3).toInt(),
-              b = okraje.captured(4).toInt();
-    return klient.adjusted(-l, -t, r, b);
-}
-
-// The frame once it stands where the test expects it, read again a moment later so that a window
-// only passing through that place is not taken for one placed there; the last frame seen when it
-// never gets there. The editor moves its windows right after they first show, and a loaded machine
-// may frame or move them seconds late, so a frame that has merely stopped moving proves nothing.
-// The window is looked up by its title at every look: the program may make a shown window's
-// native window anew (a page that takes its flags late), and the first one found is then gone.
-template <class Podminka>
-QRect RamNaMiste(const fixtures::Displej& displej, const QString& titulek, Podminka naMiste)
-{
-    QRect ted;
-    for (int i = 0; i < 150; ++i) {
-        const QString okno = displej.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--name"), titulek})
-                                 .section(u'\n', 0, 0);
-        ted = okno.isEmpty() ? QRect() : Ram(displej, okno);
-        if (!ted.isEmpty() && naMiste(ted)) {
-            QThread::msleep(600);
-            return Ram(displej, okno);
-        }
-        QThread::msleep(200);
-    }
-    return ted;
-}
 
 // The shown window of the title; asked again when a search ends empty, as it may on a loaded
 // machine where the program still remakes a window it has just shown.

@@ -1,0 +1,60 @@
+#pragma once
+// Where a window opens on the screen. One rule per window, named where the window is made; the
+// position itself comes from one function of the screen, the owner and the rule, so that every
+// dialog of both programs is placed the same way, the frame (title bar) counted in.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QDialog;
+class QWidget;
+
+enum class TPravidloUmisteni {
+    // No rule of its own: clear of the main window's menu bar and of the dialog that opened it
+    // (beside it where the screen has room); over the window that opened it when that is no dialog.
+    Volne,
+    // In the middle of the screen's work area, whoever owns it.
+    StredObrazovky,
+    // In the middle of its owner (the screen's middle without one).
+    StredVlastnika,
+    // Beside its owner where the screen has room; where it has none, never over the owner's
+    // buttons (OK, Storno), which the author still needs: made smaller when that takes it.
+    VedleVlastnika,
+};
+
+// What the rule reads. Rectangles are frames in screen coordinates; an empty one is absent.
+struct TPodminkyUmisteni {
+    QRect Obrazovka;              // the work area of the screen
+    QRect Vlastnik;               // the window that opened this one
+    bool VlastnikJeDialog = false; // ... is a dialog
+    QRect Tlacitka;               // the owner's OK and Storno
+    QRect Nabidka;                // the main window's menu bar
+    QSize Okno;                   // the size of the window placed, frame included
+};
+
+// The window's frame on the screen: its size, unless the rule may make it smaller (the help
+// beside a dialog), and where it stands. The window stays on the screen where it fits; a larger
+// one keeps its top left corner (its title bar) on it.
+QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
+
+// Names a window's rule (where it is made): from then on the window is placed by it whenever the
+// program shows it.
+void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo);
+// The rule of a window; false when none was named.
+bool PravidloUmisteni(const QWidget* okno, TPravidloUmisteni& pravidlo);
+
+// The owner's buttons (OK, Storno) on the screen, frame coordinates; empty when it has none shown.
+QRect TlacitkaOkna(const QWidget* okno);
+// The main window's menu bar on the screen; empty when no shown window has one.
+QRect NabidkaHlavnihoOkna();
+
+// Places a window about to show by its rule, its owner the window of its parent widget; once the
+// window manager has framed it, again with the frame's true size.
+void UmistiOkno(QWidget* okno);
+// A dialog about to run: one without a rule gets TPravidloUmisteni::Volne, unless its caller has
+// placed it itself (it then stays there).
+void UmistiDialog(QDialog& dialog);
+// The same with the owner, its buttons and the main window's menu bar given as rectangles (a window
+// whose owner lives in another program).
+void UmistiOkno(QWidget* okno, TPravidloUmisteni pravidlo, const QRect& vlastnik, const QRect& tlacitka,
+                const QRect& nabidka);

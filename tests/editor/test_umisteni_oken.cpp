@@ -1,0 +1,342 @@
+// Where the real editor's windows open, read on an X display with a window manager (Xvfb and
+// openbox) as the author sees them, frame and title bar included. The editor is driven by mouse
+// and keys as a user drives it, one window after another; each window is checked against the
+// place its rule gives:
+//
+//   window                          where it opens
+//   "Komponenta NÁPIS"              in the middle of the screen (not over its page)
+//   "Komponenta EDITAČNÍ ŘÁDEK"     in the middle of the screen (not over its page)
+//   "STRÁNKA"                       in the middle of the screen (not over its page)
+//   "Komponenta KALKULAČKA"         no rule of its own: over its page, clear of the menu bar
+//   "Nastavení prostředí"           in the middle of the screen (not at the main window's corner)
+//   "Nápověda - Quilora" (F1)       beside the dialog, over neither its OK/Storno nor the menu bar
+//   a new page, the master page     5 pixels below the main window, at its left edge
+#include "../player/PlayerFixtures.h"
+#include "JadroBezOkna.h"
+#include "KindFixtures.h"
+#include "RamyOken.h"
+#include "UmisteniOken.h"
+#include "dlgEditaceAkceUnit.h"
+#include "dlgEditaceCykluUnit.h"
+#include "dlgEditacePodminkyUnit.h"
+#include "dlgMsgUnit.h"
+#include "dlgNoveJmenoKomponentyUnit.h"
+#include "dlgParametryProstrediUnit.h"
+#include "dlgPoradiKomponentUnit.h"
+#include "dlgSablonyStranekUnit.h"
+#include "dlgSelectGradientUnit.h"
+#include "dlgSelectTextEffectsUnit.h"
+#include "dlgSmazatRidiciStrukturuUnit.h"
+#include "dlgUlozitSablonuUnit.h"
+#include "dlgVstupUnit.h"
+#include "frmSplashUnit.h"
+#include "qxSelectPictureDialog.h"
+#include "v_budik.h"
+#include "v_editradek.h"
+#include "v_image.h"
+#include "v_kalkul.h"
+#include "v_label.h"
+#include "v_moznosti.h"
+#include "v_nahcislo.h"
+#include "v_rtftext.h"
+#include "v_slovul.h"
+#include "v_spolecne.h"
+#include "v_stranka.h"
+#include "v_tlacitko.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSlozkaEditoru = QStringLiteral(QUILORA_BINARY_DIR "/bin");
+
+// The work area of the display (no panels: the whole screen).
+const QRect kObrazovkaUmisteni(0, 0, 1024, 768);
+
+// The editor with its help, in a folder of its own, on a display of its own with a window manager,
+// opening a test whose one page stands off the screen's middle.
+struct TUmisteniNaDispleji {
+    fixtures::Displej displej;
+    QTemporaryDir slozka;
+    QProcess editor;
+
+    QString Spust()
+    {
+        for (const char* nastroj : {"Xvfb", "xdotool", "openbox", "xwininfo", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty())
+                return QString::fromLatin1(nastroj) + QStringLiteral(" is missing (tools/setup installs it)");
+        if (const QString spravce = displej.SpustSpravceOken(); !spravce.isEmpty())
+            return spravce;
+        for (const char* jmeno : {"quilora", "quilhelp", "Quilora.html"}) {
+            const QString odkud = QDir(kSlozkaEditoru).filePath(QString::fromLatin1(jmeno));
+            const QString cil = slozka.filePath(QString::fromLatin1(jmeno));
+            if (!QFile::copy(odkud, cil))
+                return QStringLiteral("cannot copy ") + odkud;
+            QFile(cil).setPermissions(QFile::permissions(odkud));
+        }
+        editor.setProcessEnvironment(displej.Prostredi());
+        editor.setProcessChannelMode(QProcess::MergedChannels);
+        editor.setWorkingDirectory(slozka.path());
+        editor.start(slozka.filePath(QStringLiteral("quilora")), {zapisTest()});
+        return editor.waitForStarted(10000) ? QString() : QStringLiteral("the editor did not start");
+    }
+    ~TUmisteniNaDispleji()
+    {
+        editor.kill();
+        editor.waitForFinished(5000);
+    }
+
+    // A page at 560, 400 holding a label, an edit line and a calculator.
+    QString zapisTest()
+    {
+        fixtures::Test t;
+        fixtures::Page p;
+        p.Name = QStringLiteral("Umisteni");
+        p.Data.Caption = QStringLiteral("Stránka umístění");
+        p.Data.Left = 560;
+        p.Data.Top = 400;
+        fixtures::Label napis;
+        napis.Text = QStringLiteral("Nápis");
+        napis.AutoSize = false;
+        napis.Width = 80;
+        napis.Height = 20;
+        p.Components.push_back(fixtures::LabelRecord(napis));
+        fixtures::Edit radek;
+        radek.Top = 60;
+        p.Components.push_back(fixtures::EditRecord(radek));
+        fixtures::Calculator kalkulacka;
+        kalkulacka.Left = 250;
+        p.Components.push_back(fixtures::CalculatorRecord(kalkulacka));
+        t.Pages.push_back(p);
+        t.Transitions = {QStringLiteral("0,0,S,Umisteni,-1,-1"), QStringLiteral("1,0,E,,-1,-1")};
+        return fixtures::WriteTst(t, slozka.path(), QStringLiteral("umisteni"));
+    }
+
+    // The shown window of the title (one look after another for a while); empty when none shows.
+    QString Okno(const QString& titulek) const { return displej.Okno(titulek); }
+    // Keys pressed in the window once it has the keyboard, each after the menu the one before
+    // opened has had time to show.
+    void Klavesy(const QString& okno, const QStringList& klavesy) const
+    {
+        displej.Aktivuj(okno);
+        for (const QString& k : klavesy) {
+            displej.Xdotool({QStringLiteral("key"), k});
+            QThread::msleep(250);
+        }
+    }
+    // A double click at a point of the page, as the author opens a property dialog.
+    void Dvojklik(const QString& stranka, QPoint p) const
+    {
+        displej.Aktivuj(stranka);
+        // Its first press selects the component, the second asks for its properties.
+        displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), stranka, QString::number(p.x()),
+                         QString::number(p.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                         QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+    // Closes a dialog with Escape and waits until it has gone.
+    bool Zavri(const QString& titulek) const
+    {
+        const QString okno = Okno(titulek);
+        if (!okno.isEmpty())
+            Klavesy(okno, {QStringLiteral("Escape")});
+        return displej.CekejNaZavreni(titulek);
+    }
+    // The frame of the window of the title once it stands still where the check wants it.
+    QRect Ram(const QString& titulek, const std::function<bool(const QRect&)>& naMiste) const
+    {
+        return ramy::RamNaMiste(displej, titulek, naMiste);
+    }
+};
+
+// Centred in the area, to a pixel of rounding.
+bool naStreduOblasti(const QRect& ram, const QRect& oblast)
+{
+    const QPoint d = ram.center() - oblast.center();
+    return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
+}
+
+std::string popisRamu(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+} // namespace
+
+// Every window names the rule of its place where it is made; the ones without a place of their own
+// name none and keep clear of the menu bar and of the dialog that called them.
+TEST(UmisteniOken, EachWindowNamesTheRuleOfItsPlace)
+{
+    using P = TPravidloUmisteni;
+    TJadroBezOkna jadro;
+    const QString sablony = QDir::tempPath();
+    struct TOkno {
+        const char* nazev;
+        std::function<std::unique_ptr<QWidget>()> vyrob;
+        std::optional<P> pravidlo;
+    };
+    const auto okno = [](auto* w) { return std::unique_ptr<QWidget>(w); };
+    const TOkno okna[] = {
+        {"message box", [&] { return okno(new TdlgMsg); }, P::StredObrazovky},
+        {"picture", [&] { return okno(new TdlgSelectPicture(tpBackground)); }, P::StredObrazovky},
+        {"text effects", [&] { return okno(new TdlgSelectTextEffects); }, P::StredObrazovky},
+        {"gradient", [&] { return okno(new TdlgSelectGradient); }, P::StredObrazovky},
+        {"paste rename", [&] { return okno(new TdlgNoveJmenoKomponenty); }, P::StredObrazovky},
+        {"tab order", [&] { return okno(new TdlgPoradiKomponent); }, P::StredObrazovky},
+        {"page", [&] { return okno(new Tv_stranka_dlg(jadro)); }, P::StredObrazovky},
+        {"button", [&] { return okno(new Tv_tlacitko_dlg); }, P::StredObrazovky},
+        {"image", [&] { return okno(new Tv_image_dlg); }, P::StredObrazovky},
+        {"rich text", [&] { return okno(new Tv_rtftext_dlg); }, P::StredObrazovky},
+        {"edit line", [&] { return okno(new Tv_editradek_dlg); }, P::StredObrazovky},
+        {"label", [&] { return okno(new Tv_label_dlg); }, P::StredObrazovky},
+        {"word problem", [&] { return okno(new Tv_slovul_dlg); }, P::StredObrazovky},
+        {"reveal message", [&] { return okno(new TfrmEditaceVlastnihoHlaseniProzrazeni); }, P::StredVlastnika},
+        {"calculator", [&] { return okno(new Tv_kalkul_dlg); }, std::nullopt},
+        {"random number", [&] { return okno(new Tv_nahcislo_dlg); }, std::nullopt},
+        {"options", [&] { return okno(new Tv_moznosti_dlg); }, std::nullopt},
+        {"countdown", [&] { return okno(new Tv_budik_dlg); }, std::nullopt},
+        {"template browser", [&] { return okno(new TdlgSablonyStranek); }, P::StredObrazovky},
+        {"save as template", [&] { return okno(new TdlgUlozitSablonu(sablony)); }, P::StredObrazovky},
+        {"environment settings", [&] { return okno(new TdlgParametryProstredi(1)); }, P::StredObrazovky},
+        {"action", [&] { return okno(new TdlgEditaceAkce); }, P::StredObrazovky},
+        {"condition", [&] { return okno(new TdlgEditacePodminky); }, P::StredObrazovky},
+        {"loop", [&] { return okno(new TdlgEditaceCyklu); }, P::StredObrazovky},
+        {"delete a control structure", [&] { return okno(new TdlgSmazatRidiciStrukturu); }, P::StredObrazovky},
+        {"prompt", [&] { return okno(new TdlgVstup(TdlgVstup::Druh::Retezec)); }, P::StredObrazovky},
+        {"about", [&] { return okno(new TdlgAbout); }, P::StredObrazovky},
+    };
+    for (const TOkno& o : okna) {
+        SCOPED_TRACE(o.nazev);
+        const std::unique_ptr<QWidget> w = o.vyrob();
+        P pravidlo = P::Volne;
+        ASSERT_EQ(PravidloUmisteni(w.get(), pravidlo), o.pravidlo.has_value());
+        if (o.pravidlo)
+            EXPECT_EQ(pravidlo, *o.pravidlo);
+    }
+}
+
+// The save-as-template dialog has a dialog frame: its size follows its contents, the author can
+// neither drag it larger nor maximise it.
+TEST(UmisteniOken, TheSaveAsTemplateDialogHasAFixedSize)
+{
+    TdlgUlozitSablonu dialog(QDir::tempPath());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.size(), dialog.minimumSize());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    const QSize predtim = dialog.size();
+    dialog.resize(predtim + QSize(200, 150));
+    EXPECT_EQ(dialog.size(), predtim);
+}
+
+TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
+{
+    TUmisteniNaDispleji e;
+    const QString chyba = e.Spust();
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
+    const QString hlavni = e.Okno(titulekHlavniho);
+    ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
+    const QRect ramHlavniho = e.Ram(titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+    ASSERT_EQ(ramHlavniho.topLeft(), QPoint(0, 0));
+    // The menu bar: the top line of the main window's client area.
+    const QRect klientHlavniho = ramy::Klient(e.displej, hlavni);
+    const QRect nabidka(klientHlavniho.topLeft(), QSize(klientHlavniho.width(), 20));
+    const QString titulekStranky = QStringLiteral("^Stránka umístění$");
+    const QRect ramStranky = e.Ram(titulekStranky, [](const QRect& r) { return r.topLeft() == QPoint(560, 400); });
+    ASSERT_EQ(ramStranky.topLeft(), QPoint(560, 400));
+    const QString stranka = e.Okno(titulekStranky);
+
+    // The property dialogs a double click opens, and the page's own.
+    struct TDialogStranky {
+        const char* titulek;
+        QPoint kde;   // in the page
+        bool naStred; // in the middle of the screen; otherwise over the page, off the menu bar
+    };
+    const TDialogStranky dialogy[] = {
+        {"^Komponenta NÁPIS$", {20, 15}, true},
+        {"^Komponenta EDITAČNÍ ŘÁDEK$", {30, 70}, true},
+        {"^STRÁNKA$", {150, 250}, true},
+        {"^Komponenta KALKULAČKA$", {290, 60}, false},
+    };
+    for (const TDialogStranky& d : dialogy) {
+        SCOPED_TRACE(d.titulek);
+        e.Dvojklik(stranka, d.kde);
+        const QString titulek = QString::fromUtf8(d.titulek);
+        ASSERT_FALSE(e.Okno(titulek).isEmpty()) << "the dialog did not open";
+        const QRect ram = e.Ram(titulek, [&](const QRect& r) {
+            return d.naStred ? naStreduOblasti(r, kObrazovkaUmisteni) : naStreduOblasti(r, ramStranky);
+        });
+        if (d.naStred)
+            EXPECT_TRUE(naStreduOblasti(ram, kObrazovkaUmisteni)) << popisRamu(ram) << " page " << popisRamu(ramStranky);
+        else
+            EXPECT_TRUE(naStreduOblasti(ram, ramStranky) || !ram.intersects(ramStranky)) << popisRamu(ram);
+        EXPECT_FALSE(ram.intersects(nabidka)) << popisRamu(ram);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(ram)) << popisRamu(ram);
+        EXPECT_TRUE(e.Zavri(titulek));
+    }
+
+    // "Ostatní" - "Nastavení prostředí", and its help.
+    {
+        e.Klavesy(hlavni, {QStringLiteral("alt+o"), QStringLiteral("Return")});
+        const QString titulek = QStringLiteral("^Nastavení prostředí$");
+        const QString dialog = e.Okno(titulek);
+        ASSERT_FALSE(dialog.isEmpty());
+        const QRect ram = e.Ram(titulek, [](const QRect& r) { return naStreduOblasti(r, kObrazovkaUmisteni); });
+        EXPECT_TRUE(naStreduOblasti(ram, kObrazovkaUmisteni)) << popisRamu(ram);
+        // OK and Storno (25 pixels high) stand in the last 30 pixels of the client area.
+        const QRect klient = ramy::Klient(e.displej, dialog);
+        const QRect tlacitka(klient.left(), klient.bottom() - 29, klient.width(), 30);
+        e.Klavesy(dialog, {QStringLiteral("F1")});
+        const QString napoveda = e.Okno(QStringLiteral("^Nápověda - Quilora$"));
+        ASSERT_FALSE(napoveda.isEmpty()) << "no help";
+        const QRect ramNapovedy = e.Ram(QStringLiteral("^Nápověda - Quilora$"), [&](const QRect& r) {
+            return !r.intersects(tlacitka) && !r.intersects(nabidka);
+        });
+        EXPECT_FALSE(ramNapovedy.intersects(tlacitka)) << popisRamu(ramNapovedy) << " buttons " << popisRamu(tlacitka);
+        EXPECT_FALSE(ramNapovedy.intersects(nabidka)) << popisRamu(ramNapovedy);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(ramNapovedy)) << popisRamu(ramNapovedy);
+        e.Klavesy(napoveda, {QStringLiteral("alt+F4")});
+        EXPECT_TRUE(e.displej.CekejNaZavreni(QStringLiteral("^Nápověda - Quilora$")));
+        EXPECT_TRUE(e.Zavri(titulek));
+    }
+
+    // New pages start with their frames 5 pixels below the main window, also in a test opened
+    // from its file.
+    const QPoint podHlavnim(ramHlavniho.x(), ramHlavniho.y() + ramHlavniho.height() + 5);
+    {
+        // "Soubor" - "Nová prázdná stránka", the eighth of its items.
+        QStringList klavesy{QStringLiteral("alt+o"), QStringLiteral("Left"), QStringLiteral("Left"),
+                            QStringLiteral("Left"), QStringLiteral("Left")};
+        for (int i = 0; i < 7; ++i)
+            klavesy << QStringLiteral("Down");
+        e.Klavesy(hlavni, klavesy << QStringLiteral("Return"));
+        const QString titulek = QStringLiteral("^Stranka1$");
+        ASSERT_FALSE(e.Okno(titulek).isEmpty()) << "no new page";
+        const QRect ram = e.Ram(titulek, [&](const QRect& r) { return r.topLeft() == podHlavnim; });
+        EXPECT_EQ(ram.topLeft(), podHlavnim) << popisRamu(ram);
+        EXPECT_FALSE(ram.intersects(nabidka)) << popisRamu(ram);
+    }
+
+    // "Test" - "Editovat předlohu stránek" (its last item that can be chosen) makes the master page.
+    {
+        e.Klavesy(hlavni, {QStringLiteral("alt+o"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Up"),
+                           QStringLiteral("Return")});
+        const QString titulek = QStringLiteral("^Předloha stránek$");
+        ASSERT_FALSE(e.Okno(titulek).isEmpty()) << "no master page";
+        const QRect ram = e.Ram(titulek, [&](const QRect& r) { return r.topLeft() == podHlavnim; });
+        EXPECT_EQ(ram.topLeft(), podHlavnim) << popisRamu(ram);
+        EXPECT_FALSE(ram.intersects(nabidka)) << popisRamu(ram);
+    }
+}
