@@ -230,8 +230,9 @@ TEST(SelectPictureDialog, CopyAndPasteKeepEachKindsBytes)
         }));
         EXPECT_TRUE(emptied);
         EXPECT_EQ(cut.Picture.Kind(), original.Kind());
-        if (kind != TGraphicKind::Bitmap)
+        if (kind != TGraphicKind::Bitmap) {
             EXPECT_EQ(cut.Picture, original);
+        }
     }
 }
 

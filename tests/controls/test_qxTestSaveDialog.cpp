@@ -269,7 +269,8 @@ TEST(TestSaveDialog, TheFilterReadsAsWrittenAndListsBothForms)
             return j;
         };
         // The folder is read on a thread of its own; the list shows the other files first.
-        QTest::qWaitFor([&] { return jmena() == QStringList{"a.tst", "b.tpt"}; }, 20000);
+        // Should the thread be slower still, the check below names what the list showed.
+        (void)QTest::qWaitFor([&] { return jmena() == QStringList{"a.tst", "b.tpt"}; }, 20000);
         zobrazene = jmena();
     }, false);
     EXPECT_EQ(filtry, QStringList{QStringLiteral("Quilora test (*.tst;*.tpt)")});

@@ -355,10 +355,12 @@ TEST(InfoPanel, FieldsAndBothLayouts)
             const std::string jmeno = l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"";
             EXPECT_EQ(TKontrolaOrezani::Zkontroluj(l), QStringList()) << jmeno;
             EXPECT_TRUE(QRect(QPoint(0, 0), velikost).contains(l->geometry())) << jmeno;
-            for (QLabel* jiny : vse)
-                if (jiny != l)
+            for (QLabel* jiny : vse) {
+                if (jiny != l) {
                     EXPECT_FALSE(l->geometry().intersects(jiny->geometry()))
                         << jmeno << " over " << jiny->objectName().toStdString();
+                }
+            }
         }
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());

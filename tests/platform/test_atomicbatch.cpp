@@ -310,8 +310,9 @@ TEST_F(Davka, AJournalledBatchKilledAtAnyMomentIsRecoveredWhollyOldOrWhollyNew)
         const bool celeNove = o.vysledek == AtomicWrite::Recovery::Completed;
         EXPECT_EQ(slozka(dir.path()), celeNove ? nove : pred);
         EXPECT_EQ(slozka(dir.filePath(QStringLiteral("pod"))).size(), celeNove ? 1u : 0u);
-        if (celeNove)
+        if (celeNove) {
             EXPECT_EQ(obsah(dir.filePath(QStringLiteral("pod/d.str"))), novy(QStringLiteral("pod/d.str")));
+        }
         EXPECT_EQ(AtomicWrite::RecoverJournal(zurnal).Outcome, AtomicWrite::Recovery::NoJournal);
         // Back to the start for the next moment.
         QFile::remove(dir.filePath(QStringLiteral("pod/d.str")));
