@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 
 void ShowMessage(const QString& text)
@@ -77,6 +79,21 @@ void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)
         if (l->spacing() > mezera)
             l->setSpacing(mezera);
     }
+}
+
+int SirkaPoleProText(const QLineEdit& pole, const QString& text)
+{
+    // As the text box sizes itself, with the text in place of its seventeen "x": two pixels of
+    // margin each side of the text and one for the cursor.
+    const QMargins okraje = pole.textMargins() + pole.contentsMargins();
+    const int obsah = pole.fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + okraje.left() + okraje.right();
+    QStyleOptionFrame volby;
+    volby.initFrom(&pole);
+    volby.rect = pole.rect();
+    volby.lineWidth = pole.hasFrame() ? pole.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &volby, &pole) : 0;
+    volby.midLineWidth = 0;
+    volby.state |= QStyle::State_Sunken;
+    return pole.style()->sizeFromContents(QStyle::CT_LineEdit, &volby, QSize(obsah, pole.sizeHint().height()), &pole).width();
 }
 
 TZalamovanyCheckBox::TZalamovanyCheckBox(const QString& titulek, QWidget* parent) : QWidget(parent)

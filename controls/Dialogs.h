@@ -10,6 +10,7 @@ class QCheckBox;
 class QDateTime;
 class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QMessageBox;
 class QObject;
 class QWidget;
@@ -25,6 +26,9 @@ QWidget* VlastnikDialogu(const QObject* zadatel = nullptr);
 // Puts the window (about to show) in the middle of the work area of the screen its owner is on,
 // or of the main screen; a window larger than the area keeps its title bar on it.
 void VycentrujNaObrazovce(QWidget& okno);
+
+// The width a text box needs to show the text whole, frame and margins included.
+int SirkaPoleProText(const QLineEdit& pole, const QString& text);
 
 // Tightens every layout inside the window to the spacing of the system's own dialogs (margins of
 // at most 6 pixels, 4 between controls): laid out with Qt's roomier defaults, the dialogs came
