@@ -7,6 +7,7 @@
 #include "MezeSouboru.h"
 #include "b_utils.h"
 #include "EditorContext.h"
+#include "KontrolaOrezani.h"
 #include "SablonyStranek.h"
 #include "Texty.h"
 #include "d_utils.h"
@@ -422,6 +423,41 @@ TEST(SablonyProhlizec, TheWindowKeepsItsSizeAndButtonsWhateverIsSelected)
         dlg.VyberSablonu(s.cesta() + u'/');
         EXPECT_GE(vybrano, 7);
     }
+}
+
+// The "Soubor:" line shows every listed template's file name whole, the longest of the delivered
+// ones too; the tree beside it keeps its room.
+TEST(SablonyProhlizec, TheFileLineShowsEveryFileNameWhole)
+{
+    Slozka s;
+    s.naplnSmisene();
+    zapisSablonu(s.cesta(), QStringLiteral("OtazkaMoznostiSProzrazenim"),
+                 QStringLiteral("Otázka s výběrem odpovědi (s prozrazením);Stránky s úlohou;Průvodce testem;S prozrazením"));
+    TdlgSablonyStranek dlg;
+    dlg.NastavUrovenOvladani(uoStandard);
+    QStringList soubory;
+    RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
+        QTreeView* strom = prvek<QTreeView>(d, "TreeViewSablony");
+        QLabel* soubor = prvek<QLabel>(d, "lblSoubor");
+        std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
+            for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
+                const QModelIndex uzel = d.Model()->index(i, 0, rodic);
+                strom->setCurrentIndex(uzel);
+                QApplication::processEvents();
+                if (!d.Model()->Soubor(uzel).isEmpty()) {
+                    soubory << soubor->text();
+                    const QStringList nalezy = TKontrolaOrezani::Zkontroluj(soubor) +
+                                               TKontrolaOrezani::Zkontroluj(prvek<QLabel>(d, "lblSouborPopisek"));
+                    EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
+                }
+                projdi(uzel);
+            }
+        };
+        projdi(QModelIndex());
+        EXPECT_GE(strom->width(), 220);
+    });
+    dlg.VyberSablonu(s.cesta());
+    EXPECT_TRUE(soubory.contains(QStringLiteral("OtazkaMoznostiSProzrazenim"))) << soubory.join(u'|').toStdString();
 }
 
 TEST(SablonyProhlizec, AtLevelZeroTheCategoriesAreHiddenAndTheFirstGroups)
