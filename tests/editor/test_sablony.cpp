@@ -270,6 +270,23 @@ private:
     FalesneDialogy m_dialogy;
 };
 
+// Selects every node of the browser's tree in turn, as the author clicks through it, and runs
+// the step on each.
+void VyberKazdyUzel(TdlgSablonyStranek& d, const std::function<void(const QModelIndex&)>& krok)
+{
+    QTreeView* strom = prvek<QTreeView>(d, "TreeViewSablony");
+    std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
+        for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
+            const QModelIndex uzel = d.Model()->index(i, 0, rodic);
+            strom->setCurrentIndex(uzel);
+            QApplication::processEvents();
+            krok(uzel);
+            projdi(uzel);
+        }
+    };
+    projdi(QModelIndex());
+}
+
 TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
 {
     Slozka s;
@@ -405,20 +422,13 @@ TEST(SablonyProhlizec, TheWindowKeepsItsSizeAndButtonsWhateverIsSelected)
             const QSize velikost = d.size();
             const QRect okKde(ok->mapTo(&d, QPoint()), ok->size());
             const QRect stornoKde(storno->mapTo(&d, QPoint()), storno->size());
-            std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
-                for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
-                    const QModelIndex uzel = d.Model()->index(i, 0, rodic);
-                    strom->setCurrentIndex(uzel);
-                    QApplication::processEvents();
-                    ++vybrano;
-                    const std::string co = uzel.data().toString().toStdString();
-                    EXPECT_EQ(d.size(), velikost) << co;
-                    EXPECT_EQ(QRect(ok->mapTo(&d, QPoint()), ok->size()), okKde) << co;
-                    EXPECT_EQ(QRect(storno->mapTo(&d, QPoint()), storno->size()), stornoKde) << co;
-                    projdi(uzel);
-                }
-            };
-            projdi(QModelIndex());
+            VyberKazdyUzel(d, [&](const QModelIndex& uzel) {
+                ++vybrano;
+                const std::string co = uzel.data().toString().toStdString();
+                EXPECT_EQ(d.size(), velikost) << co;
+                EXPECT_EQ(QRect(ok->mapTo(&d, QPoint()), ok->size()), okKde) << co;
+                EXPECT_EQ(QRect(storno->mapTo(&d, QPoint()), storno->size()), stornoKde) << co;
+            });
         });
         dlg.VyberSablonu(s.cesta() + u'/');
         EXPECT_GE(vybrano, 7);
@@ -437,24 +447,16 @@ TEST(SablonyProhlizec, TheFileLineShowsEveryFileNameWhole)
     dlg.NastavUrovenOvladani(uoStandard);
     QStringList soubory;
     RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
-        QTreeView* strom = prvek<QTreeView>(d, "TreeViewSablony");
         QLabel* soubor = prvek<QLabel>(d, "lblSoubor");
-        std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
-            for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
-                const QModelIndex uzel = d.Model()->index(i, 0, rodic);
-                strom->setCurrentIndex(uzel);
-                QApplication::processEvents();
-                if (!d.Model()->Soubor(uzel).isEmpty()) {
-                    soubory << soubor->text();
-                    const QStringList nalezy = TKontrolaOrezani::Zkontroluj(soubor) +
-                                               TKontrolaOrezani::Zkontroluj(prvek<QLabel>(d, "lblSouborPopisek"));
-                    EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
-                }
-                projdi(uzel);
-            }
-        };
-        projdi(QModelIndex());
-        EXPECT_GE(strom->width(), 220);
+        VyberKazdyUzel(d, [&](const QModelIndex& uzel) {
+            if (d.Model()->Soubor(uzel).isEmpty())
+                return;
+            soubory << soubor->text();
+            const QStringList nalezy = TKontrolaOrezani::Zkontroluj(soubor) +
+                                       TKontrolaOrezani::Zkontroluj(prvek<QLabel>(d, "lblSouborPopisek"));
+            EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
+        });
+        EXPECT_GE(prvek<QTreeView>(d, "TreeViewSablony")->width(), 220);
     });
     dlg.VyberSablonu(s.cesta());
     EXPECT_TRUE(soubory.contains(QStringLiteral("OtazkaMoznostiSProzrazenim"))) << soubory.join(u'|').toStdString();
