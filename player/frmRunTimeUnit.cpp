@@ -303,15 +303,16 @@ void TfrmRunTime::NactiSeznamTestu()
                 probehl = true;
             }
         } catch (const std::exception& e) {
+            // A run that failed has ended and started the end of the program: stopped before the
+            // message, whose own event loop would let it close the window under the pupil.
+            m_timerKonec->stop();
             m_launcher->Reset();
             ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {ZpravaChyby(e)}), dmkError, dmbOK);
         }
         // A test that did not run leaves the pupil the window instead of ending the program
         // under them: the list with its one entry, to close or to try again once helped.
-        if (!probehl) {
-            m_timerKonec->stop();
+        if (!probehl)
             nabidniSeznam();
-        }
     } else if (pocet > 1) {
         nabidniSeznam();
     } else {

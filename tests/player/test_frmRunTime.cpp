@@ -139,8 +139,16 @@ TEST_F(PlayerWindow, SingleEntryThatFailsShowsTheErrorAndTheWindowStays)
         SCOPED_TRACE(c.entry);
         WriteIni(ini(), {QString::fromUtf8(c.entry)});
         CaughtMessages messages;
+        // The pupil takes a while to read the message: whatever the window's timers would do
+        // meanwhile, they do.
+        messages.Odpovez<TdlgMsg>([&messages](TdlgMsg& box) {
+            messages.Messages << box.Text();
+            QTest::qWait(20);
+            box.done(mrOk);
+        });
         TfrmRunTime w(folder());
         ASSERT_EQ(messages.Messages.size(), 1);
+        ASSERT_NE(Launcher(w), nullptr) << "the window closed under the message";
         EXPECT_TRUE(messages.Messages[0].startsWith(c.message)) << messages.Messages[0].toStdString();
         EXPECT_EQ(messages.Messages[0].size() > c.message.size(), c.reasonFollows) << messages.Messages[0].toStdString();
         EXPECT_FALSE(Launcher(w)->TestNahran());
