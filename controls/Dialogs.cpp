@@ -1,16 +1,29 @@
 #include "Dialogs.h"
 
+#include "Formatting.h"
 #include "SluzbaDialogu.h"
 #include "UmisteniOken.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTreeView>
 
 void ShowMessage(const QString& text)
 {
@@ -60,6 +73,21 @@ void ZhustiRozvrzeni(QWidget* okno, int okraj, int mezera)
     }
 }
 
+int SirkaPoleProText(const QLineEdit& pole, const QString& text)
+{
+    // As the text box sizes itself, with the text in place of its seventeen "x": two pixels of
+    // margin each side of the text and one for the cursor.
+    const QMargins okraje = pole.textMargins() + pole.contentsMargins();
+    const int obsah = pole.fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + okraje.left() + okraje.right();
+    QStyleOptionFrame volby;
+    volby.initFrom(&pole);
+    volby.rect = pole.rect();
+    volby.lineWidth = pole.hasFrame() ? pole.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &volby, &pole) : 0;
+    volby.midLineWidth = 0;
+    volby.state |= QStyle::State_Sunken;
+    return pole.style()->sizeFromContents(QStyle::CT_LineEdit, &volby, QSize(obsah, pole.sizeHint().height()), &pole).width();
+}
+
 TZalamovanyCheckBox::TZalamovanyCheckBox(const QString& titulek, QWidget* parent) : QWidget(parent)
 {
     auto* l = new QHBoxLayout(this);
@@ -90,4 +118,122 @@ bool TZalamovanyCheckBox::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QString VelikostSouboru(qint64 bajty)
+{
+    const qint64 kilobajty = bajty / 1024 + (bajty % 1024 > 0 ? 1 : 0);
+    return QLocale(QLocale::Czech, QLocale::CzechRepublic).toString(kilobajty) + QStringLiteral(" kB");
+}
+
+QString CasZmenySouboru(const QDateTime& cas) { return FormatDateTime(QStringLiteral("d.m.yyyy h:nn"), cas); }
+
+namespace {
+
+// The toolkit's file list: name, size, type, date of the last change.
+enum { kSloupecJmena = 0, kSloupecVelikosti = 1, kSloupecCasu = 3 };
+
+} // namespace
+
+QString TPolozkaSeznamuSouboru::Text(const QModelIndex& index) const
+{
+    QModelIndex zdroj = index;
+    const QAbstractItemModel* model = index.model();
+    while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+        zdroj = proxy->mapToSource(zdroj);
+        model = proxy->sourceModel();
+    }
+    const auto* soubory = qobject_cast<const QFileSystemModel*>(model);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!soubory || text.isEmpty())
+        return text;
+    if (zdroj.column() == kSloupecVelikosti && !soubory->isDir(zdroj))
+        return VelikostSouboru(soubory->size(zdroj));
+    if (zdroj.column() == kSloupecCasu)
+        return CasZmenySouboru(soubory->lastModified(zdroj));
+    return text;
+}
+
+void TPolozkaSeznamuSouboru::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->features & QStyleOptionViewItem::HasDisplay)
+        option->text = Text(index);
+}
+
+namespace {
+
+// The list's columns beside the name show whole; the name takes the room left, at least what the
+// names of the folder need (a very long name may still be elided rather than widen the dialog
+// past the screen).
+void ZmerSeznamSouboru(QTreeView& seznam)
+{
+    QHeaderView* hlavicka = seznam.header();
+    int sirka = 2 * seznam.frameWidth() + seznam.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &seznam);
+    for (int sloupec = 0; sloupec < hlavicka->count(); ++sloupec) {
+        if (hlavicka->isSectionHidden(sloupec))
+            continue;
+        sirka += sloupec == kSloupecJmena
+                     ? qBound(hlavicka->minimumSectionSize(), static_cast<const QAbstractItemView&>(seznam).sizeHintForColumn(sloupec),
+                              40 * seznam.fontMetrics().averageCharWidth())
+                     : hlavicka->sectionSize(sloupec);
+    }
+    if (const QScreen* obrazovka = seznam.screen())
+        sirka = qMin(sirka, obrazovka->availableGeometry().width() * 2 / 3);
+    if (sirka != seznam.minimumWidth())
+        seznam.setMinimumWidth(sirka);
+}
+
+// The side bar's places ("Počítač", the home folder, bookmarks) show whole.
+void ZmerPostranniPanel(QListView& panel)
+{
+    const int sirka = panel.sizeHintForColumn(0) + 2 * panel.frameWidth();
+    if (sirka > panel.minimumWidth())
+        panel.setMinimumWidth(sirka);
+}
+
+} // namespace
+
+void PripravDialogSouboru(QFileDialog& dialog)
+{
+    if (auto* typy = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        // The combo's least size counts no texts of its own.
+        typy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        typy->setMinimumWidth(typy->sizeHint().width());
+    }
+    if (auto* panel = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        const QPointer<QListView> p(panel);
+        const auto zmer = [p] {
+            if (p)
+                ZmerPostranniPanel(*p);
+        };
+        zmer();
+        QObject::connect(panel->model(), &QAbstractItemModel::rowsInserted, panel, zmer, Qt::QueuedConnection);
+        QObject::connect(panel->model(), &QAbstractItemModel::dataChanged, panel, zmer, Qt::QueuedConnection);
+    }
+    auto* seznam = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!seznam)
+        return;
+    if (seznam->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        seznam->setItemDelegate(new TPolozkaSeznamuSouboru(seznam));
+    QHeaderView* hlavicka = seznam->header();
+    hlavicka->setStretchLastSection(false);
+    hlavicka->setMinimumSectionSize(hlavicka->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+    hlavicka->setSectionResizeMode(QHeaderView::ResizeToContents);
+    hlavicka->setSectionResizeMode(kSloupecJmena, QHeaderView::Stretch);
+    const QPointer<QTreeView> s(seznam);
+    const auto zmer = [s] {
+        if (s)
+            ZmerSeznamSouboru(*s);
+    };
+    zmer();
+    // The columns follow the folder's files as the toolkit reads them, after the dialog shows.
+    QObject::connect(hlavicka, &QHeaderView::sectionResized, seznam, [zmer](int sloupec) {
+        if (sloupec != kSloupecJmena)
+            zmer();
+    }, Qt::QueuedConnection);
+    QObject::connect(seznam->model(), &QAbstractItemModel::rowsInserted, seznam, zmer, Qt::QueuedConnection);
+    // A dialog about to show takes its new size before it is on the screen.
+    if (dialog.layout())
+        dialog.layout()->activate();
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The class library's plain message box: the application's title as caption, one "OK" button.
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <functional>
 
 class QCheckBox;
+class QDateTime;
+class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QMessageBox;
 class QObject;
 class QWidget;
@@ -22,6 +26,9 @@ QWidget* VlastnikDialogu(const QObject* zadatel = nullptr);
 // Puts the window (about to show) in the middle of the work area of the screen its owner is on,
 // or of the main screen; a window larger than the area keeps its title bar on it.
 void VycentrujNaObrazovce(QWidget& okno);
+
+// The width a text box needs to show the text whole, frame and margins included.
+int SirkaPoleProText(const QLineEdit& pole, const QString& text);
 
 // Tightens every layout inside the window to the spacing of the system's own dialogs (margins of
 // at most 6 pixels, 4 between controls): laid out with Qt's roomier defaults, the dialogs came
@@ -45,3 +52,27 @@ private:
     QCheckBox* m_box;
     QLabel* m_popis;
 };
+
+// A file's size as the file lists show it: whole kilobytes, rounded up, as a Czech desktop writes
+// them ("0 kB", "1 kB", "1 758 kB").
+QString VelikostSouboru(qint64 bajty);
+// When a file was last changed, in the program's date form with hours and minutes.
+QString CasZmenySouboru(const QDateTime& cas);
+
+// The file list's cells as the program writes them: the toolkit's list writes sizes and dates in
+// the system's locale ("17.38 KiB", "16 Dec 2026"), whatever the language of the dialog.
+class TPolozkaSeznamuSouboru : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // The text the cell shows.
+    QString Text(const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+// Readies a file dialog of the toolkit's own (not the desktop's) before it first shows: its list
+// writes sizes and dates in Czech, its columns, side bar and file-type list get the width their
+// texts need (also when the toolkit restores narrower widths it stored when a dialog last closed),
+// and the dialog grows to hold them. Both programs ready every file dialog so as it is shown.
+void PripravDialogSouboru(QFileDialog& dialog);

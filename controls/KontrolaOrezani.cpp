@@ -13,7 +13,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QtMath>
 
 #include <functional>
@@ -155,6 +157,17 @@ QRect Skupina(const QGroupBox* g, QStringList& nalezy)
     return titulek.intersected(g->rect());
 }
 
+// Whether the text, placed in its rectangle as the alignment puts it, runs past the right edge of
+// what its view shows: columns laid side by side under a header are meant to be read together, so
+// a column the view shows only in part cuts its text as surely as a narrow one.
+bool PresahujeOkrajPohledu(int potreba, const QRect& bunka, Qt::Alignment zarovnani, int pravyOkraj,
+                           Qt::LayoutDirection smer)
+{
+    const QRect text = QStyle::alignedRect(smer, QStyle::visualAlignment(smer, zarovnani & Qt::AlignHorizontal_Mask),
+                                           QSize(qMin(potreba, bunka.width()), bunka.height()), bunka);
+    return text.right() > pravyOkraj;
+}
+
 void Hlavicka(const QHeaderView* h, QStringList& nalezy)
 {
     const QAbstractItemModel* model = h->model();
@@ -162,6 +175,8 @@ void Hlavicka(const QHeaderView* h, QStringList& nalezy)
     if (!model || h->width() <= 0 || h->height() <= 0)
         return;
     const bool vodorovna = h->orientation() == Qt::Horizontal;
+    // Where the shown part ends is known only once the header is laid out on the screen.
+    const bool poOkraj = vodorovna && h->isVisible();
     for (int i = 0; i < h->count(); ++i) {
         if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
             continue;
@@ -190,8 +205,20 @@ void Hlavicka(const QHeaderView* h, QStringList& nalezy)
         // The header elides a text that leaves less than four pixels of its label's room.
         const QSize ma(r.width() - 4, r.height());
         const QSize potreba = fm.size(0, text);
-        if (Presahuje(potreba, ma))
+        if (Presahuje(potreba, ma)) {
             nalezy << Nalez(h, text, potreba, ma);
+            continue;
+        }
+        if (!poOkraj)
+            continue;
+        const QVariant zarovnani = model->headerData(i, h->orientation(), Qt::TextAlignmentRole);
+        const Qt::Alignment a = zarovnani.isValid() ? Qt::Alignment(zarovnani.toInt()) : h->defaultAlignment();
+        const QRect stitek = r.translated(h->sectionViewportPosition(i), 0);
+        if (PresahujeOkrajPohledu(potreba.width(), stitek, a, h->viewport()->width() - 1, h->layoutDirection()))
+            nalezy << QStringLiteral("%1 \"%2\": runs past the view's edge, needs %3, shows %4")
+                          .arg(Cesta(h), text)
+                          .arg(potreba.width())
+                          .arg(qMax(0, h->viewport()->width() - stitek.left()));
     }
 }
 
@@ -246,12 +273,26 @@ struct TPristupPohledu : QAbstractItemView {
     }
 };
 
+// The header above a view's columns, when it shows one.
+const QHeaderView* HlavickaSloupcu(const QAbstractItemView* v)
+{
+    const QHeaderView* h = nullptr;
+    if (auto* strom = qobject_cast<const QTreeView*>(v))
+        h = strom->header();
+    else if (auto* tabulka = qobject_cast<const QTableView*>(v))
+        h = tabulka->horizontalHeader();
+    return h && !h->isHidden() ? h : nullptr;
+}
+
 void Pohled(const QAbstractItemView* v, QStringList& nalezy)
 {
     const QAbstractItemModel* model = v->model();
     if (!model || !v->itemDelegate() || v->viewport()->width() <= 0)
         return;
     const QRect viditelne = v->viewport()->rect();
+    // A plain list that scrolls sideways shows each row whole as it is scrolled to; columns under a
+    // header are read side by side, so one running past the edge is cut.
+    const bool poOkraj = HlavickaSloupcu(v) && v->isVisible();
     std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
         const int radku = model->rowCount(rodic);
         for (int r = 0; r < radku; ++r)
@@ -268,12 +309,23 @@ void Pohled(const QAbstractItemView* v, QStringList& nalezy)
                 QStyleOptionViewItem opt;
                 TPristupPohledu::Moznosti(v, &opt);
                 opt.rect = bunka;
-                const QSize potreba = v->itemDelegate(i)->sizeHint(opt, i);
-                if (potreba.width() > bunka.width())
+                const QSize potreba = v->itemDelegateForIndex(i)->sizeHint(opt, i);
+                const QString napis = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                if (potreba.width() > bunka.width()) {
                     nalezy << QStringLiteral("%1 \"%2\": elided, needs %3, has %4")
-                                  .arg(Cesta(v), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                                  .arg(Cesta(v), napis)
                                   .arg(potreba.width())
                                   .arg(bunka.width());
+                } else if (poOkraj) {
+                    const QVariant zarovnani = i.data(Qt::TextAlignmentRole);
+                    const Qt::Alignment a = zarovnani.isValid() ? Qt::Alignment(zarovnani.toInt())
+                                                                : Qt::AlignLeft | Qt::AlignVCenter;
+                    if (PresahujeOkrajPohledu(potreba.width(), bunka, a, viditelne.right(), v->layoutDirection()))
+                        nalezy << QStringLiteral("%1 \"%2\": runs past the view's edge, needs %3, shows %4")
+                                      .arg(Cesta(v), napis)
+                                      .arg(potreba.width())
+                                      .arg(qMax(0, viditelne.right() + 1 - bunka.left()));
+                }
             }
     };
     projdi(v->rootIndex());

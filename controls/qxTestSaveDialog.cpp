@@ -5,9 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTreeView>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
@@ -150,20 +148,6 @@ public:
     }
 };
 
-// The file list shows size, type and date whole; the name takes the room left.
-void DejSloupcumMisto(QFileDialog& dialog)
-{
-    auto* seznam = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!seznam)
-        return;
-    QHeaderView* hlavicka = seznam->header();
-    hlavicka->setStretchLastSection(false);
-    hlavicka->setMinimumSectionSize(hlavicka->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
-    hlavicka->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int sloupec = 1; sloupec < hlavicka->count(); ++sloupec)
-        hlavicka->setSectionResizeMode(sloupec, QHeaderView::ResizeToContents);
-}
-
 } // namespace
 
 bool TqxTestSaveDialog::BezZakladu(const QString& fileName)
@@ -231,7 +215,6 @@ bool TqxTestSaveDialog::Execute()
     };
     pouzijVzory();
     connect(&dialog, &QFileDialog::filterSelected, &dialog, pouzijVzory);
-    DejSloupcumMisto(dialog);
     if (!InitialDir.isEmpty())
         dialog.setDirectory(InitialDir);
     if (!FileName.isEmpty())

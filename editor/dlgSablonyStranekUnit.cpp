@@ -29,6 +29,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 // The widget keeps its room in the layout while hidden.
@@ -207,34 +209,56 @@ QHBoxLayout* TdlgSablonyStranek::vytvorTlacitka()
 
 TdlgSablonyStranek::~TdlgSablonyStranek() = default;
 
-// The tree is as wide as its longest template title needs (at least its designed 220 pixels),
-// with room for one level of grouping whatever category groups it later; it is sized once,
-// before the dialog shows, so no later listing moves the window.
-void TdlgSablonyStranek::rozmerStromu()
+namespace {
+
+// The widest text any node of the tree gives, in the font's measure.
+int NejsirsiVeStromu(const QAbstractItemModel& model, const QFontMetrics& fm,
+                     const std::function<QString(const QModelIndex&)>& text)
 {
-    const QFontMetrics fm(m_strom->font());
     int nejsirsi = 0;
     std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
-        for (int i = 0; i < m_model->rowCount(rodic); ++i) {
-            const QModelIndex uzel = m_model->index(i, 0, rodic);
-            nejsirsi = qMax(nejsirsi, fm.horizontalAdvance(uzel.data().toString()));
+        for (int i = 0; i < model.rowCount(rodic); ++i) {
+            const QModelIndex uzel = model.index(i, 0, rodic);
+            nejsirsi = qMax(nejsirsi, fm.horizontalAdvance(text(uzel)));
             projdi(uzel);
         }
     };
     projdi(QModelIndex());
+    return nejsirsi;
+}
+
+} // namespace
+
+// The tree is as wide as its longest template title needs (at least its designed 220 pixels),
+// with room for one level of grouping whatever category groups it later; the frames on the right
+// as wide as "Soubor:" and the longest file name need (at least their designed 216). Both are
+// sized once, before the dialog shows, so no later listing or selection moves the window.
+void TdlgSablonyStranek::rozmerSloupcu()
+{
+    const int nejsirsi = NejsirsiVeStromu(*m_model, QFontMetrics(m_strom->font()),
+                                          [](const QModelIndex& uzel) { return uzel.data().toString(); });
     const int okraje = 2 * m_strom->frameWidth() + 2 * m_strom->indentation() + 12 +
                        m_strom->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_strom);
+    const int souboru = NejsirsiVeStromu(*m_model, m_soubor->fontMetrics(),
+                                         [this](const QModelIndex& uzel) { return m_model->Soubor(uzel); });
+    const QMargins ram = m_dolniRam->layout()->contentsMargins() + m_dolniRam->contentsMargins();
+    const int podrobnosti = ram.left() + ram.right() + m_souborPopisek->sizeHint().width() +
+                            m_dolniRam->layout()->itemAt(0)->layout()->spacing() + souboru + 1;
     // No wider than leaves the rest of the dialog, its buttons too, on the screen: a longer
-    // title is cut short in the tree.
+    // title or name is cut short.
     const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int zbytek = sizeHint().width() - m_strom->width() + 40;
-    const int nejvic = obrazovka ? obrazovka->availableGeometry().width() - zbytek : nejsirsi + okraje;
-    m_strom->setFixedWidth(qMax(220, qMin(nejsirsi + okraje, nejvic)));
+    const int zbytek = sizeHint().width() - m_strom->width() - m_dolniRam->width() + 40;
+    const int nejvic = obrazovka ? obrazovka->availableGeometry().width() - zbytek : nejsirsi + okraje + podrobnosti;
+    const int strom = qMax(220, qMin(nejsirsi + okraje, nejvic - 216));
+    m_strom->setFixedWidth(strom);
+    const int vpravo = qMax(216, qMin(podrobnosti, nejvic - strom));
+    m_horniRam->setFixedWidth(vpravo);
+    m_dolniRam->setFixedWidth(vpravo);
 }
 
 int TdlgSablonyStranek::spust()
 {
-    rozmerStromu();
+    rozmerSloupcu();
     return SluzbaDialogu().Spust(*this);
 }
 

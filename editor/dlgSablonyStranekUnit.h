@@ -76,7 +76,7 @@ private:
     QHBoxLayout* vytvorPopis();
     QHBoxLayout* vytvorTlacitka();
     int spust();
-    void rozmerStromu();
+    void rozmerSloupcu();
     void pripravRezim(int rezim, int napoveda);
     void zmenaVyberu();
     void vymazZobrazeni();

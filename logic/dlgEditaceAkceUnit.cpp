@@ -1,5 +1,6 @@
 #include "dlgEditaceAkceUnit.h"
 
+#include "Dialogs.h"
 #include "IkonyAkci.h"
 #include "MenuSestaveniAkce.h"
 #include "ParametryAkci.h"
@@ -185,15 +186,19 @@ void TdlgEditaceAkce::vytvorStrankuEmailu()
     const QString napovedy[] = {Texty::sAdresatHint, Texty::sOdesilatelHint, Texty::sVecHint,
                                 Texty::sSmtpServerHint, Texty::sJmenoUzivateleHint};
     std::vector<QWidget*> edity;
-    // Two columns of fields, so the five fit the dialog's designed height.
+    // Two columns of fields, so the five fit the dialog's designed height; the subject, the one
+    // longer text, has the whole row below the addresses and server.
+    enum { kVec = 2 };
     for (int i = 0; i < 5; ++i) {
         QLineEdit* e = radek(s, pole[i].first);
         e->setToolTip(ZalomeniRadku(napovedy[i]));
         const int radekMrizky = i < 3 ? i : i - 3, sloupec = i < 3 ? 0 : 2;
         g->addWidget(popisek(pole[i].second, s), radekMrizky, sloupec);
-        g->addWidget(e, radekMrizky, sloupec + 1);
+        g->addWidget(e, radekMrizky, sloupec + 1, 1, i == kVec ? 3 : 1);
         edity.push_back(e);
     }
+    auto* vec = static_cast<QLineEdit*>(edity[kVec]);
+    vec->setMinimumWidth(SirkaPoleProText(*vec, Texty::sVecZaznamu));
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setRowStretch(3, 1);

@@ -16,10 +16,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -154,6 +157,54 @@ const TVysledekKontroly* TVysledkyKontrolyModel::Vysledek(int radek) const
 
 // ---------------------------------------------------------------- drawing a finding
 
+namespace {
+
+// A finding's text as it is drawn: a lone carriage return is a line break.
+QString TextNalezu(const QModelIndex& index)
+{
+    QString text = index.data(Qt::DisplayRole).toString();
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// Where the text starts right of the icon, and what the item leaves above and below it.
+constexpr int kOdsazeniTextu = 35;
+constexpr int kOkrajPolozky = 2;
+
+// The room a finding's text has: the list's width as it shows it, never what it would scroll to.
+int SirkaTextu(const QStyleOptionViewItem& option)
+{
+    int sirka = option.rect.width();
+    if (auto* seznam = qobject_cast<const QAbstractItemView*>(option.widget))
+        sirka = seznam->viewport()->width();
+    return qMax(1, sirka - kOdsazeniTextu);
+}
+
+} // namespace
+
+qreal TVysledekKontrolyDelegate::RozvrhniText(const QString& text, const QFont& font, qreal sirka, QPainter* painter,
+                                              QPointF kde)
+{
+    // Tabs every eight "x", words wrapped, a word longer than the line broken anywhere.
+    QTextOption volby(Qt::AlignLeft | Qt::AlignTop);
+    volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    volby.setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(u'x'));
+    qreal vyska = 0;
+    for (const QString& odstavec : text.split(u'\n')) {
+        QTextLayout rozvrh(odstavec, font);
+        rozvrh.setTextOption(volby);
+        rozvrh.beginLayout();
+        for (QTextLine radek = rozvrh.createLine(); radek.isValid(); radek = rozvrh.createLine()) {
+            radek.setLineWidth(sirka);
+            radek.setPosition(QPointF(0, vyska));
+            vyska += radek.height();
+        }
+        rozvrh.endLayout();
+        if (painter)
+            rozvrh.draw(painter, kde);
+    }
+    return vyska;
+}
+
 void TVysledekKontrolyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
@@ -161,7 +212,7 @@ void TVysledekKontrolyDelegate::paint(QPainter* painter, const QStyleOptionViewI
     const bool vybrano = option.state & QStyle::State_Selected;
     QRect r = option.rect;
     painter->fillRect(r, option.palette.brush(vybrano ? QPalette::Highlight : QPalette::Base));
-    r.adjust(0, 2, 0, -2);
+    r.adjust(0, kOkrajPolozky, 0, -kOkrajPolozky);
     const int zavaznost = index.data(Qt::UserRole).toInt();
     if (zavaznost >= 0 && zavaznost <= 2) {
         // A selected item shows its icon combined with the selection colour.
@@ -170,22 +221,23 @@ void TVysledekKontrolyDelegate::paint(QPainter* painter, const QStyleOptionViewI
         painter->drawPixmap(r.topLeft(), m_ikony[static_cast<size_t>(zavaznost)]);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    // A lone carriage return is a line break.
-    QString text = index.data(Qt::DisplayRole).toString();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QTextOption volby(Qt::AlignLeft | Qt::AlignTop);
-    volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    volby.setTabStopDistance(8 * painter->fontMetrics().horizontalAdvance(u'x'));
     painter->setPen(option.palette.color(vybrano ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QRectF(r.adjusted(35, 0, 0, 0)), text, volby);
+    RozvrhniText(TextNalezu(index), option.font, qMin(SirkaTextu(option), r.width() - kOdsazeniTextu), painter,
+                 r.topLeft() + QPoint(kOdsazeniTextu, 0));
     painter->setPen(option.palette.color(QPalette::Button));
     painter->drawLine(option.rect.left(), option.rect.bottom(), option.rect.right(), option.rect.bottom());
     painter->restore();
 }
 
-QSize TVysledekKontrolyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize TVysledekKontrolyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), TfrmKontrolaTestu::VyskaPolozky};
+    // As wide as the list shows, so the text wraps there and not under the scroll bar; as high as
+    // the stored form's items, or as the wrapped text needs where a narrow list takes it to more
+    // lines.
+    const int sirka = SirkaTextu(option);
+    const qreal text = RozvrhniText(TextNalezu(index), option.font, sirka);
+    return {sirka + kOdsazeniTextu,
+            qMax(TfrmKontrolaTestu::VyskaPolozky, int(std::ceil(text)) + 2 * kOkrajPolozky + 1)};
 }
 
 // ---------------------------------------------------------------- the window
@@ -298,7 +350,10 @@ void TfrmKontrolaTestu::vytvorSeznam()
     m_seznam->setItemDelegate(new TVysledekKontrolyDelegate(m_ikony, m_seznam));
     m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     m_seznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_seznam->setUniformItemSizes(true);
+    // Each finding takes the lines its text needs at the list's width, which the window's width
+    // and the scroll bar decide: the items are laid out again whenever the list changes its size.
+    m_seznam->setResizeMode(QListView::Adjust);
+    m_seznam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_seznam->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_seznam->installEventFilter(this);
     connect(m_seznam, &QListView::doubleClicked, this, &TfrmKontrolaTestu::PrejdiNaChybu);

@@ -42,7 +42,8 @@ private:
 };
 
 // Draws a finding: its severity's icon at the top left, the text beside it with tabs expanded
-// and words wrapped, a line along the bottom; every item 60 pixels high.
+// and words wrapped at the list's shown width, a line along the bottom; every item 60 pixels high,
+// or higher when its wrapped text needs more.
 class TVysledekKontrolyDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -52,6 +53,10 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Lays a finding's text (lines split at "\n") out at the width and returns its height; draws it
+    // with its top left at the point when a painter is given.
+    static qreal RozvrhniText(const QString& text, const QFont& font, qreal sirka, QPainter* painter = nullptr,
+                              QPointF kde = {});
 
 private:
     const std::array<QPixmap, 3>& m_ikony;

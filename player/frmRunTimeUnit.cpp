@@ -293,23 +293,28 @@ void TfrmRunTime::NactiSeznamTestu()
     if (pocet == 1) {
         m_notebook->setCurrentWidget(m_spoustimTest);
         m_souborTestu = m_zaznamy.front()->Soubor;
+        bool probehl = false;
         try {
             m_launcher->Reset();
             m_launcher->LoadTest(CestaTestu(m_souborTestu));
             if (m_launcher->TestNahran()) {
                 m_zobrazitZnovu = false;
                 m_launcher->RunTest();
+                probehl = true;
             }
         } catch (const std::exception& e) {
+            // A run that failed has ended and started the end of the program: stopped before the
+            // message, whose own event loop would let it close the window under the pupil.
+            m_timerKonec->stop();
             m_launcher->Reset();
             ShowDlgMsg(Format(Texty::sChybaProvadeniTestu, {ZpravaChyby(e)}), dmkError, dmbOK);
-            // Nothing ran, so no end of run will close the window: end the program here.
-            m_timerKonec->start();
         }
+        // A test that did not run leaves the pupil the window instead of ending the program
+        // under them: the list with its one entry, to close or to try again once helped.
+        if (!probehl)
+            nabidniSeznam();
     } else if (pocet > 1) {
-        m_notebook->setCurrentWidget(m_vyberTestu);
-        m_actSpustitVybrany->setEnabled(true);
-        m_zobrazitZnovu = true;
+        nabidniSeznam();
     } else {
         if (m_obrazekNavodu->pixmap().isNull())
             m_obrazekNavodu->setPixmap(DlgMsgPicture(dmkInformation, false));
@@ -319,6 +324,13 @@ void TfrmRunTime::NactiSeznamTestu()
         m_lblOtevrenyTest->setToolTip(QString());
         m_actSpustitTest->setEnabled(false);
     }
+}
+
+void TfrmRunTime::nabidniSeznam()
+{
+    m_notebook->setCurrentWidget(m_vyberTestu);
+    m_actSpustitVybrany->setEnabled(true);
+    m_zobrazitZnovu = true;
 }
 
 void TfrmRunTime::spustitVybrany()

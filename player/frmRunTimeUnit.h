@@ -63,6 +63,8 @@ private:
     void vytvorStrankuNahraniTestu();
     void vytvorStrankuSpousteni();
     void NactiSeznamTestu();
+    // The list page, with its run button and the window coming back after each run.
+    void nabidniSeznam();
     void FormPaint(QPainter& painter);
     void spustitVybrany();
     void otevritTest();

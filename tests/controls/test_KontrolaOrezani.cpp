@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -263,6 +265,54 @@ TEST(KontrolaOrezani, AnItemViewThatElidesACellIsReported)
         QApplication::processEvents();
         EXPECT_EQ(TKontrolaOrezani::Zkontroluj(&tabulka).size(), 1);
     }
+}
+
+// A file list whose columns run past the right edge of its view: the size, right-aligned at the
+// end of its column, shows as "18" and the header as "Velik", though neither column is narrower
+// than its text. Cells and header sections are measured by what the view shows of them; a column
+// out of sight is named by its header. With room for every column nothing is reported.
+TEST(KontrolaOrezani, ACellOrHeaderRunningPastTheViewsEdgeIsReported)
+{
+    QStandardItemModel model(2, 4);
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Název"), QStringLiteral("Velikost"), QStringLiteral("Typ"), QStringLiteral("Datum změny")});
+    const QStringList radky[] = {
+        {QStringLiteral("Testy žáků"), QString(), QStringLiteral("Složka"), QStringLiteral("16.12.2026 1:43")},
+        {QStringLiteral("velky.tst"), QStringLiteral("18 kB"), QStringLiteral("neznámý"), QStringLiteral("16.12.2026 1:43")},
+    };
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* polozka = new QStandardItem(radky[r][c]);
+            if (c == 1)
+                polozka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            model.setItem(r, c, polozka);
+        }
+    QTreeView seznam;
+    seznam.setObjectName(QStringLiteral("treeView"));
+    seznam.setModel(&model);
+    seznam.setRootIsDecorated(false);
+    QHeaderView* h = seznam.header();
+    h->setStretchLastSection(false);
+    for (int c = 0; c < 4; ++c)
+        seznam.resizeColumnToContents(c);
+    seznam.resize(h->length() + 40, 150);
+    seznam.show();
+    QApplication::processEvents();
+    const auto nalezyPohledu = [&] { return TKontrolaOrezani::Zkontroluj(&seznam) + TKontrolaOrezani::Zkontroluj(h); };
+    EXPECT_TRUE(nalezyPohledu().isEmpty()) << nalezyPohledu().join('\n').toStdString();
+
+    // The view ends a few letters into the size column.
+    seznam.resize(h->sectionPosition(1) + h->sectionSize(1) / 2 + seznam.frameWidth() * 2, 150);
+    QApplication::processEvents();
+    const QStringList nalezy = nalezyPohledu();
+    const auto nalezeno = [&nalezy](const QString& text) {
+        return std::any_of(nalezy.begin(), nalezy.end(), [&](const QString& n) { return n.contains(u'"' + text + u'"'); });
+    };
+    EXPECT_TRUE(nalezeno(QStringLiteral("18 kB"))) << nalezy.join('\n').toStdString();
+    for (const QString& sloupec : {QStringLiteral("Velikost"), QStringLiteral("Typ"), QStringLiteral("Datum změny")})
+        EXPECT_TRUE(nalezeno(sloupec)) << sloupec.toStdString() << ": " << nalezy.join('\n').toStdString();
+    EXPECT_FALSE(nalezeno(QStringLiteral("velky.tst"))) << "the name column is whole";
+    EXPECT_FALSE(nalezeno(QStringLiteral("neznámý"))) << "a column out of sight is named by its header alone";
 }
 
 // A dialog narrower than its title and the frame's buttons has its title elided by the window

@@ -1,4 +1,5 @@
 #include "FalesneDialogy.h"
+#include "UlozenyStavDialoguSouboru.h"
 #include "qxTestSaveDialog.h"
 
 #include <QApplication>
@@ -6,9 +7,6 @@
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QSettings>
-#include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -315,26 +313,8 @@ TEST(TestSaveDialog, TheFileListGivesItsColumnsTheRoomTheyNeed)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("slozka")));
     // The toolkit's file dialog opens with the column widths it stored when it last closed; here
     // they are narrow, as a desktop that showed "730…tes" and a type column "F" had them.
-    QTemporaryDir nastaveni;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nastaveni.path());
-    struct ZpetNastaveni {
-        ~ZpetNastaveni()
-        {
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-        }
-    } zpet;
-    {
-        QStandardItemModel sloupce(0, 4);
-        QHeaderView uzke(Qt::Horizontal);
-        uzke.setModel(&sloupce);
-        for (int sloupec = 0; sloupec < 4; ++sloupec)
-            uzke.resizeSection(sloupec, sloupec == 0 ? 300 : 12);
-        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-        qt.beginGroup(QStringLiteral("FileDialog"));
-        qt.setValue(QStringLiteral("treeViewHeader"), uzke.saveState());
-        qt.setValue(QStringLiteral("viewMode"), QStringLiteral("Detail"));
-    }
+    fixtures::TUlozenyStavDialoguSouboru ulozeny;
+    ulozeny.Uloz(300, 12);
     TqxTestSaveDialog d;
     d.InitialDir = dir.path();
     std::vector<std::string> orezane;

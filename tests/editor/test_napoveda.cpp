@@ -117,6 +117,23 @@ TEST(Napoveda, TheHelpFileHoldsOneSectionForEveryContextOfTheProgramAndNoOther)
 
 class NapovedaOken : public OknoEditoru {};
 
+// The e-mail server field takes "server:port"; the help of the e-mail action and of the wizard's
+// e-mail settings says so, with the port used without one.
+TEST(Napoveda, TheEmailSectionsSayTheServerFieldTakesAPort)
+{
+    const QString text = TextNapovedy();
+    ASSERT_FALSE(text.isEmpty()) << "no help file in " << kSlozkaProgramu.toStdString();
+    for (const int kontext : {34, 5}) {
+        SCOPED_TRACE(kontext);
+        const qsizetype zacatek = text.indexOf(QStringLiteral("name=\"kontext%1\"").arg(kontext));
+        ASSERT_GE(zacatek, 0);
+        const QString sekce = text.mid(zacatek, text.indexOf(QStringLiteral("<h2"), zacatek) - zacatek);
+        EXPECT_TRUE(sekce.contains(QStringLiteral("SMTP server:")));
+        EXPECT_TRUE(sekce.contains(QStringLiteral("server:port"))) << sekce.toStdString();
+        EXPECT_TRUE(sekce.contains(QStringLiteral("port 25"))) << sekce.toStdString();
+    }
+}
+
 TEST_F(NapovedaOken, EveryContextTheWindowsCommandsAndDialogsOpenIsInTheProgramsList)
 {
     const std::vector<int>& seznam = KontextyNapovedy();

@@ -7,6 +7,7 @@
 #include "MezeSouboru.h"
 #include "b_utils.h"
 #include "EditorContext.h"
+#include "KontrolaOrezani.h"
 #include "SablonyStranek.h"
 #include "Texty.h"
 #include "d_utils.h"
@@ -269,6 +270,23 @@ private:
     FalesneDialogy m_dialogy;
 };
 
+// Selects every node of the browser's tree in turn, as the author clicks through it, and runs
+// the step on each.
+void VyberKazdyUzel(TdlgSablonyStranek& d, const std::function<void(const QModelIndex&)>& krok)
+{
+    QTreeView* strom = prvek<QTreeView>(d, "TreeViewSablony");
+    std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
+        for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
+            const QModelIndex uzel = d.Model()->index(i, 0, rodic);
+            strom->setCurrentIndex(uzel);
+            QApplication::processEvents();
+            krok(uzel);
+            projdi(uzel);
+        }
+    };
+    projdi(QModelIndex());
+}
+
 TEST(SablonyProhlizec, PickingShowsTheSelectedTemplateAndOkReturnsItsFile)
 {
     Slozka s;
@@ -404,24 +422,44 @@ TEST(SablonyProhlizec, TheWindowKeepsItsSizeAndButtonsWhateverIsSelected)
             const QSize velikost = d.size();
             const QRect okKde(ok->mapTo(&d, QPoint()), ok->size());
             const QRect stornoKde(storno->mapTo(&d, QPoint()), storno->size());
-            std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& rodic) {
-                for (int i = 0; i < d.Model()->rowCount(rodic); ++i) {
-                    const QModelIndex uzel = d.Model()->index(i, 0, rodic);
-                    strom->setCurrentIndex(uzel);
-                    QApplication::processEvents();
-                    ++vybrano;
-                    const std::string co = uzel.data().toString().toStdString();
-                    EXPECT_EQ(d.size(), velikost) << co;
-                    EXPECT_EQ(QRect(ok->mapTo(&d, QPoint()), ok->size()), okKde) << co;
-                    EXPECT_EQ(QRect(storno->mapTo(&d, QPoint()), storno->size()), stornoKde) << co;
-                    projdi(uzel);
-                }
-            };
-            projdi(QModelIndex());
+            VyberKazdyUzel(d, [&](const QModelIndex& uzel) {
+                ++vybrano;
+                const std::string co = uzel.data().toString().toStdString();
+                EXPECT_EQ(d.size(), velikost) << co;
+                EXPECT_EQ(QRect(ok->mapTo(&d, QPoint()), ok->size()), okKde) << co;
+                EXPECT_EQ(QRect(storno->mapTo(&d, QPoint()), storno->size()), stornoKde) << co;
+            });
         });
         dlg.VyberSablonu(s.cesta() + u'/');
         EXPECT_GE(vybrano, 7);
     }
+}
+
+// The "Soubor:" line shows every listed template's file name whole, the longest of the delivered
+// ones too; the tree beside it keeps its room.
+TEST(SablonyProhlizec, TheFileLineShowsEveryFileNameWhole)
+{
+    Slozka s;
+    s.naplnSmisene();
+    zapisSablonu(s.cesta(), QStringLiteral("OtazkaMoznostiSProzrazenim"),
+                 QStringLiteral("Otázka s výběrem odpovědi (s prozrazením);Stránky s úlohou;Průvodce testem;S prozrazením"));
+    TdlgSablonyStranek dlg;
+    dlg.NastavUrovenOvladani(uoStandard);
+    QStringList soubory;
+    RidicProhlizece ridic([&](TdlgSablonyStranek& d) {
+        QLabel* soubor = prvek<QLabel>(d, "lblSoubor");
+        VyberKazdyUzel(d, [&](const QModelIndex& uzel) {
+            if (d.Model()->Soubor(uzel).isEmpty())
+                return;
+            soubory << soubor->text();
+            const QStringList nalezy = TKontrolaOrezani::Zkontroluj(soubor) +
+                                       TKontrolaOrezani::Zkontroluj(prvek<QLabel>(d, "lblSouborPopisek"));
+            EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
+        });
+        EXPECT_GE(prvek<QTreeView>(d, "TreeViewSablony")->width(), 220);
+    });
+    dlg.VyberSablonu(s.cesta());
+    EXPECT_TRUE(soubory.contains(QStringLiteral("OtazkaMoznostiSProzrazenim"))) << soubory.join(u'|').toStdString();
 }
 
 TEST(SablonyProhlizec, AtLevelZeroTheCategoriesAreHiddenAndTheFirstGroups)

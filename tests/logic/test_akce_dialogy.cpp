@@ -1,5 +1,6 @@
 // The action, condition, loop and removal dialogs driven as the author uses them: fields typed,
 // OK clicked, refusals read from the message box.
+#include "CelyText.h"
 #include "KontrolaOrezani.h"
 #include "MessageCatcher.h"
 #include "ParametryAkci.h"
@@ -166,6 +167,24 @@ TEST(AkceDialog, SwitchingActionsStartsWithTheirDefaults)
     EXPECT_EQ(Pole(&a.dlg, "edtUserID"), QStringLiteral("quilora       "));
     EXPECT_EQ(Najdi<QLabel>(&a.dlg, "lblParametryNadpis")->text(),
               QStringLiteral("Parametry akce 'Odešli záznam e-mailem':"));
+}
+
+// The e-mail action proposes its subject in a field that shows it whole, in the dialog's own
+// size, as it does a subject as long as that one.
+TEST(AkceDialog, TheEmailSubjectShowsTheProposedSubjectWhole)
+{
+    for (const QString& parametr : {QString(), QStringLiteral("a@b.cz*c@d.cz*") + Texty::sVecZaznamu + QStringLiteral("*smtp.b.cz*jan")}) {
+        SCOPED_TRACE(parametr.toStdString());
+        AkceDlg a(parametr.isEmpty() ? QString() : QStringLiteral("zazm"), parametr);
+        if (parametr.isEmpty()) {
+            auto* combo = Najdi<QComboBox>(&a.dlg, "edtAkce");
+            combo->setCurrentIndex(combo->findData(QStringLiteral("zazm")));
+        }
+        QLineEdit* vec = Najdi<QLineEdit>(&a.dlg, "edtPostMessageSubject");
+        ASSERT_EQ(vec->text(), Texty::sVecZaznamu);
+        EXPECT_TRUE(fixtures::UkazujeCelyText(*vec)) << "width " << vec->width();
+        EXPECT_EQ(a.dlg.size(), QSize(479, 225));
+    }
 }
 
 TEST(AkceDialog, APagesOwnListOffersNoPageEndOrCall)

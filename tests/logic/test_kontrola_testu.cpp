@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -716,6 +717,8 @@ TEST(KontrolaTestuOkno, CheckFromTheToolbarAndTheFilterButtons)
     EXPECT_EQ(o.Vysledek(), U("kontrola ještě nebyla provedena"));
     EXPECT_EQ(o.Radku(), 0);
 
+    // Wide enough for each finding's three lines.
+    o.Okno.resize(900, o.Okno.height());
     o.Klikni("btnZkontrolujTest");
     EXPECT_EQ(o.Vysledek(), U("chyby: 2, upozornění: 1"));
     EXPECT_EQ(o.Okno.PocetChyb(), 2);
@@ -747,6 +750,40 @@ TEST(KontrolaTestuOkno, CheckFromTheToolbarAndTheFilterButtons)
     o.Okno.VymazVysledky();
     EXPECT_EQ(o.Radku(), 0);
     EXPECT_EQ(o.Vysledek(), U("kontrola ještě nebyla provedena"));
+}
+
+// At the window's own size its list scrolls: each finding wraps within what the list shows (not
+// under the scroll bar, not past the right edge) and is as high as its lines need; short findings
+// keep the stored 60 pixels.
+TEST(KontrolaTestuOkno, FindingsWrapWithinTheListAtTheWindowsOwnSize)
+{
+    OknoKontroly o;
+    o.Okno.VychoziVzhled();
+    o.Klikni("btnZkontrolujTest");
+    QCoreApplication::processEvents();
+    QListView* seznam = o.Seznam();
+    ASSERT_TRUE(seznam->verticalScrollBar()->isVisible()) << "the findings take more than the list shows";
+    const int sirka = seznam->viewport()->width();
+    const QFontMetrics fm(seznam->font());
+    int vyssich = 0;
+    for (int r = 0; r < o.Radku(); ++r) {
+        const QModelIndex i = seznam->model()->index(r, 0);
+        SCOPED_TRACE(i.data().toString().toStdString());
+        const QRect polozka = seznam->visualRect(i);
+        QString text = i.data().toString();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        // The text from 35 pixels right of the item's left edge, two pixels below its top.
+        const QRect potreba = fm.boundingRect(QRect(0, 0, sirka - 35, 10000),
+                                              Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextExpandTabs, text,
+                                              8 * fm.horizontalAdvance(u'x'));
+        EXPECT_LE(polozka.right(), sirka - 1) << "under the scroll bar or past the edge";
+        EXPECT_LE(potreba.width(), polozka.width() - 35);
+        EXPECT_GE(polozka.height(), potreba.height() + 4);
+        EXPECT_GE(polozka.height(), TfrmKontrolaTestu::VyskaPolozky);
+        vyssich += polozka.height() > TfrmKontrolaTestu::VyskaPolozky ? 1 : 0;
+    }
+    EXPECT_GE(vyssich, 1) << "the long warning takes more lines than a stored item holds";
+    EXPECT_LT(vyssich, o.Radku()) << "short findings keep the stored height";
 }
 
 TEST(KontrolaTestuOkno, ResultLine)

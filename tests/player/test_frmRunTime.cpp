@@ -109,51 +109,67 @@ TEST_F(PlayerWindow, SingleEntryRunsBeforeTheWindowShowsAndThenEndsTheProgram)
     EXPECT_EQ(Launcher(w), nullptr);
 }
 
-// Mended: the one listed test failing to load no longer leaves the window on "Spouštím test ...".
-TEST_F(PlayerWindow, SingleEntryThatFailsToLoadShowsTheErrorAndEndsTheProgram)
+// The one listed test failing to load, or failing part-way through its start: the error is shown
+// and the window comes back with the entry listed, so the pupil can close it or try again once
+// helped; the player keeps running.
+TEST_F(PlayerWindow, SingleEntryThatFailsShowsTheErrorAndTheWindowStays)
 {
     QFile damaged(dir.filePath(QStringLiteral("poskozeny.tst")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("this is no test");
     damaged.close();
+    fixtures::WriteTst(SelfEndingTest(), dir.filePath(QStringLiteral("bezstranky")), QStringLiteral("test"),
+                       QStringLiteral("str"));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("bezstranky/str/uvod.str"))));
     const struct {
         const char* entry;
-    } cases[] = {{"chybi.tst=Chybějící test"}, {"poskozeny.tst=Poškozený test"}, {"text.txt=Jiný soubor"}};
+        QString message; // the message, or how it begins when a reason follows
+        bool reasonFollows = true;
+    } cases[] = {
+        {"chybi.tst=Chybějící test", Format(Texty::sChybaProvadeniTestu, {QString()})},
+        {"poskozeny.tst=Poškozený test", Format(Texty::sChybaProvadeniTestu, {QString()})},
+        {"text.txt=Jiný soubor", Format(Texty::sChybaProvadeniTestu, {Texty::sChybnyTvarSouboru}), false},
+        // a page file missing when the run reaches it: which page, which file and why
+        {"bezstranky/test.tst=Test bez stránky",
+         Format(Texty::sChybaProvadeniTestu, {Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")})}) +
+             QStringLiteral("\rSoubor: ") + dir.filePath(QStringLiteral("bezstranky/str/uvod.str")) +
+             QStringLiteral("\rChyba: ")},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         WriteIni(ini(), {QString::fromUtf8(c.entry)});
         CaughtMessages messages;
+        // The pupil takes a while to read the message: whatever the window's timers would do
+        // meanwhile, they do.
+        messages.Odpovez<TdlgMsg>([&messages](TdlgMsg& box) {
+            messages.Messages << box.Text();
+            QTest::qWait(20);
+            box.done(mrOk);
+        });
         TfrmRunTime w(folder());
         ASSERT_EQ(messages.Messages.size(), 1);
-        EXPECT_TRUE(messages.Messages[0].startsWith(QStringLiteral("Chyba při provádění testu: ")))
-            << messages.Messages[0].toStdString();
+        ASSERT_NE(Launcher(w), nullptr) << "the window closed under the message";
+        EXPECT_TRUE(messages.Messages[0].startsWith(c.message)) << messages.Messages[0].toStdString();
+        EXPECT_EQ(messages.Messages[0].size() > c.message.size(), c.reasonFollows) << messages.Messages[0].toStdString();
         EXPECT_FALSE(Launcher(w)->TestNahran());
-        QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
-        w.show();
-        ASSERT_TRUE(closed.wait(5000));
-        EXPECT_FALSE(w.isVisible());
-    }
-}
+        EXPECT_FALSE(TimerKonec(w)->isActive());
+        EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "vyber_testu"));
+        EXPECT_EQ(Seznam(w)->count(), 1);
+        EXPECT_EQ(Seznam(w)->currentRow(), 0);
+        EXPECT_TRUE(Akce(w, "Action_SpustitVybrany")->isEnabled());
 
-// A page file that is missing when the run reaches it: the pupil is told which page, which
-// file and why, in the player's own message.
-TEST_F(PlayerWindow, APageFileMissingDuringTheRunIsNamedWithTheReason)
-{
-    fixtures::Test t = SelfEndingTest();
-    fixtures::WriteTst(t, folder(), QStringLiteral("test"), QStringLiteral("str"));
-    const QString page = dir.filePath(QStringLiteral("str/uvod.str"));
-    ASSERT_TRUE(QFile::remove(page));
-    WriteIni(ini(), {QStringLiteral("test.tst=Test")});
-    CaughtMessages messages;
-    TfrmRunTime w(folder());
-    ASSERT_EQ(messages.Messages.size(), 1);
-    const QString prefix = Format(Texty::sChybaProvadeniTestu, {Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")})}) +
-                           QStringLiteral("\rSoubor: ") + page + QStringLiteral("\rChyba: ");
-    EXPECT_TRUE(messages.Messages[0].startsWith(prefix)) << messages.Messages[0].toStdString();
-    EXPECT_GT(messages.Messages[0].size(), prefix.size()) << "the reason follows";
-    QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
-    w.show();
-    EXPECT_TRUE(closed.wait(5000)) << "the program ends as after any automatic run";
+        QSignalSpy closed(&w, &TfrmRunTime::Zavreno);
+        w.show(); // as the program's message loop shows its main window
+        EXPECT_FALSE(closed.wait(300)) << "the program ended under the pupil";
+        EXPECT_TRUE(w.isVisible());
+
+        // Trying again gives the error again and the window stays; "Zavřít" ends the program.
+        Akce(w, "Action_SpustitVybrany")->trigger();
+        EXPECT_EQ(messages.Messages.size(), 2);
+        EXPECT_TRUE(w.isVisible());
+        QTest::mouseClick(Cast<TqxButton>(w, "btnZavrit"), Qt::LeftButton);
+        EXPECT_EQ(closed.size(), 1);
+    }
 }
 
 // Test names in the ini file: relative to the program's folder (found whatever the letter case),

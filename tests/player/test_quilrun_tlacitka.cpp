@@ -67,8 +67,8 @@ struct Prehravac {
     QProcess hrac;
     QString okno;
 
-    // What failed; empty once the player's window stands on the screen.
-    QString Spust(const QString& slozka)
+    // What failed; empty once the player runs.
+    QString Start(const QString& slozka)
     {
         if (const QString chyba = displej.SpustSpravceOken(); !chyba.isEmpty())
             return chyba;
@@ -81,6 +81,13 @@ struct Prehravac {
         hrac.start(program, {});
         if (!hrac.waitForStarted(10000))
             return QStringLiteral("the player did not start");
+        return QString();
+    }
+    // What failed; empty once the player's window stands on the screen.
+    QString Spust(const QString& slozka)
+    {
+        if (const QString chyba = Start(slozka); !chyba.isEmpty())
+            return chyba;
         okno = displej.Okno(QStringLiteral("Quilora"));
         if (okno.isEmpty())
             return QStringLiteral("no player window: ") + QString::fromLocal8Bit(hrac.readAll());
@@ -159,4 +166,37 @@ TEST(QuilrunTlacitka, TheOpenDialogLeavesNoCompletionBehindToTakeTheNextClick)
     ASSERT_TRUE(p.displej.CekejNaKlid(p.okno));
     p.displej.Klikni(p.okno, kSpustitOtevreny);
     EXPECT_TRUE(cekejNaVysledky(dir.path(), 1)) << "the first click after the dialog did not start the test";
+}
+
+// The one listed test that cannot be played (no such file, a damaged one, a file that is no test):
+// after the pupil's OK on the error the player's window stands on the screen and stays there until
+// the pupil closes it with "Zavřít".
+TEST(QuilrunTlacitka, TheOneListedTestFailingLeavesTheWindowUntilThePupilClosesIt)
+{
+    ASSERT_TRUE(QFileInfo::exists(kHrac)) << kHrac.toStdString();
+    const char* const zaznamy[] = {"chybi.tst=Chybějící test", "poskozeny.tst=Poškozený test", "pokyny.txt=Pokyny"};
+    for (const char* zaznam : zaznamy) {
+        SCOPED_TRACE(zaznam);
+        QTemporaryDir dir;
+        for (const char* jmeno : {"poskozeny.tst", "pokyny.txt"}) {
+            QFile f(QDir(dir.path()).filePath(QString::fromLatin1(jmeno)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("this is no test");
+        }
+        WriteIni(QDir(dir.path()).filePath(QStringLiteral("quilrun.ini")), {QString::fromUtf8(zaznam)});
+        Prehravac p;
+        ASSERT_EQ(p.Start(dir.path()), QString());
+        const QString chyba = p.displej.Okno(QStringLiteral("Chyba"));
+        ASSERT_FALSE(chyba.isEmpty()) << QString::fromLocal8Bit(p.hrac.readAll()).toStdString();
+        ASSERT_TRUE(p.displej.CekejNaKlid(chyba));
+        ASSERT_TRUE(p.displej.Aktivuj(chyba));
+        p.displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(p.displej.CekejNaZavreni(QStringLiteral("Chyba")));
+
+        ASSERT_TRUE(p.Zpet()) << "no player window after the error";
+        EXPECT_FALSE(p.hrac.waitForFinished(1500)) << "the player ended under the pupil";
+        ASSERT_FALSE(p.displej.Okno(QStringLiteral("Quilora")).isEmpty());
+        p.displej.Klikni(p.okno, QPoint(101 + 37, 186 + 12)); // "Zavřít"
+        EXPECT_TRUE(p.hrac.waitForFinished(20000)) << "Zavřít did not end the player";
+    }
 }

@@ -13,6 +13,7 @@
 #include "frmKontrolaTestuUnit.h"
 #include "frmSeznamStranekUnit.h"
 
+#include <QApplication>
 #include <QListView>
 #include <QTreeView>
 
@@ -44,14 +45,17 @@ QImage okno(int uroven, bool jenChyby)
     auto* budik = new TdesignBudik(&uvod);
     budik->setObjectName(QStringLiteral("Budik1"));
 
+    // At the window's own size, where its findings take more than the list shows.
     TfrmKontrolaTestu w(editor);
-    w.resize(543, 360);
     w.ZkontrolujTest();
     if (jenChyby) {
         w.Action_ZobrazujInformace()->setChecked(false);
         w.Action_ZobrazujUpozorneni()->setChecked(false);
     }
     w.ListBoxVysledky()->setCurrentIndex(w.Model()->index(1, 0));
+    // The list lays its findings out once it shows, and again at the width its scroll bar leaves.
+    w.show();
+    QApplication::processEvents();
     return GrabWidget(w);
 }
 

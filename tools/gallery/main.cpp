@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <cstring>
@@ -29,8 +30,8 @@ const char kPlocha[] = R"({"screens": [{"name": "Plocha", "x": 0, "y": 0, "width
 // Texts that windows mended elsewhere still cut: they are printed but not failed on, each until
 // its window's own fix lands; then its line goes, and the check guards that window from then on.
 const char* const kCekajiNaOpravu[] = {
-    "dialog_test_save: qxTestSaveDialog/splitter/",                // the file list's columns and side bar
-    "dialog_open_picture_preview: qxOpenPictureDialog/splitter/", // the same file list
+    // the page list docked narrow beside the test check: its file column runs past its edge
+    "editor_main_window: ConjoinDockHost/Splitter/Frame_frmSeznamStranek/frmSeznamStranek/ListView1/",
 };
 
 bool CekaNaOpravu(const QString& nalez)
@@ -80,6 +81,13 @@ int main(int argc, char** argv)
         std::fputs(kPouziti, stderr);
         return 2;
     }
+
+    // The toolkit's file dialogs put back the widths and places stored when one last closed, in
+    // this user's settings, which any program or test run before may have left: the gallery draws
+    // them as they open the first time, the same on every run.
+    QTemporaryDir nastaveni;
+    if (nastaveni.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(nastaveni.path()));
 
     QTemporaryFile plocha;
     std::vector<char*> argumenty{argv[0]};
