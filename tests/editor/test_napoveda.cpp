@@ -141,8 +141,9 @@ TEST_F(NapovedaOken, EveryContextTheWindowsCommandsAndDialogsOpenIsInThePrograms
     TfrmMain& m = Spust();
     for (QAction* a : m.findChildren<QAction*>()) {
         const int k = a->property("HelpContext").toInt();
-        if (k > 0)
+        if (k > 0) {
             EXPECT_TRUE(jeVSeznamu(k)) << a->objectName().toStdString() << " " << k;
+        }
     }
     for (int i = 0; i < PocetNastrojovychOken; ++i) {
         QWidget* okno = m.NastrojoveOkno(TNastrojoveOkno(i));

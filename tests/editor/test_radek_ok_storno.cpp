@@ -396,8 +396,9 @@ TEST(RadekOkStorno, EscapeStornoAndTheCloseBoxGiveOneAnswerThatIsNotOK)
             p.zmen(*d);
             odpovedi.push_back(Odejdi(*d, o, p.radek));
             EXPECT_FALSE(d->isVisible());
-            if (p.piseSam)
+            if (p.piseSam) {
                 EXPECT_EQ(p.odpoved(*d), predtim);
+            }
         }
         EXPECT_EQ(odpovedi[0], odpovedi[1]);
         EXPECT_EQ(odpovedi[2], odpovedi[1]);

@@ -205,11 +205,13 @@ TEST(SeznamStranek, APageAddedOrRemovedIsOneRowOtherChangesRefillTheList)
         }
         EXPECT_EQ(s.Radky().join(QString()), QString::fromLatin1(p.poradi));
         EXPECT_EQ(vlozene.size(), p.vlozeno < 0 ? 0 : 1);
-        if (p.vlozeno >= 0 && !vlozene.isEmpty())
+        if (p.vlozeno >= 0 && !vlozene.isEmpty()) {
             EXPECT_EQ(vlozene.first().at(1).toInt(), p.vlozeno);
+        }
         EXPECT_EQ(odebrane.size(), p.odebrano < 0 ? 0 : 1);
-        if (p.odebrano >= 0 && !odebrane.isEmpty())
+        if (p.odebrano >= 0 && !odebrane.isEmpty()) {
             EXPECT_EQ(odebrane.first().at(1).toInt(), p.odebrano);
+        }
         EXPECT_EQ(obnovy.size(), p.obnoveno);
         // As after any fill: no row selected, and the active page's row is the marked one.
         EXPECT_EQ(s.Okno->VybranaStranka(), QString());

@@ -219,8 +219,9 @@ TEST(UmisteniOken, EachWindowNamesTheRuleOfItsPlace)
         const std::unique_ptr<QWidget> w = o.vyrob();
         P pravidlo = P::Volne;
         ASSERT_EQ(PravidloUmisteni(w.get(), pravidlo), o.pravidlo.has_value());
-        if (o.pravidlo)
+        if (o.pravidlo) {
             EXPECT_EQ(pravidlo, *o.pravidlo);
+        }
     }
 }
 
