@@ -84,7 +84,8 @@ int pocetProhlizecu(const QString& slozka)
 }
 
 // A viewer in place of the real one that notes each context the editor sends it, one a line,
-// in "kontexty.txt" beside it, and answers as the viewer does.
+// in "kontexty.txt" beside it, and answers as the viewer does. A line the editor sends is the
+// context, then the places of the window that asked.
 bool podstrcProhlizec(const QString& slozka)
 {
     const QString program = QDir(slozka).filePath(QStringLiteral("quilhelp"));
@@ -93,7 +94,7 @@ bool podstrcProhlizec(const QString& slozka)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     QTextStream(&f) << "#!/bin/sh\n"
-                       "while read kontext; do\n"
+                       "while read kontext mista; do\n"
                        "  echo \"$kontext\" >> \"$(dirname \"$0\")/kontexty.txt\"\n"
                        "  echo \"zobrazeno $kontext\"\n"
                        "done\n";
