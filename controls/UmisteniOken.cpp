@@ -229,6 +229,10 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
         // Placed: a dialog's own showing would centre it over its owner again.
         okno->setAttribute(Qt::WA_Moved);
     };
+    // The native window first: without it the wait for the frame below would take the window for
+    // one that has none and place it at once, with no frame counted, so that on a machine slow to
+    // frame it the window would stand a title bar's height off its place.
+    okno->winId();
     umisti();
     // Again once the window's own showing has given it its size, and once the window manager has
     // framed it (the frame's true size is known only then).

@@ -147,5 +147,7 @@ void TfrmInfoPanel::UmistiPodHlavniOkno(const QWidget& hlavni)
     if (parentWidget())
         return;
     const QRect okno = hlavni.frameGeometry();
-    move(okno.x(), okno.y() + okno.height());
+    // Its frame goes there, and a place it was given before the window manager framed it does
+    // not come back once it is framed.
+    SetFramePosition(this, QPoint(okno.x(), okno.y() + okno.height()));
 }

@@ -249,8 +249,18 @@ void TfrmMain::umistiPlovouciOknaProstredi(const TProstredi& e)
         const QRect& misto = stavy[i]->Misto;
         if (!f || (oknaProstredi[i] == noInfoPanel && !InfoPanelPlovouci))
             continue;
-        if (f->Floating() && misto.width() > 0 && misto.height() > 0)
+        if (f->Floating() && misto.width() > 0 && misto.height() > 0) {
             f->SetScreenBounds(misto);
+        } else if (oknaProstredi[i] == noInfoPanel) {
+            // A floating panel with no place of its own (the first start, which floats it by
+            // default) was floated while the main window was still parked off the screen: it
+            // goes below the main window, once the window manager has framed that where it now
+            // stands.
+            PoOrameni(this, [this] {
+                if (auto* info = qobject_cast<TfrmInfoPanel*>(existujiciOkno(noInfoPanel)); info && InfoPanelPlovouci)
+                    info->UmistiPodHlavniOkno(*this);
+            });
+        }
     }
 }
 

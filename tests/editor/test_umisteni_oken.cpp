@@ -341,3 +341,26 @@ TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
         EXPECT_FALSE(ram.intersects(nabidka)) << popisRamu(ram);
     }
 }
+
+// An editor that keeps its layout but has none stored yet floats its info panel: the panel stands
+// on the screen right below the main window (it was floated while the main window was still
+// parked off the screen, and kept that place).
+TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMainWindow)
+{
+    TUmisteniNaDispleji e;
+    {
+        QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Parametry]\r\nUkladatProstredi=1\r\n");
+    }
+    const QString chyba = e.Spust();
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
+    ASSERT_FALSE(e.Okno(titulekHlavniho).isEmpty()) << e.editor.readAll().toStdString();
+    const QRect hlavni = e.Ram(titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+    ASSERT_EQ(hlavni.topLeft(), QPoint(0, 0));
+    const QPoint podHlavnim(hlavni.left(), hlavni.bottom() + 1);
+    const QRect panel = e.Ram(QStringLiteral("^Informace$"), [&](const QRect& r) { return r.topLeft() == podHlavnim; });
+    EXPECT_EQ(panel.topLeft(), podHlavnim) << popisRamu(panel) << " below " << popisRamu(hlavni);
+    EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
+}
