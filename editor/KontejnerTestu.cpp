@@ -197,11 +197,14 @@ bool zacinaJakoStranka(const QString& soubor)
 
 // What a journal beside the test may carry out: only entries whose target is the test's header,
 // or a page file named by the header the save was putting in place (when that reads as a test
-// header) or by the header on disk. Whatever a sealed journal renames into place must read as
-// what its target is: the header as a test header, a page file as a page record. A journal
-// planted beside the test (or left by a copy) thus touches no other file of the folder, and
-// cannot put a header of a few stray bytes in place of the test's.
-void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene)
+// header) or by the header on disk, or announced by a journal that announces this test's header
+// (the page files the save's header is to name, while that header is not yet written) and that
+// is not there yet or reads as a page record. Whatever a sealed journal renames into place must
+// read as what its target is: the header as a test header, a page file as a page record. A
+// journal planted beside the test (or left by a copy) thus touches no other file of the folder,
+// and cannot put a header of a few stray bytes in place of the test's.
+void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
+                         const QSet<QString>& ohlasene)
 {
     const QString hlavicka = jakoVZurnalu(test);
     QSet<QString> soubory{hlavicka};
@@ -214,9 +217,14 @@ void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEn
     for (AtomicWrite::JournalEntry& z : zaznamy)
         if (z.Target == hlavicka && !pridejStranky(souboryStranekHlavicky(z.Temporary, test)) && zapecetene)
             z.Accepted = false;
+    const bool ohlasujeHlavicku = ohlasene.contains(hlavicka);
+    auto ohlasenaStranka = [&](const QString& cil) {
+        return ohlasujeHlavicku && ohlasene.contains(cil) && (!QFileInfo::exists(cil) || zacinaJakoStranka(cil));
+    };
     for (AtomicWrite::JournalEntry& z : zaznamy)
         if (z.Target != hlavicka)
-            z.Accepted = soubory.contains(z.Target) && (!zapecetene || zacinaJakoStranka(z.Temporary));
+            z.Accepted = (soubory.contains(z.Target) || ohlasenaStranka(z.Target))
+                         && (!zapecetene || zacinaJakoStranka(z.Temporary));
 }
 
 } // namespace
@@ -741,6 +749,14 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
         nastavSouborStranky(*s, relativni);
     }
     NastavJmenoSouboru(novySoubor);
+    // The save's journal names the header it puts in place and the page files that header is to
+    // name before any of them is written: killed before the header is written, the save is still
+    // known by them for its own, and its temporary files are removed.
+    QStringList ohlasene{WinPath::Resolve(novySoubor)};
+    for (auto& s : m_stranky)
+        if (maVlastniSoubor(*s))
+            ohlasene << WinPath::Resolve(absolutniSouborStranky(*s));
+    AtomicWrite::Announce(ohlasene);
     for (auto& s : m_stranky) {
         if (!StrankaZmenena(*s->Stranka) && maVlastniSoubor(*s))
             continue;
@@ -858,6 +874,8 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         m_dialogy.Zprava(Format(Texty::sVSouboruUzJeJinaStranka, {relativni}), dmkError, dmbOK);
         return QString();
     }
+    // A file the header being saved is to name.
+    AtomicWrite::Announce({WinPath::Resolve(zvoleny)});
     zapisSoubor(zvoleny, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
         zapisStranku(stranka, writer);
@@ -976,9 +994,8 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
     AtomicWrite::JournalRules pravidla;
     // The header and a file a page.
     pravidla.MaxEntries = MaxStranek + 1;
-    pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene) {
-        posudZaznamyZurnalu(mistni, zaznamy, zapecetene);
-    };
+    pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
+                               const QSet<QString>& ohlasene) { posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene); };
     const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(JmenoZurnalu(mistni), pravidla);
     const QString jmeno = QDir::toNativeSeparators(mistni);
     // The files this editor wrote itself, now in place, are the ones it knows: its next save does
@@ -994,19 +1011,36 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
             m_otisky.insert(klic, *it);
         m_cekajiciOtisky.erase(it);
     }
-    QStringList zpravy;
-    switch (r.Outcome) {
-    case AtomicWrite::Recovery::NoJournal: break;
-    case AtomicWrite::Recovery::Completed: zpravy << Format(Texty::sUkladaniDokonceno, {jmeno}); break;
-    case AtomicWrite::Recovery::RolledBack: zpravy << Format(Texty::sUkladaniOdvolano, {jmeno}); break;
-    case AtomicWrite::Recovery::Busy: zpravy << Format(Texty::sUkladaniProbiha, {jmeno}); break;
-    }
+    QString nepouzite;
     if (!r.Problems.isEmpty()) {
         constexpr int Radku = 10;
         QStringList radky = r.Problems.mid(0, Radku);
         if (r.Problems.size() > Radku)
             radky << Format(Texty::sCelkemSouboru, {QString::number(r.Problems.size())});
-        zpravy << Format(Texty::sZaznamyUkladaniNepouzity, {jmeno, radky.join(u'\r')});
+        nepouzite = radky.join(u'\r');
+    }
+    // Said as it was done: a journal of which nothing could be used finished nothing, and one of
+    // which only some files were put in place left the test partly new.
+    const bool dokonceno = r.Outcome == AtomicWrite::Recovery::Completed;
+    const bool nicNeprovedeno = r.Renamed.isEmpty() && r.Removed.isEmpty();
+    QStringList zpravy;
+    switch (r.Outcome) {
+    case AtomicWrite::Recovery::NoJournal:
+        if (!r.Problems.isEmpty())
+            zpravy << Format(Texty::sZaznamyUkladaniNepouzity, {jmeno, nepouzite});
+        break;
+    case AtomicWrite::Recovery::Completed:
+    case AtomicWrite::Recovery::RolledBack:
+        if (r.Problems.isEmpty()) {
+            zpravy << Format(dokonceno ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano, {jmeno});
+        } else if (nicNeprovedeno) {
+            zpravy << Format(Texty::sUkladaniNeprovedeno, {jmeno, nepouzite});
+        } else {
+            zpravy << Format(dokonceno ? Texty::sUkladaniDokoncenoCastecne : Texty::sUkladaniOdvolano, {jmeno});
+            zpravy << Format(Texty::sZaznamyUkladaniNepouzity, {jmeno, nepouzite});
+        }
+        break;
+    case AtomicWrite::Recovery::Busy: zpravy << Format(Texty::sUkladaniProbiha, {jmeno}); break;
     }
     if (!zpravy.isEmpty())
         m_dialogy.Zprava(zpravy.join(u'\r'), r.Problems.isEmpty() ? dmkInformation : dmkWarning, dmbOK);

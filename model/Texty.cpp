@@ -1497,6 +1497,13 @@ TEXT sUkladaniProbiha = QStringLiteral("Test '%s' právě ukládá jiný program
 TEXT sZaznamyUkladaniNepouzity = QStringLiteral(
     "Některé záznamy o přerušeném ukládání testu '%s' nebyly použity (jsou poškozené, netýkají se souborů testu "
     "nebo je nešlo provést):\r%s");
+TEXT sUkladaniNeprovedeno = QStringLiteral(
+    "Předchozí ukládání testu '%s' bylo přerušeno, záznamy o něm ale nebylo možné použít (jsou poškozené, "
+    "netýkají se souborů testu nebo je nešlo provést):\r%s\rNic nebylo dokončeno ani odstraněno: test zůstal tak, "
+    "jak byl na disku.");
+TEXT sUkladaniDokoncenoCastecne = QStringLiteral(
+    "Předchozí ukládání testu '%s' bylo přerušeno. Nyní bylo dokončeno jen zčásti: na místo byly dány jen některé "
+    "jeho soubory, test proto nemusí být celý v nové podobě.");
 // ---- end of files too large, interrupted saves ----
 
 } // namespace Texty

@@ -1320,6 +1320,8 @@ extern const QString sUkladaniDokonceno;
 extern const QString sUkladaniOdvolano;
 extern const QString sUkladaniProbiha;
 extern const QString sZaznamyUkladaniNepouzity;
+extern const QString sUkladaniNeprovedeno;
+extern const QString sUkladaniDokoncenoCastecne;
 // ---- end of files too large, interrupted saves ----
 
 } // namespace Texty

@@ -267,13 +267,15 @@ private:
 //
 // Text, one record a line:
 //   QUILORA-ZURNAL 1
+//   C <target>                      a file the batch is about to replace, before its temporary
+//                                   file is made (a journal of an older batch has none)
 //   D <temporary> <target>          one a file, as each temporary file is made
-//   K <count> <SHA-256 of all lines before this one, hexadecimal>
+//   K <count of D lines> <SHA-256 of all lines before this one, hexadecimal>
 // Names are relative to the journal's folder, '/' between folders, percent-encoded UTF-8 (no
 // blank or line end inside). Only a journal whose last line is a K line that matches what
 // stands before it is sealed.
 const QByteArray HlavickaZurnalu = QByteArrayLiteral("QUILORA-ZURNAL 1\n");
-// The longest D line: a file whose line would be longer is saved in the batch without being
+// The longest C or D line: a file whose line would be longer is saved in the batch without being
 // named in the journal. It bounds, with the most entries the owner allows, what a recovery reads.
 constexpr qsizetype NejdelsiRadek = 2048;
 // The seal: "K", the count, the digest in hexadecimal, the line end.
@@ -284,10 +286,13 @@ constexpr char ZnakyDocasneho[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS
 constexpr char PriponaDocasneho[] = ".~";
 constexpr qsizetype DelkaPriponyDocasneho = 2 + 6;
 
-// The most bytes a journal of so many entries can take.
+// Lines a journal may hold for each file: the file announced, and its entry.
+constexpr qint64 RadkuNaSoubor = 2;
+
+// The most bytes a journal of so many files can take.
 qint64 nejvetsiZurnal(int zaznamu)
 {
-    return HlavickaZurnalu.size() + qint64(std::max(zaznamu, 0)) * (NejdelsiRadek + 1) + NejdelsiPecet;
+    return HlavickaZurnalu.size() + RadkuNaSoubor * qint64(std::max(zaznamu, 0)) * (NejdelsiRadek + 1) + NejdelsiPecet;
 }
 
 QByteArray zakodujJmeno(const QString& relativni) { return QUrl::toPercentEncoding(relativni, "/"); }
@@ -426,6 +431,49 @@ void Batch::zavada(Phase phase, int index)
     }
 }
 
+void Batch::zalozZurnal()
+{
+    if (m_zurnalFd >= 0)
+        return;
+    // Made anew: a journal left by another save of these files is that save's (the caller
+    // recovers a journal before it saves), never written over.
+    const QByteArray zurnal = QFile::encodeName(m_zurnal);
+    m_zurnalFd = ::open(zurnal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (m_zurnalFd < 0)
+        throw Error(m_zurnal, errno, QString());
+    // Held while the batch lives: a recovery by another program leaves a live save alone.
+    ::flock(m_zurnalFd, LOCK_EX | LOCK_NB);
+    if (const int chyba = zapisVse(m_zurnalFd, HlavickaZurnalu))
+        throw Error(m_zurnal, chyba, QString());
+    m_zapsanoDoZurnalu = HlavickaZurnalu;
+}
+
+void Batch::pridejDoZurnalu(const QByteArray& radky)
+{
+    zalozZurnal();
+    if (const int chyba = zapisVse(m_zurnalFd, radky))
+        throw Error(m_zurnal, chyba, QString());
+    m_zapsanoDoZurnalu += radky;
+}
+
+void Batch::Announce(const QStringList& targets)
+{
+    if (m_zurnal.isEmpty() || m_zapeceteny)
+        return;
+    // One write for them all: a save of thousands of pages announces each.
+    QByteArray radky;
+    for (const QString& target : targets) {
+        const QString cil = relativniVeSlozce(m_slozkaZurnalu, QFileInfo(target).absoluteFilePath(), &m_kanonickeSlozky);
+        if (cil.isEmpty())
+            continue;
+        const QByteArray radek = "C " + zakodujJmeno(cil) + '\n';
+        if (radek.size() <= NejdelsiRadek)
+            radky += radek;
+    }
+    if (!radky.isEmpty())
+        pridejDoZurnalu(radky);
+}
+
 bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
 {
     if (m_zurnal.isEmpty())
@@ -438,22 +486,7 @@ bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
     const QByteArray radek = "D " + zakodujJmeno(docasny) + ' ' + zakodujJmeno(cil) + '\n';
     if (radek.size() > NejdelsiRadek)
         return false;
-    if (m_zurnalFd < 0) {
-        // Made anew: a journal left by another save of these files is that save's (the caller
-        // recovers a journal before it saves), never written over.
-        const QByteArray zurnal = QFile::encodeName(m_zurnal);
-        m_zurnalFd = ::open(zurnal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
-        if (m_zurnalFd < 0)
-            throw Error(m_zurnal, errno, QString());
-        // Held while the batch lives: a recovery by another program leaves a live save alone.
-        ::flock(m_zurnalFd, LOCK_EX | LOCK_NB);
-        if (const int chyba = zapisVse(m_zurnalFd, HlavickaZurnalu))
-            throw Error(m_zurnal, chyba, QString());
-        m_zapsanoDoZurnalu = HlavickaZurnalu;
-    }
-    if (const int chyba = zapisVse(m_zurnalFd, radek))
-        throw Error(m_zurnal, chyba, QString());
-    m_zapsanoDoZurnalu += radek;
+    pridejDoZurnalu(radek);
     ++m_vZurnalu;
     return true;
 }
@@ -677,22 +710,30 @@ int otevriZurnal(const QString& zurnal, const QByteArray& jmenoZurnalu, Recovery
     return fd;
 }
 
-// The entries, and whether the last line seals exactly them.
+// The entries, the files announced, and whether the last line seals exactly them.
 struct ObsahZurnalu {
     std::vector<JournalEntry> zaznamy;
+    QSet<QString> ohlasene;
     bool zapecetene = false;
+    // It names more files than its owner has: nothing of it is used.
+    bool prilisMnoho = false;
 };
 
-// Reads the journal's lines after its header; a line that is neither a sound entry nor the seal
-// goes to the problems.
-ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStringList& problemy)
+// Reads the journal's lines after its header; a line that is neither a sound entry, a sound
+// announcement nor the seal goes to the problems.
+ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, int zaznamu, QStringList& problemy)
 {
     KanonickeSlozky znama;
     const QString slozka = kanonickaSlozka(QFileInfo(zurnal).absolutePath(), &znama);
     const QString sam = slozka + u'/' + QFileInfo(zurnal).fileName();
     ObsahZurnalu z;
+    qsizetype pocetOhlasenych = 0;
     qsizetype pozice = HlavickaZurnalu.size();
     while (pozice < obsah.size()) {
+        if (qsizetype(z.zaznamy.size()) > zaznamu || pocetOhlasenych > zaznamu) {
+            z.prilisMnoho = true;
+            return z;
+        }
         const qsizetype konec = obsah.indexOf('\n', pozice);
         if (konec < 0) {
             // A line cut off by the end of the process: the journal was never sealed.
@@ -700,7 +741,14 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStri
         }
         const QByteArray radek = obsah.mid(pozice, konec - pozice);
         const QList<QByteArray> pole = radek.size() < NejdelsiRadek ? radek.split(' ') : QList<QByteArray>();
-        if (pole.size() == 3 && pole[0] == "D") {
+        if (pole.size() == 2 && pole[0] == "C") {
+            const QString cil = cestaZeZurnalu(slozka, pole[1], znama);
+            if (cil.isEmpty() || cil == sam)
+                problemy << QString::fromUtf8(radek.left(NejdelsiRadek));
+            else
+                z.ohlasene.insert(cil);
+            ++pocetOhlasenych;
+        } else if (pole.size() == 3 && pole[0] == "D") {
             const QString docasny = cestaZeZurnalu(slozka, pole[1], znama);
             const QString cil = cestaZeZurnalu(slozka, pole[2], znama);
             if (docasny.isEmpty() || cil.isEmpty() || !jeDocasnySouboremCile(docasny, cil) || cil == sam
@@ -719,6 +767,7 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, QStri
         }
         pozice = konec + 1;
     }
+    z.prilisMnoho = qsizetype(z.zaznamy.size()) > zaznamu || pocetOhlasenych > zaznamu;
     return z;
 }
 
@@ -732,8 +781,8 @@ QByteArray nactiZurnal(int fd, const struct stat& st, int zaznamu)
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return QByteArray();
     QByteArray obsah = f.read(nejvetsiZurnal(zaznamu) + 1);
-    // The first line, one a file, the seal.
-    if (obsah.size() > nejvetsiZurnal(zaznamu) || obsah.count('\n') > qsizetype(zaznamu) + 2)
+    // The first line, two a file, the seal.
+    if (obsah.size() > nejvetsiZurnal(zaznamu) || obsah.count('\n') > RadkuNaSoubor * qsizetype(zaznamu) + 2)
         return QByteArray();
     return obsah;
 }
@@ -775,7 +824,13 @@ bool dokonciZaznamy(const std::vector<JournalEntry>& zaznamy, bool zapecetene, R
             r.Renamed << z.Target;
             slozky.insert(QFileInfo(z.Target).absolutePath());
         } else if (::unlink(docasny.constData()) != 0) {
+            // The journal stays while a temporary file it names is left: nothing else would ever
+            // name it again.
             r.Problems << QDir::toNativeSeparators(z.Temporary) + QStringLiteral(": ") + SysErrorMessage(errno);
+            zustava = true;
+        } else {
+            r.Removed << z.Temporary;
+            slozky.insert(QFileInfo(z.Temporary).absolutePath());
         }
     }
     for (const QString& s : slozky) {
@@ -803,13 +858,15 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
     const QByteArray obsah = nactiZurnal(fd, st, rules.MaxEntries);
     ObsahZurnalu zaznamy;
     if (obsah.startsWith(HlavickaZurnalu))
-        zaznamy = rozeberZurnal(obsah, zurnal, r.Problems);
-    else
-        r.Problems << QDir::toNativeSeparators(zurnal);
+        zaznamy = rozeberZurnal(obsah, zurnal, rules.MaxEntries, r.Problems);
+    if (!obsah.startsWith(HlavickaZurnalu) || zaznamy.prilisMnoho) {
+        zaznamy = ObsahZurnalu();
+        r.Problems = QStringList{QDir::toNativeSeparators(zurnal)};
+    }
 
     std::vector<JournalEntry> naMiste = docasneNaMiste(zaznamy, r);
     if (rules.Judge && !naMiste.empty())
-        rules.Judge(naMiste, zaznamy.zapecetene);
+        rules.Judge(naMiste, zaznamy.zapecetene, zaznamy.ohlasene);
     // A journal whose renames could not all be done stays for the next try.
     if (!dokonciZaznamy(naMiste, zaznamy.zapecetene, r)) {
         ::unlink(jmenoZurnalu.constData());
@@ -837,6 +894,12 @@ void AfterRename(const QString& target, std::function<void()> action)
         b->AfterRename(target, std::move(action));
     else
         action();
+}
+
+void Announce(const QStringList& targets)
+{
+    if (Batch* b = Batch::Current())
+        b->Announce(targets);
 }
 
 } // namespace AtomicWrite

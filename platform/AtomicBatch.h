@@ -10,8 +10,9 @@
 //
 // A batch given a journal (UseJournal) is all-or-nothing for whoever opens its folder next, even
 // when the process is killed half way through its renames: before the first temporary file is
-// made the journal is created beside the files, each temporary file is named in it as it is made
-// (with its target), and once every file is synced the journal is sealed and synced. Only then
+// made the journal is created beside the files, the files the batch is about to replace may be
+// announced in it (Announce), each temporary file is named in it as it is made (with its target),
+// and once every file is synced the journal is sealed and synced. Only then
 // does the first rename happen; the journal goes once every file is in place. RecoverJournal
 // finishes what a journal says: the renames of a sealed one, the removal of the temporary files
 // of one that was never sealed. Only files in the journal's folder (or below it) are named in it,
@@ -23,7 +24,9 @@
 #include "SysUtils.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -87,6 +90,11 @@ public:
     // Write. Raises Error at the first Write when the journal cannot be made (another save of
     // the same files holds one).
     void UseJournal(const QString& journal);
+    // Names in the journal files the batch is about to replace, before their temporary files are
+    // made: a recovery then knows which files the interrupted save was writing, even those whose
+    // owner (a header naming them) never reached the disk. Files the journal does not cover are
+    // left out. Raises Error as Write does when the journal cannot be made or written.
+    void Announce(const QStringList& targets);
 
 private:
     struct File {
@@ -103,6 +111,9 @@ private:
     // Names a temporary file and its target in the journal (made at the first one); false when
     // the target lies outside the journal's folder.
     bool zapisDoZurnalu(const QString& target, const QString& temporary);
+    // Makes the journal with its first line, once.
+    void zalozZurnal();
+    void pridejDoZurnalu(const QByteArray& radky);
     void zapecetZurnal();
     void odstranZurnal();
     QString m_zurnal;          // the journal's path; empty: none
@@ -136,10 +147,12 @@ struct Recovery {
     Kind Outcome = NoJournal;
     // Targets a completed journal put in place.
     QStringList Renamed;
+    // Temporary files a journal that was never sealed had left, now removed.
+    QStringList Removed;
     // Entries that were refused (outside the folder, not a temporary file of their target,
     // damaged, refused by the rules) or whose rename or removal failed, with the reason; such a
-    // journal stays when a rename failed, so that the next recovery tries again. A journal
-    // refused whole is named itself.
+    // journal stays when a rename or removal failed, so that the next recovery tries again. A
+    // journal refused whole is named itself.
     QStringList Problems;
 };
 
@@ -153,15 +166,18 @@ struct JournalEntry {
 
 // What the owner of the files a journal covers lets a recovery do with them.
 struct JournalRules {
-    // The most entries a journal of these files holds; a journal of more lines, or larger than
-    // so many entries can be, is refused whole before any of its entries is looked at.
+    // The most files a journal of these files names (each as an entry, and announced); a journal
+    // of more lines or bytes than so many files can take is refused whole before any of its lines
+    // is looked at, and one naming more files than so many is refused whole too.
     int MaxEntries = 100000;
     // Looks at the entries the journal holds soundly whose temporary file is there, before
     // anything is done, and refuses (Accepted = false) each one that is not the owner's to carry
     // out: a target that is not one of its files, or, when the journal is sealed (its temporary
     // files are to be renamed over their targets), a temporary file that does not hold what its
-    // target does. None: every entry is carried out.
-    std::function<void(std::vector<JournalEntry>& entries, bool sealed)> Judge;
+    // target does. Announced holds the files the journal announced (Batch::Announce), absolute as
+    // the entries' targets are; a journal of an older batch announces none. None: every entry
+    // is carried out.
+    std::function<void(std::vector<JournalEntry>& entries, bool sealed, const QSet<QString>& announced)> Judge;
 };
 
 // Finishes what the journal at the path says was left unfinished. The journal is read as outside
@@ -179,5 +195,7 @@ void AfterCommit(std::function<void()> action);
 // Runs the action once the current batch has put its file at the target in place, or now when
 // there is no batch.
 void AfterRename(const QString& target, std::function<void()> action);
+// Announces the files in the current batch's journal (Batch::Announce); nothing without a batch.
+void Announce(const QStringList& targets);
 
 } // namespace AtomicWrite

@@ -854,6 +854,161 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
     }
 }
 
+// A save as into a folder that holds an older version of the test (its header then names the
+// pages in the first folder), and the merge of the pages into that folder, killed at several
+// moments: the next open finds every file old or new and no temporary file or journal left.
+// Before, a merge killed before its header was written left the temporary files of its pages
+// for good: no header on disk named the pages it was writing, so its own entries were refused,
+// the journal went, and the author was told they were removed.
+TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAnyMomentLeaveNoTemporaryFile)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
+    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
+    fixtures::Test starsi = TestSKazdymDruhem();
+    for (auto& p : starsi.Pages)
+        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+    fixtures::WriteTst(starsi, b, QStringLiteral("t"));
+    const auto puvodniA = obsahSlozky(a), puvodniB = obsahSlozky(b);
+    auto vratStare = [&] {
+        for (const auto& [slozka, soubory] : {std::pair{a, puvodniA}, std::pair{b, puvodniB}}) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+            for (const auto& [f, bajty] : soubory) {
+                QFile soubor(slozka + u'/' + f);
+                ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+                soubor.write(bajty);
+            }
+        }
+    };
+    auto ulozJako = [&] {
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        return kontejner.UlozTest(true);
+    };
+    // What B holds after each step run through whole.
+    ASSERT_TRUE(kontejner.NahrajTest(tstA));
+    ASSERT_TRUE(ulozJako());
+    const auto poUlozeniJako = obsahSlozky(b);
+    kontejner.SehrajDohromady();
+    const auto poSehrani = obsahSlozky(b);
+    kontejner.ZavriTestBezDotazu();
+    ASSERT_NE(poUlozeniJako, puvodniB);
+    ASSERT_NE(poSehrani, poUlozeniJako);
+    ASSERT_EQ(poSehrani.size(), puvodniB.size());
+
+    struct Okamzik {
+        bool sehrat; // the merge after a whole save as; else the save as
+        Faze faze;
+        int index;
+        bool nove;
+    } okamziky[] = {
+        // The save as writes the header alone.
+        {false, Faze::Written, 0, false}, {false, Faze::Synced, 1, false},
+        {false, Faze::Renaming, 0, true}, {false, Faze::RemoveJournal, 1, true},
+        // The merge: three pages, then the header.
+        {true, Faze::Written, 0, false}, {true, Faze::Written, 2, false}, {true, Faze::Written, 3, false},
+        {true, Faze::Synced, 4, false},
+        {true, Faze::Renaming, 0, true}, {true, Faze::Renaming, 2, true}, {true, Faze::Renaming, 3, true},
+        {true, Faze::RemoveJournal, 4, true},
+    };
+    for (const Okamzik& o : okamziky) {
+        SCOPED_TRACE(::testing::Message() << (o.sehrat ? "merge" : "save as") << ", phase " << static_cast<int>(o.faze)
+                                          << " at " << o.index);
+        vratStare();
+        ASSERT_TRUE(kontejner.NahrajTest(tstA));
+        if (o.sehrat)
+            ASSERT_TRUE(ulozJako());
+        AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
+            if (faze == o.faze && index == o.index)
+                throw Pad();
+        };
+        if (o.sehrat)
+            EXPECT_THROW(kontejner.SehrajDohromady(), Pad);
+        else
+            EXPECT_THROW(ulozJako(), Pad);
+        AtomicWrite::Batch::Fault = nullptr;
+        kontejner.ZavriTestBezDotazu();
+        dialogy.Zpravy.clear();
+        ASSERT_TRUE(kontejner.NahrajTest(tstB)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(dialogy.Zpravy, QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano,
+                                                     {QDir::toNativeSeparators(tstB)})});
+        const auto& stare = o.sehrat ? poUlozeniJako : puvodniB;
+        const auto& nove = o.sehrat ? poSehrani : poUlozeniJako;
+        EXPECT_EQ(obsahSlozky(b), o.nove ? nove : stare);
+        EXPECT_EQ(obsahSlozky(a), puvodniA);
+        EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+// A journal whose entries are refused finishes nothing, and the author is told so, with the
+// refused entries named; one of which some files were put in place and some refused says the
+// test may be partly new. Before, a sealed journal said the test was saved whole in its new form
+// whatever was refused, and one never sealed that its temporary files were removed.
+TEST_F(KontejnerNaDisku, ARecoveryThatIsRefusedSaysWhatItDid)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    const QString nativni = QDir::toNativeSeparators(tst);
+    auto zapis = [&](const QString& jmeno, const QByteArray& bajty) {
+        QFile f(cesta(jmeno));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    };
+    auto zapecetit = [](const QByteArray& text, int pocet) {
+        return text + "K " + QByteArray::number(pocet) + ' '
+               + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
+    const QByteArray stranka = obsah(cesta(QStringLiteral("stranky/Otazka.str")));
+    const auto pred = obsahSlozky(dir.path());
+    auto docasny = [&](const char* jmeno) { return QDir::toNativeSeparators(cesta(QString::fromLatin1(jmeno))); };
+    struct Pripad {
+        const char* nazev;
+        QByteArray zurnal;
+        std::map<QString, QByteArray> docasne; // beside the test
+        QStringList zpravy;
+        std::map<QString, QByteArray> po;      // what differs from the test afterwards
+    } pripady[] = {
+        {"sealed, its one entry refused",
+         zapecetit(hlavicka + "D stranky/Uvod.str.~abc123 stranky/Uvod.str\n", 1),
+         {{"stranky/Uvod.str.~abc123", "12 bajtů, ne"}},
+         {Format(Texty::sUkladaniNeprovedeno, {nativni, docasny("stranky/Uvod.str.~abc123")})},
+         {{"stranky/Uvod.str.~abc123", "12 bajtů, ne"}}},
+        {"never sealed, its one entry refused", hlavicka + "D poznamky.txt.~abc123 poznamky.txt\n",
+         {{"poznamky.txt.~abc123", "cizi"}},
+         {Format(Texty::sUkladaniNeprovedeno, {nativni, docasny("poznamky.txt.~abc123")})},
+         {{"poznamky.txt.~abc123", "cizi"}}},
+        {"sealed, one page put in place and one refused",
+         zapecetit(hlavicka + "D stranky/Otazka.str.~abc123 stranky/Otazka.str\nD stranky/Uvod.str.~abc123 stranky/Uvod.str\n", 2),
+         {{"stranky/Otazka.str.~abc123", stranka}, {"stranky/Uvod.str.~abc123", "12 bajtů, ne"}},
+         {Format(Texty::sUkladaniDokoncenoCastecne, {nativni}),
+          Format(Texty::sZaznamyUkladaniNepouzity, {nativni, docasny("stranky/Uvod.str.~abc123")})},
+         {{"stranky/Uvod.str.~abc123", "12 bajtů, ne"}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QDir(dir.path()).removeRecursively();
+        for (const auto& [f, bajty] : pred) {
+            QDir().mkpath(QFileInfo(cesta(f)).absolutePath());
+            zapis(f, bajty);
+        }
+        for (const auto& [f, bajty] : p.docasne)
+            zapis(f, bajty);
+        zapis(QFileInfo(TKontejnerTestu::JmenoZurnalu(tst)).fileName(), p.zurnal);
+        dialogy.Zpravy.clear();
+        EXPECT_TRUE(kontejner.NahrajTest(tst));
+        EXPECT_EQ(dialogy.Zpravy, QStringList{p.zpravy.join(u'\r')});
+        auto po = pred;
+        for (const auto& [f, bajty] : p.po)
+            po[f] = bajty;
+        EXPECT_EQ(obsahSlozky(dir.path()), po);
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
 // A journal planted beside the test (or left there by a copy) is outside input: whatever it
 // names, sealed or not, the next open touches no file but the test's own, and puts nothing in
 // place of them that is not what they are. Before, any name "<target>.<six letters or digits>"
@@ -877,6 +1032,7 @@ TEST_F(KontejnerNaDisku, AJournalBesideTheTestTouchesNothingButTheTestsOwnFiles)
     zapis(QStringLiteral("t.tst.Ab12cd"), "nesmysl 12 b");
     zapis(QStringLiteral("t.tst.~Ab12cd"), "nesmysl 12 b");
     zapis(QStringLiteral("stranky/Otazka.str.~Ab12cd"), "nesmysl");
+    zapis(QStringLiteral("stranky/Novy.str.~Ab12cd"), "nesmysl");
     // A page's temporary file as a save would leave it: only a journal that is used removes it.
     zapis(QStringLiteral("stranky/Uvod.str.~Xy98zz"), obsah(cesta(QStringLiteral("stranky/Uvod.str"))));
     const auto pred = obsahSlozky(dir.path());
@@ -910,6 +1066,16 @@ TEST_F(KontejnerNaDisku, AJournalBesideTheTestTouchesNothingButTheTestsOwnFiles)
         {"a page of stray bytes", zapecetit(hlavicka + "D stranky/Otazka.str.~Ab12cd stranky/Otazka.str\n", 1),
          "Otazka.str.~Ab12cd"},
         {"more lines than the largest test has", mnoho, "t.tst.zurnal-ukladani"},
+        // A journal may announce the header it saves and the pages that header is to name: an
+        // author's file announced is still no page of the test, and pages announced by a journal
+        // that does not announce this test's header are no pages of its save.
+        {"an author's file announced as a page, never sealed",
+         hlavicka + "C t.tst\nC poznamky.txt\nD poznamky.txt.~Ab12cd poznamky.txt\n", "poznamky.txt.~Ab12cd"},
+        {"an author's file announced as a page, sealed",
+         zapecetit(hlavicka + "C t.tst\nC poznamky.txt\nD poznamky.txt.~Ab12cd poznamky.txt\n", 1), "poznamky.txt.~Ab12cd"},
+        {"a page announced without the test's header, never sealed",
+         hlavicka + "C stranky/Novy.str\nD stranky/Novy.str.~Ab12cd stranky/Novy.str\n", "Novy.str.~Ab12cd"},
+        {"a page announced out of the folder", hlavicka + "C t.tst\nC ../Novy.str\n", "C ../Novy.str"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);

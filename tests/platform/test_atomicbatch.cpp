@@ -466,8 +466,8 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
          {{"t.tst", "stary"}, {"a.str", "stary a"}, {"a.str.~AbC123", "novy a"}, {"jiny.txt", "jiny"}, {"h.str.~AbC123", "jiny"}},
          {QDir::toNativeSeparators(kde.filePath(QStringLiteral("a.str.~AbC123")))}, 2},
         {"more entries than the owner's files", zapecetit(zaznamy, 2), 1, pred, {QDir::toNativeSeparators(zurnal)}, 0},
-        // Within the lines of three entries, beyond their bytes.
-        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(4 * 2048, 'x') + '\n', 2), 3, pred,
+        // Within the lines of three files (each announced and named), beyond their bytes.
+        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(7 * 2048, 'x') + '\n', 2), 3, pred,
          {QDir::toNativeSeparators(zurnal)}, 0},
         {"a temporary file that is a second name of another file", zapecetit(hlavicka + "D h.str.~AbC123 h.str\n", 1), 2,
          pred, {QDir::toNativeSeparators(kde.filePath(QStringLiteral("h.str.~AbC123")))}, 0},
@@ -486,7 +486,7 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
         AtomicWrite::JournalRules pravidla;
         pravidla.MaxEntries = p.nejvic;
         int posouzeno = 0;
-        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool) {
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool, const QSet<QString>&) {
             for (AtomicWrite::JournalEntry& z : zaznamy) {
                 ++posouzeno;
                 z.Accepted = QFileInfo(z.Target).fileName() != u"a.str";
@@ -496,6 +496,62 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
         EXPECT_EQ(r.Problems, p.problemy);
         EXPECT_EQ(posouzeno, p.posouzeno);
         EXPECT_EQ(slozka(kde.path()), p.po);
+        EXPECT_FALSE(QFileInfo::exists(zurnal));
+    }
+}
+
+// The files a batch announces before it writes them reach its owner's judge, as absolute as the
+// entries' targets, whether or not their temporary files were made yet; a file the journal does
+// not cover is not announced, and a journal announcing more files than its owner has is refused
+// whole.
+TEST_F(Davka, TheFilesABatchAnnouncesReachItsOwnersJudge)
+{
+    const QString zurnal = dir.filePath(QStringLiteral("t.tst.zurnal-ukladani"));
+    QTemporaryDir jinde;
+    ASSERT_TRUE(jinde.isValid());
+    const QString kanonicka = QFileInfo(dir.path()).canonicalFilePath();
+    {
+        const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int index) {
+            if (faze == AtomicWrite::Batch::Phase::Written && index == 0)
+                throw Pad();
+        });
+        AtomicWrite::Batch b;
+        b.UseJournal(zurnal);
+        b.Announce({dir.filePath(QStringLiteral("t.tst")), dir.filePath(QStringLiteral("a.str")),
+                    jinde.filePath(QStringLiteral("x.str"))});
+        b.Announce({dir.filePath(QStringLiteral("pod/d.str"))});
+        EXPECT_THROW(b.Write(dir.filePath(QStringLiteral("a.str")), QByteArray("novy a")), Pad);
+    }
+    for (const int nejvic : {2, 3}) {
+        SCOPED_TRACE(nejvic);
+        const QByteArray text = obsah(zurnal);
+        AtomicWrite::JournalRules pravidla;
+        pravidla.MaxEntries = nejvic;
+        QSet<QString> ohlasene;
+        std::vector<AtomicWrite::JournalEntry> posouzene;
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene, const QSet<QString>& o) {
+            EXPECT_FALSE(zapecetene);
+            ohlasene = o;
+            posouzene = zaznamy;
+        };
+        const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(zurnal, pravidla);
+        if (nejvic == 2) {
+            // Three announced: refused whole, nothing judged, nothing removed; the journal goes.
+            EXPECT_EQ(r.Problems, QStringList{QDir::toNativeSeparators(QFileInfo(zurnal).absoluteFilePath())});
+            EXPECT_TRUE(posouzene.empty());
+            EXPECT_EQ(slozka(dir.path()).size(), 4u); // t.tst, a.str, b.str and the temporary file
+            QFile f(zurnal);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+            continue;
+        }
+        EXPECT_TRUE(r.Problems.isEmpty()) << r.Problems.join('|').toStdString();
+        EXPECT_EQ(ohlasene, (QSet<QString>{kanonicka + QStringLiteral("/t.tst"), kanonicka + QStringLiteral("/a.str"),
+                                           kanonicka + QStringLiteral("/pod/d.str")}));
+        ASSERT_EQ(posouzene.size(), 1u);
+        EXPECT_EQ(posouzene[0].Target, kanonicka + QStringLiteral("/a.str"));
+        EXPECT_EQ(r.Removed, QStringList{posouzene[0].Temporary});
+        EXPECT_EQ(slozka(dir.path()).size(), 3u);
         EXPECT_FALSE(QFileInfo::exists(zurnal));
     }
 }
