@@ -74,6 +74,17 @@ EStreamError chybaZapisu(const QString& mistni, const AtomicWrite::Error& e)
                                {QDir::toNativeSeparators(mistni), e.Errno ? SysErrorMessage(e.Errno) : e.Reason}));
 }
 
+// Names the files in the current save's journal before they are written; a journal that cannot
+// be written fails the save as a file does.
+void ohlas(const QStringList& soubory)
+{
+    try {
+        AtomicWrite::Announce(soubory);
+    } catch (const AtomicWrite::Error& e) {
+        throw chybaZapisu(e.Target, e);
+    }
+}
+
 // A save of many files: written one by one, on disk together (one wait for the disk, not one a
 // file). What a page or the test counts as saved is set only once the whole batch is on disk.
 class TDavkaUlozeni {
@@ -756,7 +767,7 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
     for (auto& s : m_stranky)
         if (maVlastniSoubor(*s))
             ohlasene << WinPath::Resolve(absolutniSouborStranky(*s));
-    AtomicWrite::Announce(ohlasene);
+    ohlas(ohlasene);
     for (auto& s : m_stranky) {
         if (!StrankaZmenena(*s->Stranka) && maVlastniSoubor(*s))
             continue;
@@ -875,7 +886,7 @@ QString TKontejnerTestu::UlozStrankuDoSouboru(TStrankaTestu& stranka)
         return QString();
     }
     // A file the header being saved is to name.
-    AtomicWrite::Announce({WinPath::Resolve(zvoleny)});
+    ohlas({WinPath::Resolve(zvoleny)});
     zapisSoubor(zvoleny, [&](QIODevice& f) {
         TqxWriter writer(&f, QxFileBufferSize);
         zapisStranku(stranka, writer);

@@ -919,8 +919,9 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
                                           << " at " << o.index);
         vratStare();
         ASSERT_TRUE(kontejner.NahrajTest(tstA));
-        if (o.sehrat)
+        if (o.sehrat) {
             ASSERT_TRUE(ulozJako());
+        }
         AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
             if (faze == o.faze && index == o.index)
                 throw Pad();
@@ -937,8 +938,18 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
                                                      {QDir::toNativeSeparators(tstB)})});
         const auto& stare = o.sehrat ? poUlozeniJako : puvodniB;
         const auto& nove = o.sehrat ? poSehrani : poUlozeniJako;
-        EXPECT_EQ(obsahSlozky(b), o.nove ? nove : stare);
-        EXPECT_EQ(obsahSlozky(a), puvodniA);
+        // The names first: a left temporary file is named, not shown byte by byte.
+        auto jmena = [](const std::map<QString, QByteArray>& m) {
+            QStringList j;
+            for (const auto& [f, bajty] : m)
+                j << f;
+            return j;
+        };
+        const auto poB = obsahSlozky(b), poA = obsahSlozky(a);
+        EXPECT_EQ(jmena(poB), jmena(o.nove ? nove : stare));
+        EXPECT_TRUE(poB == (o.nove ? nove : stare));
+        EXPECT_EQ(jmena(poA), jmena(puvodniA));
+        EXPECT_TRUE(poA == puvodniA);
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         kontejner.ZavriTestBezDotazu();
     }
@@ -1193,7 +1204,8 @@ TEST_F(KontejnerNaDisku, ASaveThatFailsNamesTheFileInItsLocalFormAndTheReasonInC
         model(0).Zmenena = true;
         const QString selhal = jedenSoubor ? soubor : d.path() + QStringLiteral("/ukazka/Uvod.str");
         {
-            PlnyDisk plny(64);
+            // Room for the save's journal, not for a page or the test.
+            PlnyDisk plny(256);
             try {
                 kontejner.UlozTest(false);
                 ADD_FAILURE() << "the save must fail";
