@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
@@ -131,9 +133,50 @@ QString CasZmenySouboru(const QDateTime& cas) { return FormatDateTime(QStringLit
 namespace {
 
 // The toolkit's file list: name, size, type, date of the last change.
-enum { kSloupecJmena = 0, kSloupecVelikosti = 1, kSloupecCasu = 3 };
+enum { kSloupecJmena = 0, kSloupecVelikosti = 1, kSloupecTypu = 2, kSloupecCasu = 3 };
+
+// The programs' own files: tests (packed or in a folder) and pages.
+bool JeVlastniSoubor(const QString& jmeno)
+{
+    const QString pripona = QFileInfo(jmeno).suffix().toLower();
+    return pripona == QLatin1String("tst") || pripona == QLatin1String("tpt") || pripona == QLatin1String("str");
+}
 
 } // namespace
+
+QString DruhSouboruPodleFiltru(const QStringList& filtry, const QString& jmenoSouboru)
+{
+    for (const QString& filtr : filtry) {
+        // "Name (patterns)"; a filter of bare patterns names nothing.
+        const qsizetype zavorka = filtr.lastIndexOf(u'(');
+        if (zavorka <= 0 || !filtr.endsWith(u')'))
+            continue;
+        QString druh = filtr.left(zavorka).trimmed();
+        // A name that shows the patterns as the system writes them: "Testy (*.tst;*.tpt)".
+        if (druh.endsWith(u')') && druh.lastIndexOf(u'(') > 0)
+            druh = druh.left(druh.lastIndexOf(u'(')).trimmed();
+        if (druh.isEmpty())
+            continue;
+        const QStringList vzory =
+            filtr.mid(zavorka + 1, filtr.size() - zavorka - 2).split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
+        for (const QString& vzor : vzory) {
+            if (vzor == QLatin1String("*") || vzor == QLatin1String("*.*"))
+                continue;
+            const QRegularExpression re = QRegularExpression::fromWildcard(vzor, Qt::CaseInsensitive);
+            if (re.match(jmenoSouboru).hasMatch())
+                return druh;
+        }
+    }
+    return QString();
+}
+
+void TPolozkaSeznamuSouboru::NastavDialog(QFileDialog* dialog)
+{
+    QObject::disconnect(m_zanik);
+    m_dialog = dialog;
+    if (dialog)
+        m_zanik = QObject::connect(dialog, &QObject::destroyed, this, [this] { m_dialog = nullptr; });
+}
 
 QString TPolozkaSeznamuSouboru::Text(const QModelIndex& index) const
 {
@@ -151,6 +194,11 @@ QString TPolozkaSeznamuSouboru::Text(const QModelIndex& index) const
         return VelikostSouboru(soubory->size(zdroj));
     if (zdroj.column() == kSloupecCasu)
         return CasZmenySouboru(soubory->lastModified(zdroj));
+    if (zdroj.column() == kSloupecTypu && !soubory->isDir(zdroj)) {
+        const QString jmeno = soubory->fileName(zdroj.siblingAtColumn(kSloupecJmena));
+        if (JeVlastniSoubor(jmeno))
+            return DruhSouboruPodleFiltru(m_dialog ? m_dialog->nameFilters() : QStringList(), jmeno);
+    }
     return text;
 }
 
@@ -214,8 +262,11 @@ void PripravDialogSouboru(QFileDialog& dialog)
     auto* seznam = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!seznam)
         return;
-    if (seznam->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
-        seznam->setItemDelegate(new TPolozkaSeznamuSouboru(seznam));
+    if (seznam->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject) {
+        auto* polozka = new TPolozkaSeznamuSouboru(seznam);
+        polozka->NastavDialog(&dialog);
+        seznam->setItemDelegate(polozka);
+    }
     QHeaderView* hlavicka = seznam->header();
     hlavicka->setStretchLastSection(false);
     hlavicka->setMinimumSectionSize(hlavicka->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));

@@ -59,16 +59,31 @@ QString VelikostSouboru(qint64 bajty);
 // When a file was last changed, in the program's date form with hours and minutes.
 QString CasZmenySouboru(const QDateTime& cas);
 
+// The kind of a file the dialog's filters name ("Quilora test (*.tst *.tpt)" names "Quilora test"
+// for "a.TST"): the first filter with a pattern the name matches, catch-alls ("*", "*.*") aside;
+// empty when none does. Patterns repeated in the name ("Testy (*.tst;*.tpt) (*.tst *.tpt)") are
+// not part of the kind.
+QString DruhSouboruPodleFiltru(const QStringList& filtry, const QString& jmenoSouboru);
+
 // The file list's cells as the program writes them: the toolkit's list writes sizes and dates in
-// the system's locale ("17.38 KiB", "16 Dec 2026"), whatever the language of the dialog.
+// the system's locale ("17.38 KiB", "16 Dec 2026"), whatever the language of the dialog; and it
+// guesses the kinds of the program's own files from the desktop's file types, which know none of
+// them (a page file starts as a PCX picture does, a test is "unknown"): the kind of a test or a
+// page is the one the dialog's filters name, or none; other files keep the desktop's kinds.
 class TPolozkaSeznamuSouboru : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The dialog whose filters name the kinds (none: no file has a named kind).
+    void NastavDialog(QFileDialog* dialog);
     // The text the cell shows.
     QString Text(const QModelIndex& index) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    QFileDialog* m_dialog = nullptr;
+    QMetaObject::Connection m_zanik;
 };
 
 // Readies a file dialog of the toolkit's own (not the desktop's) before it first shows: its list

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 
 namespace {
 
@@ -42,7 +43,41 @@ const std::vector<ButtonDef> kButtonSets[] = {
     {{u"&Ano", 42, 68, mrYes}, {u"&Ne", 125, 71, mrNo}, {u"Storno", 210, 69, mrCancel}},
 };
 
-unsigned TextFormat() { return DT_CENTER | DT_WORDBREAK | DT_NOPREFIX; }
+// The lines are broken before they are drawn (ShownLines), so drawing and measuring only centre them.
+unsigned TextFormat() { return DT_CENTER | DT_NOPREFIX; }
+
+// The text's lines as the box shows them: its own line breaks ("\r\n", "\n", a lone "\r"), and
+// within a line a break at a word end where the next word would pass the width. A word wider
+// than the width by itself (an address, a path, a parameter joined by "*") is broken where the
+// width ends: a character cut at the box's edges would be lost to the reader.
+QStringList ShownLines(const QFont& font, const QString& text, int width)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : t.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList own;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            own << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        // The blanks at a break belong to neither line.
+        for (qsizetype i = 0; i + 1 < own.size(); ++i)
+            while (own[i].size() > 1 && own[i].back() == QLatin1Char(' '))
+                own[i].chop(1);
+        if (own.isEmpty())
+            own << QString();
+        lines << own;
+    }
+    return lines;
+}
 
 QFont BoxFont() { return TFont().ToQFont(); }
 
@@ -149,7 +184,8 @@ private:
 
 } // namespace
 
-// The text, centred both ways and wrapped at word ends, drawn as the box measures it.
+// The text's shown lines, each centred, the block centred down the area, drawn as the box
+// measures it.
 class TdlgMsg::TTextLabel : public QWidget {
 public:
     using QWidget::QWidget;
@@ -179,6 +215,7 @@ TdlgMsg::TdlgMsg(QWidget* parent)
     m_rightImage = new QLabel(this);
     m_panelText = new QWidget(this);
     m_lblText = new TTextLabel(m_panelText);
+    m_lblText->setObjectName(QStringLiteral("lblText"));
     m_spacerLeft = new QWidget(this);
     m_buttonStrip = new QWidget(this);
     m_spacerRight = new QWidget(this);
@@ -217,12 +254,14 @@ void TdlgMsg::SetText(const QString& text)
     // The longest line without wrapping, then the height wrapped at that width (never wider
     // than the design's text area).
     const QFont f = font();
-    int width = CalcTextRect(f, text, QRect(0, 0, 0, 0), TextFormat() & ~DT_WORDBREAK).width();
+    int width = CalcTextRect(f, text, QRect(0, 0, 0, 0), TextFormat()).width();
     if (width >= kTextWidth)
         width = kTextWidth;
-    const int height = CalcTextRect(f, text, QRect(0, 0, width, 0), TextFormat()).height();
+    m_lines = ShownLines(f, text, width);
+    const QString shown = m_lines.join(QLatin1Char('\n'));
+    const int height = CalcTextRect(f, shown, QRect(0, 0, width, 0), TextFormat()).height();
     m_measured = QSize(width, height);
-    m_lblText->text = text;
+    m_lblText->text = shown;
     m_textWidth = width;
     m_extraHeight = height > kTextHeight ? height - kTextHeight : 0;
     Layout();

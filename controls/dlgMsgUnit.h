@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     std::vector<QPushButton*> VisibleButtons() const;
     const QPixmap& LeftPicture() const { return m_leftPicture; }
     const QPixmap& RightPicture() const { return m_rightPicture; }
+    // The text's lines as shown: its own line breaks and the breaks wrapping added.
+    const QStringList& Lines() const { return m_lines; }
     // Width and height the measuring gave the text (the wrapped height).
     QSize MeasuredText() const { return m_measured; }
 
@@ -65,6 +68,7 @@ private:
     std::array<std::vector<QPushButton*>, 4> m_sets;
     int m_buttonSet = -1;
     QString m_text;
+    QStringList m_lines;
     QSize m_measured{342, 35};
     int m_extraHeight = 0;
     int m_textWidth = 342;

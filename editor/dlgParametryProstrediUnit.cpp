@@ -208,8 +208,11 @@ QWidget* TdlgParametryProstredi::tabEditaceStranek()
         rl->addWidget(v);
         return std::pair{ram, static_cast<TqxBackgroundImage*>(v)};
     };
+    // The rows of both groups stand as close as the system's own dialogs set them: with the
+    // wrapped caption above them they would not fit the page at the dialog's size otherwise.
     auto* mrizka = new QGroupBox(QStringLiteral("Mřížka"), tab);
     auto* ml = new QGridLayout(mrizka);
+    ml->setVerticalSpacing(2);
     ml->addWidget(zaskrtavatko(mrizka, "CheckBoxGridVisible", "Zobrazovat mřížku",
                                "Na editovaných stránkách budou zobrazovány body mřížky\r\nsloužící ke snadnější "
                                "manipulaci s komponentami"),
@@ -232,6 +235,7 @@ QWidget* TdlgParametryProstredi::tabEditaceStranek()
 
     auto* komponenty = new QGroupBox(QStringLiteral("Komponenty"), tab);
     auto* kl = new QGridLayout(komponenty);
+    kl->setVerticalSpacing(2);
     auto* btnRamecek = pojmenuj(new QPushButton(QStringLiteral("Barva výběrového rámečku"), komponenty),
                                 "btnBarvaRamecku", "Barva rámečku kolem\r\nvybrané komponenty");
     auto [ramRamecek, vzorekRamecek] = vzorek(komponenty, "BarvaRameckuSample", "Barva rámečku kolem\r\nvybrané komponenty");

@@ -120,9 +120,12 @@ void TfrmMain::NastavRezim(std::uint8_t rezim)
 
 void TfrmMain::vymazInformace()
 {
-    // The master-page field stays: it tells of the test, not of a page.
-    for (int pole = 0; pole < 5; ++pole)
-        NastavInformaci(pole, QString());
+    // All six, the master-page field too: page editing sets it again when it comes back.
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(InfoPanel()))
+        info->VymazInformace();
+    else
+        for (int pole = 0; pole < 6; ++pole)
+            NastavInformaci(pole, QString());
 }
 
 // ---------------------------------------------------------------- 1 page editing

@@ -348,14 +348,25 @@ void TfrmSeznamStranek::vytvorAkce()
 
 void TfrmSeznamStranek::vytvorPopup()
 {
+    // The menu's pictures are the list's own: a shown page for showing, a hidden one for hiding.
+    // An owner-drawn menu draws a check mark only where it has a picture list, so the format
+    // submenu shares them to mark its choice.
+    m_obrazky = new TImageList(14, 14, this);
+    m_obrazky->setObjectName(QStringLiteral("ImageList1"));
+    for (const QIcon& obrazek : TSeznamStranekModel::Obrazky())
+        m_obrazky->Add(obrazek.pixmap(14, 14));
+    SetImageIndex(m_zobrazit, 2);
+    SetImageIndex(m_schovat, 3);
     m_popup = new TqxPopupMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    m_popup->SetImages(m_obrazky);
     m_popup->addActions({m_zobrazit, m_schovat, m_nahled});
     m_popup->addSeparator();
     m_popup->addAction(m_odstranit);
     m_oddelovacVsech = m_popup->addSeparator();
     m_formatMenu = new TqxPopupMenu(Texty::sMenuFormatZobrazeni, m_popup);
     m_formatMenu->setObjectName(QStringLiteral("FormatZobrazeni1"));
+    m_formatMenu->SetImages(m_obrazky);
     m_formatMenu->addActions({m_detaily, m_strucne});
     m_popup->addSeparator();
     m_formatMenuAkce = m_popup->addMenu(m_formatMenu);

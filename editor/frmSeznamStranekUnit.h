@@ -16,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QTreeView;
+class TImageList;
 class TqxPopupMenu;
 
 // Rows: one per page of the list, in its order. Column 0 the page's name with its visibility
@@ -133,6 +134,7 @@ private:
     TSeznamStranekModel* m_model;
     QTreeView* m_seznam;
     QLabel* m_panel;
+    TImageList* m_obrazky;
     TqxPopupMenu* m_popup;
     TqxPopupMenu* m_formatMenu;
     QAction* m_formatMenuAkce;

@@ -174,7 +174,6 @@ void TdlgEditacePodminky::vytvorStrankuDotazu()
     PageControlTlacitka = new QTabWidget(dotaz);
     PageControlTlacitka->setObjectName(QStringLiteral("PageControlTlacitka"));
     PageControlTlacitka->setToolTip(ZalomeniRadku(Texty::sTlacitkaHint));
-    PageControlTlacitka->setDocumentMode(true);
     dotazLayout->addWidget(PageControlTlacitka, 1);
     PageControlTlacitka->addTab(vytvorZalozkuAnoNe(), Texty::sTlacitkaAnoNe);
     PageControlTlacitka->addTab(vytvorZalozkuVlastnichTlacitek(), Texty::sVlastniTlacitka);

@@ -123,6 +123,52 @@ TEST(DialogySouboru, TheFileListSpeaksCzech)
     EXPECT_EQ(radky.value(QStringLiteral("data.xyz")).value(2), QStringLiteral("neznámý"));
 }
 
+// The programs' own files are of no kind the desktop knows: a page file begins as a PCX picture
+// does and was called "obrázek PCX", a test "neznámý". Their kind is what the dialog's filters
+// name them, or none; other files keep the desktop's kinds.
+TEST(DialogySouboru, TheOwnFilesAreOfTheKindsTheFiltersNameOrNone)
+{
+    QTemporaryDir dir;
+    // A page file's first bytes as the editor writes them.
+    const TSoubor soubory[] = {{"Uvod.str", QByteArray::fromHex("0a03c0c7c10503d9dedd0407fcc7d2c9d8d28103") + QByteArray(600, '\0')},
+                               {"ukazka.tst", QByteArray(900, '\x01')},
+                               {"ZALOHA.TPT", QByteArray("PK\x03\x04") + QByteArray(300, '\x05')},
+                               {"poznamky.txt", QByteArray("Poznámky k testu\n")}};
+    for (const TSoubor& s : soubory) {
+        QFile f(dir.filePath(QString::fromLatin1(s.jmeno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s.obsah);
+    }
+    const QString text = QStringLiteral("prostý textový dokument");
+    const struct {
+        const char* dialog;
+        QStringList filtry; // the first is selected
+        QMap<QString, QString> druhy;
+    } pripady[] = {
+        {"no filter", {}, {{"Uvod.str", ""}, {"ukazka.tst", ""}, {"ZALOHA.TPT", ""}, {"poznamky.txt", text}}},
+        {"the player's tests, all files shown",
+         {QStringLiteral("Všechny soubory (*)"), QStringLiteral("Testy (*.tst *.tpt)")},
+         {{"Uvod.str", ""}, {"ukazka.tst", "Testy"}, {"ZALOHA.TPT", "Testy"}, {"poznamky.txt", text}}},
+        {"the editor's tests", {QStringLiteral("Quilora test (*.tst *.tpt)")},
+         {{"ukazka.tst", "Quilora test"}, {"ZALOHA.TPT", "Quilora test"}}},
+        {"the editor's pages", {QStringLiteral("stránka testu (*.str)")}, {{"Uvod.str", "stránka testu"}}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.dialog);
+        QFileDialog dialog(nullptr, QStringLiteral("Nahrání"), dir.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (!p.filtry.isEmpty()) {
+            dialog.setNameFilters(p.filtry);
+            dialog.selectNameFilter(p.filtry.front());
+        }
+        QTreeView* seznam = Ukaz(dialog, static_cast<int>(p.druhy.size()));
+        ASSERT_NE(seznam, nullptr);
+        const QMap<QString, QStringList> radky = Radky(*seznam);
+        for (auto i = p.druhy.cbegin(); i != p.druhy.cend(); ++i)
+            EXPECT_EQ(radky.value(i.key()).value(2), i.value()) << i.key().toStdString();
+    }
+}
+
 // A dialog opened narrow, after a desktop left a narrow side bar and narrow columns in the
 // toolkit's settings, grows to show "Počítač", every column and the longest file type whole: the
 // clipping check finds nothing cut in it. The text a desktop showed was "Po…", "17." and "Dat".

@@ -204,6 +204,70 @@ TEST(TdlgMsg, HeightGrowsOnlyPastTwoLines)
     }
 }
 
+// A word wider than the box (an e-mail action's parameter joined by "*") is broken where the
+// box ends, not cut at both edges; ordinary words still wrap at their ends only.
+TEST(TdlgMsg, EveryCharacterOfAWordWiderThanTheBoxIsShown)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString firstLine; // empty: not checked
+        bool onlyAtBlanks; // every break falls at a blank
+    };
+    const QString parametr = "prijemce@example.cz*odesilatel@example.cz*Vysledky*127.0.0.1:26700*zkouska";
+    const QString veta = "Toto je velmi dlouhá zpráva, která se do jednoho řádku okna nevejde a musí se zalomit.";
+    const Case cases[] = {
+        {"the e-mail action's error", "Akce: Odešli záznam e-mailem : " + parametr, "Akce: Odešli záznam e-mailem :", false},
+        {"a word alone, three times the width", QString(150, u'W'), "", false},
+        {"a long word between short ones, after a line break", "Soubor:\r\n" + parametr + parametr + " nelze otevřít.",
+         "Soubor:", false},
+        {"an ordinary sentence", veta + " " + veta, "", true},
+    };
+    const QFont font = TFont().ToQFont();
+    const int lineHeight = CalcTextRect(font, "W", QRect(), DT_NOPREFIX).height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TdlgMsg box;
+        box.SetKind(dmkError);
+        box.SetText(c.text);
+        box.SetButtons(dmbOK);
+        const QStringList lines = box.Lines();
+        ASSERT_FALSE(lines.isEmpty());
+        // Every character, in order: only blanks and line breaks may go at a break.
+        auto bare = [](QString t) { return t.remove(' ').remove('\r').remove('\n'); };
+        EXPECT_EQ(bare(lines.join("")), bare(c.text));
+        if (!c.firstLine.isEmpty()) {
+            EXPECT_EQ(lines.front(), c.firstLine);
+        }
+        if (c.onlyAtBlanks) {
+            EXPECT_EQ(lines.join(" "), c.text);
+        }
+        for (const QString& line : lines)
+            EXPECT_LE(TextWidth(line), box.MeasuredText().width()) << line.toStdString();
+        // The box holds every line.
+        EXPECT_EQ(box.MeasuredText().height(), static_cast<int>(lines.size()) * lineHeight);
+        EXPECT_EQ(box.height(), 86 + std::max(0, box.MeasuredText().height() - 35));
+
+        // As drawn: the text area shows as much of the text as the same area made far wider,
+        // where nothing can be cut.
+        auto* area = box.findChild<QWidget*>("lblText");
+        ASSERT_NE(area, nullptr);
+        auto ink = [area] {
+            const QImage image = area->grab().toImage();
+            const QColor background = area->palette().color(QPalette::Window);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixelColor(x, y) != background;
+            return n;
+        };
+        const int shown = ink();
+        area->resize(area->width() + 400, area->height());
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(shown, ink());
+    }
+}
+
 TEST(TdlgMsg, AShortTextKeepsEveryButtonInside)
 {
     for (TDlgMsgButtons set : kAllSets) {

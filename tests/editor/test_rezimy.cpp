@@ -199,6 +199,18 @@ TEST_F(Rezimy, EachModeHasItsCaptionActionsPaletteAndToolWindows)
         if (r.rezim == rePruvodce) {
             EXPECT_FALSE(m.JeZobrazenSeznamPromennych());
         }
+        // A run and template editing leave every field of the info panel empty, the master
+        // page's too; page editing tells again that the test has none.
+        auto* info = qobject_cast<TfrmInfoPanel*>(m.InfoPanel());
+        ASSERT_NE(info, nullptr);
+        for (int pole = 0; pole < 6; ++pole) {
+            if (r.rezim == reBehTestu || r.rezim == reEditaceSablony) {
+                EXPECT_EQ(info->Informace(pole), QString()) << pole;
+            }
+        }
+        if (r.rezim == reEditaceStranek) {
+            EXPECT_EQ(info->Informace(5), m.Dokument().PredlohaExistuje() ? QStringLiteral("ano") : QStringLiteral("ne"));
+        }
     }
     // Leaving a mode for good puts the page list back as the author had it.
     m.NastavRezim(reEditaceStranek);

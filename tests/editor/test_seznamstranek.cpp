@@ -8,6 +8,8 @@
 #include "d_stranka.h"
 #include "frmInfoPanelUnit.h"
 #include "frmSeznamStranekUnit.h"
+#include "Graphics.h"
+#include "qxImageList.h"
 #include "qxPopupMenu.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -314,6 +317,60 @@ TEST(SeznamStranek, ModesLevelsAndFormat)
     ASSERT_GE(i, 0);
     EXPECT_LT(i, polozky.indexOf(s.Okno->FormatZobrazeniMenu()->menuAction()));
     EXPECT_GT(i, polozky.indexOf(s.Okno->Action_OdstranitStranku()));
+}
+
+// The format submenu as the author sees it: the choice that is set carries the check mark in the
+// picture column before its caption, the other one leaves that column bare.
+TEST(SeznamStranek, TheFormatSetIsMarkedInTheDrawnSubmenu)
+{
+    SeznamStranek s;
+    TqxPopupMenu* menu = s.Okno->FormatZobrazeniMenu();
+    // The picture column: as wide as the menu's pictures (16 without any).
+    const int sirka = menu->Images() ? menu->Images()->Width() : 16;
+    const QColor pozadi = ToQColor(clMenu);
+    const QColor znacka = ToQColor(clBtnText);
+    // The pixels of the mark's colour in an item's picture column (the width of its pictures),
+    // and whether the rest of the column is the menu's plain background.
+    struct Sloupec {
+        int Znacka = 0;
+        bool Prazdny = true;
+    };
+    const auto sloupec = [&](const QImage& obraz, QAction* a) {
+        const QRect r = menu->actionGeometry(a);
+        Sloupec v;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.left() + 1 + sirka; ++x) {
+                const QColor c = obraz.pixelColor(x, y);
+                v.Znacka += c == znacka;
+                v.Prazdny = v.Prazdny && c == pozadi;
+            }
+        return v;
+    };
+    const struct {
+        const char* volba;
+        std::function<void()> nastav;
+        QAction* oznacena;
+        QAction* neoznacena;
+    } pripady[] = {
+        {"at first", [] {}, s.Okno->Action_Detaily(), s.Okno->Action_Strucne()},
+        {"Strucne chosen", [&] { s.Okno->Action_Strucne()->trigger(); }, s.Okno->Action_Strucne(),
+         s.Okno->Action_Detaily()},
+        {"Detaily chosen", [&] { s.Okno->Action_Detaily()->trigger(); }, s.Okno->Action_Detaily(),
+         s.Okno->Action_Strucne()},
+        {"brief set by the window", [&] { s.Okno->NastavFormatZobrazeni(1); }, s.Okno->Action_Strucne(),
+         s.Okno->Action_Detaily()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.volba);
+        p.nastav();
+        const QImage obraz = menu->grab().toImage();
+        const Sloupec ano = sloupec(obraz, p.oznacena);
+        const Sloupec ne = sloupec(obraz, p.neoznacena);
+        EXPECT_GE(ano.Znacka, 10) << "the mark of " << p.oznacena->text().toStdString();
+        EXPECT_FALSE(ano.Prazdny);
+        EXPECT_EQ(ne.Znacka, 0) << p.neoznacena->text().toStdString();
+        EXPECT_TRUE(ne.Prazdny) << p.neoznacena->text().toStdString();
+    }
 }
 
 TEST(InfoPanel, FieldsAndBothLayouts)
