@@ -10,9 +10,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -353,4 +356,98 @@ TEST(MetafileDrawing, CostlyMetafilePaintsAndTakesKeysWhileTheHelperDraws)
     const int kresleni = platno.Kresleni;
     QTRY_VERIFY(platno.Kresleni > kresleni);
     EXPECT_EQ(MetafileDrawingsAwaited(), 0) << "what came is painted without asking again";
+}
+
+namespace {
+
+// Draws at once, answering from the event loop with a drawing of the size asked, and counts what
+// it is asked.
+struct TOchotnyKreslic {
+    int zadosti = 0;
+    TOchotnyKreslic()
+    {
+        SetMetafileConverter([this](bool, const QByteArray&, QSize velikost, TMetafileAnswer odpoved) {
+            ++zadosti;
+            QTimer::singleShot(0, [velikost, odpoved = std::move(odpoved)] {
+                QImage obraz(velikost, QImage::Format_ARGB32_Premultiplied);
+                obraz.fill(Qt::blue);
+                odpoved(obraz);
+            });
+        });
+    }
+    ~TOchotnyKreslic() { SetMetafileConverter({}); }
+};
+
+} // namespace
+
+// Pages visited one after another, each with a metafile of its own: what the kept drawings hold
+// stays within the bound besides what is shown and what was used last, whether the pages' metafiles
+// are small and drawn large or large and drawn small. A drawing a shown widget painted stays (a
+// repaint paints it without asking again) however many others come after it; once its widget is
+// hidden or gone, it is let go of like the rest.
+TEST(MetafileDrawing, KeptDrawingsStayWithinTheirBytesBesidesWhatIsShown)
+{
+    const QByteArray velky = PolylineEmf();
+    const struct {
+        const char* nazev;
+        std::function<QByteArray(int)> metafil;
+        QSize velikost;
+    } pripady[] = {
+        {"small metafiles drawn at 1000 x 1000",
+         [](int i) {
+             TObsahMetafilu o;
+             o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i)));
+             return EnhancedMetafile(o);
+         },
+         QSize(1000, 1000)},
+        {"metafiles of 3.8 MB drawn at 50 x 50", [&](int i) { return PolylineEmf(60, 16000, 400, quint32(i)); }, QSize(50, 50)},
+    };
+    enum TKonec { Skryt, Zrusen };
+    for (const auto& p : pripady) {
+        for (const TKonec konec : {Skryt, Zrusen}) {
+            SCOPED_TRACE(std::string(p.nazev) + (konec == Skryt ? ", the widget hidden" : ", the widget gone"));
+            ForgetMetafileDrawings();
+            TOchotnyKreslic kreslic;
+            TObsahMetafilu o;
+            o.barva = Qt::darkCyan;
+            const TPicture ukazany = Metafile(EnhancedMetafile(o));
+            auto platno = std::make_unique<TPlatnoObrazku>(ukazany);
+            platno->show();
+            platno->grab();
+            ASSERT_TRUE(WaitForMetafileDrawings());
+            ASSERT_EQ(platno->grab().toImage().pixelColor(60, 45), QColor(Qt::blue));
+            qint64 ukazanyBajtu = MetafileDrawingsKeptBytes();
+
+            int cislo = 0;
+            auto dalsiStranky = [&](int kolik) {
+                for (int i = 0; i < kolik; ++i) {
+                    const QByteArray bytes = p.metafil(++cislo);
+                    ASSERT_FALSE(Obraz(bytes, p.velikost).isNull());
+                    const qint64 posledni = bytes.size() + qint64(p.velikost.width()) * p.velikost.height() * 4;
+                    ASSERT_LE(MetafileDrawingsKeptBytes(), MaxKeptMetafileBytes + ukazanyBajtu + posledni) << "page " << cislo;
+                    ASSERT_GE(MetafileDrawingsKeptBytes(), ukazanyBajtu + posledni);
+                    const int zadosti = kreslic.zadosti;
+                    EXPECT_FALSE(MetafileImage(bytes, p.velikost).isNull()) << "the one used last is kept";
+                    EXPECT_EQ(kreslic.zadosti, zadosti);
+                }
+            };
+            // More pages than the kept drawings ever counted, and more bytes than their bound.
+            dalsiStranky(40);
+            const int zadosti = kreslic.zadosti;
+            EXPECT_EQ(platno->grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the shown drawing, painted at once";
+            EXPECT_EQ(kreslic.zadosti, zadosti) << "and not asked for again";
+
+            if (konec == Skryt)
+                platno->hide();
+            else
+                platno.reset();
+            ukazanyBajtu = 0;
+            dalsiStranky(40);
+            if (konec == Skryt) {
+                platno->show();
+                platno->grab();
+                EXPECT_EQ(kreslic.zadosti, zadosti + 40 + 1) << "the hidden widget's drawing was let go of";
+            }
+        }
+    }
 }
