@@ -340,10 +340,9 @@ void PagesVisited(benchmark::State& state, const char* kind)
             state.SkipWithError("the child did not end well");
             return;
         }
-        state.SetIterationTime(m.perPageMs * pages / 1e3);
+        state.SetIterationTime(m.perPageMs / 1e3); // a page's time: the ratio is of a page's cost
         pagesMeasured()[name].push_back(m);
     }
-    state.SetItemsProcessed(state.iterations() * pages);
 }
 
 void BM_PagesVisited_Small(benchmark::State& s) { PagesVisited(s, "small"); }
