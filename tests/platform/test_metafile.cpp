@@ -255,6 +255,21 @@ TEST(MetafileHelper, HelperThatFailsDrawsThePlaceholderAndIsStartedAfresh)
     EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)).pixelColor(50, 50), QColor(Qt::red)) << "the helper beside the program";
 }
 
+// Requests wait their turn while the helper draws one at a time: a waiting request holds the
+// picture's own bytes, not a copy of them (pages visited faster than the helper draws each left a
+// copy of their metafile behind until its turn came).
+TEST(MetafileHelper, AWaitingRequestHoldsThePicturesBytesNotACopy)
+{
+    TMetafileHelper helper({QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec sleep 600")},
+                           std::chrono::seconds(60));
+    const QByteArray bytes = PolylineEmf(8, 16000);
+    ASSERT_TRUE(bytes.isDetached());
+    for (int i = 0; i < 3; ++i)
+        helper.Draw(true, bytes, QSize(100, 100), [](QImage) {});
+    QCoreApplication::processEvents(); // the first request taken up
+    EXPECT_FALSE(bytes.isDetached()) << "the requests share the bytes";
+}
+
 namespace {
 
 // A widget that paints a picture over its whole area and counts its paints and keys.
