@@ -138,11 +138,12 @@ TMetafileCheck CheckPlaceable(const QByteArray& b)
     return TMetafileCheck::Damaged;
 }
 
-// A widget that painted a metafile, and the size of the drawing it painted from (none when it
-// painted the placeholder).
+// A widget that painted a metafile, the size of the drawing it painted from (none when it painted
+// the placeholder), and the round of the event loop it painted in.
 struct TUser {
     QPointer<QWidget> widget;
     QSize size;
+    quint64 round = 0;
 };
 
 // One metafile's drawings: its images at the sizes last drawn, and what is asked of the helper.
@@ -354,21 +355,39 @@ QSize AskedSize(QSize pixels)
     return QSize(std::max(1, int(pixels.width() * scale)), std::max(1, int(pixels.height() * scale)));
 }
 
+// The rounds of the event loop: what a widget painted in one round is what it shows (a paint may
+// draw several metafiles), and a later paint replaces it.
+quint64 g_round = 0;
+
+quint64 Round()
+{
+    static bool counting = false;
+    if (!std::exchange(counting, true))
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] { ++g_round; });
+    return g_round;
+}
+
 // Notes which drawing a widget painted from (none: the placeholder), so that it stays while the
-// widget shows.
+// widget shows; what the widget painted in an earlier round, of other metafiles, it shows no more.
 void NoteUser(TDrawing& drawing, QPaintDevice* device, QSize size)
 {
     if (!device || device->devType() != QInternal::Widget)
         return;
     QWidget* widget = static_cast<QWidget*>(device);
+    const quint64 round = Round();
+    for (const auto& other : Drawings())
+        if (other.get() != &drawing)
+            std::erase_if(other->users, [&](const TUser& u) { return !u.widget || (u.widget == widget && u.round != round); });
     std::erase_if(drawing.users, [](const TUser& u) { return !u.widget; });
     for (TUser& user : drawing.users) {
         if (user.widget == widget) {
             user.size = size;
+            user.round = round;
             return;
         }
     }
-    drawing.users.push_back({widget, size});
+    drawing.users.push_back({widget, size, round});
 }
 
 } // namespace

@@ -289,6 +289,13 @@ protected:
     }
     void keyPressEvent(QKeyEvent*) override { ++Klavesy; }
 
+public:
+    void NastavObrazek(const TPicture& obrazek)
+    {
+        m_obrazek = obrazek;
+        update();
+    }
+
 private:
     TPicture m_obrazek;
 };
@@ -465,4 +472,28 @@ TEST(MetafileDrawing, KeptDrawingsStayWithinTheirBytesBesidesWhatIsShown)
             }
         }
     }
+}
+
+// A shown widget that paints one metafile after another (a picture changed on the page shown):
+// what it painted before, it shows no more, and that is let go of within the bound.
+TEST(MetafileDrawing, AShownWidgetThatPaintsAnotherMetafileLetsTheFormerGo)
+{
+    ForgetMetafileDrawings();
+    TOchotnyKreslic kreslic;
+    TPlatnoObrazku platno{TPicture()};
+    platno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&platno));
+    qint64 posledni = 0;
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray bytes = PolylineEmf(60, 16000, 400, quint32(i));
+        platno.NastavObrazek(Metafile(bytes));
+        QTRY_VERIFY(MetafileDrawingsAwaited() == 0 && kreslic.zadosti == i);
+        QTRY_COMPARE(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue));
+        posledni = bytes.size() + qint64(platno.width()) * platno.height() * 4;
+        ASSERT_LE(MetafileDrawingsKeptBytes(), MaxKeptMetafileBytes + posledni) << "picture " << i;
+    }
+    const int zadosti = kreslic.zadosti;
+    platno.repaint();
+    EXPECT_EQ(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the picture shown stays drawn";
+    EXPECT_EQ(kreslic.zadosti, zadosti);
 }
