@@ -13,6 +13,14 @@
 // the pupil or the author from then on). Printed after: the time until the helper's drawing (or
 // its failure) has come and been painted, the program's peak memory and the helper's, each with
 // its ratio to the small picture's. The costly drawing ends at the helper's time limit (5 s).
+//
+// Pages visited, in a process of its own each: 2, 20 and 200 pages of 800 x 600 shown one after
+// another, each page gone before the next comes, as the player shows a test's pages, each page
+// with a metafile of its own: a small clip-art metafile drawn at 200 x 200, or a metafile of
+// 3.8 MB drawn over the whole page. The drawings come from a stand-in for the helper that answers
+// from the event loop at once (what is measured is what the program keeps, not the helper's
+// work). Printed after: the program's peak memory, with its ratio to 2 pages of the same kind,
+// and what the kept drawings hold at the end.
 #include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "ImageTextRecords.h"
@@ -31,10 +39,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -212,6 +222,132 @@ int child(const char* mode, const char* file)
     return 0;
 }
 
+// The peak resident size of this process since its start, in MB.
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The pages' child: so many pages visited, each with a metafile of its own. Writes the time a
+// page took, the peak memory and what the kept drawings hold at the end.
+int pagesChild(int pages, bool pageSized)
+{
+    int argc = 1;
+    char name[] = "bench_metafile";
+    char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetMetafileConverter([](bool, const QByteArray&, QSize size, TMetafileAnswer answer) {
+        QTimer::singleShot(0, [size, answer = std::move(answer)] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::blue);
+            answer(image);
+        });
+    });
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < pages; ++i) {
+        QByteArray bytes;
+        if (pageSized) {
+            bytes = PolylineEmf(60, 16000, 400, quint32(i + 1));
+        } else {
+            TObsahMetafilu o;
+            o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i + 1)));
+            o.strana = 200;
+            o.text = o.mnohouhelnik = o.bitmapa = true;
+            bytes = PlaceableWmf(o);
+        }
+        TPicture picture;
+        picture.LoadFromBytes(TGraphicKind::Metafile, bytes);
+        bytes.clear(); // the page holds the picture's bytes, as a page loaded from its file does
+        auto page = std::make_unique<QWidget>();
+        page->resize(800, 600);
+        auto* image = new TqxImageEx(page.get());
+        image->setGeometry(pageSized ? QRect(0, 0, 800, 600) : QRect(10, 10, 200, 200));
+        image->SetStretch(true);
+        image->SetPicture(picture);
+        picture = TPicture();
+        page->show();
+        page->grab();
+        if (!WaitForMetafileDrawings())
+            return 1;
+        if (page->grab().toImage().pixelColor(100, 100) != QColor(Qt::blue))
+            return 2;
+    }
+    const double perPageMs = double(clock.nsecsElapsed()) / 1e6 / pages;
+    std::printf("%.3f %.1f %.1f\n", perPageMs, peakMb(), double(MetafileDrawingsKeptBytes()) / (1024 * 1024));
+    return 0;
+}
+
+struct PagesMeasured {
+    double perPageMs = 0;
+    double peakMb = 0;
+    double keptMb = 0;
+};
+
+std::map<std::string, std::vector<PagesMeasured>>& pagesMeasured()
+{
+    static std::map<std::string, std::vector<PagesMeasured>> m;
+    return m;
+}
+
+std::string runChild(std::vector<std::string> args, bool* ok)
+{
+    *ok = false;
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv;
+        static char program[] = "/proc/self/exe";
+        argv.push_back(program);
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    *ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return text;
+}
+
+void PagesVisited(benchmark::State& state, const char* kind)
+{
+    const int pages = int(state.range(0));
+    const std::string name = std::string(kind == std::string("page") ? "BM_PagesVisited_PageSized/" : "BM_PagesVisited_Small/") +
+                             std::to_string(pages);
+    for (auto _ : state) {
+        bool ok = false;
+        const std::string text = runChild({"--pages", std::to_string(pages), kind}, &ok);
+        PagesMeasured m;
+        if (!ok || std::sscanf(text.c_str(), "%lf %lf %lf", &m.perPageMs, &m.peakMb, &m.keptMb) != 3) {
+            state.SkipWithError("the child did not end well");
+            return;
+        }
+        state.SetIterationTime(m.perPageMs / 1e3); // a page's time: the ratio is of a page's cost
+        pagesMeasured()[name].push_back(m);
+    }
+}
+
+void BM_PagesVisited_Small(benchmark::State& s) { PagesVisited(s, "small"); }
+void BM_PagesVisited_PageSized(benchmark::State& s) { PagesVisited(s, "page"); }
+
 std::map<std::string, std::vector<Measured>>& measured()
 {
     static std::map<std::string, std::vector<Measured>> m;
@@ -287,11 +423,16 @@ BENCHMARK(BM_PlayerPage_SmallMetafile)->UseManualTime()->Iterations(1)->Repetiti
 BENCHMARK(BM_PlayerPage_CostlyMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorPage_SmallMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorPage_CostlyMetafile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// 200 pages of a large metafile take seconds: one child a repetition.
+BENCHMARK(BM_PagesVisited_Small)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesVisited_PageSized)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--pages") == 0)
+        return pagesChild(std::atoi(argv[2]), std::strcmp(argv[3], "page") == 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tests(); // written before any child starts
@@ -306,6 +447,10 @@ int main(int argc, char** argv)
                                              return std::string("BM_PlayerPage_SmallMetafile");
                                          if (name.rfind("BM_EditorPage", 0) == 0)
                                              return std::string("BM_EditorPage_SmallMetafile");
+                                         if (name.rfind("BM_PagesVisited_Small", 0) == 0)
+                                             return std::string("BM_PagesVisited_Small/2");
+                                         if (name.rfind("BM_PagesVisited_PageSized", 0) == 0)
+                                             return std::string("BM_PagesVisited_PageSized/2");
                                          return std::string("BM_PageWithBitmap");
                                      });
     std::printf("\nmedians of the children's runs, and their ratios to the same page with a small metafile:\n");
@@ -321,6 +466,28 @@ int main(int argc, char** argv)
             std::printf(" %8.1f %s %5.2fx", value, unit, against > 0 ? value / against : 0.0);
         }
         std::printf("\n");
+    }
+    std::printf("\npages visited, medians of the children's runs: the program's peak and its ratio to 2 pages of\n"
+                "the same kind, and what the kept drawings hold at the end (bound %lld MB besides the page shown):\n",
+                MaxKeptMetafileBytes >> 20);
+    for (const char* kind : {"BM_PagesVisited_Small/", "BM_PagesVisited_PageSized/"}) {
+        const std::vector<PagesMeasured>& base = pagesMeasured()[std::string(kind) + "2"];
+        std::vector<double> basePeaks;
+        for (const PagesMeasured& m : base)
+            basePeaks.push_back(m.peakMb);
+        const double basePeak = median(basePeaks);
+        for (const int pages : {2, 20, 200}) {
+            const std::string name = std::string(kind) + std::to_string(pages);
+            std::vector<double> peaks, kept, ms;
+            for (const PagesMeasured& m : pagesMeasured()[name]) {
+                peaks.push_back(m.peakMb);
+                kept.push_back(m.keptMb);
+                ms.push_back(m.perPageMs);
+            }
+            const double peak = median(peaks);
+            std::printf("%-32s peak %8.1f MB %5.2fx   kept %6.1f MB   %7.2f ms a page\n", name.c_str(), peak,
+                        basePeak > 0 ? peak / basePeak : 0.0, median(kept), median(ms));
+        }
     }
     SetMetafileConverter({});
     return result;

@@ -7,18 +7,28 @@
 // A case is a line of the table in `pripady()`: a name, the test with the costly pictures, the
 // test of the baseline, and whether the programs may refuse the picture (with the Czech picture
 // message) instead of showing it.
+//
+// Also the player's list of tests (its ini file), each in a process of its own as the player
+// starts: the window made, the list read and offered (or refused with the Czech message), against
+// a list of 20 entries. The cases: a list of two million entries (28 MB: refused at once, where a
+// list of 24 MB was read whole in 20 s and 880 MB) and the largest list read, at its bound (1 MB,
+// 75,000 entries).
 #include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "KontejnerTestu.h"
 #include "RatioReport.h"
 #include "TestLauncherUnit.h"
+#include "SluzbaDialogu.h"
 #include "VelkeObrazky.h"
+#include "frmRunTimeUnit.h"
 #include "r_stranka.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -127,6 +137,40 @@ const Testy& testy()
     return t;
 }
 
+// The player's lists: a folder each holding "quilrun.ini", entries of 14 bytes.
+struct Seznamy {
+    QTemporaryDir slozka;
+    std::map<std::string, QString> slozky; // by case name
+    Seznamy()
+    {
+        const std::pair<const char*, int> pripady[] = {
+            {"List2000000Entries", 2'000'000},
+            {"ListAtTheBound", int((TfrmRunTime::MezSeznamu - 11) / 14)},
+            {"List20Entries", 20},
+        };
+        for (const auto& [nazev, zaznamu] : pripady) {
+            const QString jmeno = QString::fromLatin1(nazev);
+            QDir(slozka.path()).mkdir(jmeno);
+            QByteArray text = "[Spustit]\r\n";
+            text.reserve(11 + qsizetype(zaznamu) * 14);
+            char radek[32];
+            for (int i = 0; i < zaznamu; ++i) {
+                std::snprintf(radek, sizeof radek, "t%07d.tst\r\n", i);
+                text.append(radek, 14);
+            }
+            QFile f(QDir(slozka.filePath(jmeno)).filePath(QStringLiteral("quilrun.ini")));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(text);
+            slozky[nazev] = slozka.filePath(jmeno);
+        }
+    }
+};
+const Seznamy& seznamy()
+{
+    static const Seznamy s;
+    return s;
+}
+
 struct Dialogy : TDialogyKontejneru {
     QStringList zpravy;
     bool ZadejHeslo(const QString&, QString&) override { return false; }
@@ -154,6 +198,23 @@ int dite(const char* rezim, const char* soubor)
     char* argv[] = {jmeno, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (std::strcmp(rezim, "list") == 0) {
+        // The player's window over the folder of its list: the list offered, or refused with a
+        // message, which is closed as soon as it is shown.
+        struct : TSluzbaDialogu {
+            int zprav = 0;
+            int Spust(QDialog&) override { return ++zprav, 1; }
+            bool VyberBarvu(TColor&, QWidget*) override { return false; }
+            bool VyberPismo(TFont&, QWidget*) override { return false; }
+            void Zvuk(TEditSound) override {}
+        } dialogy;
+        TNahradaSluzbyDialogu nahrada(dialogy);
+        TfrmRunTime okno(QString::fromLocal8Bit(soubor));
+        const int nabidnuto = okno.findChild<QListWidget*>(QStringLiteral("SeznamTestu"))->count();
+        if (dialogy.zprav > 0)
+            return dialogy.zprav == 1 && nabidnuto == 0 ? Odmitnut : 6;
+        return nabidnuto > 1 ? Otevren : 7;
+    }
     if (std::strcmp(rezim, "editor") == 0) {
         FakeEditorContext editor;
         TDesignoveStranky stranky{editor};
@@ -241,6 +302,13 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "--dite") == 0)
         return dite(argv[2], argv[3]);
     testy(); // written before any child starts
+    seznamy();
+    for (const auto& [nazev, slozka] : seznamy().slozky) {
+        const std::string jmeno = std::string("BM_Player_") + nazev;
+        benchmark::RegisterBenchmark(jmeno.c_str(), [jmeno, slozka](benchmark::State& s) { vDitetiMeri(s, jmeno, "list", slozka, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     for (const Pripad& p : pripady())
         for (const char* program : {"Editor", "Player"})
             for (bool zaklad : {true, false}) {
@@ -253,8 +321,10 @@ int main(int argc, char** argv)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }
-    const int vysledek = RunWithRatios(argc, argv, "baseline", "the same tests with pictures of their drawn size",
+    const int vysledek = RunWithRatios(argc, argv, "baseline", "the same tests with pictures of their drawn size, or a list of 20 entries",
                                        "%-36s %8.1fx %s\n", [](const std::string& name) {
+                                           if (name.rfind("BM_Player_List", 0) == 0)
+                                               return std::string("BM_Player_List20Entries");
                                            return name.size() > 9 && name.compare(name.size() - 9, 9, "_baseline") == 0
                                                       ? name
                                                       : name + "_baseline";
@@ -283,5 +353,17 @@ int main(int argc, char** argv)
                 std::printf("   refused with the picture message in %d of %zu runs", v->second.odmitnuti, v->second.mb.size());
             std::printf("\n");
         }
+    std::printf("\nthe player's list: time until the window offers it (or refuses it), peak memory of the child, its\n"
+                "ratio to a list of 20 entries:\n");
+    const auto zakladSeznamu = vysledky().find("BM_Player_List20Entries");
+    const double zakladMb = zakladSeznamu != vysledky().end() ? median(zakladSeznamu->second.mb) : 0;
+    for (const auto& [nazev, slozka] : seznamy().slozky) {
+        const auto v = vysledky().find(std::string("BM_Player_") + nazev);
+        if (v == vysledky().end())
+            continue;
+        const double mb = median(v->second.mb);
+        std::printf("%-36s %8.3f s %8.1f MB %6.2fx   %s\n", (std::string("BM_Player_") + nazev).c_str(), median(v->second.sekundy), mb,
+                    zakladMb > 0 ? mb / zakladMb : 0.0, v->second.odmitnuti > 0 ? "refused" : "offered");
+    }
     return vysledek;
 }

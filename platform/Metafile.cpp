@@ -138,6 +138,14 @@ TMetafileCheck CheckPlaceable(const QByteArray& b)
     return TMetafileCheck::Damaged;
 }
 
+// A widget that painted a metafile, the size of the drawing it painted from (none when it painted
+// the placeholder), and the round of the event loop it painted in.
+struct TUser {
+    QPointer<QWidget> widget;
+    QSize size;
+    quint64 round = 0;
+};
+
 // One metafile's drawings: its images at the sizes last drawn, and what is asked of the helper.
 struct TDrawing {
     QByteArray bytes; // holds the bytes' buffer, so that a buffer at the same address is the same metafile
@@ -148,8 +156,28 @@ struct TDrawing {
     // on a widget (an image, a pixmap), every window is repainted.
     std::vector<QPointer<QWidget>> painted;
     bool paintedElsewhere = false;
+    // The widgets that painted it: while one of them shows, so does the drawing it painted.
+    std::vector<TUser> users;
+
+    bool Shown() const
+    {
+        return std::any_of(users.begin(), users.end(), [](const TUser& u) { return u.widget && u.widget->isVisible(); });
+    }
+    bool Shown(QSize size) const
+    {
+        return std::any_of(users.begin(), users.end(),
+                           [size](const TUser& u) { return u.size == size && u.widget && u.widget->isVisible(); });
+    }
+    qint64 Bytes() const
+    {
+        qint64 n = bytes.size();
+        for (const QImage& image : images)
+            n += image.sizeInBytes();
+        return n;
+    }
 };
 
+// Besides the drawings shown, and the one used last, the kept drawings hold at most so many.
 constexpr std::size_t KeptDrawings = 32;
 constexpr std::size_t KeptSizes = 4;
 
@@ -186,13 +214,67 @@ bool InEventLoopThread()
     return QCoreApplication::instance() && here && here == QCoreApplication::eventDispatcher();
 }
 
+// Whether a drawing's image stays whatever the bounds: one a shown widget painted, and the latest
+// of a drawing shown or of the one used last (the drawing just asked for, or just come).
+bool ImageStays(const TDrawing& drawing, bool usedLast, std::list<QImage>::const_iterator image)
+{
+    return drawing.Shown(image->size()) || (image == drawing.images.begin() && (usedLast || drawing.Shown()));
+}
+
+// Lets go of what nobody shows, the least recently used first, until the rest is within the
+// bounds: a page gone leaves its drawings and its metafiles' bytes to be let go of, so that what
+// the kept drawings hold stays within a margin of the pages shown however many pages have been.
+// A drawing shown stays (a repaint draws it at once), and so does the one used last; a drawing
+// still awaited stays for those who wait for it, though its images not shown may go.
+void Trim()
+{
+    auto& drawings = Drawings();
+    using TIt = std::list<std::shared_ptr<TDrawing>>::iterator;
+    const auto stays = [&](TIt it) { return it == drawings.begin() || !(*it)->asked.empty() || (*it)->Shown(); };
+    qint64 spare = 0;
+    std::size_t spareDrawings = 0;
+    std::vector<TIt> order;
+    for (TIt it = drawings.begin(); it != drawings.end(); ++it) {
+        order.push_back(it);
+        const TDrawing& d = **it;
+        if (!stays(it)) {
+            spare += d.Bytes();
+            ++spareDrawings;
+            continue;
+        }
+        for (auto image = d.images.cbegin(); image != d.images.cend(); ++image)
+            if (!ImageStays(d, it == drawings.begin(), image))
+                spare += image->sizeInBytes();
+    }
+    for (auto r = order.rbegin(); r != order.rend() && (spare > MaxKeptMetafileBytes || spareDrawings > KeptDrawings); ++r) {
+        TDrawing& d = ***r;
+        if (!stays(*r)) {
+            spare -= d.Bytes();
+            --spareDrawings;
+            drawings.erase(*r);
+            continue;
+        }
+        for (auto image = d.images.end(); image != d.images.begin() && spare > MaxKeptMetafileBytes;) {
+            --image;
+            if (!ImageStays(d, *r == drawings.begin(), image)) {
+                spare -= image->sizeInBytes();
+                image = d.images.erase(image);
+            }
+        }
+    }
+}
+
 // The drawings of these bytes, the most recently used first.
 std::shared_ptr<TDrawing> DrawingOf(const QByteArray& bytes)
 {
     auto& drawings = Drawings();
     for (auto it = drawings.begin(); it != drawings.end(); ++it) {
-        const QByteArray& kept = (*it)->bytes;
-        if ((kept.constData() == bytes.constData() && kept.size() == bytes.size()) || kept == bytes) {
+        QByteArray& kept = (*it)->bytes;
+        const bool same = kept.constData() == bytes.constData() && kept.size() == bytes.size();
+        if (same || kept == bytes) {
+            // The same picture read again: its new buffer is kept, so that the old one goes.
+            if (!same)
+                kept = bytes;
             drawings.splice(drawings.begin(), drawings, it);
             return drawings.front();
         }
@@ -201,13 +283,7 @@ std::shared_ptr<TDrawing> DrawingOf(const QByteArray& bytes)
     drawing->bytes = bytes;
     drawing->refused = MetafileCheck(bytes) != TMetafileCheck::Ok;
     drawings.push_front(drawing);
-    // One still awaited stays, so that those who wait for it hear of it.
-    for (auto it = std::prev(drawings.end()); drawings.size() > KeptDrawings && it != drawings.begin();) {
-        const auto older = std::prev(it);
-        if ((*it)->asked.empty())
-            drawings.erase(it);
-        it = older;
-    }
+    Trim();
     return drawing;
 }
 
@@ -231,9 +307,18 @@ void Arrived(const std::weak_ptr<TDrawing>& weak, QSize size, QImage image)
             drawing->refused = true;
             drawing->images.clear();
         } else if (!drawing->refused) {
+            // A drawing come counts as used: it stays until whoever asked for it has had it.
+            auto& drawings = Drawings();
+            if (const auto it = std::find(drawings.begin(), drawings.end(), drawing); it != drawings.end())
+                drawings.splice(drawings.begin(), drawings, it);
             drawing->images.push_front(std::move(image));
-            if (drawing->images.size() > KeptSizes)
-                drawing->images.pop_back();
+            // The oldest size not shown goes beyond the count.
+            for (auto it = drawing->images.end(); drawing->images.size() > KeptSizes && it != drawing->images.begin();) {
+                --it;
+                if (it != drawing->images.begin() && !drawing->Shown(it->size()))
+                    it = drawing->images.erase(it);
+            }
+            Trim();
         }
         for (const QPointer<QWidget>& widget : std::exchange(drawing->painted, {}))
             if (widget)
@@ -270,6 +355,41 @@ QSize AskedSize(QSize pixels)
     return QSize(std::max(1, int(pixels.width() * scale)), std::max(1, int(pixels.height() * scale)));
 }
 
+// The rounds of the event loop: what a widget painted in one round is what it shows (a paint may
+// draw several metafiles), and a later paint replaces it.
+quint64 g_round = 0;
+
+quint64 Round()
+{
+    static bool counting = false;
+    if (!std::exchange(counting, true))
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] { ++g_round; });
+    return g_round;
+}
+
+// Notes which drawing a widget painted from (none: the placeholder), so that it stays while the
+// widget shows; what the widget painted in an earlier round, of other metafiles, it shows no more.
+void NoteUser(TDrawing& drawing, QPaintDevice* device, QSize size)
+{
+    if (!device || device->devType() != QInternal::Widget)
+        return;
+    QWidget* widget = static_cast<QWidget*>(device);
+    const quint64 round = Round();
+    for (const auto& other : Drawings())
+        if (other.get() != &drawing)
+            std::erase_if(other->users, [&](const TUser& u) { return !u.widget || (u.widget == widget && u.round != round); });
+    std::erase_if(drawing.users, [](const TUser& u) { return !u.widget; });
+    for (TUser& user : drawing.users) {
+        if (user.widget == widget) {
+            user.size = size;
+            user.round = round;
+            return;
+        }
+    }
+    drawing.users.push_back({widget, size, round});
+}
+
 } // namespace
 
 TMetafileCheck MetafileCheck(const QByteArray& bytes)
@@ -301,13 +421,16 @@ bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
     if (!InEventLoopThread())
         return false;
     const std::shared_ptr<TDrawing> drawing = DrawingOf(bytes);
-    if (rect.isEmpty() || drawing->refused)
-        return !drawing->refused;
     QPaintDevice* device = painter.device();
+    if (rect.isEmpty() || drawing->refused) {
+        NoteUser(*drawing, device, QSize());
+        return !drawing->refused;
+    }
     const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
     const QSize pixels = (QSizeF(rect.size()) * ratio).toSize().expandedTo(QSize(1, 1));
     const QSize size = AskedSize(pixels);
     if (const QImage* kept = KeptImage(*drawing, size)) {
+        NoteUser(*drawing, device, size);
         QImage image = *kept;
         if (size == pixels) {
             image.setDevicePixelRatio(ratio);
@@ -326,6 +449,7 @@ bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
         drawing->paintedElsewhere = true;
     }
     // Meanwhile the drawing of another size, stretched, when there is one.
+    NoteUser(*drawing, device, drawing->images.empty() ? QSize() : drawing->images.front().size());
     if (drawing->images.empty())
         return false;
     painter.drawImage(QRectF(rect), drawing->images.front());
@@ -335,6 +459,14 @@ bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
 void ForgetMetafileDrawings()
 {
     Drawings().clear();
+}
+
+qint64 MetafileDrawingsKeptBytes()
+{
+    qint64 n = 0;
+    for (const auto& drawing : Drawings())
+        n += drawing->Bytes();
+    return n;
 }
 
 int MetafileDrawingsAwaited()

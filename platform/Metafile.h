@@ -2,7 +2,8 @@
 // Draws metafile pictures (enhanced metafiles and placeable Windows metafiles). A metafile is
 // outside input: it is walked record by record and refused when it is damaged or would cost too
 // much to draw; a refused one draws nothing and the caller shows its placeholder. A drawing is
-// made once per picture and size, by the helper program (platform/MetafileHelper), and kept.
+// made once per picture and size, by the helper program (platform/MetafileHelper), and kept while
+// it is shown, and within a bound on bytes besides.
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -39,6 +40,12 @@ constexpr qint64 MaxMetafileBitmapPixels = 4096LL * 4096;
 // Pixels of one drawing asked of the helper (4 bytes each: the bound on its answer); a larger
 // one is drawn stretched from a drawing of this size.
 constexpr qint64 MaxMetafileImagePixels = 4096LL * 4096;
+
+// What the kept drawings that no widget shows may hold together, metafiles' bytes and images: a
+// drawing a shown widget painted is kept beside them, and so is the one used last.
+constexpr qint64 MaxKeptMetafileBytes = 32LL * 1024 * 1024;
+// What the kept drawings hold: their metafiles' bytes and their images.
+qint64 MetafileDrawingsKeptBytes();
 
 // Forgets every kept drawing, and the drawings still awaited (tests, and the benches' cold runs).
 void ForgetMetafileDrawings();

@@ -130,12 +130,12 @@ void TMetafileHelper::Draw(bool enhanced, const QByteArray& bytes, QSize size, T
     TRequest r;
     r.size = size;
     r.answer = std::move(answer);
-    r.message.resize(4 + 9);
-    qToLittleEndian<quint32>(quint32(bytes.size() + 9), r.message.data());
-    r.message[4] = enhanced ? 'E' : 'W';
-    qToLittleEndian<quint32>(quint32(std::max(0, size.width())), r.message.data() + 5);
-    qToLittleEndian<quint32>(quint32(std::max(0, size.height())), r.message.data() + 9);
-    r.message += bytes;
+    r.header.resize(4 + 9);
+    qToLittleEndian<quint32>(quint32(bytes.size() + 9), r.header.data());
+    r.header[4] = enhanced ? 'E' : 'W';
+    qToLittleEndian<quint32>(quint32(std::max(0, size.width())), r.header.data() + 5);
+    qToLittleEndian<quint32>(quint32(std::max(0, size.height())), r.header.data() + 9);
+    r.bytes = bytes;
     m_waiting.push_back(std::move(r));
     ScheduleNext();
 }
@@ -177,11 +177,13 @@ void TMetafileHelper::Writable()
 {
     if (!m_current)
         return;
-    const QByteArray& message = m_current->message;
-    while (m_sent < message.size()) {
+    const TRequest& r = *m_current;
+    while (m_sent < r.Length()) {
+        const bool inHeader = m_sent < r.header.size();
+        const QByteArray& part = inHeader ? r.header : r.bytes;
+        const qsizetype at = inHeader ? m_sent : m_sent - r.header.size();
         // A helper that has ended must not end the program with a broken pipe's signal.
-        const ssize_t put = send(m_socket, message.constData() + m_sent, std::size_t(message.size() - m_sent),
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t put = send(m_socket, part.constData() + at, std::size_t(part.size() - at), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -214,7 +216,7 @@ void TMetafileHelper::Readable()
             continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
-        if (got <= 0 || m_sent < m_current->message.size()) {
+        if (got <= 0 || m_sent < m_current->Length()) {
             // Ended, failed, or answering before it was asked.
             Fail();
             return;

@@ -45,7 +45,11 @@ public:
 
 private:
     struct TRequest {
-        QByteArray message; // length, kind, size and bytes, as the helper reads them
+        // Length, kind and size, then the bytes, as the helper reads them. The bytes are the
+        // picture's own (shared, not copied): a request waiting costs no second copy of them.
+        QByteArray header;
+        QByteArray bytes;
+        qsizetype Length() const { return header.size() + bytes.size(); }
         QSize size;
         TMetafileAnswer answer;
     };

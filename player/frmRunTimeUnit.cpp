@@ -6,6 +6,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "IniFile.h"
+#include "MezeSouboru.h"
 #include "OpakovaniKlaves.h"
 #include "SluzbaDialogu.h"
 #include "qxButton.h"
@@ -274,6 +275,9 @@ void TfrmRunTime::NactiSeznamTestu()
     if (QFileInfo::exists(ini)) {
         if (!QFileInfo(ini).isReadable()) {
             ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu, dmkError, dmbOK);
+        } else if (const QString velky = MezeSouboru::Prekrocena(ini, MezSeznamu, ini); !velky.isEmpty()) {
+            // Refused before it is read, as a test file is: the pupil is left the open page.
+            ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu + u'\r' + velky, dmkError, dmbOK);
         } else {
             try {
                 const TIniFile soubor(ini);

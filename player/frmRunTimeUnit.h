@@ -1,8 +1,8 @@
 #pragma once
 // The player's one window: it reads the list of tests from the ini file named like the program,
 // runs the one listed test at once (and then ends the program), or offers the list, or, without
-// a list, lets the pupil open a test file; tests run in the window's own launcher while the
-// window hides.
+// a list (or with a list file too large to read), lets the pupil open a test file; tests run in
+// the window's own launcher while the window hides.
 #include "qxAdvancedFormUnit.h"
 
 #include <QString>
@@ -36,6 +36,11 @@ public:
 
     // The window's launcher; none once the window closed.
     TTestLauncher* TestLauncher() const { return m_launcher.get(); }
+
+    // The largest list file read. Far above any real list (a list of a hundred tests takes a few
+    // kilobytes); read whole, a list of millions of entries cost the player many seconds and
+    // hundreds of megabytes before the pupil saw it.
+    static constexpr qint64 MezSeznamu = 1024 * 1024;
 
     // The full name of the ini file read.
     QString IniSoubor() const;

@@ -10,9 +10,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -252,6 +255,21 @@ TEST(MetafileHelper, HelperThatFailsDrawsThePlaceholderAndIsStartedAfresh)
     EXPECT_EQ(Nakresli(obrazek, QSize(100, 100)).pixelColor(50, 50), QColor(Qt::red)) << "the helper beside the program";
 }
 
+// Requests wait their turn while the helper draws one at a time: a waiting request holds the
+// picture's own bytes, not a copy of them (pages visited faster than the helper draws each left a
+// copy of their metafile behind until its turn came).
+TEST(MetafileHelper, AWaitingRequestHoldsThePicturesBytesNotACopy)
+{
+    TMetafileHelper helper({QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec sleep 600")},
+                           std::chrono::seconds(60));
+    const QByteArray bytes = PolylineEmf(8, 16000);
+    ASSERT_TRUE(bytes.isDetached());
+    for (int i = 0; i < 3; ++i)
+        helper.Draw(true, bytes, QSize(100, 100), [](QImage) {});
+    QCoreApplication::processEvents(); // the first request taken up
+    EXPECT_FALSE(bytes.isDetached()) << "the requests share the bytes";
+}
+
 namespace {
 
 // A widget that paints a picture over its whole area and counts its paints and keys.
@@ -270,6 +288,13 @@ protected:
         ++Kresleni;
     }
     void keyPressEvent(QKeyEvent*) override { ++Klavesy; }
+
+public:
+    void NastavObrazek(const TPicture& obrazek)
+    {
+        m_obrazek = obrazek;
+        update();
+    }
 
 private:
     TPicture m_obrazek;
@@ -353,4 +378,122 @@ TEST(MetafileDrawing, CostlyMetafilePaintsAndTakesKeysWhileTheHelperDraws)
     const int kresleni = platno.Kresleni;
     QTRY_VERIFY(platno.Kresleni > kresleni);
     EXPECT_EQ(MetafileDrawingsAwaited(), 0) << "what came is painted without asking again";
+}
+
+namespace {
+
+// Draws at once, answering from the event loop with a drawing of the size asked, and counts what
+// it is asked.
+struct TOchotnyKreslic {
+    int zadosti = 0;
+    TOchotnyKreslic()
+    {
+        SetMetafileConverter([this](bool, const QByteArray&, QSize velikost, TMetafileAnswer odpoved) {
+            ++zadosti;
+            QTimer::singleShot(0, [velikost, odpoved = std::move(odpoved)] {
+                QImage obraz(velikost, QImage::Format_ARGB32_Premultiplied);
+                obraz.fill(Qt::blue);
+                odpoved(obraz);
+            });
+        });
+    }
+    ~TOchotnyKreslic() { SetMetafileConverter({}); }
+};
+
+} // namespace
+
+// Pages visited one after another, each with a metafile of its own: what the kept drawings hold
+// stays within the bound besides what is shown and what was used last, whether the pages' metafiles
+// are small and drawn large or large and drawn small. A drawing a shown widget painted stays (a
+// repaint paints it without asking again) however many others come after it; once its widget is
+// hidden or gone, it is let go of like the rest.
+TEST(MetafileDrawing, KeptDrawingsStayWithinTheirBytesBesidesWhatIsShown)
+{
+    const QByteArray velky = PolylineEmf();
+    const struct {
+        const char* nazev;
+        std::function<QByteArray(int)> metafil;
+        QSize velikost;
+    } pripady[] = {
+        {"small metafiles drawn at 1000 x 1000",
+         [](int i) {
+             TObsahMetafilu o;
+             o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i)));
+             return EnhancedMetafile(o);
+         },
+         QSize(1000, 1000)},
+        {"metafiles of 3.8 MB drawn at 50 x 50", [&](int i) { return PolylineEmf(60, 16000, 400, quint32(i)); }, QSize(50, 50)},
+    };
+    enum TKonec { Skryt, Zrusen };
+    for (const auto& p : pripady) {
+        for (const TKonec konec : {Skryt, Zrusen}) {
+            SCOPED_TRACE(std::string(p.nazev) + (konec == Skryt ? ", the widget hidden" : ", the widget gone"));
+            ForgetMetafileDrawings();
+            TOchotnyKreslic kreslic;
+            TObsahMetafilu o;
+            o.barva = Qt::darkCyan;
+            const TPicture ukazany = Metafile(EnhancedMetafile(o));
+            auto platno = std::make_unique<TPlatnoObrazku>(ukazany);
+            platno->show();
+            platno->grab();
+            ASSERT_TRUE(WaitForMetafileDrawings());
+            ASSERT_EQ(platno->grab().toImage().pixelColor(60, 45), QColor(Qt::blue));
+            qint64 ukazanyBajtu = MetafileDrawingsKeptBytes();
+
+            int cislo = 0;
+            auto dalsiStranky = [&](int kolik) {
+                for (int i = 0; i < kolik; ++i) {
+                    const QByteArray bytes = p.metafil(++cislo);
+                    ASSERT_FALSE(Obraz(bytes, p.velikost).isNull());
+                    const qint64 posledni = bytes.size() + qint64(p.velikost.width()) * p.velikost.height() * 4;
+                    ASSERT_LE(MetafileDrawingsKeptBytes(), MaxKeptMetafileBytes + ukazanyBajtu + posledni) << "page " << cislo;
+                    ASSERT_GE(MetafileDrawingsKeptBytes(), ukazanyBajtu + posledni);
+                    const int zadosti = kreslic.zadosti;
+                    EXPECT_FALSE(MetafileImage(bytes, p.velikost).isNull()) << "the one used last is kept";
+                    EXPECT_EQ(kreslic.zadosti, zadosti);
+                }
+            };
+            // More pages than the kept drawings ever counted, and more bytes than their bound.
+            dalsiStranky(40);
+            const int zadosti = kreslic.zadosti;
+            EXPECT_EQ(platno->grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the shown drawing, painted at once";
+            EXPECT_EQ(kreslic.zadosti, zadosti) << "and not asked for again";
+
+            if (konec == Skryt)
+                platno->hide();
+            else
+                platno.reset();
+            ukazanyBajtu = 0;
+            dalsiStranky(40);
+            if (konec == Skryt) {
+                platno->show();
+                platno->grab();
+                EXPECT_EQ(kreslic.zadosti, zadosti + 40 + 1) << "the hidden widget's drawing was let go of";
+            }
+        }
+    }
+}
+
+// A shown widget that paints one metafile after another (a picture changed on the page shown):
+// what it painted before, it shows no more, and that is let go of within the bound.
+TEST(MetafileDrawing, AShownWidgetThatPaintsAnotherMetafileLetsTheFormerGo)
+{
+    ForgetMetafileDrawings();
+    TOchotnyKreslic kreslic;
+    TPlatnoObrazku platno{TPicture()};
+    platno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&platno));
+    qint64 posledni = 0;
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray bytes = PolylineEmf(60, 16000, 400, quint32(i));
+        platno.NastavObrazek(Metafile(bytes));
+        QTRY_VERIFY(MetafileDrawingsAwaited() == 0 && kreslic.zadosti == i);
+        QTRY_COMPARE(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue));
+        posledni = bytes.size() + qint64(platno.width()) * platno.height() * 4;
+        ASSERT_LE(MetafileDrawingsKeptBytes(), MaxKeptMetafileBytes + posledni) << "picture " << i;
+    }
+    const int zadosti = kreslic.zadosti;
+    platno.repaint();
+    EXPECT_EQ(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the picture shown stays drawn";
+    EXPECT_EQ(kreslic.zadosti, zadosti);
 }

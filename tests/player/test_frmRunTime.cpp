@@ -6,6 +6,7 @@
 #include "TestLauncherUnit.h"
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 #include "frmRunTimeUnit.h"
 #include "qxButton.h"
@@ -26,6 +27,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
 
 using namespace playerfix;
 
@@ -389,6 +393,73 @@ TEST_F(PlayerWindow, WithoutAListTheOpenPageIsOffered)
         EXPECT_EQ(Seznam(w)->count(), 0);
         Akce(w, "Action_SpustitTest")->trigger(); // disabled: nothing happens
         EXPECT_TRUE(messages.Messages.isEmpty());
+    }
+}
+
+// A list file beyond its bound is refused before it is read (read whole, one of two million
+// entries cost the player 20 s and 880 MB before the window showed): the error names the file,
+// its size and the bound, and the pupil is left the open page, from which a test opens and runs.
+// A list at the bound is read as ever.
+TEST_F(PlayerWindow, AListFileBeyondItsBoundIsRefusedAndTheOpenPageOffered)
+{
+    const QString tst = fixtures::WriteTst(SelfEndingTest(), dir.filePath(QStringLiteral("t")), QStringLiteral("muj"));
+    // Entries of 27 bytes, then a comment that fills the file to its size.
+    const auto seznam = [](qint64 bajtu, int* zaznamu) {
+        QByteArray text(bajtu, 'x');
+        qsizetype kde = std::snprintf(text.data(), 12, "[Spustit]\r\n");
+        *zaznamu = 0;
+        for (char radek[64]; kde + 27 + 3 <= bajtu; kde += 27) {
+            const int n = ++*zaznamu;
+            std::snprintf(radek, sizeof radek, "t%07d.tst=Test %07d\r\n", n, n);
+            std::memcpy(text.data() + kde, radek, 27);
+        }
+        text[kde] = ';';
+        text[bajtu - 2] = '\r';
+        text[bajtu - 1] = '\n';
+        return text;
+    };
+    const struct {
+        const char* nazev;
+        qint64 bajtu;
+        bool precten;
+    } pripady[] = {
+        {"at the bound", TfrmRunTime::MezSeznamu, true},
+        {"a byte beyond the bound", TfrmRunTime::MezSeznamu + 1, false},
+        {"two million entries", 2'000'000LL * 27, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        int zaznamu = 0;
+        {
+            QFile f(ini());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(seznam(p.bajtu, &zaznamu)), p.bajtu);
+        }
+        CaughtMessages messages;
+        TfrmRunTime w(folder());
+        if (p.precten) {
+            EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'|').toStdString();
+            ASSERT_EQ(Seznam(w)->count(), zaznamu);
+            EXPECT_EQ(Seznam(w)->item(zaznamu - 1)->text(), QStringLiteral("Test %1").arg(zaznamu, 7, 10, QLatin1Char('0')));
+            EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "vyber_testu"));
+            continue;
+        }
+        const QString velikost = QString::number((p.bajtu + MezeSouboru::MB - 1) / MezeSouboru::MB);
+        EXPECT_EQ(messages.Messages,
+                  QStringList{Texty::sChybaNacitaniSouboruTestu + u'\r' +
+                              Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(ini()), velikost, QStringLiteral("1")})});
+        EXPECT_EQ(Seznam(w)->count(), 0);
+        EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "nahrani_testu"));
+        EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
+        EXPECT_FALSE(Akce(w, "Action_SpustitTest")->isEnabled());
+        w.show();
+        w.OtevriTest(tst);
+        ASSERT_TRUE(Akce(w, "Action_SpustitTest")->isEnabled());
+        Akce(w, "Action_SpustitTest")->trigger();
+        EXPECT_TRUE(QFileInfo::exists(results(dir.filePath(QStringLiteral("t")))));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(messages.Messages.size(), 1);
+        QFile::remove(results(dir.filePath(QStringLiteral("t"))));
     }
 }
 
