@@ -1,5 +1,7 @@
 #include "DockableFormUnit.h"
 
+#include "UmisteniOken.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -164,39 +166,28 @@ bool waitsForFrame(const QWidget* window)
 void SetOuterBounds(QWidget* window, const QRect& bounds)
 {
     forgetWaitingPlacement(window);
-    QMargins frame;
-    if (window->isWindow()) {
-        window->winId();
-        if (const QWindow* handle = window->windowHandle())
-            frame = handle->frameMargins();
+    if (!window->isWindow()) {
+        window->setGeometry(bounds);
+        return;
     }
-    window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
-                   qMax(1, bounds.height() - frame.top() - frame.bottom()));
-    window->move(bounds.topLeft());
-    // Until the window manager has framed a window its frame is unknown, and the move above then
-    // places the client area: the title bar would stand above the given top, off the screen at
-    // 0. The window system is told that the position is the frame's.
-    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
-        handle->setFramePosition(bounds.topLeft());
-        if (waitsForFrame(window))
-            new TPoOrameni(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
-    }
+    // The frame's widths are known before the window manager frames the window: the client area
+    // goes where the frame leaves it, so the frame stands at the bounds once the window is framed,
+    // however late that is, and no move after the framing can race the manager's own.
+    const QMargins frame = RamOkna(window);
+    window->setGeometry(QRect(bounds.left() + frame.left(), bounds.top() + frame.top(),
+                              qMax(1, bounds.width() - frame.left() - frame.right()),
+                              qMax(1, bounds.height() - frame.top() - frame.bottom())));
 }
 
 void SetFramePosition(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
-    if (window->isWindow())
-        window->winId();
-    // A framed window is moved by its frame already.
-    if (!waitsForFrame(window)) {
+    if (!window->isWindow()) {
         window->move(position);
         return;
     }
-    // Not framed yet: the window system is told that the position is the frame's, and the frame
-    // is put there again once the window manager has drawn it.
-    window->windowHandle()->setFramePosition(position);
-    new TPoOrameni(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
+    const QMargins frame = RamOkna(window);
+    window->setGeometry(QRect(position + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void PoOrameni(QWidget* window, std::function<void()> step)
