@@ -269,9 +269,23 @@ xcb_atom_t atom(xcb_connection_t* c, const char* jmeno)
 
 xcb_window_t koren(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-// Whether the window manager now running frames windows and tells their frames before it does.
+xcb_window_t oknoSpravce(xcb_connection_t* c, xcb_window_t okno)
+{
+    const xcb_atom_t kontrola = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    TOdpovedX<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, okno, kontrola, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!r || r->format != 32 || r->value_len != 1)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+}
+
+// Whether a window manager runs now that frames windows and tells their frames before it does
+// (one that has ended leaves its announcement behind, but not its own window that names itself).
 bool spravceRekneRam(xcb_connection_t* c)
 {
+    const xcb_window_t spravce = oknoSpravce(c, koren(c));
+    if (spravce == XCB_WINDOW_NONE || oknoSpravce(c, spravce) != spravce)
+        return false;
     const xcb_atom_t hledany = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     TOdpovedX<xcb_get_property_reply_t> r(xcb_get_property_reply(
         c, xcb_get_property(c, 0, koren(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
