@@ -1,7 +1,5 @@
 #include "DockableFormUnit.h"
 
-#include "UmisteniOken.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -96,7 +94,11 @@ private:
 namespace {
 
 // Runs a step once the window manager has framed a window: only then are the frame's widths
-// known. Named while it waits, so that a later placement can replace one still waiting.
+// known. Named while it waits, so that a later placement can replace one still waiting. The frame
+// shows in the first move or painting after the window manager took the window; a manager that
+// frames a window without any such event following (the frame told before the program listened,
+// a frame that did not change the window's place) is noticed by a look at every turn of a short
+// clock, for as long as a loaded machine may take to frame a window.
 class TPoOrameni : public QObject {
 public:
     TPoOrameni(QWidget* window, std::function<void()> step, const QString& name)
@@ -104,26 +106,44 @@ public:
     {
         setObjectName(name);
         window->installEventFilter(this);
+        m_hodiny = new QTimer(this);
+        m_hodiny->setInterval(50);
+        QObject::connect(m_hodiny, &QTimer::timeout, this, [this] {
+            if (++m_pohledu > 1200)
+                m_hodiny->stop();
+            zkus();
+        });
+        m_hodiny->start();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The frame shows in the first move or painting after the window manager took the window.
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
+            zkus();
             break;
         default:
-            return false;
+            break;
         }
+        return false;
+    }
+
+private:
+    void zkus()
+    {
+        if (m_hotovo)
+            return;
         const QWindow* handle = m_window->windowHandle();
         if (!handle || handle->frameMargins().isNull())
-            return false;
+            return;
         // Run after the event at hand, unless it has been called off by then.
+        m_hotovo = true;
+        m_hodiny->stop();
         m_window->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this,
@@ -135,12 +155,13 @@ protected:
                 deleteLater();
             },
             Qt::QueuedConnection);
-        return false;
     }
 
-private:
     QWidget* m_window;
     std::function<void()> m_step;
+    QTimer* m_hodiny = nullptr;
+    int m_pohledu = 0;
+    bool m_hotovo = false;
 };
 
 const QString kPlacementWaiting = QStringLiteral("qxRamPoOrameni");
@@ -166,28 +187,39 @@ bool waitsForFrame(const QWidget* window)
 void SetOuterBounds(QWidget* window, const QRect& bounds)
 {
     forgetWaitingPlacement(window);
-    if (!window->isWindow()) {
-        window->setGeometry(bounds);
-        return;
+    QMargins frame;
+    if (window->isWindow()) {
+        window->winId();
+        if (const QWindow* handle = window->windowHandle())
+            frame = handle->frameMargins();
     }
-    // The frame's widths are known before the window manager frames the window: the client area
-    // goes where the frame leaves it, so the frame stands at the bounds once the window is framed,
-    // however late that is, and no move after the framing can race the manager's own.
-    const QMargins frame = RamOkna(window);
-    window->setGeometry(QRect(bounds.left() + frame.left(), bounds.top() + frame.top(),
-                              qMax(1, bounds.width() - frame.left() - frame.right()),
-                              qMax(1, bounds.height() - frame.top() - frame.bottom())));
+    window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
+                   qMax(1, bounds.height() - frame.top() - frame.bottom()));
+    window->move(bounds.topLeft());
+    // Until the window manager has framed a window its frame is unknown, and the move above then
+    // places the client area: the title bar would stand above the given top, off the screen at
+    // 0. The window system is told that the position is the frame's.
+    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
+        handle->setFramePosition(bounds.topLeft());
+        if (waitsForFrame(window))
+            new TPoOrameni(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
+    }
 }
 
 void SetFramePosition(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
-    if (!window->isWindow()) {
+    if (window->isWindow())
+        window->winId();
+    // A framed window is moved by its frame already.
+    if (!waitsForFrame(window)) {
         window->move(position);
         return;
     }
-    const QMargins frame = RamOkna(window);
-    window->setGeometry(QRect(position + QPoint(frame.left(), frame.top()), window->size()));
+    // Not framed yet: the window system is told that the position is the frame's, and the frame
+    // is put there again once the window manager has drawn it.
+    window->windowHandle()->setFramePosition(position);
+    new TPoOrameni(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
 void PoOrameni(QWidget* window, std::function<void()> step)

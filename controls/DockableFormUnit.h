@@ -24,7 +24,7 @@ class TDockHost;
 // Gives a window an outer rectangle on the screen (frame included), as the window system knows it.
 void SetOuterBounds(QWidget* window, const QRect& bounds);
 // Puts a window's frame (its title bar) at the position and keeps its client size; a window the
-// window manager has not framed yet has its frame there as soon as the manager frames it.
+// window manager has not framed yet gets its frame there once it has.
 void SetFramePosition(QWidget* window, const QPoint& position);
 // Runs the step once the window manager has framed the window (at once when it has, or when the
 // window has no frame).

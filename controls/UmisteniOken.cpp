@@ -1,6 +1,5 @@
 #include "UmisteniOken.h"
 
-#include "DockableFormUnit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -408,7 +407,8 @@ const QScreen* obrazovkaOkna(const QWidget* okno, const QWidget* vlastnik)
 void UmistiOkno(QWidget* okno)
 {
     if (const QVariant misto = okno->property(kMistoRamu); misto.isValid()) {
-        SetFramePosition(okno, misto.toPoint());
+        const QMargins ram = RamOkna(okno);
+        okno->setGeometry(QRect(misto.toPoint() + QPoint(ram.left(), ram.top()), okno->size()));
         return;
     }
     TPravidloUmisteni pravidlo = TPravidloUmisteni::Volne;

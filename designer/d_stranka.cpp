@@ -809,11 +809,8 @@ void TdesignStranka::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         // Wherever the page was placed before it first shows (a new page, a page read from its
         // record), the place is its frame's: the title bar stands there, on the screen.
-        // The frame stands there once the window manager has framed the page; until then the
-        // page's place reads as its client area's, so the program's place is the one given.
-        const QPoint ram = pos();
-        SetFramePosition(this, ram);
-        m_mistoProgramu = ram;
+        SetFramePosition(this, pos());
+        m_mistoProgramu = pos();
         m_umistena = false;
     }
     TbaseStranka::showEvent(event);
