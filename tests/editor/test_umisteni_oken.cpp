@@ -50,6 +50,7 @@
 #include "d_stranka.h"
 #include "dlgPodminkaDotazUnit.h"
 #include "frmEditacePrechoduUnit.h"
+#include "frmPruvodceTestemUnit.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -396,6 +397,7 @@ TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMa
 //   "Komponenta MOŽNOSTI"                a double click's dialog      over its page (no rule)
 //   "Komponenta KALKULAČKA"              a double click's dialog      over its page (no rule)
 //   "STRÁNKA"                            the page's own dialog        the middle of the screen
+//   "Parametry pro odeslání záznamu"     the wizard's button          centred on the wizard, on the screen
 //   the colour and font dialogs          from a dialog                beside it, clear of OK/Storno
 //   the picture open dialog              "Nahrát" of the picture form beside it, clear of OK/Storno
 //   its "Preview" of a larger picture    the preview button           wholly on the screen
@@ -595,6 +597,29 @@ void DialogyNaDispleji()
         mereni.Krok = [&](QDialog& d) { zmer(QStringLiteral("STRÁNKA"), d, TKam::StredObrazovky); };
         stranka.SpustDialogStranky();
 
+        // The wizard's e-mail dialog, over the wizard standing at the screen's right edge: centred
+        // on it, kept on the screen, both by their frames.
+        {
+            TfrmPruvodceTestem pruvodce(
+                jadro, [](const QString&, const QString&, const QString&) -> TdesignStranka* { return nullptr; },
+                QStringLiteral("smtp.example.cz"));
+            pruvodce.show();
+            const QRect ramPruvodceVychozi = ramNaMiste(pruvodce, [](const QRect&) { return true; });
+            SetFramePosition(&pruvodce, QPoint(1024 - ramPruvodceVychozi.width(), mistoStranky.y() / 4));
+            const QRect ramPruvodce = ramNaMiste(pruvodce, [&](const QRect& r) { return r.right() == 1023; });
+            mereni.Krok = [&](QDialog& d) {
+                const QRect r = ramNaMiste(d, [&](const QRect& k) {
+                    return kObrazovkaDialogu.contains(k) && k.right() == 1023 &&
+                           qAbs(k.top() - (ramPruvodce.top() + (ramPruvodce.height() - k.height()) / 2)) <= 1;
+                });
+                const bool naMiste = kObrazovkaDialogu.contains(r) && r.right() == 1023 &&
+                                     qAbs(r.top() - (ramPruvodce.top() + (ramPruvodce.height() - r.height()) / 2)) <= 1;
+                vysledky.push_back({"Parametry pro odeslání záznamu", r, naMiste,
+                                    popisRamu(r) + " wizard " + popisRamu(ramPruvodce)});
+            };
+            pruvodce.NastaveniOdeslani();
+        }
+
         // The choosers a dialog opens: colour, font, the picture file and its preview.
         {
             TdlgSelectPicture obrazek(tpPicture, &stranka);
@@ -629,7 +654,8 @@ void DialogyNaDispleji()
     const std::vector<std::string> ocekavane = {"Dotaz", "Dotaz", "transition editor, centred",
                                                 "transition editor, stored place", "transitions update",
                                                 "transitions update", "Komponenta MOŽNOSTI",
-                                                "Komponenta KALKULAČKA", "STRÁNKA", "picture form", "colour", "font",
+                                                "Komponenta KALKULAČKA", "STRÁNKA",
+                                                "Parametry pro odeslání záznamu", "picture form", "colour", "font",
                                                 "picture open dialog", "Preview"};
     std::vector<std::string> zmerene;
     for (const TVysledek& v : vysledky) {
