@@ -382,8 +382,10 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
         okno->adjustSize();
         okno->setAttribute(Qt::WA_Resized, false);
     }
-    // The frame is known before the window is mapped: its frame is put in place once, as the
-    // window manager maps it, and no later move can race the manager's own.
+    // The frame's widths are known before the window is mapped: the client area goes where the
+    // frame leaves it, and the window manager, which keeps a client where the program put it,
+    // frames it there as it maps it. Nothing moves the window after the framing, so the order and
+    // the delay of the manager's answers do not matter.
     const QMargins ram = RamOkna(okno);
     const TPodminkyUmisteni m = podminky(ram);
     const QRect misto = UmisteniOkna(pravidlo, m);

@@ -40,7 +40,8 @@ struct TPodminkyUmisteni {
 QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
 
 // Names a window's rule (where it is made): from then on the window is placed by it whenever the
-// program shows it.
+// program shows it, just before it is mapped, and again for a new size the program gives it while
+// it shows, until the author moves or resizes it.
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo);
 // A window with a place of its own (stored by the author's last move): its frame stands there
 // whenever the program shows it, in place of a rule.
