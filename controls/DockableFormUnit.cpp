@@ -94,7 +94,11 @@ private:
 namespace {
 
 // Runs a step once the window manager has framed a window: only then are the frame's widths
-// known. Named while it waits, so that a later placement can replace one still waiting.
+// known. Named while it waits, so that a later placement can replace one still waiting. The frame
+// shows in the first move or painting after the window manager took the window; a manager that
+// frames a window without any such event following (the frame told before the program listened,
+// a frame that did not change the window's place) is noticed by a look at every turn of a short
+// clock, for as long as a loaded machine may take to frame a window.
 class TPoOrameni : public QObject {
 public:
     TPoOrameni(QWidget* window, std::function<void()> step, const QString& name)
@@ -102,26 +106,44 @@ public:
     {
         setObjectName(name);
         window->installEventFilter(this);
+        m_hodiny = new QTimer(this);
+        m_hodiny->setInterval(50);
+        QObject::connect(m_hodiny, &QTimer::timeout, this, [this] {
+            if (++m_pohledu > 1200)
+                m_hodiny->stop();
+            zkus();
+        });
+        m_hodiny->start();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The frame shows in the first move or painting after the window manager took the window.
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
+            zkus();
             break;
         default:
-            return false;
+            break;
         }
+        return false;
+    }
+
+private:
+    void zkus()
+    {
+        if (m_hotovo)
+            return;
         const QWindow* handle = m_window->windowHandle();
         if (!handle || handle->frameMargins().isNull())
-            return false;
+            return;
         // Run after the event at hand, unless it has been called off by then.
+        m_hotovo = true;
+        m_hodiny->stop();
         m_window->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this,
@@ -133,12 +155,13 @@ protected:
                 deleteLater();
             },
             Qt::QueuedConnection);
-        return false;
     }
 
-private:
     QWidget* m_window;
     std::function<void()> m_step;
+    QTimer* m_hodiny = nullptr;
+    int m_pohledu = 0;
+    bool m_hotovo = false;
 };
 
 const QString kPlacementWaiting = QStringLiteral("qxRamPoOrameni");

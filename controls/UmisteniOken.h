@@ -2,6 +2,7 @@
 // Where a window opens on the screen. One rule per window, named where the window is made; the
 // position itself comes from one function of the screen, the owner and the rule, so that every
 // dialog of both programs is placed the same way, the frame (title bar) counted in.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,7 +12,8 @@ class QWidget;
 
 enum class TPravidloUmisteni {
     // No rule of its own: clear of the main window's menu bar and of the dialog that opened it
-    // (beside it where the screen has room); over the window that opened it when that is no dialog.
+    // (beside it where the screen has room, else at least clear of its OK and Storno where the
+    // screen has room for that); over the window that opened it when that is no dialog.
     Volne,
     // In the middle of the screen's work area, whoever owns it.
     StredObrazovky,
@@ -38,8 +40,12 @@ struct TPodminkyUmisteni {
 QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
 
 // Names a window's rule (where it is made): from then on the window is placed by it whenever the
-// program shows it.
+// program shows it, just before it is mapped, and again for a new size the program gives it while
+// it shows, until the author moves or resizes it.
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo);
+// A window with a place of its own (stored by the author's last move): its frame stands there
+// whenever the program shows it, in place of a rule.
+void NastavMistoRamu(QWidget* okno, const QPoint& ram);
 // The rule of a window; false when none was named.
 bool PravidloUmisteni(const QWidget* okno, TPravidloUmisteni& pravidlo);
 
@@ -48,8 +54,13 @@ QRect TlacitkaOkna(const QWidget* okno);
 // The main window's menu bar on the screen; empty when no shown window has one.
 QRect NabidkaHlavnihoOkna();
 
-// Places a window about to show by its rule, its owner the window of its parent widget; once the
-// window manager has framed it, again with the frame's true size.
+// The widths of the frame (title bar and borders) the window manager gives the window: its own
+// when it has been framed, else as the manager tells them before it maps the window (asked for,
+// with a bounded wait), else those of the last window of its kind; none without a manager.
+QMargins RamOkna(QWidget* okno);
+
+// Places a window by its rule, its owner the window of its parent widget, its frame counted: its
+// frame stands there once the window manager maps it (or at once when it is shown already).
 void UmistiOkno(QWidget* okno);
 // A dialog about to run: one without a rule gets TPravidloUmisteni::Volne, unless its caller has
 // placed it itself (it then stays there).

@@ -162,7 +162,11 @@ void TqxPictureFileDialog::UkazNahled()
     // shrunk to it (a window of a 9000 x 9000 picture would cost its size in memory, and show
     // no more).
     QSize velikost(m_picture.Width() + 10, m_picture.Height() + 10);
-    const QSize obrazovka = preview.screen() ? preview.screen()->availableGeometry().size() : velikost;
+    // The screen's room for the client area: the window's frame takes its part.
+    const QMargins ram = RamOkna(&preview);
+    const QSize obrazovka = preview.screen()
+                                ? preview.screen()->availableGeometry().size().shrunkBy(ram)
+                                : velikost;
     if (velikost.width() > obrazovka.width() || velikost.height() > obrazovka.height())
         velikost.scale(obrazovka, Qt::KeepAspectRatio);
     preview.resize(velikost);

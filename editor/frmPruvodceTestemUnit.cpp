@@ -11,6 +11,7 @@
 #include "dlgMsgUnit.h"
 #include "SluzbaDialogu.h"
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
+#include "UmisteniOken.h"
 #include "dlgTextPochvalyApokaraniUnit.h"
 
 #include <QCheckBox>
@@ -300,7 +301,8 @@ int TfrmPruvodceTestem::spustNadPruvodcem(QDialog& dialog)
     dialog.adjustSize();
     const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
     const int sirka = obrazovka ? obrazovka->geometry().width() : 1024;
-    dialog.move(UmisteniDialoguNadPruvodcem(frameGeometry(), dialog.frameGeometry().size(), sirka));
+    // Frame sizes both: the dialog's frame is known before it shows, and is put in place as it maps.
+    NastavMistoRamu(&dialog, UmisteniDialoguNadPruvodcem(frameGeometry(), dialog.size().grownBy(RamOkna(&dialog)), sirka));
     return SluzbaDialogu().Spust(dialog);
 }
 

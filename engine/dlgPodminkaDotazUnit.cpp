@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Graphics.h"
 #include "SluzbaDialogu.h"
+#include "UmisteniOken.h"
 #include "b_utils.h"
 
 #include <QGuiApplication>
@@ -90,6 +91,9 @@ TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(6, 56, 361, 41);
     m_pages->setObjectName(QStringLiteral("Notebook"));
+    // Centred on the screen, not over the page that asks: named before its first showing, so
+    // that no other placement (the free one of a dialog without a rule) gets there first.
+    NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
 
     m_buttons.resize(5);
     auto* def = new QWidget;
@@ -152,15 +156,8 @@ void TdlgPodminkaDotaz::Setup(const QString& parameter)
 
 std::vector<QPushButton*> TdlgPodminkaDotaz::ActiveButtons() const { return m_buttons[m_pages->currentIndex()]; }
 
-void TdlgPodminkaDotaz::Vycentruj()
-{
-    // Centred on the screen, not over the page that asks.
-    VycentrujNaObrazovce(*this);
-}
-
 void TdlgPodminkaDotaz::showEvent(QShowEvent* event)
 {
-    Vycentruj();
     QDialog::showEvent(event);
     const auto buttons = ActiveButtons();
     if (!buttons.empty())

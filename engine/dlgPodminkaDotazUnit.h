@@ -18,8 +18,6 @@ public:
 
     // Shows the dialog modally; true when the pressed button makes the condition hold.
     bool Ask();
-    // Puts the dialog in the middle of its screen's work area (done on every showing).
-    void Vycentruj();
 
 protected:
     void showEvent(QShowEvent* event) override;

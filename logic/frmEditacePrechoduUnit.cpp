@@ -496,10 +496,11 @@ TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(const EditorContext& jadro, QWi
     radek.PridejDo(layout);
     setFixedSize(480, 300);
     radek.OK->setFocus();
+    // Its frame, title bar and all: centred on its owner, or where the author last left it.
     if (jadro.AktualizacePrechoduX != -1 && jadro.AktualizacePrechoduY != -1)
-        move(jadro.AktualizacePrechoduX, jadro.AktualizacePrechoduY);
-    else if (owner)
-        move(owner->geometry().center() - rect().center());
+        NastavMistoRamu(this, QPoint(jadro.AktualizacePrechoduX, jadro.AktualizacePrechoduY));
+    else
+        NastavPravidloUmisteni(this, TPravidloUmisteni::StredVlastnika);
 }
 
 void TdlgAktualizacePrechodu::NastavMistoProblemu(int druh, int sloupec, const QString& popis, int radek)
@@ -524,12 +525,11 @@ TfrmEditacePrechodu::TfrmEditacePrechodu(EditorContext& jadro, QWidget* parent)
     vytvorAkce();
     vytvorOkno();
     resize(m_jadro.EditacePrechoduS, m_jadro.EditacePrechoduV);
-    if (m_jadro.EditacePrechoduX == -1 || m_jadro.EditacePrechoduY == -1) {
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
-    } else {
-        move(m_jadro.EditacePrechoduX, m_jadro.EditacePrechoduY);
-    }
+    // Its frame, title bar and all: centred on the screen, or where the author last left it.
+    if (m_jadro.EditacePrechoduX == -1 || m_jadro.EditacePrechoduY == -1)
+        NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
+    else
+        NastavMistoRamu(this, QPoint(m_jadro.EditacePrechoduX, m_jadro.EditacePrechoduY));
     NastavUrovenOvladani(m_jadro.UrovenOvladani);
     m_kdySipky = m_jadro.NastaveniNavrhu().PrechodyKdyKreslitSipkyMeziPropojkami;
     // Borders and empty cells are read when painting: a change of the settings only repaints.
@@ -1025,6 +1025,8 @@ void TfrmEditacePrechodu::AktualizujPrechody()
             QApplication::restoreOverrideCursor();
             m_jadro.AktualizacePrechoduX = dlg->x();
             m_jadro.AktualizacePrechoduY = dlg->y();
+            // Shown again for the next cell where it stood.
+            NastavMistoRamu(dlg, dlg->pos());
             if (provest)
                 obnovGrid();
             return provest;

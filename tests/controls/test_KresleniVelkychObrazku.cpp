@@ -25,6 +25,8 @@
 #include <optional>
 
 #include "QtPrinters.h"
+#include "UmisteniOken.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -225,7 +227,7 @@ TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
                 const QRect r(box->mapTo(d, QPoint(0, 0)), box->size());
                 const Srovnani s = Porovnej(obraz, r, Do(PreviewRect(vel, box->size())));
                 OcekavejVzor(s);
-                // Its preview window: the picture stretched in a window that fits the screen.
+                // Its preview window: the picture stretched in a window that fits the screen, frame and all.
                 QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("PreviewButton")), Qt::LeftButton);
                 ukazano = true;
                 static_cast<QDialog&>(*d).reject();
@@ -237,7 +239,8 @@ TEST(KresleniVelkychObrazku, ThePictureDialogsPreviewALargePicture)
             [&](QDialog& okno) {
                 QTimer::singleShot(0, &okno, [&, o = &okno] {
                     nahled = o->size();
-                    obrazovka = o->screen()->availableGeometry().size();
+                    // The room for its client area: the screen less the window's frame.
+                    obrazovka = o->screen()->availableGeometry().size().shrunkBy(RamOkna(o));
                     auto* panel = o->findChild<QLabel*>();
                     nahledObrazku = panel && !panel->pixmap().isNull();
                     o->reject();

@@ -41,6 +41,16 @@ TEST(UmisteniOken, EachRulePutsTheWindowsFrameWhereItBelongs)
         {"left when the right has no room", P::Volne, {800, 200, 224, 300}, true, {}, {300, 150}, {500, 200, 300, 150}},
         {"below when neither side has room", P::Volne, {0, 100, 1024, 300}, true, {}, {300, 200}, {0, 400, 300, 200}},
         {"no room anywhere: over the least of it", P::Volne, {0, 60, 1024, 700}, true, {}, {300, 200}, {0, 40, 300, 200}},
+        // ... and where no side has room beside it, clear of its OK and Storno where the screen
+        // has room for that (a file dialog over the picture form in the middle of the screen).
+        {"above the calling dialog's buttons", P::Volne, {371, 214, 283, 341}, true, {470, 520, 170, 25}, {600, 420},
+         {371, 40, 600, 420}},
+        {"buttons given, room beside it: right of it", P::Volne, {100, 100, 300, 300}, true, {200, 370, 180, 25},
+         {400, 300}, {400, 100, 400, 300}},
+        {"the owner's buttons at its top: below them", P::Volne, {300, 60, 424, 500}, true, {300, 60, 424, 30},
+         {700, 600}, {300, 168, 700, 600}},
+        {"no room clear of the buttons: over the least of them", P::Volne, {0, 40, 1024, 728}, true,
+         {400, 380, 224, 25}, {1024, 700}, {0, 40, 1024, 700}},
         // ... over a window that is no dialog, but never over the menu bar.
         {"over the page that called it", P::Volne, {0, 171, 400, 300}, false, {}, {200, 100}, {100, 271, 200, 100}},
         {"off the menu bar", P::Volne, {0, 0, 300, 100}, false, {}, {200, 200}, {50, 40, 200, 200}},

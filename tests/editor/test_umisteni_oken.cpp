@@ -44,12 +44,31 @@
 #include "v_stranka.h"
 #include "v_tlacitko.h"
 
+#include "DockableFormUnit.h"
+#include "SluzbaDialogu.h"
+#include "d_komponenty.h"
+#include "d_stranka.h"
+#include "dlgPodminkaDotazUnit.h"
+#include "frmEditacePrechoduUnit.h"
+#include "frmPruvodceTestemUnit.h"
+
+#include <QColorDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QImage>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -363,4 +382,302 @@ TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMa
     const QRect panel = e.Ram(QStringLiteral("^Informace$"), [&](const QRect& r) { return r.topLeft() == podHlavnim; });
     EXPECT_EQ(panel.topLeft(), podHlavnim) << popisRamu(panel) << " below " << popisRamu(hlavni);
     EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialogs of both programs as the programs open them, on a display with a window manager:
+// each stands by its rule, read as its frame (the window manager's _NET_FRAME_EXTENTS counted), at
+// its first showing and at a later one, with the page that owns it at two places.
+//
+//   window                               opened                       where its frame stands
+//   the condition's question "Dotaz"     Ask() over a run-time page   the middle of the screen
+//   the transition editor                modal, no place stored       the middle of the screen
+//   the transition editor                modal, a place stored        at that place
+//   the transitions update dialog        modal over its owner         centred on its owner
+//   "Komponenta MOŽNOSTI"                a double click's dialog      over its page (no rule)
+//   "Komponenta KALKULAČKA"              a double click's dialog      over its page (no rule)
+//   "STRÁNKA"                            the page's own dialog        the middle of the screen
+//   "Parametry pro odeslání záznamu"     the wizard's button          centred on the wizard, on the screen
+//   the colour and font dialogs          from a dialog                beside it, clear of OK/Storno
+//   the picture open dialog              "Nahrát" of the picture form beside it, clear of OK/Storno
+//   its "Preview" of a larger picture    the preview button           wholly on the screen
+namespace {
+
+const char* const kDialogyNaDispleji = "QUILORA_UMISTENI_DIALOGU_NA_DISPLEJI";
+
+QString vystupX(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A window's frame as the window manager shows it: its client area (xwininfo) grown by the widths
+// the manager gives its frame; empty until the manager has framed it.
+QRect ramNaDispleji(const QWidget& okno)
+{
+    const QString id = QString::number(okno.winId());
+    const QString info = vystupX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto hodnota = [&info](const char* co) {
+        const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    const int x = hodnota("Absolute upper-left X"), y = hodnota("Absolute upper-left Y");
+    const int w = hodnota("Width"), h = hodnota("Height");
+    const QList<qint64> okraje =
+        fixtures::VlastnostOkna(QProcessEnvironment::systemEnvironment(), id, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (x == INT_MIN || w == INT_MIN || okraje.size() != 4 || !info.contains(QLatin1String("IsViewable")))
+        return {};
+    return QRect(x, y, w, h).adjusted(-int(okraje[0]), -int(okraje[2]), int(okraje[1]), int(okraje[3]));
+}
+
+// The frame once it stands where the check wants it, read again a moment later so that a window
+// only passing through that place is not taken for one placed there; the last frame seen when it
+// never gets there (30 s at most: a loaded machine maps and frames windows late).
+QRect ramNaMiste(const QWidget& okno, const std::function<bool(const QRect&)>& naMiste)
+{
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QRect ted;
+    while (hodiny.elapsed() < 30000) {
+        ted = ramNaDispleji(okno);
+        if (!ted.isEmpty() && naMiste(ted)) {
+            QTest::qWait(600);
+            return ramNaDispleji(okno);
+        }
+        QTest::qWait(100);
+    }
+    return ted;
+}
+
+// Runs the dialogs as the programs do (the real service: the same placing) and hands each to the
+// step once its modal loop runs; whatever the step leaves open closes with Storno.
+class TMereniDialogu : public TSkutecnaSluzbaDialogu {
+public:
+    std::function<void(QDialog&)> Krok;
+    int Spust(QDialog& dialog) override
+    {
+        const QPointer<QDialog> d(&dialog);
+        QTimer::singleShot(0, &dialog, [this, d] {
+            if (d && Krok)
+                Krok(*d);
+            if (d && d->isVisible())
+                d->reject();
+        });
+        return TSkutecnaSluzbaDialogu::Spust(dialog);
+    }
+};
+
+enum class TKam { StredObrazovky, StredStranky, MistoRamu, MimoTlacitka, NaObrazovce };
+
+struct TVysledek {
+    std::string okno;
+    QRect ram;
+    bool naMiste;
+    std::string popis;
+};
+
+const QRect kObrazovkaDialogu(0, 0, 1024, 768);
+
+bool naStredu(const QRect& r, const QRect& oblast)
+{
+    const QPoint d = r.center() - oblast.center();
+    return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
+}
+
+// Centred on the page, kept on the screen; halves toward zero, to a pixel of rounding.
+bool nadStrankou(const QRect& r, const QRect& stranka)
+{
+    const int x = qBound(0, stranka.left() + (stranka.width() - r.width()) / 2, kObrazovkaDialogu.width() - r.width());
+    const int y = qBound(0, stranka.top() + (stranka.height() - r.height()) / 2, kObrazovkaDialogu.height() - r.height());
+    return qAbs(r.x() - x) <= 1 && qAbs(r.y() - y) <= 1;
+}
+
+void DialogyNaDispleji()
+{
+    TJadroBezOkna jadro;
+    TMereniDialogu mereni;
+    TNahradaSluzbyDialogu nahrada(mereni);
+    QTemporaryDir slozka;
+    // A picture larger than the screen, for the preview.
+    const QString velky = slozka.filePath(QStringLiteral("velky.bmp"));
+    {
+        QImage obraz(1300, 1000, QImage::Format_RGB32);
+        obraz.fill(Qt::darkCyan);
+        ASSERT_TRUE(obraz.save(velky, "BMP"));
+    }
+
+    TdesignStranka stranka(jadro);
+    stranka.SetName(QStringLiteral("Umisteni"));
+    stranka.setWindowTitle(QStringLiteral("Stránka umístění"));
+    auto* kalkulacka = new TdesignKalkulacka(&stranka);
+    kalkulacka->setObjectName(QStringLiteral("Kalkulacka1"));
+    kalkulacka->setGeometry(10, 10, 120, 150);
+    auto* moznosti = new TdesignMoznosti(&stranka);
+    moznosti->setObjectName(QStringLiteral("Moznosti1"));
+    moznosti->setGeometry(150, 10, 150, 100);
+    stranka.resize(400, 300);
+
+    std::vector<TVysledek> vysledky;
+    QRect ramStranky;
+    // Checks the dialog's frame against where it belongs; `vlastnik` is the dialog that opened it.
+    const auto zmer = [&](const QString& nazev, QWidget& okno, TKam kam, QPoint misto = {}, QWidget* vlastnik = nullptr) {
+        const QRect tlacitka = vlastnik ? TlacitkaOkna(vlastnik) : QRect();
+        const auto naMiste = [&](const QRect& r) {
+            if (!kObrazovkaDialogu.contains(r))
+                return false;
+            switch (kam) {
+            case TKam::StredObrazovky:
+                return naStredu(r, kObrazovkaDialogu);
+            case TKam::StredStranky:
+                return nadStrankou(r, ramStranky);
+            case TKam::MistoRamu:
+                return r.topLeft() == misto;
+            case TKam::MimoTlacitka:
+                return !tlacitka.isEmpty() && !r.intersects(tlacitka);
+            case TKam::NaObrazovce:
+                return true;
+            }
+            return false;
+        };
+        const QRect r = ramNaMiste(okno, naMiste);
+        vysledky.push_back({nazev.toStdString(), r, !r.isEmpty() && naMiste(r),
+                            popisRamu(r) + " page " + popisRamu(ramStranky) + " buttons " + popisRamu(tlacitka)});
+    };
+
+    for (const QPoint mistoStranky : {QPoint(20, 40), QPoint(600, 430)}) {
+        SCOPED_TRACE(popisRamu(QRect(mistoStranky, QSize())));
+        // As the editor places a page: its place (the frame's) given, then the page shown.
+        stranka.move(mistoStranky);
+        stranka.show();
+        // Where the page stands is the pages' own matter: the dialogs are checked against the frame
+        // it has, once it stands near the place given.
+        ramStranky = ramNaMiste(stranka, [&](const QRect& r) {
+            return (r.topLeft() - mistoStranky).manhattanLength() <= 40 && r == ramNaDispleji(stranka);
+        });
+        ASSERT_LE((ramStranky.topLeft() - mistoStranky).manhattanLength(), 40) << popisRamu(ramStranky);
+
+        // The condition's question: made anew for each question, and shown twice over.
+        {
+            TdlgPodminkaDotaz dotaz(&stranka);
+            for (int i = 0; i < 2; ++i) {
+                mereni.Krok = [&](QDialog& d) { zmer(QStringLiteral("Dotaz"), d, TKam::StredObrazovky); };
+                dotaz.Ask();
+            }
+        }
+        // The transition editor without a stored place, and with one.
+        for (const QPoint ulozene : {QPoint(-1, -1), QPoint(70, 90)}) {
+            jadro.EditacePrechoduX = ulozene.x();
+            jadro.EditacePrechoduY = ulozene.y();
+            TfrmEditacePrechodu editor(jadro, &stranka);
+            editor.NastavRezim(1);
+            mereni.Krok = [&](QDialog& d) {
+                if (ulozene.x() < 0)
+                    zmer(QStringLiteral("transition editor, centred"), d, TKam::StredObrazovky);
+                else
+                    zmer(QStringLiteral("transition editor, stored place"), d, TKam::MistoRamu, ulozene);
+            };
+            SluzbaDialogu().Spust(editor);
+        }
+        jadro.EditacePrechoduX = jadro.EditacePrechoduY = -1;
+        // The update dialog, shown for one cell after another.
+        {
+            TdlgAktualizacePrechodu aktualizace(jadro, &stranka);
+            for (int i = 0; i < 2; ++i) {
+                mereni.Krok = [&](QDialog& d) { zmer(QStringLiteral("transitions update"), d, TKam::StredStranky); };
+                SluzbaDialogu().Spust(aktualizace);
+            }
+        }
+        // The property dialogs of a double click, and the page's own.
+        mereni.Krok = [&](QDialog& d) { zmer(QStringLiteral("Komponenta MOŽNOSTI"), d, TKam::StredStranky); };
+        moznosti->EditujVlastnosti();
+        mereni.Krok = [&](QDialog& d) { zmer(QStringLiteral("Komponenta KALKULAČKA"), d, TKam::StredStranky); };
+        kalkulacka->EditujVlastnosti();
+        mereni.Krok = [&](QDialog& d) { zmer(QStringLiteral("STRÁNKA"), d, TKam::StredObrazovky); };
+        stranka.SpustDialogStranky();
+
+        // The wizard's e-mail dialog, over the wizard standing at the screen's right edge: centred
+        // on it, kept on the screen, both by their frames.
+        {
+            TfrmPruvodceTestem pruvodce(
+                jadro, [](const QString&, const QString&, const QString&) -> TdesignStranka* { return nullptr; },
+                QStringLiteral("smtp.example.cz"));
+            pruvodce.show();
+            const QRect ramPruvodceVychozi = ramNaMiste(pruvodce, [](const QRect&) { return true; });
+            SetFramePosition(&pruvodce, QPoint(1024 - ramPruvodceVychozi.width(), mistoStranky.y() / 4));
+            const QRect ramPruvodce = ramNaMiste(pruvodce, [&](const QRect& r) { return r.right() == 1023; });
+            mereni.Krok = [&](QDialog& d) {
+                const QRect r = ramNaMiste(d, [&](const QRect& k) {
+                    return kObrazovkaDialogu.contains(k) && k.right() == 1023 &&
+                           qAbs(k.top() - (ramPruvodce.top() + (ramPruvodce.height() - k.height()) / 2)) <= 1;
+                });
+                const bool naMiste = kObrazovkaDialogu.contains(r) && r.right() == 1023 &&
+                                     qAbs(r.top() - (ramPruvodce.top() + (ramPruvodce.height() - r.height()) / 2)) <= 1;
+                vysledky.push_back({"Parametry pro odeslání záznamu", r, naMiste,
+                                    popisRamu(r) + " wizard " + popisRamu(ramPruvodce)});
+            };
+            pruvodce.NastaveniOdeslani();
+        }
+
+        // The choosers a dialog opens: colour, font, the picture file and its preview.
+        {
+            TdlgSelectPicture obrazek(tpPicture, &stranka);
+            obrazek.CurrentFile = velky;
+            obrazek.InitialDir = slozka.path();
+            mereni.Krok = [&](QDialog& d) {
+                if (&d == &obrazek) {
+                    zmer(QStringLiteral("picture form"), d, TKam::StredObrazovky);
+                    TColor barva = clRed;
+                    SluzbaDialogu().VyberBarvu(barva, &obrazek);
+                    TFont pismo;
+                    SluzbaDialogu().VyberPismo(pismo, &obrazek);
+                    obrazek.Nahrat();
+                } else if (qobject_cast<QColorDialog*>(&d)) {
+                    zmer(QStringLiteral("colour"), d, TKam::MimoTlacitka, {}, &obrazek);
+                } else if (qobject_cast<QFontDialog*>(&d)) {
+                    zmer(QStringLiteral("font"), d, TKam::MimoTlacitka, {}, &obrazek);
+                } else if (qobject_cast<QFileDialog*>(&d)) {
+                    zmer(QStringLiteral("picture open dialog"), d, TKam::MimoTlacitka, {}, &obrazek);
+                    auto* nahled = d.findChild<QToolButton*>(QStringLiteral("PreviewButton"));
+                    ASSERT_TRUE(nahled && nahled->isEnabled()) << "no preview of the large picture";
+                    nahled->click();
+                } else if (d.objectName() == u"Preview") {
+                    zmer(QStringLiteral("Preview"), d, TKam::NaObrazovce);
+                }
+            };
+            SluzbaDialogu().Spust(obrazek);
+        }
+        stranka.hide();
+    }
+
+    const std::vector<std::string> ocekavane = {"Dotaz", "Dotaz", "transition editor, centred",
+                                                "transition editor, stored place", "transitions update",
+                                                "transitions update", "Komponenta MOŽNOSTI",
+                                                "Komponenta KALKULAČKA", "STRÁNKA",
+                                                "Parametry pro odeslání záznamu", "picture form", "colour", "font",
+                                                "picture open dialog", "Preview"};
+    std::vector<std::string> zmerene;
+    for (const TVysledek& v : vysledky) {
+        zmerene.push_back(v.okno);
+        EXPECT_TRUE(v.naMiste) << v.okno << ": " << v.popis;
+        std::printf("%s: %s\n", v.okno.c_str(), v.popis.c_str());
+    }
+    std::vector<std::string> dvakrat = ocekavane;
+    dvakrat.insert(dvakrat.end(), ocekavane.begin(), ocekavane.end());
+    EXPECT_EQ(zmerene, dvakrat) << "every window of the table showed, at both places of the page";
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, DialogsStandWhereTheirRulePutsThemAtEveryShowing)
+{
+    if (qEnvironmentVariableIsSet(kDialogyNaDispleji)) {
+        DialogyNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kDialogyNaDispleji, QStringLiteral("UmisteniOkenNaDispleji.DialogsStandWhereTheirRulePutsThemAtEveryShowing"),
+        400000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
