@@ -527,11 +527,13 @@ TEST(DesignPage, FollowsItsOwnEditorsSettingsAndNoOtherOnes)
         SCOPED_TRACE(k.popis);
         kresleniA.Pocet = kresleniB.Pocet = 0;
         prvni.UpravNastaveniNavrhu(k.uprava);
-        if (k.prekresli)
+        if (k.prekresli) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return kresleniA.Pocet > 0; }, 2000));
+        }
         QApplication::processEvents();
-        if (!k.prekresli)
+        if (!k.prekresli) {
             EXPECT_EQ(kresleniA.Pocet, 0);
+        }
         EXPECT_EQ(kresleniB.Pocet, 0) << "another editor's page";
         EXPECT_EQ(bod(a, 10, 10), k.na10);
         EXPECT_EQ(bod(a, 20, 20), k.na20);
