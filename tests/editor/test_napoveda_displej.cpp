@@ -250,9 +250,10 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
 }
 
 // The viewer already open is placed again for every window that asks: asked next by a larger
-// dialog whose OK and Storno lie where the viewer stands, it moves clear of them (and of the menu
-// bar) instead of staying over them. The viewer program is told the asking windows as the editor
-// tells it, so that the two dialogs stand exactly where the case needs them.
+// dialog whose OK and Storno lie across the viewer, it moves clear of them (and of the menu bar)
+// instead of staying over them. The viewer program is told the asking windows as the editor tells
+// it, so that the second dialog stands exactly where the case needs it: over the viewer wherever
+// the first request put it.
 TEST(NapovedaNaDispleji, TheOpenViewerIsPlacedAgainForASecondLargerDialogThatAsks)
 {
     Displej d;
@@ -265,30 +266,31 @@ TEST(NapovedaNaDispleji, TheOpenViewerIsPlacedAgainForASecondLargerDialogThatAsk
     const QRect obrazovka(0, 0, 1024, 768);
     const QRect nabidka(0, 20, 432, 20);
     const QString titulek = QStringLiteral("^Nápověda - Quilora$");
-    // Asks as a dialog with its buttons in its bottom row; the viewer's frame once it stands clear
-    // of them and of the menu bar (the last frame seen when it never does).
-    const auto pozadej = [&](const QRect& dialog) {
-        const QRect tlacitka(dialog.left(), dialog.bottom() - 39, dialog.width(), 40);
-        TZadatelNapovedy zadatel{dialog, tlacitka, nabidka};
-        prohlizec.write(zadatel.Radek(124));
-        prohlizec.waitForBytesWritten(5000);
-        EXPECT_FALSE(d.Okno(titulek).isEmpty()) << "no help";
-        const QRect ram = ramy::RamNaMiste(d, titulek, [&](const QRect& r) {
-            return !r.intersects(tlacitka) && !r.intersects(nabidka) && obrazovka.contains(r);
-        });
-        EXPECT_FALSE(ram.intersects(tlacitka)) << popis(ram) << " buttons " << popis(tlacitka);
-        EXPECT_FALSE(ram.intersects(nabidka)) << popis(ram);
-        EXPECT_TRUE(obrazovka.contains(ram)) << popis(ram);
-        return ram;
+    // A dialog asks; its buttons are its bottom row.
+    const auto tlacitkaDialogu = [](const QRect& dialog) {
+        return QRect(dialog.left(), dialog.bottom() - 39, dialog.width(), 40);
     };
-    const QRect prvni = pozadej(QRect(40, 60, 300, 200));
+    const auto pozadej = [&](const QRect& dialog) {
+        prohlizec.write(TZadatelNapovedy{dialog, tlacitkaDialogu(dialog), nabidka}.Radek(124));
+        prohlizec.waitForBytesWritten(5000);
+    };
+    pozadej(QRect(40, 60, 300, 200));
+    ASSERT_FALSE(d.Okno(titulek).isEmpty()) << "no help";
+    // Where the first request has put it, once it is framed and stands still.
+    const QRect prvni = ramy::RamNaMiste(d, titulek, [&](const QRect& r) { return !r.isEmpty(); });
     ASSERT_FALSE(prvni.isEmpty());
     // The second dialog is larger and stands over the viewer, its buttons across the viewer's
     // middle.
-    const QRect druhy(qMax(0, prvni.left() - 30), prvni.top() - 10, 560, prvni.height() / 2 + 50);
-    ASSERT_TRUE(QRect(druhy.left(), druhy.bottom() - 39, druhy.width(), 40).intersects(prvni));
-    const QRect ram = pozadej(druhy);
-    EXPECT_NE(ram.topLeft(), prvni.topLeft());
+    const QRect druhy(qMax(0, prvni.left() - 30), qMax(0, prvni.top() - 10), 560, prvni.height() / 2 + 50);
+    const QRect tlacitka = tlacitkaDialogu(druhy);
+    ASSERT_TRUE(tlacitka.intersects(prvni));
+    pozadej(druhy);
+    const QRect ram = ramy::RamNaMiste(d, titulek, [&](const QRect& r) {
+        return !r.intersects(tlacitka) && !r.intersects(nabidka) && obrazovka.contains(r);
+    });
+    EXPECT_FALSE(ram.intersects(tlacitka)) << popis(ram) << " buttons " << popis(tlacitka);
+    EXPECT_FALSE(ram.intersects(nabidka)) << popis(ram);
+    EXPECT_TRUE(obrazovka.contains(ram)) << popis(ram);
     prohlizec.closeWriteChannel();
     EXPECT_TRUE(prohlizec.waitForFinished(10000));
 }
