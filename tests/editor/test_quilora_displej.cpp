@@ -448,9 +448,11 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
         // (Escape first leaves whatever the Alt of a try that lost the keyboard half-way began.)
         const QString hlavni = e.displej.Okno(X("^Quilora - "));
         for (int pokus = 0; pokus < 3; ++pokus) {
-            Klavesy(e, hlavni, QStringList(pokus > 0 ? 1 : 0, X("Escape")) + QStringList{X("alt"), X("Down"), X("Up"), X("Return")});
+            const QStringList konec{X("alt"), X("Down"), X("Up"), X("Return")};
+            Klavesy(e, hlavni, QStringList(pokus > 0 ? 1 : 0, X("Escape")) + konec);
+            const auto bezi = [&e] { return e.editor.state() != QProcess::NotRunning && !e.editor.waitForFinished(100); };
             bool jinam = false;
-            for (int i = 0; i < 100 && !jinam && e.editor.state() != QProcess::NotRunning && !e.editor.waitForFinished(100); ++i)
+            for (int i = 0; i < 100 && !jinam && bezi(); ++i)
                 jinam = e.displej.Xdotool({X("getwindowfocus")}) != hlavni && !e.OknoDo(X("^Quilora - "), 0).isEmpty();
             if (!jinam)
                 break;
