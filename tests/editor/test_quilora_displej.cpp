@@ -457,8 +457,12 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
             if (!jinam)
                 break;
         }
+        // The windows shown and the one with the keyboard, should the editor not end.
+        QString okna = X("keyboard: ") + e.displej.Xdotool({X("getwindowfocus"), X("getwindowname")});
+        for (const QString& id : e.displej.Xdotool({X("search"), X("--onlyvisible"), X("--name"), X(".")}).split(u'\n'))
+            okna += X("; ") + e.displej.Xdotool({X("getwindowname"), id});
         QByteArray vystup;
-        EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString() << okna.toStdString();
         EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
     }
 }
