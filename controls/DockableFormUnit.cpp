@@ -369,6 +369,17 @@ void TDockableForm::ProgramMove(const QPoint& topLeft)
     --m_programMoves;
 }
 
+bool TDockableForm::event(QEvent* event)
+{
+    // A floating form is given a native window of its own to be placed by its frame. Taken into a
+    // host or a panel, it must lose it: a native window kept inside the parent would stay where
+    // the form stood on the screen, now counted from the parent's corner, out of sight, and its
+    // ancestors would be made native windows too. Floated again, it gets a new window.
+    if (event->type() == QEvent::ParentAboutToChange && isWindow())
+        setAttribute(Qt::WA_NativeWindow, false);
+    return QWidget::event(event);
+}
+
 void TDockableForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -17,13 +17,20 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+// The viewer's own size (its client area).
+constexpr QSize kVelikost(640, 520);
+
+} // namespace
+
 TProhlizecNapovedy::TProhlizecNapovedy(QString soubor, const QString& titulek, QWidget* parent)
     : QTextBrowser(parent), m_soubor(std::move(soubor))
 {
     setObjectName(QStringLiteral("Napoveda"));
     setWindowTitle(titulek);
     setOpenExternalLinks(true);
-    resize(640, 520);
+    resize(kVelikost);
 }
 
 QString TProhlizecNapovedy::Kotva(int kontext)
@@ -104,9 +111,13 @@ void TProhlizecNapovedy::ZobrazKontext(int kontext, const TZadatelNapovedy& zada
 {
     nactiSoubor();
     m_kontext = kontext;
-    // Where the author left an open viewer, it stays.
-    if ((!isVisible() || isMinimized()) && !zadatel.Okno.isEmpty())
+    // Every request places the viewer for the window that asks, also when it is open already:
+    // left where an earlier window had it, it would cover this one's OK and Storno. It asks for
+    // its own size each time, not for what the rule left of it beside a window with less room.
+    if (!zadatel.Okno.isEmpty()) {
+        resize(kVelikost);
         UmistiOkno(this, TPravidloUmisteni::VedleVlastnika, zadatel.Okno, zadatel.Tlacitka, zadatel.Nabidka);
+    }
     // Shown first, so that the view has its size when the section is put at its top.
     if (isMinimized())
         showNormal();

@@ -20,6 +20,12 @@ constexpr std::array<Misto, 7> popiskySvisle{{{0, 0}, {8, 13}, {8, 26}, {0, 39},
 constexpr std::array<Misto, 6> poleVodorovne{{{170, 0}, {194, 13}, {96, 0}, {96, 13}, {362, 13}, {346, 0}}};
 constexpr std::array<Misto, 6> poleSvisle{{{8, 52}, {8, 78}, {24, 13}, {24, 26}, {8, 130}, {8, 104}}};
 
+// The window's size in each layout.
+QSize velikostRozlozeni(bool vodorovne)
+{
+    return vodorovne ? QSize(450, 50) : QSize(79, 165);
+}
+
 } // namespace
 
 TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
@@ -124,7 +130,11 @@ void TfrmInfoPanel::rozloz(bool vodorovne)
     for (size_t i = 0; i < m_pole.size(); ++i)
         m_pole[i]->move(pole[i].x, pole[i].y);
     prizpusobObsah();
-    resize(vodorovne ? QSize(450, 50) : QSize(79, 165));
+    // Never lower than its layout: put back into the main window, whose bottom panel is given the
+    // panel's height only after it has taken the panel in, it would be squeezed to nothing first,
+    // and the main window would then make no room for it.
+    setMinimumHeight(velikostRozlozeni(vodorovne).height());
+    resize(velikostRozlozeni(vodorovne));
 }
 
 // The scrolled area is as large as what it shows, not as the designed 444 x 26: docked in the
@@ -142,12 +152,27 @@ void TfrmInfoPanel::prizpusobObsah()
     obsah->resize(rozsah.right() + 1, rozsah.bottom() + 1);
 }
 
+bool TfrmInfoPanel::event(QEvent* event)
+{
+    // Out of the main window it floats at the size of its layout, not at the width the main
+    // window's bottom panel gave it; a dock host that floats it gives it a size of its own after.
+    if (event->type() == QEvent::ParentChange && isWindow())
+        resize(velikostRozlozeni(m_orientace == 0));
+    return TMagneticDockableForm::event(event);
+}
+
 void TfrmInfoPanel::UmistiPodHlavniOkno(const QWidget& hlavni)
 {
     if (parentWidget())
         return;
     const QRect okno = hlavni.frameGeometry();
+    const QPoint misto(okno.x(), okno.y() + okno.height());
     // Its frame goes there, and a place it was given before the window manager framed it does
-    // not come back once it is framed.
-    SetFramePosition(this, QPoint(okno.x(), okno.y() + okno.height()));
+    // not come back once it is framed. Not framed yet, the window's own position is the frame's
+    // too: its showing would otherwise put the window system back to the widget's old place,
+    // taken as the client's (where it sat in the main window's bottom panel, at the screen's
+    // corner), and the frame would stand there until something moved the window again.
+    if (!isVisible())
+        move(misto);
+    SetFramePosition(this, misto);
 }

@@ -42,6 +42,9 @@ public:
     const std::array<QLabel*, 7>& Popisky() const { return m_popisky; }
     QLabel* Pole(int pole) const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void rozloz(bool vodorovne);
     void prizpusobObsah();

@@ -22,6 +22,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QToolBar>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +34,68 @@ struct PresypaciHodiny {
     ~PresypaciHodiny() { QApplication::restoreOverrideCursor(); }
     PresypaciHodiny(const PresypaciHodiny&) = delete;
     PresypaciHodiny& operator=(const PresypaciHodiny&) = delete;
+};
+
+// Puts the floating info panel below the main window until the main window stands framed at the
+// place it was given. The window manager frames and moves the main window on its own time, and
+// reports where it stood on the way (parked off the screen, placed by the manager's own rule)
+// before it reports the place given: the panel placed once for a frame reported on the way, or
+// before the frame was known, would stay there, away from the main window or over its palette.
+class TPanelPodOknem : public QObject {
+public:
+    TPanelPodOknem(QWidget& hlavni, TfrmInfoPanel& panel, QPoint cil, std::function<bool()> plovouci)
+        : QObject(&panel), m_hlavni(hlavni), m_panel(panel), m_cil(cil), m_plovouci(std::move(plovouci))
+    {
+        hlavni.installEventFilter(this);
+        zkus();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            // After the event: the frame's place is the window's once the event is through.
+            QMetaObject::invokeMethod(this, [this] { zkus(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void zkus()
+    {
+        if (m_hotovo)
+            return;
+        if (!m_plovouci() || m_panel.parentWidget()) {
+            skonci();
+            return;
+        }
+        const QWindow* okno = m_hlavni.windowHandle();
+        const bool oramovane = okno && !okno->frameMargins().isNull();
+        // Where the main window stands now (its frame once known): the panel follows it there.
+        m_panel.UmistiPodHlavniOkno(m_hlavni);
+        if (oramovane && m_hlavni.frameGeometry().topLeft() == m_cil)
+            skonci();
+    }
+    void skonci()
+    {
+        m_hotovo = true;
+        m_hlavni.removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& m_hlavni;
+    TfrmInfoPanel& m_panel;
+    QPoint m_cil;
+    std::function<bool()> m_plovouci;
+    bool m_hotovo = false;
 };
 
 constexpr TNastrojoveOkno oknaProstredi[4] = {noSeznamStranek, noInfoPanel, noKontrolaTestu, noSeznamPromennych};
@@ -254,12 +319,9 @@ void TfrmMain::umistiPlovouciOknaProstredi(const TProstredi& e)
         } else if (oknaProstredi[i] == noInfoPanel) {
             // A floating panel with no place of its own (the first start, which floats it by
             // default) was floated while the main window was still parked off the screen: it
-            // goes below the main window, once the window manager has framed that where it now
-            // stands.
-            PoOrameni(this, [this] {
-                if (auto* info = qobject_cast<TfrmInfoPanel*>(existujiciOkno(noInfoPanel)); info && InfoPanelPlovouci)
-                    info->UmistiPodHlavniOkno(*this);
-            });
+            // goes below the main window once that stands framed where the environment put it.
+            if (auto* info = qobject_cast<TfrmInfoPanel*>(f))
+                new TPanelPodOknem(*this, *info, e.HlavOkno.topLeft(), [this] { return InfoPanelPlovouci; });
         }
     }
 }

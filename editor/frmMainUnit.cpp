@@ -1312,9 +1312,11 @@ void TfrmMain::InfoPanelPlovouciOkno()
     m_pnlBottom->layout()->removeWidget(panel);
     panel->setParent(nullptr, Qt::Tool);
     UpravVelikostOkna();
-    const QRect okno = frameGeometry();
-    panel->SetScreenBounds(QRect(QPoint(okno.x(), okno.y() + okno.height() + 1),
-                                 TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width())));
+    // Below the main window, its client as large as its layout (its two rows).
+    if (auto* info = qobject_cast<TfrmInfoPanel*>(panel))
+        info->UmistiPodHlavniOkno(*this);
+    else
+        SetFramePosition(panel, QPoint(frameGeometry().x(), frameGeometry().y() + frameGeometry().height()));
     panel->setVisible(zobrazen);
     panel->SetFormBehaviour(ChovaniOken <= fbhMagnetic ? static_cast<TFormBehaviour>(ChovaniOken) : fbhStandard);
 }

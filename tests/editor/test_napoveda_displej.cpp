@@ -2,6 +2,8 @@
 // windows asks for that window's section, and help asked for from a modal dialog shows above the
 // dialog and can be read and closed while the dialog waits.
 #include "Displej.h"
+#include "ProhlizecNapovedy.h"
+#include "RamyOken.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -127,6 +129,11 @@ int kontextF1(const Displej& d, const QString& slozka, const QString& okno)
     return -1;
 }
 
+std::string popis(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 } // namespace
 
 // Each window asks for its own section, the main window for "Hlavní okno editoru" whether the
@@ -240,4 +247,50 @@ TEST(NapovedaNaDispleji, HelpFromAModalDialogShowsAboveItAndClosesWhileTheDialog
     for (int i = 0; i < 100 && pocetProhlizecu(slozka.path()) > 0; ++i)
         QThread::msleep(100);
     EXPECT_EQ(pocetProhlizecu(slozka.path()), 0);
+}
+
+// The viewer already open is placed again for every window that asks: asked next by a larger
+// dialog whose OK and Storno lie across the viewer, it moves clear of them (and of the menu bar)
+// instead of staying over them. The viewer program is told the asking windows as the editor tells
+// it, so that the second dialog stands exactly where the case needs it: over the viewer wherever
+// the first request put it.
+TEST(NapovedaNaDispleji, TheOpenViewerIsPlacedAgainForASecondLargerDialogThatAsks)
+{
+    Displej d;
+    ASSERT_EQ(d.SpustSpravceOken(), QString());
+    QProcess prohlizec;
+    prohlizec.setProcessEnvironment(d.Prostredi());
+    prohlizec.start(QDir(kSlozkaProgramu).filePath(QStringLiteral("quilhelp")),
+                    {QDir(kSlozkaProgramu).filePath(QStringLiteral("Quilora.html"))});
+    ASSERT_TRUE(prohlizec.waitForStarted(10000));
+    const QRect obrazovka(0, 0, 1024, 768);
+    const QRect nabidka(0, 20, 432, 20);
+    const QString titulek = QStringLiteral("^Nápověda - Quilora$");
+    // A dialog asks; its buttons are its bottom row.
+    const auto tlacitkaDialogu = [](const QRect& dialog) {
+        return QRect(dialog.left(), dialog.bottom() - 39, dialog.width(), 40);
+    };
+    const auto pozadej = [&](const QRect& dialog) {
+        prohlizec.write(TZadatelNapovedy{dialog, tlacitkaDialogu(dialog), nabidka}.Radek(124));
+        prohlizec.waitForBytesWritten(5000);
+    };
+    pozadej(QRect(40, 60, 300, 200));
+    ASSERT_FALSE(d.Okno(titulek).isEmpty()) << "no help";
+    // Where the first request has put it, once it is framed and stands still.
+    const QRect prvni = ramy::RamNaMiste(d, titulek, [&](const QRect& r) { return !r.isEmpty(); });
+    ASSERT_FALSE(prvni.isEmpty());
+    // The second dialog is larger and stands over the viewer, its buttons across the viewer's
+    // middle.
+    const QRect druhy(qMax(0, prvni.left() - 30), qMax(0, prvni.top() - 10), 560, prvni.height() / 2 + 50);
+    const QRect tlacitka = tlacitkaDialogu(druhy);
+    ASSERT_TRUE(tlacitka.intersects(prvni));
+    pozadej(druhy);
+    const QRect ram = ramy::RamNaMiste(d, titulek, [&](const QRect& r) {
+        return !r.intersects(tlacitka) && !r.intersects(nabidka) && obrazovka.contains(r);
+    });
+    EXPECT_FALSE(ram.intersects(tlacitka)) << popis(ram) << " buttons " << popis(tlacitka);
+    EXPECT_FALSE(ram.intersects(nabidka)) << popis(ram);
+    EXPECT_TRUE(obrazovka.contains(ram)) << popis(ram);
+    prohlizec.closeWriteChannel();
+    EXPECT_TRUE(prohlizec.waitForFinished(10000));
 }

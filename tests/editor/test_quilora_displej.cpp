@@ -440,10 +440,29 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
         ASSERT_EQ(e.Spust(dir.path(), {}, X("^Quilora - ")), QString());
         ASSERT_FALSE(e.OknoDo(X("Seznam stránek.*Kontrola testu|Kontrola testu.*Seznam stránek"), 30000).isEmpty())
             << "the two tool windows are not docked into one host";
-        // "Konec", the last item of the first menu.
-        Klavesy(e, e.displej.Okno(X("^Quilora - ")), {X("alt"), X("Down"), X("Up"), X("Return")});
+        // "Konec", the last item of the first menu. The start ends with the new page taking the
+        // keyboard, and the window system hands it over once the page is mapped, which on a
+        // loaded machine may be after the main window was given the keyboard here: the keys then
+        // went to the page, which does nothing with them. They are pressed again, as the author
+        // would, while the editor runs and the keyboard is no longer the main window's.
+        // (Escape first leaves whatever the Alt of a try that lost the keyboard half-way began.)
+        const QString hlavni = e.displej.Okno(X("^Quilora - "));
+        for (int pokus = 0; pokus < 3; ++pokus) {
+            const QStringList konec{X("alt"), X("Down"), X("Up"), X("Return")};
+            Klavesy(e, hlavni, QStringList(pokus > 0 ? 1 : 0, X("Escape")) + konec);
+            const auto bezi = [&e] { return e.editor.state() != QProcess::NotRunning && !e.editor.waitForFinished(100); };
+            bool jinam = false;
+            for (int i = 0; i < 100 && !jinam && bezi(); ++i)
+                jinam = e.displej.Xdotool({X("getwindowfocus")}) != hlavni && !e.OknoDo(X("^Quilora - "), 0).isEmpty();
+            if (!jinam)
+                break;
+        }
+        // The windows shown and the one with the keyboard, should the editor not end.
+        QString okna = X("keyboard: ") + e.displej.Xdotool({X("getwindowfocus"), X("getwindowname")});
+        for (const QString& id : e.displej.Xdotool({X("search"), X("--onlyvisible"), X("--name"), X(".")}).split(u'\n'))
+            okna += X("; ") + e.displej.Xdotool({X("getwindowname"), id});
         QByteArray vystup;
-        EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString();
+        EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString() << okna.toStdString();
         EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
     }
 }

@@ -681,3 +681,60 @@ TEST(UmisteniOkenNaDispleji, DialogsStandWhereTheirRulePutsThemAtEveryShowing)
         400000);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
+
+// The info panel taken out of the main window and put back by the author ("Ostatní" - "Prostředí"
+// - "Informační panel"), with the main window at two places: floating, its frame stands right
+// below the main window, on the screen, with its client as large as its two rows need; docked
+// again, it is no window of its own and the main window holds it as it did at the start.
+TEST(UmisteniOkenNaDispleji, TheInfoPanelFloatsBelowTheMainWindowAndDocksBackIntoIt)
+{
+    const QStringList doPodmenu{QStringLiteral("alt+o"), QStringLiteral("Down"), QStringLiteral("Right"),
+                                QStringLiteral("Down"),  QStringLiteral("Down"), QStringLiteral("Down"),
+                                QStringLiteral("Right")};
+    const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
+    const QString titulekPanelu = QStringLiteral("^Informace$");
+    for (const QPoint misto : {QPoint(0, 0), QPoint(560, 540)}) {
+        SCOPED_TRACE(misto.x());
+        TUmisteniNaDispleji e;
+        {
+            QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[Parametry]\r\nUkladatProstredi=1\r\n[Prostredi]\r\nInfoPanelVHlOkne=0\r\n"
+                                     "HlavOknoX=%1\r\nHlavOknoY=%2\r\n")
+                          .arg(misto.x())
+                          .arg(misto.y())
+                          .toLatin1());
+        }
+        const QString chyba = e.Spust();
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        const QString hlavni = e.Okno(titulekHlavniho);
+        ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
+        const QRect sPanelem = e.Ram(titulekHlavniho, [&](const QRect& r) { return r.topLeft() == misto; });
+        ASSERT_EQ(sPanelem.topLeft(), misto) << popisRamu(sPanelem);
+
+        // "Plovoucí": the main window gives the panel's room up, the panel stands below it.
+        e.Klavesy(hlavni, doPodmenu + QStringList{QStringLiteral("Down"), QStringLiteral("Return")});
+        const QRect bezPanelu = e.Ram(titulekHlavniho, [&](const QRect& r) {
+            return r.topLeft() == misto && r.height() < sPanelem.height();
+        });
+        EXPECT_LT(bezPanelu.height(), sPanelem.height()) << popisRamu(bezPanelu);
+        const QPoint podHlavnim(bezPanelu.left(), bezPanelu.bottom() + 1);
+        const QString okno = e.Okno(titulekPanelu);
+        ASSERT_FALSE(okno.isEmpty()) << "the panel does not float";
+        const QRect panel = e.Ram(titulekPanelu, [&](const QRect& r) { return r.topLeft() == podHlavnim; });
+        EXPECT_EQ(panel.topLeft(), podHlavnim) << popisRamu(panel) << " below " << popisRamu(bezPanelu);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
+        // Its two rows, without scroll bars: the client of the horizontal layout.
+        EXPECT_EQ(ramy::Klient(e.displej, e.Okno(titulekPanelu)).size(), QSize(450, 50));
+
+        // "V hlavním okně": no window of its own, and the main window holds it again.
+        e.Klavesy(hlavni, doPodmenu + QStringList{QStringLiteral("Return")});
+        EXPECT_TRUE(e.displej.CekejNaZavreni(titulekPanelu)) << "the panel still floats";
+        const QRect zpet = e.Ram(titulekHlavniho, [&](const QRect& r) { return r == sPanelem; });
+        EXPECT_EQ(zpet, sPanelem) << popisRamu(zpet) << " at the start " << popisRamu(sPanelem);
+        // Nothing of the panel stands apart from the main window, shown or off the screen.
+        const QString vsechna = ramy::Vystup(e.displej, QStringLiteral("xwininfo"),
+                                             {QStringLiteral("-root"), QStringLiteral("-tree")});
+        EXPECT_FALSE(vsechna.contains(QStringLiteral("\"Informace\""))) << vsechna.toStdString();
+    }
+}
