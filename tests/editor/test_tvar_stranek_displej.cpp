@@ -201,7 +201,8 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
         // The player shows the page at the same place.
         QTemporaryDir hraniSlozka;
         playerfix::HracNaDispleji h;
-        ASSERT_TRUE(h.displej.SpustSpravceOken().isEmpty());
+        const QString spravceHrace = h.displej.SpustSpravceOken();
+        ASSERT_TRUE(spravceHrace.isEmpty()) << spravceHrace.toStdString();
         const QString chyba =
             h.Spust(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"), hraniSlozka.path(), t, QStringLiteral("misto"), titulek);
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
