@@ -148,63 +148,68 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
             playerfix::CopyOfPlayer(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora"), slozka.path());
         ASSERT_FALSE(program.isEmpty());
 
-        fixtures::Displej displej;
-        ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-        const QString spravce = displej.SpustSpravceOken();
-        ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
-        QProcess editor;
-        editor.setProcessEnvironment(displej.Prostredi());
-        editor.setProcessChannelMode(QProcess::MergedChannels);
-        editor.start(program, {soubor});
-        ASSERT_TRUE(editor.waitForStarted(10000));
-        const auto konec = qScopeGuard([&editor] {
-            editor.kill();
-            editor.waitForFinished(5000);
-        });
         const auto naMiste = [&misto](const QRect& r) { return r.topLeft() == misto.Pro(r); };
-        const auto ram = [&] { return ramy::RamNaMiste(displej, hledany, naMiste); };
+        QRect priOtevreni;
+        {
+            fixtures::Displej displej;
+            ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+            const QString spravce = displej.SpustSpravceOken();
+            ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
+            QProcess editor;
+            editor.setProcessEnvironment(displej.Prostredi());
+            editor.setProcessChannelMode(QProcess::MergedChannels);
+            editor.start(program, {soubor});
+            ASSERT_TRUE(editor.waitForStarted(10000));
+            const auto konec = qScopeGuard([&editor] {
+                editor.kill();
+                editor.waitForFinished(5000);
+            });
+            const auto ram = [&] { return ramy::RamNaMiste(displej, hledany, naMiste); };
 
-        const QRect priOtevreni = ram();
-        EXPECT_EQ(priOtevreni.topLeft(), misto.Pro(priOtevreni)) << "opened: " << Popis(priOtevreni).toStdString();
+            priOtevreni = ram();
+            EXPECT_EQ(priOtevreni.topLeft(), misto.Pro(priOtevreni)) << "opened: " << Popis(priOtevreni).toStdString();
 
-        // OK of the page dialog, opened by a double click on the page, with nothing changed.
-        const QString stranka = displej.Okno(hledany);
-        ASSERT_FALSE(stranka.isEmpty());
-        displej.Aktivuj(stranka);
-        displej.Xdotool({Utf("mousemove"), Utf("--window"), stranka, Utf("200"), Utf("150"), Utf("click"), Utf("--repeat"), Utf("2"),
-                         Utf("--delay"), Utf("80"), Utf("1")});
-        const QString dialog = displej.Okno(Utf("^STRÁNKA$"));
-        ASSERT_FALSE(dialog.isEmpty()) << "the page dialog does not open";
-        displej.Aktivuj(dialog);
-        displej.Xdotool({Utf("key"), Utf("Return")});
-        ASSERT_TRUE(displej.CekejNaZavreni(Utf("^STRÁNKA$")));
-        const QRect poOk = ram();
-        EXPECT_EQ(poOk.topLeft(), misto.Pro(poOk)) << "after OK: " << Popis(poOk).toStdString() << ", opened "
-                                                  << Popis(priOtevreni).toStdString();
+            // OK of the page dialog, opened by a double click on the page, with nothing changed.
+            const QString stranka = displej.Okno(hledany);
+            ASSERT_FALSE(stranka.isEmpty());
+            displej.Aktivuj(stranka);
+            displej.Xdotool({Utf("mousemove"), Utf("--window"), stranka, Utf("200"), Utf("150"), Utf("click"),
+                             Utf("--repeat"), Utf("2"), Utf("--delay"), Utf("80"), Utf("1")});
+            const QString dialog = displej.Okno(Utf("^STRÁNKA$"));
+            ASSERT_FALSE(dialog.isEmpty()) << "the page dialog does not open";
+            displej.Aktivuj(dialog);
+            displej.Xdotool({Utf("key"), Utf("Return")});
+            ASSERT_TRUE(displej.CekejNaZavreni(Utf("^STRÁNKA$")));
+            const QRect poOk = ram();
+            EXPECT_EQ(poOk.topLeft(), misto.Pro(poOk)) << "after OK: " << Popis(poOk).toStdString() << ", opened "
+                                                      << Popis(priOtevreni).toStdString();
 
-        // Moved by the window manager at the author's request: an automatically placed page asks,
-        // and "Ne" puts it back.
-        if (p.umisteni != fpCustom || p.podlePredlohy) {
-            displej.Xdotool({Utf("windowmove"), displej.Okno(hledany), QString::number(poOk.x() - 120),
-                             QString::number(poOk.y() - 90)});
-            const QString otazka = displej.Okno(Utf("^Upozornění$"));
-            ASSERT_FALSE(otazka.isEmpty()) << "the move asks nothing";
-            displej.Aktivuj(otazka);
-            displej.Xdotool({Utf("key"), Utf("alt+n")});
-            ASSERT_TRUE(displej.CekejNaZavreni(Utf("^Upozornění$")));
-            const QRect poNe = ram();
-            EXPECT_EQ(poNe.topLeft(), misto.Pro(poNe)) << "after \"Ne\": " << Popis(poNe).toStdString();
-            EXPECT_TRUE(displej.Xdotool({Utf("search"), Utf("--onlyvisible"), Utf("--name"), Utf("^Upozornění$")}).isEmpty())
-                << "the move asks more than once";
+            // Moved by the window manager at the author's request: an automatically placed page
+            // asks, framed or not, and "Ne" puts it back.
+            if (p.umisteni != fpCustom || p.podlePredlohy) {
+                displej.Xdotool({Utf("windowmove"), displej.Okno(hledany), QString::number(poOk.x() - 120),
+                                 QString::number(poOk.y() - 90)});
+                const QString otazka = displej.Okno(Utf("^Upozornění$"));
+                ASSERT_FALSE(otazka.isEmpty()) << "the move asks nothing";
+                displej.Aktivuj(otazka);
+                displej.Xdotool({Utf("key"), Utf("alt+n")});
+                ASSERT_TRUE(displej.CekejNaZavreni(Utf("^Upozornění$")));
+                const QRect poNe = ram();
+                EXPECT_EQ(poNe.topLeft(), misto.Pro(poNe)) << "after \"Ne\": " << Popis(poNe).toStdString();
+                EXPECT_TRUE(
+                    displej.Xdotool({Utf("search"), Utf("--onlyvisible"), Utf("--name"), Utf("^Upozornění$")}).isEmpty())
+                    << "the move asks more than once";
+            }
         }
 
-        // The player shows the page at the same place.
+        // The player, on a display of its own once the editor's is gone, shows the page at the
+        // same place.
         QTemporaryDir hraniSlozka;
         playerfix::HracNaDispleji h;
         const QString spravceHrace = h.displej.SpustSpravceOken();
         ASSERT_TRUE(spravceHrace.isEmpty()) << spravceHrace.toStdString();
-        const QString chyba =
-            h.Spust(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"), hraniSlozka.path(), t, QStringLiteral("misto"), titulek);
+        const QString chyba = h.Spust(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"), hraniSlozka.path(), t,
+                                      QStringLiteral("misto"), titulek);
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
         const QRect vPrehravaci = ramy::RamNaMiste(h.displej, hledany, naMiste);
         EXPECT_EQ(vPrehravaci.topLeft(), misto.Pro(vPrehravaci)) << "in the player: " << Popis(vPrehravaci).toStdString();
