@@ -5,6 +5,7 @@
 #include "../player/PlayerFixtures.h"
 #include "RamyOken.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -114,6 +115,12 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
         {"Stred bez titulku", fpCenter, fshpRectangle, false, false},
         {"Osmiuhelnik ve stredu", fpCenter, fshpOctagon, false, false},
     };
+    // One display for every case: the editor and then the player show the page on it, each once
+    // the one before has gone.
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.titulek);
         const QString titulek = QString::fromLatin1(p.titulek);
@@ -149,22 +156,19 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
         ASSERT_FALSE(program.isEmpty());
 
         const auto naMiste = [&misto](const QRect& r) { return r.topLeft() == misto.Pro(r); };
+        const auto ram = [&] { return ramy::RamNaMiste(displej, hledany, naMiste); };
         QRect priOtevreni;
         {
-            fixtures::Displej displej;
-            ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-            const QString spravce = displej.SpustSpravceOken();
-            ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
             QProcess editor;
             editor.setProcessEnvironment(displej.Prostredi());
             editor.setProcessChannelMode(QProcess::MergedChannels);
             editor.start(program, {soubor});
             ASSERT_TRUE(editor.waitForStarted(10000));
-            const auto konec = qScopeGuard([&editor] {
+            const auto konec = qScopeGuard([&] {
                 editor.kill();
                 editor.waitForFinished(5000);
+                displej.CekejNaZavreni(hledany);
             });
-            const auto ram = [&] { return ramy::RamNaMiste(displej, hledany, naMiste); };
 
             priOtevreni = ram();
             EXPECT_EQ(priOtevreni.topLeft(), misto.Pro(priOtevreni)) << "opened: " << Popis(priOtevreni).toStdString();
@@ -202,19 +206,24 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
             }
         }
 
-        // The player, on a display of its own once the editor's is gone, shows the page at the
-        // same place.
-        QTemporaryDir hraniSlozka;
-        playerfix::HracNaDispleji h;
-        const QString spravceHrace = h.displej.SpustSpravceOken();
-        ASSERT_TRUE(spravceHrace.isEmpty()) << spravceHrace.toStdString();
-        const QString chyba = h.Spust(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"), hraniSlozka.path(), t,
-                                      QStringLiteral("misto"), titulek);
-        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-        const QRect vPrehravaci = ramy::RamNaMiste(h.displej, hledany, naMiste);
+        // The player, once the editor has gone, shows the page at the same place.
+        playerfix::WriteIni(QDir(slozka.path()).filePath(QStringLiteral("quilrun.ini")),
+                            {QStringLiteral("misto.tst=") + titulek});
+        const QString hrac =
+            playerfix::CopyOfPlayer(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"), slozka.path());
+        ASSERT_FALSE(hrac.isEmpty());
+        QProcess prehravac;
+        prehravac.setProcessEnvironment(displej.Prostredi());
+        prehravac.setProcessChannelMode(QProcess::MergedChannels);
+        prehravac.start(hrac, {});
+        ASSERT_TRUE(prehravac.waitForStarted(10000));
+        const auto konecHrace = qScopeGuard([&] {
+            prehravac.kill();
+            prehravac.waitForFinished(5000);
+            displej.CekejNaZavreni(hledany);
+        });
+        const QRect vPrehravaci = ram();
         EXPECT_EQ(vPrehravaci.topLeft(), misto.Pro(vPrehravaci)) << "in the player: " << Popis(vPrehravaci).toStdString();
         EXPECT_EQ(vPrehravaci, priOtevreni) << "the player and the editor disagree";
-        h.hrac.kill();
-        h.hrac.waitForFinished(5000);
     }
 }
