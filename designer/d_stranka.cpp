@@ -776,7 +776,7 @@ void TdesignStranka::moveEvent(QMoveEvent* event)
     // author. The drag of the page itself is followed by the page's own mouse handling.
     if (event->spontaneous() && UpdateCount() == 0) {
         if (isVisible() && tazeniRamu()) {
-            znamaMista(pos());
+            znamaMista(pos(), false);
             sledujTazeniRamu(false);
         } else if (presunutoSpravcem()) {
             QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
@@ -784,20 +784,32 @@ void TdesignStranka::moveEvent(QMoveEvent* event)
             PosledniRozmery = geometry();
         }
     } else if (!event->spontaneous()) {
-        znamaMista(pos());
+        znamaMista(pos(), true);
     }
     TFormUpdateGuard guard(*this);
     TbaseStranka::moveEvent(event);
 }
 
-void TdesignStranka::znamaMista(const QPoint& misto)
+void TdesignStranka::znamaMista(const QPoint& misto, bool programem)
 {
-    if (!m_znamaMista.isEmpty() && m_znamaMista.back() == misto)
+    auto& mista = m_znamaMista;
+    if (!mista.isEmpty() && mista.back().Misto == misto && mista.back().Programem == programem)
         return;
-    m_znamaMista.append(misto);
+    if (programem) {
+        // A place the window manager told of is told again, late, at most until it has answered
+        // the program's next move: one told before the program's last move is forgotten (the
+        // author may well move the page there again).
+        qsizetype posledni = mista.size() - 1;
+        while (posledni >= 0 && !mista[posledni].Programem)
+            --posledni;
+        for (qsizetype i = posledni - 1; i >= 0; --i)
+            if (!mista[i].Programem)
+                mista.remove(i);
+    }
+    mista.append({misto, programem});
     // The window manager answers the program's moves in their order, soon: a few are enough.
-    if (m_znamaMista.size() > 32)
-        m_znamaMista.removeFirst();
+    if (mista.size() > 32)
+        mista.removeFirst();
 }
 
 bool TdesignStranka::ramZnamy() const
@@ -814,12 +826,14 @@ bool TdesignStranka::presunutoSpravcem()
     // them is a move. A place it tells of that nobody named is a move of its own at the
     // author's request, once it has placed the shown page.
     const bool znamy = ramZnamy();
-    if (const qsizetype i = m_znamaMista.indexOf(pos()); i >= 0) {
-        m_znamaMista.remove(0, i);
+    const auto it = std::find_if(m_znamaMista.cbegin(), m_znamaMista.cend(),
+                                 [this](const TZnameMisto& m) { return m.Misto == pos(); });
+    if (it != m_znamaMista.cend()) {
+        m_znamaMista.remove(0, it - m_znamaMista.cbegin());
         m_umistena = m_umistena || (isVisible() && znamy);
         return false;
     }
-    znamaMista(pos());
+    znamaMista(pos(), false);
     return isVisible() && znamy && m_umistena;
 }
 
@@ -828,7 +842,7 @@ bool TdesignStranka::eventFilter(QObject* objekt, QEvent* udalost)
     // Mapped by the window manager: it has placed the page (a page without a frame may be told of
     // no move at all).
     if (objekt == windowHandle() && udalost->type() == QEvent::Expose && windowHandle()->isExposed() && isVisible() &&
-        ramZnamy() && !m_znamaMista.isEmpty() && m_znamaMista.back() == pos())
+        ramZnamy() && !m_znamaMista.isEmpty() && m_znamaMista.back().Misto == pos())
         m_umistena = true;
     return TbaseStranka::eventFilter(objekt, udalost);
 }
@@ -839,7 +853,7 @@ void TdesignStranka::showEvent(QShowEvent* event)
         // Wherever the page was placed before it first shows (a new page, a page read from its
         // record), the place is its frame's: the title bar stands there, on the screen.
         SetFramePosition(this, pos());
-        m_znamaMista = {pos()};
+        m_znamaMista = {{pos(), true}};
         m_umistena = false;
         // The window is made anew when the page takes another frame.
         if (QWindow* okno = windowHandle(); okno && okno != m_sledovaneOkno) {

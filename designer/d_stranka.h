@@ -5,7 +5,9 @@
 // selector's (d_selector.h), which lies over the whole client area; the rules are the page's.
 #include "b_stranka.h"
 
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -211,8 +213,12 @@ private:
     bool presunutoSpravcem();
     // Places the window stands at by the program's moves, or was told of by the window manager
     // since: its answers to them, late or repeated, are no moves.
-    void znamaMista(const QPoint& misto);
-    QList<QPoint> m_znamaMista;
+    void znamaMista(const QPoint& misto, bool programem);
+    struct TZnameMisto {
+        QPoint Misto;
+        bool Programem; // the program's move, else one the window manager told of
+    };
+    QList<TZnameMisto> m_znamaMista;
     bool ramZnamy() const;
     bool m_umistena = false;
     QPointer<QWindow> m_sledovaneOkno;

@@ -173,6 +173,29 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
             priOtevreni = ram();
             EXPECT_EQ(priOtevreni.topLeft(), misto.Pro(priOtevreni)) << "opened: " << Popis(priOtevreni).toStdString();
 
+            // Moved by the window manager at the author's request: an automatically placed page
+            // asks, framed or not, once, and "Ne" puts it back.
+            const auto presunANe = [&](const char* kdy) {
+                if (p.umisteni == fpCustom && !p.podlePredlohy)
+                    return;
+                const QRect predtim = ram();
+                displej.Xdotool({Utf("windowmove"), displej.Okno(hledany), QString::number(predtim.x() - 120),
+                                 QString::number(predtim.y() - 90)});
+                const QString otazka = displej.Okno(Utf("^Upozornění$"));
+                ASSERT_FALSE(otazka.isEmpty()) << kdy << ": the move asks nothing";
+                displej.Aktivuj(otazka);
+                displej.Xdotool({Utf("key"), Utf("alt+n")});
+                ASSERT_TRUE(displej.CekejNaZavreni(Utf("^Upozornění$"))) << kdy << ": the move asks more than once";
+                const QRect poNe = ram();
+                EXPECT_EQ(poNe.topLeft(), misto.Pro(poNe)) << kdy << ": " << Popis(poNe).toStdString();
+                EXPECT_TRUE(
+                    displej.Xdotool({Utf("search"), Utf("--onlyvisible"), Utf("--name"), Utf("^Upozornění$")}).isEmpty())
+                    << kdy << ": the move asks more than once";
+            };
+            presunANe("after \"Ne\" to the move after opening");
+            if (::testing::Test::HasFatalFailure())
+                return;
+
             // OK of the page dialog, opened by a double click on the page, with nothing changed.
             const QString stranka = displej.Okno(hledany);
             ASSERT_FALSE(stranka.isEmpty());
@@ -188,22 +211,9 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
             EXPECT_EQ(poOk.topLeft(), misto.Pro(poOk)) << "after OK: " << Popis(poOk).toStdString() << ", opened "
                                                       << Popis(priOtevreni).toStdString();
 
-            // Moved by the window manager at the author's request: an automatically placed page
-            // asks, framed or not, and "Ne" puts it back.
-            if (p.umisteni != fpCustom || p.podlePredlohy) {
-                displej.Xdotool({Utf("windowmove"), displej.Okno(hledany), QString::number(poOk.x() - 120),
-                                 QString::number(poOk.y() - 90)});
-                const QString otazka = displej.Okno(Utf("^Upozornění$"));
-                ASSERT_FALSE(otazka.isEmpty()) << "the move asks nothing";
-                displej.Aktivuj(otazka);
-                displej.Xdotool({Utf("key"), Utf("alt+n")});
-                ASSERT_TRUE(displej.CekejNaZavreni(Utf("^Upozornění$")));
-                const QRect poNe = ram();
-                EXPECT_EQ(poNe.topLeft(), misto.Pro(poNe)) << "after \"Ne\": " << Popis(poNe).toStdString();
-                EXPECT_TRUE(
-                    displej.Xdotool({Utf("search"), Utf("--onlyvisible"), Utf("--name"), Utf("^Upozornění$")}).isEmpty())
-                    << "the move asks more than once";
-            }
+            presunANe("after \"Ne\" to the move after OK");
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
 
         // The player, once the editor has gone, shows the page at the same place.
