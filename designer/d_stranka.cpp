@@ -26,6 +26,7 @@
 #include <algorithm>
 
 namespace {
+
 // A component name: at most 32 characters, an ASCII letter or "_" first, then letters, digits
 // and "_".
 bool jeIdentifikator(const QString& s)
