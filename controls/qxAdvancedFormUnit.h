@@ -77,8 +77,15 @@ public:
     // Never goes below 0.
     void DecUpdateCount() { if (m_updateCount > 0) --m_updateCount; }
 
-    // Places the form on the screen by FormPosition (fpCustom leaves it where it is).
+    // Places the form's frame on the screen by FormPosition (fpCustom leaves it where it is), the
+    // frame's size counted.
     void ApplyFormPosition();
+    // Puts the form's frame (its outer corner) at the position, also before the window manager has
+    // framed it.
+    void MoveFrame(const QPoint& position);
+    // The frame the window manager draws, or will draw, around the form; none for a form without
+    // a border.
+    QMargins WindowFrame() const;
     // With fsFullScreen the form covers the whole screen.
     void ApplyFormSize();
 
@@ -105,6 +112,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -128,6 +136,8 @@ private:
     QPoint m_dragPoint{-1, -1};
     bool m_moved = false;
     QPoint m_lastPos;
+    // The frame counted when the form was last put at its automatic position.
+    QMargins m_placedWithFrame;
     // The title bar's hints of the window while it had its border.
     Qt::WindowFlags m_titleBarFlags;
 };

@@ -776,32 +776,76 @@ void TdesignStranka::moveEvent(QMoveEvent* event)
     // pending move of a window being shown) or the window manager made is no question for the
     // author. The drag of the page itself is followed by the page's own mouse handling.
     if (event->spontaneous() && UpdateCount() == 0) {
-        if (isVisible() && tazeniRamu())
+        if (isVisible() && tazeniRamu()) {
+            znamaMista(pos(), false);
             sledujTazeniRamu(false);
-        else if (presunutoSpravcem())
+        } else if (presunutoSpravcem()) {
             QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
-        else
+        } else {
             PosledniRozmery = geometry();
+        }
     } else if (!event->spontaneous()) {
-        m_mistoProgramu = pos();
+        znamaMista(pos(), true);
     }
     TFormUpdateGuard guard(*this);
     TbaseStranka::moveEvent(event);
 }
 
-bool TdesignStranka::presunutoSpravcem()
+void TdesignStranka::znamaMista(const QPoint& misto, bool programem)
+{
+    auto& mista = m_znamaMista;
+    if (!mista.isEmpty() && mista.back().Misto == misto && mista.back().Programem == programem)
+        return;
+    if (programem) {
+        // A place the window manager told of is told again, late, at most until it has answered
+        // the program's next move: one told before the program's last move is forgotten (the
+        // author may well move the page there again).
+        qsizetype posledni = mista.size() - 1;
+        while (posledni >= 0 && !mista[posledni].Programem)
+            --posledni;
+        for (qsizetype i = posledni - 1; i >= 0; --i)
+            if (!mista[i].Programem)
+                mista.remove(i);
+    }
+    mista.append({misto, programem});
+    // The window manager answers the program's moves in their order, soon: a few are enough.
+    if (mista.size() > 32)
+        mista.removeFirst();
+}
+
+bool TdesignStranka::ramZnamy() const
 {
     // Until the frame is known the window's place is its client area's, not yet comparable.
     const QWindow* okno = windowHandle();
-    const bool ramZnamy = okno && (!okno->frameMargins().isNull() || (windowFlags() & Qt::FramelessWindowHint));
-    if (!isVisible() || !ramZnamy || pos() == m_mistoProgramu) {
-        m_umistena = m_umistena || (isVisible() && ramZnamy);
+    return okno && (!okno->frameMargins().isNull() || (windowFlags() & Qt::FramelessWindowHint));
+}
+
+bool TdesignStranka::presunutoSpravcem()
+{
+    // The window manager tells of the places the program asked for, in their order and perhaps
+    // late (after the program's next move), and of a place it told of already, again: none of
+    // them is a move. A place it tells of that nobody named is a move of its own at the
+    // author's request, once it has placed the shown page.
+    const bool znamy = ramZnamy();
+    const auto it = std::find_if(m_znamaMista.cbegin(), m_znamaMista.cend(),
+                                 [this](const TZnameMisto& m) { return m.Misto == pos(); });
+    if (it != m_znamaMista.cend()) {
+        m_znamaMista.remove(0, it - m_znamaMista.cbegin());
+        m_umistena = m_umistena || (isVisible() && znamy);
         return false;
     }
-    if (!m_umistena)
-        return false;
-    m_mistoProgramu = pos();
-    return true;
+    znamaMista(pos(), false);
+    return isVisible() && znamy && m_umistena;
+}
+
+bool TdesignStranka::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    // Mapped by the window manager: it has placed the page (a page without a frame may be told of
+    // no move at all).
+    if (objekt == windowHandle() && udalost->type() == QEvent::Expose && windowHandle()->isExposed() && isVisible() &&
+        ramZnamy() && !m_znamaMista.isEmpty() && m_znamaMista.back().Misto == pos())
+        m_umistena = true;
+    return TbaseStranka::eventFilter(objekt, udalost);
 }
 
 void TdesignStranka::showEvent(QShowEvent* event)
@@ -810,8 +854,13 @@ void TdesignStranka::showEvent(QShowEvent* event)
         // Wherever the page was placed before it first shows (a new page, a page read from its
         // record), the place is its frame's: the title bar stands there, on the screen.
         SetFramePosition(this, pos());
-        m_mistoProgramu = pos();
+        m_znamaMista = {{pos(), true}};
         m_umistena = false;
+        // The window is made anew when the page takes another frame.
+        if (QWindow* okno = windowHandle(); okno && okno != m_sledovaneOkno) {
+            m_sledovaneOkno = okno;
+            okno->installEventFilter(this);
+        }
     }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();

@@ -5,7 +5,9 @@
 // selector's (d_selector.h), which lies over the whole client area; the rules are the page's.
 #include "b_stranka.h"
 
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -160,6 +162,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     // The flag is set by the test document alone, through its pages' interface.
@@ -208,6 +211,15 @@ private:
     // put it; a move the manager makes after that (the author's request through the manager)
     // moves the page as the author's drag does.
     bool presunutoSpravcem();
-    QPoint m_mistoProgramu;
+    // Places the window stands at by the program's moves, or was told of by the window manager
+    // since: its answers to them, late or repeated, are no moves.
+    void znamaMista(const QPoint& misto, bool programem);
+    struct TZnameMisto {
+        QPoint Misto;
+        bool Programem; // the program's move, else one the window manager told of
+    };
+    QList<TZnameMisto> m_znamaMista;
+    bool ramZnamy() const;
     bool m_umistena = false;
+    QPointer<QWindow> m_sledovaneOkno;
 };

@@ -301,7 +301,7 @@ void TbaseStranka::PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags)
     if (flags & mpPoziceAVelikost) {
         TFormUpdateGuard update(*this);
         m_daneMisto = zdroj.UlozeneMisto();
-        move(zdroj.pos());
+        MoveFrame(zdroj.pos());
         resize(zdroj.size());
         SetFormPosition(zdroj.FormPosition());
         SetFormSize(zdroj.FormSize());

@@ -2,6 +2,7 @@
 // shows there (the window manager places, frames, moves and activates the windows).
 #include "../player/PlayerFixtures.h"
 #include "QtPrinters.h"
+#include "RamyOken.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -282,14 +283,6 @@ void PolozkaMenuTest(const EditorNaDispleji& e, int nahoru)
     Klavesy(e, e.displej.Okno(X("^Quilora - ")), QStringList{X("alt")} + klavesy);
 }
 
-// Where the window stands on the screen.
-QPoint PoziceOkna(const EditorNaDispleji& e, const QString& okno)
-{
-    const QString g = e.displej.Xdotool({X("getwindowgeometry"), okno});
-    const QString p = g.section(X("Position: "), 1).section(u' ', 0, 0);
-    return QPoint(p.section(u',', 0, 0).toInt(), p.section(u',', 1, 1).toInt());
-}
-
 // The page's window in the window manager's list, once it stands still there.
 QString StrankaVKlidu(const EditorNaDispleji& e)
 {
@@ -387,7 +380,10 @@ TEST(QuiloraNaDispleji, TheAuthorsMoveOfAnAutomaticallyPlacedPageAsksOnce)
         const QString stranka = StrankaVKlidu(e);
         ASSERT_FALSE(stranka.isEmpty());
         EXPECT_TRUE(e.OknoDo(X("^Upozornění$"), 0).isEmpty()) << "the move before asks more than once";
-        const QPoint predtim = PoziceOkna(e, stranka);
+        const QRect predtim = ramy::Ram(e.displej, stranka);
+        ASSERT_FALSE(predtim.isEmpty());
+        // The sample's first page stands in the middle of the screen, its frame counted.
+        EXPECT_EQ(predtim.topLeft(), QPoint((1024 - predtim.width()) / 2, (768 - predtim.height()) / 2));
         e.displej.Xdotool({X("windowactivate"), X("--sync"), stranka});
         e.displej.Xdotool({X("mousemove"), X("--window"), stranka, X("200"), QString::number(p.y), X("mousedown"), X("1")});
         for (int krok = 0; krok < 8; ++krok)
@@ -397,11 +393,11 @@ TEST(QuiloraNaDispleji, TheAuthorsMoveOfAnAutomaticallyPlacedPageAsksOnce)
         ASSERT_FALSE(otazka.isEmpty()) << "the author's move asks nothing";
         Klavesy(e, otazka, {X("alt+n")});
         ASSERT_TRUE(e.displej.CekejNaZavreni(X("^Upozornění$")));
-        e.displej.CekejNaKlid(stranka);
-        // Back at its automatic place (the centre of the screen, now reckoned with the frame the
-        // window manager has drawn since the page first showed), not where the drag left it.
-        const QPoint posun = PoziceOkna(e, stranka) - predtim;
-        EXPECT_LE(posun.manhattanLength(), 20) << "\"Ne\" leaves the page moved: " << posun.x() << ", " << posun.y();
+        // Back at its automatic place, to the pixel, where it stood from the start (the centre of
+        // the screen, its frame counted), not where the drag left it.
+        const QRect potom = ramy::RamNaMiste(e.displej, X("^Ukázkový test$"), [&](const QRect& r) { return r == predtim; });
+        EXPECT_EQ(potom, predtim) << "\"Ne\" leaves the page moved: " << potom.x() << "," << potom.y() << ", stood at "
+                                  << predtim.x() << "," << predtim.y();
     }
     // A question still to come from the last move comes before the close is handled.
     e.ZavriHlavniOkno();
