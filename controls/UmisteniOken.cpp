@@ -325,7 +325,52 @@ int druhOkna(const QWidget* okno)
 // would stand a title bar's height off its place.
 constexpr int kCekaniNaRamMs = 3000;
 
+// Asks the window manager for the frame it will draw around a window it has not framed yet; false
+// when it does not answer in time.
+bool zeptejSeNaRam(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
+{
+    xcb_client_message_event_t zadost{};
+    zadost.response_type = XCB_CLIENT_MESSAGE;
+    zadost.format = 32;
+    zadost.window = id;
+    zadost.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, koren(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&zadost));
+    xcb_flush(c);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (!precistiRam(c, id, ram)) {
+        if (hodiny.elapsed() >= kCekaniNaRamMs)
+            return false;
+        QThread::usleep(2000);
+    }
+    return true;
+}
+
 } // namespace umisteni_oken
+
+std::optional<QMargins> RamTitulovanehoOkna()
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !spravceRekneRam(c))
+        return std::nullopt;
+    // A window of the kind, never mapped, that only the question is about.
+    const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t vzor = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, vzor, obrazovka->root, 0, 0, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, obrazovka->root_visual, 0, nullptr);
+    const xcb_atom_t normalni = atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, vzor, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &normalni);
+    QMargins ram;
+    const bool odpovedel = zeptejSeNaRam(c, vzor, ram);
+    xcb_destroy_window(c, vzor);
+    xcb_flush(c);
+    if (!odpovedel)
+        return std::nullopt;
+    return ram;
+}
 
 QMargins RamOkna(QWidget* okno)
 {
@@ -346,20 +391,7 @@ QMargins RamOkna(QWidget* okno)
     QMargins ram;
     // A window framed once keeps its frame's widths on itself; else the manager is asked for them.
     if (!precistiRam(c, id, ram)) {
-        xcb_client_message_event_t zadost{};
-        zadost.response_type = XCB_CLIENT_MESSAGE;
-        zadost.format = 32;
-        zadost.window = id;
-        zadost.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(c, 0, koren(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&zadost));
-        xcb_flush(c);
-        QElapsedTimer hodiny;
-        hodiny.start();
-        bool odpovedel = false;
-        while (!(odpovedel = precistiRam(c, id, ram)) && hodiny.elapsed() < kCekaniNaRamMs)
-            QThread::usleep(2000);
-        if (!odpovedel) {
+        if (!zeptejSeNaRam(c, id, ram)) {
             const auto it = znameRamy().constFind(druhOkna(okno));
             if (it != znameRamy().constEnd())
                 return *it;

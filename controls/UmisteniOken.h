@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QDialog;
 class QWidget;
 
@@ -58,6 +60,10 @@ QRect NabidkaHlavnihoOkna();
 // when it has been framed, else as the manager tells them before it maps the window (asked for,
 // with a bounded wait), else those of the last window of its kind; none without a manager.
 QMargins RamOkna(QWidget* okno);
+// The frame the window manager will draw around a titled window of the normal kind, asked of it
+// before any such window of the program shows (no window of the program's is made for it); none
+// when no window manager answers.
+std::optional<QMargins> RamTitulovanehoOkna();
 
 // Places a window by its rule, its owner the window of its parent widget, its frame counted: its
 // frame stands there once the window manager maps it (or at once when it is shown already).

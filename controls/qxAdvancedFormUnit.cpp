@@ -2,24 +2,17 @@
 
 #include "DockableFormUnit.h"
 #include "DrawGradientUnit.h"
+#include "UmisteniOken.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <numbers>
 #include <optional>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -29,78 +22,6 @@ QSize ScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(0, 0);
-}
-
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    Reply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// The frame the window manager draws around a titled window, asked of it for a window of the kind
-// that it has not mapped (_NET_REQUEST_FRAME_EXTENTS): a page placed by its automatic position is
-// placed once, frame counted, before it shows. Empty when no window manager answers that.
-std::optional<QMargins> AskWindowManagerForFrame()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return std::nullopt;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
-        return std::nullopt;
-    {
-        Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
-        if (!list)
-            return std::nullopt;
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
-        const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
-        if (std::find(atoms, atoms + count, request) == atoms + count)
-            return std::nullopt;
-    }
-    const xcb_window_t probe = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, 0, nullptr);
-    const xcb_atom_t type = Atom(c, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t normal = Atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, type, XCB_ATOM_ATOM, 32, 1, &normal);
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = probe;
-    ev.type = request;
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
-    // The answer is a property the manager sets on the window; a manager busy on a loaded machine
-    // is waited for a while, one that never answers is placed for once the frame is drawn.
-    std::optional<QMargins> frame;
-    QElapsedTimer clock;
-    clock.start();
-    while (!frame && clock.elapsed() < 3000) {
-        Reply<xcb_get_property_reply_t> r(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) == 16) {
-            const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
-            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-        } else {
-            QThread::msleep(5);
-        }
-    }
-    xcb_destroy_window(c, probe);
-    xcb_flush(c);
-    return frame;
 }
 
 // The frame of a titled page on this display: the last one the window manager drew around such a
@@ -243,7 +164,7 @@ QMargins TqxAdvancedForm::WindowFrame() const
         static bool asked = false;
         if (!asked) {
             asked = true;
-            known = AskWindowManagerForFrame();
+            known = RamTitulovanehoOkna();
         }
     }
     return known.value_or(QMargins());
