@@ -826,9 +826,13 @@ bool TdesignStranka::presunutoSpravcem()
     // late (after the program's next move), and of a place it told of already, again: none of
     // them is a move. A place it tells of that nobody named is a move of its own at the
     // author's request, once it has placed the shown page.
+    // A frame place the program asked for may also be told of, in passing, as the client's
+    // place (the request taken by its other corner before the manager applies the frame): that
+    // is its answer too, and the frame comes to the place right after.
     const bool znamy = ramZnamy();
-    const auto it = std::find_if(m_znamaMista.cbegin(), m_znamaMista.cend(),
-                                 [this](const TZnameMisto& m) { return m.Misto == pos(); });
+    const auto it = std::find_if(m_znamaMista.cbegin(), m_znamaMista.cend(), [this](const TZnameMisto& m) {
+        return m.Misto == pos() || (m.Programem && m.Misto == geometry().topLeft());
+    });
     if (it != m_znamaMista.cend()) {
         m_znamaMista.remove(0, it - m_znamaMista.cbegin());
         m_umistena = m_umistena || (isVisible() && znamy);
