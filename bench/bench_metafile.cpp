@@ -356,36 +356,12 @@ std::map<std::string, std::vector<Measured>>& measured()
 
 void InAChild(benchmark::State& state, const char* name, const char* mode, bool costly)
 {
-    const QByteArray file = (costly ? tests().costly : tests().small).toLocal8Bit();
+    const std::string file = (costly ? tests().costly : tests().small).toLocal8Bit().toStdString();
     for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            close(out[1]);
-            char program[] = "/proc/self/exe";
-            char flag[] = "--child";
-            std::vector<char> m(mode, mode + std::strlen(mode) + 1);
-            std::vector<char> f(file.constData(), file.constData() + file.size() + 1);
-            char* args[] = {program, flag, m.data(), f.data(), nullptr};
-            execv(program, args);
-            _exit(127);
-        }
-        close(out[1]);
-        std::string text;
-        char buffer[256];
-        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, std::size_t(n));
-        close(out[0]);
-        int status = 0;
+        bool ok = false;
+        const std::string text = runChild({"--child", mode, file}, &ok);
         Measured m;
-        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-            || std::sscanf(text.c_str(), "%lf %lf %lf %lf", &m.paintMs, &m.drawnMs, &m.programMb, &m.helperMb) != 4) {
+        if (!ok || std::sscanf(text.c_str(), "%lf %lf %lf %lf", &m.paintMs, &m.drawnMs, &m.programMb, &m.helperMb) != 4) {
             state.SkipWithError("the child did not end well");
             return;
         }

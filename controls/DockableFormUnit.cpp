@@ -119,17 +119,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Paint:
-        case QEvent::WindowActivate:
+        if (MuzeUkazatRam(event->type()))
             zkus();
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
@@ -220,6 +211,19 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     // is put there again once the window manager has drawn it.
     window->windowHandle()->setFramePosition(position);
     new TPoOrameni(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
+}
+
+bool MuzeUkazatRam(QEvent::Type typ)
+{
+    // The frame shows in the first move or painting after the window manager took the window.
+    switch (typ) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::WindowActivate: return true;
+    default: return false;
+    }
 }
 
 void PoOrameni(QWidget* window, std::function<void()> step)

@@ -8,6 +8,7 @@
 // the drop preview and is docked a moment after the move ends (holding Ctrl keeps it floating).
 #include "MagneticRules.h"
 
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -29,6 +30,8 @@ void SetFramePosition(QWidget* window, const QPoint& position);
 // Runs the step once the window manager has framed the window (at once when it has, or when the
 // window has no frame).
 void PoOrameni(QWidget* window, std::function<void()> step);
+// Whether an event of the type may be the first to follow the window manager's framing of a window.
+bool MuzeUkazatRam(QEvent::Type typ);
 
 class TDockableForm : public QWidget {
     Q_OBJECT

@@ -53,18 +53,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Paint:
-        case QEvent::WindowActivate:
-            // After the event: the frame's place is the window's once the event is through.
+        // After the event: the frame's place is the window's once the event is through.
+        if (MuzeUkazatRam(event->type()))
             QMetaObject::invokeMethod(this, [this] { zkus(); }, Qt::QueuedConnection);
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
