@@ -1,5 +1,8 @@
 #include "DockableFormUnit.h"
 
+#include "TazeniRamu.h"
+#include "UmisteniOken.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -260,6 +263,10 @@ const QList<TDockableForm*>& TDockableForm::Instances()
 void TDockableForm::SetDockable(bool on)
 {
     m_dockingEnabled = on;
+    // Only the author's drag of the window by its frame docks it: the presses on the frame are
+    // followed from now on.
+    if (on)
+        SledujRam(this);
     if (!on) {
         m_dropTimer->stop();
         if (m_preview)
@@ -322,19 +329,19 @@ TDockHost* TDockableForm::DockClient(QWidget* source, QPoint clientPoint)
     TDockHost* host;
     if (zone == dzCenter) {
         auto* tabs = new TTabDockHost;
-        SetOuterBounds(tabs, bounds);
         tabs->Dock(this);
         tabs->Dock(D);
         host = tabs;
     } else {
         auto* conjoin = new TConjoinDockHost;
-        SetOuterBounds(conjoin, bounds);
         conjoin->Dock(this, dzZadna);
         SetDockSite(false);
         conjoin->Dock(D, zone);
         D->SetDockSite(false);
         host = conjoin;
     }
+    // Placed once it holds both forms: only then is it known how much room they need.
+    host->UmistiNaMisto(bounds);
     host->show();
     host->RefreshCaption();
     return host;
@@ -433,6 +440,18 @@ void TDockableForm::UserMoved()
 {
     if (!m_dockingEnabled || !Floating())
         return;
+    // The window manager moves a window of its own accord too (placing it as it shows, keeping it
+    // on the screen), and so does a program asking it to: such a move over another window, with
+    // the pointer resting there, is no drop. Only a move that the author's press on the window's
+    // frame began is a drag.
+    if (!StiskNaRamu(this)) {
+        if (m_preview)
+            m_preview->hide();
+        m_dropTimer->stop();
+        return;
+    }
+    // The drag ends a moment after its last move, with or without a drop.
+    m_dropTimer->start();
     TDockHost* host = nullptr;
     const QPoint cursor = QCursor::pos();
     TDockableForm* target = dropTargetAt(cursor, &host);
@@ -446,11 +465,8 @@ void TDockableForm::UserMoved()
             m_preview = new QRubberBand(QRubberBand::Rectangle);
         m_preview->setGeometry(preview);
         m_preview->show();
-        m_dropTimer->start();
-    } else {
-        if (m_preview)
-            m_preview->hide();
-        m_dropTimer->stop();
+    } else if (m_preview) {
+        m_preview->hide();
     }
 }
 
@@ -473,11 +489,14 @@ void TDockableForm::dropAfterMove()
 {
     if (m_preview)
         m_preview->hide();
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || DrziTlacitkoMysi()) {
         m_dropTimer->start();
         return;
     }
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+    // The drag is over: a later move is not part of it.
+    const bool tazeno = StiskNaRamu(this);
+    ZapomenStiskNaRamu(this);
+    if (!tazeno || (QGuiApplication::keyboardModifiers() & Qt::ControlModifier))
         return;
     TDockHost* host = nullptr;
     const QPoint cursor = QCursor::pos();
@@ -486,6 +505,7 @@ void TDockableForm::dropAfterMove()
     else if (host) {
         host->Dock(this, dzRight);
         host->RefreshCaption();
+        host->UmistiNaMisto(host->frameGeometry());
     }
 }
 
@@ -522,6 +542,30 @@ void TDockHost::RefreshCaption(const TDockableForm* excluded)
         first = false;
     }
     setWindowTitle(caption);
+}
+
+void TDockHost::UmistiNaMisto(const QRect& misto)
+{
+    // What the forms need is what the host's layout asks for once the style has polished them.
+    ensurePolished();
+    const QMargins ram = RamOkna(this);
+    const QSize potreba = minimumSizeHint().grownBy(ram);
+    const QScreen* obrazovka = QGuiApplication::screenAt(misto.center());
+    if (!obrazovka)
+        obrazovka = QGuiApplication::primaryScreen();
+    const QRect kam = MistoDockHostu(misto, potreba, obrazovka ? obrazovka->availableGeometry() : QRect());
+    // Where the work area is smaller than what the forms need, the host keeps to the work area
+    // all the same (the forms are cut, not pushed off the screen); otherwise its layout keeps it
+    // no smaller than the forms need.
+    const QSize klient = kam.size().shrunkBy(ram);
+    const QSize nejmene = minimumSizeHint();
+    setMinimumSize(klient.width() < nejmene.width() ? klient.width() : 0,
+                   klient.height() < nejmene.height() ? klient.height() : 0);
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    SetOuterBounds(this, kam);
 }
 
 int TDockHost::VisibleClientCount() const

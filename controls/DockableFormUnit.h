@@ -4,8 +4,11 @@
 // dropped near an edge, as tabs (TTabDockHost) when dropped in the middle. Closing a host floats
 // every window it holds and frees the host.
 //
-// Under X11 the window manager moves a window; a window moved by the user over a dock site shows
-// the drop preview and is docked a moment after the move ends (holding Ctrl keeps it floating).
+// Under X11 the window manager moves a window; a window the author drags by its frame over a dock
+// site shows the drop preview and is docked a moment after the drag ends (holding Ctrl keeps it
+// floating). A window moved otherwise (shown, placed by the window manager, moved by a program)
+// never docks, wherever the pointer rests. The new host takes the place of the window dropped
+// onto, grown to what the forms need and kept on the screen.
 #include "MagneticRules.h"
 
 #include <QEvent>
@@ -127,6 +130,9 @@ public:
     void FloatClient(TDockableForm* client);
     // Visible clients.
     int VisibleClientCount() const;
+    // Takes the place of a window's frame (screen coordinates), grown to what the docked forms
+    // need, kept inside the screen's work area (MistoDockHostu).
+    void UmistiNaMisto(const QRect& misto);
 
     // Every host alive, in the order of creation.
     static const QList<TDockHost*>& Instances();

@@ -1,5 +1,6 @@
 #include "MagneticRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 TDockZoneHit DockZoneAt(QPoint bod, int W, int H)
@@ -20,6 +21,17 @@ TDockZoneHit DockZoneAt(QPoint bod, int W, int H)
     if (in(w, 4 * w, h, 4 * h))
         return {dzCenter, QRect(w, h, 3 * w, 3 * h)};
     return {};
+}
+
+QRect MistoDockHostu(const QRect& misto, const QSize& potreba, const QRect& plocha)
+{
+    QSize velikost = misto.size().expandedTo(potreba);
+    if (plocha.isEmpty())
+        return {misto.topLeft(), velikost};
+    velikost = velikost.boundedTo(plocha.size());
+    const int x = std::clamp(misto.x(), plocha.x(), plocha.x() + plocha.width() - velikost.width());
+    const int y = std::clamp(misto.y(), plocha.y(), plocha.y() + plocha.height() - velikost.height());
+    return {QPoint(x, y), velikost};
 }
 
 std::array<TSoused, 4> NajdiSousedy(const TOkraje& R, const std::vector<TKandidat>& kandidati, int deadZone)

@@ -55,6 +55,14 @@ struct TDockZoneHit {
 // a drop there would take.
 TDockZoneHit DockZoneAt(QPoint bod, int W, int H);
 
+// ---- Dock hosts ----
+
+// The frame a dock host takes (screen coordinates, frames included): the frame of the window it
+// takes the place of, grown to what its forms need, then kept inside the screen's work area (an
+// empty one: no screen known): moved in where it would stand past an edge, and never larger than
+// the work area, so that its title bar and close box stay within reach.
+QRect MistoDockHostu(const QRect& misto, const QSize& potreba, const QRect& plocha);
+
 // ---- Neighbours ----
 
 enum THrana : std::uint8_t { hrTop = 0, hrBottom = 1, hrRight = 2, hrLeft = 3 };

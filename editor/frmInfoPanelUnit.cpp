@@ -20,13 +20,48 @@ constexpr std::array<Misto, 7> popiskySvisle{{{0, 0}, {8, 13}, {8, 26}, {0, 39},
 constexpr std::array<Misto, 6> poleVodorovne{{{170, 0}, {194, 13}, {96, 0}, {96, 13}, {362, 13}, {346, 0}}};
 constexpr std::array<Misto, 6> poleSvisle{{{8, 52}, {8, 78}, {24, 13}, {24, 26}, {8, 130}, {8, 104}}};
 
-// The window's size in each layout.
-QSize velikostRozlozeni(bool vodorovne)
+// The gap a field leaves before the next element of its row.
+constexpr int mezeraZaPolem = 4;
+// The mouse position's fields keep this width whatever number they show.
+constexpr int sirkaPoziceMysi = 32;
+
+bool jePoziceMysi(int pole) { return pole == 2 || pole == 3; }
+
+} // namespace
+
+QPoint TRozlozeniInfoPanelu::Popisek(int popisek, bool vodorovne)
+{
+    const Misto m = (vodorovne ? popiskyVodorovne : popiskySvisle)[static_cast<size_t>(popisek)];
+    return {m.x, m.y};
+}
+
+QPoint TRozlozeniInfoPanelu::Pole(int pole, bool vodorovne)
+{
+    const Misto m = (vodorovne ? poleVodorovne : poleSvisle)[static_cast<size_t>(pole)];
+    return {m.x, m.y};
+}
+
+QSize TRozlozeniInfoPanelu::Velikost(bool vodorovne)
 {
     return vodorovne ? QSize(450, 50) : QSize(79, 165);
 }
 
-} // namespace
+int TRozlozeniInfoPanelu::MistoPole(int pole, bool vodorovne)
+{
+    if (jePoziceMysi(pole))
+        return sirkaPoziceMysi;
+    const QPoint kde = Pole(pole, vodorovne);
+    int konec = Velikost(vodorovne).width();
+    const auto dalsi = [&](QPoint p) {
+        if (p.y() == kde.y() && p.x() > kde.x())
+            konec = qMin(konec, p.x());
+    };
+    for (int i = 0; i < static_cast<int>(popiskyVodorovne.size()); ++i)
+        dalsi(Popisek(i, vodorovne));
+    for (int i = 0; i < static_cast<int>(poleVodorovne.size()); ++i)
+        dalsi(Pole(i, vodorovne));
+    return konec - kde.x() - mezeraZaPolem;
+}
 
 TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_uroven(jadro.UrovenOvladani)
@@ -67,7 +102,7 @@ TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
     }
     // The mouse position keeps its width whatever number it shows.
     for (int i : {2, 3})
-        m_pole[static_cast<size_t>(i)]->setFixedWidth(32);
+        m_pole[static_cast<size_t>(i)]->setFixedWidth(sirkaPoziceMysi);
     m_scroll->setWidget(obsah);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,19 +120,41 @@ QLabel* TfrmInfoPanel::Pole(int pole) const
 
 void TfrmInfoPanel::NastavInformaci(int pole, const QString& text)
 {
-    if (QLabel* l = Pole(pole)) {
+    if (!Pole(pole))
+        return;
+    m_texty[static_cast<size_t>(pole)] = text;
+    ukazPole(pole);
+    prizpusobObsah();
+}
+
+// A name as long as a component's may be would run over the next caption of its row: the field
+// keeps to its room and the name shows cut there, whole in the tool tip.
+void TfrmInfoPanel::ukazPole(int pole)
+{
+    QLabel* l = m_pole[static_cast<size_t>(pole)];
+    const QString& text = m_texty[static_cast<size_t>(pole)];
+    const int misto = TRozlozeniInfoPanelu::MistoPole(pole, m_orientace == 0);
+    if (jePoziceMysi(pole)) {
         l->setText(text);
         l->adjustSize();
-        if (pole == 2 || pole == 3)
-            l->setFixedWidth(32);
-        prizpusobObsah();
+        l->setFixedWidth(misto);
+        return;
     }
+    QString ukazany = text;
+    l->setText(ukazany);
+    l->adjustSize();
+    // The label's own width for a text may differ from the font's measure by a pixel.
+    for (int sirka = misto; l->width() > misto && sirka > 0; sirka -= 2) {
+        ukazany = l->fontMetrics().elidedText(text, Qt::ElideRight, sirka);
+        l->setText(ukazany);
+        l->adjustSize();
+    }
+    l->setToolTip(ukazany == text ? QString() : text);
 }
 
 QString TfrmInfoPanel::Informace(int pole) const
 {
-    const QLabel* l = Pole(pole);
-    return l ? l->text() : QString();
+    return Pole(pole) ? m_texty[static_cast<size_t>(pole)] : QString();
 }
 
 void TfrmInfoPanel::VymazInformace()
@@ -127,14 +184,16 @@ void TfrmInfoPanel::rozloz(bool vodorovne)
         m_popisky[i]->adjustSize();
         m_popisky[i]->move(popisky[i].x, popisky[i].y);
     }
-    for (size_t i = 0; i < m_pole.size(); ++i)
+    for (size_t i = 0; i < m_pole.size(); ++i) {
         m_pole[i]->move(pole[i].x, pole[i].y);
+        ukazPole(static_cast<int>(i));
+    }
     prizpusobObsah();
     // Never lower than its layout: put back into the main window, whose bottom panel is given the
     // panel's height only after it has taken the panel in, it would be squeezed to nothing first,
     // and the main window would then make no room for it.
-    setMinimumHeight(velikostRozlozeni(vodorovne).height());
-    resize(velikostRozlozeni(vodorovne));
+    setMinimumHeight(TRozlozeniInfoPanelu::Velikost(vodorovne).height());
+    resize(TRozlozeniInfoPanelu::Velikost(vodorovne));
 }
 
 // The scrolled area is as large as what it shows, not as the designed 444 x 26: docked in the
@@ -157,7 +216,7 @@ bool TfrmInfoPanel::event(QEvent* event)
     // Out of the main window it floats at the size of its layout, not at the width the main
     // window's bottom panel gave it; a dock host that floats it gives it a size of its own after.
     if (event->type() == QEvent::ParentChange && isWindow())
-        resize(velikostRozlozeni(m_orientace == 0));
+        resize(TRozlozeniInfoPanelu::Velikost(m_orientace == 0));
     return TMagneticDockableForm::event(event);
 }
 

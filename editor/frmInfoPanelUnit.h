@@ -4,6 +4,8 @@
 // or sits in the main window's bottom panel.
 #include "MagneticDockableFormUnit.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -13,6 +15,21 @@ class EditorContext;
 class QLabel;
 class QScrollArea;
 
+// Where the info panel's elements stand in each layout (left, top), and how much room each field
+// has for its text: up to the next element of its row less a small gap, or up to the panel's
+// edge; the mouse position keeps its fixed width. A text longer than its room is cut.
+struct TRozlozeniInfoPanelu {
+    // The captions in the order "Poz.kurzoru", "X:", "Y:", "Stránka:", "Komponenta:",
+    // "Předloha:", "Stav stránky:".
+    static QPoint Popisek(int popisek, bool vodorovne);
+    // The fields by index (0 active page ... 5 master page).
+    static QPoint Pole(int pole, bool vodorovne);
+    // The panel's size.
+    static QSize Velikost(bool vodorovne);
+    // The width a field may take.
+    static int MistoPole(int pole, bool vodorovne);
+};
+
 class TfrmInfoPanel : public TMagneticDockableForm {
     Q_OBJECT
 public:
@@ -21,7 +38,8 @@ public:
     ~TfrmInfoPanel() override;
 
     // 0 active page, 1 component, 2 mouse X, 3 mouse Y, 4 page state, 5 master page; other
-    // indexes do nothing.
+    // indexes do nothing. A text longer than its field's room shows cut with an ellipsis, whole
+    // in the field's tool tip.
     void NastavInformaci(int pole, const QString& text);
     QString Informace(int pole) const;
     void VymazInformace();
@@ -48,10 +66,14 @@ protected:
 private:
     void rozloz(bool vodorovne);
     void prizpusobObsah();
+    // Shows the field's text within its room in the current layout.
+    void ukazPole(int pole);
 
     QScrollArea* m_scroll;
     std::array<QLabel*, 7> m_popisky{};
     std::array<QLabel*, 6> m_pole{};
+    // The fields' whole texts.
+    std::array<QString, 6> m_texty;
     std::uint8_t m_orientace = 0;
     std::uint8_t m_uroven = 1;
 };

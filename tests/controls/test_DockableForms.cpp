@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
@@ -158,29 +160,65 @@ TEST_F(DockingTest, ClosingADockedWindowHidesItAndAHostLeftWithOneVisible)
     EXPECT_EQ(b->HostDockSite(), host);
 }
 
-// The drop waits for the move to end. A window moved over nothing that docks stays floating;
-// the window moved after it over another docks, and its drop comes after any drop the first one
-// could have had waiting.
-TEST_F(DockingTest, AWindowMovedByTheUserOverAnotherDocksThereAMomentLater)
+// Only the author's drag of a window by its frame docks it. A window shown, or moved by the
+// window manager or a program, with the pointer resting in the middle of another (where a drop
+// would make tabs) stays floating once every drop that could have been waiting is due.
+TEST_F(DockingTest, AWindowShownOrMovedWithoutADragStaysFloating)
 {
-    auto a = Okno("A", QRect(100, 100, 300, 200), fbhDocking);
-    auto b = Okno("B", QRect(500, 300, 200, 150), fbhDocking);
-    auto c = Okno("C", QRect(600, 400, 100, 80), fbhDocking);
-    QCursor::setPos(QPoint(5, 590));
-    c->move(0, 500);
+    struct Case {
+        const char* name;
+        bool shown; // shown there (the window manager places it); else moved there while shown
+    } cases[] = {{"shown with the pointer over the other", true}, {"moved with no button held", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = Okno("A", QRect(100, 100, 300, 200), fbhDocking);
+        auto b = Okno("B", QRect(500, 300, 200, 150), fbhDocking);
+        QCursor::setPos(a->mapToGlobal(QPoint(a->width() / 2, a->height() / 2)));
+        if (c.shown) {
+            b->hide();
+            b->show();
+        }
+        b->move(180, 150);
+        // Every drop waits 300 ms after the last move.
+        QTest::qWait(1000);
+        EXPECT_TRUE(b->Floating());
+        EXPECT_TRUE(a->Floating());
+        EXPECT_TRUE(TDockHost::Instances().isEmpty());
+    }
+}
 
-    // The user drags B by its caption; the pointer ends in the middle of A.
-    QCursor::setPos(a->mapToGlobal(QPoint(a->width() / 2, a->height() / 2)));
-    b->move(180, 150);
-    EXPECT_TRUE(b->Floating()); // not yet: the drop waits for the move to end
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->Floating(); }, 20000));
-    auto* tabs = qobject_cast<TTabDockHost*>(a->HostDockSite());
-    ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(b->HostDockSite(), tabs);
-    EXPECT_EQ(tabs->frameGeometry(), QRect(100, 100, 300, 200));
-    EXPECT_EQ(tabs->Clients().size(), 2);
-
-    EXPECT_TRUE(c->Floating()) << "moved over nothing that docks";
+// The host of a drop takes the place of the window dropped onto and grows to what the forms
+// need; at the screen's edge it grows into the screen, never past the edge of its work area.
+TEST_F(DockingTest, TheHostOfADropGrowsIntoTheScreenNotPastItsEdge)
+{
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QPoint bod; // in A's client area
+    } cases[] = {{"centre", {130, 100}}, {"left", {5, 100}}, {"top", {130, 5}}, {"right", {255, 100}},
+                 {"bottom", {130, 195}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A at the top right corner of the work area; B needs more room than A has.
+        auto a = Okno("A", QRect(plocha.right() - 259, plocha.top(), 260, 200), fbhDocking);
+        auto b = Okno("B", QRect(100, 300, 200, 150), fbhDocking);
+        b->setMinimumSize(420, 240);
+        TDockHost* host = a->DockClient(b.get(), c.bod);
+        ASSERT_NE(host, nullptr);
+        const QRect ram = host->frameGeometry();
+        EXPECT_TRUE(plocha.contains(ram)) << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height();
+        EXPECT_GE(ram.width(), 420);
+        EXPECT_GE(ram.height(), 240);
+        // Against the edge it stood at.
+        EXPECT_EQ(ram.right(), plocha.right());
+        EXPECT_EQ(ram.top(), plocha.top());
+        EXPECT_GE(b->width(), 420);
+        EXPECT_GE(b->height(), 240);
+        // The forms docked in the host go with it.
+        static_cast<void>(a.release());
+        static_cast<void>(b.release());
+        delete host;
+    }
 }
 
 // ---- magnetic ----

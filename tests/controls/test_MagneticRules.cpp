@@ -165,4 +165,55 @@ TEST(DotykajiciSe, AttachesWithinOnePixelOnly)
     }
 }
 
+// ---- dock hosts ----
+
+// A host takes the frame of the window it replaces, grows to what its forms need and is moved
+// back onto the work area where that leaves it past an edge.
+TEST(MistoDockHostu, TakesTheTargetsPlaceGrowsToTheNeedAndStaysOnTheWorkArea)
+{
+    const QRect plocha(0, 0, 1280, 1024);
+    struct Case {
+        const char* name;
+        QRect misto;
+        QSize potreba;
+        QRect plocha;
+        QRect cekane;
+    } cases[] = {
+        {"fits where it stands", QRect(100, 100, 300, 200), QSize(200, 100), plocha, QRect(100, 100, 300, 200)},
+        {"grows right and down in place", QRect(100, 100, 260, 200), QSize(464, 175), plocha, QRect(100, 100, 464, 200)},
+        // The page list at the top right corner, the test check dropped in its middle.
+        {"grown past the right edge", QRect(1020, 20, 260, 175), QSize(464, 175), plocha, QRect(816, 20, 464, 175)},
+        {"grown past the bottom edge", QRect(10, 900, 300, 100), QSize(300, 220), plocha, QRect(10, 804, 300, 220)},
+        {"title bar above the screen", QRect(500, -30, 300, 200), QSize(0, 0), plocha, QRect(500, 0, 300, 200)},
+        {"left of the screen", QRect(-50, 300, 300, 200), QSize(0, 0), plocha, QRect(0, 300, 300, 200)},
+        {"below a panel at the top of the screen", QRect(200, 10, 300, 200), QSize(0, 0), QRect(0, 30, 1280, 994),
+         QRect(200, 30, 300, 200)},
+        {"a work area that does not start at the corner", QRect(1900, 700, 300, 200), QSize(400, 0),
+         QRect(1280, 0, 800, 600), QRect(1680, 400, 400, 200)},
+        {"needs more than the work area", QRect(600, 500, 300, 200), QSize(1500, 1100), plocha, plocha},
+        {"larger than the work area itself", QRect(-10, -10, 1400, 1100), QSize(0, 0), plocha, plocha},
+        {"no screen known: grows in place", QRect(1020, 20, 260, 175), QSize(464, 175), QRect(), QRect(1020, 20, 464, 175)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MistoDockHostu(c.misto, c.potreba, c.plocha), c.cekane) << c.name;
+}
+
+// Whatever window is replaced, wherever on the screen, and whatever the forms need: the host's
+// frame lies inside the work area and holds what the forms need wherever the work area does.
+TEST(MistoDockHostu, TheFrameIsInsideTheWorkAreaWhereverTheTargetStands)
+{
+    const QRect plocha(0, 0, 1024, 768);
+    for (int x = -300; x <= 1100; x += 50)
+        for (int y = -100; y <= 800; y += 50)
+            for (const QSize potreba : {QSize(0, 0), QSize(464, 175), QSize(582, 175), QSize(900, 300), QSize(1100, 800)}) {
+                const QRect misto(x, y, 260, 200);
+                const QRect r = MistoDockHostu(misto, potreba, plocha);
+                ASSERT_TRUE(plocha.contains(r)) << x << "," << y << " " << potreba.width() << "x" << potreba.height();
+                ASSERT_EQ(r.size(), misto.size().expandedTo(potreba).boundedTo(plocha.size()));
+                if (plocha.contains(QRect(misto.topLeft(), r.size()))) {
+                    ASSERT_EQ(r.topLeft(), misto.topLeft()) << "moved while it fits where it stands";
+                }
+            }
+}
+
 } // namespace

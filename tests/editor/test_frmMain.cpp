@@ -682,6 +682,53 @@ TEST_F(MainWindowTest, ShowingADockedWindowShowsItsHiddenHostFirst)
     EXPECT_TRUE(m.Akce(QStringLiteral("Action_UkazKontrolaTestu"))->isChecked());
 }
 
+// Whichever tool window is dropped onto whichever other, in whichever zone, with the target at
+// a right-hand corner of the screen (the page list's default place is the top right one): the
+// host holds what both forms need and its frame stays inside the screen's work area.
+TEST_F(MainWindowTest, TheHostOfEveryPairOfToolWindowsAndZoneStaysOnTheScreen)
+{
+    TfrmMain& m = Spust();
+    m.NastavChovaniOken(fbhDocking);
+    m.NastavUmisteniInfoPanelu(true);
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    const TNastrojoveOkno okna[] = {noSeznamStranek, noInfoPanel, noKontrolaTestu, noSeznamPromennych};
+    struct Zona {
+        const char* jmeno;
+        double x, y; // of the target's client area
+    } zony[] = {{"centre", 0.5, 0.5}, {"left", 0.02, 0.5}, {"top", 0.5, 0.02}, {"right", 0.98, 0.5}, {"bottom", 0.5, 0.98}};
+    for (const bool dole : {false, true})
+        for (TNastrojoveOkno t : okna)
+            for (TNastrojoveOkno d : okna) {
+                if (t == d)
+                    continue;
+                auto* cil = static_cast<TDockableForm*>(m.NastrojoveOkno(t));
+                auto* hosteny = static_cast<TDockableForm*>(m.NastrojoveOkno(d));
+                for (const Zona& z : zony) {
+                    SCOPED_TRACE(cil->objectName().toStdString() + " <- " + hosteny->objectName().toStdString() + " " +
+                                 z.jmeno + (dole ? " bottom right" : " top right"));
+                    m.ZobrazNastrojoveOkno(t, true);
+                    m.ZobrazNastrojoveOkno(d, true);
+                    ASSERT_TRUE(cil->Floating() && hosteny->Floating());
+                    const QSize velikost = cil->frameGeometry().size();
+                    cil->SetScreenBounds(QRect(QPoint(plocha.right() + 1 - velikost.width(),
+                                                      dole ? plocha.bottom() + 1 - velikost.height() : plocha.top()),
+                                               velikost));
+                    const QPoint bod(int(cil->width() * z.x), int(cil->height() * z.y));
+                    TDockHost* host = cil->DockClient(hosteny, bod);
+                    ASSERT_NE(host, nullptr);
+                    const QRect ram = host->frameGeometry();
+                    EXPECT_TRUE(plocha.contains(ram))
+                        << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height();
+                    // All that the forms need, unless the work area itself is smaller.
+                    EXPECT_GE(host->width(), qMin(host->minimumSizeHint().width(), plocha.width()));
+                    EXPECT_GE(host->height(), qMin(host->minimumSizeHint().height(), plocha.height()));
+                    QPointer<TDockHost> watch(host);
+                    host->close();
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 20000)) << "the closed host is freed";
+                }
+            }
+}
+
 TEST_F(MainWindowTest, TheBeginnerLevelHidesActionsAndForcesTheStandardBehaviour)
 {
     TfrmMain& m = Spust();

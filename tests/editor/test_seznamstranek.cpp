@@ -498,12 +498,81 @@ TEST(InfoPanel, DockedInTheMainWindowsWidthItNeedsNoScrollBar)
         EXPECT_LE(kde.right(), scroll->viewport()->width()) << i;
     }
 
-    info->NastavInformaci(0, QStringLiteral("StrankaSVelmiDlouhymJmenemKteraSeDoPaneluRozhodneNevejde"));
+    // A name far too long for the panel keeps to its field's room, cut there, and brings no bar.
+    const QString dlouhe = QStringLiteral("StrankaSVelmiDlouhymJmenemKteraSeDoPaneluRozhodneNevejde");
+    info->NastavInformaci(0, dlouhe);
     QApplication::processEvents();
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible())
-        << "the long name can still be scrolled to: content " << scroll->widget()->width() << ", viewport "
-        << scroll->viewport()->width() << ", panel " << info->width();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+        << "content " << scroll->widget()->width() << ", viewport " << scroll->viewport()->width() << ", panel "
+        << info->width();
+    EXPECT_EQ(info->Informace(0), dlouhe);
+    EXPECT_EQ(info->Pole(0)->toolTip(), dlouhe);
     info->NastavInformaci(0, QStringLiteral("Otazka12"));
     QApplication::processEvents();
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(info->Pole(0)->text(), QStringLiteral("Otazka12"));
+    EXPECT_EQ(info->Pole(0)->toolTip(), QString());
+}
+
+// Each field has the room up to the next element of its row (less a gap of 4 pixels) or up to
+// the panel's edge; the mouse position keeps its 32 pixels.
+TEST(InfoPanel, EachFieldsRoomEndsBeforeTheNextElementOfItsRow)
+{
+    struct Pripad {
+        int pole;
+        int vodorovne, svisle;
+    } pripady[] = {
+        {0, 296 - 170 - 4, 79 - 8 - 4}, // active page, before "Předloha:"
+        {1, 296 - 194 - 4, 79 - 8 - 4}, // component, before "Stav stránky:"
+        {2, 32, 32},                    {3, 32, 32},
+        {4, 450 - 362 - 4, 79 - 8 - 4}, // page state, to the edge
+        {5, 450 - 346 - 4, 79 - 8 - 4}, // master page, to the edge
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(TRozlozeniInfoPanelu::MistoPole(p.pole, true), p.vodorovne) << p.pole;
+        EXPECT_EQ(TRozlozeniInfoPanelu::MistoPole(p.pole, false), p.svisle) << p.pole;
+    }
+}
+
+// A component name of 32 characters, and as long names in every other field, in both layouts:
+// each field keeps to its room, cut with an ellipsis, and runs over no caption or other field;
+// the whole text stays the field's value and shows in its tool tip.
+TEST(InfoPanel, ALongNameKeepsToItsFieldsRoom)
+{
+    FakeEditorContext editor;
+    TfrmInfoPanel info(editor);
+    info.show();
+    const QString jmeno = QStringLiteral("KomponentaSVelmiDlouhymJmenem123");
+    ASSERT_EQ(jmeno.size(), 32);
+    const QString texty[6] = {QStringLiteral("StrankaSVelmiDlouhymJmenem12345"), jmeno, QStringLiteral("1024"),
+                              QStringLiteral("768"), QStringLiteral("nezměněnánezměněnánezměněná"),
+                              QStringLiteral("anoanoanoanoanoanoanoanoanoano")};
+    for (const uint8_t orientace : {0, 1}) {
+        SCOPED_TRACE(orientace == 0 ? "horizontal" : "vertical");
+        info.NastavOrientaci(orientace);
+        for (int i = 0; i < 6; ++i)
+            info.NastavInformaci(i, texty[i]);
+        QApplication::processEvents();
+        std::vector<QLabel*> vse(info.Popisky().begin(), info.Popisky().end());
+        for (int i = 0; i < 6; ++i)
+            vse.push_back(info.Pole(i));
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            QLabel* pole = info.Pole(i);
+            EXPECT_EQ(info.Informace(i), texty[i]);
+            EXPECT_LE(pole->width(), TRozlozeniInfoPanelu::MistoPole(i, orientace == 0));
+            EXPECT_EQ(TKontrolaOrezani::Zkontroluj(pole), QStringList());
+            for (QLabel* jiny : vse)
+                if (jiny != pole) {
+                    EXPECT_FALSE(pole->geometry().intersects(jiny->geometry()))
+                        << pole->objectName().toStdString() << " over " << jiny->objectName().toStdString() << " \""
+                        << jiny->text().toStdString() << "\"";
+                }
+            if (i == 2 || i == 3)
+                continue;
+            EXPECT_TRUE(pole->text().endsWith(QChar(0x2026))) << pole->text().toStdString();
+            EXPECT_TRUE(texty[i].startsWith(pole->text().chopped(1))) << pole->text().toStdString();
+            EXPECT_EQ(pole->toolTip(), texty[i]);
+        }
+    }
 }

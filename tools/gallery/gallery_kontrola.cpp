@@ -96,14 +96,17 @@ QImage seznamStranek(std::uint8_t format, std::uint8_t rezim)
     return GrabWidget(w);
 }
 
-QImage infoPanel(std::uint8_t orientace)
+QImage infoPanel(std::uint8_t orientace, bool dlouheNazvy = false)
 {
     FakeEditorContext editor;
     TfrmInfoPanel w(editor);
     w.NastavOrientaci(orientace);
     const char* hodnoty[] = {"Otazka1", "Tlacitko1", "212", "87", "změněná", "ano"};
+    // Names as long as the author may give (32 characters) keep to their fields.
+    const char* dlouhe[] = {"StrankaSVelmiDlouhymJmenem12345", "KomponentaSVelmiDlouhymJmenem123", "1024", "768",
+                            "změněná", "ano"};
     for (int i = 0; i < 6; ++i)
-        w.NastavInformaci(i, QString::fromUtf8(hodnoty[i]));
+        w.NastavInformaci(i, QString::fromUtf8(dlouheNazvy ? dlouhe[i] : hodnoty[i]));
     return GrabWidget(w);
 }
 
@@ -114,3 +117,5 @@ GALLERY_RENDER("seznam_stranek_strucne", [] { return seznamStranek(1, reEditaceS
 GALLERY_RENDER("seznam_stranek_predloha", [] { return seznamStranek(3, reEditacePredlohy); });
 GALLERY_RENDER("info_panel_vodorovne", [] { return infoPanel(0); });
 GALLERY_RENDER("info_panel_svisle", [] { return infoPanel(1); });
+GALLERY_RENDER("info_panel_dlouhe_nazvy", [] { return infoPanel(0, true); });
+GALLERY_RENDER("info_panel_svisle_dlouhe_nazvy", [] { return infoPanel(1, true); });
