@@ -6,6 +6,7 @@
 #include "Metafily.h"
 #include "Picture.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
@@ -496,4 +497,77 @@ TEST(MetafileDrawing, AShownWidgetThatPaintsAnotherMetafileLetsTheFormerGo)
     platno.repaint();
     EXPECT_EQ(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the picture shown stays drawn";
     EXPECT_EQ(kreslic.zadosti, zadosti);
+}
+
+namespace {
+
+// Runs the event loop until the condition holds or a generous time is up (a busy machine is slow,
+// never wrong); whether it holds.
+bool Dockej(const std::function<bool()>& podminka)
+{
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (!podminka() && hodiny.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return podminka();
+}
+
+} // namespace
+
+// Pages left faster than the helper draws (a quick pupil): a request whose picture no shown widget
+// paints any more is dropped before it is sent, with its bytes, and the one being drawn is
+// abandoned (the helper ends and the next request starts it afresh); a page shown again asks again
+// and gets its drawing. Requests once waited their turn whoever still wanted them, each holding
+// its metafile, so that 200 pages left behind them held 200 metafiles.
+TEST(MetafileHelper, RequestsOfPagesLeftAreDroppedWithTheirBytesAndAskedAgainWhenShown)
+{
+    ForgetMetafileDrawings();
+    // The costly picture takes the helper far longer than the test looks: it is being drawn
+    // while the others wait their turn.
+    auto helper = std::make_shared<TMetafileHelper>(QStringList{QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")},
+                                                    std::chrono::seconds(120));
+    SetMetafileConverter([helper](bool enhanced, const QByteArray& bytes, QSize velikost, TMetafileAnswer odpoved) {
+        helper->Draw(enhanced, bytes, velikost, std::move(odpoved));
+    });
+    const auto ukaz = [](QWidget& w) {
+        w.show();
+        w.grab();
+    };
+    TPlatnoObrazku drahy(Metafile(PolylineEmf()));
+    ukaz(drahy);
+    ASSERT_TRUE(Dockej([&] { return helper->Starts() == 1; })) << "the costly picture taken up";
+
+    TObsahMetafilu o;
+    o.barva = Qt::green;
+    QByteArray opustena = EnhancedMetafile(o);
+    auto opusteny = std::make_unique<TPlatnoObrazku>(Metafile(opustena));
+    o.barva = Qt::darkCyan;
+    TPlatnoObrazku skryty(Metafile(EnhancedMetafile(o)));
+    ukaz(*opusteny);
+    ukaz(skryty);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MetafileDrawingsAwaited(), 3) << "wanted while shown";
+    ASSERT_FALSE(opustena.isDetached());
+
+    opusteny.reset();
+    skryty.hide();
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 1; })) << "the two waiting dropped";
+    EXPECT_TRUE(opustena.isDetached()) << "the bytes of the page gone let go of";
+    EXPECT_EQ(helper->Starts(), 1) << "the drawing still wanted goes on";
+
+    drahy.hide();
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 0; })) << "the drawing under way abandoned";
+
+    ukaz(skryty);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 1) << "shown again, asked again";
+    EXPECT_TRUE(Dockej([&] { return skryty.grab().toImage().pixelColor(60, 45) == QColor(Qt::darkCyan); }))
+        << "and drawn";
+    EXPECT_EQ(helper->Starts(), 2) << "by a fresh helper";
+
+    // Abandoned is not refused: shown again, the costly picture is asked for again.
+    ukaz(drahy);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 1);
+    drahy.hide();
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 0; }));
+    SetMetafileConverter({});
 }
