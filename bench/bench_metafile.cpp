@@ -24,10 +24,10 @@
 //
 // A quick pupil, in a process of its own each: the player runs a test of 200 pages of 800 x 600,
 // each with an image over the whole page holding a metafile of its own, and the pupil clicks the
-// page's "Dalsi" every 100 ms, far sooner than the helper of this build draws the costly metafile
-// (3.8 MB each) and about as soon as it draws the small one. Printed after: the player's peak
-// memory with its ratio to the same pages with small metafiles, the helper's peak, and the
-// requests asked and answered (or dropped).
+// page's "Dalsi" every 100 ms through 2 or all 200 pages, far sooner than the helper of this build
+// draws the costly metafile (3.8 MB each) and about as soon as it draws the small one. Printed
+// after: the player's peak memory with its ratio to 2 pages of the same kind and to the same pages
+// with small metafiles, the helper's peak, and the requests asked and answered (the rest dropped).
 #include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "ImageTextRecords.h"
@@ -359,9 +359,10 @@ int pagesChild(int pages, bool pageSized)
 }
 
 // The quick pupil's child: the player runs the test and the pupil clicks each page's "Dalsi" at
-// the pace given, through the helper of this build. Writes the pages clicked, the requests asked
-// of the helper and the answers that came, the program's peak memory and the helper's.
-int clickedChild(const char* file, int paceMs)
+// the pace given, through so many pages, through the helper of this build. Writes the pages
+// clicked, the requests asked of the helper and the answers that came, the program's peak memory
+// and the helper's.
+int clickedChild(const char* file, int paceMs, int pages)
 {
     int clicked = 0;
     int asked = 0;
@@ -389,7 +390,9 @@ int clickedChild(const char* file, int paceMs)
         QTimer pupil;
         pupil.setInterval(paceMs);
         QObject::connect(&pupil, &QTimer::timeout, &app, [&] {
-            if (TrtStranka* page = launcher.AktualniStranka())
+            if (clicked == pages)
+                launcher.StopTest();
+            else if (TrtStranka* page = launcher.AktualniStranka())
                 if (auto* dalsi = page->findChild<TrtButton*>(QStringLiteral("Dalsi"), Qt::FindDirectChildrenOnly)) {
                     ++clicked;
                     dalsi->click();
@@ -487,21 +490,22 @@ void PagesVisited(benchmark::State& state, const char* kind)
 
 void PagesClicked(benchmark::State& state, bool costly)
 {
+    const int pages = int(state.range(0));
     const std::string name = std::string(costly ? "BM_PagesClicked_Costly/" : "BM_PagesClicked_Small/") +
-                             std::to_string(ClickedPages);
+                             std::to_string(pages);
     const std::string file = (costly ? clickedTests().costly : clickedTests().small).toLocal8Bit().toStdString();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         bool ok = false;
-        const std::string text = runChild({"--clicked", file, std::to_string(ClickedPaceMs)}, &ok);
+        const std::string text = runChild({"--clicked", file, std::to_string(ClickedPaceMs), std::to_string(pages)}, &ok);
         ClickedMeasured m;
         if (!ok || std::sscanf(text.c_str(), "%d %d %d %lf %lf", &m.clicked, &m.asked, &m.answered, &m.programMb,
                                &m.helperMb) != 5) {
             state.SkipWithError("the child did not end well");
             return;
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9 / ClickedPages); // a page's time
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9 / pages); // a page's time
         clickedMeasured()[name].push_back(m);
     }
 }
@@ -567,15 +571,15 @@ BENCHMARK(BM_EditorPage_CostlyMetafile)->UseManualTime()->Iterations(1)->Repetit
 BENCHMARK(BM_PagesVisited_Small)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagesVisited_PageSized)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 // 200 pages at a quick pupil's pace take 20 s: one child a repetition.
-BENCHMARK(BM_PagesClicked_Small)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PagesClicked_Costly)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesClicked_Small)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesClicked_Costly)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], argv[3]);
-    if (argc == 4 && std::strcmp(argv[1], "--clicked") == 0)
-        return clickedChild(argv[2], std::atoi(argv[3]));
+    if (argc == 5 && std::strcmp(argv[1], "--clicked") == 0)
+        return clickedChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 4 && std::strcmp(argv[1], "--pages") == 0)
         return pagesChild(std::atoi(argv[2]), std::strcmp(argv[3], "page") == 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -597,8 +601,10 @@ int main(int argc, char** argv)
                                              return std::string("BM_PagesVisited_Small/2");
                                          if (name.rfind("BM_PagesVisited_PageSized", 0) == 0)
                                              return std::string("BM_PagesVisited_PageSized/2");
-                                         if (name.rfind("BM_PagesClicked", 0) == 0)
-                                             return std::string("BM_PagesClicked_Small/200");
+                                         if (name.rfind("BM_PagesClicked_Small", 0) == 0)
+                                             return std::string("BM_PagesClicked_Small/2");
+                                         if (name.rfind("BM_PagesClicked_Costly", 0) == 0)
+                                             return std::string("BM_PagesClicked_Costly/2");
                                          return std::string("BM_PageWithBitmap");
                                      });
     std::printf("\nmedians of the children's runs, and their ratios to the same page with a small metafile:\n");
@@ -638,23 +644,28 @@ int main(int argc, char** argv)
         }
     }
     std::printf("\npages clicked through at a page every %d ms, medians of the children's runs: the player's peak\n"
-                "and its ratio to the same pages with small metafiles, the helper's peak (an upper bound: it\n"
-                "holds the player's pages it was forked from), and the requests asked and answered:\n",
+                "and its ratios to 2 pages of the same kind and to as many pages with small metafiles, the\n"
+                "helper's peak (an upper bound: it holds the player's pages it was forked from), and the\n"
+                "requests asked and answered:\n",
                 ClickedPaceMs);
-    const std::string clickedBase = "BM_PagesClicked_Small/" + std::to_string(ClickedPages);
-    const auto clickedMedian = [](const std::vector<ClickedMeasured>& runs, auto field) {
+    const auto clickedMedian = [](const std::string& name, auto field) {
         std::vector<double> v;
-        for (const ClickedMeasured& m : runs)
+        for (const ClickedMeasured& m : clickedMeasured()[name])
             v.push_back(double(m.*field));
         return median(v);
     };
-    const double clickedBasePeak = clickedMedian(clickedMeasured()[clickedBase], &ClickedMeasured::programMb);
-    for (const auto& [name, runs] : clickedMeasured()) {
-        const double peak = clickedMedian(runs, &ClickedMeasured::programMb);
-        std::printf("%-32s player %8.1f MB %5.2fx   helper %8.1f MB   pages %4.0f   asked %4.0f   answered %4.0f\n",
-                    name.c_str(), peak, clickedBasePeak > 0 ? peak / clickedBasePeak : 0.0,
-                    clickedMedian(runs, &ClickedMeasured::helperMb), clickedMedian(runs, &ClickedMeasured::clicked),
-                    clickedMedian(runs, &ClickedMeasured::asked), clickedMedian(runs, &ClickedMeasured::answered));
+    const auto ratio = [](double value, double against) { return against > 0 ? value / against : 0.0; };
+    for (const char* kind : {"BM_PagesClicked_Small/", "BM_PagesClicked_Costly/"}) {
+        for (const int pages : {2, ClickedPages}) {
+            const std::string name = kind + std::to_string(pages);
+            const double peak = clickedMedian(name, &ClickedMeasured::programMb);
+            const double twoPages = clickedMedian(kind + std::string("2"), &ClickedMeasured::programMb);
+            const double small = clickedMedian("BM_PagesClicked_Small/" + std::to_string(pages), &ClickedMeasured::programMb);
+            std::printf("%-28s player %7.1f MB %5.2fx %5.2fx   helper %7.1f MB   pages %3.0f  asked %3.0f  answered %3.0f\n",
+                        name.c_str(), peak, ratio(peak, twoPages), ratio(peak, small),
+                        clickedMedian(name, &ClickedMeasured::helperMb), clickedMedian(name, &ClickedMeasured::clicked),
+                        clickedMedian(name, &ClickedMeasured::asked), clickedMedian(name, &ClickedMeasured::answered));
+        }
     }
     SetMetafileConverter({});
     return result;
