@@ -147,17 +147,13 @@ struct TUser {
 };
 
 // A size asked of the helper and not yet come, and who wants it: the widgets that painted
-// without it while they were shown want it while they show; any other asker (an image made of
-// the picture, a paint elsewhere than on a shown widget) wants it until it comes.
+// without it while they were shown want it while they show and still paint the picture; any
+// other asker (an image made of the picture, a paint elsewhere than on a shown widget) wants it
+// until it comes.
 struct TAsk {
     QSize size;
     std::vector<QPointer<QWidget>> widgets;
     bool always = false;
-
-    bool Wanted() const
-    {
-        return always || std::any_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
-    }
 };
 
 // One metafile's drawings: its images at the sizes last drawn, and what is asked of the helper.
@@ -181,6 +177,14 @@ struct TDrawing {
     {
         return std::any_of(users.begin(), users.end(),
                            [size](const TUser& u) { return u.size == size && u.widget && u.widget->isVisible(); });
+    }
+    bool Wanted(const TAsk& ask) const
+    {
+        const auto paints = [this](const QPointer<QWidget>& w) {
+            return w && w->isVisible() &&
+                   std::any_of(users.begin(), users.end(), [&w](const TUser& u) { return u.widget == w; });
+        };
+        return ask.always || std::any_of(ask.widgets.begin(), ask.widgets.end(), paints);
     }
     TAsk* Asked(QSize size)
     {
@@ -391,7 +395,7 @@ void Ask(const std::shared_ptr<TDrawing>& drawing, QSize size, QWidget* shownWid
                            [weak, size] {
                                const std::shared_ptr<TDrawing> d = weak.lock();
                                const TAsk* ask = d ? d->Asked(size) : nullptr;
-                               return ask && ask->Wanted();
+                               return ask && d->Wanted(*ask);
                            },
                            [weak, size] { Dropped(weak, size); });
     const bool enhanced = IsEnhanced(drawing->bytes);

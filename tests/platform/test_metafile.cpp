@@ -503,11 +503,11 @@ namespace {
 
 // Runs the event loop until the condition holds or a generous time is up (a busy machine is slow,
 // never wrong); whether it holds.
-bool Dockej(const std::function<bool()>& podminka)
+bool Dockej(const std::function<bool()>& podminka, int ms = 30000)
 {
     QElapsedTimer hodiny;
     hodiny.start();
-    while (!podminka() && hodiny.elapsed() < 30000)
+    while (!podminka() && hodiny.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return podminka();
 }
@@ -523,10 +523,15 @@ TEST(MetafileHelper, RequestsOfPagesLeftAreDroppedWithTheirBytesAndAskedAgainWhe
 {
     ForgetMetafileDrawings();
     // The costly picture takes the helper far longer than the test looks: it is being drawn
-    // while the others wait their turn.
+    // while the others wait their turn. A drop comes within moments; one not seen within
+    // `PredKoncem` is none, even on a busy machine, and the helper's own end on the costly
+    // picture (at 10 s of its CPU) cannot pass for one.
+    constexpr int PredKoncem = 5000;
     auto helper = std::make_shared<TMetafileHelper>(QStringList{QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")},
                                                     std::chrono::seconds(120));
-    SetMetafileConverter([helper](bool enhanced, const QByteArray& bytes, QSize velikost, TMetafileAnswer odpoved) {
+    int zadosti = 0;
+    SetMetafileConverter([helper, &zadosti](bool enhanced, const QByteArray& bytes, QSize velikost, TMetafileAnswer odpoved) {
+        ++zadosti;
         helper->Draw(enhanced, bytes, velikost, std::move(odpoved));
     });
     const auto ukaz = [](QWidget& w) {
@@ -551,12 +556,12 @@ TEST(MetafileHelper, RequestsOfPagesLeftAreDroppedWithTheirBytesAndAskedAgainWhe
 
     opusteny.reset();
     skryty.hide();
-    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 1; })) << "the two waiting dropped";
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 1; }, PredKoncem)) << "the two waiting dropped";
     EXPECT_TRUE(opustena.isDetached()) << "the bytes of the page gone let go of";
     EXPECT_EQ(helper->Starts(), 1) << "the drawing still wanted goes on";
 
     drahy.hide();
-    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 0; })) << "the drawing under way abandoned";
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 0; }, PredKoncem)) << "the drawing under way abandoned";
 
     ukaz(skryty);
     EXPECT_EQ(MetafileDrawingsAwaited(), 1) << "shown again, asked again";
@@ -567,7 +572,21 @@ TEST(MetafileHelper, RequestsOfPagesLeftAreDroppedWithTheirBytesAndAskedAgainWhe
     // Abandoned is not refused: shown again, the costly picture is asked for again.
     ukaz(drahy);
     EXPECT_EQ(MetafileDrawingsAwaited(), 1);
+    QCoreApplication::processEvents(); // and taken up
+
+    // A shown widget that paints another picture no longer wants the former one.
+    o.barva = Qt::magenta;
+    TPlatnoObrazku zmeneny(Metafile(EnhancedMetafile(o)));
+    ukaz(zmeneny);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 2);
+    const int predtim = zadosti;
+    o.barva = Qt::darkYellow;
+    zmeneny.NastavObrazek(Metafile(EnhancedMetafile(o)));
+    EXPECT_TRUE(Dockej([&] { return zadosti == predtim + 1 && MetafileDrawingsAwaited() == 2; }, PredKoncem))
+        << "the new picture asked, the former dropped";
     drahy.hide();
-    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 0; }));
+    EXPECT_TRUE(Dockej([&] { return zmeneny.grab().toImage().pixelColor(60, 45) == QColor(Qt::darkYellow); }));
+    EXPECT_EQ(MetafileDrawingsAwaited(), 0);
+    EXPECT_EQ(helper->Starts(), 3);
     SetMetafileConverter({});
 }
