@@ -21,6 +21,13 @@
 // from the event loop at once (what is measured is what the program keeps, not the helper's
 // work). Printed after: the program's peak memory, with its ratio to 2 pages of the same kind,
 // and what the kept drawings hold at the end.
+//
+// A quick pupil, in a process of its own each: the player runs a test of 200 pages of 800 x 600,
+// each with an image over the whole page holding a metafile of its own, and the pupil clicks the
+// page's "Dalsi" every 100 ms through 2 or all 200 pages, far sooner than the helper of this build
+// draws the costly metafile (3.8 MB each) and about as soon as it draws the small one. Printed
+// after: the player's peak memory with its ratio to 2 pages of the same kind and to the same pages
+// with small metafiles, the helper's peak, and the requests asked and answered (the rest dropped).
 #include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "ImageTextRecords.h"
@@ -34,6 +41,7 @@
 #include "TestWriter.h"
 #include "qxBackgroundImage.h"
 #include "r_stranka.h"
+#include "r_tlacitko.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -137,6 +145,72 @@ struct Tests {
 const Tests& tests()
 {
     static const Tests t;
+    return t;
+}
+
+constexpr int ClickedPages = 200;
+constexpr int ClickedPaceMs = 100;
+
+// A test of so many pages one after another, each with an image of 800 x 600 over the whole page
+// holding its own metafile and a button "Dalsi" that ends the page. Each page's metafile is made
+// as its page is written, so that the bench never holds them all.
+QString writeClickedTest(const QString& folder, bool costly)
+{
+    QDir(folder).mkpath(QStringLiteral("."));
+    testwriter::Test t;
+    for (int i = 0; i < ClickedPages; ++i) {
+        testwriter::Page p;
+        p.Name = QStringLiteral("p%1").arg(i + 1);
+        p.Data.Width = 800;
+        p.Data.Height = 600;
+        p.Components.push_back([i, costly](TqxWriter& w) {
+            testwriter::Image image;
+            QByteArray bytes;
+            if (costly) {
+                bytes = PolylineEmf(60, 16000, 400, quint32(i + 1));
+            } else {
+                TObsahMetafilu o;
+                o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i + 1)));
+                o.strana = 200;
+                o.text = o.mnohouhelnik = o.bitmapa = true;
+                bytes = PlaceableWmf(o);
+            }
+            image.Picture.LoadFromBytes(TGraphicKind::Metafile, bytes);
+            image.Left = image.Top = 0;
+            image.Width = 800;
+            image.Height = 600;
+            image.Stretch = true;
+            testwriter::ImageRecord(image)(w);
+        });
+        testwriter::Button dalsi;
+        dalsi.Name = QStringLiteral("Dalsi");
+        dalsi.Text = QStringLiteral("Další");
+        dalsi.Left = 700;
+        dalsi.Top = 560;
+        dalsi.Actions.Add(QStringLiteral("kon"), QStringLiteral("dalsi"), 0);
+        p.Components.push_back(testwriter::ButtonRecord(dalsi));
+        t.Pages.push_back(p);
+        t.Transitions << QStringLiteral("%1,0,S,%2,-1,-1").arg(2 * i).arg(p.Name)
+                      << QStringLiteral("%1,0,K,dalsi,%2,0").arg(2 * i + 1).arg(2 * i);
+    }
+    t.Transitions << QStringLiteral("%1,0,E,,-1,-1").arg(2 * ClickedPages);
+    t.Columns = 2 * ClickedPages + 1;
+    t.Rows = 1;
+    return testwriter::WriteTst(t, folder, QStringLiteral("test"));
+}
+
+struct ClickedTests {
+    QTemporaryDir folder;
+    QString costly, small;
+    ClickedTests()
+    {
+        costly = writeClickedTest(folder.filePath(QStringLiteral("costly")), true);
+        small = writeClickedTest(folder.filePath(QStringLiteral("small")), false);
+    }
+};
+const ClickedTests& clickedTests()
+{
+    static const ClickedTests t;
     return t;
 }
 
@@ -284,6 +358,75 @@ int pagesChild(int pages, bool pageSized)
     return 0;
 }
 
+// The quick pupil's child: the player runs the test and the pupil clicks each page's "Dalsi" at
+// the pace given, through so many pages, through the helper of this build. Writes the pages
+// clicked, the requests asked of the helper and the answers that came, the program's peak memory
+// and the helper's.
+int clickedChild(const char* file, int paceMs, int pages)
+{
+    int clicked = 0;
+    int asked = 0;
+    int answered = 0;
+    {
+        int argc = 1;
+        char name[] = "bench_metafile";
+        char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const std::shared_ptr<TMetafileHelper> helper = helperOfTheBuild();
+        SetMetafileConverter([helper, &asked](bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer) {
+            ++asked;
+            helper->Draw(enhanced, bytes, size, std::move(answer));
+        });
+        QObject::connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, &app, [&answered] { ++answered; });
+        TTestLauncher launcher;
+        launcher.ShowErrors = false;
+        try {
+            launcher.LoadTest(QString::fromLocal8Bit(file));
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            return 1;
+        }
+        QTimer pupil;
+        pupil.setInterval(paceMs);
+        QObject::connect(&pupil, &QTimer::timeout, &app, [&] {
+            if (clicked == pages)
+                launcher.StopTest();
+            else if (TrtStranka* page = launcher.AktualniStranka())
+                if (auto* dalsi = page->findChild<TrtButton*>(QStringLiteral("Dalsi"), Qt::FindDirectChildrenOnly)) {
+                    ++clicked;
+                    dalsi->click();
+                }
+        });
+        pupil.start();
+        try {
+            launcher.RunTest();
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            return 2;
+        }
+        SetMetafileConverter({}); // the helper ends and is waited for: its peak is counted below
+    }
+    rusage helper{};
+    getrusage(RUSAGE_CHILDREN, &helper);
+    std::printf("%d %d %d %.1f %.1f\n", clicked, asked, answered, peakMb(), double(helper.ru_maxrss) / 1024);
+    return 0;
+}
+
+struct ClickedMeasured {
+    int clicked = 0;
+    int asked = 0;
+    int answered = 0;
+    double programMb = 0;
+    double helperMb = 0;
+};
+
+std::map<std::string, std::vector<ClickedMeasured>>& clickedMeasured()
+{
+    static std::map<std::string, std::vector<ClickedMeasured>> m;
+    return m;
+}
+
 struct PagesMeasured {
     double perPageMs = 0;
     double peakMb = 0;
@@ -345,6 +488,31 @@ void PagesVisited(benchmark::State& state, const char* kind)
     }
 }
 
+void PagesClicked(benchmark::State& state, bool costly)
+{
+    const int pages = int(state.range(0));
+    const std::string name = std::string(costly ? "BM_PagesClicked_Costly/" : "BM_PagesClicked_Small/") +
+                             std::to_string(pages);
+    const std::string file = (costly ? clickedTests().costly : clickedTests().small).toLocal8Bit().toStdString();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bool ok = false;
+        const std::string text = runChild({"--clicked", file, std::to_string(ClickedPaceMs), std::to_string(pages)}, &ok);
+        ClickedMeasured m;
+        if (!ok || std::sscanf(text.c_str(), "%d %d %d %lf %lf", &m.clicked, &m.asked, &m.answered, &m.programMb,
+                               &m.helperMb) != 5) {
+            state.SkipWithError("the child did not end well");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9 / pages); // a page's time
+        clickedMeasured()[name].push_back(m);
+    }
+}
+
+void BM_PagesClicked_Small(benchmark::State& s) { PagesClicked(s, false); }
+void BM_PagesClicked_Costly(benchmark::State& s) { PagesClicked(s, true); }
+
 void BM_PagesVisited_Small(benchmark::State& s) { PagesVisited(s, "small"); }
 void BM_PagesVisited_PageSized(benchmark::State& s) { PagesVisited(s, "page"); }
 
@@ -402,16 +570,22 @@ BENCHMARK(BM_EditorPage_CostlyMetafile)->UseManualTime()->Iterations(1)->Repetit
 // 200 pages of a large metafile take seconds: one child a repetition.
 BENCHMARK(BM_PagesVisited_Small)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagesVisited_PageSized)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// 200 pages at a quick pupil's pace take 20 s: one child a repetition.
+BENCHMARK(BM_PagesClicked_Small)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesClicked_Costly)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--clicked") == 0)
+        return clickedChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 4 && std::strcmp(argv[1], "--pages") == 0)
         return pagesChild(std::atoi(argv[2]), std::strcmp(argv[3], "page") == 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tests(); // written before any child starts
+    clickedTests();
     useHelper(helperOfTheBuild());
     g_metafile.LoadFromBytes(TGraphicKind::Metafile, clipArt());
     g_metafile.Image();
@@ -427,6 +601,10 @@ int main(int argc, char** argv)
                                              return std::string("BM_PagesVisited_Small/2");
                                          if (name.rfind("BM_PagesVisited_PageSized", 0) == 0)
                                              return std::string("BM_PagesVisited_PageSized/2");
+                                         if (name.rfind("BM_PagesClicked_Small", 0) == 0)
+                                             return std::string("BM_PagesClicked_Small/2");
+                                         if (name.rfind("BM_PagesClicked_Costly", 0) == 0)
+                                             return std::string("BM_PagesClicked_Costly/2");
                                          return std::string("BM_PageWithBitmap");
                                      });
     std::printf("\nmedians of the children's runs, and their ratios to the same page with a small metafile:\n");
@@ -463,6 +641,30 @@ int main(int argc, char** argv)
             const double peak = median(peaks);
             std::printf("%-32s peak %8.1f MB %5.2fx   kept %6.1f MB   %7.2f ms a page\n", name.c_str(), peak,
                         basePeak > 0 ? peak / basePeak : 0.0, median(kept), median(ms));
+        }
+    }
+    std::printf("\npages clicked through at a page every %d ms, medians of the children's runs: the player's peak\n"
+                "and its ratios to 2 pages of the same kind and to as many pages with small metafiles, the\n"
+                "helper's peak (an upper bound: it holds the player's pages it was forked from), and the\n"
+                "requests asked and answered:\n",
+                ClickedPaceMs);
+    const auto clickedMedian = [](const std::string& name, auto field) {
+        std::vector<double> v;
+        for (const ClickedMeasured& m : clickedMeasured()[name])
+            v.push_back(double(m.*field));
+        return median(v);
+    };
+    const auto ratio = [](double value, double against) { return against > 0 ? value / against : 0.0; };
+    for (const char* kind : {"BM_PagesClicked_Small/", "BM_PagesClicked_Costly/"}) {
+        for (const int pages : {2, ClickedPages}) {
+            const std::string name = kind + std::to_string(pages);
+            const double peak = clickedMedian(name, &ClickedMeasured::programMb);
+            const double twoPages = clickedMedian(kind + std::string("2"), &ClickedMeasured::programMb);
+            const double small = clickedMedian("BM_PagesClicked_Small/" + std::to_string(pages), &ClickedMeasured::programMb);
+            std::printf("%-28s player %7.1f MB %5.2fx %5.2fx   helper %7.1f MB   pages %3.0f  asked %3.0f  answered %3.0f\n",
+                        name.c_str(), peak, ratio(peak, twoPages), ratio(peak, small),
+                        clickedMedian(name, &ClickedMeasured::helperMb), clickedMedian(name, &ClickedMeasured::clicked),
+                        clickedMedian(name, &ClickedMeasured::asked), clickedMedian(name, &ClickedMeasured::answered));
         }
     }
     SetMetafileConverter({});

@@ -146,12 +146,22 @@ struct TUser {
     quint64 round = 0;
 };
 
+// A size asked of the helper and not yet come, and who wants it: the widgets that painted
+// without it while they were shown want it while they show and still paint the picture; any
+// other asker (an image made of the picture, a paint elsewhere than on a shown widget) wants it
+// until it comes.
+struct TAsk {
+    QSize size;
+    std::vector<QPointer<QWidget>> widgets;
+    bool always = false;
+};
+
 // One metafile's drawings: its images at the sizes last drawn, and what is asked of the helper.
 struct TDrawing {
     QByteArray bytes; // holds the bytes' buffer, so that a buffer at the same address is the same metafile
     bool refused = false; // by the check, or the helper gave none
     std::list<QImage> images; // the latest first
-    std::vector<QSize> asked; // and not yet come
+    std::vector<TAsk> asked;
     // Who painted without the drawing asked for: repainted when it comes. Painted elsewhere than
     // on a widget (an image, a pixmap), every window is repainted.
     std::vector<QPointer<QWidget>> painted;
@@ -167,6 +177,23 @@ struct TDrawing {
     {
         return std::any_of(users.begin(), users.end(),
                            [size](const TUser& u) { return u.size == size && u.widget && u.widget->isVisible(); });
+    }
+    bool Wanted(const TAsk& ask) const
+    {
+        const auto paints = [this](const QPointer<QWidget>& w) {
+            return w && w->isVisible() &&
+                   std::any_of(users.begin(), users.end(), [&w](const TUser& u) { return u.widget == w; });
+        };
+        return ask.always || std::any_of(ask.widgets.begin(), ask.widgets.end(), paints);
+    }
+    TAsk* Asked(QSize size)
+    {
+        const auto it = std::find_if(asked.begin(), asked.end(), [size](const TAsk& a) { return a.size == size; });
+        return it == asked.end() ? nullptr : &*it;
+    }
+    void Answered(QSize size)
+    {
+        std::erase_if(asked, [size](const TAsk& a) { return a.size == size; });
     }
     qint64 Bytes() const
     {
@@ -301,7 +328,7 @@ const QImage* KeptImage(TDrawing& drawing, QSize size)
 void Arrived(const std::weak_ptr<TDrawing>& weak, QSize size, QImage image)
 {
     if (const std::shared_ptr<TDrawing> drawing = weak.lock()) {
-        drawing->asked.erase(std::remove(drawing->asked.begin(), drawing->asked.end(), size), drawing->asked.end());
+        drawing->Answered(size);
         if (image.isNull() || image.size() != size) {
             // The helper gave up, failed or took too long: not asked again at any size.
             drawing->refused = true;
@@ -330,14 +357,47 @@ void Arrived(const std::weak_ptr<TDrawing>& weak, QSize size, QImage image)
     emit MetafileNotifier().Drawn();
 }
 
-void Ask(const std::shared_ptr<TDrawing>& drawing, QSize size)
+// A request nobody wants any more was dropped before its drawing came. A drawing that then holds
+// nothing but its bytes, of a picture no widget shows, goes with them: pages left faster than the
+// helper draws leave nothing behind, and a page shown again asks again.
+void Dropped(const std::weak_ptr<TDrawing>& weak, QSize size)
 {
-    if (std::find(drawing->asked.begin(), drawing->asked.end(), size) != drawing->asked.end())
+    const std::shared_ptr<TDrawing> drawing = weak.lock();
+    if (!drawing)
         return;
-    drawing->asked.push_back(size);
-    TMetafileAnswer answer = [weak = std::weak_ptr<TDrawing>(drawing), size](QImage image) {
-        Arrived(weak, size, std::move(image));
+    drawing->Answered(size);
+    std::erase_if(drawing->painted, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    if (drawing->asked.empty() && drawing->images.empty() && !drawing->refused && !drawing->Shown()) {
+        auto& drawings = Drawings();
+        if (const auto it = std::find(drawings.begin(), drawings.end(), drawing); it != drawings.end())
+            drawings.erase(it);
+    }
+}
+
+// Asks for the drawing at a size on behalf of a shown widget that paints it, or (none) of an asker
+// that wants it until it comes.
+void Ask(const std::shared_ptr<TDrawing>& drawing, QSize size, QWidget* shownWidget)
+{
+    const auto addAsker = [shownWidget](TAsk& ask) {
+        if (!shownWidget)
+            ask.always = true;
+        else if (std::find(ask.widgets.begin(), ask.widgets.end(), shownWidget) == ask.widgets.end())
+            ask.widgets.emplace_back(shownWidget);
     };
+    if (TAsk* ask = drawing->Asked(size)) {
+        addAsker(*ask);
+        return;
+    }
+    drawing->asked.push_back({size, {}, false});
+    addAsker(drawing->asked.back());
+    const std::weak_ptr<TDrawing> weak(drawing);
+    TMetafileAnswer answer([weak, size](QImage image) { Arrived(weak, size, std::move(image)); },
+                           [weak, size] {
+                               const std::shared_ptr<TDrawing> d = weak.lock();
+                               const TAsk* ask = d ? d->Asked(size) : nullptr;
+                               return ask && d->Wanted(*ask);
+                           },
+                           [weak, size] { Dropped(weak, size); });
     const bool enhanced = IsEnhanced(drawing->bytes);
     if (Converter())
         Converter()(enhanced, drawing->bytes, size, std::move(answer));
@@ -412,7 +472,7 @@ QImage MetafileImage(const QByteArray& bytes, QSize size)
         return QImage();
     if (const QImage* kept = KeptImage(*drawing, size))
         return *kept;
-    Ask(drawing, size);
+    Ask(drawing, size, nullptr);
     return QImage();
 }
 
@@ -440,9 +500,11 @@ bool DrawMetafile(QPainter& painter, const QRect& rect, const QByteArray& bytes)
         }
         return true;
     }
-    Ask(drawing, size);
-    if (device && device->devType() == QInternal::Widget) {
-        QWidget* widget = static_cast<QWidget*>(device);
+    QWidget* widget = device && device->devType() == QInternal::Widget ? static_cast<QWidget*>(device) : nullptr;
+    // A widget painted while hidden (drawn onto another, or grabbed) cannot tell when it is no
+    // longer shown: its request stays until the drawing comes.
+    Ask(drawing, size, widget && widget->isVisible() ? widget : nullptr);
+    if (widget) {
         if (std::find(drawing->painted.begin(), drawing->painted.end(), widget) == drawing->painted.end())
             drawing->painted.emplace_back(widget);
     } else {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <type_traits>
 
 class QPainter;
 
@@ -65,8 +66,42 @@ signals:
 };
 TMetafileNotifier& MetafileNotifier();
 
-// A drawing asked for: the image, or a null one when it is not to be had.
-using TMetafileAnswer = std::function<void(QImage)>;
+// A drawing asked for: the image, or a null one when it is not to be had. The asker may stop
+// wanting it before it comes (no shown widget paints the picture any more): whoever draws may then
+// drop the request, with the bytes it holds, and tells the asker so, which is no refusal (the
+// picture is asked for again when it is shown again).
+class TMetafileAnswer {
+public:
+    TMetafileAnswer() = default;
+    // Wanted until it comes.
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TMetafileAnswer> && std::is_invocable_v<F&, QImage>)
+    TMetafileAnswer(F answer) : m_answer(std::move(answer))
+    {
+    }
+    TMetafileAnswer(std::function<void(QImage)> answer, std::function<bool()> wanted, std::function<void()> dropped)
+        : m_answer(std::move(answer)), m_wanted(std::move(wanted)), m_dropped(std::move(dropped))
+    {
+    }
+    void operator()(QImage image) const
+    {
+        if (m_answer)
+            m_answer(std::move(image));
+    }
+    explicit operator bool() const { return bool(m_answer); }
+    bool Wanted() const { return !m_wanted || m_wanted(); }
+    // Tells the asker that the request was dropped, unanswered.
+    void Dropped() const
+    {
+        if (m_dropped)
+            m_dropped();
+    }
+
+private:
+    std::function<void(QImage)> m_answer;
+    std::function<bool()> m_wanted;
+    std::function<void()> m_dropped;
+};
 // Draws metafile bytes that the check has passed at a size, answering later through the event
 // loop (never inside the call).
 using TMetafileConverter = std::function<void(bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer)>;

@@ -34,6 +34,12 @@ TMetafileHelper::TMetafileHelper(QStringList command, std::chrono::milliseconds 
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &TMetafileHelper::Fail);
+    // A page left is let go of soon even when no other request comes to look.
+    m_watch.setInterval(std::chrono::milliseconds(200));
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        DropUnwanted();
+        ServeNext();
+    });
 }
 
 TMetafileHelper::~TMetafileHelper()
@@ -140,15 +146,43 @@ void TMetafileHelper::Draw(bool enhanced, const QByteArray& bytes, QSize size, T
     ScheduleNext();
 }
 
+void TMetafileHelper::DropUnwanted()
+{
+    std::vector<TMetafileAnswer> dropped;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (it->answer.Wanted()) {
+            ++it;
+        } else {
+            dropped.push_back(std::move(it->answer));
+            it = m_waiting.erase(it); // and its share of the bytes
+        }
+    }
+    if (m_current && !m_current->answer.Wanted()) {
+        // The helper gives no way to stop a drawing but its end, which also frees what the
+        // drawing cost it; the next request starts a fresh one.
+        Stop();
+        m_deadline.stop();
+        m_watch.stop();
+        m_image = QImage();
+        dropped.push_back(std::move(m_current->answer));
+        m_current.reset();
+    }
+    // Told once the queue is whole again: the asker may ask anew.
+    for (const TMetafileAnswer& answer : dropped)
+        answer.Dropped();
+}
+
 // The next request is taken up from the event loop, never inside the call that asks (which is
-// mostly a paint).
+// mostly a paint); each request asked looks first whether those asked before are still wanted (a
+// page shown mostly follows one left).
 void TMetafileHelper::ScheduleNext()
 {
-    if (m_scheduled || m_current || m_waiting.empty())
+    if (m_scheduled || m_waiting.empty())
         return;
     m_scheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_scheduled = false;
+        DropUnwanted();
         ServeNext();
     });
 }
@@ -169,6 +203,7 @@ void TMetafileHelper::ServeNext()
         return;
     }
     m_deadline.start(m_limit);
+    m_watch.start();
     m_writable->setEnabled(true);
     m_readable->setEnabled(true);
 }
@@ -261,6 +296,7 @@ void TMetafileHelper::Fail()
 void TMetafileHelper::Answer(QImage image)
 {
     m_deadline.stop();
+    m_watch.stop();
     if (m_writable)
         m_writable->setEnabled(false);
     if (m_readable)

@@ -8,6 +8,12 @@
 // The exchange never waits: a request is written and its answer read as the socket is ready,
 // through the event loop of the thread that made the helper, and the answer is handed to the
 // asker from the event loop as well. Requests are served one after another.
+//
+// A request whose asker no longer wants it (the page that showed the picture is gone or hidden)
+// is dropped: one waiting is never sent and lets go of its bytes at once, one being drawn is
+// abandoned by ending the helper, which holds the whole cost of a costly picture (the next request
+// starts a fresh one). So what requests hold stays within the pictures shown however fast pages
+// are left, and the picture shown next is not kept waiting behind the ones left.
 #include "Metafile.h"
 
 #include <QByteArray>
@@ -37,8 +43,9 @@ public:
 
     // Asks for the drawing of metafile bytes that MetafileCheck has passed, at a size of at most
     // MaxMetafileImagePixels. The answer comes later, from the event loop: a null image when the
-    // helper is missing, gives up, fails, answers out of turn or takes too long. Requests still
-    // waiting when the helper object goes are never answered.
+    // helper is missing, gives up, fails, answers out of turn or takes too long, and none when the
+    // asker stopped wanting it first (the answer's Dropped() tells so). Requests still waiting when
+    // the helper object goes are never answered.
     void Draw(bool enhanced, const QByteArray& bytes, QSize size, TMetafileAnswer answer);
     // How many times the helper was started.
     int Starts() const { return m_starts; }
@@ -58,6 +65,7 @@ private:
     void Stop();
     void ServeNext();
     void ScheduleNext();
+    void DropUnwanted();
     void Writable();
     void Readable();
     void Answer(QImage image);
@@ -72,6 +80,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_writable;
     std::vector<std::unique_ptr<QSocketNotifier>> m_dropped; // of a stopped helper, deleted soon
     QTimer m_deadline;
+    // While a request is drawn: looks whether it and those waiting are still wanted.
+    QTimer m_watch;
     std::deque<TRequest> m_waiting;
     bool m_scheduled = false;
     // The request in flight: what is sent of it and what has come back.

@@ -6,6 +6,7 @@
 #include "Metafily.h"
 #include "Picture.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
@@ -496,4 +497,96 @@ TEST(MetafileDrawing, AShownWidgetThatPaintsAnotherMetafileLetsTheFormerGo)
     platno.repaint();
     EXPECT_EQ(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the picture shown stays drawn";
     EXPECT_EQ(kreslic.zadosti, zadosti);
+}
+
+namespace {
+
+// Runs the event loop until the condition holds or a generous time is up (a busy machine is slow,
+// never wrong); whether it holds.
+bool Dockej(const std::function<bool()>& podminka, int ms = 30000)
+{
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (!podminka() && hodiny.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return podminka();
+}
+
+} // namespace
+
+// Pages left faster than the helper draws (a quick pupil): a request whose picture no shown widget
+// paints any more is dropped before it is sent, with its bytes, and the one being drawn is
+// abandoned (the helper ends and the next request starts it afresh); a page shown again asks again
+// and gets its drawing. Requests once waited their turn whoever still wanted them, each holding
+// its metafile, so that 200 pages left behind them held 200 metafiles.
+TEST(MetafileHelper, RequestsOfPagesLeftAreDroppedWithTheirBytesAndAskedAgainWhenShown)
+{
+    ForgetMetafileDrawings();
+    // The costly picture takes the helper far longer than the test looks: it is being drawn
+    // while the others wait their turn. A drop comes within moments; one not seen within
+    // `PredKoncem` is none, even on a busy machine, and the helper's own end on the costly
+    // picture (at 10 s of its CPU) cannot pass for one.
+    constexpr int PredKoncem = 5000;
+    auto helper = std::make_shared<TMetafileHelper>(QStringList{QStringLiteral(QUILORA_BINARY_DIR "/bin/quilmeta")},
+                                                    std::chrono::seconds(120));
+    int zadosti = 0;
+    SetMetafileConverter([helper, &zadosti](bool enhanced, const QByteArray& bytes, QSize velikost, TMetafileAnswer odpoved) {
+        ++zadosti;
+        helper->Draw(enhanced, bytes, velikost, std::move(odpoved));
+    });
+    const auto ukaz = [](QWidget& w) {
+        w.show();
+        w.grab();
+    };
+    TPlatnoObrazku drahy(Metafile(PolylineEmf()));
+    ukaz(drahy);
+    ASSERT_TRUE(Dockej([&] { return helper->Starts() == 1; })) << "the costly picture taken up";
+
+    TObsahMetafilu o;
+    o.barva = Qt::green;
+    QByteArray opustena = EnhancedMetafile(o);
+    auto opusteny = std::make_unique<TPlatnoObrazku>(Metafile(opustena));
+    o.barva = Qt::darkCyan;
+    TPlatnoObrazku skryty(Metafile(EnhancedMetafile(o)));
+    ukaz(*opusteny);
+    ukaz(skryty);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MetafileDrawingsAwaited(), 3) << "wanted while shown";
+    ASSERT_FALSE(opustena.isDetached());
+
+    opusteny.reset();
+    skryty.hide();
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 1; }, PredKoncem)) << "the two waiting dropped";
+    EXPECT_TRUE(opustena.isDetached()) << "the bytes of the page gone let go of";
+    EXPECT_EQ(helper->Starts(), 1) << "the drawing still wanted goes on";
+
+    drahy.hide();
+    EXPECT_TRUE(Dockej([] { return MetafileDrawingsAwaited() == 0; }, PredKoncem)) << "the drawing under way abandoned";
+
+    ukaz(skryty);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 1) << "shown again, asked again";
+    EXPECT_TRUE(Dockej([&] { return skryty.grab().toImage().pixelColor(60, 45) == QColor(Qt::darkCyan); }))
+        << "and drawn";
+    EXPECT_EQ(helper->Starts(), 2) << "by a fresh helper";
+
+    // Abandoned is not refused: shown again, the costly picture is asked for again.
+    ukaz(drahy);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 1);
+    QCoreApplication::processEvents(); // and taken up
+
+    // A shown widget that paints another picture no longer wants the former one.
+    o.barva = Qt::magenta;
+    TPlatnoObrazku zmeneny(Metafile(EnhancedMetafile(o)));
+    ukaz(zmeneny);
+    EXPECT_EQ(MetafileDrawingsAwaited(), 2);
+    const int predtim = zadosti;
+    o.barva = Qt::darkYellow;
+    zmeneny.NastavObrazek(Metafile(EnhancedMetafile(o)));
+    EXPECT_TRUE(Dockej([&] { return zadosti == predtim + 1 && MetafileDrawingsAwaited() == 2; }, PredKoncem))
+        << "the new picture asked, the former dropped";
+    drahy.hide();
+    EXPECT_TRUE(Dockej([&] { return zmeneny.grab().toImage().pixelColor(60, 45) == QColor(Qt::darkYellow); }));
+    EXPECT_EQ(MetafileDrawingsAwaited(), 0);
+    EXPECT_EQ(helper->Starts(), 3);
+    SetMetafileConverter({});
 }
