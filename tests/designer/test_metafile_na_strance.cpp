@@ -89,6 +89,6 @@ TEST(MetafileOnTheDesignPage, PageWithACostlyMetafileAnswersKeysWhileTheHelperDr
     EXPECT_EQ(MetafileDrawingsAwaited(), 1) << "the key and the paint came before the drawing";
     EXPECT_TRUE(WaitForMetafileDrawings());
     const int predtim = kresleni;
-    QTRY_VERIFY(kresleni > predtim);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kresleni > predtim; }, 30000));
     EXPECT_EQ(MetafileDrawingsAwaited(), 0) << "what came is painted without asking again";
 }

@@ -189,7 +189,7 @@ TEST(Napoveda, F1InADialogOpensTheHelpViewerAtTheDialogsSectionAndOneViewerServe
         // The viewer, not a window of the editor's own that the dialog would block, shows it.
         EXPECT_EQ(napoveda.Okno(), nullptr);
         ASSERT_NE(napoveda.Proces(), nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(napoveda.ZobrazeneKontexty().size(), predtim + 1, 30000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return napoveda.ZobrazeneKontexty().size() == predtim + 1; }, 30000));
         EXPECT_EQ(napoveda.ZobrazeneKontexty().back(), dialog->property("HelpContext").toInt());
         if (prohlizec == 0)
             prohlizec = napoveda.Proces()->processId();
@@ -253,9 +253,9 @@ TEST(Napoveda, TheViewerShowsTheContextsNamedOnItsInputAndIgnoresOtherLines)
     ASSERT_EQ(::write(roura[1], "2", 1), 1);
     QCoreApplication::processEvents();
     ASSERT_EQ(::write(roura[1], "9\n", 2), 2);
-    QTRY_COMPARE(okno.Kontext(), 29);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Kontext() == 29; }, 30000));
     ::close(roura[1]);
-    QTRY_COMPARE(konec.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return konec.count() == 1; }, 30000));
     ::close(roura[0]);
 }
 

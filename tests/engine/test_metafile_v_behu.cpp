@@ -137,7 +137,7 @@ TEST(MetafileInThePlayer, PageWithACostlyMetafileAnswersKeysWhileTheHelperDraws)
         EXPECT_EQ(image->grab().toImage().pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder meanwhile";
         EXPECT_TRUE(WaitForMetafileDrawings());
         const int predtim = kresleni;
-        QTRY_VERIFY(kresleni > predtim);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kresleni > predtim; }, 30000));
         EXPECT_EQ(MetafileDrawingsAwaited(), 0) << "what came is painted without asking again";
     }});
 }

@@ -342,7 +342,7 @@ TEST(MetafileDrawing, PlaceholderPaintedMeanwhileAndTheWidgetsRepaintedWhenTheDr
     modry.fill(Qt::blue);
     drzene.zadosti[0].odpoved(modry);
     EXPECT_EQ(MetafileDrawingsAwaited(), 0);
-    QTRY_VERIFY(prvni.Kresleni + druhy.Kresleni >= kresleni + 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prvni.Kresleni + druhy.Kresleni >= kresleni + 2; }, 30000));
     EXPECT_EQ(prvni.grab().toImage().pixelColor(60, 45), QColor(Qt::blue)) << "the drawing that came";
 
     // Another size: the drawing that came, stretched, until that one comes too; no drawing comes,
@@ -377,7 +377,7 @@ TEST(MetafileDrawing, CostlyMetafilePaintsAndTakesKeysWhileTheHelperDraws)
     EXPECT_EQ(platno.grab().toImage().pixelColor(0, 0), QColor(Qt::gray)) << "the placeholder meanwhile";
     ASSERT_TRUE(WaitForMetafileDrawings());
     const int kresleni = platno.Kresleni;
-    QTRY_VERIFY(platno.Kresleni > kresleni);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platno.Kresleni > kresleni; }, 30000));
     EXPECT_EQ(MetafileDrawingsAwaited(), 0) << "what came is painted without asking again";
 }
 
@@ -488,8 +488,10 @@ TEST(MetafileDrawing, AShownWidgetThatPaintsAnotherMetafileLetsTheFormerGo)
     for (int i = 1; i <= 40; ++i) {
         const QByteArray bytes = PolylineEmf(60, 16000, 400, quint32(i));
         platno.NastavObrazek(Metafile(bytes));
-        QTRY_VERIFY(MetafileDrawingsAwaited() == 0 && kreslic.zadosti == i);
-        QTRY_COMPARE(platno.grab().toImage().pixelColor(60, 45), QColor(Qt::blue));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return MetafileDrawingsAwaited() == 0 && kreslic.zadosti == i; }, 30000))
+            << "picture " << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return platno.grab().toImage().pixelColor(60, 45) == QColor(Qt::blue); }, 30000))
+            << "picture " << i;
         posledni = bytes.size() + qint64(platno.width()) * platno.height() * 4;
         ASSERT_LE(MetafileDrawingsKeptBytes(), MaxKeptMetafileBytes + posledni) << "picture " << i;
     }
