@@ -1040,14 +1040,16 @@ void pridejNepojmenovaneDocasne(const QSet<QString>& ohlasene, std::vector<Journ
 
 // A journal open with its lock held, and what it says.
 struct OtevrenyZurnal {
-    QString cesta;     // absolute, its folder canonical
+    QString cesta;     // absolute, as it was asked for
+    QString kanonicka; // its folder canonical: as a link names it
     int fd = -1;
     ObsahZurnalu obsah;
     bool odmitnuty = false; // refused whole
     OtevrenyZurnal() = default;
     OtevrenyZurnal(const OtevrenyZurnal&) = delete;
     OtevrenyZurnal& operator=(const OtevrenyZurnal&) = delete;
-    OtevrenyZurnal(OtevrenyZurnal&& o) noexcept : cesta(o.cesta), fd(o.fd), obsah(std::move(o.obsah)), odmitnuty(o.odmitnuty)
+    OtevrenyZurnal(OtevrenyZurnal&& o) noexcept
+        : cesta(o.cesta), kanonicka(o.kanonicka), fd(o.fd), obsah(std::move(o.obsah)), odmitnuty(o.odmitnuty)
     {
         o.fd = -1;
     }
@@ -1064,7 +1066,8 @@ OtevrenyZurnal otevriAPrecti(const QString& journal, int zaznamu, Recovery& r)
 {
     OtevrenyZurnal z;
     const QFileInfo info(QFileInfo(journal).absoluteFilePath());
-    z.cesta = kanonickaSlozka(info.absolutePath()) + u'/' + info.fileName();
+    z.cesta = info.absoluteFilePath();
+    z.kanonicka = kanonickaSlozka(info.absolutePath()) + u'/' + info.fileName();
     struct stat st {};
     z.fd = otevriZurnal(z.cesta, QFile::encodeName(z.cesta), r, st);
     if (z.fd < 0)
@@ -1119,7 +1122,7 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
         // A linked journal takes the seal of the journal it names, when that one names it back:
         // that journal's recovery finishes both.
         bool obsazeny = false;
-        if (jeJehoHlavni(zurnal.obsah.hlavni, zurnal.obsah.spojeni, zurnal.cesta, rules.MaxEntries, obsazeny)) {
+        if (jeJehoHlavni(zurnal.obsah.hlavni, zurnal.obsah.spojeni, zurnal.kanonicka, rules.MaxEntries, obsazeny)) {
             const QString hlavni = zurnal.obsah.hlavni;
             // Its lock let go: that recovery takes it.
             ::close(zurnal.fd);
@@ -1135,7 +1138,7 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
         // Alone: the journal it names never named it, or is gone with its seal never made.
         zapecetene = false;
     }
-    r.Journal = zurnal.cesta;
+    r.Journal = zurnal.kanonicka;
 
     // The journals linked to this one, held while their entries are carried out.
     std::vector<OtevrenyZurnal> vedlejsi;
@@ -1150,7 +1153,7 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
             return obsazeny;
         }
         // One that does not name this journal back with the same link is not this batch's.
-        if (v.fd < 0 || v.odmitnuty || v.obsah.hlavni != zurnal.cesta || v.obsah.spojeni != spojeni) {
+        if (v.fd < 0 || v.odmitnuty || v.obsah.hlavni != zurnal.kanonicka || v.obsah.spojeni != spojeni) {
             if (v.fd >= 0)
                 r.Problems << QDir::toNativeSeparators(v.cesta);
             continue;
