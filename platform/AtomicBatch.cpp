@@ -457,16 +457,24 @@ void Batch::UseLinkedJournal(const QString& journal)
     m_vedlejsi.push_back(v);
 }
 
-int Batch::vedlejsiZurnal(const QString& target, QString& relativni)
+int Batch::zurnalSouboru(const QString& target, QString& relativni)
 {
+    relativni = relativniVeSlozce(m_slozkaZurnalu, target, &m_kanonickeSlozky);
+    int zurnal = relativni.isEmpty() ? ZadnyZurnal : HlavniZurnal;
+    qsizetype hloubka = relativni.isEmpty() ? -1 : m_slozkaZurnalu.size();
+    // The journal of the deepest folder that holds the file: a test's folder inside another
+    // test's still finds the files written into it.
     for (size_t i = 0; i < m_vedlejsi.size(); ++i) {
-        if (m_vedlejsi[i].Nepouzitelny)
+        if (m_vedlejsi[i].Nepouzitelny || m_vedlejsi[i].Slozka.size() <= hloubka)
             continue;
-        relativni = relativniVeSlozce(m_vedlejsi[i].Slozka, target, &m_kanonickeSlozky);
-        if (!relativni.isEmpty())
-            return static_cast<int>(i);
+        const QString v = relativniVeSlozce(m_vedlejsi[i].Slozka, target, &m_kanonickeSlozky);
+        if (v.isEmpty())
+            continue;
+        relativni = v;
+        zurnal = static_cast<int>(i);
+        hloubka = m_vedlejsi[i].Slozka.size();
     }
-    return -1;
+    return zurnal;
 }
 
 void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
@@ -539,10 +547,9 @@ void Batch::Announce(const QStringList& targets)
     QByteArray radky;
     std::vector<QByteArray> radkyVedlejsich(m_vedlejsi.size());
     for (const QString& target : targets) {
-        const QString absolutni = QFileInfo(target).absoluteFilePath();
-        QString cil = relativniVeSlozce(m_slozkaZurnalu, absolutni, &m_kanonickeSlozky);
-        int vedlejsi = -1;
-        if (cil.isEmpty() && (vedlejsi = vedlejsiZurnal(absolutni, cil)) < 0)
+        QString cil;
+        const int vedlejsi = zurnalSouboru(QFileInfo(target).absoluteFilePath(), cil);
+        if (vedlejsi == ZadnyZurnal)
             continue;
         const QByteArray radek = "C " + zakodujJmeno(cil) + '\n';
         if (radek.size() <= NejdelsiRadek)
@@ -559,9 +566,9 @@ bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
 {
     if (m_zurnal.isEmpty())
         return false;
-    QString cil = relativniVeSlozce(m_slozkaZurnalu, target, &m_kanonickeSlozky);
-    int vedlejsi = -1;
-    if (cil.isEmpty() && (vedlejsi = vedlejsiZurnal(target, cil)) < 0)
+    QString cil;
+    const int vedlejsi = zurnalSouboru(target, cil);
+    if (vedlejsi == ZadnyZurnal)
         return false;
     // Beside its target: the target's name and the suffix.
     const QString docasny = cil + temporary.right(DelkaPriponyDocasneho);

@@ -125,9 +125,11 @@ private:
     void pridejDoZurnalu(const QByteArray& radky);
     void zapecetZurnal();
     void odstranZurnal();
-    // The linked journal whose folder holds the target (made now), or -1; relativni is the
-    // target's name in it.
-    int vedlejsiZurnal(const QString& target, QString& relativni);
+    // The journal that names the target: a linked one (its index), the batch's own, or none;
+    // relativni is the target's name in it.
+    static constexpr int HlavniZurnal = -1;
+    static constexpr int ZadnyZurnal = -2;
+    int zurnalSouboru(const QString& target, QString& relativni);
     void pridejDoVedlejsiho(size_t i, const QByteArray& radky);
     // A journal linked to this batch's: its files are renamed when the batch's journal is sealed.
     struct Vedlejsi {

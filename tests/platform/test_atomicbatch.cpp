@@ -587,9 +587,17 @@ TEST_F(Davka, ARecoveryLeavesASaveThatIsRunningAlone)
 namespace {
 
 // Two folders of one batch: the journal's, with the header and a page, and another, with two
-// pages named in a linked journal there.
+// pages named in a linked journal there; the other one apart or inside the journal's.
 struct DveSlozky {
-    QTemporaryDir hlavni, jina;
+    QTemporaryDir koren;
+    QDir hlavni, jina;
+    explicit DveSlozky(bool vnorena)
+        : hlavni(koren.filePath(QStringLiteral("h"))),
+          jina(vnorena ? koren.filePath(QStringLiteral("h/j")) : koren.filePath(QStringLiteral("j")))
+    {
+        QDir().mkpath(hlavni.path());
+        QDir().mkpath(jina.path());
+    }
     QString zurnal() const { return hlavni.filePath(QStringLiteral("t.tst.zurnal-ukladani")); }
     QString propojeny() const { return jina.filePath(QStringLiteral("s.tst.zurnal-ukladani")); }
     QStringList soubory() const
@@ -599,8 +607,8 @@ struct DveSlozky {
     }
     void vratStare()
     {
-        for (const QTemporaryDir* d : {&hlavni, &jina})
-            for (const QString& f : QDir(d->path()).entryList(QDir::Files | QDir::Hidden))
+        for (const QDir* d : {&hlavni, &jina})
+            for (const QString& f : d->entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(d->filePath(f));
         // c.str is new; the others are replaced.
         for (const QString& s : soubory())
@@ -622,17 +630,13 @@ struct DveSlozky {
     }
 };
 
-} // namespace
-
-// A batch whose files in another folder are named in a linked journal there, killed at every
-// moment: a recovery of either journal leaves both folders wholly old or wholly new, with no
-// temporary file or journal left in either, and says which journal's seal decided it.
-TEST(PropojenyZurnal, ABatchKilledAtAnyMomentIsRecoveredFromEitherJournalWhollyOldOrWhollyNew)
+// The batch killed at each moment, recovered from either journal.
+void zabijVKazdemOkamziku(bool vnorena)
 {
     using Faze = AtomicWrite::Batch::Phase;
     using K = AtomicWrite::Recovery;
-    DveSlozky d;
-    ASSERT_TRUE(d.hlavni.isValid() && d.jina.isValid());
+    DveSlozky d(vnorena);
+    ASSERT_TRUE(d.koren.isValid());
     d.vratStare();
     const auto stareH = slozka(d.hlavni.path()), stareJ = slozka(d.jina.path());
     d.uloz();
@@ -641,6 +645,18 @@ TEST(PropojenyZurnal, ABatchKilledAtAnyMomentIsRecoveredFromEitherJournalWhollyO
     ASSERT_EQ(noveH.size(), 2u);
     const QString kanonicky =
         QFileInfo(d.hlavni.path()).canonicalFilePath() + QStringLiteral("/t.tst.zurnal-ukladani");
+    // The linked journal alone names the other folder's files.
+    {
+        const FaultSeam seam([&](Faze faze, int index) {
+            if (faze == Faze::Synced && index == 4)
+                throw Pad();
+        });
+        d.vratStare();
+        EXPECT_THROW(d.uloz(), Pad);
+        EXPECT_EQ(obsah(d.zurnal()).count("\nD "), 2);
+        EXPECT_EQ(obsah(d.propojeny()).count("\nD "), 2);
+        AtomicWrite::RecoverJournal(d.zurnal());
+    }
     struct Okamzik {
         Faze faze;
         int index;
@@ -677,14 +693,28 @@ TEST(PropojenyZurnal, ABatchKilledAtAnyMomentIsRecoveredFromEitherJournalWhollyO
     }
 }
 
+} // namespace
+
+// A batch whose files in another folder are named in a linked journal there, killed at every
+// moment: a recovery of either journal leaves both folders wholly old or wholly new, with no
+// temporary file or journal left in either, and says which journal's seal decided it. The other
+// folder's files are its journal's even when it lies inside the first journal's folder.
+TEST(PropojenyZurnal, ABatchKilledAtAnyMomentIsRecoveredFromEitherJournalWhollyOldOrWhollyNew)
+{
+    for (const bool vnorena : {false, true}) {
+        SCOPED_TRACE(vnorena ? "inside the first folder" : "apart");
+        zabijVKazdemOkamziku(vnorena);
+    }
+}
+
 // A linked journal takes a seal only from a journal that names it back with the same link: one
 // whose journal is gone, or names another, is finished alone as never sealed, and the journal it
 // names is left as it is.
 TEST(PropojenyZurnal, ItTakesTheSealOnlyOfAJournalThatNamesItBack)
 {
     using K = AtomicWrite::Recovery;
-    DveSlozky d;
-    ASSERT_TRUE(d.hlavni.isValid() && d.jina.isValid());
+    DveSlozky d(false);
+    ASSERT_TRUE(d.koren.isValid());
     d.vratStare();
     // Killed before the first rename: both journals and every temporary file are there.
     {
