@@ -480,6 +480,12 @@ int Batch::zurnalSouboru(const QString& target, QString& relativni)
 void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
 {
     Vedlejsi& v = m_vedlejsi[i];
+    // Made with the first file of its folder: a folder the batch writes nothing into gets none
+    // (a save as from a folder that takes no new file still saves).
+    if (v.Fd < 0 && radky.startsWith("C ")) {
+        v.Ohlaseni += radky;
+        return;
+    }
     if (v.Fd < 0) {
         if (m_spojeni.isEmpty()) {
             std::random_device nahoda;
@@ -494,8 +500,9 @@ void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
             throw Error(v.Cesta, errno, QString());
         ::flock(v.Fd, LOCK_EX | LOCK_NB);
         const QString hlavni = m_slozkaZurnalu + u'/' + QFileInfo(m_zurnal).fileName();
-        if (const int chyba = zapisVse(v.Fd, HlavickaZurnalu + radekOdkazu('H', m_spojeni, hlavni)))
+        if (const int chyba = zapisVse(v.Fd, HlavickaZurnalu + radekOdkazu('H', m_spojeni, hlavni) + v.Ohlaseni))
             throw Error(v.Cesta, chyba, QString());
+        v.Ohlaseni.clear();
         pridejDoZurnalu(radekOdkazu('V', m_spojeni, v.Cesta));
     }
     if (const int chyba = zapisVse(v.Fd, radky))
@@ -636,8 +643,13 @@ int Batch::vytvorDocasny(const QString& target)
 {
     // The journal is there before the first temporary file: a recovery meanwhile finds the save
     // running by its lock, whatever moment it comes at.
-    if (!m_zurnal.isEmpty())
+    if (!m_zurnal.isEmpty()) {
         zalozZurnal();
+        // So is the linked journal of its folder, with what was announced in it.
+        QString relativni;
+        if (const int vedlejsi = zurnalSouboru(target, relativni); vedlejsi >= 0)
+            pridejDoVedlejsiho(size_t(vedlejsi), QByteArray());
+    }
     const QByteArray cil = QFile::encodeName(target);
     // One look at the target: a folder refuses the file, a file gives its mode to the new one.
     struct stat st {};

@@ -102,7 +102,8 @@ public:
     void Announce(const QStringList& targets);
     // Keeps a linked journal at this path for the files of the batch in its folder (or below)
     // that the journal of UseJournal does not cover; call after UseJournal, before the first
-    // Write. It is made with the first file it names.
+    // Write. It is made before the first temporary file in its folder; a batch that writes
+    // nothing there makes none.
     void UseLinkedJournal(const QString& journal);
 
 private:
@@ -137,6 +138,7 @@ private:
         QString Slozka; // its folder, canonical
         int Fd = -1;
         bool Nepouzitelny = false; // its link lines would be too long: its files go unnamed
+        QByteArray Ohlaseni;       // what was announced in it before it was made
     };
     std::vector<Vedlejsi> m_vedlejsi;
     // Ties the linked journals to this batch's: the same random text in each.

@@ -707,6 +707,37 @@ TEST(PropojenyZurnal, ABatchKilledAtAnyMomentIsRecoveredFromEitherJournalWhollyO
     }
 }
 
+// A folder the batch announces files in but writes none into gets no journal: a save as from a
+// folder that takes no new file (read-only media, another author's folder) still saves.
+TEST(PropojenyZurnal, AFolderTheBatchWritesNothingIntoGetsNoJournal)
+{
+    DveSlozky d(false);
+    ASSERT_TRUE(d.koren.isValid());
+    d.vratStare();
+    const auto pred = slozka(d.jina.path());
+    bool videno = false;
+    {
+        const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int) {
+            if (faze != AtomicWrite::Batch::Phase::Synced)
+                return;
+            videno = true;
+            EXPECT_FALSE(QFileInfo::exists(d.propojeny()));
+            EXPECT_FALSE(obsah(d.zurnal()).contains("\nV "));
+        });
+        AtomicWrite::Batch b;
+        b.UseJournal(d.zurnal());
+        b.UseLinkedJournal(d.propojeny());
+        b.Announce(d.soubory());
+        for (const QString& s : d.soubory())
+            if (s.startsWith(d.hlavni.path()))
+                b.Write(s, QByteArray("novy"));
+        b.Commit();
+    }
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(slozka(d.jina.path()), pred);
+    EXPECT_FALSE(QFileInfo::exists(d.zurnal()));
+}
+
 // A linked journal takes a seal only from a journal that names it back with the same link: one
 // whose journal is gone, or names another, is finished alone as never sealed, and the journal it
 // names is left as it is.
