@@ -734,7 +734,8 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // next open, even when the editor is killed between their renames.
     // Pages a save as leaves in the first test's folder are named in a journal beside that test.
     const bool jinyTest = !stary.isEmpty() && priponaVelkymi(stary) == PriponaTst && !StejnySoubor(stary, novy);
-    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)), jinyTest ? JmenoZurnalu(WinPath::Resolve(stary)) : QString());
+    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)),
+                        jinyTest ? JmenoZurnalu(WinPath::Resolve(stary)) : QString());
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -1019,7 +1020,8 @@ AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal)
     pravidla.MaxEntries = TKontejnerTestu::MaxStranek + 1;
     const QString pripona = TKontejnerTestu::JmenoZurnalu(QString());
     const QString test = zurnal.endsWith(pripona) ? zurnal.chopped(pripona.size()) : QString();
-    pravidla.Judge = [test](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene, const QSet<QString>& ohlasene) {
+    pravidla.Judge = [test](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
+                            const QSet<QString>& ohlasene) {
         if (test.isEmpty() || priponaVelkymi(test) != PriponaTst) {
             for (AtomicWrite::JournalEntry& z : zaznamy)
                 z.Accepted = false;

@@ -1108,7 +1108,8 @@ OtevrenyZurnal otevriAPrecti(const QString& journal, int zaznamu, Recovery& r)
 
 // Whether the journal at the path is the one a linked journal names: it links back to that one
 // with the same link, and is itself linked to none. Busy when another process holds it.
-bool jeJehoHlavni(const QString& hlavni, const QByteArray& spojeni, const QString& vedlejsi, int zaznamu, bool& obsazeny)
+bool jeJehoHlavni(const QString& hlavni, const QByteArray& spojeni, const QString& vedlejsi, int zaznamu,
+                  bool& obsazeny)
 {
     Recovery r;
     const OtevrenyZurnal z = otevriAPrecti(hlavni, zaznamu, r);

@@ -1035,7 +1035,8 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
     const QString oznameni = QDir::toNativeSeparators(tstB);
     for (const Otevreni& ot : otevreni) {
         for (const Okamzik& o : okamziky) {
-            SCOPED_TRACE(::testing::Message() << ot.nazev << ", phase " << static_cast<int>(o.faze) << " at " << o.index);
+            SCOPED_TRACE(::testing::Message() << ot.nazev << ", phase " << static_cast<int>(o.faze) << " at "
+                                              << o.index);
             vratStare(ot.sTestemVB);
             AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
                 if (faze == o.faze && index == o.index)
