@@ -33,6 +33,10 @@
 
 namespace {
 
+// The counts "Náhodně vybrat" offers.
+constexpr int NejmeneNahodnych = 1;
+constexpr int NejviceNahodnych = 255;
+
 // Draws the current row on the tooltip colour, the pictures fitted into their cells and, under
 // simple scoring, the mark of a right item.
 class TKresleniPolozek : public QStyledItemDelegate {
@@ -190,7 +194,7 @@ void Tv_moznosti_dlg::vytvorZalozkuZakladni()
     CheckBoxNahodnePoradi = v_dlg::Prvek<QCheckBox>(nahodne, "CheckBoxNahodnePoradi", Texty::sNahodnePoradi);
     nl->addWidget(CheckBoxNahodnePoradi, 0, 0, 1, 3);
     CheckBoxNahodnyVyber = v_dlg::Prvek<QCheckBox>(nahodne, "CheckBoxNahodnyVyber", Texty::sNahodneVybrat);
-    edtNahodneVybrat = v_dlg::Spin(nahodne, "edtNahodneVybrat", 1, 255, 1);
+    edtNahodneVybrat = v_dlg::Spin(nahodne, "edtNahodneVybrat", NejmeneNahodnych, NejviceNahodnych, 1);
     nl->addWidget(CheckBoxNahodnyVyber, 1, 0);
     nl->addWidget(edtNahodneVybrat, 1, 1);
     nl->addWidget(new QLabel(Texty::sPolozek, nahodne), 1, 2);
@@ -526,8 +530,12 @@ void Tv_moznosti_dlg::CheckBoxNahodnyVyberClick()
     const bool vyber = CheckBoxNahodnyVyber->isChecked();
     v_dlg::NastavJenProCteni(edtNahodneVybrat, !vyber);
     edtNahodneVybrat->setEnabled(true);
-    if (vyber)
+    // A count in use is one of 1 to 255: a stored count outside them (0 in a group that never
+    // chose one) is shown brought into them, so that what is stored is what the author sees.
+    if (vyber) {
+        edtNahodneVybrat->setRange(NejmeneNahodnych, NejviceNahodnych);
         CheckBoxNahodnePoradi->setChecked(true);
+    }
     CheckBoxNahodnePoradi->setEnabled(!vyber);
 }
 

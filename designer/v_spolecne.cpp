@@ -13,6 +13,8 @@
 #include "qxEdit.h"
 #include "UmisteniOken.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,18 +74,12 @@ const char* const kPuvodniText = "quilora_puvodni_text";
 
 void NactiSpin(QSpinBox* spin, int hodnota)
 {
+    // Shown as it is stored: the range takes it in.
+    spin->setRange(std::min(spin->minimum(), hodnota), std::max(spin->maximum(), hodnota));
     spin->setValue(hodnota);
-    spin->setProperty(kPuvodni, hodnota);
-    spin->setProperty(kPuvodniText, spin->value());
 }
 
-int HodnotaSpinu(const QSpinBox* spin)
-{
-    const QVariant puvodni = spin->property(kPuvodni);
-    if (puvodni.isValid() && spin->property(kPuvodniText).toInt() == spin->value())
-        return puvodni.toInt();
-    return spin->value();
-}
+int HodnotaSpinu(const QSpinBox* spin) { return spin->value(); }
 
 void NactiReal(QLineEdit* pole, Extended hodnota)
 {

@@ -47,8 +47,9 @@ QString SpojRadky(const QStringList& radky);
 QStringList Radky(const QString& text);
 // A field that cannot be typed into; its value stays.
 void NastavJenProCteni(QWidget* pole, bool jenProCteni);
-// A spin shows a stored value clamped into its range; while the author leaves it so, the stored
-// value stays, so that an unchanged dialog writes the component back as it was.
+// A spin shows a stored value as it is, its range widened to take one outside it, and the dialog
+// stores what it shows: an unchanged dialog writes the component back as it was, and no value
+// kept behind a different one shown reaches the test unseen (a count of 0 shown as 1).
 void NactiSpin(QSpinBox* spin, int hodnota);
 int HodnotaSpinu(const QSpinBox* spin);
 // A number typed as a text: while the text is the one loaded, the stored value stays exactly.

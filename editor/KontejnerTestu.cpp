@@ -90,8 +90,15 @@ void ohlas(const QStringList& soubory)
 class TDavkaUlozeni {
 public:
     TDavkaUlozeni() = default;
-    // All-or-nothing for the next open: the journal names every file of the batch.
-    explicit TDavkaUlozeni(const QString& zurnal) { m_davka.UseJournal(zurnal); }
+    // All-or-nothing for the next open: the journal names every file of the batch in the test's
+    // folder, and the linked journal (the first test's, after a save as) those left in the first
+    // test's folder, so that an open of either test finishes the save.
+    explicit TDavkaUlozeni(const QString& zurnal, const QString& propojeny = QString())
+    {
+        m_davka.UseJournal(zurnal);
+        if (!propojeny.isEmpty())
+            m_davka.UseLinkedJournal(propojeny);
+    }
     void Potvrd()
     {
         try {
@@ -725,7 +732,10 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // The header goes last in the batch: renamed after every page, it never names a page file
     // that is not yet on disk. The journal makes the pages and the header one change for the
     // next open, even when the editor is killed between their renames.
-    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)));
+    // Pages a save as leaves in the first test's folder are named in a journal beside that test.
+    const bool jinyTest = !stary.isEmpty() && priponaVelkymi(stary) == PriponaTst && !StejnySoubor(stary, novy);
+    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)),
+                        jinyTest ? JmenoZurnalu(WinPath::Resolve(stary)) : QString());
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -999,16 +1009,45 @@ void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<voi
 
 QString TKontejnerTestu::JmenoZurnalu(const QString& souborTestu) { return souborTestu + QStringLiteral(".zurnal-ukladani"); }
 
+namespace {
+
+// What the journal of a test's save may do: the test is the journal's name without its suffix.
+// A journal of another name is no test's, and carries nothing out.
+AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal)
+{
+    AtomicWrite::JournalRules pravidla;
+    // The header and a file a page.
+    pravidla.MaxEntries = TKontejnerTestu::MaxStranek + 1;
+    const QString pripona = TKontejnerTestu::JmenoZurnalu(QString());
+    const QString test = zurnal.endsWith(pripona) ? zurnal.chopped(pripona.size()) : QString();
+    pravidla.Judge = [test](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
+                            const QSet<QString>& ohlasene) {
+        if (test.isEmpty() || priponaVelkymi(test) != PriponaTst) {
+            for (AtomicWrite::JournalEntry& z : zaznamy)
+                z.Accepted = false;
+            return;
+        }
+        posudZaznamyZurnalu(test, zaznamy, zapecetene, ohlasene);
+    };
+    pravidla.Linked = pravidlaZurnalu;
+    return pravidla;
+}
+
+} // namespace
+
 void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
 {
     const QString mistni = WinPath::Resolve(soubor);
-    AtomicWrite::JournalRules pravidla;
-    // The header and a file a page.
-    pravidla.MaxEntries = MaxStranek + 1;
+    AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni));
+    // This test's own journal judges by this test's name as the author gave it.
     pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
                                const QSet<QString>& ohlasene) { posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene); };
     const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(JmenoZurnalu(mistni), pravidla);
-    const QString jmeno = QDir::toNativeSeparators(mistni);
+    // Named after the test whose save it was: a save as of this test into another folder is
+    // that test's save.
+    const QString pripona = JmenoZurnalu(QString());
+    const bool jinyZurnal = r.Journal.endsWith(pripona) && !StejnySoubor(r.Journal.chopped(pripona.size()), mistni);
+    const QString jmeno = QDir::toNativeSeparators(jinyZurnal ? r.Journal.chopped(pripona.size()) : mistni);
     // The files this editor wrote itself, now in place, are the ones it knows: its next save does
     // not take them for another program's.
     for (const QString& cil : r.Renamed) {

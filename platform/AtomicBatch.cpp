@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -271,6 +272,10 @@ private:
 //                                   file is made (a journal of an older batch has none)
 //   D <temporary> <target>          one a file, as each temporary file is made
 //   K <count of D lines> <SHA-256 of all lines before this one, hexadecimal>
+//   V <link> <journal>              a linked journal (absolute path), written as it is made
+//   H <link> <journal>              in a linked journal only, its second line: the journal whose
+//                                   seal is its seal (absolute path); it has no K line
+// <link> is the same 32 hexadecimal digits in both, drawn for the batch.
 // Names are relative to the journal's folder, '/' between folders, percent-encoded UTF-8 (no
 // blank or line end inside). Only a journal whose last line is a K line that matches what
 // stands before it is sealed.
@@ -286,13 +291,23 @@ constexpr char ZnakyDocasneho[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS
 constexpr char PriponaDocasneho[] = ".~";
 constexpr qsizetype DelkaPriponyDocasneho = 2 + 6;
 
-// Lines a journal may hold for each file: the file announced, and its entry.
+// Lines a journal may hold for each file: the file announced, and its entry. A link takes no
+// more: each journal linked to another names at least one file of the batch that the other does
+// not, and the batch's header is in the primary one.
 constexpr qint64 RadkuNaSoubor = 2;
+// The most H and V lines a journal holds, and the length of their link.
+constexpr qsizetype NejviceOdkazu = 8;
+constexpr qsizetype DelkaSpojeni = 32;
 
 // The most bytes a journal of so many files can take.
 qint64 nejvetsiZurnal(int zaznamu)
 {
     return HlavickaZurnalu.size() + RadkuNaSoubor * qint64(std::max(zaznamu, 0)) * (NejdelsiRadek + 1) + NejdelsiPecet;
+}
+
+QByteArray radekOdkazu(char druh, const QByteArray& spojeni, const QString& zurnal)
+{
+    return QByteArray(1, druh) + ' ' + spojeni + ' ' + QUrl::toPercentEncoding(zurnal, "/") + '\n';
 }
 
 QByteArray zakodujJmeno(const QString& relativni) { return QUrl::toPercentEncoding(relativni, "/"); }
@@ -405,9 +420,17 @@ Batch::~Batch()
         for (const File& f : m_files)
             if (!f.Renamed && !(f.InJournal && m_zapeceteny))
                 ::unlink(QFile::encodeName(f.Temporary).constData());
-        if (m_zurnalFd >= 0 && !m_zapeceteny)
-            ::unlink(QFile::encodeName(m_zurnal).constData());
+        if (!m_zapeceteny) {
+            for (const Vedlejsi& v : m_vedlejsi)
+                if (v.Fd >= 0)
+                    ::unlink(QFile::encodeName(v.Cesta).constData());
+            if (m_zurnalFd >= 0)
+                ::unlink(QFile::encodeName(m_zurnal).constData());
+        }
     }
+    for (const Vedlejsi& v : m_vedlejsi)
+        if (v.Fd >= 0)
+            ::close(v.Fd);
     if (m_zurnalFd >= 0)
         ::close(m_zurnalFd);
     aktualni = m_outer;
@@ -417,6 +440,73 @@ void Batch::UseJournal(const QString& journal)
 {
     m_zurnal = QFileInfo(journal).absoluteFilePath();
     m_slozkaZurnalu = kanonickaSlozka(QFileInfo(m_zurnal).absolutePath());
+}
+
+void Batch::UseLinkedJournal(const QString& journal)
+{
+    Vedlejsi v;
+    const QFileInfo info(QFileInfo(journal).absoluteFilePath());
+    v.Slozka = kanonickaSlozka(info.absolutePath());
+    v.Cesta = v.Slozka + u'/' + info.fileName();
+    const QString hlavni = m_slozkaZurnalu + u'/' + QFileInfo(m_zurnal).fileName();
+    // Its files are the primary journal's when it lies beside it; a link a recovery would not
+    // read leaves them unnamed, as files outside every journal are.
+    v.Nepouzitelny = m_zurnal.isEmpty() || v.Slozka == m_slozkaZurnalu || v.Cesta == hlavni
+                     || radekOdkazu('V', QByteArray(DelkaSpojeni, '0'), v.Cesta).size() > NejdelsiRadek
+                     || radekOdkazu('H', QByteArray(DelkaSpojeni, '0'), hlavni).size() > NejdelsiRadek;
+    m_vedlejsi.push_back(v);
+}
+
+int Batch::zurnalSouboru(const QString& target, QString& relativni)
+{
+    relativni = relativniVeSlozce(m_slozkaZurnalu, target, &m_kanonickeSlozky);
+    int zurnal = relativni.isEmpty() ? ZadnyZurnal : HlavniZurnal;
+    qsizetype hloubka = relativni.isEmpty() ? -1 : m_slozkaZurnalu.size();
+    // The journal of the deepest folder that holds the file: a test's folder inside another
+    // test's still finds the files written into it.
+    for (size_t i = 0; i < m_vedlejsi.size(); ++i) {
+        if (m_vedlejsi[i].Nepouzitelny || m_vedlejsi[i].Slozka.size() <= hloubka)
+            continue;
+        const QString v = relativniVeSlozce(m_vedlejsi[i].Slozka, target, &m_kanonickeSlozky);
+        if (v.isEmpty())
+            continue;
+        relativni = v;
+        zurnal = static_cast<int>(i);
+        hloubka = m_vedlejsi[i].Slozka.size();
+    }
+    return zurnal;
+}
+
+void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
+{
+    Vedlejsi& v = m_vedlejsi[i];
+    // Made with the first file of its folder: a folder the batch writes nothing into gets none
+    // (a save as from a folder that takes no new file still saves).
+    if (v.Fd < 0 && radky.startsWith("C ")) {
+        v.Ohlaseni += radky;
+        return;
+    }
+    if (v.Fd < 0) {
+        if (m_spojeni.isEmpty()) {
+            std::random_device nahoda;
+            for (qsizetype j = 0; j < DelkaSpojeni; ++j)
+                m_spojeni += "0123456789abcdef"[nahoda() % 16];
+        }
+        // Made before the primary journal names it: killed between, it names a journal that
+        // does not name it, and goes the way of a journal never sealed.
+        const QByteArray jmeno = QFile::encodeName(v.Cesta);
+        v.Fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        if (v.Fd < 0)
+            throw Error(v.Cesta, errno, QString());
+        ::flock(v.Fd, LOCK_EX | LOCK_NB);
+        const QString hlavni = m_slozkaZurnalu + u'/' + QFileInfo(m_zurnal).fileName();
+        if (const int chyba = zapisVse(v.Fd, HlavickaZurnalu + radekOdkazu('H', m_spojeni, hlavni) + v.Ohlaseni))
+            throw Error(v.Cesta, chyba, QString());
+        v.Ohlaseni.clear();
+        pridejDoZurnalu(radekOdkazu('V', m_spojeni, v.Cesta));
+    }
+    if (const int chyba = zapisVse(v.Fd, radky))
+        throw Error(v.Cesta, chyba, QString());
 }
 
 void Batch::zavada(Phase phase, int index)
@@ -462,30 +552,40 @@ void Batch::Announce(const QStringList& targets)
         return;
     // One write for them all: a save of thousands of pages announces each.
     QByteArray radky;
+    std::vector<QByteArray> radkyVedlejsich(m_vedlejsi.size());
     for (const QString& target : targets) {
-        const QString cil = relativniVeSlozce(m_slozkaZurnalu, QFileInfo(target).absoluteFilePath(), &m_kanonickeSlozky);
-        if (cil.isEmpty())
+        QString cil;
+        const int vedlejsi = zurnalSouboru(QFileInfo(target).absoluteFilePath(), cil);
+        if (vedlejsi == ZadnyZurnal)
             continue;
         const QByteArray radek = "C " + zakodujJmeno(cil) + '\n';
         if (radek.size() <= NejdelsiRadek)
-            radky += radek;
+            (vedlejsi < 0 ? radky : radkyVedlejsich[size_t(vedlejsi)]) += radek;
     }
     if (!radky.isEmpty())
         pridejDoZurnalu(radky);
+    for (size_t i = 0; i < radkyVedlejsich.size(); ++i)
+        if (!radkyVedlejsich[i].isEmpty())
+            pridejDoVedlejsiho(i, radkyVedlejsich[i]);
 }
 
 bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
 {
     if (m_zurnal.isEmpty())
         return false;
-    const QString cil = relativniVeSlozce(m_slozkaZurnalu, target, &m_kanonickeSlozky);
-    if (cil.isEmpty())
+    QString cil;
+    const int vedlejsi = zurnalSouboru(target, cil);
+    if (vedlejsi == ZadnyZurnal)
         return false;
     // Beside its target: the target's name and the suffix.
     const QString docasny = cil + temporary.right(DelkaPriponyDocasneho);
     const QByteArray radek = "D " + zakodujJmeno(docasny) + ' ' + zakodujJmeno(cil) + '\n';
     if (radek.size() > NejdelsiRadek)
         return false;
+    if (vedlejsi >= 0) {
+        pridejDoVedlejsiho(size_t(vedlejsi), radek);
+        return true;
+    }
     pridejDoZurnalu(radek);
     ++m_vZurnalu;
     return true;
@@ -493,6 +593,10 @@ bool Batch::zapisDoZurnalu(const QString& target, const QString& temporary)
 
 void Batch::zapecetZurnal()
 {
+    // What the linked journals name is on disk before the seal decides it.
+    for (const Vedlejsi& v : m_vedlejsi)
+        if (v.Fd >= 0 && ::fdatasync(v.Fd) != 0)
+            throw Error(v.Cesta, errno, QString());
     const QByteArray otisk = QCryptographicHash::hash(m_zapsanoDoZurnalu, QCryptographicHash::Sha256).toHex();
     const QByteArray radek = "K " + QByteArray::number(m_vZurnalu) + ' ' + otisk + '\n';
     if (const int chyba = zapisVse(m_zurnalFd, radek))
@@ -512,6 +616,19 @@ void Batch::odstranZurnal()
     if (m_zurnalFd < 0)
         return;
     zavada(Phase::RemoveJournal, m_vZurnalu);
+    // The linked journals go first, and for good: one left alone after this one went would be
+    // taken for one never sealed.
+    for (Vedlejsi& v : m_vedlejsi) {
+        if (v.Fd < 0)
+            continue;
+        ::unlink(QFile::encodeName(v.Cesta).constData());
+        ::close(v.Fd);
+        v.Fd = -1;
+        try {
+            SyncFolder(v.Slozka);
+        } catch (const Error&) {
+        }
+    }
     ::unlink(QFile::encodeName(m_zurnal).constData());
     ::close(m_zurnalFd);
     m_zurnalFd = -1;
@@ -524,6 +641,15 @@ Batch* Batch::Current() { return aktualni; }
 
 int Batch::vytvorDocasny(const QString& target)
 {
+    // The journal is there before the first temporary file: a recovery meanwhile finds the save
+    // running by its lock, whatever moment it comes at.
+    if (!m_zurnal.isEmpty()) {
+        zalozZurnal();
+        // So is the linked journal of its folder, with what was announced in it.
+        QString relativni;
+        if (const int vedlejsi = zurnalSouboru(target, relativni); vedlejsi >= 0)
+            pridejDoVedlejsiho(size_t(vedlejsi), QByteArray());
+    }
     const QByteArray cil = QFile::encodeName(target);
     // One look at the target: a folder refuses the file, a file gives its mode to the new one.
     struct stat st {};
@@ -558,6 +684,7 @@ int Batch::vytvorDocasny(const QString& target)
     m_files.push_back({target, QFile::decodeName(docasny), false, {}, false});
     m_posledni.insert(target, m_files.size() - 1);
     try {
+        zavada(Phase::Made, Count() - 1);
         m_files.back().InJournal = zapisDoZurnalu(target, m_files.back().Temporary);
     } catch (...) {
         ::close(fd);
@@ -634,15 +761,22 @@ void Batch::Commit()
         docasne.push_back(QFile::encodeName(f.Temporary));
     // The journal's name reaches the disk with the files, before it is sealed and before any
     // rename: it was made before the first temporary file.
-    const QString slozkaZurnalu = m_zurnalFd >= 0 ? QFileInfo(m_zurnal).absolutePath() : QString();
-    const std::vector<int> chyby =
-        synchronizujSoubory(docasne, m_zurnalFd >= 0 ? std::vector<QByteArray>{QFile::encodeName(slozkaZurnalu)}
-                                                     : std::vector<QByteArray>{});
+    QStringList slozkyZurnalu;
+    if (m_zurnalFd >= 0)
+        slozkyZurnalu << QFileInfo(m_zurnal).absolutePath();
+    for (const Vedlejsi& v : m_vedlejsi)
+        if (v.Fd >= 0)
+            slozkyZurnalu << v.Slozka;
+    std::vector<QByteArray> slozkyKSynchronizaci;
+    for (const QString& s : slozkyZurnalu)
+        slozkyKSynchronizaci.push_back(QFile::encodeName(s));
+    const std::vector<int> chyby = synchronizujSoubory(docasne, slozkyKSynchronizaci);
     for (size_t i = 0; i < m_files.size(); ++i)
         if (chyby[i])
             throw Error(m_files[i].Target, chyby[i], QString());
-    if (chyby.size() > m_files.size() && chyby.back())
-        throw Error(slozkaZurnalu, chyby.back(), QString());
+    for (qsizetype i = 0; i < slozkyZurnalu.size(); ++i)
+        if (const int chyba = chyby[m_files.size() + size_t(i)])
+            throw Error(slozkyZurnalu[i], chyba, QString());
     zavada(Phase::Synced, Count());
     if (m_zurnalFd >= 0)
         zapecetZurnal();
@@ -717,7 +851,36 @@ struct ObsahZurnalu {
     bool zapecetene = false;
     // It names more files than its owner has: nothing of it is used.
     bool prilisMnoho = false;
+    // A linked journal: the journal whose seal is its seal, and their link.
+    QString hlavni;
+    QByteArray spojeni;
+    // The journals linked to it, with their links.
+    std::vector<std::pair<QByteArray, QString>> vedlejsi;
 };
+
+// A link drawn by a batch: so many hexadecimal digits.
+bool jeSpojeni(const QByteArray& spojeni)
+{
+    if (spojeni.size() != DelkaSpojeni)
+        return false;
+    for (char c : spojeni)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// An absolute path read from a link line; empty when it is not one, clean and whole.
+QString absolutniCestaZeZurnalu(const QByteArray& zakodovane)
+{
+    const QString cesta = QUrl::fromPercentEncoding(zakodovane);
+    if (!cesta.startsWith(u'/') || cesta.contains(QChar(0)))
+        return QString();
+    const QStringList casti = cesta.mid(1).split(u'/');
+    for (const QString& c : casti)
+        if (c.isEmpty() || c == u"." || c == u"..")
+            return QString();
+    return cesta;
+}
 
 // Reads the journal's lines after its header; a line that is neither a sound entry, a sound
 // announcement nor the seal goes to the problems.
@@ -728,6 +891,7 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, int z
     const QString sam = slozka + u'/' + QFileInfo(zurnal).fileName();
     ObsahZurnalu z;
     qsizetype pocetOhlasenych = 0;
+    qsizetype pocetOdkazu = 0;
     qsizetype pozice = HlavickaZurnalu.size();
     while (pozice < obsah.size()) {
         if (qsizetype(z.zaznamy.size()) > zaznamu || pocetOhlasenych > zaznamu) {
@@ -756,6 +920,20 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, int z
                 problemy << QString::fromUtf8(radek.left(NejdelsiRadek));
             else
                 z.zaznamy.push_back({docasny, cil});
+        } else if (pole.size() == 3 && (pole[0] == "H" || pole[0] == "V")) {
+            const QString cesta = absolutniCestaZeZurnalu(pole[2]);
+            // A journal links to others only while it links to none itself, and only the
+            // second line links it to the journal whose seal it takes.
+            const bool hlavni = pole[0] == "H" && pozice == HlavickaZurnalu.size();
+            if (cesta.isEmpty() || !jeSpojeni(pole[1]) || ++pocetOdkazu > NejviceOdkazu || cesta == sam
+                || (pole[0] == "H" && !hlavni) || (hlavni ? !z.vedlejsi.empty() : !z.hlavni.isEmpty())) {
+                problemy << QString::fromUtf8(radek.left(NejdelsiRadek));
+            } else if (hlavni) {
+                z.hlavni = cesta;
+                z.spojeni = pole[1];
+            } else {
+                z.vedlejsi.emplace_back(pole[1], cesta);
+            }
         } else if (pole.size() == 3 && pole[0] == "K" && konec + 1 == obsah.size()) {
             const QByteArray otisk = QCryptographicHash::hash(obsah.left(pozice), QCryptographicHash::Sha256).toHex();
             bool ok = false;
@@ -843,40 +1021,183 @@ bool dokonciZaznamy(const std::vector<JournalEntry>& zaznamy, bool zapecetene, R
     return zustava;
 }
 
+// The empty temporary files of the announced files that no entry names: a batch killed between
+// making a temporary file and naming it leaves one, empty, as nothing is written into it before
+// it is named. Only plain files with no other name, named exactly as a temporary file of an
+// announced file, beside it.
+void pridejNepojmenovaneDocasne(const QSet<QString>& ohlasene, std::vector<JournalEntry>& naMiste)
+{
+    QSet<QString> zname;
+    for (const JournalEntry& z : naMiste)
+        zname.insert(z.Temporary);
+    // One listing a folder: a save of thousands of pages announces each.
+    QHash<QString, QSet<QString>> podleSlozek;
+    for (const QString& cil : ohlasene) {
+        const QFileInfo info(cil);
+        podleSlozek[info.path()].insert(info.fileName());
+    }
+    for (auto it = podleSlozek.cbegin(); it != podleSlozek.cend(); ++it) {
+        const QStringList jmena =
+            QDir(it.key()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+        for (const QString& jmeno : jmena) {
+            if (jmeno.size() <= DelkaPriponyDocasneho)
+                continue;
+            const QString cilovy = jmeno.left(jmeno.size() - DelkaPriponyDocasneho);
+            if (!it->contains(cilovy))
+                continue;
+            const QString docasny = it.key() + u'/' + jmeno;
+            const QString cil = it.key() + u'/' + cilovy;
+            if (zname.contains(docasny) || !jeDocasnySouboremCile(docasny, cil))
+                continue;
+            struct stat st {};
+            if (::lstat(QFile::encodeName(docasny).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1
+                && st.st_size == 0)
+                naMiste.push_back({docasny, cil});
+        }
+    }
+}
+
+// A journal open with its lock held, and what it says.
+struct OtevrenyZurnal {
+    QString cesta;     // absolute, as it was asked for
+    QString kanonicka; // its folder canonical: as a link names it
+    int fd = -1;
+    ObsahZurnalu obsah;
+    bool odmitnuty = false; // refused whole
+    OtevrenyZurnal() = default;
+    OtevrenyZurnal(const OtevrenyZurnal&) = delete;
+    OtevrenyZurnal& operator=(const OtevrenyZurnal&) = delete;
+    OtevrenyZurnal(OtevrenyZurnal&& o) noexcept
+        : cesta(o.cesta), kanonicka(o.kanonicka), fd(o.fd), obsah(std::move(o.obsah)), odmitnuty(o.odmitnuty)
+    {
+        o.fd = -1;
+    }
+    ~OtevrenyZurnal()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Opens, locks and reads the journal; fd stays -1 when it is not there or not a plain file (a
+// problem) or another process holds it (busy).
+OtevrenyZurnal otevriAPrecti(const QString& journal, int zaznamu, Recovery& r)
+{
+    OtevrenyZurnal z;
+    const QFileInfo info(QFileInfo(journal).absoluteFilePath());
+    z.cesta = info.absoluteFilePath();
+    z.kanonicka = kanonickaSlozka(info.absolutePath()) + u'/' + info.fileName();
+    struct stat st {};
+    z.fd = otevriZurnal(z.cesta, QFile::encodeName(z.cesta), r, st);
+    if (z.fd < 0)
+        return z;
+    // A journal larger than its owner's files can make is refused whole, unread.
+    const QByteArray obsah = nactiZurnal(z.fd, st, zaznamu);
+    const qsizetype problemuPred = r.Problems.size();
+    if (obsah.startsWith(HlavickaZurnalu))
+        z.obsah = rozeberZurnal(obsah, z.cesta, zaznamu, r.Problems);
+    if (!obsah.startsWith(HlavickaZurnalu) || z.obsah.prilisMnoho) {
+        z.obsah = ObsahZurnalu();
+        z.odmitnuty = true;
+        // Named itself, not line by line.
+        r.Problems.resize(problemuPred);
+        r.Problems << QDir::toNativeSeparators(z.cesta);
+    }
+    return z;
+}
+
+// Whether the journal at the path is the one a linked journal names: it links back to that one
+// with the same link, and is itself linked to none. Busy when another process holds it.
+bool jeJehoHlavni(const QString& hlavni, const QByteArray& spojeni, const QString& vedlejsi, int zaznamu,
+                  bool& obsazeny)
+{
+    Recovery r;
+    const OtevrenyZurnal z = otevriAPrecti(hlavni, zaznamu, r);
+    obsazeny = r.Outcome == Recovery::Busy;
+    if (z.fd < 0 || z.odmitnuty || !z.obsah.hlavni.isEmpty())
+        return false;
+    return std::find(z.obsah.vedlejsi.cbegin(), z.obsah.vedlejsi.cend(), std::pair{spojeni, vedlejsi})
+           != z.obsah.vedlejsi.cend();
+}
+
+void odstranZurnalZeSlozky(const QString& zurnal)
+{
+    ::unlink(QFile::encodeName(zurnal).constData());
+    try {
+        SyncFolder(QFileInfo(zurnal).absolutePath());
+    } catch (const Error&) {
+    }
+}
+
 } // namespace
 
 Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
 {
     Recovery r;
-    const QString zurnal = QFileInfo(journal).absoluteFilePath();
-    const QByteArray jmenoZurnalu = QFile::encodeName(zurnal);
-    struct stat st {};
-    const int fd = otevriZurnal(zurnal, jmenoZurnalu, r, st);
-    if (fd < 0)
+    OtevrenyZurnal zurnal = otevriAPrecti(journal, rules.MaxEntries, r);
+    if (zurnal.fd < 0)
         return r;
-    // A journal larger than its owner's files can make is refused whole, unread.
-    const QByteArray obsah = nactiZurnal(fd, st, rules.MaxEntries);
-    ObsahZurnalu zaznamy;
-    if (obsah.startsWith(HlavickaZurnalu))
-        zaznamy = rozeberZurnal(obsah, zurnal, rules.MaxEntries, r.Problems);
-    if (!obsah.startsWith(HlavickaZurnalu) || zaznamy.prilisMnoho) {
-        zaznamy = ObsahZurnalu();
-        r.Problems = QStringList{QDir::toNativeSeparators(zurnal)};
-    }
-
-    std::vector<JournalEntry> naMiste = docasneNaMiste(zaznamy, r);
-    if (rules.Judge && !naMiste.empty())
-        rules.Judge(naMiste, zaznamy.zapecetene, zaznamy.ohlasene);
-    // A journal whose renames could not all be done stays for the next try.
-    if (!dokonciZaznamy(naMiste, zaznamy.zapecetene, r)) {
-        ::unlink(jmenoZurnalu.constData());
-        try {
-            SyncFolder(QFileInfo(zurnal).absolutePath());
-        } catch (const Error&) {
+    bool zapecetene = zurnal.obsah.zapecetene;
+    if (!zurnal.obsah.hlavni.isEmpty()) {
+        // A linked journal takes the seal of the journal it names, when that one names it back:
+        // that journal's recovery finishes both.
+        bool obsazeny = false;
+        if (jeJehoHlavni(zurnal.obsah.hlavni, zurnal.obsah.spojeni, zurnal.kanonicka, rules.MaxEntries, obsazeny)) {
+            const QString hlavni = zurnal.obsah.hlavni;
+            // Its lock let go: that recovery takes it.
+            ::close(zurnal.fd);
+            zurnal.fd = -1;
+            Recovery jeho = RecoverJournal(hlavni, rules.Linked ? rules.Linked(hlavni) : JournalRules{});
+            jeho.Problems = r.Problems + jeho.Problems;
+            return jeho;
         }
+        if (obsazeny) {
+            r.Outcome = Recovery::Busy;
+            return r;
+        }
+        // Alone: the journal it names never named it, or is gone with its seal never made.
+        zapecetene = false;
     }
-    ::close(fd);
-    r.Outcome = zaznamy.zapecetene ? Recovery::Completed : Recovery::RolledBack;
+    r.Journal = zurnal.kanonicka;
+
+    // The journals linked to this one, held while their entries are carried out.
+    std::vector<OtevrenyZurnal> vedlejsi;
+    std::vector<JournalEntry> zaznamy = zurnal.obsah.zaznamy;
+    QSet<QString> ohlasene = zurnal.obsah.ohlasene;
+    for (const auto& [spojeni, cesta] : zurnal.obsah.vedlejsi) {
+        Recovery jeho;
+        OtevrenyZurnal v = otevriAPrecti(cesta, rules.MaxEntries, jeho);
+        if (jeho.Outcome == Recovery::Busy) {
+            Recovery obsazeny;
+            obsazeny.Outcome = Recovery::Busy;
+            return obsazeny;
+        }
+        // One that does not name this journal back with the same link is not this batch's.
+        if (v.fd < 0 || v.odmitnuty || v.obsah.hlavni != zurnal.kanonicka || v.obsah.spojeni != spojeni) {
+            if (v.fd >= 0)
+                r.Problems << QDir::toNativeSeparators(v.cesta);
+            continue;
+        }
+        r.Problems << jeho.Problems;
+        zaznamy.insert(zaznamy.end(), v.obsah.zaznamy.cbegin(), v.obsah.zaznamy.cend());
+        ohlasene.unite(v.obsah.ohlasene);
+        vedlejsi.push_back(std::move(v));
+    }
+    ObsahZurnalu vse;
+    vse.zaznamy = std::move(zaznamy);
+    std::vector<JournalEntry> naMiste = docasneNaMiste(vse, r);
+    if (!zapecetene)
+        pridejNepojmenovaneDocasne(ohlasene, naMiste);
+    if (rules.Judge && !naMiste.empty())
+        rules.Judge(naMiste, zapecetene, ohlasene);
+    // A journal whose renames could not all be done stays for the next try, and so do the
+    // journals linked to it.
+    if (!dokonciZaznamy(naMiste, zapecetene, r)) {
+        for (const OtevrenyZurnal& v : vedlejsi)
+            odstranZurnalZeSlozky(v.cesta);
+        odstranZurnalZeSlozky(zurnal.cesta);
+    }
+    r.Outcome = zapecetene ? Recovery::Completed : Recovery::RolledBack;
     return r;
 }
 

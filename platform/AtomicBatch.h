@@ -18,6 +18,10 @@
 // of one that was never sealed. Only files in the journal's folder (or below it) are named in it,
 // and only those whose line in it stays within the length a recovery reads.
 //
+// Files of the batch in another folder may be named in a linked journal there (UseLinkedJournal):
+// it names the first journal and has no seal of its own; its files are renamed exactly when the
+// first journal is sealed, and a recovery of either journal finishes both.
+//
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
 #include "FileStamp.h"
@@ -77,6 +81,7 @@ public:
 
     // Moments of a batch at which the seam below may stand for the process being killed.
     enum class Phase {
+        Made,          // a temporary file is made, not yet named in the journal (its index)
         Written,       // a temporary file is written whole (its index)
         Synced,        // every temporary file is on disk, the journal not yet sealed (the count)
         Renaming,      // the journal is sealed; before a rename (the number renamed so far)
@@ -95,6 +100,11 @@ public:
     // owner (a header naming them) never reached the disk. Files the journal does not cover are
     // left out. Raises Error as Write does when the journal cannot be made or written.
     void Announce(const QStringList& targets);
+    // Keeps a linked journal at this path for the files of the batch in its folder (or below)
+    // that the journal of UseJournal does not cover; call after UseJournal, before the first
+    // Write. It is made before the first temporary file in its folder; a batch that writes
+    // nothing there makes none.
+    void UseLinkedJournal(const QString& journal);
 
 private:
     struct File {
@@ -116,6 +126,23 @@ private:
     void pridejDoZurnalu(const QByteArray& radky);
     void zapecetZurnal();
     void odstranZurnal();
+    // The journal that names the target: a linked one (its index), the batch's own, or none;
+    // relativni is the target's name in it.
+    static constexpr int HlavniZurnal = -1;
+    static constexpr int ZadnyZurnal = -2;
+    int zurnalSouboru(const QString& target, QString& relativni);
+    void pridejDoVedlejsiho(size_t i, const QByteArray& radky);
+    // A journal linked to this batch's: its files are renamed when the batch's journal is sealed.
+    struct Vedlejsi {
+        QString Cesta;  // its path, the folder canonical
+        QString Slozka; // its folder, canonical
+        int Fd = -1;
+        bool Nepouzitelny = false; // its link lines would be too long: its files go unnamed
+        QByteArray Ohlaseni;       // what was announced in it before it was made
+    };
+    std::vector<Vedlejsi> m_vedlejsi;
+    // Ties the linked journals to this batch's: the same random text in each.
+    QByteArray m_spojeni;
     QString m_zurnal;          // the journal's path; empty: none
     QString m_slozkaZurnalu;   // its folder, canonical
     // Canonical names of the folders of the files named in it, by their absolute names.
@@ -145,6 +172,9 @@ struct Recovery {
         Busy,       // another save holds the journal now: nothing was touched
     };
     Kind Outcome = NoJournal;
+    // The journal whose seal decided what was done (the one recovered, or the journal a linked
+    // journal named); empty when there was none.
+    QString Journal;
     // Targets a completed journal put in place.
     QStringList Renamed;
     // Temporary files a journal that was never sealed had left, now removed.
@@ -178,12 +208,20 @@ struct JournalRules {
     // the entries' targets are; a journal of an older batch announces none. None: every entry
     // is carried out.
     std::function<void(std::vector<JournalEntry>& entries, bool sealed, const QSet<QString>& announced)> Judge;
+    // The rules of the owner of another journal (absolute path) that a linked journal names: a
+    // recovery of the linked journal finishes the one it is linked to, under that one's rules.
+    // None: that journal is finished with no rules (every entry carried out).
+    std::function<JournalRules(const QString& journal)> Linked;
 };
 
 // Finishes what the journal at the path says was left unfinished. The journal is read as outside
 // input: only files inside its own folder (or below) are touched, only files named as a
 // temporary file of their target (the target's name, a dot, a tilde and six letters or digits)
-// that are plain files are renamed or removed, and only the entries the rules accept.
+// that are plain files are renamed or removed, and only the entries the rules accept. A journal
+// never sealed also has removed the empty temporary files of the files it announced that it
+// never named (a save killed between making a temporary file and naming it leaves one). A
+// journal linked to another (UseLinkedJournal) is finished with that one: the recovery of
+// either does the renames or removals of both, as the other journal's seal says.
 Recovery RecoverJournal(const QString& journal, const JournalRules& rules = {});
 
 // Makes the renames into a folder reach the disk; raises Error when the folder cannot be synced

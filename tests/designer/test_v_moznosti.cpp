@@ -377,6 +377,67 @@ TEST(Tv_moznosti_dlg, EnteringTheRandomCountClampsItBetweenTheRightItemsAndAllIt
     }
 }
 
+// The random count stored is the one the dialog shows. Before, a group that had never chosen a
+// count (0) showed 1 and kept 0 behind it: ticked, left at 1 or retyped 1, it stored 0, and the
+// pupil saw an empty box of three items none of them right.
+TEST(Tv_moznosti_dlg, TheRandomCountStoredIsTheOneShown)
+{
+    struct Pripad {
+        const char* nazev;
+        std::initializer_list<const char*> znacky;
+        int ulozeno;
+        bool zaskrtnuto;
+        bool zaskrtnout;     // the author ticks "Náhodně vybrat"
+        const char* napsat;  // and types this into the count (nothing: leaves it)
+        int ukazano;         // shown when OK is clicked
+        QString zprava;      // OK refused with it; else the shown count is stored
+    };
+    const Pripad pripady[] = {
+        {"never chosen, ticked, left", {"0", "0", "0"}, 0, false, true, nullptr, 1, {}},
+        {"never chosen, ticked, 1 typed", {"0", "0", "0"}, 0, false, true, "1", 1, {}},
+        {"never chosen, ticked, 2 typed", {"0", "0", "0"}, 0, false, true, "2", 2, {}},
+        {"2, 1 typed", {"0", "0", "0"}, 2, true, false, "1", 1, {}},
+        {"never chosen, not in use", {"0", "0", "0"}, 0, false, false, nullptr, 0, {}},
+        {"0 in use, right items", {"1", "1", "0"}, 0, true, false, nullptr, 1, Texty::sNahodnychMene},
+        {"beyond the range, not in use", {"1", "0", "0"}, 300, false, false, nullptr, 300, {}},
+        {"beyond the range, in use", {"1", "0", "0"}, 300, true, false, nullptr, 255, Texty::sNahodnychVice},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        fixtures::Options o = tri(p.znacky);
+        o.Settings.NahodnyVyberPolozek = p.zaskrtnuto;
+        o.Settings.NahodneVybratPolozek = p.ulozeno;
+        Moznosti k(o);
+        Tv_moznosti_dlg dlg;
+        otevriNaZakladni(dlg, k);
+        if (p.zaskrtnout)
+            Klikni(dlg, "CheckBoxNahodnyVyber");
+        if (p.napsat) {
+            QTest::mouseClick(dlg.edtNahodneVybrat->findChild<QLineEdit*>(), Qt::LeftButton);
+            Napis(dlg, "edtNahodneVybrat", QString::fromLatin1(p.napsat));
+        }
+        EXPECT_EQ(dlg.edtNahodneVybrat->value(), p.ukazano);
+        QStringList zpravy;
+        const int vysledek = Potvrd(dlg, &zpravy);
+        if (!p.zprava.isEmpty()) {
+            EXPECT_EQ(vysledek, 0);
+            EXPECT_EQ(zpravy, QStringList{p.zprava});
+            EXPECT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, p.ulozeno);
+            continue;
+        }
+        ASSERT_EQ(vysledek, 1);
+        EXPECT_EQ(zpravy, QStringList());
+        EXPECT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, p.ukazano);
+        // The record holds it, and the dialog opened again shows it.
+        Moznosti znovu(o);
+        Nacti(znovu.moz, [&](TqxWriter& w) { k.moz.UlozKomponentu(w); });
+        EXPECT_EQ(znovu.moz.Nastaveni.NahodneVybratPolozek, p.ukazano);
+        Tv_moznosti_dlg dlg2;
+        dlg2.NactiVlastnosti(&znovu.moz);
+        EXPECT_EQ(dlg2.edtNahodneVybrat->value(), p.ukazano);
+    }
+}
+
 // Leaving a count that no longer fits the items warns (too few) or refuses (too many) and puts
 // the focus back on it.
 TEST(Tv_moznosti_dlg, LeavingARandomCountThatNoLongerFitsWarnsAndKeepsTheFocus)

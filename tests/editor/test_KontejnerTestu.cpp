@@ -859,7 +859,8 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
 // moments: the next open finds every file old or new and no temporary file or journal left.
 // Before, a merge killed before its header was written left the temporary files of its pages
 // for good: no header on disk named the pages it was writing, so its own entries were refused,
-// the journal went, and the author was told they were removed.
+// the journal went, and the author was told they were removed. And one killed after making a
+// temporary file and before naming it in the journal left that file, empty, for good.
 TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAnyMomentLeaveNoTemporaryFile)
 {
     using Faze = AtomicWrite::Batch::Phase;
@@ -906,9 +907,10 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
         bool nove;
     } okamziky[] = {
         // The save as writes the header alone.
-        {false, Faze::Written, 0, false}, {false, Faze::Synced, 1, false},
+        {false, Faze::Made, 0, false}, {false, Faze::Written, 0, false}, {false, Faze::Synced, 1, false},
         {false, Faze::Renaming, 0, true}, {false, Faze::RemoveJournal, 1, true},
         // The merge: three pages, then the header.
+        {true, Faze::Made, 0, false}, {true, Faze::Made, 2, false}, {true, Faze::Made, 3, false},
         {true, Faze::Written, 0, false}, {true, Faze::Written, 2, false}, {true, Faze::Written, 3, false},
         {true, Faze::Synced, 4, false},
         {true, Faze::Renaming, 0, true}, {true, Faze::Renaming, 2, true}, {true, Faze::Renaming, 3, true},
@@ -952,6 +954,121 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
         EXPECT_TRUE(poA == puvodniA);
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         kontejner.ZavriTestBezDotazu();
+    }
+}
+
+// A save as of changed pages that stay in the first folder (the header goes into the second),
+// killed at every moment: the next open of either test, or of the first one when the second
+// folder holds no test, finds both folders wholly old or wholly new, nothing of the save left in
+// either, and says what it did to the test saved as. Before, the pages' temporary files in the
+// first folder were named in no journal: a partial page stayed there and the second folder kept
+// a journal and no test, and opening the first test said nothing.
+TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeavesNothingInEither)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
+    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
+    fixtures::Test starsi = TestSKazdymDruhem();
+    for (auto& p : starsi.Pages)
+        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    auto vratStare = [&](bool sTestemVB) {
+        for (const QString& slozka : {a, b}) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+        if (sTestemVB)
+            fixtures::WriteTst(starsi, b, QStringLiteral("t"));
+    };
+    // Every page written anew into its file in A, the header into B.
+    auto ulozJakoZmenene = [&] {
+        EXPECT_TRUE(kontejner.NahrajTest(tstA));
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        return kontejner.UlozTest(true);
+    };
+    auto jmena = [](const std::map<QString, QByteArray>& m) {
+        QStringList j;
+        for (const auto& [f, bajty] : m)
+            j << f;
+        return j;
+    };
+    struct Stav {
+        std::map<QString, QByteArray> a, b;
+    };
+    std::map<bool, Stav> stare, nove;
+    for (const bool sTestemVB : {true, false}) {
+        vratStare(sTestemVB);
+        stare[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
+        ASSERT_TRUE(ulozJakoZmenene());
+        nove[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
+        kontejner.ZavriTestBezDotazu();
+        ASSERT_NE(nove[sTestemVB].a, stare[sTestemVB].a);
+        ASSERT_EQ(jmena(nove[sTestemVB].a), jmena(stare[sTestemVB].a));
+    }
+
+    struct Okamzik {
+        Faze faze;
+        int index;
+        bool nove;
+    } okamziky[] = {
+        // Three pages into A, then the header into B.
+        {Faze::Made, 0, false}, {Faze::Written, 0, false}, {Faze::Made, 2, false}, {Faze::Written, 2, false},
+        {Faze::Made, 3, false}, {Faze::Written, 3, false}, {Faze::Synced, 4, false},
+        {Faze::Renaming, 0, true}, {Faze::Renaming, 2, true}, {Faze::Renaming, 3, true},
+        // The journal in B names the header alone.
+        {Faze::RemoveJournal, 1, true},
+    };
+    struct Otevreni {
+        const char* nazev;
+        bool sTestemVB;
+        bool otevritB;
+    } otevreni[] = {
+        {"B holds an older version, A opened", true, false},
+        {"B holds an older version, B opened", true, true},
+        {"B holds no test, A opened", false, false},
+    };
+    const QString oznameni = QDir::toNativeSeparators(tstB);
+    for (const Otevreni& ot : otevreni) {
+        for (const Okamzik& o : okamziky) {
+            SCOPED_TRACE(::testing::Message() << ot.nazev << ", phase " << static_cast<int>(o.faze) << " at "
+                                              << o.index);
+            vratStare(ot.sTestemVB);
+            AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
+                if (faze == o.faze && index == o.index)
+                    throw Pad();
+            };
+            EXPECT_THROW(ulozJakoZmenene(), Pad);
+            AtomicWrite::Batch::Fault = nullptr;
+            kontejner.ZavriTestBezDotazu();
+            dialogy.Zpravy.clear();
+            ASSERT_TRUE(kontejner.NahrajTest(ot.otevritB ? tstB : tstA)) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_EQ(dialogy.Zpravy,
+                      QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano, {oznameni})});
+            const Stav& ocekavany = o.nove ? nove[ot.sTestemVB] : stare[ot.sTestemVB];
+            const auto poA = obsahSlozky(a), poB = obsahSlozky(b);
+            // The names first: a left temporary file or journal is named, not shown byte by byte.
+            EXPECT_EQ(jmena(poA), jmena(ocekavany.a));
+            EXPECT_EQ(jmena(poB), jmena(ocekavany.b));
+            EXPECT_TRUE(poA == ocekavany.a);
+            EXPECT_TRUE(poB == ocekavany.b);
+            for (int i = 0; i < kontejner.PocetStranek(); ++i)
+                EXPECT_EQ(model(i).Caption() == QStringLiteral("Nový titulek %1").arg(i), o.nove) << i;
+            // Nothing is left to finish for either test.
+            for (const QString& tst : {tstA, tstB}) {
+                if (!QFileInfo::exists(tst))
+                    continue;
+                kontejner.ZavriTestBezDotazu();
+                dialogy.Zpravy.clear();
+                ASSERT_TRUE(kontejner.NahrajTest(tst));
+                EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+            }
+            kontejner.ZavriTestBezDotazu();
+        }
     }
 }
 

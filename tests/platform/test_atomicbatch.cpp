@@ -583,3 +583,265 @@ TEST_F(Davka, ARecoveryLeavesASaveThatIsRunningAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Two folders of one batch: the journal's, with the header and a page, and another, with two
+// pages named in a linked journal there; the other one apart or inside the journal's.
+struct DveSlozky {
+    QTemporaryDir koren;
+    QDir hlavni, jina;
+    explicit DveSlozky(bool vnorena)
+        : hlavni(koren.filePath(QStringLiteral("h"))),
+          jina(vnorena ? koren.filePath(QStringLiteral("h/j")) : koren.filePath(QStringLiteral("j")))
+    {
+        QDir().mkpath(hlavni.path());
+        QDir().mkpath(jina.path());
+    }
+    QString zurnal() const { return hlavni.filePath(QStringLiteral("t.tst.zurnal-ukladani")); }
+    QString propojeny() const { return jina.filePath(QStringLiteral("s.tst.zurnal-ukladani")); }
+    QStringList soubory() const
+    {
+        return {jina.filePath(QStringLiteral("b.str")), jina.filePath(QStringLiteral("c.str")),
+                hlavni.filePath(QStringLiteral("a.str")), hlavni.filePath(QStringLiteral("t.tst"))};
+    }
+    void vratStare()
+    {
+        for (const QDir* d : {&hlavni, &jina})
+            for (const QString& f : d->entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(d->filePath(f));
+        // c.str is new; the others are replaced.
+        for (const QString& s : soubory())
+            if (!s.endsWith(u"c.str")) {
+                QFile f(s);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("stary " + QFileInfo(s).fileName().toLatin1());
+            }
+    }
+    void uloz()
+    {
+        AtomicWrite::Batch b;
+        b.UseJournal(zurnal());
+        b.UseLinkedJournal(propojeny());
+        b.Announce(soubory());
+        for (const QString& s : soubory())
+            b.Write(s, "novy " + QFileInfo(s).fileName().toLatin1());
+        b.Commit();
+    }
+};
+
+// The batch killed at each moment, recovered from either journal.
+void zabijVKazdemOkamziku(bool vnorena)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    using K = AtomicWrite::Recovery;
+    DveSlozky d(vnorena);
+    ASSERT_TRUE(d.koren.isValid());
+    d.vratStare();
+    const auto stareH = slozka(d.hlavni.path()), stareJ = slozka(d.jina.path());
+    d.uloz();
+    const auto noveH = slozka(d.hlavni.path()), noveJ = slozka(d.jina.path());
+    ASSERT_EQ(noveJ.size(), 2u);
+    ASSERT_EQ(noveH.size(), 2u);
+    const QString kanonicky =
+        QFileInfo(d.hlavni.path()).canonicalFilePath() + QStringLiteral("/t.tst.zurnal-ukladani");
+    // The linked journal alone names the other folder's files.
+    {
+        const FaultSeam seam([&](Faze faze, int index) {
+            if (faze == Faze::Synced && index == 4)
+                throw Pad();
+        });
+        d.vratStare();
+        EXPECT_THROW(d.uloz(), Pad);
+        EXPECT_EQ(obsah(d.zurnal()).count("\nD "), 2);
+        EXPECT_EQ(obsah(d.propojeny()).count("\nD "), 2);
+        AtomicWrite::RecoverJournal(d.zurnal());
+    }
+    struct Okamzik {
+        Faze faze;
+        int index;
+        K::Kind vysledek;
+    } okamziky[] = {
+        {Faze::Made, 0, K::RolledBack},     {Faze::Written, 0, K::RolledBack}, {Faze::Made, 3, K::RolledBack},
+        {Faze::Written, 3, K::RolledBack},  {Faze::Synced, 4, K::RolledBack},  {Faze::Renaming, 0, K::Completed},
+        {Faze::Renaming, 2, K::Completed},  {Faze::Renaming, 3, K::Completed},
+        // The journal in the first folder names its two files.
+        {Faze::RemoveJournal, 2, K::Completed},
+    };
+    for (const bool zPropojeneho : {false, true}) {
+        for (const Okamzik& o : okamziky) {
+            SCOPED_TRACE(::testing::Message() << (zPropojeneho ? "linked" : "first") << " journal, phase "
+                                              << static_cast<int>(o.faze) << " at " << o.index);
+            d.vratStare();
+            {
+                const FaultSeam seam([&](Faze faze, int index) {
+                    if (faze == o.faze && index == o.index)
+                        throw Pad();
+                });
+                EXPECT_THROW(d.uloz(), Pad);
+            }
+            const K r = AtomicWrite::RecoverJournal(zPropojeneho ? d.propojeny() : d.zurnal());
+            EXPECT_EQ(r.Outcome, o.vysledek);
+            EXPECT_EQ(r.Journal, kanonicky);
+            EXPECT_TRUE(r.Problems.isEmpty()) << r.Problems.join('|').toStdString();
+            const bool nove = o.vysledek == K::Completed;
+            EXPECT_EQ(slozka(d.hlavni.path()), nove ? noveH : stareH);
+            EXPECT_EQ(slozka(d.jina.path()), nove ? noveJ : stareJ);
+            EXPECT_EQ(AtomicWrite::RecoverJournal(d.zurnal()).Outcome, K::NoJournal);
+            EXPECT_EQ(AtomicWrite::RecoverJournal(d.propojeny()).Outcome, K::NoJournal);
+        }
+    }
+}
+
+} // namespace
+
+// A batch whose files in another folder are named in a linked journal there, killed at every
+// moment: a recovery of either journal leaves both folders wholly old or wholly new, with no
+// temporary file or journal left in either, and says which journal's seal decided it. The other
+// folder's files are its journal's even when it lies inside the first journal's folder.
+TEST(PropojenyZurnal, ABatchKilledAtAnyMomentIsRecoveredFromEitherJournalWhollyOldOrWhollyNew)
+{
+    for (const bool vnorena : {false, true}) {
+        SCOPED_TRACE(vnorena ? "inside the first folder" : "apart");
+        zabijVKazdemOkamziku(vnorena);
+    }
+}
+
+// A folder the batch announces files in but writes none into gets no journal: a save as from a
+// folder that takes no new file (read-only media, another author's folder) still saves.
+TEST(PropojenyZurnal, AFolderTheBatchWritesNothingIntoGetsNoJournal)
+{
+    DveSlozky d(false);
+    ASSERT_TRUE(d.koren.isValid());
+    d.vratStare();
+    const auto pred = slozka(d.jina.path());
+    bool videno = false;
+    {
+        const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int) {
+            if (faze != AtomicWrite::Batch::Phase::Synced)
+                return;
+            videno = true;
+            EXPECT_FALSE(QFileInfo::exists(d.propojeny()));
+            EXPECT_FALSE(obsah(d.zurnal()).contains("\nV "));
+        });
+        AtomicWrite::Batch b;
+        b.UseJournal(d.zurnal());
+        b.UseLinkedJournal(d.propojeny());
+        b.Announce(d.soubory());
+        for (const QString& s : d.soubory())
+            if (s.startsWith(d.hlavni.path()))
+                b.Write(s, QByteArray("novy"));
+        b.Commit();
+    }
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(slozka(d.jina.path()), pred);
+    EXPECT_FALSE(QFileInfo::exists(d.zurnal()));
+}
+
+// A linked journal takes a seal only from a journal that names it back with the same link: one
+// whose journal is gone, or names another, is finished alone as never sealed, and the journal it
+// names is left as it is.
+TEST(PropojenyZurnal, ItTakesTheSealOnlyOfAJournalThatNamesItBack)
+{
+    using K = AtomicWrite::Recovery;
+    DveSlozky d(false);
+    ASSERT_TRUE(d.koren.isValid());
+    d.vratStare();
+    // Killed before the first rename: both journals and every temporary file are there.
+    {
+        const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int index) {
+            if (faze == AtomicWrite::Batch::Phase::Renaming && index == 0)
+                throw Pad();
+        });
+        EXPECT_THROW(d.uloz(), Pad);
+    }
+    const auto hlavni = slozka(d.hlavni.path()), jina = slozka(d.jina.path());
+    const QByteArray zurnal = obsah(d.zurnal());
+    ASSERT_TRUE(zurnal.contains("\nV "));
+    struct Pripad {
+        const char* nazev;
+        std::function<void()> zmen;
+    } pripady[] = {
+        {"its journal gone", [&] { QFile::remove(d.zurnal()); }},
+        {"its journal names another link",
+         [&] {
+             QByteArray jiny = zurnal;
+             const qsizetype v = jiny.indexOf("\nV ") + 3;
+             jiny[v] = jiny[v] == '0' ? '1' : '0';
+             QFile f(d.zurnal());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(jiny);
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const auto& [slozkaSouboru, soubory] : {std::pair{d.hlavni.path(), hlavni}, std::pair{d.jina.path(), jina}})
+            for (const auto& [f, bajty] : soubory) {
+                QFile s(slozkaSouboru + u'/' + f);
+                ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+                s.write(bajty);
+            }
+        p.zmen();
+        const auto predHlavni = slozka(d.hlavni.path());
+        const K r = AtomicWrite::RecoverJournal(d.propojeny());
+        EXPECT_EQ(r.Outcome, K::RolledBack);
+        // Its own temporary files are removed, with it; nothing of the other folder is touched.
+        EXPECT_EQ(r.Removed.size(), 2);
+        EXPECT_EQ(slozka(d.jina.path()).size(), 1u); // b.str as it was
+        EXPECT_EQ(obsah(d.jina.filePath(QStringLiteral("b.str"))), QByteArray("stary b.str"));
+        EXPECT_EQ(slozka(d.hlavni.path()), predHlavni);
+    }
+}
+
+// An unsealed journal removes the temporary file of a file it announced and never named only
+// when it is what a killed batch leaves: empty, a plain file with no other name, named exactly
+// as a temporary file of the announced file, beside it. A sealed journal removes none.
+TEST(Zurnal, AnUnsealedJournalRemovesOnlyEmptyUnnamedTemporaryFilesOfItsAnnouncedFiles)
+{
+    QTemporaryDir kde;
+    ASSERT_TRUE(kde.isValid());
+    const QString zurnal = kde.filePath(QStringLiteral("t.tst.zurnal-ukladani"));
+    const QByteArray ohlaseni = "QUILORA-ZURNAL 1\nC t.tst\nC a.str\n";
+    auto zapecetit = [](const QByteArray& text) {
+        return text + "K 0 " + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    struct Pripad {
+        const char* nazev;
+        const char* soubor;
+        QByteArray bajty;
+        bool druheJmeno;
+        QByteArray text;
+        bool odstranen;
+    } pripady[] = {
+        {"empty, of an announced page", "a.str.~Xy12ab", "", false, ohlaseni, true},
+        {"empty, of the announced header", "t.tst.~Xy12ab", "", false, ohlaseni, true},
+        {"written", "a.str.~Xy12ab", "obsah", false, ohlaseni, false},
+        {"a second name of another file", "a.str.~Xy12ab", "", true, ohlaseni, false},
+        {"of a file not announced", "b.str.~Xy12ab", "", false, ohlaseni, false},
+        {"not named as a temporary file", "a.str.~Xy12a", "", false, ohlaseni, false},
+        {"an author's backup", "a.str.zaloha", "", false, ohlaseni, false},
+        {"the journal sealed", "a.str.~Xy12ab", "", false, zapecetit(ohlaseni), false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const QString& f : QDir(kde.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(kde.filePath(f));
+        for (const auto& [jmeno, bajty] : {std::pair{QStringLiteral("a.str"), QByteArray("stary a")},
+                                           std::pair{QString::fromLatin1(p.soubor), p.bajty},
+                                           std::pair{QStringLiteral("t.tst.zurnal-ukladani"), p.text}}) {
+            QFile f(kde.filePath(jmeno));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bajty);
+        }
+        if (p.druheJmeno) {
+            ASSERT_EQ(::link(QFile::encodeName(kde.filePath(QString::fromLatin1(p.soubor))).constData(),
+                             QFile::encodeName(kde.filePath(QStringLiteral("jine"))).constData()),
+                      0);
+        }
+        const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(zurnal);
+        EXPECT_EQ(QFileInfo::exists(kde.filePath(QString::fromLatin1(p.soubor))), !p.odstranen);
+        EXPECT_EQ(r.Removed.size(), p.odstranen ? 1 : 0);
+        EXPECT_EQ(obsah(kde.filePath(QStringLiteral("a.str"))), QByteArray("stary a"));
+        EXPECT_FALSE(QFileInfo::exists(zurnal));
+    }
+}
