@@ -458,6 +458,7 @@ TPozice* TTestLauncher::bunkaVpravo(const TPozice* pole) const
 TrtStranka* TTestLauncher::zobrazStranku(TrtStranka* page)
 {
     QPointer<TrtStranka> p(page);
+    page->PrevezmiVzhledPredlohy();
     page->show();
     page->ZobrazeniStranky();
     return p;

@@ -169,8 +169,11 @@ bool TdlgPodminkaDotaz::Ask() { return SluzbaDialogu().Spust(*this) == QDialog::
 // ---------------------------------------------------------------------------------------------
 
 TfrmProzrazenaOdpoved::TfrmProzrazenaOdpoved(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput)
 {
+    // Its tip stands at the pointer and the balloon runs down and right of it: a move onto the
+    // balloon must reach the component under it, which follows the mouse and hides the popup when
+    // the mouse leaves it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(TFont().ToQFont());
 }

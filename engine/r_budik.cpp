@@ -133,6 +133,6 @@ void TrtBudik::mouseMoveEvent(QMouseEvent* event)
 
 void TrtBudik::leaveEvent(QEvent* event)
 {
-    m_okno.Skryj();
+    m_okno.MysOpustila(*this);
     TbaseBudik::leaveEvent(event);
 }

@@ -81,6 +81,6 @@ void TrtEdit::mouseMoveEvent(QMouseEvent* e)
 
 void TrtEdit::leaveEvent(QEvent* e)
 {
-    m_okno.Skryj();
+    m_okno.MysOpustila(*this);
     TbaseEdit::leaveEvent(e);
 }

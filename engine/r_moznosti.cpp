@@ -189,6 +189,6 @@ void TrtMoznosti::GroupMouseMove(const QPoint&, const QPoint& globalPos)
 
 void TrtMoznosti::leaveEvent(QEvent* e)
 {
-    m_okno.Skryj();
+    m_okno.MysOpustila(*this);
     TbaseMoznosti::leaveEvent(e);
 }

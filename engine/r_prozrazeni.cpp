@@ -2,6 +2,7 @@
 
 #include "r_stranka.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,10 +24,19 @@ void TOknoProzrazeni::Sleduj(const QPoint& globalPos)
         m_okno->show();
 }
 
-void TOknoProzrazeni::Skryj()
+void TOknoProzrazeni::MysOpustila(const QWidget& komponenta)
 {
-    if (m_okno)
-        m_okno->hide();
+    if (!m_okno || !m_okno->isVisible())
+        return;
+    // The popup lets the pointer through to the component; a window system that gives the
+    // pointer to it all the same tells the component that the mouse left, while it stands where
+    // it stood, on the component.
+    const QPoint kurzor = QCursor::pos();
+    const bool naKomponente = komponenta.rect().contains(komponenta.mapFromGlobal(kurzor));
+    const bool podOknem = m_okno->geometry().contains(kurzor);
+    if (naKomponente && podOknem)
+        return;
+    m_okno->hide();
 }
 
 TDosazeni DosazeniKomponenty(QWidget* komponenta)

@@ -20,7 +20,9 @@ public:
     bool Existuje() const { return m_okno != nullptr; }
     // The tip of the balloon goes to the mouse position on the screen; a hidden popup shows.
     void Sleduj(const QPoint& globalPos);
-    void Skryj();
+    // The component heard that the mouse left it: the popup hides, unless the pointer still
+    // stands on the component under the popup, which is the popup's own doing and no leaving.
+    void MysOpustila(const QWidget& komponenta);
     TfrmProzrazenaOdpoved* Okno() const { return m_okno.get(); }
 
 private:

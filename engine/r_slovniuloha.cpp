@@ -123,6 +123,6 @@ void TrtSlovniUloha::MouseMove(const QPoint& pos)
 
 void TrtSlovniUloha::leaveEvent(QEvent* event)
 {
-    m_okno.Skryj();
+    m_okno.MysOpustila(*this);
     TbaseSlovniUloha::leaveEvent(event);
 }

@@ -139,13 +139,22 @@ QWidget* TrtStranka::PrvniVTabulatoru() const
     return nullptr;
 }
 
-void TrtStranka::ZobrazeniStranky()
+void TrtStranka::PrevezmiVzhledPredlohy()
 {
     TbaseStranka* predloha = PredlohaTestu();
-    if (predloha) {
-        PrevezmiFormat(*predloha, PouzitZPredlohy);
+    if (!predloha)
+        return;
+    PrevezmiFormat(*predloha, PouzitZPredlohy);
+    // The master's automatic place is the page's own: centred, say, by the page's frame, which
+    // need not be the master's (a page of another shape has none), as the editor places it.
+    if (PouzivaPredlohu(PouzitZPredlohy, TPouzitiPredlohy::PoziceAVelikost))
+        ApplyFormPosition();
+}
+
+void TrtStranka::ZobrazeniStranky()
+{
+    if (PredlohaTestu())
         PujcKomponentyPredlohy();
-    }
     if (QWidget* first = PrvniVTabulatoru())
         first->setFocus();
     ObnovTexty();

@@ -59,6 +59,10 @@ public:
     TSkriptovyObjekt* KomponentaSkriptu(QStringView jmeno) const override;
     void PridejKomponentu(TrtKomponenta* komponenta);
 
+    // Called by the launcher before the page window shows: the master page's look by the page's
+    // flags. A window manager frames a window at the size it was mapped with and may drop a new
+    // size asked for meanwhile, so the master's place and size must be the page's before it maps.
+    void PrevezmiVzhledPredlohy();
     // Called by the launcher right after the page window was shown.
     void ZobrazeniStranky();
     void ObnovTexty();

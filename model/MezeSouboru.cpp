@@ -15,12 +15,19 @@ QString zprava(qint64 velikost, qint64 mez, const QString& jmeno)
 {
     if (velikost <= mez)
         return QString();
-    // Rounded up: a file just over the bound never reads as being at it.
-    return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(jmeno), QString::number((velikost + MB - 1) / MB),
-                                              QString::number(mez / MB)});
+    return Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(jmeno), VelikostVMB(velikost), VelikostVMB(mez)});
 }
 
 } // namespace
+
+QString VelikostVMB(qint64 bajty)
+{
+    // In whole tenths, counted without floating point: sizes of files reach far beyond what a
+    // double keeps exact to the byte.
+    const qint64 desetin = bajty / MB * 10 + ((bajty % MB) * 10 + MB - 1) / MB;
+    const QString cele = QString::number(desetin / 10);
+    return desetin % 10 == 0 ? cele : cele + u',' + QString::number(desetin % 10);
+}
 
 QString Prekrocena(const QFileDevice& soubor, qint64 mez, const QString& jmeno)
 {

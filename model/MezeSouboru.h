@@ -22,6 +22,11 @@ inline constexpr qint64 PopisSablony = 1 * MB;
 // A template's ".bmp" preview.
 inline constexpr qint64 NahledSablony = 64 * MB;
 
+// A file's size in megabytes as the refusal gives it: to a tenth, with the Czech decimal comma
+// ("1,3"), a whole number without one ("2"). Rounded up, so that a file beyond a bound never
+// reads as being at it.
+QString VelikostVMB(qint64 bajty);
+
 // Empty when the file (open, or at the local path) is within the bound; otherwise the Czech
 // message naming the file as the user knows it (`jmeno`), its size and the bound.
 QString Prekrocena(const QFileDevice& soubor, qint64 mez, const QString& jmeno);

@@ -2,6 +2,7 @@
 // component bounds, font sizes and picture sizes, so that painting never asks for gigabytes.
 #include "Graphics.h"
 #include "MessageCatcher.h"
+#include "MezeSouboru.h"
 #include "Picture.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
@@ -165,4 +166,40 @@ TEST(HostileFiles, PageOffsetsOutsideTheFileAreReadErrors)
             EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Chyba: qxRead error!"))) << e.Message().toStdString();
         }
     }
+}
+
+// The refusal of a file beyond its bound gives the file's size as it is, to a tenth of a megabyte
+// with the Czech decimal comma, rounded up so that a file beyond a bound never reads as at it.
+TEST(FileBounds, TheRefusalGivesTheSizeToATenthOfAMegabyteRoundedUp)
+{
+    constexpr qint64 MB = MezeSouboru::MB;
+    const struct {
+        qint64 bajtu;
+        const char* text;
+    } pripady[] = {
+        {1'330'011, "1,3"},
+        {MB, "1"},
+        {MB + 1, "1,1"},
+        {2 * MB, "2"},
+        {MB + MB / 2, "1,5"},
+        {MB + MB / 2 + 1, "1,6"},
+        {MB - 1, "1"},
+        {1, "0,1"},
+        {0, "0"},
+        {512 * MB + 1, "512,1"},
+        {(std::numeric_limits<qint64>::max() / MB) * MB, "8796093022207"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.bajtu);
+        EXPECT_EQ(MezeSouboru::VelikostVMB(p.bajtu), QString::fromLatin1(p.text));
+    }
+
+    // The whole message, as the player gives it for its list.
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("quilrun.ini"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(1'330'011));
+    EXPECT_EQ(MezeSouboru::Prekrocena(f, MB, QStringLiteral("quilrun.ini")),
+              QStringLiteral("Soubor 'quilrun.ini' je příliš velký (1,3 MB), nelze ho načíst. Největší přípustná "
+                             "velikost je 1 MB."));
 }

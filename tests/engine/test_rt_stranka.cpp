@@ -6,9 +6,12 @@
 #include "b_utils.h"
 
 #include "QtPrinters.h"
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -175,4 +178,66 @@ TEST(TrtStranka, OneBracketWithARandomNumberDrawsOnce)
               }});
     TqxRandomNumber::Source = saved;
     EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+}
+
+// A page that takes its place and size from the master page has them when its window shows: a
+// window manager frames a window at the size it was mapped with, and a size asked for while it
+// maps the window may be dropped, so a page given the master's size only after it showed kept its
+// own on the screen. The place is the master's own, or the master's automatic place for the page.
+TEST(TrtStranka, APageHasTheMastersPlaceAndSizeWhenItsWindowShows)
+{
+    const struct {
+        const char* nazev;
+        std::uint8_t flags;
+        TFormPosition mistoPredlohy;
+    } pripady[] = {
+        {"place and size, the master at its own place", mpPoziceAVelikost, fpCustom},
+        {"place and size, the master centred", mpPoziceAVelikost, fpCenter},
+        {"place, size and shape, the master centred", mpPoziceAVelikost | mpTvar, fpCenter},
+        {"the shape only", mpTvar, fpCenter},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        fixtures::Page predloha;
+        predloha.Data.Left = 110;
+        predloha.Data.Top = 70;
+        predloha.Data.Width = 600;
+        predloha.Data.Height = 400;
+        predloha.Data.FormPosition = c.mistoPredlohy;
+        fixtures::Page uvod;
+        uvod.Data.Left = 30;
+        uvod.Data.Top = 40;
+        uvod.Data.PouzitZPredlohy = c.flags;
+        uvod.Data.FormShape = fshpEllipse;
+        fixtures::Test t = onePage(uvod);
+        t.Master = predloha;
+        QTemporaryDir dir;
+        // The page's geometry as its window first shows.
+        struct PrvniZobrazeni : QObject {
+            std::optional<QRect> geometrie;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && !geometrie)
+                    if (auto* s = qobject_cast<TrtStranka*>(o); s && s->objectName() == QStringLiteral("uvod"))
+                        geometrie = s->geometry();
+                return false;
+            }
+        } zobrazeni;
+        qApp->installEventFilter(&zobrazeni);
+        BehTestu beh;
+        beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")), {[] {}});
+        qApp->removeEventFilter(&zobrazeni);
+        ASSERT_TRUE(zobrazeni.geometrie.has_value());
+        const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+        const QRect cekana =
+            !(c.flags & mpPoziceAVelikost) ? QRect(30, 40, 434, 300)
+            : c.mistoPredlohy == fpCustom ? QRect(110, 70, 600, 400)
+                                          : QRect(QPoint((obrazovka.width() - 600) / 2, (obrazovka.height() - 400) / 2),
+                                                  QSize(600, 400));
+        const auto text = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        EXPECT_EQ(text(*zobrazeni.geometrie), text(cekana));
+        EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+    }
 }

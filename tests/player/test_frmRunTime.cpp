@@ -422,10 +422,12 @@ TEST_F(PlayerWindow, AListFileBeyondItsBoundIsRefusedAndTheOpenPageOffered)
         const char* nazev;
         qint64 bajtu;
         bool precten;
+        const char* velikost; // as the message gives it, in MB
     } pripady[] = {
-        {"at the bound", TfrmRunTime::MezSeznamu, true},
-        {"a byte beyond the bound", TfrmRunTime::MezSeznamu + 1, false},
-        {"two million entries", 2'000'000LL * 27, false},
+        {"at the bound", TfrmRunTime::MezSeznamu, true, ""},
+        {"a byte beyond the bound", TfrmRunTime::MezSeznamu + 1, false, "1,1"},
+        {"a list of 1,330,011 bytes", 1'330'011, false, "1,3"},
+        {"two million entries", 2'000'000LL * 27, false, "51,5"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -444,10 +446,10 @@ TEST_F(PlayerWindow, AListFileBeyondItsBoundIsRefusedAndTheOpenPageOffered)
             EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "vyber_testu"));
             continue;
         }
-        const QString velikost = QString::number((p.bajtu + MezeSouboru::MB - 1) / MezeSouboru::MB);
         EXPECT_EQ(messages.Messages,
                   QStringList{Texty::sChybaNacitaniSouboruTestu + u'\r' +
-                              Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(ini()), velikost, QStringLiteral("1")})});
+                              Format(Texty::sSouborPrilisVelky, {QDir::toNativeSeparators(ini()),
+                                                                 QString::fromLatin1(p.velikost), QStringLiteral("1")})});
         EXPECT_EQ(Seznam(w)->count(), 0);
         EXPECT_EQ(Notebook(w)->currentWidget(), Stranka(w, "nahrani_testu"));
         EXPECT_EQ(OtevrenyTest(w)->text(), QStringLiteral("(žádný)"));
