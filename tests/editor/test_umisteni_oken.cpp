@@ -68,6 +68,7 @@
 #include <QTest>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -313,7 +314,7 @@ TEST(CekaniNaRam, TheStepRunsOnceAfterTheLookThatEndsTheWait)
 
 // Without a window manager no frame comes: a titled window placed by its frame, or a step that
 // waits for its frame, waits for nothing (nothing is left behind to wake for it).
-void BezSpravceOken(bool naDispleji)
+void BezSpravceOken()
 {
     QWidget okno;
     okno.setWindowTitle(QStringLiteral("Bez správce"));
@@ -327,24 +328,17 @@ void BezSpravceOken(bool naDispleji)
     SetOuterBounds(&okno, QRect(130, 90, 220, 140));
     EXPECT_TRUE(okno.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
         << "something waits on the window";
-    if (!naDispleji)
-        return;
     // On an X display with no window manager the window has no frame: its client stands there.
     QTest::qWait(300);
     EXPECT_EQ(okno.frameGeometry(), QRect(130, 90, 220, 140));
     EXPECT_EQ(okno.geometry(), QRect(130, 90, 220, 140));
 }
 
-TEST(CekaniNaRam, WithoutAWindowManagerNothingWaits)
-{
-    BezSpravceOken(false);
-}
-
 TEST(CekaniNaRamNaDispleji, WithoutAWindowManagerNothingWaits)
 {
     const char* promenna = "QUILORA_BEZ_SPRAVCE_OKEN";
     if (qEnvironmentVariableIsSet(promenna)) {
-        BezSpravceOken(true);
+        BezSpravceOken();
         return;
     }
     fixtures::Displej displej;
@@ -851,4 +845,61 @@ TEST(UmisteniOkenNaDispleji, TheInfoPanelFloatsBelowTheMainWindowAndDocksBackInt
                                              {QStringLiteral("-root"), QStringLiteral("-tree")});
         EXPECT_FALSE(vsechna.contains(QStringLiteral("\"Informace\""))) << vsechna.toStdString();
     }
+}
+
+// A window manager stopped while a dialog shows (openbox stopped, as a stalled one stands): the
+// program goes on (its timers run) while it waits for the frame the manager does not tell, and
+// once the manager frames the dialog, the dialog's frame stands in the middle of the screen, where
+// its rule puts it, and stays there.
+namespace {
+
+const char* const kZastavenySpravce = "QUILORA_ZASTAVENY_SPRAVCE";
+
+void ZastavenySpravce(pid_t spravce)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Zastavený správce"));
+    dialog.resize(300, 200);
+    NastavPravidloUmisteni(&dialog, TPravidloUmisteni::StredObrazovky);
+    int tiku = 0;
+    QTimer hodiny;
+    hodiny.setInterval(20);
+    QObject::connect(&hodiny, &QTimer::timeout, [&tiku] { ++tiku; });
+    hodiny.start();
+    ASSERT_EQ(::kill(spravce, SIGSTOP), 0);
+    dialog.show();
+    const int behemZobrazeni = tiku;
+    ::kill(spravce, SIGCONT);
+    EXPECT_GT(behemZobrazeni, 0) << "the program stood still while it waited for the frame";
+    const QRect ram = ramNaMiste(dialog, [](const QRect& r) { return naStredu(r, kObrazovkaDialogu); });
+    EXPECT_TRUE(naStredu(ram, kObrazovkaDialogu)) << popisRamu(ram);
+    QTest::qWait(1000);
+    EXPECT_EQ(ramNaDispleji(dialog), ram) << "a second later";
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, AStalledWindowManagerStopsNothingAndTheFrameStillComesToItsPlace)
+{
+    if (qEnvironmentVariableIsSet(kZastavenySpravce)) {
+        ZastavenySpravce(static_cast<pid_t>(qEnvironmentVariableIntValue(kZastavenySpravce)));
+        return;
+    }
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
+    QProcess dite;
+    QProcessEnvironment env = displej.Prostredi();
+    env.insert(QString::fromLatin1(kZastavenySpravce), QString::number(displej.PidSpravceOken()));
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=UmisteniOkenNaDispleji.AStalledWindowManagerStopsNothingAndTheFrameStillComesToItsPlace")});
+    QByteArray vystup;
+    const bool skoncilo = playerfix::WaitForEnd(dite, vystup, 120000);
+    // The manager goes on whatever the child did.
+    displej.ZastavSpravceOken(false);
+    ASSERT_TRUE(skoncilo) << vystup.toStdString();
+    EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
 }
