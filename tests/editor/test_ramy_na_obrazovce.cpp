@@ -153,6 +153,7 @@ TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt
 //
 //   window                              where its frame stands
 //   the main window                     at the top left corner of the screen
+//   the new test's page "Stranka1"      5 pixels below the main window
 //   "Nastavení prostředí"               in the middle of the screen
 //   its help, "Nápověda - Quilora"      on the screen, clear of the dialog's OK and Storno
 //   the open dialog "Nahrání testu"     on the screen, clear of the menu bar
@@ -253,6 +254,11 @@ void ramyPodSpravcem(TSpravce spravce)
         tabulka.push_back(radekHlavniho);
         const QRect klientHlavniho = Klient(e.displej, hlavni);
         const QRect nabidka(klientHlavniho.topLeft(), QSize(klientHlavniho.width(), 20));
+        // The new test's page, 5 pixels below the main window.
+        const QRect ramHlavniho = radekHlavniho.ram;
+        tabulka.push_back(zmer(e.displej, "Stranka1", QStringLiteral("^Stranka1$"), [&](const QRect& r) {
+            return r.topLeft() == QPoint(ramHlavniho.left(), ramHlavniho.top() + ramHlavniho.height() + 5);
+        }));
 
         // "Ostatní" - "Nastavení prostředí", and its help.
         klavesy(e.displej, hlavni, {QStringLiteral("alt+o"), QStringLiteral("Return")});
@@ -308,7 +314,7 @@ void ramyPodSpravcem(TSpravce spravce)
         EXPECT_EQ(r.pozdeji, r.ram) << r.okno << ": a second later " << popis(r.pozdeji);
         std::printf("%s: %s, a second later %s\n", r.okno.c_str(), popis(r.ram).c_str(), popis(r.pozdeji).c_str());
     }
-    EXPECT_EQ(tabulka.size(), 5u);
+    EXPECT_EQ(tabulka.size(), 6u);
 }
 
 } // namespace
