@@ -96,84 +96,21 @@ private:
 
 namespace {
 
-// Runs a step once the window manager has framed a window: only then are the frame's widths
-// known. Named while it waits, so that a later placement can replace one still waiting. The frame
-// shows in the first move or painting after the window manager took the window; a manager that
-// frames a window without any such event following (the frame told before the program listened,
-// a frame that did not change the window's place) is noticed by a look at every turn of a short
-// clock, for as long as a loaded machine may take to frame a window.
-class TPoOrameni : public QObject {
-public:
-    TPoOrameni(QWidget* window, std::function<void()> step, const QString& name)
-        : QObject(window), m_window(window), m_step(std::move(step))
-    {
-        setObjectName(name);
-        window->installEventFilter(this);
-        m_hodiny = new QTimer(this);
-        m_hodiny->setInterval(50);
-        QObject::connect(m_hodiny, &QTimer::timeout, this, [this] {
-            if (++m_pohledu > 1200)
-                m_hodiny->stop();
-            zkus();
-        });
-        m_hodiny->start();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (MuzeUkazatRam(event->type()))
-            zkus();
-        return false;
-    }
-
-private:
-    void zkus()
-    {
-        if (m_hotovo)
-            return;
-        const QWindow* handle = m_window->windowHandle();
-        if (!handle || handle->frameMargins().isNull())
-            return;
-        // Run after the event at hand, unless it has been called off by then.
-        m_hotovo = true;
-        m_hodiny->stop();
-        m_window->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!objectName().isEmpty()) {
-                    setObjectName(QString());
-                    m_step();
-                }
-                deleteLater();
-            },
-            Qt::QueuedConnection);
-    }
-
-    QWidget* m_window;
-    std::function<void()> m_step;
-    QTimer* m_hodiny = nullptr;
-    int m_pohledu = 0;
-    bool m_hotovo = false;
-};
-
 const QString kPlacementWaiting = QStringLiteral("qxRamPoOrameni");
 
 // A later placement replaces one still waiting for the frame.
 void forgetWaitingPlacement(QWidget* window)
 {
-    if (auto* waiting = window->findChild<TPoOrameni*>(kPlacementWaiting, Qt::FindDirectChildrenOnly)) {
-        window->removeEventFilter(waiting);
-        waiting->setObjectName(QString());
-        waiting->deleteLater();
-    }
+    if (auto* waiting = window->findChild<TCekaniNaRam*>(kPlacementWaiting, Qt::FindDirectChildrenOnly))
+        waiting->Zrus();
 }
 
-bool waitsForFrame(const QWidget* window)
+// A frame that is still to come: none comes without a window manager, nor to a window that asks
+// for none.
+bool waitsForFrame(QWidget* window)
 {
     const QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr;
-    return handle && handle->frameMargins().isNull() && !(window->windowFlags() & Qt::FramelessWindowHint);
+    return handle && StavRamuOkna(window) == TStavRamu::Prijde;
 }
 
 } // namespace
@@ -196,7 +133,7 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
         handle->setFramePosition(bounds.topLeft());
         if (waitsForFrame(window))
-            new TPoOrameni(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
+            CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
     }
 }
 
@@ -213,7 +150,7 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     // Not framed yet: the window system is told that the position is the frame's, and the frame
     // is put there again once the window manager has drawn it.
     window->windowHandle()->setFramePosition(position);
-    new TPoOrameni(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
+    CekejNaRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
 bool MuzeUkazatRam(QEvent::Type typ)
@@ -231,11 +168,11 @@ bool MuzeUkazatRam(QEvent::Type typ)
 
 void PoOrameni(QWidget* window, std::function<void()> step)
 {
-    if (!waitsForFrame(window)) {
+    if (!window->isWindow() || !window->windowHandle()) {
         step();
         return;
     }
-    new TPoOrameni(window, std::move(step), QStringLiteral("qxPoOrameni"));
+    CekejNaRam(window, std::move(step), QStringLiteral("qxPoOrameni"));
 }
 
 // ---------------------------------------------------------------- TDockableForm

@@ -30,8 +30,8 @@ void SetOuterBounds(QWidget* window, const QRect& bounds);
 // Puts a window's frame (its title bar) at the position and keeps its client size; a window the
 // window manager has not framed yet gets its frame there once it has.
 void SetFramePosition(QWidget* window, const QPoint& position);
-// Runs the step once the window manager has framed the window (at once when it has, or when the
-// window has no frame).
+// Runs the step once the window manager has framed the window (at once when it has, when the
+// window asks for no frame, or when no window manager runs to frame it).
 void PoOrameni(QWidget* window, std::function<void()> step);
 // Whether an event of the type may be the first to follow the window manager's framing of a window.
 bool MuzeUkazatRam(QEvent::Type typ);

@@ -1,14 +1,18 @@
 #include "UmisteniOken.h"
 
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -24,6 +28,9 @@ namespace {
 const char* const kPravidlo = "qxPravidloUmisteni";
 const char* const kMistoRamu = "qxMistoRamu";
 const QString kUmisteniPriZobrazeni = QStringLiteral("qxUmisteniPriZobrazeni");
+// Set on a window placed before its frame was known, until the frame has come: what the window
+// manager does with it meanwhile is its framing, no move of the author's.
+const char* const kCekaNaRam = "qxCekaNaRam";
 
 // Within the screen where the window fits; a larger one with its top left corner on it.
 QPoint naObrazovce(QPoint p, const QSize& okno, const QRect& obrazovka)
@@ -161,12 +168,14 @@ protected:
             // The program's own change of the size: the place was counted for another one.
             if (m_cerstve && !m_umistuje && !event->spontaneous() && okno->isVisible() && okno->geometry() != m_klient)
                 umisti(okno);
-            else if (m_cerstve && event->spontaneous() && okno->geometry().size() != m_klient.size())
+            else if (m_cerstve && event->spontaneous() && okno->geometry().size() != m_klient.size() &&
+                     !okno->property(kCekaNaRam).toBool())
                 m_cerstve = false;
             break;
         case QEvent::Move:
             // The author (or the window manager keeping it on the screen) moved it: it stays.
-            if (m_cerstve && event->spontaneous() && okno->geometry().topLeft() != m_klient.topLeft())
+            if (m_cerstve && event->spontaneous() && okno->geometry().topLeft() != m_klient.topLeft() &&
+                !okno->property(kCekaNaRam).toBool())
                 m_cerstve = false;
             break;
         default:
@@ -174,6 +183,16 @@ protected:
         }
         return false;
     }
+
+public:
+    // The program placed the window again (its frame came other than counted): the new place is
+    // the program's too.
+    void Prevezmi(const QRect& klient)
+    {
+        if (m_cerstve)
+            m_klient = klient;
+    }
+    bool Cerstve() const { return m_cerstve; }
 
 private:
     void umisti(QWidget* okno)
@@ -268,6 +287,15 @@ xcb_atom_t atom(xcb_connection_t* c, const char* jmeno)
 
 xcb_window_t koren(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
+// Whether a window manager runs: one client, and only one, redirects what the others ask of the
+// screen's top windows. A stopped one still holds the screen and will frame the windows later.
+bool spravceOkenBezi(xcb_connection_t* c)
+{
+    TOdpovedX<xcb_get_window_attributes_reply_t> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, koren(c)), nullptr));
+    return r && (r->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
 xcb_window_t oknoSpravce(xcb_connection_t* c, xcb_window_t okno)
 {
     const xcb_atom_t kontrola = atom(c, "_NET_SUPPORTING_WM_CHECK");
@@ -307,8 +335,37 @@ bool precistiRam(xcb_connection_t* c, xcb_window_t okno, QMargins& ram)
     return true;
 }
 
-// The frames last told of, by the kind of window (its type, and whether it can be resized):
-// what a window gets while the window manager is too slow to answer.
+// The frame a window manager drew around the window, read from the window tree: the window's
+// top ancestor below the root is the frame (its border counted in); false while nothing holds the
+// window, whatever the manager says of it. A manager without the extended hints tells frames no
+// other way.
+bool ramZeStromu(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
+{
+    xcb_window_t vrchni = XCB_WINDOW_NONE;
+    for (xcb_window_t okno = id; okno != XCB_WINDOW_NONE;) {
+        TOdpovedX<xcb_query_tree_reply_t> strom(xcb_query_tree_reply(c, xcb_query_tree(c, okno), nullptr));
+        if (!strom)
+            return false;
+        if (strom->parent == strom->root || strom->parent == XCB_WINDOW_NONE)
+            break;
+        vrchni = okno = strom->parent;
+    }
+    if (vrchni == XCB_WINDOW_NONE)
+        return false;
+    TOdpovedX<xcb_translate_coordinates_reply_t> posun(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, vrchni, 0, 0), nullptr));
+    TOdpovedX<xcb_get_geometry_reply_t> ramec(xcb_get_geometry_reply(c, xcb_get_geometry(c, vrchni), nullptr));
+    TOdpovedX<xcb_get_geometry_reply_t> klient(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!posun || !ramec || !klient)
+        return false;
+    const int okraj = ramec->border_width;
+    ram = QMargins(posun->dst_x + okraj, posun->dst_y + okraj, ramec->width + okraj - klient->width - posun->dst_x,
+                   ramec->height + okraj - klient->height - posun->dst_y);
+    return true;
+}
+
+// The frames last seen, by the kind of window (its type, and whether it can be resized): what a
+// window gets while the window manager has not told its own.
 QHash<int, QMargins>& znameRamy()
 {
     static QHash<int, QMargins> ramy;
@@ -320,13 +377,93 @@ int druhOkna(const QWidget* okno)
     return int(okno->windowType()) | (okno->minimumSize() == okno->maximumSize() ? 0x10000 : 0);
 }
 
+// A window that asks for no frame at all.
+bool bezRamu(const QWidget* okno)
+{
+    const Qt::WindowType typ = okno->windowType();
+    return (okno->windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)) ||
+           typ == Qt::ToolTip || typ == Qt::Popup || typ == Qt::SplashScreen;
+}
+
+// The X events that may bring a window's frame, for those who wait for it: the manager taking the
+// window into its frame, telling the frame's widths, moving, mapping or exposing the window.
+class TUdalostiRamu : public QAbstractNativeEventFilter {
+public:
+    static TUdalostiRamu& Jedine()
+    {
+        static TUdalostiRamu* jedine = nullptr;
+        if (!jedine) {
+            jedine = new TUdalostiRamu;
+            qApp->installNativeEventFilter(jedine);
+        }
+        return *jedine;
+    }
+    void Sleduj(QWidget* okno, TCekaniNaRam* cekani) { m_cekajici.append({okno, cekani}); }
+    void Pust(const TCekaniNaRam* cekani)
+    {
+        m_cekajici.removeIf([cekani](const TSledovane& s) { return !s.Okno || !s.Cekani || s.Cekani == cekani; });
+    }
+    // The bounded question of a frame ends as soon as the manager answers it.
+    void CekejNaOdpoved(xcb_window_t okno, QEventLoop* smycka, xcb_atom_t ramAtom)
+    {
+        m_otazka = okno;
+        m_smycka = smycka;
+        m_ramAtom = ramAtom;
+    }
+
+    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
+    {
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(zprava);
+        xcb_window_t okno = XCB_WINDOW_NONE;
+        switch (e->response_type & ~0x80) {
+        case XCB_REPARENT_NOTIFY: okno = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window; break;
+        case XCB_CONFIGURE_NOTIFY: okno = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window; break;
+        case XCB_MAP_NOTIFY: okno = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window; break;
+        case XCB_EXPOSE: okno = reinterpret_cast<const xcb_expose_event_t*>(e)->window; break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            okno = p->window;
+            if (m_smycka && okno == m_otazka && p->atom == m_ramAtom)
+                m_smycka->quit();
+            break;
+        }
+        default: return false;
+        }
+        // After the event: Qt takes the frame's widths from it first.
+        for (const TSledovane& s : std::as_const(m_cekajici))
+            if (s.Okno && s.Cekani && s.Okno->internalWinId() == okno)
+                QMetaObject::invokeMethod(s.Cekani.data(), &TCekaniNaRam::Podivej, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    struct TSledovane {
+        QPointer<QWidget> Okno;
+        QPointer<TCekaniNaRam> Cekani;
+    };
+    QList<TSledovane> m_cekajici;
+    xcb_window_t m_otazka = XCB_WINDOW_NONE;
+    QEventLoop* m_smycka = nullptr;
+    xcb_atom_t m_ramAtom = XCB_ATOM_NONE;
+};
+
 // How long the program waits for the window manager to tell a window's frame. It answers at once
 // when it runs; on a loaded machine it may take a while, and a window placed without its frame
-// would stand a title bar's height off its place.
+// would stand a title bar's height off its place. A manager that does not answer meanwhile (a
+// stalled one) still brings the window to its place once it frames it.
 constexpr int kCekaniNaRamMs = 3000;
+// The first moments of the wait look at the answer without running any of the program's events:
+// a running manager answers within them, and nothing of the program's can come between the
+// window's showing and its mapping.
+constexpr int kKratkeCekaniMs = 50;
+
+bool g_ceka = false;
 
 // Asks the window manager for the frame it will draw around a window it has not framed yet; false
-// when it does not answer in time.
+// when it does not answer in time. The program's windows paint and its timers run meanwhile (the
+// pupil's and the author's input waits); a window shown meanwhile asks no question of its own.
 bool zeptejSeNaRam(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
 {
     xcb_client_message_event_t zadost{};
@@ -339,27 +476,174 @@ bool zeptejSeNaRam(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
     xcb_flush(c);
     QElapsedTimer hodiny;
     hodiny.start();
-    while (!precistiRam(c, id, ram)) {
-        if (hodiny.elapsed() >= kCekaniNaRamMs)
-            return false;
-        QThread::usleep(2000);
+    while (hodiny.elapsed() < kKratkeCekaniMs) {
+        if (precistiRam(c, id, ram))
+            return true;
+        QThread::usleep(1000);
     }
-    return true;
+    if (g_ceka || !qApp)
+        return precistiRam(c, id, ram);
+    g_ceka = true;
+    QEventLoop smycka;
+    QTimer konec;
+    konec.setSingleShot(true);
+    QObject::connect(&konec, &QTimer::timeout, &smycka, &QEventLoop::quit);
+    konec.start(qMax(0, kCekaniNaRamMs - int(hodiny.elapsed())));
+    TUdalostiRamu::Jedine().CekejNaOdpoved(id, &smycka, atom(c, "_NET_FRAME_EXTENTS"));
+    bool odpovedel = precistiRam(c, id, ram);
+    while (!odpovedel && konec.isActive()) {
+        smycka.exec(QEventLoop::ExcludeUserInputEvents);
+        odpovedel = precistiRam(c, id, ram);
+    }
+    TUdalostiRamu::Jedine().CekejNaOdpoved(XCB_WINDOW_NONE, nullptr, XCB_ATOM_NONE);
+    g_ceka = false;
+    return odpovedel;
+}
+
+// The frames of the program's windows that the window manager holds, learnt for their kinds.
+void naucSeZOken(xcb_connection_t* c, const QWidget* krome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == krome || !w->isVisible() || bezRamu(w) || !w->testAttribute(Qt::WA_WState_Created))
+            continue;
+        QMargins ram;
+        if (ramZeStromu(c, static_cast<xcb_window_t>(w->winId()), ram) && !ram.isNull())
+            znameRamy().insert(druhOkna(w), ram);
+    }
+}
+
+// The window's frame as far as it is known, and whether it is the window's own (told for it, or
+// drawn around it): else it is the frame of another window, of the same kind where there is one,
+// or none at all where no window has been framed yet.
+struct TZjistenyRam {
+    QMargins Ram;
+    bool Jisty = true;
+};
+
+TZjistenyRam zjistiRam(QWidget* okno)
+{
+    if (!okno || !okno->isWindow() || bezRamu(okno))
+        return {};
+    okno->winId();
+    xcb_connection_t* c = spojeniX();
+    if (!c) {
+        const QWindow* handle = okno->windowHandle();
+        return {handle ? handle->frameMargins() : QMargins(), true};
+    }
+    if (!spravceOkenBezi(c))
+        return {};
+    const auto id = static_cast<xcb_window_t>(okno->winId());
+    QMargins ram;
+    if (ramZeStromu(c, id, ram) ||
+        (spravceRekneRam(c) && (precistiRam(c, id, ram) || zeptejSeNaRam(c, id, ram)))) {
+        znameRamy().insert(druhOkna(okno), ram);
+        return {ram, true};
+    }
+    naucSeZOken(c, okno);
+    if (const auto it = znameRamy().constFind(druhOkna(okno)); it != znameRamy().constEnd())
+        return {*it, false};
+    if (!znameRamy().isEmpty())
+        return {*znameRamy().constBegin(), false};
+    return {QMargins(), false};
 }
 
 } // namespace umisteni_oken
+
+TCekaniNaRam::TCekaniNaRam(QObject* rodic, std::function<TStavRamu()> pohled, std::function<void()> krok,
+                           const QString& jmeno)
+    : QObject(rodic), m_pohled(std::move(pohled)), m_krok(std::move(krok))
+{
+    setObjectName(jmeno);
+}
+
+void TCekaniNaRam::Podivej()
+{
+    if (m_hotovo || m_pohled() == TStavRamu::Prijde)
+        return;
+    m_hotovo = true;
+    umisteni_oken::TUdalostiRamu::Jedine().Pust(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!objectName().isEmpty()) {
+                setObjectName(QString());
+                m_krok();
+            }
+            deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
+void TCekaniNaRam::SledujOkno(QWidget* okno)
+{
+    umisteni_oken::TUdalostiRamu::Jedine().Sleduj(okno, this);
+}
+
+void TCekaniNaRam::Zrus()
+{
+    setObjectName(QString());
+    if (!m_hotovo) {
+        m_hotovo = true;
+        umisteni_oken::TUdalostiRamu::Jedine().Pust(this);
+        deleteLater();
+    }
+}
+
+TStavRamu StavRamuOkna(QWidget* okno)
+{
+    using namespace umisteni_oken;
+    if (!okno || !okno->isWindow() || bezRamu(okno))
+        return TStavRamu::ZadnyNeprijde;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !spravceOkenBezi(c))
+        return TStavRamu::ZadnyNeprijde;
+    QMargins ram;
+    if (!ramZeStromu(c, static_cast<xcb_window_t>(okno->winId()), ram))
+        return TStavRamu::Prijde;
+    // The program moves the window by the widths Qt has taken: they must have come too.
+    const QWindow* handle = okno->windowHandle();
+    if (!ram.isNull() && (!handle || handle->frameMargins().isNull()))
+        return TStavRamu::Prijde;
+    znameRamy().insert(druhOkna(okno), ram);
+    return TStavRamu::Oramovano;
+}
+
+TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QString& jmeno)
+{
+    okno->winId();
+    if (StavRamuOkna(okno) != TStavRamu::Prijde) {
+        krok();
+        return nullptr;
+    }
+    QPointer<QWidget> hlidane(okno);
+    auto* cekani = new TCekaniNaRam(
+        okno, [hlidane] { return hlidane ? StavRamuOkna(hlidane) : TStavRamu::ZadnyNeprijde; }, std::move(krok), jmeno);
+    cekani->SledujOkno(okno);
+    return cekani;
+}
 
 std::optional<QMargins> RamTitulovanehoOkna()
 {
     using namespace umisteni_oken;
     xcb_connection_t* c = spojeniX();
-    if (!c || !spravceRekneRam(c))
+    if (!c || !spravceOkenBezi(c))
         return std::nullopt;
+    if (!spravceRekneRam(c)) {
+        // A manager that tells no frame beforehand: the one it drew around a titled window of the
+        // program's, where there is one.
+        naucSeZOken(c, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() == Qt::Window && !bezRamu(w))
+                if (const auto it = znameRamy().constFind(druhOkna(w)); it != znameRamy().constEnd())
+                    return *it;
+        return std::nullopt;
+    }
     // A window of the kind, never mapped, that only the question is about.
     const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t vzor = xcb_generate_id(c);
+    const uint32_t udalosti = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, vzor, obrazovka->root, 0, 0, 100, 100, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, obrazovka->root_visual, 0, nullptr);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, obrazovka->root_visual, XCB_CW_EVENT_MASK, &udalosti);
     const xcb_atom_t normalni = atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, vzor, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                         &normalni);
@@ -374,38 +658,26 @@ std::optional<QMargins> RamTitulovanehoOkna()
 
 QMargins RamOkna(QWidget* okno)
 {
-    using namespace umisteni_oken;
-    if (!okno || !okno->isWindow())
-        return {};
-    const Qt::WindowType typ = okno->windowType();
-    if ((okno->windowFlags() & Qt::FramelessWindowHint) || typ == Qt::ToolTip || typ == Qt::Popup ||
-        typ == Qt::SplashScreen)
-        return {};
-    okno->winId();
-    const QWindow* handle = okno->windowHandle();
-    const QMargins qt = handle ? handle->frameMargins() : QMargins();
-    xcb_connection_t* c = spojeniX();
-    if (!c || !spravceRekneRam(c))
-        return qt;
-    const auto id = static_cast<xcb_window_t>(okno->winId());
-    QMargins ram;
-    // A window framed once keeps its frame's widths on itself; else the manager is asked for them.
-    if (!precistiRam(c, id, ram)) {
-        if (!zeptejSeNaRam(c, id, ram)) {
-            const auto it = znameRamy().constFind(druhOkna(okno));
-            if (it != znameRamy().constEnd())
-                return *it;
-            return znameRamy().isEmpty() ? qt : *znameRamy().constBegin();
-        }
-    }
-    znameRamy().insert(druhOkna(okno), ram);
-    return ram;
+    return umisteni_oken::zjistiRam(okno).Ram;
 }
 
 namespace {
 
 // The rule's place for the window, given what the rule reads and the window's frame.
 using TPodminkyOkna = std::function<TPodminkyUmisteni(const QMargins& ram)>;
+
+const QString kOpravaPoOrameni = QStringLiteral("qxOpravaPoOrameni");
+
+// The window's client where the frame stands at the place.
+void postavRam(QWidget* okno, const QRect& misto, const QMargins& ram, bool ramJisty)
+{
+    okno->setGeometry(misto.marginsRemoved(ram));
+    // A frame not known for sure: the window manager is told that the place is the frame's, so
+    // that the title bar stands on the screen whatever frame it draws.
+    if (!ramJisty)
+        if (QWindow* handle = okno->windowHandle())
+            handle->setFramePosition(misto.topLeft());
+}
 
 void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna& podminky)
 {
@@ -418,15 +690,46 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
     // frame leaves it, and the window manager, which keeps a client where the program put it,
     // frames it there as it maps it. Nothing moves the window after the framing, so the order and
     // the delay of the manager's answers do not matter.
-    const QMargins ram = RamOkna(okno);
-    const TPodminkyUmisteni m = podminky(ram);
+    const QPointer<QWidget> hlidane(okno);
+    const umisteni_oken::TZjistenyRam ram = umisteni_oken::zjistiRam(okno);
+    // The wait for the frame ran the program's events: the window may have gone meanwhile.
+    if (!hlidane)
+        return;
+    const TPodminkyUmisteni m = podminky(ram.Ram);
     const QRect misto = UmisteniOkna(pravidlo, m);
     const bool wasResized = okno->testAttribute(Qt::WA_Resized);
-    okno->setGeometry(misto.marginsRemoved(ram));
+    if (auto* stara = okno->findChild<TCekaniNaRam*>(kOpravaPoOrameni, Qt::FindDirectChildrenOnly))
+        stara->Zrus();
+    postavRam(okno, misto, ram.Ram, ram.Jisty);
     if (!wasResized && misto.size() == m.Okno)
         okno->setAttribute(Qt::WA_Resized, false);
     // Placed: a dialog's own showing would centre it over its owner again.
     okno->setAttribute(Qt::WA_Moved);
+    if (ram.Jisty)
+        return;
+    // Placed with another window's frame, or with none: once the window manager has framed it,
+    // it stands where the rule puts it with its own frame, once, unless the author took it first.
+    okno->setProperty(kCekaNaRam, true);
+    CekejNaRam(
+        okno,
+        [hlidane, pravidlo, podminky] {
+            QWidget* w = hlidane.data();
+            if (!w)
+                return;
+            w->setProperty(kCekaNaRam, QVariant());
+            auto* priZobrazeni =
+                w->findChild<TUmisteniPriZobrazeni*>(kUmisteniPriZobrazeni, Qt::FindDirectChildrenOnly);
+            if (!w->isVisible() || (priZobrazeni && !priZobrazeni->Cerstve()))
+                return;
+            const QWindow* handle = w->windowHandle();
+            const QMargins ram = handle ? handle->frameMargins() : QMargins();
+            const QRect misto = UmisteniOkna(pravidlo, podminky(ram));
+            if (w->frameGeometry() != misto)
+                w->setGeometry(misto.marginsRemoved(ram));
+            if (priZobrazeni)
+                priZobrazeni->Prevezmi(w->geometry());
+        },
+        kOpravaPoOrameni);
 }
 
 const QScreen* obrazovkaOkna(const QWidget* okno, const QWidget* vlastnik)
@@ -441,8 +744,8 @@ const QScreen* obrazovkaOkna(const QWidget* okno, const QWidget* vlastnik)
 void UmistiOkno(QWidget* okno)
 {
     if (const QVariant misto = okno->property(kMistoRamu); misto.isValid()) {
-        const QMargins ram = RamOkna(okno);
-        okno->setGeometry(QRect(misto.toPoint() + QPoint(ram.left(), ram.top()), okno->size()));
+        const umisteni_oken::TZjistenyRam ram = umisteni_oken::zjistiRam(okno);
+        postavRam(okno, QRect(misto.toPoint(), okno->size().grownBy(ram.Ram)), ram.Ram, ram.Jisty);
         return;
     }
     TPravidloUmisteni pravidlo = TPravidloUmisteni::Volne;

@@ -2,11 +2,14 @@
 // Where a window opens on the screen. One rule per window, named where the window is made; the
 // position itself comes from one function of the screen, the owner and the rule, so that every
 // dialog of both programs is placed the same way, the frame (title bar) counted in.
+#include <QEvent>
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -64,6 +67,40 @@ QMargins RamOkna(QWidget* okno);
 // before any such window of the program shows (no window of the program's is made for it); none
 // when no window manager answers.
 std::optional<QMargins> RamTitulovanehoOkna();
+
+// Where a window's frame stands in coming: no frame will come (no window manager runs, or the
+// window asks for none), the window manager has framed it, or the frame is still to come.
+enum class TStavRamu { ZadnyNeprijde, Oramovano, Prijde };
+
+// A step that waits for a window's frame: it runs once the look at the window says that the frame
+// has come or that none will, and never before. It looks at once, and again only when told that
+// something happened to the window (Podivej): it never wakes on its own, so a frame that never
+// comes costs nothing. Named while it waits, so that a later placement can call off one still
+// waiting (Zrus). The step runs after the event at hand, unless it has been called off by then.
+class TCekaniNaRam : public QObject {
+public:
+    TCekaniNaRam(QObject* rodic, std::function<TStavRamu()> pohled, std::function<void()> krok,
+                 const QString& jmeno);
+    // Looks again: something happened to the window that may have brought its frame.
+    void Podivej();
+    // Calls the step off.
+    void Zrus();
+    bool Ceka() const { return !m_hotovo; }
+    // Looks again after each X event of the window's that may bring its frame (of the native
+    // window the window has at that moment: it may be given a new one meanwhile).
+    void SledujOkno(QWidget* okno);
+
+private:
+    std::function<TStavRamu()> m_pohled;
+    std::function<void()> m_krok;
+    bool m_hotovo = false;
+};
+
+// What the window's frame is now; the X events that may bring it are watched for the window.
+TStavRamu StavRamuOkna(QWidget* okno);
+// Runs the step once the window manager has framed the window: at once when it has, or when no
+// frame will come; else on the first X event of the window's that brings the frame.
+TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QString& jmeno);
 
 // Places a window by its rule, its owner the window of its parent widget, its frame counted: its
 // frame stands there once the window manager maps it (or at once when it is shown already).

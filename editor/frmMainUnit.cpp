@@ -25,6 +25,7 @@
 #include "d_stranka.h"
 #include "dlgMsgUnit.h"
 #include "SluzbaDialogu.h"
+#include "UmisteniOken.h"
 #include "frmMainAkce.h"
 #include "ObrazkyAkci.h"
 #include "frmNahledStrankyUnit.h"
@@ -70,8 +71,17 @@ public:
         : QObject(okno), m_okno(okno), m_posun(std::move(posun))
     {
         setObjectName(Jmeno);
+        // No frame comes without a window manager: the window stands where it was put.
+        const TStavRamu ram = StavRamuOkna(okno);
+        if (ram == TStavRamu::ZadnyNeprijde) {
+            QTimer::singleShot(0, this, &QObject::deleteLater);
+            return;
+        }
         okno->installEventFilter(this);
-        QTimer::singleShot(3000, this, &QObject::deleteLater);
+        if (ram == TStavRamu::Oramovano) {
+            m_oramovano = true;
+            QTimer::singleShot(3000, this, &QObject::deleteLater);
+        }
     }
     ~TPocatekZaOknem() override { m_okno->removeEventFilter(this); }
     static inline const QString Jmeno = QStringLiteral("PocatekZaOknem");
@@ -82,14 +92,22 @@ protected:
         const QEvent::Type t = event->type();
         const QWindow* handle = m_okno->windowHandle();
         if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint) && handle &&
-            !handle->frameMargins().isNull())
+            !handle->frameMargins().isNull()) {
             QMetaObject::invokeMethod(this, [this] { m_posun(); }, Qt::QueuedConnection);
+            // The window manager reports the window's places on the way for a moment after it
+            // framed it, however late that was (a stalled manager frames it seconds late).
+            if (!m_oramovano) {
+                m_oramovano = true;
+                QTimer::singleShot(3000, this, &QObject::deleteLater);
+            }
+        }
         return false;
     }
 
 private:
     QWidget* m_okno;
     std::function<void()> m_posun;
+    bool m_oramovano = false;
 };
 
 QSize velikostObrazovky()

@@ -78,6 +78,8 @@ TfrmRunTime::TfrmRunTime(const QString& programFolder, const QString& programNam
     SetFormShape(fshpRoundRect);
     SetSlope(10);
     SetUserMoveFormStyle(umfAnywhere);
+    // Centred once it has its shape: a rounded window has no title bar to count.
+    ApplyFormPosition();
     m_launcher = std::make_unique<TTestLauncher>();
     m_launcher->StopOnError = false;
     m_launcher->ShowErrors = true;
@@ -141,8 +143,6 @@ void TfrmRunTime::vytvorOkno()
     m_timerKonec->setObjectName(QStringLiteral("Timer_konec"));
     m_timerKonec->setInterval(1);
     connect(m_timerKonec, &QTimer::timeout, this, [this] { timerKonecTick(); });
-
-    ApplyFormPosition(); // centred at its own size
 }
 
 void TfrmRunTime::vytvorAkceOkna()

@@ -34,13 +34,44 @@ inline QRect Klient(const fixtures::Displej& displej, const QString& okno)
     return x == INT_MIN || w == INT_MIN ? QRect() : QRect(x, y, w, h);
 }
 
-// A window's frame as the window manager drew it; empty until it has framed the window.
+// The window the window manager framed the window in (the window's top ancestor below the root),
+// with its border: empty while the window stands unframed.
+inline QRect RamZeStromu(const fixtures::Displej& displej, const QString& okno)
+{
+    QString vrchni;
+    QString ted = okno;
+    for (int i = 0; i < 16; ++i) {
+        const QString strom = Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), ted, QStringLiteral("-tree")});
+        const auto rodic = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?")).match(strom);
+        if (!rodic.hasMatch() || !rodic.captured(2).isEmpty())
+            break;
+        vrchni = ted = rodic.captured(1);
+    }
+    if (vrchni.isEmpty())
+        return {};
+    const QString info = Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), vrchni});
+    auto hodnota = [&info](const char* co) {
+        const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    const int x = hodnota("Absolute upper-left X"), y = hodnota("Absolute upper-left Y");
+    const int w = hodnota("Width"), h = hodnota("Height"), b = hodnota("Border width");
+    if (x == INT_MIN || w == INT_MIN || b == INT_MIN)
+        return {};
+    // xwininfo gives the outer corner of the border already.
+    return QRect(x, y, w + 2 * b, h + 2 * b);
+}
+
+// A window's frame as the window manager drew it; empty until it has framed the window. A manager
+// that tells no frame's widths (without the extended hints) is read from the window tree.
 inline QRect Ram(const fixtures::Displej& displej, const QString& okno)
 {
     const QRect klient = Klient(displej, okno);
     const auto okraje = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
                             .match(Vystup(displej, QStringLiteral("xprop"),
                                           {QStringLiteral("-id"), okno, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (!klient.isEmpty() && !okraje.hasMatch() && displej.BezRozsireni())
+        return RamZeStromu(displej, okno);
     if (klient.isEmpty() || !okraje.hasMatch())
         return {};
     const int l = okraje.captured(1).toInt(), r = okraje.captured(2).toInt(), t = okraje.captured(3).toInt(),

@@ -6,12 +6,19 @@
 #include "../player/PlayerFixtures.h"
 #include "RamyOken.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -136,4 +143,188 @@ TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt
     ASSERT_FALSE(ram.isEmpty());
     EXPECT_EQ(ram.topLeft(), QPoint(300, 200));
     EXPECT_GT(ram.height() - Klient(e.displej, stranka).height(), 10);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The same windows under a window manager without the extended hints (twm: it tells no frame
+// before it draws it, nor its widths after), and under openbox stalled while the editor starts
+// (stopped from before the start for 5 s). Each frame stands on the screen by its rule, title bar
+// and all, and still stands there a second later:
+//
+//   window                              where its frame stands
+//   the main window                     at the top left corner of the screen
+//   the new test's page "Stranka1"      5 pixels below the main window
+//   "Nastavení prostředí"               in the middle of the screen
+//   its help, "Nápověda - Quilora"      on the screen, clear of the dialog's OK and Storno
+//   the open dialog "Nahrání testu"     on the screen, clear of the menu bar
+//   a page in the player                at the place its record gives (200, 150)
+namespace {
+
+enum class TSpravce { Twm, ZastavenyOpenbox };
+
+const QRect kObrazovka(0, 0, 1024, 768);
+
+std::string popis(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+bool naStredu(const QRect& r, const QRect& oblast)
+{
+    const QPoint d = r.center() - oblast.center();
+    return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
+}
+
+// Empty once the display's window manager runs as the case wants it; the stalled one is let go
+// after 5 s, on its own, while the program starts.
+QString spustSpravce(fixtures::Displej& displej, TSpravce spravce, std::unique_ptr<QThread>& pust)
+{
+    if (spravce == TSpravce::Twm)
+        return displej.SpustTwm();
+    if (const QString chyba = displej.SpustSpravceOken(); !chyba.isEmpty())
+        return chyba;
+    if (!displej.ZastavSpravceOken(true))
+        return QStringLiteral("openbox could not be stopped");
+    pust.reset(QThread::create([&displej] {
+        QThread::sleep(5);
+        displej.ZastavSpravceOken(false);
+    }));
+    pust->start();
+    return QString();
+}
+
+struct TRadek {
+    std::string okno;
+    QRect ram;
+    QRect pozdeji;
+    bool naMiste;
+};
+
+// The frame of the window once it stands where it belongs, and a second later.
+TRadek zmer(const fixtures::Displej& displej, const char* okno, const QString& titulek,
+            const std::function<bool(const QRect&)>& naMiste)
+{
+    const QRect ram = RamNaMiste(displej, titulek, [&](const QRect& r) { return kObrazovka.contains(r) && naMiste(r); });
+    QThread::msleep(1000);
+    const QString id = displej.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                        titulek})
+                           .section(u'\n', 0, 0);
+    const QRect pozdeji = id.isEmpty() ? QRect() : ramy::Ram(displej, id);
+    return {okno, ram, pozdeji, !ram.isEmpty() && kObrazovka.contains(ram) && naMiste(ram)};
+}
+
+void klavesy(const fixtures::Displej& displej, const QString& okno, const QStringList& klavesy)
+{
+    displej.Aktivuj(okno);
+    for (const QString& k : klavesy) {
+        displej.Xdotool({QStringLiteral("key"), k});
+        QThread::msleep(250);
+    }
+}
+
+void ramyPodSpravcem(TSpravce spravce)
+{
+    std::vector<TRadek> tabulka;
+    {
+        TEditorNaDispleji e;
+        ASSERT_FALSE(e.displej.Jmeno.isEmpty()) << "Xvfb did not start";
+        std::unique_ptr<QThread> pust;
+        const QString chyba = spustSpravce(e.displej, spravce, pust);
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        const QString program = playerfix::CopyOfPlayer(kQuilora, e.slozka.path());
+        ASSERT_FALSE(program.isEmpty());
+        for (const char* jmeno : {"quilhelp", "Quilora.html"}) {
+            const QString odkud = QDir(QStringLiteral(QUILORA_BINARY_DIR "/bin")).filePath(QString::fromLatin1(jmeno));
+            const QString cil = e.slozka.filePath(QString::fromLatin1(jmeno));
+            ASSERT_TRUE(QFile::copy(odkud, cil)) << odkud.toStdString();
+            QFile(cil).setPermissions(QFile::permissions(odkud));
+        }
+        e.editor.setProcessEnvironment(e.displej.Prostredi());
+        e.editor.setProcessChannelMode(QProcess::MergedChannels);
+        e.editor.setWorkingDirectory(e.slozka.path());
+        e.editor.start(program, {});
+        ASSERT_TRUE(e.editor.waitForStarted(10000));
+        const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
+        const QString hlavni = Okno(e.displej, titulekHlavniho);
+        ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
+        if (pust)
+            pust->wait();
+        const TRadek radekHlavniho =
+            zmer(e.displej, "main window", titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+        tabulka.push_back(radekHlavniho);
+        const QRect klientHlavniho = Klient(e.displej, hlavni);
+        const QRect nabidka(klientHlavniho.topLeft(), QSize(klientHlavniho.width(), 20));
+        // The new test's page, 5 pixels below the main window.
+        const QRect ramHlavniho = radekHlavniho.ram;
+        tabulka.push_back(zmer(e.displej, "Stranka1", QStringLiteral("^Stranka1$"), [&](const QRect& r) {
+            return r.topLeft() == QPoint(ramHlavniho.left(), ramHlavniho.top() + ramHlavniho.height() + 5);
+        }));
+
+        // "Ostatní" - "Nastavení prostředí", and its help.
+        klavesy(e.displej, hlavni, {QStringLiteral("alt+o"), QStringLiteral("Return")});
+        const QString titulekDialogu = QStringLiteral("^Nastavení prostředí$");
+        const QString dialog = Okno(e.displej, titulekDialogu);
+        ASSERT_FALSE(dialog.isEmpty()) << "no settings dialog";
+        tabulka.push_back(zmer(e.displej, "Nastavení prostředí", titulekDialogu,
+                               [](const QRect& r) { return naStredu(r, kObrazovka); }));
+        const QRect klient = Klient(e.displej, dialog);
+        const QRect tlacitka(klient.left(), klient.bottom() - 29, klient.width(), 30);
+        klavesy(e.displej, dialog, {QStringLiteral("F1")});
+        const QString titulekNapovedy = QStringLiteral("^Nápověda - Quilora$");
+        const QString napoveda = Okno(e.displej, titulekNapovedy);
+        ASSERT_FALSE(napoveda.isEmpty()) << "no help";
+        tabulka.push_back(zmer(e.displej, "Nápověda - Quilora", titulekNapovedy, [&](const QRect& r) {
+            return !r.intersects(tlacitka) && !r.intersects(nabidka);
+        }));
+        // The help stays open (a window manager without key bindings of its own closes nothing).
+        klavesy(e.displej, Okno(e.displej, titulekDialogu), {QStringLiteral("Escape")});
+        EXPECT_TRUE(e.displej.CekejNaZavreni(titulekDialogu));
+
+        // "Soubor" - "Otevřít test".
+        klavesy(e.displej, hlavni, {QStringLiteral("ctrl+o")});
+        const QString titulekOtevreni = QStringLiteral("^Nahrání testu$");
+        ASSERT_FALSE(Okno(e.displej, titulekOtevreni).isEmpty()) << "no open dialog";
+        tabulka.push_back(zmer(e.displej, "Nahrání testu", titulekOtevreni,
+                               [&](const QRect& r) { return !r.intersects(nabidka); }));
+    }
+    {
+        // A page in the player, at the place its record gives.
+        QTemporaryDir slozka;
+        playerfix::HracNaDispleji h;
+        std::unique_ptr<QThread> pust;
+        const QString chyba = spustSpravce(h.displej, spravce, pust);
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        fixtures::Test t = playerfix::SelfEndingTest();
+        t.Pages[0].Data.Akce.Clear();
+        t.Pages[0].Data.Caption = QStringLiteral("Stranka hrace");
+        t.Pages[0].Data.Left = 200;
+        t.Pages[0].Data.Top = 150;
+        const QString spusteni = h.Spust(QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"), slozka.path(), t,
+                                         QStringLiteral("stranka"), QStringLiteral("Stranka hrace"));
+        if (pust)
+            pust->wait();
+        ASSERT_TRUE(spusteni.isEmpty()) << spusteni.toStdString();
+        tabulka.push_back(zmer(h.displej, "page in the player", QStringLiteral("^Stranka hrace$"),
+                               [](const QRect& r) { return r.topLeft() == QPoint(200, 150); }));
+        h.hrac.kill();
+        h.hrac.waitForFinished(5000);
+    }
+    for (const TRadek& r : tabulka) {
+        EXPECT_TRUE(r.naMiste) << r.okno << ": " << popis(r.ram);
+        EXPECT_EQ(r.pozdeji, r.ram) << r.okno << ": a second later " << popis(r.pozdeji);
+        std::printf("%s: %s, a second later %s\n", r.okno.c_str(), popis(r.ram).c_str(), popis(r.pozdeji).c_str());
+    }
+    EXPECT_EQ(tabulka.size(), 6u);
+}
+
+} // namespace
+
+TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerWithoutTheExtendedHints)
+{
+    ramyPodSpravcem(TSpravce::Twm);
+}
+
+TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerStalledWhileTheProgramStarts)
+{
+    ramyPodSpravcem(TSpravce::ZastavenyOpenbox);
 }

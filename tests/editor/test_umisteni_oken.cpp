@@ -68,10 +68,12 @@
 #include <QTest>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,99 @@ TEST(UmisteniOken, TheSaveAsTemplateDialogHasAFixedSize)
     const QSize predtim = dialog.size();
     dialog.resize(predtim + QSize(200, 150));
     EXPECT_EQ(dialog.size(), predtim);
+}
+
+// The wait for a window's frame runs its step once, after the look that finds the frame come or
+// none to come, and never on its own: nothing but a look (an event of the window's) moves it on.
+TEST(CekaniNaRam, TheStepRunsOnceAfterTheLookThatEndsTheWait)
+{
+    using S = TStavRamu;
+    struct TPripad {
+        const char* nazev;
+        std::vector<S> pohledy; // what each look finds, the first one at once
+        bool zrusit;            // called off before the events run
+        int kroku;              // the step's runs
+    };
+    const TPripad pripady[] = {
+        {"no window manager", {S::ZadnyNeprijde}, false, 1},
+        {"framed already", {S::Oramovano}, false, 1},
+        {"frame to come, never comes", {S::Prijde, S::Prijde, S::Prijde}, false, 0},
+        {"frame comes at the third look", {S::Prijde, S::Prijde, S::Oramovano, S::Oramovano}, false, 1},
+        {"the manager goes away while it waits", {S::Prijde, S::ZadnyNeprijde}, false, 1},
+        {"called off", {S::Oramovano}, true, 0},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QObject rodic;
+        size_t pohledu = 0;
+        int kroku = 0;
+        auto* cekani = new TCekaniNaRam(
+            &rodic, [&] { return p.pohledy[qMin(pohledu++, p.pohledy.size() - 1)]; }, [&] { ++kroku; },
+            QStringLiteral("cekani"));
+        const QPointer<TCekaniNaRam> zbyva(cekani);
+        for (size_t i = 0; i < p.pohledy.size(); ++i)
+            cekani->Podivej();
+        if (p.zrusit)
+            cekani->Zrus();
+        // The step runs after the event at hand, not inside the look.
+        EXPECT_EQ(kroku, 0);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(kroku, p.kroku);
+        // A wait that has ended looks no more; one that goes on runs nothing until a look says so.
+        const size_t poKonci = pohledu;
+        if (zbyva)
+            zbyva->Podivej();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kroku, p.kroku);
+        if (p.kroku == 1 || p.zrusit) {
+            EXPECT_EQ(pohledu, poKonci);
+        }
+        EXPECT_EQ(zbyva && zbyva->Ceka(), p.kroku == 0 && !p.zrusit);
+    }
+}
+
+// Without a window manager no frame comes: a titled window placed by its frame, or a step that
+// waits for its frame, waits for nothing (nothing is left behind to wake for it).
+void BezSpravceOken()
+{
+    QWidget okno;
+    okno.setWindowTitle(QStringLiteral("Bez správce"));
+    okno.resize(200, 100);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    int kroku = 0;
+    PoOrameni(&okno, [&kroku] { ++kroku; });
+    EXPECT_EQ(kroku, 1) << "the step waits for a frame that does not come";
+    SetFramePosition(&okno, QPoint(120, 80));
+    SetOuterBounds(&okno, QRect(130, 90, 220, 140));
+    EXPECT_TRUE(okno.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+        << "something waits on the window";
+    // On an X display with no window manager the window has no frame: its client stands there.
+    QTest::qWait(300);
+    EXPECT_EQ(okno.frameGeometry(), QRect(130, 90, 220, 140));
+    EXPECT_EQ(okno.geometry(), QRect(130, 90, 220, 140));
+}
+
+TEST(CekaniNaRamNaDispleji, WithoutAWindowManagerNothingWaits)
+{
+    const char* promenna = "QUILORA_BEZ_SPRAVCE_OKEN";
+    if (qEnvironmentVariableIsSet(promenna)) {
+        BezSpravceOken();
+        return;
+    }
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    QProcess dite;
+    QProcessEnvironment env = displej.Prostredi();
+    env.insert(QString::fromLatin1(promenna), QStringLiteral("1"));
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=CekaniNaRamNaDispleji.WithoutAWindowManagerNothingWaits")});
+    QByteArray vystup;
+    ASSERT_TRUE(playerfix::WaitForEnd(dite, vystup, 120000)) << vystup.toStdString();
+    EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
 }
 
 TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
@@ -458,14 +553,27 @@ public:
     std::function<void(QDialog&)> Krok;
     int Spust(QDialog& dialog) override
     {
-        const QPointer<QDialog> d(&dialog);
-        QTimer::singleShot(0, &dialog, [this, d] {
-            if (d && Krok)
+        krokAzPobezi(QPointer<QDialog>(&dialog));
+        return TSkutecnaSluzbaDialogu::Spust(dialog);
+    }
+
+private:
+    // The step once the dialog runs (shown, modal): placing it may run the program's events first,
+    // while it waits for the window manager to tell the frame.
+    void krokAzPobezi(const QPointer<QDialog>& d)
+    {
+        QTimer::singleShot(0, d.data(), [this, d] {
+            if (!d)
+                return;
+            if (QApplication::activeModalWidget() != d) {
+                krokAzPobezi(d);
+                return;
+            }
+            if (Krok)
                 Krok(*d);
             if (d && d->isVisible())
                 d->reject();
         });
-        return TSkutecnaSluzbaDialogu::Spust(dialog);
     }
 };
 
@@ -737,4 +845,61 @@ TEST(UmisteniOkenNaDispleji, TheInfoPanelFloatsBelowTheMainWindowAndDocksBackInt
                                              {QStringLiteral("-root"), QStringLiteral("-tree")});
         EXPECT_FALSE(vsechna.contains(QStringLiteral("\"Informace\""))) << vsechna.toStdString();
     }
+}
+
+// A window manager stopped while a dialog shows (openbox stopped, as a stalled one stands): the
+// program goes on (its timers run) while it waits for the frame the manager does not tell, and
+// once the manager frames the dialog, the dialog's frame stands in the middle of the screen, where
+// its rule puts it, and stays there.
+namespace {
+
+const char* const kZastavenySpravce = "QUILORA_ZASTAVENY_SPRAVCE";
+
+void ZastavenySpravce(pid_t spravce)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Zastavený správce"));
+    dialog.resize(300, 200);
+    NastavPravidloUmisteni(&dialog, TPravidloUmisteni::StredObrazovky);
+    int tiku = 0;
+    QTimer hodiny;
+    hodiny.setInterval(20);
+    QObject::connect(&hodiny, &QTimer::timeout, [&tiku] { ++tiku; });
+    hodiny.start();
+    ASSERT_EQ(::kill(spravce, SIGSTOP), 0);
+    dialog.show();
+    const int behemZobrazeni = tiku;
+    ::kill(spravce, SIGCONT);
+    EXPECT_GT(behemZobrazeni, 0) << "the program stood still while it waited for the frame";
+    const QRect ram = ramNaMiste(dialog, [](const QRect& r) { return naStredu(r, kObrazovkaDialogu); });
+    EXPECT_TRUE(naStredu(ram, kObrazovkaDialogu)) << popisRamu(ram);
+    QTest::qWait(1000);
+    EXPECT_EQ(ramNaDispleji(dialog), ram) << "a second later";
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, AStalledWindowManagerStopsNothingAndTheFrameStillComesToItsPlace)
+{
+    if (qEnvironmentVariableIsSet(kZastavenySpravce)) {
+        ZastavenySpravce(static_cast<pid_t>(qEnvironmentVariableIntValue(kZastavenySpravce)));
+        return;
+    }
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
+    QProcess dite;
+    QProcessEnvironment env = displej.Prostredi();
+    env.insert(QString::fromLatin1(kZastavenySpravce), QString::number(displej.PidSpravceOken()));
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=UmisteniOkenNaDispleji.AStalledWindowManagerStopsNothingAndTheFrameStillComesToItsPlace")});
+    QByteArray vystup;
+    const bool skoncilo = playerfix::WaitForEnd(dite, vystup, 120000);
+    // The manager goes on whatever the child did.
+    displej.ZastavSpravceOken(false);
+    ASSERT_TRUE(skoncilo) << vystup.toStdString();
+    EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
 }

@@ -3,7 +3,10 @@
 // a titled rectangular page keeps them.
 #include "PlayerFixtures.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +49,38 @@ TEST(QuilrunTvarStranky, OnlyATitledRectangularPageHasTheWindowManagersFrame)
         h.hrac.kill();
         h.hrac.waitForFinished(5000);
     }
+}
+
+// The list window of a player with two listed tests has a rounded shape and no title bar: its
+// window stands in the middle of the screen by its own size, no frame counted, on a display with
+// a window manager (which draws no frame around it), and stays there.
+TEST(QuilrunTvarStranky, TheListWindowStandsCentredWithNoFrameCounted)
+{
+    QTemporaryDir slozka;
+    playerfix::Displej displej;
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
+    fixtures::WriteTst(playerfix::SelfEndingTest(), slozka.path(), QStringLiteral("prvni"));
+    fixtures::WriteTst(playerfix::SelfEndingTest(), slozka.path(), QStringLiteral("druhy"));
+    playerfix::WriteIni(QDir(slozka.path()).filePath(QStringLiteral("quilrun.ini")),
+                        {QStringLiteral("prvni.tst=První"), QStringLiteral("druhy.tst=Druhý")});
+    const QString program = playerfix::CopyOfPlayer(kHracTvaru, slozka.path());
+    ASSERT_FALSE(program.isEmpty());
+    QProcess hrac;
+    hrac.setProcessEnvironment(displej.Prostredi());
+    hrac.setProcessChannelMode(QProcess::MergedChannels);
+    hrac.start(program, {});
+    ASSERT_TRUE(hrac.waitForStarted(10000));
+    const QString okno = displej.Okno(QStringLiteral("^Quilora 4 - Spuštění testu$"));
+    ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().toStdString();
+    ASSERT_TRUE(displej.CekejNaKlid(okno));
+    EXPECT_TRUE(displej.BezRamuPoCase(okno, true));
+    const QString geometrie = displej.Xdotool({QStringLiteral("getwindowgeometry"), okno});
+    const QString cekana = QStringLiteral("Position: %1,%2").arg((1024 - 278) / 2).arg((768 - 219) / 2);
+    EXPECT_TRUE(geometrie.contains(cekana)) << geometrie.toStdString() << " expected " << cekana.toStdString();
+    EXPECT_TRUE(geometrie.contains(QStringLiteral("Geometry: 278x219"))) << geometrie.toStdString();
+    QThread::msleep(1000);
+    EXPECT_EQ(displej.Xdotool({QStringLiteral("getwindowgeometry"), okno}), geometrie);
+    hrac.kill();
+    hrac.waitForFinished(5000);
 }
