@@ -1,4 +1,5 @@
 #include "DockableFormUnit.h"
+#include "RamecekOkna.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -493,6 +494,7 @@ void TDockableForm::dropAfterMove()
 
 TDockHost::TDockHost(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     dockHosts().append(this);
     setWindowTitle(QStringLiteral("..."));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,4 +1,5 @@
 #include "dlgMsgUnit.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "Graphics.h"
@@ -204,8 +205,9 @@ protected:
 };
 
 TdlgMsg::TdlgMsg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     // In the middle of the screen; the owner only keeps the box above it.
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setFont(BoxFont());

@@ -1,4 +1,5 @@
 #include "dlgSelectGradientUnit.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "RadekOkStorno.h"
@@ -45,6 +46,7 @@ const TBunka kBunky[7] = {
 
 TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectGradient"));
     setWindowTitle(QStringLiteral("Barevný přechod"));

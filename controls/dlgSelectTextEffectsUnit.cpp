@@ -1,4 +1,5 @@
 #include "dlgSelectTextEffectsUnit.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "RadekOkStorno.h"
@@ -207,6 +208,7 @@ QWidget* TdlgSelectTextEffects::Skupina(const QString& caption, bool stin)
 
 TdlgSelectTextEffects::TdlgSelectTextEffects(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectTextEffects"));
     setWindowTitle(QStringLiteral("Textové efekty"));

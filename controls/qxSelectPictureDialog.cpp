@@ -1,4 +1,5 @@
 #include "qxSelectPictureDialog.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "RadekOkStorno.h"
@@ -259,6 +260,7 @@ void PictureToClipboard(const TPicture& picture)
 
 TdlgSelectPicture::TdlgSelectPicture(TPictureDialogKind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectPicture"));
     setWindowTitle(PictureDialogCaption(kind));

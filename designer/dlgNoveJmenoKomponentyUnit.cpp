@@ -1,4 +1,5 @@
 #include "dlgNoveJmenoKomponentyUnit.h"
+#include "RamecekOkna.h"
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
@@ -12,6 +13,7 @@
 
 TdlgNoveJmenoKomponenty::TdlgNoveJmenoKomponenty(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgNoveJmenoKomponenty"));
     setWindowTitle(Texty::sNoveJmenoKomponenty);

@@ -1,4 +1,5 @@
 #include "dlgPoradiKomponentUnit.h"
+#include "RamecekOkna.h"
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
@@ -50,6 +51,7 @@ private:
 
 TdlgPoradiKomponent::TdlgPoradiKomponent(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgPoradiKomponent"));
     setWindowTitle(Texty::sPoradiKomponent);

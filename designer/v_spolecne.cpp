@@ -1,4 +1,5 @@
 #include "v_spolecne.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "EditorContext.h"
@@ -320,6 +321,7 @@ void TBarevnyVzorek::mousePressEvent(QMouseEvent* e)
 
 TfrmEditaceVlastnihoHlaseniProzrazeni::TfrmEditaceVlastnihoHlaseniProzrazeni(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredVlastnika);
     setObjectName(QStringLiteral("frmEditaceVlastnihoHlaseniProzrazeni"));
     auto* layout = new QVBoxLayout(this);
@@ -412,6 +414,7 @@ void TSkupinaProzrazeni::NastavRozsirene(bool rozsirene)
 Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda, QWidget* parent)
     : QDialog(parent), m_napoveda(napoveda)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setWindowTitle(titulek);
     setProperty("HelpContext", napoveda);
     auto* layout = new QVBoxLayout(this);

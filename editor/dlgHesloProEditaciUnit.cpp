@@ -1,4 +1,5 @@
 #include "dlgHesloProEditaciUnit.h"
+#include "RamecekOkna.h"
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
@@ -26,6 +27,7 @@ void NastavNapovedu(QDialog& dialog, int kontext)
 
 TdlgHesloProEditaci::TdlgHesloProEditaci(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgHesloProEditaci"));
     setWindowTitle(Texty::sEditaceChranenaHeslem);
     NastavNapovedu(*this, 27);

@@ -1,4 +1,5 @@
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
+#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
 
@@ -18,6 +19,7 @@
 TdlgNastaveniParametruProOdeslaniZaznamu::TdlgNastaveniParametruProOdeslaniZaznamu(QWidget* parent)
     : QDialog(parent, Qt::Tool)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("dlgNastaveniParametruProOdeslaniZaznamu"));
     setWindowTitle(Texty::sParametryOdeslaniZaznamu);
     setSizeGripEnabled(true);

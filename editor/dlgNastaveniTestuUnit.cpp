@@ -1,4 +1,5 @@
 #include "dlgNastaveniTestuUnit.h"
+#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
 
@@ -17,6 +18,7 @@
 
 TdlgNastaveniTestu::TdlgNastaveniTestu(bool chraneny, QWidget* parent) : QDialog(parent), m_bylChranen(chraneny)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgNastaveniTestu"));
     setWindowTitle(Texty::sNastaveniTestu);
     NastavNapovedu(*this, 27);

@@ -1,4 +1,5 @@
 #include "dlgParametryProstrediUnit.h"
+#include "RamecekOkna.h"
 #include "v_spolecne.h"
 
 #include "RadekOkStorno.h"
@@ -103,6 +104,7 @@ QWidget* slozka(QWidget* rodic, const char* jmeno, const char* napoveda)
 
 TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgParametryProstredi"));
     setWindowTitle(QStringLiteral("Nastavení prostředí"));

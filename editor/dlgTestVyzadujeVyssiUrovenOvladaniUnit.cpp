@@ -1,4 +1,5 @@
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
+#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
 #include "Texty.h"
@@ -13,6 +14,7 @@ TdlgTestVyzadujeVyssiUrovenOvladani::TdlgTestVyzadujeVyssiUrovenOvladani(const Q
                                                                          std::uint8_t cilovaUroven, QWidget* parent)
     : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgTestVyzadujeVyssiUrovenOvladani"));
     setWindowTitle(Texty::sZmenaUrovneOvladani);
     NastavNapovedu(*this, 25);

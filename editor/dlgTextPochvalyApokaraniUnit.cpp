@@ -1,4 +1,5 @@
 #include "dlgTextPochvalyApokaraniUnit.h"
+#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
 
@@ -14,6 +15,7 @@
 
 TdlgTextPochvalyApokarani::TdlgTextPochvalyApokarani(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOkno);
     setObjectName(QStringLiteral("dlgTextPochvalyApokarani"));
     setWindowTitle(Texty::sTextyPochvalyAPokarani);
     NastavNapovedu(*this, 5);

@@ -1,4 +1,5 @@
 #include "frmInfoPanelUnit.h"
+#include "RamecekOkna.h"
 
 #include "EditorContext.h"
 #include "Graphics.h"
@@ -31,6 +32,7 @@ QSize velikostRozlozeni(bool vodorovne)
 TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_uroven(jadro.UrovenOvladani)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOkno);
     setObjectName(QStringLiteral("frmInfoPanel"));
     setWindowTitle(Texty::sInfoPanel);
     setProperty("HelpContext", 124);
@@ -134,7 +136,7 @@ void TfrmInfoPanel::rozloz(bool vodorovne)
     // panel's height only after it has taken the panel in, it would be squeezed to nothing first,
     // and the main window would then make no room for it.
     setMinimumHeight(velikostRozlozeni(vodorovne).height());
-    resize(velikostRozlozeni(vodorovne));
+    ZmenVelikostOkna(this, velikostRozlozeni(vodorovne));
 }
 
 // The scrolled area is as large as what it shows, not as the designed 444 x 26: docked in the
@@ -157,7 +159,7 @@ bool TfrmInfoPanel::event(QEvent* event)
     // Out of the main window it floats at the size of its layout, not at the width the main
     // window's bottom panel gave it; a dock host that floats it gives it a size of its own after.
     if (event->type() == QEvent::ParentChange && isWindow())
-        resize(velikostRozlozeni(m_orientace == 0));
+        ZmenVelikostOkna(this, velikostRozlozeni(m_orientace == 0));
     return TMagneticDockableForm::event(event);
 }
 

@@ -1,4 +1,5 @@
 #include "frmSeznamStranekUnit.h"
+#include "RamecekOkna.h"
 
 #include "ErrorLogUnit.h"
 #include "Texty.h"
@@ -245,6 +246,7 @@ bool TSeznamStranekModel::NastavAktivni(const QString& jmeno)
 TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_jadro(jadro)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("frmSeznamStranek"));
     setWindowTitle(Texty::sSeznamStranek);
     setProperty("HelpContext", 19);

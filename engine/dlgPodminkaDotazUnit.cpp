@@ -1,4 +1,5 @@
 #include "dlgPodminkaDotazUnit.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "Graphics.h"
@@ -74,6 +75,7 @@ QIcon answerGlyph(bool yes)
 
 TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setWindowTitle(QStringLiteral("Dotaz"));
     setFixedSize(372, 98);
     const QPixmap pic = questionPicture();

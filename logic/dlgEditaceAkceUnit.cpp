@@ -1,4 +1,5 @@
 #include "dlgEditaceAkceUnit.h"
+#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "IkonyAkci.h"
@@ -50,11 +51,11 @@ QLineEdit* TdlgEditaceAkce::radek(QWidget* stranka, const QString& jmeno)
 
 TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditaceAkce"));
     setWindowTitle(Texty::sSestaveniAkce);
     setProperty("HelpContext", 34);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     edtAkce = new QComboBox(this);
     edtAkce->setObjectName(QStringLiteral("edtAkce"));

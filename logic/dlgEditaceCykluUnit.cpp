@@ -1,4 +1,5 @@
 #include "dlgEditaceCykluUnit.h"
+#include "RamecekOkna.h"
 
 #include "ParametryAkci.h"
 #include "Texty.h"
@@ -18,11 +19,11 @@
 
 TdlgEditaceCyklu::TdlgEditaceCyklu(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditaceCyklu"));
     setWindowTitle(Texty::sSestaveniCyklu);
     setProperty("HelpContext", 111);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* typ = new QGroupBox(Texty::sTypCyklu, this);
     rdbTypCyklu_for = new QRadioButton(Texty::sCyklusFor, typ);

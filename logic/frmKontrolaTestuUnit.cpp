@@ -1,4 +1,5 @@
 #include "frmKontrolaTestuUnit.h"
+#include "RamecekOkna.h"
 
 #include "EditorContext.h"
 #include "Texty.h"
@@ -245,6 +246,7 @@ QSize TVysledekKontrolyDelegate::sizeHint(const QStyleOptionViewItem& option, co
 TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_jadro(jadro), m_kontrola(jadro.Dokument().Promenne())
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("frmKontrolaTestu"));
     setWindowTitle(Texty::sKontrolaTestu);
     setProperty("HelpContext", 116);

@@ -1,4 +1,5 @@
 #include "frmSeznamPromennychUnit.h"
+#include "RamecekOkna.h"
 
 #include "EditorContext.h"
 #include "TestLauncherUnit.h"
@@ -64,6 +65,7 @@ QToolButton* tlacitko(QWidget* lista, QAction* a, const QString& titulek, const 
 TfrmSeznamPromennych::TfrmSeznamPromennych(EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_jadro(jadro)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("frmSeznamPromennych"));
     setWindowTitle(Texty::sPromenneTestu);
     setProperty("HelpContext", 29);
