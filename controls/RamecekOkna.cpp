@@ -1,7 +1,6 @@
 #include "RamecekOkna.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -11,9 +10,9 @@ constexpr char kPevnaVelikost[] = "QuiloraPevnaVelikost";
 
 bool pevna(const QWidget* okno) { return okno->property(kPevnaVelikost).toBool(); }
 
-// Fixes the size a window of a kind that may not be resized shows at. It is not known before it
-// shows (its layout and its own showing size it then); the window manager reads the new hints of
-// a size it may neither grow nor shrink at once, and takes the maximise action away with them.
+// Fixes the size a window of a kind that may not be resized shows at, before the window manager
+// first frames it: the hints of a size it may neither grow nor shrink take the resize and maximise
+// actions away, and the frame's resize handle with them (so the frame differs).
 class TPevnaVelikost : public QObject {
 public:
     using QObject::QObject;
@@ -22,15 +21,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* okno = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && okno->isWindow() && pevna(okno)) {
-            // Once the window's own showing has sized it (a dialog that fits itself to its tabs
-            // there), and the manager framed it at that size.
-            QTimer::singleShot(0, okno, [okno] {
-                if (okno->isVisible() && okno->isWindow() && pevna(okno) &&
-                    okno->minimumSize() != okno->maximumSize())
-                    okno->setFixedSize(okno->size());
-            });
-        } else if (e->type() == QEvent::ParentChange && !okno->isWindow() && pevna(okno)) {
+        if (e->type() == QEvent::Show)
+            UpevniVelikostOkna(okno);
+        else if (e->type() == QEvent::ParentChange && !okno->isWindow() && pevna(okno)) {
             // Taken into another window, whose layout sizes it; its height it keeps as its least.
             okno->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             okno->setMinimumWidth(0);
@@ -62,6 +55,12 @@ void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek)
     okno->setProperty(kPevnaVelikost, !menitelne);
     if (!okno->findChild<TPevnaVelikost*>(QString(), Qt::FindDirectChildrenOnly))
         okno->installEventFilter(new TPevnaVelikost(okno));
+}
+
+void UpevniVelikostOkna(QWidget* okno)
+{
+    if (okno->isWindow() && pevna(okno) && okno->minimumSize() != okno->maximumSize())
+        okno->setFixedSize(okno->size());
 }
 
 void ZmenVelikostOkna(QWidget* okno, const QSize& velikost)

@@ -22,6 +22,10 @@ enum class TRamecekOkna {
 
 // Gives the window its kind and buttons (it is not shown yet, or is shown again by the caller).
 void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek);
+// A window of a kind that may not be resized takes the size it has as its only one; done as it
+// shows, and by its placement before it asks the window manager for the frame, which is narrower
+// below for a window the user cannot resize.
+void UpevniVelikostOkna(QWidget* okno);
 // The size the program gives a window: a window of a kind that may not be resized keeps it as its
 // only size; any other is resized.
 void ZmenVelikostOkna(QWidget* okno, const QSize& velikost);

@@ -1,5 +1,6 @@
 #include "UmisteniOken.h"
 
+#include "RamecekOkna.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -418,6 +419,7 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
     // frame leaves it, and the window manager, which keeps a client where the program put it,
     // frames it there as it maps it. Nothing moves the window after the framing, so the order and
     // the delay of the manager's answers do not matter.
+    UpevniVelikostOkna(okno);
     const QMargins ram = RamOkna(okno);
     const TPodminkyUmisteni m = podminky(ram);
     const QRect misto = UmisteniOkna(pravidlo, m);

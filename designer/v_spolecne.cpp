@@ -450,7 +450,7 @@ void Tv_dialog_komponenty::showEvent(QShowEvent* event)
             l->invalidate();
         // Not the present size: showing has already grown it to the minimum of the roomy layouts.
         layout()->activate();
-        resize(m_navrh.expandedTo(minimumSizeHint()));
+        ZmenVelikostOkna(this, m_navrh.expandedTo(minimumSizeHint()));
     }
     QDialog::showEvent(event);
 }

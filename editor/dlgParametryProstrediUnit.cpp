@@ -140,7 +140,7 @@ void TdlgParametryProstredi::showEvent(QShowEvent* event)
     // The tab rows are counted once the page control has its width; counted before, at the
     // width of a control not laid out, they took a row each and held the dialog higher.
     layout()->activate();
-    resize(size().boundedTo(QSize(322, 359)).expandedTo(minimumSizeHint()));
+    ZmenVelikostOkna(this, size().boundedTo(QSize(322, 359)).expandedTo(minimumSizeHint()));
 }
 
 QWidget* TdlgParametryProstredi::tabProstredi()
