@@ -2,8 +2,8 @@
 // the window manager for, on a real X display with openbox: its type, the buttons and actions of
 // its Motif hints, whether the manager lets the user resize (and so maximise) it, and whether a
 // dialog belongs to its owner, so that minimising it takes the owner along. Openbox shows its own
-// minimise box on every framed window whatever the hints ask; what it allows follows the window's
-// type and size hints.
+// minimise, maximise and close boxes on every framed window whatever the hints ask; what it allows
+// follows the window's type and size hints, and it maximises any window it lets the user resize.
 #include "JadroBezOkna.h"
 #include "../player/PlayerFixtures.h"
 
@@ -52,7 +52,8 @@ struct TRamecek {
     bool minimalizace = false; // the minimise box and action asked for
     bool maximalizace = false; // the maximise box and action asked for
     bool zavreni = false;   // the close action asked for
-    bool menitelne = false; // openbox lets the user resize it (and with it maximise it)
+    bool menitelne = false; // openbox lets the user resize it
+    bool maximalizovatelne = false; // openbox lets the user maximise it: only what it may resize
     bool vlastnika = false; // transient for its owner
     bool operator==(const TRamecek&) const = default;
 };
@@ -61,7 +62,8 @@ std::ostream& operator<<(std::ostream& os, const TRamecek& r)
 {
     return os << r.typ.toStdString() << (r.ram ? " framed" : " frameless") << (r.minimalizace ? " minimise" : "")
               << (r.maximalizace ? " maximise" : "") << (r.zavreni ? " close" : "")
-              << (r.menitelne ? " resizable" : " fixed") << (r.vlastnika ? " owned" : "");
+              << (r.menitelne ? " resizable" : " fixed") << (r.maximalizovatelne ? " maximisable" : "")
+              << (r.vlastnika ? " owned" : "");
 }
 
 xcb_connection_t* spojeni()
@@ -115,9 +117,12 @@ TRamecek precti(QWidget& okno, const QWidget* vlastnik)
     r.minimalizace = r.ram && (dekorace & 0x20) && (!(priznaky & 1) || (funkce & 8));
     r.maximalizace = r.ram && (dekorace & 0x40) && (!(priznaky & 1) || (funkce & 0x10));
     r.zavreni = (priznaky & 1) && (funkce & 0x20);
-    for (uint32_t a : vlastnost(id, "_NET_WM_ALLOWED_ACTIONS"))
-        if (jmenoAtomu(a) == u"_NET_WM_ACTION_RESIZE")
-            r.menitelne = true;
+    for (uint32_t a : vlastnost(id, "_NET_WM_ALLOWED_ACTIONS")) {
+        const QString akce = jmenoAtomu(a);
+        r.menitelne = r.menitelne || akce == u"_NET_WM_ACTION_RESIZE";
+        r.maximalizovatelne = r.maximalizovatelne || akce == u"_NET_WM_ACTION_MAXIMIZE_HORZ" ||
+                              akce == u"_NET_WM_ACTION_MAXIMIZE_VERT";
+    }
     const QList<uint32_t> prechodne = vlastnost(id, "WM_TRANSIENT_FOR");
     r.vlastnika = vlastnik && !prechodne.isEmpty() && prechodne.front() == vlastnik->winId();
     return r;
@@ -158,15 +163,15 @@ void NaDispleji()
     TJadroBezOkna jadro;
     TSeznamPromennych promenne;
     QTemporaryDir slozka;
-    //                                           type      frame  min    max    close  resize owned
-    const TRamecek dialog{QStringLiteral("DIALOG"), true, false, false, true, false, true};
-    const TRamecek nastrojove{QStringLiteral("UTILITY"), true, false, false, true, false, false};
+    //                                           type      frame  min    max    close  resize maxim. owned
+    const TRamecek dialog{QStringLiteral("DIALOG"), true, false, false, true, false, false, true};
+    const TRamecek nastrojove{QStringLiteral("UTILITY"), true, false, false, true, false, false, false};
     TRamecek menitelneNastrojove = nastrojove;
     menitelneNastrojove.menitelne = true;
     TRamecek menitelnyDialog = dialog;
     menitelnyDialog.menitelne = true;
-    const TRamecek stranka{QStringLiteral("NORMAL"), true, true, false, false, true, false};
-    const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false};
+    const TRamecek stranka{QStringLiteral("NORMAL"), true, true, false, false, true, true, false};
+    const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
 
     const TPripad pripady[] = {
         {"message box",
@@ -237,7 +242,9 @@ void NaDispleji()
             (void)QTest::qWaitForWindowExposed(&vlastnik, 20000);
         }
         std::unique_ptr<QWidget> okno(p.vyrob(p.sVlastnikem ? &vlastnik : nullptr));
-        EXPECT_EQ(ramecekUkazanehoOkna(*okno, p.sVlastnikem ? &vlastnik : nullptr, p.cekany), p.cekany);
+        TRamecek cekany = p.cekany;
+        cekany.maximalizovatelne = cekany.menitelne;
+        EXPECT_EQ(ramecekUkazanehoOkna(*okno, p.sVlastnikem ? &vlastnik : nullptr, cekany), cekany);
         okno->hide();
     }
 }
