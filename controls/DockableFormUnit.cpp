@@ -1,4 +1,5 @@
 #include "DockableFormUnit.h"
+
 #include "RamecekOkna.h"
 
 #include <QApplication>

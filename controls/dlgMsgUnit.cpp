@@ -1,8 +1,8 @@
 #include "dlgMsgUnit.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "Graphics.h"
+#include "RamecekOkna.h"
 #include "SluzbaDialogu.h"
 #include "UmisteniOken.h"
 

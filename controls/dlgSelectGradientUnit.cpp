@@ -1,5 +1,4 @@
 #include "dlgSelectGradientUnit.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "RadekOkStorno.h"
@@ -8,6 +7,7 @@
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QButtonGroup>
 #include <QEvent>

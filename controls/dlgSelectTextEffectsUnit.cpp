@@ -1,5 +1,4 @@
 #include "dlgSelectTextEffectsUnit.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "RadekOkStorno.h"
@@ -7,6 +6,7 @@
 #include "qxBackgroundImage.h"
 #include "qxSelectTextEffectsDialog.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,5 +1,4 @@
 #include "qxSelectPictureDialog.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "RadekOkStorno.h"
@@ -8,6 +7,7 @@
 #include "qxButton.h"
 #include "qxPictureDialogs.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "dlgNoveJmenoKomponentyUnit.h"
-#include "RamecekOkna.h"
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 #include "Texty.h"
 #include "UmisteniOken.h"
 

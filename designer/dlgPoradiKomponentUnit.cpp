@@ -1,5 +1,4 @@
 #include "dlgPoradiKomponentUnit.h"
-#include "RamecekOkna.h"
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
@@ -7,6 +6,7 @@
 #include "Texty.h"
 #include "d_utils.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>

@@ -1,5 +1,4 @@
 #include "v_spolecne.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "EditorContext.h"
@@ -13,6 +12,7 @@
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxEdit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QAbstractSpinBox>
 #include <QButtonGroup>

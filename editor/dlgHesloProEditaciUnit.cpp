@@ -1,11 +1,11 @@
 #include "dlgHesloProEditaciUnit.h"
-#include "RamecekOkna.h"
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
 #include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "b_utils.h"
+#include "RamecekOkna.h"
 
 #include <QLabel>
 #include <QLineEdit>

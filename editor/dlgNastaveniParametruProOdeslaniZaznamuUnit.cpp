@@ -1,7 +1,7 @@
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
-#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"

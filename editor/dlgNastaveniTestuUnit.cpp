@@ -1,7 +1,7 @@
 #include "dlgNastaveniTestuUnit.h"
-#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 
 #include "Graphics.h"
 #include "Texty.h"

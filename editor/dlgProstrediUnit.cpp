@@ -1,5 +1,4 @@
 #include "dlgProstrediUnit.h"
-#include "RamecekOkna.h"
 
 #include "Prostredi.h"
 #include "RadekOkStorno.h"
@@ -7,6 +6,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "qxPopupMenu.h"
+#include "RamecekOkna.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "dlgTestVyzadujeVyssiUrovenOvladaniUnit.h"
-#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
+#include "RamecekOkna.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

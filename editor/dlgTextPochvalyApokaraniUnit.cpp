@@ -1,7 +1,7 @@
 #include "dlgTextPochvalyApokaraniUnit.h"
-#include "RamecekOkna.h"
 
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"

@@ -1,8 +1,8 @@
 #include "frmInfoPanelUnit.h"
-#include "RamecekOkna.h"
 
 #include "EditorContext.h"
 #include "Graphics.h"
+#include "RamecekOkna.h"
 #include "Texty.h"
 
 #include <QLabel>

@@ -1,5 +1,4 @@
 #include "frmMainUnit.h"
-#include "RamecekOkna.h"
 #include "DialogyKontejneru.h"
 #include "KontejnerTestu.h"
 #include "DesignoveStranky.h"
@@ -10,6 +9,7 @@
 #include "frmKontrolaTestuUnit.h"
 #include "frmSeznamStranekUnit.h"
 #include "frmSeznamPromennychUnit.h"
+#include "RamecekOkna.h"
 
 #include "ErrorLogUnit.h"
 #include "IniFile.h"

@@ -1,5 +1,4 @@
 #include "frmSeznamStranekUnit.h"
-#include "RamecekOkna.h"
 
 #include "ErrorLogUnit.h"
 #include "Texty.h"
@@ -8,6 +7,7 @@
 #include "d_stranka.h"
 #include "d_utils.h"
 #include "qxPopupMenu.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #include "frmSplashUnit.h"
-#include "RamecekOkna.h"
 
+#include "RamecekOkna.h"
 #include "Texty.h"
 #include "UmisteniOken.h"
 

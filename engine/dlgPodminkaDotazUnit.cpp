@@ -1,11 +1,11 @@
 #include "dlgPodminkaDotazUnit.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "Graphics.h"
 #include "SluzbaDialogu.h"
 #include "UmisteniOken.h"
 #include "b_utils.h"
+#include "RamecekOkna.h"
 
 #include <QGuiApplication>
 #include <QIcon>

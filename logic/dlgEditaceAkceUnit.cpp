@@ -1,5 +1,4 @@
 #include "dlgEditaceAkceUnit.h"
-#include "RamecekOkna.h"
 
 #include "Dialogs.h"
 #include "IkonyAkci.h"
@@ -10,6 +9,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "dlgEditaceCykluUnit.h"
-#include "RamecekOkna.h"
 
 #include "ParametryAkci.h"
 #include "Texty.h"
 #include "dlgEditaceAkceUnit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QComboBox>
 #include <QGridLayout>

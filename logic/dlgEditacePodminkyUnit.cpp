@@ -1,6 +1,6 @@
 #include "dlgEditacePodminkyUnit.h"
-#include "RamecekOkna.h"
 #include "Dialogs.h"
+#include "RamecekOkna.h"
 
 #include "MenuSestaveniAkce.h"
 #include "ParametryAkci.h"

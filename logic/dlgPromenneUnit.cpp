@@ -1,5 +1,4 @@
 #include "dlgPromenneUnit.h"
-#include "RamecekOkna.h"
 
 #include "DockableFormUnit.h"
 #include "Graphics.h"
@@ -11,6 +10,7 @@
 #include "b_promenne.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
+#include "RamecekOkna.h"
 
 #include <QEvent>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "dlgSmazatRidiciStrukturuUnit.h"
-#include "RamecekOkna.h"
 
 #include "Texty.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgMsgUnit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

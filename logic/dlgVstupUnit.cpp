@@ -1,10 +1,10 @@
 #include "dlgVstupUnit.h"
-#include "RamecekOkna.h"
 
 #include "Texty.h"
 #include "dlgEditaceAkceUnit.h"
 #include "qxEdit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "frmKontrolaTestuUnit.h"
-#include "RamecekOkna.h"
 
 #include "EditorContext.h"
 #include "Texty.h"
 #include "b_utils.h"
 #include "d_utils.h"
 #include "dlgMsgUnit.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,4 @@
 #include "frmSeznamPromennychUnit.h"
-#include "RamecekOkna.h"
 
 #include "EditorContext.h"
 #include "TestLauncherUnit.h"
@@ -13,6 +12,7 @@
 #include "dlgPromenneUnit.h"
 #include "qxEdit.h"
 #include "qxPopupMenu.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QApplication>
