@@ -1,5 +1,6 @@
 #include "DockableFormUnit.h"
 
+#include "RamecekOkna.h"
 #include "TazeniRamu.h"
 #include "UmisteniOken.h"
 
@@ -450,6 +451,7 @@ void TDockableForm::dropAfterMove()
 
 TDockHost::TDockHost(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     dockHosts().append(this);
     setWindowTitle(QStringLiteral("..."));
     setAttribute(Qt::WA_DeleteOnClose, false);

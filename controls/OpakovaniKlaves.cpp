@@ -128,6 +128,13 @@ bool KlavesyDoleNaX(QSet<qint64>& dole)
     return true;
 }
 
+// Whether the key is down on the X server's keyboard now; false without an X display.
+bool KlavesaDoleNaX(qint64 kod)
+{
+    QSet<qint64> dole;
+    return kod < 256 && KlavesyDoleNaX(dole) && dole.contains(kod);
+}
+
 class TStrazModalnichOken : public QObject {
 public:
     using QObject::QObject;
@@ -217,13 +224,17 @@ private:
         if (it == m_okna.end())
             return false;
         TOkno& s = *it;
+        // The release that X sends first of each repeat of a held key is marked as a repeat only when
+        // its press already waits in the queue; the first repeat after X's delay often comes alone. A
+        // key the keyboard still holds is not let go, whatever the flag says.
+        const bool drzenaNaX = e->type() == QEvent::KeyRelease && KlavesaDoleNaX(kod);
         if (s.stisknute.contains(kod))
-            return false;
+            return drzenaNaX;
         bool spolknout = true;
         if (e->type() == QEvent::KeyRelease) {
             // The end of a press this window never had; or the first half of a repeat.
             unsigned long& uvolnena = s.drzene[kod];
-            if (!opakovani && t != 0)
+            if (!opakovani && t != 0 && !drzenaNaX)
                 uvolnena = t;
         } else {
             const auto drzena = s.drzene.constFind(kod);

@@ -19,5 +19,6 @@ bool JeOpakovaniKlavesy(const QKeyEvent* e);
 // before it showed (a pupil keeping Enter down, a stuck key, the key that opened it, the key that
 // answered a box over it) reaches it neither by its repeats nor by its release, until it is let
 // go and pressed again. Keys pressed while it is shown repeat as ever (a held arrow in an edit
-// line). Starts watching every modal window of the application (once; later calls do nothing).
+// line), but are let go only when the finger lets go: the releases X sends between a held key's
+// repeats (a button answers on the release of Space) do not reach it. Starts watching every modal window of the application (once; later calls do nothing).
 void HlidejKlavesyModalnichOken();

@@ -1,5 +1,6 @@
 #include "UmisteniOken.h"
 
+#include "RamecekOkna.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -690,6 +691,7 @@ void umistiPodle(QWidget* okno, TPravidloUmisteni pravidlo, const TPodminkyOkna&
     // frame leaves it, and the window manager, which keeps a client where the program put it,
     // frames it there as it maps it. Nothing moves the window after the framing, so the order and
     // the delay of the manager's answers do not matter.
+    UpevniVelikostOkna(okno);
     const QPointer<QWidget> hlidane(okno);
     const umisteni_oken::TZjistenyRam ram = umisteni_oken::zjistiRam(okno);
     // The wait for the frame ran the program's events: the window may have gone meanwhile.

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Graphics.h"
+#include "RamecekOkna.h"
 #include "SluzbaDialogu.h"
 #include "UmisteniOken.h"
 
@@ -204,8 +205,9 @@ protected:
 };
 
 TdlgMsg::TdlgMsg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     // In the middle of the screen; the owner only keeps the box above it.
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setFont(BoxFont());

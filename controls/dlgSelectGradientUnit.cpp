@@ -7,6 +7,7 @@
 #include "qxBackgroundImage.h"
 #include "qxSelectGradientDialog.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -45,6 +46,7 @@ const TBunka kBunky[7] = {
 
 TdlgSelectGradient::TdlgSelectGradient(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectGradient"));
     setWindowTitle(QStringLiteral("Barevný přechod"));

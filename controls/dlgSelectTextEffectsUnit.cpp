@@ -6,6 +6,7 @@
 #include "qxBackgroundImage.h"
 #include "qxSelectTextEffectsDialog.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -207,6 +208,7 @@ QWidget* TdlgSelectTextEffects::Skupina(const QString& caption, bool stin)
 
 TdlgSelectTextEffects::TdlgSelectTextEffects(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectTextEffects"));
     setWindowTitle(QStringLiteral("Textové efekty"));

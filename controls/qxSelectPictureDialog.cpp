@@ -7,6 +7,7 @@
 #include "qxButton.h"
 #include "qxPictureDialogs.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -259,6 +260,7 @@ void PictureToClipboard(const TPicture& picture)
 
 TdlgSelectPicture::TdlgSelectPicture(TPictureDialogKind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSelectPicture"));
     setWindowTitle(PictureDialogCaption(kind));

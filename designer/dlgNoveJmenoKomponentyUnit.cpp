@@ -2,6 +2,7 @@
 
 #include "KontextNapovedy.h"
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 #include "Texty.h"
 #include "UmisteniOken.h"
 
@@ -12,6 +13,7 @@
 
 TdlgNoveJmenoKomponenty::TdlgNoveJmenoKomponenty(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgNoveJmenoKomponenty"));
     setWindowTitle(Texty::sNoveJmenoKomponenty);

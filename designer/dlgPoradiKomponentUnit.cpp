@@ -6,6 +6,7 @@
 #include "Texty.h"
 #include "d_utils.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ private:
 
 TdlgPoradiKomponent::TdlgPoradiKomponent(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgPoradiKomponent"));
     setWindowTitle(Texty::sPoradiKomponent);

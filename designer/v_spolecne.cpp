@@ -12,6 +12,7 @@
 #include "dlgSelectTextEffectsUnit.h"
 #include "qxEdit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <algorithm>
 
@@ -316,6 +317,7 @@ void TBarevnyVzorek::mousePressEvent(QMouseEvent* e)
 
 TfrmEditaceVlastnihoHlaseniProzrazeni::TfrmEditaceVlastnihoHlaseniProzrazeni(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredVlastnika);
     setObjectName(QStringLiteral("frmEditaceVlastnihoHlaseniProzrazeni"));
     auto* layout = new QVBoxLayout(this);
@@ -408,6 +410,7 @@ void TSkupinaProzrazeni::NastavRozsirene(bool rozsirene)
 Tv_dialog_komponenty::Tv_dialog_komponenty(const QString& titulek, int napoveda, QWidget* parent)
     : QDialog(parent), m_napoveda(napoveda)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setWindowTitle(titulek);
     setProperty("HelpContext", napoveda);
     auto* layout = new QVBoxLayout(this);
@@ -443,7 +446,7 @@ void Tv_dialog_komponenty::showEvent(QShowEvent* event)
             l->invalidate();
         // Not the present size: showing has already grown it to the minimum of the roomy layouts.
         layout()->activate();
-        resize(m_navrh.expandedTo(minimumSizeHint()));
+        ZmenVelikostOkna(this, m_navrh.expandedTo(minimumSizeHint()));
     }
     QDialog::showEvent(event);
 }

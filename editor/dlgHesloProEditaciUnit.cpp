@@ -5,6 +5,7 @@
 #include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "b_utils.h"
+#include "RamecekOkna.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@ void NastavNapovedu(QDialog& dialog, int kontext)
 
 TdlgHesloProEditaci::TdlgHesloProEditaci(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgHesloProEditaci"));
     setWindowTitle(Texty::sEditaceChranenaHeslem);
     NastavNapovedu(*this, 27);

@@ -1,6 +1,7 @@
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
 
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
@@ -18,6 +19,7 @@
 TdlgNastaveniParametruProOdeslaniZaznamu::TdlgNastaveniParametruProOdeslaniZaznamu(QWidget* parent)
     : QDialog(parent, Qt::Tool)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("dlgNastaveniParametruProOdeslaniZaznamu"));
     setWindowTitle(Texty::sParametryOdeslaniZaznamu);
     setSizeGripEnabled(true);

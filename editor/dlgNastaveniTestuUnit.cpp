@@ -1,6 +1,7 @@
 #include "dlgNastaveniTestuUnit.h"
 
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 
 #include "Graphics.h"
 #include "Texty.h"
@@ -17,6 +18,7 @@
 
 TdlgNastaveniTestu::TdlgNastaveniTestu(bool chraneny, QWidget* parent) : QDialog(parent), m_bylChranen(chraneny)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgNastaveniTestu"));
     setWindowTitle(Texty::sNastaveniTestu);
     NastavNapovedu(*this, 27);

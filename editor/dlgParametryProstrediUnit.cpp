@@ -1,4 +1,5 @@
 #include "dlgParametryProstrediUnit.h"
+#include "RamecekOkna.h"
 #include "v_spolecne.h"
 
 #include "RadekOkStorno.h"
@@ -103,6 +104,7 @@ QWidget* slozka(QWidget* rodic, const char* jmeno, const char* napoveda)
 
 TdlgParametryProstredi::TdlgParametryProstredi(std::uint8_t uroven, QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgParametryProstredi"));
     setWindowTitle(QStringLiteral("Nastavení prostředí"));
@@ -138,7 +140,7 @@ void TdlgParametryProstredi::showEvent(QShowEvent* event)
     // The tab rows are counted once the page control has its width; counted before, at the
     // width of a control not laid out, they took a row each and held the dialog higher.
     layout()->activate();
-    resize(size().boundedTo(QSize(322, 359)).expandedTo(minimumSizeHint()));
+    ZmenVelikostOkna(this, size().boundedTo(QSize(322, 359)).expandedTo(minimumSizeHint()));
 }
 
 QWidget* TdlgParametryProstredi::tabProstredi()

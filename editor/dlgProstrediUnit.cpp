@@ -6,6 +6,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "qxPopupMenu.h"
+#include "RamecekOkna.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -32,6 +33,7 @@ QDialogButtonBox* tlacitka(QDialog* dlg, QPushButton*& ok, std::function<bool()>
 
 TdlgUlozeniProstredi::TdlgUlozeniProstredi(const QStringList& jmena, QWidget* parent) : QDialog(parent), m_jmena(jmena)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgUlozeniProstredi"));
     setWindowTitle(Texty::sUlozeniProstredi);
     m_jmeno = new QComboBox(this);
@@ -68,6 +70,7 @@ bool TdlgUlozeniProstredi::Zkontroluj()
 
 TdlgNacteniProstredi::TdlgNacteniProstredi(const QStringList& jmena, QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgNacteniProstredi"));
     setWindowTitle(Texty::sNacteniProstredi);
     m_seznam = new QListWidget(this);

@@ -1,4 +1,5 @@
 #include "dlgSablonyStranekUnit.h"
+#include "RamecekOkna.h"
 #include "v_spolecne.h"
 
 #include "RadekOkStorno.h"
@@ -49,6 +50,7 @@ constexpr int VyskaNahleduSPodrobnostmi = 171;
 
 TdlgSablonyStranek::TdlgSablonyStranek(QWidget* parent, const TfrmMain* hlavni) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSablonyStranek"));
     setWindowTitle(Texty::sSablonyStranek);

@@ -3,6 +3,7 @@
 #include "RadekOkStorno.h"
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
+#include "RamecekOkna.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@ TdlgTestVyzadujeVyssiUrovenOvladani::TdlgTestVyzadujeVyssiUrovenOvladani(const Q
                                                                          std::uint8_t cilovaUroven, QWidget* parent)
     : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgTestVyzadujeVyssiUrovenOvladani"));
     setWindowTitle(Texty::sZmenaUrovneOvladani);
     NastavNapovedu(*this, 25);

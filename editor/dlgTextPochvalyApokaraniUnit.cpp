@@ -1,6 +1,7 @@
 #include "dlgTextPochvalyApokaraniUnit.h"
 
 #include "RadekOkStorno.h"
+#include "RamecekOkna.h"
 
 #include "Texty.h"
 #include "dlgHesloProEditaciUnit.h"
@@ -14,6 +15,7 @@
 
 TdlgTextPochvalyApokarani::TdlgTextPochvalyApokarani(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOkno);
     setObjectName(QStringLiteral("dlgTextPochvalyApokarani"));
     setWindowTitle(Texty::sTextyPochvalyAPokarani);
     NastavNapovedu(*this, 5);

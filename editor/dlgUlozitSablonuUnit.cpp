@@ -1,4 +1,5 @@
 #include "dlgUlozitSablonuUnit.h"
+#include "RamecekOkna.h"
 #include "v_spolecne.h"
 
 #include "RadekOkStorno.h"
@@ -49,6 +50,7 @@ bool jeJmenoJednohoSouboru(const QString& jmeno)
 TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* parent)
     : QDialog(parent), m_adresar(adresarSablon)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgUlozitSablonu"));
     setWindowTitle(Texty::sUlozeniStrankyJakoSablony);
@@ -114,7 +116,6 @@ TdlgUlozitSablonu::TdlgUlozitSablonu(const QString& adresarSablon, QWidget* pare
     setMinimumWidth(380);
     // A dialog frame: the author neither resizes nor maximises it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     connect(m_jmeno, &QLineEdit::textChanged, this, &TdlgUlozitSablonu::zmenaTitulku);
     connect(m_soubor, &QLineEdit::textChanged, this, [this] { AutomatickyNazevSouboru = false; });

@@ -2,6 +2,7 @@
 
 #include "EditorContext.h"
 #include "Graphics.h"
+#include "RamecekOkna.h"
 #include "Texty.h"
 
 #include <QLabel>
@@ -66,6 +67,7 @@ int TRozlozeniInfoPanelu::MistoPole(int pole, bool vodorovne)
 TfrmInfoPanel::TfrmInfoPanel(const EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_uroven(jadro.UrovenOvladani)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOkno);
     setObjectName(QStringLiteral("frmInfoPanel"));
     setWindowTitle(Texty::sInfoPanel);
     setProperty("HelpContext", 124);
@@ -193,7 +195,7 @@ void TfrmInfoPanel::rozloz(bool vodorovne)
     // panel's height only after it has taken the panel in, it would be squeezed to nothing first,
     // and the main window would then make no room for it.
     setMinimumHeight(TRozlozeniInfoPanelu::Velikost(vodorovne).height());
-    resize(TRozlozeniInfoPanelu::Velikost(vodorovne));
+    ZmenVelikostOkna(this, TRozlozeniInfoPanelu::Velikost(vodorovne));
 }
 
 // The scrolled area is as large as what it shows, not as the designed 444 x 26: docked in the
@@ -216,7 +218,7 @@ bool TfrmInfoPanel::event(QEvent* event)
     // Out of the main window it floats at the size of its layout, not at the width the main
     // window's bottom panel gave it; a dock host that floats it gives it a size of its own after.
     if (event->type() == QEvent::ParentChange && isWindow())
-        resize(TRozlozeniInfoPanelu::Velikost(m_orientace == 0));
+        ZmenVelikostOkna(this, TRozlozeniInfoPanelu::Velikost(m_orientace == 0));
     return TMagneticDockableForm::event(event);
 }
 

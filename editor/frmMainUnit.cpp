@@ -9,6 +9,7 @@
 #include "frmKontrolaTestuUnit.h"
 #include "frmSeznamStranekUnit.h"
 #include "frmSeznamPromennychUnit.h"
+#include "RamecekOkna.h"
 
 #include "ErrorLogUnit.h"
 #include "IniFile.h"
@@ -210,11 +211,10 @@ QString DalsiVolneJmenoStranky(const QStringList& jmenaStranek)
 TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, QWidget* parent)
     : TMagneticDockableForm(parent, Qt::Window), m_programFolder(programFolder), m_arguments(arguments)
 {
+    // Its size follows the toolbars: a system menu and minimising, no maximising.
+    NastavRamecekOkna(this, TRamecekOkna::HlavniOkno);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Texty::sSystemProTvorbuTestu);
-    // Its size follows the toolbars: a system menu and minimising, no maximising.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     vytvorObrazky();
     vytvorAkce();
@@ -1430,7 +1430,7 @@ void TfrmMain::VychoziRozlozeniOken()
 void TfrmMain::VychoziNastaveniInfoPanelu()
 {
     QWidget* panel = InfoPanel();
-    panel->resize(TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width()));
+    ZmenVelikostOkna(panel, TfrmNastrojoveOkno::VychoziVelikost(noInfoPanel, velikostObrazovky().width()));
     InfoPanelPlovouci = true; // so that the placement below is applied
     NastavUmisteniInfoPanelu(false);
     InfoPanelDoHlavnihoOkna();

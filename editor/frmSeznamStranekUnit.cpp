@@ -7,6 +7,7 @@
 #include "d_stranka.h"
 #include "d_utils.h"
 #include "qxPopupMenu.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -245,6 +246,7 @@ bool TSeznamStranekModel::NastavAktivni(const QString& jmeno)
 TfrmSeznamStranek::TfrmSeznamStranek(EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_jadro(jadro)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("frmSeznamStranek"));
     setWindowTitle(Texty::sSeznamStranek);
     setProperty("HelpContext", 19);

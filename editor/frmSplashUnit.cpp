@@ -1,5 +1,6 @@
 #include "frmSplashUnit.h"
 
+#include "RamecekOkna.h"
 #include "Texty.h"
 #include "UmisteniOken.h"
 
@@ -73,6 +74,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
 TdlgAbout::TdlgAbout(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(Texty::sOProgramu);

@@ -5,6 +5,7 @@
 #include "SluzbaDialogu.h"
 #include "UmisteniOken.h"
 #include "b_utils.h"
+#include "RamecekOkna.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -74,6 +75,7 @@ QIcon answerGlyph(bool yes)
 
 TdlgPodminkaDotaz::TdlgPodminkaDotaz(QWidget* owner) : QDialog(owner)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setWindowTitle(QStringLiteral("Dotaz"));
     setFixedSize(372, 98);
     const QPixmap pic = questionPicture();

@@ -9,6 +9,7 @@
 #include "b_utils.h"
 #include "dlgMsgUnit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -50,11 +51,11 @@ QLineEdit* TdlgEditaceAkce::radek(QWidget* stranka, const QString& jmeno)
 
 TdlgEditaceAkce::TdlgEditaceAkce(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditaceAkce"));
     setWindowTitle(Texty::sSestaveniAkce);
     setProperty("HelpContext", 34);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     edtAkce = new QComboBox(this);
     edtAkce->setObjectName(QStringLiteral("edtAkce"));

@@ -4,6 +4,7 @@
 #include "Texty.h"
 #include "dlgEditaceAkceUnit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,11 +19,11 @@
 
 TdlgEditaceCyklu::TdlgEditaceCyklu(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditaceCyklu"));
     setWindowTitle(Texty::sSestaveniCyklu);
     setProperty("HelpContext", 111);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* typ = new QGroupBox(Texty::sTypCyklu, this);
     rdbTypCyklu_for = new QRadioButton(Texty::sCyklusFor, typ);

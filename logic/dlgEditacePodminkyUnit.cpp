@@ -1,5 +1,6 @@
 #include "dlgEditacePodminkyUnit.h"
 #include "Dialogs.h"
+#include "RamecekOkna.h"
 
 #include "MenuSestaveniAkce.h"
 #include "ParametryAkci.h"
@@ -105,11 +106,11 @@ bool MenuJmenProPorovnani(const TPolePorovnani& pole, QObject* watched, QEvent* 
 
 TdlgEditacePodminky::TdlgEditacePodminky(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgEditacePodminky"));
     setWindowTitle(Texty::sSestaveniPodminky);
     setProperty("HelpContext", 57);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     QGroupBox* typ = vytvorTypPodminky();
     NotebookPodminka = new QStackedWidget(this);

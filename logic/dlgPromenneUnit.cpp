@@ -10,6 +10,7 @@
 #include "b_promenne.h"
 #include "dlgMsgUnit.h"
 #include "qxEdit.h"
+#include "RamecekOkna.h"
 
 #include <QEvent>
 #include <QComboBox>
@@ -71,6 +72,7 @@ void VycentrujNadOknem(QWidget* dialog, QWidget* okno)
 TdlgDefNovePromenne::TdlgDefNovePromenne(const TSeznamPromennych& promenne, QWidget* parent)
     : QDialog(parent), m_promenne(promenne)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgDefNovePromenne"));
     setWindowTitle(Texty::sDefiniceNovePromenne);
     setProperty("HelpContext", 29);
@@ -164,6 +166,7 @@ bool TdlgDefNovePromenne::Zkontroluj()
 
 TdlgZmenaHodnotyPromenne::TdlgZmenaHodnotyPromenne(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgZmenaHodnotyPromenne"));
     setWindowTitle(Texty::sZmenaHodnotyPromenne);
     setProperty("HelpContext", 29);

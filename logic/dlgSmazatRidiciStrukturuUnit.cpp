@@ -4,6 +4,7 @@
 #include "dlgEditaceAkceUnit.h"
 #include "dlgMsgUnit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +13,9 @@
 
 TdlgSmazatRidiciStrukturu::TdlgSmazatRidiciStrukturu(QWidget* parent) : QDialog(parent)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgSmazatRidiciStrukturu"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* levy = new QLabel(this);
     levy->setPixmap(DlgMsgPicture(dmkConfirmation, false));
     auto* pravy = new QLabel(this);

@@ -4,6 +4,7 @@
 #include "dlgEditaceAkceUnit.h"
 #include "qxEdit.h"
 #include "UmisteniOken.h"
+#include "RamecekOkna.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,9 +16,9 @@
 
 TdlgVstup::TdlgVstup(Druh druh, QWidget* parent) : QDialog(parent), m_druh(druh)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     NastavPravidloUmisteni(this, TPravidloUmisteni::StredObrazovky);
     setObjectName(QStringLiteral("dlgVstup"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const bool cele = druh == Druh::CeleCislo || druh == Druh::CeleCislo2;
     setWindowTitle(cele ? Texty::sVstupCelehoCisla
                         : druh == Druh::RealneCislo ? Texty::sVstupRealnehoCisla : Texty::sVstupRetezce);

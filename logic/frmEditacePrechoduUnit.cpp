@@ -1,4 +1,5 @@
 #include "frmEditacePrechoduUnit.h"
+#include "RamecekOkna.h"
 #include "UmisteniOken.h"
 
 #include "KontrolaOrezani.h"
@@ -440,6 +441,7 @@ void TPaletaZnacky::mouseReleaseEvent(QMouseEvent* event)
 TdlgNovePropojeni::TdlgNovePropojeni(const TDefinicePrechodu& definice, QWidget* owner)
     : QDialog(owner), m_definice(definice)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgNovePropojeni"));
     setWindowTitle(Texty::sNovePropojeniCaption);
     setProperty("HelpContext", 117);
@@ -472,6 +474,7 @@ void TdlgNovePropojeni::accept()
 
 TdlgAktualizacePrechodu::TdlgAktualizacePrechodu(const EditorContext& jadro, QWidget* owner) : QDialog(owner)
 {
+    NastavRamecekOkna(this, TRamecekOkna::Dialog);
     setObjectName(QStringLiteral("dlgAktualizacePrechodu"));
     setWindowTitle(Texty::sAktualizaceCaption);
     setProperty("HelpContext", 73);
@@ -813,7 +816,7 @@ void TfrmEditacePrechodu::NastavRezim(int rezim)
     // The window type as a whole: clearing the tool flag alone would clear the dialog's window
     // bits with it and leave the editor a plain child of the main window, modal to nothing.
     if (!isVisible())
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (editace ? Qt::Dialog : Qt::Tool));
+        NastavRamecekOkna(this, editace ? TRamecekOkna::DialogMenitelny : TRamecekOkna::NastrojoveOknoMenitelne);
     m_panelPalety->setVisible(editace);
     m_btnOK->setVisible(editace);
     m_btnStorno->setVisible(editace);

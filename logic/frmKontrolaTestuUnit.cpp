@@ -5,6 +5,7 @@
 #include "b_utils.h"
 #include "d_utils.h"
 #include "dlgMsgUnit.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,6 +246,7 @@ QSize TVysledekKontrolyDelegate::sizeHint(const QStyleOptionViewItem& option, co
 TfrmKontrolaTestu::TfrmKontrolaTestu(EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_jadro(jadro), m_kontrola(jadro.Dokument().Promenne())
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("frmKontrolaTestu"));
     setWindowTitle(Texty::sKontrolaTestu);
     setProperty("HelpContext", 116);

@@ -12,6 +12,7 @@
 #include "dlgPromenneUnit.h"
 #include "qxEdit.h"
 #include "qxPopupMenu.h"
+#include "RamecekOkna.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,7 @@ QToolButton* tlacitko(QWidget* lista, QAction* a, const QString& titulek, const 
 TfrmSeznamPromennych::TfrmSeznamPromennych(EditorContext& jadro, QWidget* parent)
     : TMagneticDockableForm(parent), m_jadro(jadro)
 {
+    NastavRamecekOkna(this, TRamecekOkna::NastrojoveOknoMenitelne);
     setObjectName(QStringLiteral("frmSeznamPromennych"));
     setWindowTitle(Texty::sPromenneTestu);
     setProperty("HelpContext", 29);

@@ -1,0 +1,72 @@
+#include "RamecekOkna.h"
+
+#include <QEvent>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr char kPevnaVelikost[] = "QuiloraPevnaVelikost";
+
+bool pevna(const QWidget* okno) { return okno->property(kPevnaVelikost).toBool(); }
+
+// Fixes the size a window of a kind that may not be resized shows at, before the window manager
+// first frames it: the hints of a size it may neither grow nor shrink take the resize and maximise
+// actions away, and the frame's resize handle with them (so the frame differs).
+class TPevnaVelikost : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* okno = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show)
+            UpevniVelikostOkna(okno);
+        else if (e->type() == QEvent::ParentChange && !okno->isWindow() && pevna(okno)) {
+            // Taken into another window, whose layout sizes it; its height it keeps as its least.
+            okno->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            okno->setMinimumWidth(0);
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek)
+{
+    // Asked for one by one: without CustomizeWindowHint the toolkit adds the buttons of the kind's
+    // default (a main window's maximise box).
+    Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint;
+    bool menitelne = false;
+    switch (ramecek) {
+    case TRamecekOkna::Dialog: f |= Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case TRamecekOkna::DialogMenitelny: f |= Qt::Dialog; menitelne = true; break;
+    case TRamecekOkna::NastrojoveOkno: f |= Qt::Tool | Qt::MSWindowsFixedSizeDialogHint; break;
+    case TRamecekOkna::NastrojoveOknoMenitelne: f |= Qt::Tool; menitelne = true; break;
+    case TRamecekOkna::HlavniOkno: f |= Qt::Window | Qt::WindowMinimizeButtonHint; break;
+    }
+    // Only a window has a border; one that lives in another window takes the kind's default when
+    // it floats, which asks for the same buttons.
+    if (okno->isWindow())
+        okno->setWindowFlags((okno->windowFlags() & Qt::WindowStaysOnTopHint) | f);
+    okno->setProperty(kPevnaVelikost, !menitelne);
+    if (!okno->findChild<TPevnaVelikost*>(QString(), Qt::FindDirectChildrenOnly))
+        okno->installEventFilter(new TPevnaVelikost(okno));
+}
+
+void UpevniVelikostOkna(QWidget* okno)
+{
+    if (okno->isWindow() && pevna(okno) && okno->minimumSize() != okno->maximumSize())
+        okno->setFixedSize(okno->size());
+}
+
+void ZmenVelikostOkna(QWidget* okno, const QSize& velikost)
+{
+    if (okno->isWindow() && pevna(okno))
+        okno->setFixedSize(velikost);
+    else
+        okno->resize(velikost);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The border a window asks of the window manager: its kind (a dialog, a tool window, a main
+// window), the buttons of its title bar and whether the user may resize it. One call where the
+// window is made; a window that may not be resized keeps the size it shows at, and the program may
+// still give it another with ZmenVelikostOkna.
+#include <QSize>
+
+class QWidget;
+
+enum class TRamecekOkna {
+    // A dialog's border: the close box only, not resizable.
+    Dialog,
+    // A resizable dialog: the close box only.
+    DialogMenitelny,
+    // A tool window's frame with the close box only, not resizable.
+    NastrojoveOkno,
+    // A resizable tool window's frame with the close box only.
+    NastrojoveOknoMenitelne,
+    // A main window: the system menu (with its close box) and the minimise box, not resizable.
+    HlavniOkno,
+};
+
+// Gives the window its kind and buttons (it is not shown yet, or is shown again by the caller).
+void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek);
+// A window of a kind that may not be resized takes the size it has as its only one; done as it
+// shows, and by its placement before it asks the window manager for the frame, which is narrower
+// below for a window the user cannot resize.
+void UpevniVelikostOkna(QWidget* okno);
+// The size the program gives a window: a window of a kind that may not be resized keeps it as its
+// only size; any other is resized.
+void ZmenVelikostOkna(QWidget* okno, const QSize& velikost);
