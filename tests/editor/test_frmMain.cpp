@@ -719,9 +719,12 @@ TEST_F(MainWindowTest, TheHostOfEveryPairOfToolWindowsAndZoneStaysOnTheScreen)
                     const QRect ram = host->frameGeometry();
                     EXPECT_TRUE(plocha.contains(ram))
                         << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height();
-                    // All that the forms need, unless the work area itself is smaller.
-                    EXPECT_GE(host->width(), qMin(host->minimumSizeHint().width(), plocha.width()));
-                    EXPECT_GE(host->height(), qMin(host->minimumSizeHint().height(), plocha.height()));
+                    // All that the forms need, unless the work area itself is smaller: then all of
+                    // it that the host's frame leaves.
+                    const QSize ramHostu = ram.size() - host->size();
+                    EXPECT_GE(host->width(), qMin(host->minimumSizeHint().width(), plocha.width() - ramHostu.width()));
+                    EXPECT_GE(host->height(),
+                              qMin(host->minimumSizeHint().height(), plocha.height() - ramHostu.height()));
                     QPointer<TDockHost> watch(host);
                     host->close();
                     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 20000)) << "the closed host is freed";
