@@ -26,7 +26,11 @@ void TPuvodPresunu::PozadavekProgramu(const QPoint& ram)
 
 void TPuvodPresunu::zacniPrevzeti()
 {
-    if (!m_prevzeti && m_klient)
+    // Where the window belongs: where the program last asked for it, if the manager has not
+    // answered that yet (the window moved while hidden, then shown), else where it stood.
+    if (!m_prevzeti && !m_pozadavky.isEmpty())
+        m_ramPredPrevzetim = m_pozadavky.back();
+    else if (!m_prevzeti && m_klient)
         m_ramPredPrevzetim = *m_klient - QPoint(m_okraje.left(), m_okraje.top());
     if (!m_prevzeti)
         m_oznameno = false;
@@ -73,7 +77,8 @@ TPuvodPresunu::TVerdikt TPuvodPresunu::Hlaseni(const QPoint& klient, const QSize
     const QPoint okraj(m_okraje.left(), m_okraje.top());
     const QPoint okrajPredtim(m_okrajePredtim.left(), m_okrajePredtim.top());
     for (qsizetype i = 0; i < m_pozadavky.size(); ++i) {
-        const bool ramTam = m_pozadavky[i] + okraj == klient || m_pozadavky[i] + okrajPredtim == klient;
+        const bool ramTam = m_pozadavky[i] + okraj == klient ||
+                            (!okrajPredtim.isNull() && m_pozadavky[i] + okrajPredtim == klient);
         if (ramTam || m_pozadavky[i] == klient) {
             m_pozadavky.remove(0, ramTam ? i + 1 : i);
             m_prevzeti = false;
