@@ -26,12 +26,12 @@ void TPuvodPresunu::PozadavekProgramu(const QPoint& ram)
 
 void TPuvodPresunu::zacniPrevzeti()
 {
-    // Where the window belongs: where the program last asked for it, if the manager has not
-    // answered that yet (the window moved while hidden, then shown), else where it stood.
-    if (!m_prevzeti && !m_pozadavky.isEmpty())
-        m_ramPredPrevzetim = m_pozadavky.back();
-    else if (!m_prevzeti && m_klient)
-        m_ramPredPrevzetim = *m_klient - QPoint(m_okraje.left(), m_okraje.top());
+    // Where a window that stood somewhere belongs: where the program last asked for it, if the
+    // manager has not answered that yet (the window moved while hidden, then shown), else where it
+    // stood. A window shown for the first time is placed by its own showing.
+    if (!m_prevzeti && m_klient)
+        m_ramPredPrevzetim =
+            m_pozadavky.isEmpty() ? *m_klient - QPoint(m_okraje.left(), m_okraje.top()) : m_pozadavky.back();
     if (!m_prevzeti)
         m_oznameno = false;
     m_prevzeti = true;

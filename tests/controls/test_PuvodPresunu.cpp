@@ -36,11 +36,11 @@ struct TPribeh {
     std::optional<QPoint> ramPredPrevzetim;
 };
 
-// A titled page: frame 1 left, 20 top; shown with its frame at 409,341 (client 410,361), put
-// there again once framed.
+// A titled page: frame 1 left, 20 top; shown with its frame at 409,341 (client 410,361) for the
+// first time (its showing places it).
 std::vector<TKrok> ukazana(std::vector<TKrok> dale)
 {
-    std::vector<TKrok> k{okraje(0, 0), pozadavek(409, 341), preparentovani(), okraje(1, 20), oramovano(true),
+    std::vector<TKrok> k{okraje(0, 0), pozadavek(409, 341), preparentovani(), okraje(1, 20), oramovano(false),
                          hlaseni(410, 361, Odpoved)};
     k.insert(k.end(), dale.begin(), dale.end());
     return k;
@@ -51,7 +51,7 @@ std::vector<TKrok> ukazana(std::vector<TKrok> dale)
 TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
 {
     const TPribeh pribehy[] = {
-        {"placed where the program asked, then told again", ukazana({hlaseni(410, 361, Nic)}), QPoint(409, 341)},
+        {"placed where the program asked, then told again", ukazana({hlaseni(410, 361, Nic)}), std::nullopt},
         {"the first place of a window the manager placed itself",
          {okraje(0, 0), preparentovani(), okraje(1, 20), oramovano(false), hlaseni(50, 70, Prevzeti),
           hlaseni(50, 70, Nic)},
@@ -59,20 +59,20 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
         {"the program's move, also told in passing at the frame's place",
          ukazana({pozadavek(100, 100), hlaseni(100, 100, Odpoved), hlaseni(101, 120, Odpoved), pozadavek(200, 200),
                   hlaseni(201, 220, Odpoved)}),
-         QPoint(409, 341)},
+         std::nullopt},
         {"answers told late, after the program's next request",
          ukazana({pozadavek(100, 100), pozadavek(300, 300), hlaseni(101, 120, Odpoved), hlaseni(301, 320, Odpoved),
                   hlaseni(101, 120, Autor)}),
-         QPoint(409, 341)},
+         std::nullopt},
         {"the manager's move asks; the same point again after the page went back asks again",
          ukazana({hlaseni(100, 100, Autor), hlaseni(100, 100, Nic), pozadavek(409, 341), hlaseni(410, 361, Odpoved),
                   hlaseni(100, 100, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved), hlaseni(100, 100, Autor)}),
-         QPoint(409, 341)},
+         std::nullopt},
         {"a place the program asked for long ago is no answer once a later one was answered",
          ukazana({pozadavek(100, 100), pozadavek(409, 341), hlaseni(410, 361, Odpoved), hlaseni(101, 120, Autor)}),
-         QPoint(409, 341)},
+         std::nullopt},
         {"a resize moves the client area without a move",
-         ukazana({hlaseni(400, 361, Nic, QSize(470, 320)), hlaseni(400, 361, Nic, QSize(470, 320))}), QPoint(409, 341)},
+         ukazana({hlaseni(400, 361, Nic, QSize(470, 320)), hlaseni(400, 361, Nic, QSize(470, 320))}), std::nullopt},
         {"the manager killed and started again: the frame put around the client where it stood",
          ukazana({oramovano(false), preparentovani(false), oramovano(false), preparentovani(), okraje(1, 20),
                   oramovano(true), oramovano(false), hlaseni(411, 381, Prevzeti), pozadavek(409, 341),
@@ -99,7 +99,7 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
                   oramovano(false)}),
          QPoint(50, 60)},
         {"an author's drag of the title bar told once it ended",
-         ukazana({hlaseni(511, 431, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved)}), QPoint(409, 341)},
+         ukazana({hlaseni(511, 431, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved)}), std::nullopt},
     };
     for (const TPribeh& p : pribehy) {
         SCOPED_TRACE(p.nazev);
