@@ -140,8 +140,10 @@ void TqxAdvancedForm::RecreateWnd()
             setWindowFlags(wanted);
             if (wasVisible) {
                 show();
-                if (QWindow* window = windowHandle())
+                if (QWindow* window = windowHandle()) {
                     window->setFramePosition(place);
+                    PozadovanRam(place);
+                }
             }
         }
     }
@@ -204,10 +206,12 @@ void TqxAdvancedForm::MoveFrame(const QPoint& position)
 {
     // A form with no native window yet gets none for it (a test read may have thousands of pages):
     // its first showing takes the position as the frame's.
-    if (testAttribute(Qt::WA_WState_Created))
+    if (testAttribute(Qt::WA_WState_Created)) {
         SetFramePosition(this, position);
-    else
+        PozadovanRam(position);
+    } else {
         move(position);
+    }
 }
 
 void TqxAdvancedForm::showEvent(QShowEvent* event)

@@ -102,6 +102,8 @@ public:
     virtual void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
 protected:
+    // The program asks the window system for the form's frame (its outer corner) at the place.
+    virtual void PozadovanRam(const QPoint&) {}
     // Colour, background and frame.
     virtual void Paint(QPainter& painter);
     // Builds the shape's region and sets it on the window.

@@ -2,6 +2,7 @@
 
 #include "DockableFormUnit.h"
 #include "Formatting.h"
+#include "PuvodPresunu.h"
 #include "TazeniRamu.h"
 #include "Texty.h"
 #include "d_IO.h"
@@ -70,6 +71,12 @@ TdesignStranka::TdesignStranka(EditorContext& jadro, QWidget* parent) : TbaseStr
     SetUserMoveFormStyle(umfAnywhere);
     OnFormMoved = [this](QObject*) { PresunutiStranky(); };
     SledujRam(this);
+    // Judged once the toolkit has taken the report in: the page stands at its new place then.
+    m_sledovaniPresunu = new TSledovaniPresunu(this);
+    connect(m_sledovaniPresunu, &TSledovaniPresunu::AutorPresunul, this, [this] { presunAutora(); },
+            Qt::QueuedConnection);
+    connect(m_sledovaniPresunu, &TSledovaniPresunu::SpravcePrevzal, this,
+            [this](QPoint ram) { prevzetiSpravcem(ram); }, Qt::QueuedConnection);
     setProperty("HelpContext", 127);
 
     Selector = new TSelector(this);
@@ -755,6 +762,8 @@ void TdesignStranka::resizeEvent(QResizeEvent* event)
         }
         return;
     }
+    // The toolkit asks the window system for the new size at the place it holds.
+    PozadovanRam(pos());
     prijmiVelikost();
 }
 
@@ -772,84 +781,54 @@ void TdesignStranka::prijmiVelikost()
 
 void TdesignStranka::moveEvent(QMoveEvent* event)
 {
-    // Only the author's drag of the frame asks; a move the program made (placing a page, the
-    // pending move of a window being shown) or the window manager made is no question for the
-    // author. The drag of the page itself is followed by the page's own mouse handling.
-    if (event->spontaneous() && UpdateCount() == 0) {
-        if (isVisible() && tazeniRamu()) {
-            znamaMista(pos(), false);
-            sledujTazeniRamu(false);
-        } else if (presunutoSpravcem()) {
-            QTimer::singleShot(0, this, [this] { PresunutiStranky(); });
-        } else {
-            PosledniRozmery = geometry();
-        }
-    } else if (!event->spontaneous()) {
-        znamaMista(pos(), true);
-    }
+    // Whose move it was the window manager's reports tell (presunAutora); the page itself follows
+    // the drag of its body by its own mouse handling.
+    if (event->spontaneous() && UpdateCount() == 0)
+        PosledniRozmery = geometry();
+    else if (!event->spontaneous())
+        PozadovanRam(pos());
     TFormUpdateGuard guard(*this);
     TbaseStranka::moveEvent(event);
 }
 
-void TdesignStranka::znamaMista(const QPoint& misto, bool programem)
+void TdesignStranka::PozadovanRam(const QPoint& ram)
 {
-    auto& mista = m_znamaMista;
-    if (!mista.isEmpty() && mista.back().Misto == misto && mista.back().Programem == programem)
+    if (m_sledovaniPresunu)
+        m_sledovaniPresunu->PozadavekProgramu(ram);
+}
+
+void TdesignStranka::presunAutora()
+{
+    // A move the program makes meanwhile is its own (reading the page, its dialog's OK).
+    if (!isVisible() || UpdateCount() > 0) {
+        PosledniRozmery = geometry();
         return;
-    if (programem) {
-        // A place the window manager told of is told again, late, at most until it has answered
-        // the program's next move: one told before the program's last move is forgotten (the
-        // author may well move the page there again).
-        qsizetype posledni = mista.size() - 1;
-        while (posledni >= 0 && !mista[posledni].Programem)
-            --posledni;
-        for (qsizetype i = posledni - 1; i >= 0; --i)
-            if (!mista[i].Programem)
-                mista.remove(i);
     }
-    mista.append({misto, programem});
-    // The window manager answers the program's moves in their order, soon: a few are enough.
-    if (mista.size() > 32)
-        mista.removeFirst();
+    // A manager that tells of the drag of the title bar while the button is held is answered
+    // once, when it is let go.
+    sledujTazeniRamu(false);
 }
 
-bool TdesignStranka::ramZnamy() const
+void TdesignStranka::prevzetiSpravcem(const QPoint& ramPredtim)
 {
-    // Until the frame is known the window's place is its client area's, not yet comparable.
-    const QWindow* okno = windowHandle();
-    return okno && (!okno->frameMargins().isNull() || (windowFlags() & Qt::FramelessWindowHint));
-}
-
-bool TdesignStranka::presunutoSpravcem()
-{
-    // The window manager tells of the places the program asked for, in their order and perhaps
-    // late (after the program's next move), and of a place it told of already, again: none of
-    // them is a move. A place it tells of that nobody named is a move of its own at the
-    // author's request, once it has placed the shown page.
-    // A frame place the program asked for may also be told of, in passing, as the client's
-    // place (the request taken by its other corner before the manager applies the frame): that
-    // is its answer too, and the frame comes to the place right after.
-    const bool znamy = ramZnamy();
-    const auto it = std::find_if(m_znamaMista.cbegin(), m_znamaMista.cend(), [this](const TZnameMisto& m) {
-        return m.Misto == pos() || (m.Programem && m.Misto == geometry().topLeft());
-    });
-    if (it != m_znamaMista.cend()) {
-        m_znamaMista.remove(0, it - m_znamaMista.cbegin());
-        m_umistena = m_umistena || (isVisible() && znamy);
-        return false;
+    if (!isVisible())
+        return;
+    // The page stands where it stood, or at its automatic place, whatever frame it has now.
+    TFormUpdateGuard guard(*this);
+    QPoint ram = ramPredtim;
+    if (FormPosition() == fpCustom) {
+        MoveFrame(ram);
+    } else {
+        ApplyFormPosition();
+        ram = pos();
     }
-    znamaMista(pos(), false);
-    return isVisible() && znamy && m_umistena;
-}
-
-bool TdesignStranka::eventFilter(QObject* objekt, QEvent* udalost)
-{
-    // Mapped by the window manager: it has placed the page (a page without a frame may be told of
-    // no move at all).
-    if (objekt == windowHandle() && udalost->type() == QEvent::Expose && windowHandle()->isExposed() && isVisible() &&
-        ramZnamy() && !m_znamaMista.isEmpty() && m_znamaMista.back().Misto == pos())
-        m_umistena = true;
-    return TbaseStranka::eventFilter(objekt, udalost);
+    // The toolkit may not have been told where the manager put the window (a manager started
+    // anew tells of no place): the window system is asked whatever the toolkit believes.
+    if (QWindow* okno = windowHandle()) {
+        okno->setFramePosition(ram);
+        PozadovanRam(ram);
+    }
+    PosledniRozmery = geometry();
 }
 
 void TdesignStranka::showEvent(QShowEvent* event)
@@ -858,13 +837,7 @@ void TdesignStranka::showEvent(QShowEvent* event)
         // Wherever the page was placed before it first shows (a new page, a page read from its
         // record), the place is its frame's: the title bar stands there, on the screen.
         SetFramePosition(this, pos());
-        m_znamaMista = {{pos(), true}};
-        m_umistena = false;
-        // The window is made anew when the page takes another frame.
-        if (QWindow* okno = windowHandle(); okno && okno != m_sledovaneOkno) {
-            m_sledovaneOkno = okno;
-            okno->installEventFilter(this);
-        }
+        PozadovanRam(pos());
     }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();

@@ -18,7 +18,7 @@ class EditorContext;
 class QAction;
 class TSelector;
 class TqxPopupMenu;
-class QTimer;
+class TSledovaniPresunu;
 class QTimer;
 
 class TdesignStranka : public TbaseStranka {
@@ -162,7 +162,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void PozadovanRam(const QPoint& ram) override;
 
 private:
     // The flag is set by the test document alone, through its pages' interface.
@@ -207,19 +207,9 @@ private:
     bool m_tazeniPresunulo = false;
     bool m_tazeniZmeniloVelikost = false;
     void prevezmiRozmeryOdSystemu();
-    // The window manager's placing of a shown page ends once its frame stands where the program
-    // put it; a move the manager makes after that (the author's request through the manager)
-    // moves the page as the author's drag does.
-    bool presunutoSpravcem();
-    // Places the window stands at by the program's moves, or was told of by the window manager
-    // since: its answers to them, late or repeated, are no moves.
-    void znamaMista(const QPoint& misto, bool programem);
-    struct TZnameMisto {
-        QPoint Misto;
-        bool Programem; // the program's move, else one the window manager told of
-    };
-    QList<TZnameMisto> m_znamaMista;
-    bool ramZnamy() const;
-    bool m_umistena = false;
-    QPointer<QWindow> m_sledovaneOkno;
+    // Whose moves the window manager tells of: the author's (through the manager) ask as the
+    // author's drag does; its taking the page in again puts the page back where it belongs.
+    TSledovaniPresunu* m_sledovaniPresunu = nullptr;
+    void presunAutora();
+    void prevzetiSpravcem(const QPoint& ramPredtim);
 };

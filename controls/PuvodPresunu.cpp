@@ -1,0 +1,271 @@
+#include "PuvodPresunu.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+// ---------------------------------------------------------------- TPuvodPresunu
+
+void TPuvodPresunu::PozadavekProgramu(const QPoint& ram)
+{
+    m_pozadavky.append(ram);
+    // The manager answers the program's requests in their order, soon: a few are enough.
+    if (m_pozadavky.size() > 32)
+        m_pozadavky.removeFirst();
+    // Asked for while the manager takes the window in: that is where the window belongs now.
+    if (m_prevzeti)
+        m_ramPredPrevzetim = ram;
+}
+
+void TPuvodPresunu::zacniPrevzeti()
+{
+    // Where a window that stood somewhere belongs: where the program last asked for it, if the
+    // manager has not answered that yet (the window moved while hidden, then shown), else where it
+    // stood. A window shown for the first time is placed by its own showing.
+    if (!m_prevzeti && m_klient)
+        m_ramPredPrevzetim =
+            m_pozadavky.isEmpty() ? *m_klient - QPoint(m_okraje.left(), m_okraje.top()) : m_pozadavky.back();
+    if (!m_prevzeti)
+        m_oznameno = false;
+    m_prevzeti = true;
+}
+
+bool TPuvodPresunu::Oramovano() { return m_prevzeti && m_doRamu && OznamPrevzeti(); }
+
+bool TPuvodPresunu::OznamPrevzeti()
+{
+    if (m_oznameno || !m_ramPredPrevzetim)
+        return false;
+    m_oznameno = true;
+    return true;
+}
+
+void TPuvodPresunu::Okraje(const QMargins& okraje)
+{
+    // Another frame moves the client area while the frame stays, or the frame while the area
+    // stays: either way no one moved the window.
+    if (m_okrajeZname && okraje != m_okraje) {
+        zacniPrevzeti();
+        m_okrajePredtim = m_okraje;
+    }
+    m_okraje = okraje;
+    m_okrajeZname = true;
+}
+
+void TPuvodPresunu::Preparentovani(bool doRamu)
+{
+    zacniPrevzeti();
+    m_doRamu = doRamu;
+}
+
+TPuvodPresunu::TVerdikt TPuvodPresunu::Hlaseni(const QPoint& klient, const QSize& velikost)
+{
+    const bool jinaVelikost = m_velikost.isValid() && velikost != m_velikost;
+    m_velikost = velikost;
+    // The answer to a request of the program's: the frame's corner at the place asked for (by the
+    // frame the window has, or the one it had when it was asked for). The requests before it
+    // were answered before it (or given up for it). The client area may be told of in passing at
+    // the frame's place (the request taken by the client's corner before the manager applies its
+    // frame): the frame's answer comes right after.
+    const QPoint okraj(m_okraje.left(), m_okraje.top());
+    const QPoint okrajPredtim(m_okrajePredtim.left(), m_okrajePredtim.top());
+    for (qsizetype i = 0; i < m_pozadavky.size(); ++i) {
+        const bool ramTam = m_pozadavky[i] + okraj == klient ||
+                            (!okrajPredtim.isNull() && m_pozadavky[i] + okrajPredtim == klient);
+        if (ramTam || m_pozadavky[i] == klient) {
+            m_pozadavky.remove(0, ramTam ? i + 1 : i);
+            m_prevzeti = false;
+            m_klient = klient;
+            return Odpoved;
+        }
+    }
+    // The manager's placing of the window it took in, wherever it put it.
+    if (m_prevzeti || !m_klient) {
+        m_prevzeti = false;
+        m_klient = klient;
+        return Prevzeti;
+    }
+    // A new size is a resize (its own question), whichever corner moved with it.
+    if (*m_klient == klient || jinaVelikost) {
+        m_klient = klient;
+        return Nic;
+    }
+    m_klient = klient;
+    return Autor;
+}
+
+// ---------------------------------------------------------------- the X server's events
+
+namespace puvod_presunu {
+
+xcb_connection_t* spojeniPresunu()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct TUvolni {
+    void operator()(void* p) const { std::free(p); }
+};
+
+xcb_atom_t atomOkraju(xcb_connection_t* c)
+{
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (atom == XCB_ATOM_NONE) {
+        static const char jmeno[] = "_NET_FRAME_EXTENTS";
+        std::unique_ptr<xcb_intern_atom_reply_t, TUvolni> r(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof jmeno - 1, jmeno), nullptr));
+        if (r)
+            atom = r->atom;
+    }
+    return atom;
+}
+
+// The frame's widths the manager set on the window; none when it set none.
+QMargins okrajeOkna(xcb_connection_t* c, xcb_window_t okno)
+{
+    std::unique_ptr<xcb_get_property_reply_t, TUvolni> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, okno, puvod_presunu::atomOkraju(c), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!r || r->format != 32 || r->value_len != 4)
+        return {};
+    const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    // Left, right, top, bottom.
+    return QMargins(int(d[0]), int(d[2]), int(d[1]), int(d[3]));
+}
+
+} // namespace puvod_presunu
+
+
+
+// Hands each event about a followed window to its follower, before the toolkit takes it.
+class TFiltrPresunu : public QAbstractNativeEventFilter {
+public:
+    static TFiltrPresunu& Ja()
+    {
+        static auto* ja = new TFiltrPresunu;
+        return *ja;
+    }
+    QHash<xcb_window_t, TSledovaniPresunu*> Okna;
+
+    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
+    {
+        if (Okna.isEmpty() || typ != "xcb_generic_event_t")
+            return false;
+        const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
+        xcb_window_t okno = XCB_WINDOW_NONE;
+        switch (udalost->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY:
+            okno = reinterpret_cast<const xcb_configure_notify_event_t*>(udalost)->window;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            okno = reinterpret_cast<const xcb_reparent_notify_event_t*>(udalost)->window;
+            break;
+        case XCB_PROPERTY_NOTIFY:
+            okno = reinterpret_cast<const xcb_property_notify_event_t*>(udalost)->window;
+            break;
+        default:
+            return false;
+        }
+        if (TSledovaniPresunu* sledovani = Okna.value(okno))
+            sledovani->udalostX(udalost);
+        return false;
+    }
+
+private:
+    TFiltrPresunu()
+    {
+        if (qGuiApp)
+            qGuiApp->installNativeEventFilter(this);
+    }
+};
+
+TSledovaniPresunu::TSledovaniPresunu(QWidget* okno) : QObject(okno), m_okno(okno)
+{
+    okno->installEventFilter(this);
+    prihlas();
+}
+
+TSledovaniPresunu::~TSledovaniPresunu()
+{
+    if (m_id != 0)
+        TFiltrPresunu::Ja().Okna.remove(m_id);
+}
+
+void TSledovaniPresunu::prihlas()
+{
+    xcb_connection_t* c = puvod_presunu::spojeniPresunu();
+    if (!c || !m_okno)
+        return;
+    const auto id = static_cast<unsigned>(m_okno->internalWinId());
+    if (id == m_id)
+        return;
+    auto& okna = TFiltrPresunu::Ja().Okna;
+    if (m_id != 0)
+        okna.remove(m_id);
+    m_id = id;
+    if (id == 0)
+        return;
+    okna.insert(id, this);
+    m_puvod.Okraje(puvod_presunu::okrajeOkna(c, id));
+}
+
+bool TSledovaniPresunu::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    // The window system's window is made when the window first shows, or anew.
+    if (objekt == m_okno && (udalost->type() == QEvent::WinIdChange || udalost->type() == QEvent::Show))
+        prihlas();
+    return QObject::eventFilter(objekt, udalost);
+}
+
+void TSledovaniPresunu::udalostX(const void* zprava)
+{
+    const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
+    switch (udalost->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY: {
+        // A real notification tells the client area's place within the manager's frame (or a new
+        // size); the manager tells of the place on the screen by one it sends itself.
+        if (!(udalost->response_type & 0x80))
+            return;
+        const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(udalost);
+        switch (m_puvod.Hlaseni(QPoint(c->x, c->y), QSize(c->width, c->height))) {
+        case TPuvodPresunu::Autor:
+            emit AutorPresunul();
+            break;
+        case TPuvodPresunu::Prevzeti:
+            if (m_puvod.OznamPrevzeti())
+                emit SpravcePrevzal(*m_puvod.RamPredPrevzetim());
+            break;
+        case TPuvodPresunu::Nic:
+        case TPuvodPresunu::Odpoved:
+            break;
+        }
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(udalost);
+        xcb_connection_t* c = puvod_presunu::spojeniPresunu();
+        m_puvod.Preparentovani(c && r->parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(udalost);
+        if (xcb_connection_t* c = puvod_presunu::spojeniPresunu(); c && p->atom == puvod_presunu::atomOkraju(c))
+        {
+            m_puvod.Okraje(p->state == XCB_PROPERTY_DELETE ? QMargins() : puvod_presunu::okrajeOkna(c, m_id));
+            // A manager that frames a window shown before may tell of no place as it does.
+            if (m_puvod.Oramovano())
+                emit SpravcePrevzal(*m_puvod.RamPredPrevzetim());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Who moved a window under a window manager. The manager tells the program of every place its
+// window comes to (a synthetic configure notification with the client area's place on the
+// screen), whoever caused it: its answer to the program's own request, its taking the window in
+// (mapping it, giving it another frame, a manager started anew), or a move of its own at the
+// user's request (a drag of the title bar, another program's request such as a pager's). Only
+// the last is the user's; it is told from the rest by what the X server says happened before it
+// (a reparenting, the frame's widths changing, the program's own request for that place), not by
+// the places the window stood at before, which cannot tell a second move to one point from an
+// echo.
+#include <QList>
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+
+#include <optional>
+
+class QWidget;
+
+// The rule, without a window: fed with what the X server reports, in the order it reports it.
+class TPuvodPresunu {
+public:
+    enum TVerdikt {
+        // The window stands where it stood (a report repeated).
+        Nic,
+        // The manager's answer to the program's own request.
+        Odpoved,
+        // The manager took the window in (mapped it, framed it anew, started anew).
+        Prevzeti,
+        // The manager moved it at the user's request.
+        Autor,
+    };
+
+    // The program asked for the window's frame (its outer corner) at the place.
+    void PozadavekProgramu(const QPoint& ram);
+    // The widths of the frame the manager draws around the window now (left and top count).
+    void Okraje(const QMargins& okraje);
+    // The window was put into a frame of the manager's, or back onto the screen's root.
+    void Preparentovani(bool doRamu);
+    // Whether the window is to be put back where it stood before the manager took it in: once
+    // for each taking of a window that stood somewhere told of, as soon as the manager has put it
+    // into a frame and told the frame's widths (it may tell of no place as it does), or as it
+    // tells of the place it took it in at.
+    bool Oramovano();
+    bool OznamPrevzeti();
+    // The manager's report of the client area's place on the screen and its size.
+    TVerdikt Hlaseni(const QPoint& klient, const QSize& velikost);
+    // Where the frame stood before the manager took the window in last; none when it had not
+    // stood anywhere told of yet.
+    std::optional<QPoint> RamPredPrevzetim() const { return m_ramPredPrevzetim; }
+
+private:
+    void zacniPrevzeti();
+
+    QList<QPoint> m_pozadavky;
+    QMargins m_okraje;
+    // The frame's widths before they last changed: a request made before is answered by them.
+    QMargins m_okrajePredtim;
+    bool m_okrajeZname = false;
+    bool m_prevzeti = false;
+    bool m_doRamu = false;
+    bool m_oznameno = false;
+    std::optional<QPoint> m_klient;
+    QSize m_velikost;
+    std::optional<QPoint> m_ramPredPrevzetim;
+};
+
+// Follows what the X server reports of a top-level window and tells whose moves they were. Off
+// X11 (no window system of that kind, an offscreen test) it reports nothing.
+class TSledovaniPresunu : public QObject {
+    Q_OBJECT
+public:
+    explicit TSledovaniPresunu(QWidget* okno);
+    ~TSledovaniPresunu() override;
+
+    // The program asks for the window's frame at the place (told as it asks, before the answer).
+    void PozadavekProgramu(const QPoint& ram) { m_puvod.PozadavekProgramu(ram); }
+
+signals:
+    // The window manager moved the window at the user's request.
+    void AutorPresunul();
+    // The window manager took the shown window in again (a frame of another kind, a manager
+    // started anew); the frame stood at the place before.
+    void SpravcePrevzal(QPoint ramPredtim);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    friend class TFiltrPresunu;
+    void prihlas();
+    // One event of the X server about the window.
+    void udalostX(const void* udalost);
+
+    QPointer<QWidget> m_okno;
+    unsigned m_id = 0;
+    TPuvodPresunu m_puvod;
+};

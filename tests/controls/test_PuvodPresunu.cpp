@@ -1,0 +1,120 @@
+// Whose move a window manager's report of a window's place was, told by what the X server said
+// before it: a table of the reports' stories as openbox tells them.
+#include "PuvodPresunu.h"
+
+#include <optional>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Krok { Pozadavek, Okraje, Preparentovani, Hlaseni, Oramovano };
+
+struct TKrok {
+    Krok krok;
+    QPoint bod; // the frame asked for, the client area told of, or the widths (left, top)
+    TPuvodPresunu::TVerdikt verdikt = TPuvodPresunu::Nic; // of a report
+    QSize velikost = QSize(460, 320);
+    bool oramovano = false; // whether the window is to be put back now
+};
+
+TKrok pozadavek(int x, int y) { return {Krok::Pozadavek, {x, y}}; }
+TKrok okraje(int l, int t) { return {Krok::Okraje, {l, t}}; }
+// Into a frame, or onto the root (the manager gone).
+TKrok preparentovani(bool doRamu = true) { return {Krok::Preparentovani, {doRamu ? 1 : 0, 0}}; }
+TKrok oramovano(bool ano) { return {Krok::Oramovano, {}, TPuvodPresunu::Nic, QSize(460, 320), ano}; }
+TKrok hlaseni(int x, int y, TPuvodPresunu::TVerdikt v, QSize s = QSize(460, 320)) { return {Krok::Hlaseni, {x, y}, v, s}; }
+
+constexpr auto Nic = TPuvodPresunu::Nic;
+constexpr auto Odpoved = TPuvodPresunu::Odpoved;
+constexpr auto Prevzeti = TPuvodPresunu::Prevzeti;
+constexpr auto Autor = TPuvodPresunu::Autor;
+
+struct TPribeh {
+    const char* nazev;
+    std::vector<TKrok> kroky;
+    std::optional<QPoint> ramPredPrevzetim;
+};
+
+// A titled page: frame 1 left, 20 top; shown with its frame at 409,341 (client 410,361) for the
+// first time (its showing places it).
+std::vector<TKrok> ukazana(std::vector<TKrok> dale)
+{
+    std::vector<TKrok> k{okraje(0, 0), pozadavek(409, 341), preparentovani(), okraje(1, 20), oramovano(false),
+                         hlaseni(410, 361, Odpoved)};
+    k.insert(k.end(), dale.begin(), dale.end());
+    return k;
+}
+
+} // namespace
+
+TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
+{
+    const TPribeh pribehy[] = {
+        {"placed where the program asked, then told again", ukazana({hlaseni(410, 361, Nic)}), std::nullopt},
+        {"the first place of a window the manager placed itself",
+         {okraje(0, 0), preparentovani(), okraje(1, 20), oramovano(false), hlaseni(50, 70, Prevzeti),
+          hlaseni(50, 70, Nic)},
+         std::nullopt},
+        {"the program's move, also told in passing at the frame's place",
+         ukazana({pozadavek(100, 100), hlaseni(100, 100, Odpoved), hlaseni(101, 120, Odpoved), pozadavek(200, 200),
+                  hlaseni(201, 220, Odpoved)}),
+         std::nullopt},
+        {"answers told late, after the program's next request",
+         ukazana({pozadavek(100, 100), pozadavek(300, 300), hlaseni(101, 120, Odpoved), hlaseni(301, 320, Odpoved),
+                  hlaseni(101, 120, Autor)}),
+         std::nullopt},
+        {"the manager's move asks; the same point again after the page went back asks again",
+         ukazana({hlaseni(100, 100, Autor), hlaseni(100, 100, Nic), pozadavek(409, 341), hlaseni(410, 361, Odpoved),
+                  hlaseni(100, 100, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved), hlaseni(100, 100, Autor)}),
+         std::nullopt},
+        {"a place the program asked for long ago is no answer once a later one was answered",
+         ukazana({pozadavek(100, 100), pozadavek(409, 341), hlaseni(410, 361, Odpoved), hlaseni(101, 120, Autor)}),
+         std::nullopt},
+        {"a resize moves the client area without a move",
+         ukazana({hlaseni(400, 361, Nic, QSize(470, 320)), hlaseni(400, 361, Nic, QSize(470, 320))}), std::nullopt},
+        {"the manager killed and started again: the frame put around the client where it stood",
+         ukazana({oramovano(false), preparentovani(false), oramovano(false), preparentovani(), okraje(1, 20),
+                  oramovano(true), oramovano(false), hlaseni(411, 381, Prevzeti), pozadavek(409, 341),
+                  hlaseni(410, 361, Odpoved), hlaseni(410, 361, Nic), oramovano(false)}),
+         QPoint(409, 341)},
+        {"started again, telling of no place as it frames the window",
+         ukazana({preparentovani(false), preparentovani(), okraje(1, 20), oramovano(true), pozadavek(409, 341),
+                  hlaseni(410, 361, Odpoved), hlaseni(500, 500, Autor)}),
+         QPoint(409, 341)},
+        {"the frame switched off: the window unmapped, taken in anew without a frame",
+         ukazana({pozadavek(409, 341), preparentovani(false), preparentovani(), okraje(0, 0), oramovano(true),
+                  hlaseni(409, 341, Odpoved),
+                  pozadavek(410, 352), hlaseni(410, 352, Odpoved), hlaseni(410, 352, Nic)}),
+         QPoint(409, 341)},
+        {"the frame's widths changed while mapped: the client area moves with the frame",
+         ukazana({okraje(2, 30), hlaseni(411, 371, Prevzeti), hlaseni(411, 371, Nic), hlaseni(500, 500, Autor)}),
+         QPoint(409, 341)},
+        {"a place asked for while the window was hidden, before the manager let it go, is where it belongs",
+         ukazana({pozadavek(600, 430), preparentovani(false), preparentovani(), okraje(1, 20), oramovano(true),
+                  hlaseni(601, 450, Odpoved)}),
+         QPoint(600, 430)},
+        {"a place asked for while the manager takes the window in is where it belongs",
+         ukazana({preparentovani(false), pozadavek(50, 60), preparentovani(), hlaseni(700, 700, Prevzeti),
+                  oramovano(false)}),
+         QPoint(50, 60)},
+        {"an author's drag of the title bar told once it ended",
+         ukazana({hlaseni(511, 431, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved)}), std::nullopt},
+    };
+    for (const TPribeh& p : pribehy) {
+        SCOPED_TRACE(p.nazev);
+        TPuvodPresunu puvod;
+        int i = 0;
+        for (const TKrok& k : p.kroky) {
+            SCOPED_TRACE(i++);
+            switch (k.krok) {
+            case Krok::Pozadavek: puvod.PozadavekProgramu(k.bod); break;
+            case Krok::Okraje: puvod.Okraje(QMargins(k.bod.x(), k.bod.y(), k.bod.x(), k.bod.x())); break;
+            case Krok::Preparentovani: puvod.Preparentovani(k.bod.x() == 1); break;
+            case Krok::Hlaseni: EXPECT_EQ(puvod.Hlaseni(k.bod, k.velikost), k.verdikt); break;
+            case Krok::Oramovano: EXPECT_EQ(puvod.Oramovano(), k.oramovano); break;
+            }
+        }
+        EXPECT_EQ(puvod.RamPredPrevzetim(), p.ramPredPrevzetim);
+    }
+}

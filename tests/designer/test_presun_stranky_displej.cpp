@@ -1,0 +1,349 @@
+// The question about moving a page that is placed automatically (or by the master page) follows
+// the author's moves and nothing else, on a real X display with a window manager (Xvfb and
+// openbox): one question for each move the author makes (a drag, the window manager's move at the
+// author's request, to a new point or to one used before), none for the program's own placing,
+// another frame given in the page dialog, or the window manager killed and started again; after
+// "Ne" the page stands at its automatic place and the test is not changed.
+#include "FakeEditorContext.h"
+#include "JadroBezOkna.h"
+#include "VlastnostiFixtures.h"
+#include "../player/PlayerFixtures.h"
+
+#include "FalesneDialogy.h"
+#include "Texty.h"
+#include "b_IO.h"
+#include "d_stranka.h"
+#include "v_stranka.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kDitePresunu = "QUILORA_PRESUN_STRANKY_NA_DISPLEJI";
+
+QString spust(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    p.waitForFinished(20000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString id(const QWidget& w) { return QString::number(w.winId()); }
+
+// The window's client area on the screen, as the X server has it.
+QPoint klient(const QWidget& w)
+{
+    const QString info = spust(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id(w)});
+    auto hodnota = [&info](const char* co) {
+        const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    return QPoint(hodnota("Absolute upper-left X"), hodnota("Absolute upper-left Y"));
+}
+
+QMargins okraje(const QWidget& w)
+{
+    const QList<qint64> o =
+        fixtures::VlastnostOkna(QProcessEnvironment::systemEnvironment(), id(w), QStringLiteral("_NET_FRAME_EXTENTS"));
+    return o.size() == 4 ? QMargins(int(o[0]), int(o[2]), int(o[1]), int(o[3])) : QMargins();
+}
+
+// The window's outer corner: its frame's, or its own without a frame.
+QPoint roh(const QWidget& w)
+{
+    const QMargins m = okraje(w);
+    return klient(w) - QPoint(m.left(), m.top());
+}
+
+// Where a centred page's outer corner belongs on this screen, with the frame it has now.
+QPoint stred(const QWidget& w)
+{
+    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize vnejsi = w.size().grownBy(okraje(w));
+    return QPoint((obrazovka.width() - vnejsi.width()) / 2, (obrazovka.height() - vnejsi.height()) / 2);
+}
+
+QString xy(const QPoint& p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
+
+// Waits (20 s at most) until the condition holds and still holds a moment later.
+bool cekej(const std::function<bool()>& podminka)
+{
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (hodiny.elapsed() < 20000) {
+        if (podminka()) {
+            QTest::qWait(300);
+            if (podminka())
+                return true;
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QString xdotool(const QStringList& argumenty) { return spust(QStringLiteral("xdotool"), argumenty).trimmed(); }
+
+// The test's own window manager: it may be killed and started again (the one of the fixture is
+// replaced by it first).
+class TSpravce {
+public:
+    ~TSpravce()
+    {
+        if (m_wm.state() != QProcess::NotRunning) {
+            m_wm.terminate();
+            if (!m_wm.waitForFinished(5000))
+                m_wm.kill();
+        }
+    }
+    // True once a manager of its own manages the screen.
+    bool Spust(bool nahradit)
+    {
+        const QString predtim = kontrola();
+        m_wm.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList argumenty{QStringLiteral("--sm-disable")};
+        if (nahradit)
+            argumenty.prepend(QStringLiteral("--replace"));
+        m_wm.start(QStringLiteral("openbox"), argumenty);
+        if (!m_wm.waitForStarted(10000))
+            return false;
+        return cekej([&] {
+            const QString ted = kontrola();
+            return !ted.isEmpty() && ted != predtim && m_wm.state() == QProcess::Running;
+        });
+    }
+    void Zabij()
+    {
+        m_wm.kill();
+        m_wm.waitForFinished(10000);
+    }
+
+private:
+    // The window by which a running manager names itself; empty without one.
+    static QString kontrola()
+    {
+        const QString koren = spust(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        const auto m = QRegularExpression(QStringLiteral("# (0x[0-9a-f]+)")).match(koren);
+        if (!m.hasMatch())
+            return {};
+        const QString vlastni = spust(QStringLiteral("xprop"), {QStringLiteral("-id"), m.captured(1),
+                                                                QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        return vlastni.contains(m.captured(1)) ? m.captured(1) : QString();
+    }
+    QProcess m_wm;
+};
+
+// A window of the test's own that the window manager moves at the test's request: once the move is
+// told to it, the manager has told the page of everything it did before, and the page has taken
+// it in.
+class TSonda {
+public:
+    TSonda()
+    {
+        m_okno.setWindowTitle(QStringLiteral("Sonda"));
+        m_okno.resize(40, 30);
+        m_okno.move(0, 700);
+        m_okno.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_okno, 20000));
+    }
+    bool Ustal()
+    {
+        m_x = m_x == 0 ? 10 : 0;
+        const QPoint predtim = m_okno.geometry().topLeft();
+        xdotool({QStringLiteral("windowmove"), id(m_okno), QString::number(m_x), QStringLiteral("700")});
+        const bool ok = cekej([&] { return m_okno.geometry().topLeft() != predtim; });
+        // What the page's reports set off runs after them.
+        QTest::qWait(300);
+        return ok;
+    }
+
+private:
+    QWidget m_okno;
+    int m_x = 0;
+};
+
+// The page dialog run the way the author opens it, with the step done in it before OK.
+void okVDialogu(TdesignStranka& stranka, const std::function<void(Tv_stranka_dlg&)>& krok)
+{
+    FalesneDialogy dialogy;
+    dialogy.Odpovez<Tv_stranka_dlg>([&](Tv_stranka_dlg& d) {
+        NaZalozku(d, "tabVzhled");
+        krok(d);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(stranka.VlastnostiStranky(), mrOk);
+}
+
+void klikniTitulek(Tv_stranka_dlg& d) { QTest::mouseClick(d.ckbTitulkovyPruh, Qt::LeftButton, {}, QPoint(5, 5)); }
+std::function<void(Tv_stranka_dlg&)> tvar(const char* tlacitko, bool titulek = false)
+{
+    return [tlacitko, titulek](Tv_stranka_dlg& d) {
+        QTest::mouseClick(Dite<QToolButton>(d, tlacitko), Qt::LeftButton);
+        if (titulek)
+            klikniTitulek(d);
+    };
+}
+
+struct TDruh {
+    const char* nazev;
+    std::function<void(TdesignStranka&)> tvar;
+    bool podlePredlohy;
+    // Gives the page another frame in its dialog, and back.
+    std::function<void(Tv_stranka_dlg&)> jinyRam, zpet;
+};
+
+enum class TUdalost { Tazeni, PresunSpravcem, ZnovuNaStejneMisto, JinyRam, NovySpravce };
+
+struct TRadek {
+    TUdalost udalost;
+    const char* nazev;
+    int otazek;
+};
+
+void presunNaDispleji()
+{
+    TSpravce spravce;
+    ASSERT_TRUE(spravce.Spust(true)) << "the test's own window manager does not run";
+    TSonda sonda;
+
+    const TDruh druhy[] = {
+        {"titled", [](TdesignStranka&) {}, false, klikniTitulek, klikniTitulek},
+        {"untitled", [](TdesignStranka& s) { s.SetShowTitle(false); }, false, klikniTitulek, klikniTitulek},
+        {"ellipse", [](TdesignStranka& s) { s.SetFormShape(fshpEllipse); }, false,
+         tvar("btnTvarObdelnik", true), tvar("btnTvarElipsa")},
+        {"octagon", [](TdesignStranka& s) { s.SetFormShape(fshpOctagon); }, false,
+         tvar("btnTvarObdelnik", true), tvar("btnTvarZkoseny")},
+        {"placed by the master page", [](TdesignStranka&) {}, true, klikniTitulek, klikniTitulek},
+    };
+    const TRadek radky[] = {
+        {TUdalost::Tazeni, "the author's drag", 1},
+        {TUdalost::PresunSpravcem, "the window manager's move to a new point", 1},
+        {TUdalost::ZnovuNaStejneMisto, "the same point again after Ne", 1},
+        {TUdalost::JinyRam, "another frame in the page dialog, and back", 0},
+        {TUdalost::NovySpravce, "the window manager killed and started again", 0},
+    };
+    for (const TDruh& druh : druhy) {
+        SCOPED_TRACE(druh.nazev);
+        FakeEditorContext jadro;
+        std::unique_ptr<TdesignStranka> predloha;
+        if (druh.podlePredlohy) {
+            predloha = std::make_unique<TdesignStranka>(jadro);
+            predloha->NastavPredlohu(true);
+            predloha->resize(500, 350);
+            predloha->SetFormPosition(fpCenter);
+            TFormUpdateGuard guard(*predloha);
+            predloha->ApplyFormPosition();
+            jadro.PujcPredlohu(predloha.get());
+        }
+        TdesignStranka stranka(jadro);
+        stranka.SetName(QStringLiteral("Presun"));
+        stranka.SetCaption(QStringLiteral("Presun stranky"));
+        stranka.resize(500, 350);
+        stranka.SetFormPosition(fpCenter);
+        druh.tvar(stranka);
+        if (druh.podlePredlohy) {
+            stranka.PouzitZPredlohy = mpPoziceAVelikost;
+            stranka.PouzijPredlohu();
+        }
+        {
+            // As a page read from its record: at its automatic place.
+            TFormUpdateGuard guard(stranka);
+            stranka.ApplyFormPosition();
+        }
+        stranka.PosledniKlientskaOblast = stranka.rect();
+        stranka.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka, 20000));
+        ASSERT_TRUE(sonda.Ustal());
+        ASSERT_TRUE(cekej([&] { return roh(stranka) == stred(stranka); }))
+            << "shown at " << xy(roh(stranka)).toStdString() << ", belongs at " << xy(stred(stranka)).toStdString();
+
+        FalesneDialogy otazky;
+        otazky.ZachytavejZpravy({mrNo});
+        const QString otazka =
+            druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy : Texty::sPresunutaStrankaAutomaticky;
+        const QPoint novy(120, 90);
+        for (const TRadek& radek : radky) {
+            SCOPED_TRACE(radek.nazev);
+            jadro.Dokument().StrankaUlozena(stranka);
+            otazky.Zpravy.clear();
+            const QPoint predtim = roh(stranka);
+            switch (radek.udalost) {
+            case TUdalost::Tazeni: {
+                // By the title bar where the page has one, else by an empty spot of the page.
+                const QPoint od = stranka.ShowTitle() && stranka.FormShape() == fshpRectangle
+                                      ? predtim + QPoint(120, okraje(stranka).top() / 2)
+                                      : klient(stranka) + QPoint(250, 175);
+                xdotool({QStringLiteral("mousemove"), QString::number(od.x()), QString::number(od.y())});
+                xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+                for (int i = 1; i <= 6; ++i) {
+                    QTest::qWait(60);
+                    xdotool({QStringLiteral("mousemove"), QString::number(od.x() - 25 * i),
+                             QString::number(od.y() - 15 * i)});
+                }
+                QTest::qWait(60);
+                xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+                break;
+            }
+            case TUdalost::PresunSpravcem:
+            case TUdalost::ZnovuNaStejneMisto:
+                xdotool({QStringLiteral("windowmove"), id(stranka), QString::number(novy.x()),
+                         QString::number(novy.y())});
+                break;
+            case TUdalost::JinyRam:
+                okVDialogu(stranka, druh.jinyRam);
+                jadro.Dokument().StrankaUlozena(stranka);
+                ASSERT_TRUE(sonda.Ustal());
+                EXPECT_TRUE(cekej([&] { return roh(stranka) == stred(stranka); }))
+                    << "with the other frame at " << xy(roh(stranka)).toStdString() << ", belongs at "
+                    << xy(stred(stranka)).toStdString();
+                okVDialogu(stranka, druh.zpet);
+                jadro.Dokument().StrankaUlozena(stranka);
+                break;
+            case TUdalost::NovySpravce:
+                spravce.Zabij();
+                ASSERT_TRUE(spravce.Spust(false)) << "the window manager did not start again";
+                // Until the new manager has framed the page again.
+                ASSERT_TRUE(cekej([&] {
+                    return !stranka.ShowTitle() || stranka.FormShape() != fshpRectangle || !okraje(stranka).isNull();
+                }));
+                break;
+            }
+            ASSERT_TRUE(sonda.Ustal());
+            EXPECT_TRUE(cekej([&] { return roh(stranka) == stred(stranka); }))
+                << "after it at " << xy(roh(stranka)).toStdString() << ", belongs at "
+                << xy(stred(stranka)).toStdString() << ", stood at " << xy(predtim).toStdString();
+            // Late reports of what happened ask nothing more.
+            ASSERT_TRUE(sonda.Ustal());
+            EXPECT_EQ(otazky.Zpravy.size(), radek.otazek) << otazky.Zpravy.join(u'|').toStdString();
+            for (const QString& text : otazky.Zpravy)
+                EXPECT_EQ(text, otazka);
+            EXPECT_EQ(stranka.FormPosition(), fpCenter);
+            EXPECT_EQ(stranka.PouzitZPredlohy, druh.podlePredlohy ? mpPoziceAVelikost : 0);
+            EXPECT_FALSE(stranka.Zmenena()) << "nothing the author kept changed the page";
+        }
+        stranka.hide();
+    }
+}
+
+} // namespace
+
+TEST(PresunStrankyNaDispleji, OneQuestionForEachMoveOfTheAuthorsAndNoneForTheWindowManagersOwn)
+{
+    if (qEnvironmentVariableIsSet(kDitePresunu)) {
+        presunNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kDitePresunu, QStringLiteral("PresunStrankyNaDispleji.OneQuestionForEachMoveOfTheAuthorsAndNoneForTheWindowManagersOwn"),
+        540000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
