@@ -81,7 +81,10 @@ TPuvodPresunu::TVerdikt TPuvodPresunu::Hlaseni(const QPoint& klient, const QSize
                             (!okrajPredtim.isNull() && m_pozadavky[i] + okrajPredtim == klient);
         if (ramTam || m_pozadavky[i] == klient) {
             m_pozadavky.remove(0, ramTam ? i + 1 : i);
-            m_prevzeti = false;
+            // The client told of at the frame's place is no end of a taking-in: until the frame's
+            // answer the manager may still tell of passing places (its gravity applied twice).
+            if (ramTam)
+                m_prevzeti = false;
             m_klient = klient;
             return Odpoved;
         }

@@ -87,6 +87,13 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
                   hlaseni(409, 341, Odpoved),
                   pozadavek(410, 352), hlaseni(410, 352, Odpoved), hlaseni(410, 352, Nic)}),
          QPoint(409, 341)},
+        {"the frame switched on again: the client told at the frame's place in passing, then at twice the "
+         "frame's widths, before the frame's answer",
+         ukazana({pozadavek(409, 341), preparentovani(false), preparentovani(), okraje(0, 0), oramovano(true),
+                  hlaseni(409, 341, Odpoved), pozadavek(409, 341), preparentovani(false), preparentovani(),
+                  okraje(1, 20), hlaseni(409, 341, Odpoved), hlaseni(411, 381, Prevzeti), hlaseni(410, 361, Odpoved),
+                  hlaseni(500, 500, Autor)}),
+         QPoint(409, 341)},
         {"the frame's widths changed while mapped: the client area moves with the frame",
          ukazana({okraje(2, 30), hlaseni(411, 371, Prevzeti), hlaseni(411, 371, Nic), hlaseni(500, 500, Autor)}),
          QPoint(409, 341)},
