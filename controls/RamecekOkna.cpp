@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char kPevnaVelikost[] = "QuiloraPevnaVelikost";
+constexpr char kFiltrPevneVelikosti[] = "QuiloraFiltrPevneVelikosti";
 
 bool pevna(const QWidget* okno) { return okno->property(kPevnaVelikost).toBool(); }
 
@@ -53,8 +54,13 @@ void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek)
     if (okno->isWindow())
         okno->setWindowFlags((okno->windowFlags() & Qt::WindowStaysOnTopHint) | f);
     okno->setProperty(kPevnaVelikost, !menitelne);
-    if (!okno->findChild<TPevnaVelikost*>(QString(), Qt::FindDirectChildrenOnly))
-        okno->installEventFilter(new TPevnaVelikost(okno));
+    // Found by its name: the filter is no meta-object of its own, and a search by its type would
+    // take any other child of the window (a size grip) for it.
+    if (!okno->findChild<QObject*>(QLatin1String(kFiltrPevneVelikosti), Qt::FindDirectChildrenOnly)) {
+        auto* filtr = new TPevnaVelikost(okno);
+        filtr->setObjectName(QLatin1String(kFiltrPevneVelikosti));
+        okno->installEventFilter(filtr);
+    }
 }
 
 void UpevniVelikostOkna(QWidget* okno)
