@@ -63,6 +63,19 @@
 
 namespace {
 
+// The metafile of the i-th page: the costly one drawn over the page (80,000 polygons, 3.8 MB),
+// or a small one; each page's own, so that no drawing is shared between pages.
+QByteArray MetafilStranky(int i, bool costly)
+{
+    if (costly)
+        return PolylineEmf(60, 16000, 400, quint32(i + 1));
+    TObsahMetafilu o;
+    o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i + 1)));
+    o.strana = 200;
+    o.text = o.mnohouhelnik = o.bitmapa = true;
+    return PlaceableWmf(o);
+}
+
 // The helper of this build: the benches live outside the programs' folder.
 std::shared_ptr<TMetafileHelper> helperOfTheBuild()
 {
@@ -165,16 +178,7 @@ QString writeClickedTest(const QString& folder, bool costly)
         p.Data.Height = 600;
         p.Components.push_back([i, costly](TqxWriter& w) {
             testwriter::Image image;
-            QByteArray bytes;
-            if (costly) {
-                bytes = PolylineEmf(60, 16000, 400, quint32(i + 1));
-            } else {
-                TObsahMetafilu o;
-                o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i + 1)));
-                o.strana = 200;
-                o.text = o.mnohouhelnik = o.bitmapa = true;
-                bytes = PlaceableWmf(o);
-            }
+            const QByteArray bytes = MetafilStranky(i, costly);
             image.Picture.LoadFromBytes(TGraphicKind::Metafile, bytes);
             image.Left = image.Top = 0;
             image.Width = 800;
@@ -326,16 +330,7 @@ int pagesChild(int pages, bool pageSized)
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < pages; ++i) {
-        QByteArray bytes;
-        if (pageSized) {
-            bytes = PolylineEmf(60, 16000, 400, quint32(i + 1));
-        } else {
-            TObsahMetafilu o;
-            o.barva = QColor::fromRgb(QRgb(0xFF000000u | quint32(i + 1)));
-            o.strana = 200;
-            o.text = o.mnohouhelnik = o.bitmapa = true;
-            bytes = PlaceableWmf(o);
-        }
+        QByteArray bytes = MetafilStranky(i, pageSized);
         TPicture picture;
         picture.LoadFromBytes(TGraphicKind::Metafile, bytes);
         bytes.clear(); // the page holds the picture's bytes, as a page loaded from its file does
