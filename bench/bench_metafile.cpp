@@ -28,6 +28,9 @@
 // draws the costly metafile (3.8 MB each) and about as soon as it draws the small one. Printed
 // after: the player's peak memory with its ratio to 2 pages of the same kind and to the same pages
 // with small metafiles, the helper's peak, and the requests asked and answered (the rest dropped).
+// The same pupil through 2 or 200 pages of 800 x 600 without an image, whose button "Dalsi" has a
+// glyph of 3.8 MB of metafile (its own on each page, given as the button is made): a glyph is
+// asked for as an image of the picture, not painted from it, and is let go of with its page too.
 #include "DesignoveStranky.h"
 #include "FakeEditorContext.h"
 #include "ImageTextRecords.h"
@@ -164,10 +167,16 @@ const Tests& tests()
 constexpr int ClickedPages = 200;
 constexpr int ClickedPaceMs = 100;
 
+// What the clicked pages hold: an image of a small or a costly metafile, or a costly glyph.
+enum class ClickedKind { Small, Costly, Glyph };
+
+// The glyph of the i-th page's button: 3.8 MB of metafile of 64 x 64 pixels, each page's own.
+QByteArray GlyphOfPage(int i) { return PolylineEmf(60, 16000, 64, quint32(i + 1)); }
+
 // A test of so many pages one after another, each with an image of 800 x 600 over the whole page
-// holding its own metafile and a button "Dalsi" that ends the page. Each page's metafile is made
-// as its page is written, so that the bench never holds them all.
-QString writeClickedTest(const QString& folder, bool costly)
+// holding its own metafile (but the glyph kind's) and a button "Dalsi" that ends the page. Each
+// page's metafile is made as its page is written, so that the bench never holds them all.
+QString writeClickedTest(const QString& folder, ClickedKind kind)
 {
     QDir(folder).mkpath(QStringLiteral("."));
     testwriter::Test t;
@@ -176,16 +185,17 @@ QString writeClickedTest(const QString& folder, bool costly)
         p.Name = QStringLiteral("p%1").arg(i + 1);
         p.Data.Width = 800;
         p.Data.Height = 600;
-        p.Components.push_back([i, costly](TqxWriter& w) {
-            testwriter::Image image;
-            const QByteArray bytes = MetafilStranky(i, costly);
-            image.Picture.LoadFromBytes(TGraphicKind::Metafile, bytes);
-            image.Left = image.Top = 0;
-            image.Width = 800;
-            image.Height = 600;
-            image.Stretch = true;
-            testwriter::ImageRecord(image)(w);
-        });
+        if (kind != ClickedKind::Glyph)
+            p.Components.push_back([i, costly = kind == ClickedKind::Costly](TqxWriter& w) {
+                testwriter::Image image;
+                const QByteArray bytes = MetafilStranky(i, costly);
+                image.Picture.LoadFromBytes(TGraphicKind::Metafile, bytes);
+                image.Left = image.Top = 0;
+                image.Width = 800;
+                image.Height = 600;
+                image.Stretch = true;
+                testwriter::ImageRecord(image)(w);
+            });
         testwriter::Button dalsi;
         dalsi.Name = QStringLiteral("Dalsi");
         dalsi.Text = QStringLiteral("Další");
@@ -205,11 +215,16 @@ QString writeClickedTest(const QString& folder, bool costly)
 
 struct ClickedTests {
     QTemporaryDir folder;
-    QString costly, small;
+    QString costly, small, glyph;
     ClickedTests()
     {
-        costly = writeClickedTest(folder.filePath(QStringLiteral("costly")), true);
-        small = writeClickedTest(folder.filePath(QStringLiteral("small")), false);
+        costly = writeClickedTest(folder.filePath(QStringLiteral("costly")), ClickedKind::Costly);
+        small = writeClickedTest(folder.filePath(QStringLiteral("small")), ClickedKind::Small);
+        glyph = writeClickedTest(folder.filePath(QStringLiteral("glyph")), ClickedKind::Glyph);
+    }
+    const QString& of(ClickedKind kind) const
+    {
+        return kind == ClickedKind::Costly ? costly : kind == ClickedKind::Small ? small : glyph;
     }
 };
 const ClickedTests& clickedTests()
@@ -353,11 +368,30 @@ int pagesChild(int pages, bool pageSized)
     return 0;
 }
 
+// Gives each page's button "Dalsi" its page's metafile glyph as the button is made, before its
+// page shows (as a glyph read with the page's record would be).
+class GlyphGiver : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && object->objectName() == QLatin1String("Dalsi"))
+            if (auto* button = qobject_cast<TbaseButton*>(object)) {
+                TPicture glyph;
+                glyph.LoadFromBytes(TGraphicKind::Metafile, GlyphOfPage(m_pages++));
+                button->SetGlyphPicture(glyph);
+            }
+        return false;
+    }
+
+private:
+    int m_pages = 0;
+};
+
 // The quick pupil's child: the player runs the test and the pupil clicks each page's "Dalsi" at
-// the pace given, through so many pages, through the helper of this build. Writes the pages
-// clicked, the requests asked of the helper and the answers that came, the program's peak memory
-// and the helper's.
-int clickedChild(const char* file, int paceMs, int pages)
+// the pace given, through so many pages, through the helper of this build (with a metafile glyph
+// given to each "Dalsi" when asked). Writes the pages clicked, the requests asked of the helper
+// and the answers that came, the program's peak memory and the helper's.
+int clickedChild(const char* file, int paceMs, int pages, bool glyphs)
 {
     int clicked = 0;
     int asked = 0;
@@ -374,6 +408,9 @@ int clickedChild(const char* file, int paceMs, int pages)
             helper->Draw(enhanced, bytes, size, std::move(answer));
         });
         QObject::connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, &app, [&answered] { ++answered; });
+        GlyphGiver glyphGiver;
+        if (glyphs)
+            app.installEventFilter(&glyphGiver);
         TTestLauncher launcher;
         launcher.ShowErrors = false;
         try {
@@ -483,17 +520,21 @@ void PagesVisited(benchmark::State& state, const char* kind)
     }
 }
 
-void PagesClicked(benchmark::State& state, bool costly)
+void PagesClicked(benchmark::State& state, ClickedKind kind)
 {
     const int pages = int(state.range(0));
-    const std::string name = std::string(costly ? "BM_PagesClicked_Costly/" : "BM_PagesClicked_Small/") +
+    const std::string name = std::string(kind == ClickedKind::Costly  ? "BM_PagesClicked_Costly/"
+                                         : kind == ClickedKind::Small ? "BM_PagesClicked_Small/"
+                                                                      : "BM_PagesClicked_Glyph/") +
                              std::to_string(pages);
-    const std::string file = (costly ? clickedTests().costly : clickedTests().small).toLocal8Bit().toStdString();
+    const std::string file = clickedTests().of(kind).toLocal8Bit().toStdString();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         bool ok = false;
-        const std::string text = runChild({"--clicked", file, std::to_string(ClickedPaceMs), std::to_string(pages)}, &ok);
+        const std::string text = runChild({"--clicked", file, std::to_string(ClickedPaceMs), std::to_string(pages),
+                                           kind == ClickedKind::Glyph ? "glyph" : "image"},
+                                          &ok);
         ClickedMeasured m;
         if (!ok || std::sscanf(text.c_str(), "%d %d %d %lf %lf", &m.clicked, &m.asked, &m.answered, &m.programMb,
                                &m.helperMb) != 5) {
@@ -505,8 +546,9 @@ void PagesClicked(benchmark::State& state, bool costly)
     }
 }
 
-void BM_PagesClicked_Small(benchmark::State& s) { PagesClicked(s, false); }
-void BM_PagesClicked_Costly(benchmark::State& s) { PagesClicked(s, true); }
+void BM_PagesClicked_Small(benchmark::State& s) { PagesClicked(s, ClickedKind::Small); }
+void BM_PagesClicked_Costly(benchmark::State& s) { PagesClicked(s, ClickedKind::Costly); }
+void BM_PagesClicked_Glyph(benchmark::State& s) { PagesClicked(s, ClickedKind::Glyph); }
 
 void BM_PagesVisited_Small(benchmark::State& s) { PagesVisited(s, "small"); }
 void BM_PagesVisited_PageSized(benchmark::State& s) { PagesVisited(s, "page"); }
@@ -568,13 +610,14 @@ BENCHMARK(BM_PagesVisited_PageSized)->Arg(2)->Arg(20)->Arg(200)->UseManualTime()
 // 200 pages at a quick pupil's pace take 20 s: one child a repetition.
 BENCHMARK(BM_PagesClicked_Small)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagesClicked_Costly)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesClicked_Glyph)->Arg(2)->Arg(ClickedPages)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], argv[3]);
-    if (argc == 5 && std::strcmp(argv[1], "--clicked") == 0)
-        return clickedChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 6 && std::strcmp(argv[1], "--clicked") == 0)
+        return clickedChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::strcmp(argv[5], "glyph") == 0);
     if (argc == 4 && std::strcmp(argv[1], "--pages") == 0)
         return pagesChild(std::atoi(argv[2]), std::strcmp(argv[3], "page") == 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -600,6 +643,8 @@ int main(int argc, char** argv)
                                              return std::string("BM_PagesClicked_Small/2");
                                          if (name.rfind("BM_PagesClicked_Costly", 0) == 0)
                                              return std::string("BM_PagesClicked_Costly/2");
+                                         if (name.rfind("BM_PagesClicked_Glyph", 0) == 0)
+                                             return std::string("BM_PagesClicked_Glyph/2");
                                          return std::string("BM_PageWithBitmap");
                                      });
     std::printf("\nmedians of the children's runs, and their ratios to the same page with a small metafile:\n");
@@ -650,7 +695,7 @@ int main(int argc, char** argv)
         return median(v);
     };
     const auto ratio = [](double value, double against) { return against > 0 ? value / against : 0.0; };
-    for (const char* kind : {"BM_PagesClicked_Small/", "BM_PagesClicked_Costly/"}) {
+    for (const char* kind : {"BM_PagesClicked_Small/", "BM_PagesClicked_Costly/", "BM_PagesClicked_Glyph/"}) {
         for (const int pages : {2, ClickedPages}) {
             const std::string name = kind + std::to_string(pages);
             const double peak = clickedMedian(name, &ClickedMeasured::programMb);

@@ -10,6 +10,8 @@
 #include "qxFiler.h"
 #include "qxVstup.h"
 
+#include <utility>
+
 using namespace zaznam;
 
 namespace {
@@ -55,16 +57,34 @@ void TbaseButton::NastavPoradi(std::int16_t poradi)
 void TbaseButton::SetGlyphPicture(const TPicture& picture)
 {
     m_glyphPicture = picture;
-    SetGlyph(picture.Image());
-    disconnect(m_glyphDrawn);
-    if (picture.Kind() == TGraphicKind::Metafile && Glyph().isNull())
-        m_glyphDrawn = connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, this, [this] {
-            const QImage glyph = m_glyphPicture.Image();
-            if (!glyph.isNull()) {
-                disconnect(m_glyphDrawn);
-                SetGlyph(glyph);
-            }
-        });
+    disconnect(std::exchange(m_glyphDrawn, {}));
+    if (picture.Kind() != TGraphicKind::Metafile) {
+        SetGlyph(picture.Image());
+        return;
+    }
+    SetGlyph(QImage());
+    VezmiGlyfMetafilu();
+}
+
+void TbaseButton::VezmiGlyfMetafilu()
+{
+    if (m_glyphPicture.Kind() != TGraphicKind::Metafile || !Glyph().isNull())
+        return;
+    // Asked for on the button's behalf: a button that no longer shows (its page left or hidden)
+    // lets the request go, and asks again here when it shows again.
+    if (const QImage glyph = m_glyphPicture.Image(this); !glyph.isNull()) {
+        disconnect(std::exchange(m_glyphDrawn, {}));
+        SetGlyph(glyph);
+        return;
+    }
+    if (!m_glyphDrawn)
+        m_glyphDrawn = connect(&MetafileNotifier(), &TMetafileNotifier::Drawn, this, [this] { VezmiGlyfMetafilu(); });
+}
+
+void TbaseButton::showEvent(QShowEvent* e)
+{
+    TqxButton::showEvent(e);
+    VezmiGlyfMetafilu();
 }
 
 namespace {

@@ -50,7 +50,7 @@ public:
     void NastavPoradi(std::int16_t poradi);
 
     // The glyph as stored (its original bytes are written back unchanged). A metafile's drawing
-    // comes later: the glyph is set when it comes.
+    // comes later, asked for while the button shows: the glyph is set when it comes.
     const TPicture& GlyphPicture() const { return m_glyphPicture; }
     void SetGlyphPicture(const TPicture& picture);
 
@@ -58,6 +58,8 @@ public:
     const TTabulkaVlastnosti& TabulkaVlastnosti() const override;
 
 protected:
+    void showEvent(QShowEvent* e) override;
+
     QString m_captionNoSubst;
     bool m_viditelne = true;
 
@@ -65,4 +67,6 @@ private:
     TPicture m_glyphPicture;
     // A metafile glyph is drawn by the helper program: set when its drawing comes.
     QMetaObject::Connection m_glyphDrawn;
+    // Takes a metafile glyph's drawing when it is there, or asks for it while the button shows.
+    void VezmiGlyfMetafilu();
 };

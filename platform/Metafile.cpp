@@ -147,12 +147,13 @@ struct TUser {
 };
 
 // A size asked of the helper and not yet come, and who wants it: the widgets that painted
-// without it while they were shown want it while they show and still paint the picture; any
-// other asker (an image made of the picture, a paint elsewhere than on a shown widget) wants it
-// until it comes.
+// without it while they were shown want it while they show and still paint the picture, the
+// widgets that keep an image of it (a glyph) while they show; any other asker (an image made of
+// the picture for no widget, a paint elsewhere than on a shown widget) wants it until it comes.
 struct TAsk {
     QSize size;
     std::vector<QPointer<QWidget>> widgets;
+    std::vector<QPointer<QWidget>> keepers;
     bool always = false;
 };
 
@@ -184,7 +185,9 @@ struct TDrawing {
             return w && w->isVisible() &&
                    std::any_of(users.begin(), users.end(), [&w](const TUser& u) { return u.widget == w; });
         };
-        return ask.always || std::any_of(ask.widgets.begin(), ask.widgets.end(), paints);
+        const auto shows = [](const QPointer<QWidget>& w) { return w && w->isVisible(); };
+        return ask.always || std::any_of(ask.widgets.begin(), ask.widgets.end(), paints) ||
+               std::any_of(ask.keepers.begin(), ask.keepers.end(), shows);
     }
     TAsk* Asked(QSize size)
     {
@@ -291,8 +294,8 @@ void Trim()
     }
 }
 
-// The drawings of these bytes, the most recently used first.
-std::shared_ptr<TDrawing> DrawingOf(const QByteArray& bytes)
+// Where the drawings of these bytes are kept; the end when they are not.
+std::list<std::shared_ptr<TDrawing>>::iterator KeptDrawingOf(const QByteArray& bytes)
 {
     auto& drawings = Drawings();
     for (auto it = drawings.begin(); it != drawings.end(); ++it) {
@@ -302,9 +305,19 @@ std::shared_ptr<TDrawing> DrawingOf(const QByteArray& bytes)
             // The same picture read again: its new buffer is kept, so that the old one goes.
             if (!same)
                 kept = bytes;
-            drawings.splice(drawings.begin(), drawings, it);
-            return drawings.front();
+            return it;
         }
+    }
+    return drawings.end();
+}
+
+// The drawings of these bytes, made the most recently used.
+std::shared_ptr<TDrawing> DrawingOf(const QByteArray& bytes)
+{
+    auto& drawings = Drawings();
+    if (const auto it = KeptDrawingOf(bytes); it != drawings.end()) {
+        drawings.splice(drawings.begin(), drawings, it);
+        return drawings.front();
     }
     auto drawing = std::make_shared<TDrawing>();
     drawing->bytes = bytes;
@@ -374,21 +387,27 @@ void Dropped(const std::weak_ptr<TDrawing>& weak, QSize size)
     }
 }
 
-// Asks for the drawing at a size on behalf of a shown widget that paints it, or (none) of an asker
-// that wants it until it comes.
-void Ask(const std::shared_ptr<TDrawing>& drawing, QSize size, QWidget* shownWidget)
+// Asks for the drawing at a size on behalf of a shown widget that paints it, of a shown widget
+// that keeps an image of it, or (neither) of an asker that wants it until it comes.
+void Ask(const std::shared_ptr<TDrawing>& drawing, QSize size, QWidget* shownWidget, QWidget* shownKeeper = nullptr)
 {
-    const auto addAsker = [shownWidget](TAsk& ask) {
-        if (!shownWidget)
+    const auto addAsker = [shownWidget, shownKeeper](TAsk& ask) {
+        const auto add = [](std::vector<QPointer<QWidget>>& to, QWidget* w) {
+            if (std::find(to.begin(), to.end(), w) == to.end())
+                to.emplace_back(w);
+        };
+        if (shownWidget)
+            add(ask.widgets, shownWidget);
+        else if (shownKeeper)
+            add(ask.keepers, shownKeeper);
+        else
             ask.always = true;
-        else if (std::find(ask.widgets.begin(), ask.widgets.end(), shownWidget) == ask.widgets.end())
-            ask.widgets.emplace_back(shownWidget);
     };
     if (TAsk* ask = drawing->Asked(size)) {
         addAsker(*ask);
         return;
     }
-    drawing->asked.push_back({size, {}, false});
+    drawing->asked.push_back({size, {}, {}, false});
     addAsker(drawing->asked.back());
     const std::weak_ptr<TDrawing> weak(drawing);
     TMetafileAnswer answer([weak, size](QImage image) { Arrived(weak, size, std::move(image)); },
@@ -473,6 +492,30 @@ QImage MetafileImage(const QByteArray& bytes, QSize size)
     if (const QImage* kept = KeptImage(*drawing, size))
         return *kept;
     Ask(drawing, size, nullptr);
+    return QImage();
+}
+
+QImage MetafileImage(const QByteArray& bytes, QSize size, QWidget* keeper)
+{
+    if (!keeper)
+        return MetafileImage(bytes, size);
+    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxMetafileImagePixels || !InEventLoopThread())
+        return QImage();
+    if (!keeper->isVisible()) {
+        // A hidden keeper takes what is kept, but neither asks nor counts as a use.
+        const auto it = KeptDrawingOf(bytes);
+        if (it == Drawings().end() || (*it)->refused)
+            return QImage();
+        const auto image = std::find_if((*it)->images.begin(), (*it)->images.end(),
+                                        [size](const QImage& i) { return i.size() == size; });
+        return image == (*it)->images.end() ? QImage() : *image;
+    }
+    const std::shared_ptr<TDrawing> drawing = DrawingOf(bytes);
+    if (drawing->refused)
+        return QImage();
+    if (const QImage* kept = KeptImage(*drawing, size))
+        return *kept;
+    Ask(drawing, size, nullptr, keeper);
     return QImage();
 }
 

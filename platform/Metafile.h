@@ -15,6 +15,7 @@
 #include <type_traits>
 
 class QPainter;
+class QWidget;
 
 // Why a metafile is not drawn; Ok when it may be.
 enum class TMetafileCheck { Ok, Damaged, TooLarge, UnknownKind };
@@ -27,6 +28,10 @@ TMetafileCheck MetafileCheck(const QByteArray& bytes);
 // later, through the event loop: until it has come (and for good when the metafile is refused or
 // the helper fails), a null image, and MetafileNotifier() tells when it comes. Nothing here waits.
 QImage MetafileImage(const QByteArray& bytes, QSize size);
+// The same, for a widget that keeps the image (a button's glyph): asked for only while the widget
+// shows, and wanted only while it shows, as a drawing a widget paints; a hidden one gets what is
+// kept, and asks again when it shows again.
+QImage MetafileImage(const QByteArray& bytes, QSize size, QWidget* keeper);
 
 // Draws the metafile stretched into the rectangle, from its drawing at that size (or, while that
 // is asked for, from one of another size); false when there is none to draw, so that the caller

@@ -267,6 +267,13 @@ void TPicture::LoadFromBytes(TGraphicKind kind, const QByteArray& bajty)
     m_rezervace = std::move(rezervace);
 }
 
+QImage TPicture::Image(QWidget* keeper) const
+{
+    if (m_kind == TGraphicKind::Metafile)
+        return MetafileImage(m_bytes, m_metafileSize, keeper);
+    return Image();
+}
+
 QImage TPicture::Image() const
 {
     if (m_kind == TGraphicKind::Metafile)

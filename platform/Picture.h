@@ -19,6 +19,7 @@
 #include <memory>
 
 class QPainter;
+class QWidget;
 
 enum class TGraphicKind { None, Bitmap, Metafile, Icon, Jpeg, Gif };
 
@@ -70,6 +71,10 @@ public:
     // into 2048 x 2048 pixels; a metafile's is its drawing at its own size (null when it is refused,
     // and until the helper has drawn it: MetafileNotifier tells when it comes).
     QImage Image() const;
+    // The same for a widget that keeps the bitmap (a button's glyph): a metafile's drawing is
+    // asked for only while the widget shows, and dropped unanswered once it shows no more (so a
+    // page left leaves no request behind); the widget asks again when it shows again.
+    QImage Image(QWidget* keeper) const;
     bool IsEmpty() const { return m_kind == TGraphicKind::None; }
     int Width() const;
     int Height() const;
