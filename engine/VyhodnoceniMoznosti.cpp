@@ -4,6 +4,8 @@
 #include "Texty.h"
 #include "r_utils.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kNovyRadek = QStringLiteral("\r\n");
@@ -117,12 +119,15 @@ std::vector<int> PoradiPolozek(const std::vector<bool>& spravne, const TNastaven
         Zamichej(poradi, nahoda);
     if (nastaveni.NahodnyVyberPolozek) {
         Zamichej(poradi, nahoda);
+        // The dialog stores at least 1; a count below it (a file stored by an earlier build, or
+        // damaged) would show an empty group when no item is correct: one item is shown instead.
+        const int vybrat = std::max(1, nastaveni.NahodneVybratPolozek);
         std::vector<int> vyber;
         for (int i : poradi)
             if (spravne[static_cast<size_t>(i)])
                 vyber.push_back(i);
         for (int i : poradi)
-            if (!spravne[static_cast<size_t>(i)] && static_cast<int>(vyber.size()) < nastaveni.NahodneVybratPolozek)
+            if (!spravne[static_cast<size_t>(i)] && static_cast<int>(vyber.size()) < vybrat)
                 vyber.push_back(i);
         poradi = std::move(vyber);
         Zamichej(poradi, nahoda);

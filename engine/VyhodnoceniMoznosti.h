@@ -44,7 +44,7 @@ void Zamichej(std::vector<int>& poradi, const TNahoda& nahoda);
 // The items to show, as indexes into the recorded items, in the order to show them. `spravne`
 // says for each recorded item whether it is correct. With random order the items are shuffled;
 // with random selection they are shuffled, every correct item is taken and wrong items from the
-// start fill the selection up to `vybrat`, and the selection is shuffled again. A selection
-// larger than the list shows every item.
+// start fill the selection up to `vybrat` (a count below 1 counts as 1), and the selection is
+// shuffled again. A selection larger than the list shows every item.
 std::vector<int> PoradiPolozek(const std::vector<bool>& spravne, const TNastaveniMoznosti& nastaveni,
                                const TNahoda& nahoda);

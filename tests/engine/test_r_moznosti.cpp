@@ -289,6 +289,51 @@ TEST(TrtMoznosti, RandomSelectionKeepsEachItemsTextPictureAndPointsTogether)
     }
 }
 
+// A file stored by an earlier build with "Náhodně vybrat" ticked and a count below 1 (the dialog
+// no longer stores one): the pupil sees one item rather than an empty group when no item is
+// correct, and every correct one otherwise; the count read stays as stored.
+TEST(TrtMoznosti, ASelectionCountBelowOneStoredInAFileShowsAtLeastOneItem)
+{
+    const struct {
+        const char* popis;
+        int vybrat;
+        std::vector<const char*> body;
+        int zobrazeno;
+    } pripady[] = {
+        {"0 with none correct", 0, {"0", "0", "0"}, 1},
+        {"-3 with none correct", -3, {"0", "0", "0"}, 1},
+        {"0 with 2 correct", 0, {"1", "0", "1", "0"}, 2},
+        {"2 with none correct", 2, {"0", "0", "0"}, 2},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        fixtures::Options o = mesta();
+        o.Settings.NahodnyVyberPolozek = true;
+        o.Settings.NahodneVybratPolozek = p.vybrat;
+        o.Items.clear();
+        for (size_t i = 0; i < p.body.size(); ++i)
+            o.Items.push_back({QStringLiteral("P%1").arg(i), QString::fromUtf8(p.body[i]), TPicture()});
+        fixtures::Page stranka;
+        stranka.Name = QStringLiteral("uvod");
+        stranka.Components.push_back(fixtures::OptionsRecord(o));
+        fixtures::Test t;
+        t.Pages.push_back(stranka);
+        t.Transitions = {"0,0,S,uvod,-1,-1", "1,0,K,dalsi,0,0", "2,0,E,,-1,-1"};
+        QTemporaryDir dir;
+        BehTestu beh;
+        beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")), {[&] {
+                      auto* m = beh.Komponenta<TrtMoznosti>(QStringLiteral("Mesta"));
+                      ASSERT_NE(m, nullptr);
+                      EXPECT_EQ(m->Items().size(), p.zobrazeno);
+                      EXPECT_EQ(m->ItemButtons().size(), size_t(p.zobrazeno));
+                      for (int i = 0; i < m->Items().size(); ++i)
+                          EXPECT_EQ(m->BodyZaOdpovedi[i], m->BodyPuvodni[m->PolozkyPuvodni.indexOf(m->Items()[i])]);
+                      EXPECT_EQ(m->Nastaveni.NahodneVybratPolozek, p.vybrat) << "the count as stored";
+                  }});
+        EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+    }
+}
+
 // Options groups and edit lines take their place in the tab order by their records' numbers as
 // buttons do: "tob" v becomes place v - 1 once the page is read.
 TEST(TrtMoznosti, GroupsAndLinesTakeTheirTabOrderFromTheRecords)

@@ -421,6 +421,11 @@ TEST(VyhodnoceniMoznosti, RandomOrderAndSelection)
         {"2 of 5 with 3 correct shows all correct", {true, true, false, true, false}, false, true, 2, 3, 3},
         {"more than the items shows every item", {true, false}, false, true, 7, 2, 1},
         {"no items", {}, true, true, 3, 0, 0},
+        {"1 of 3 with none correct", {false, false, false}, false, true, 1, 1, 0},
+        // A count below 1 the dialog never stores: a file of an earlier build, or damaged.
+        {"a count of 0 with none correct shows one item", {false, false, false}, false, true, 0, 1, 0},
+        {"a count of -3 with none correct shows one item", {false, false, false, false}, true, true, -3, 1, 0},
+        {"a count of 0 with 2 correct shows the 2 correct", {true, false, true, false}, false, true, 0, 2, 2},
     };
     for (unsigned seed = 0; seed < 20; ++seed) {
         std::mt19937 gen(seed);
