@@ -65,8 +65,8 @@ QRect NabidkaHlavnihoOkna();
 QMargins RamOkna(QWidget* okno);
 // The frame the window manager will draw around a titled window of the normal kind, asked of it
 // before any such window of the program shows (no window of the program's is made for it); none
-// when no window manager answers.
-std::optional<QMargins> RamTitulovanehoOkna();
+// when no window manager answers. One of a fixed size has no resize handle in many a frame.
+std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost = false);
 
 // Where a window's frame stands in coming: no frame will come (no window manager runs, or the
 // window asks for none), the window manager has framed it, or the frame is still to come.
