@@ -623,6 +623,31 @@ TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QStrin
     return cekani;
 }
 
+TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QString& jmeno)
+{
+    okno->winId();
+    QPointer<QWidget> hlidane(okno);
+    auto pohled = [hlidane] {
+        if (!hlidane)
+            return TStavRamu::ZadnyNeprijde;
+        // Hidden, the window is unmapped at once; the manager maps it again in its new frame.
+        if (xcb_connection_t* c = umisteni_oken::spojeniX()) {
+            umisteni_oken::TOdpovedX<xcb_get_window_attributes_reply_t> stav(xcb_get_window_attributes_reply(
+                c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(hlidane->winId())), nullptr));
+            if (stav && stav->map_state != XCB_MAP_STATE_VIEWABLE && StavRamuOkna(hlidane) != TStavRamu::ZadnyNeprijde)
+                return TStavRamu::Prijde;
+        }
+        return StavRamuOkna(hlidane);
+    };
+    if (pohled() != TStavRamu::Prijde) {
+        krok();
+        return nullptr;
+    }
+    auto* cekani = new TCekaniNaRam(okno, std::move(pohled), std::move(krok), jmeno);
+    cekani->SledujOkno(okno);
+    return cekani;
+}
+
 std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost)
 {
     using namespace umisteni_oken;
