@@ -154,6 +154,14 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     CekejNaRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
+void SetFramePositionAnew(QWidget* window, const QPoint& position)
+{
+    forgetWaitingPlacement(window);
+    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr)
+        handle->setFramePosition(position);
+    CekejNaNovyRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
+}
+
 bool MuzeUkazatRam(QEvent::Type typ)
 {
     // The frame shows in the first move or painting after the window manager took the window.

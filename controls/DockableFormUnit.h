@@ -30,6 +30,10 @@ void SetOuterBounds(QWidget* window, const QRect& bounds);
 // Puts a window's frame (its title bar) at the position and keeps its client size; a window the
 // window manager has not framed yet gets its frame there once it has.
 void SetFramePosition(QWidget* window, const QPoint& position);
+// The same for a window just shown anew (with other flags): its frame goes to the position once the
+// window manager has framed it again, whatever the frame it had before; a later placement calls
+// this one off.
+void SetFramePositionAnew(QWidget* window, const QPoint& position);
 // Runs the step once the window manager has framed the window (at once when it has, when the
 // window asks for no frame, or when no window manager runs to frame it).
 void PoOrameni(QWidget* window, std::function<void()> step);

@@ -39,15 +39,17 @@ void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek)
 {
     // Asked for one by one: without CustomizeWindowHint the toolkit adds the buttons of the kind's
     // default (a main window's maximise box).
-    Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint;
+    Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (ramecek != TRamecekOkna::MinimalizovatelneOkno)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     bool menitelne = false;
     switch (ramecek) {
     case TRamecekOkna::Dialog: f |= Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
     case TRamecekOkna::DialogMenitelny: f |= Qt::Dialog; menitelne = true; break;
     case TRamecekOkna::NastrojoveOkno: f |= Qt::Tool | Qt::MSWindowsFixedSizeDialogHint; break;
     case TRamecekOkna::NastrojoveOknoMenitelne: f |= Qt::Tool; menitelne = true; break;
-    case TRamecekOkna::HlavniOkno: f |= Qt::Window | Qt::WindowMinimizeButtonHint; break;
+    case TRamecekOkna::HlavniOkno:
+    case TRamecekOkna::MinimalizovatelneOkno: f |= Qt::Window | Qt::WindowMinimizeButtonHint; break;
     }
     // Only a window has a border; one that lives in another window takes the kind's default when
     // it floats, which asks for the same buttons.

@@ -18,6 +18,9 @@ enum class TRamecekOkna {
     NastrojoveOknoMenitelne,
     // A main window: the system menu (with its close box) and the minimise box, not resizable.
     HlavniOkno,
+    // A single-line border with the minimise box only, not resizable: nothing in its frame closes
+    // it, the program does.
+    MinimalizovatelneOkno,
 };
 
 // Gives the window its kind and buttons (it is not shown yet, or is shown again by the caller).

@@ -623,7 +623,32 @@ TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QStrin
     return cekani;
 }
 
-std::optional<QMargins> RamTitulovanehoOkna()
+TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QString& jmeno)
+{
+    okno->winId();
+    QPointer<QWidget> hlidane(okno);
+    auto pohled = [hlidane] {
+        if (!hlidane)
+            return TStavRamu::ZadnyNeprijde;
+        // Hidden, the window is unmapped at once; the manager maps it again in its new frame.
+        if (xcb_connection_t* c = umisteni_oken::spojeniX()) {
+            umisteni_oken::TOdpovedX<xcb_get_window_attributes_reply_t> stav(xcb_get_window_attributes_reply(
+                c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(hlidane->winId())), nullptr));
+            if (stav && stav->map_state != XCB_MAP_STATE_VIEWABLE && StavRamuOkna(hlidane) != TStavRamu::ZadnyNeprijde)
+                return TStavRamu::Prijde;
+        }
+        return StavRamuOkna(hlidane);
+    };
+    if (pohled() != TStavRamu::Prijde) {
+        krok();
+        return nullptr;
+    }
+    auto* cekani = new TCekaniNaRam(okno, std::move(pohled), std::move(krok), jmeno);
+    cekani->SledujOkno(okno);
+    return cekani;
+}
+
+std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost)
 {
     using namespace umisteni_oken;
     xcb_connection_t* c = spojeniX();
@@ -634,7 +659,8 @@ std::optional<QMargins> RamTitulovanehoOkna()
         // program's, where there is one.
         naucSeZOken(c, nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowType() == Qt::Window && !bezRamu(w))
+            if (w->isVisible() && w->windowType() == Qt::Window && !bezRamu(w) &&
+                (w->minimumSize() == w->maximumSize()) == pevnaVelikost)
                 if (const auto it = znameRamy().constFind(druhOkna(w)); it != znameRamy().constEnd())
                     return *it;
         return std::nullopt;
@@ -648,6 +674,13 @@ std::optional<QMargins> RamTitulovanehoOkna()
     const xcb_atom_t normalni = atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, vzor, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                         &normalni);
+    if (pevnaVelikost) {
+        // WM_NORMAL_HINTS with its least and largest size (flags 16 and 32) the same.
+        uint32_t meze[18] = {16 | 32};
+        meze[5] = meze[7] = meze[6] = meze[8] = 100;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, vzor, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                            18, meze);
+    }
     QMargins ram;
     const bool odpovedel = zeptejSeNaRam(c, vzor, ram);
     xcb_destroy_window(c, vzor);

@@ -65,8 +65,8 @@ QRect NabidkaHlavnihoOkna();
 QMargins RamOkna(QWidget* okno);
 // The frame the window manager will draw around a titled window of the normal kind, asked of it
 // before any such window of the program shows (no window of the program's is made for it); none
-// when no window manager answers.
-std::optional<QMargins> RamTitulovanehoOkna();
+// when no window manager answers. One of a fixed size has no resize handle in many a frame.
+std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost = false);
 
 // Where a window's frame stands in coming: no frame will come (no window manager runs, or the
 // window asks for none), the window manager has framed it, or the frame is still to come.
@@ -101,6 +101,10 @@ TStavRamu StavRamuOkna(QWidget* okno);
 // Runs the step once the window manager has framed the window: at once when it has, or when no
 // frame will come; else on the first X event of the window's that brings the frame.
 TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QString& jmeno);
+// The same for a window shown anew (with other flags, say) right after it was hidden: its old
+// frame, which may still stand while the manager lets the window go, is not the one waited for;
+// the window framed and mapped again is.
+TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QString& jmeno);
 
 // Places a window by its rule, its owner the window of its parent widget, its frame counted: its
 // frame stands there once the window manager maps it (or at once when it is shown already).

@@ -2,6 +2,7 @@
 
 #include "DockableFormUnit.h"
 #include "DrawGradientUnit.h"
+#include "RamecekOkna.h"
 #include "UmisteniOken.h"
 
 #include <QPointer>
@@ -24,12 +25,13 @@ QSize ScreenSize()
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
-// The frame of a titled page on this display: the last one the window manager drew around such a
-// window, or before any the one it names when asked.
-std::optional<QMargins>& KnownTitledFrame()
+// The frame of a titled page with the border on this display: the last one the window manager
+// drew around such a window, or before any the one it names when asked. A border the user may not
+// resize has no resize handle, so the two borders differ.
+std::optional<QMargins>& KnownTitledFrame(TFormBorderStyle border)
 {
-    static std::optional<QMargins> frame;
-    return frame;
+    static std::optional<QMargins> sizeable, single;
+    return border == bsSingle ? single : sizeable;
 }
 
 } // namespace
@@ -129,7 +131,7 @@ void TqxAdvancedForm::RecreateWnd()
         // The buttons the title bar had come back with it.
         if (!(flags & Qt::FramelessWindowHint))
             m_titleBarFlags = flags & kTitleBarHints;
-        const Qt::WindowFlags wanted = BorderStyle() == bsSizeable
+        const Qt::WindowFlags wanted = BorderStyle() != bsNone
                                            ? (flags & ~Qt::FramelessWindowHint) | m_titleBarFlags
                                            : (flags & ~kTitleBarHints) | Qt::FramelessWindowHint;
         if (wanted != flags) {
@@ -152,21 +154,23 @@ void TqxAdvancedForm::RecreateWnd()
 
 QMargins TqxAdvancedForm::WindowFrame() const
 {
-    if (BorderStyle() == bsNone || !isWindow())
+    const TFormBorderStyle border = BorderStyle();
+    if (border == bsNone || !isWindow())
         return {};
     if (const QWindow* handle = windowHandle(); handle && !(windowFlags() & Qt::FramelessWindowHint)) {
         const QMargins own = handle->frameMargins();
         if (!own.isNull()) {
-            KnownTitledFrame() = own;
+            KnownTitledFrame(border) = own;
             return own;
         }
     }
-    std::optional<QMargins>& known = KnownTitledFrame();
+    std::optional<QMargins>& known = KnownTitledFrame(border);
     if (!known) {
-        static bool asked = false;
+        static bool askedSizeable = false, askedSingle = false;
+        bool& asked = border == bsSingle ? askedSingle : askedSizeable;
         if (!asked) {
             asked = true;
-            known = RamTitulovanehoOkna();
+            known = RamTitulovanehoOkna(border == bsSingle);
         }
     }
     return known.value_or(QMargins());
@@ -229,7 +233,7 @@ void TqxAdvancedForm::showEvent(QShowEvent* event)
         const QMargins frame = handle ? handle->frameMargins() : QMargins();
         if (frame.isNull())
             return;
-        KnownTitledFrame() = frame;
+        KnownTitledFrame(self->BorderStyle()) = frame;
         if (frame != self->m_placedWithFrame)
             self->ApplyFormPosition();
     });
@@ -242,7 +246,12 @@ void TqxAdvancedForm::ApplyFormSize()
     TFormUpdateGuard guard(*this);
     const QSize screen = ScreenSize();
     move(0, 0);
-    resize(screen);
+    SetFormClientSize(screen);
+}
+
+void TqxAdvancedForm::SetFormClientSize(const QSize& size)
+{
+    ZmenVelikostOkna(this, size);
 }
 
 QPolygon TqxAdvancedForm::OctagonPolygon(const QRect& r, int s)

@@ -30,7 +30,7 @@ enum TFormSize : std::uint8_t { fsCustom, fsFullScreen };
 enum TFormShape : std::uint8_t { fshpRectangle, fshpRoundRect, fshpEllipse, fshpOctagon };
 enum TFormBackground : std::uint8_t { fbSingleColor, fbGradient, fbCenterBitmap, fbStretchBitmap, fbTiledBitmap };
 enum TUserMoveFormStyle : std::uint8_t { umfTitle, umfAnywhere };
-enum TFormBorderStyle : std::uint8_t { bsNone, bsSizeable };
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable };
 
 class TqxAdvancedForm : public QWidget {
     Q_OBJECT
@@ -66,8 +66,12 @@ public:
     // The form's own colour, under the background.
     TColor Color() const { return m_color; }
     void SetColor(TColor v);
-    // The frame the window system draws: sizeable for a titled rectangle, none otherwise.
-    TFormBorderStyle BorderStyle() const { return m_showTitle && m_formShape == fshpRectangle ? bsSizeable : bsNone; }
+    // The frame the window system draws: the form's titled border for a titled rectangle (sizeable
+    // unless the form's kind fixes it single), none otherwise.
+    TFormBorderStyle BorderStyle() const
+    {
+        return m_showTitle && m_formShape == fshpRectangle ? m_titledBorderStyle : bsNone;
+    }
     // Painting handler of the form's owner; runs after the colour fill, before the background.
     std::function<void(QPainter&)> OnPaint;
 
@@ -88,6 +92,8 @@ public:
     QMargins WindowFrame() const;
     // With fsFullScreen the form covers the whole screen.
     void ApplyFormSize();
+    // The size the program gives the form; a form the user may not resize keeps it as its only one.
+    void SetFormClientSize(const QSize& size);
 
     // The window region of the shape for a form of the given size; empty for the rectangle.
     QRegion FormRegion() const;
@@ -110,6 +116,9 @@ protected:
     void UpdateRegion();
     // Applies the border style and rebuilds the region, as a new window handle would.
     void RecreateWnd();
+    // The border of the form's kind while it is a titled rectangle: a single-line border is one
+    // the user may not resize.
+    void SetTitledBorderStyle(TFormBorderStyle v) { m_titledBorderStyle = v; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -133,6 +142,7 @@ private:
     bool m_moveable = true;
     bool m_showTitle = true;
     TColor m_color = clBtnFace;
+    TFormBorderStyle m_titledBorderStyle = bsSizeable;
 
     int m_updateCount = 0;
     QPoint m_dragPoint{-1, -1};

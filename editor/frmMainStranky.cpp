@@ -372,7 +372,7 @@ void TfrmMain::ZobrazNahledStranky(const QString& jmeno, int x, int y)
         s->VytvorNahled(obraz, true);
     }
     const QSize velikost(s->width() / 3, s->height() / 3);
-    nahled->setGeometry(x - velikost.width() / 2, y - velikost.height() / 2, velikost.width(), velikost.height());
+    nahled->Umisti(QRect(QPoint(x - velikost.width() / 2, y - velikost.height() / 2), velikost));
     if (NastaveniNavrhu().KvalitniNahledy)
         nahled->NastavObrazek(QPixmap::fromImage(Resample(obraz.toImage(), velikost, 10.0)));
     else

@@ -1245,6 +1245,16 @@ TqxMainMenu* TfrmMain::AktivniMenu() const
 
 void TfrmMain::rozlozeni(std::uint8_t orientace)
 {
+    // The frame of the layout: the main window's beside the toolbars laid out in rows, a narrow
+    // tool window's frame around the column. Another frame is a window the window manager takes
+    // anew: the shown window goes out of sight for it and comes back, laid out, where its frame
+    // stood, with the focus it had.
+    const bool ukazane = isVisible();
+    const bool aktivni = isActiveWindow();
+    const QPoint ram = frameGeometry().topLeft();
+    NastavRamecekOkna(this, orientace == 0 ? TRamecekOkna::HlavniOkno : TRamecekOkna::NastrojoveOkno);
+    const bool znovuUkazat = ukazane && !isVisible();
+
     SetFormBehaviour(fbhStandard);
     HlavOknoOrientaceOkna = orientace;
     TqxMainMenu* menu = orientace == 0 ? m_menuVodorovne : m_menuSvisle;
@@ -1267,6 +1277,13 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
     VychoziPoziceNastrojovychList();
     if (ChovaniOken != fbhDocking && ChovaniOken <= fbhMagnetic)
         SetFormBehaviour(static_cast<TFormBehaviour>(ChovaniOken));
+    if (znovuUkazat) {
+        SetScreenBounds(QRect(ram, frameGeometry().size()));
+        show();
+        SetFramePositionAnew(this, ram);
+        if (aktivni)
+            activateWindow();
+    }
 }
 
 void TfrmMain::RozlozeniVodorovne()

@@ -23,7 +23,7 @@ TfrmNahledStranky::TfrmNahledStranky(QWidget* parent)
     setObjectName(QStringLiteral("frmNahledStranky"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setProperty("HelpContext", 126);
-    resize(168, 109);
+    setFixedSize(168, 109);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_panel = new QFrame(this);
@@ -70,6 +70,12 @@ void TfrmNahledStranky::zobrazObrazek()
         m_picture->setPixmap(m_obrazek.scaled(misto, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         m_picture->setPixmap(m_obrazek);
+}
+
+void TfrmNahledStranky::Umisti(const QRect& misto)
+{
+    setFixedSize(misto.size());
+    move(misto.topLeft());
 }
 
 void TfrmNahledStranky::mousePressEvent(QMouseEvent* event)

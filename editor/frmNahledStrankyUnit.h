@@ -18,6 +18,9 @@ public:
     // proportion.
     void NastavObrazek(const QPixmap& obrazek);
     const QPixmap& Obrazek() const { return m_obrazek; }
+    // Its place and size on the screen; the size is the only one it has: without a border there
+    // is nothing to change it by, and the window manager is told so.
+    void Umisti(const QRect& misto);
     QTimer* Timer() const { return m_timer; }
 
 protected:

@@ -14,6 +14,7 @@
 #include "r_komponenta.h"
 #include "qxVstup.h"
 #include "r_utils.h"
+#include "RamecekOkna.h"
 #include "SmtpClient.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,10 @@ QString TrtKomponenta::Jmeno() const
 TrtStranka::TrtStranka(TSeznamPromennych& promenne, QWidget* parent) : TbaseStranka(parent), m_promenne(promenne)
 {
     SetUserMoveFormStyle(umfAnywhere);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The pupil sees the page at the size its author gave it: a single-line border with the
+    // minimise box only, which the pupil can neither resize nor close.
+    NastavRamecekOkna(this, TRamecekOkna::MinimalizovatelneOkno);
+    SetTitledBorderStyle(bsSingle);
 }
 
 TrtStranka::~TrtStranka()

@@ -302,7 +302,7 @@ void TbaseStranka::PrevezmiFormat(TbaseStranka& zdroj, std::uint8_t flags)
         TFormUpdateGuard update(*this);
         m_daneMisto = zdroj.UlozeneMisto();
         MoveFrame(zdroj.pos());
-        resize(zdroj.size());
+        SetFormClientSize(zdroj.size());
         SetFormPosition(zdroj.FormPosition());
         SetFormSize(zdroj.FormSize());
         NastavPohyblivost(zdroj.Pohyblivy());
@@ -374,7 +374,7 @@ void TbaseStranka::NastavDataStranky(TStrankaData d)
     // Kept to what a screen can show: a damaged size must not make painting ask for gigabytes.
     m_daneMisto = QPoint(ClampScreenPosition(d.Left), ClampScreenPosition(d.Top));
     move(m_daneMisto);
-    resize(ClampScreenSize(d.Width), ClampScreenSize(d.Height));
+    SetFormClientSize(QSize(ClampScreenSize(d.Width), ClampScreenSize(d.Height)));
     SetCaption(d.Caption);
     SetFont(d.Font);
     PouzitZPredlohy = d.PouzitZPredlohy;

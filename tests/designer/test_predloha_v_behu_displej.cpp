@@ -1,8 +1,9 @@
 // A page that takes its place and size from the master page stands in the player where the editor
 // shows it, on a real X display with a window manager (Xvfb and openbox): the same test read by
-// the designer's pages and played by the launcher gives one frame on the screen. A window manager
-// frames a window at the size it was mapped with, so a page given the master's size only after it
-// showed kept its own.
+// the designer's pages and played by the launcher gives one place and size on the screen, each
+// page's frame counted (the pupil's page, which the pupil cannot resize, has no resize handle in
+// its frame). A window manager frames a window at the size it was mapped with, so a page given the
+// master's size only after it showed kept its own.
 #include "DesignFixtures.h"
 #include "FakeEditorContext.h"
 #include "../engine/BehTestu.h"
@@ -21,9 +22,14 @@ namespace {
 
 const char* const kDitePredlohy = "QUILORA_PREDLOHA_V_BEHU_NA_DISPLEJI";
 
-// The window's frame on the screen as the X server and the window manager have it: the client
-// area grown by the frame's extents (none for a window without a frame).
-QRect RamNaObrazovce(const QWidget& okno)
+// The window's client area on the screen and its frame as the X server and the window manager
+// have it: the client area grown by the frame's extents (none for a window without a frame).
+struct TNaObrazovce {
+    QRect klient, ram;
+    bool operator==(const TNaObrazovce&) const = default;
+};
+
+TNaObrazovce NaObrazovce(const QWidget& okno)
 {
     const QString id = QString::number(okno.winId());
     QProcess p;
@@ -39,23 +45,23 @@ QRect RamNaObrazovce(const QWidget& okno)
     const QList<qint64> okraje =
         fixtures::VlastnostOkna(QProcessEnvironment::systemEnvironment(), id, QStringLiteral("_NET_FRAME_EXTENTS"));
     if (okraje.size() != 4)
-        return klient;
-    return klient.adjusted(-int(okraje[0]), -int(okraje[2]), int(okraje[1]), int(okraje[3]));
+        return {klient, klient};
+    return {klient, klient.adjusted(-int(okraje[0]), -int(okraje[2]), int(okraje[1]), int(okraje[3]))};
 }
 
-// The frame once the window manager has placed the shown window and it stays so for a moment
-// (20 s at most); the last one seen otherwise.
-QRect UstalenyRam(QWidget& okno)
+// The window once the window manager has placed it shown and it stays so for a moment (20 s at
+// most); the last look otherwise.
+TNaObrazovce UstalenaPoloha(QWidget& okno)
 {
     if (!QTest::qWaitForWindowExposed(&okno, 20000))
-        return QRect();
+        return {};
     QElapsedTimer hodiny;
     hodiny.start();
-    QRect predtim = RamNaObrazovce(okno);
+    TNaObrazovce predtim = NaObrazovce(okno);
     while (hodiny.elapsed() < 20000) {
         QTest::qWait(500);
-        const QRect ted = RamNaObrazovce(okno);
-        if (ted == predtim && ted.isValid())
+        const TNaObrazovce ted = NaObrazovce(okno);
+        if (ted == predtim && ted.ram.isValid())
             return ted;
         predtim = ted;
     }
@@ -63,6 +69,19 @@ QRect UstalenyRam(QWidget& okno)
 }
 
 QString textRamu(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// Where the master puts a page and at what size: the client area's size, and the frame's corner
+// at the master's own place or the frame's middle (doubled, so that it stays whole) in the
+// screen's middle for a centred master.
+QString polohaPodlePredlohy(const TNaObrazovce& o, TFormPosition misto)
+{
+    const QString velikost = QStringLiteral("client %1x%2, ").arg(o.klient.width()).arg(o.klient.height());
+    if (misto == fpCenter)
+        return velikost + QStringLiteral("frame's doubled middle %1,%2")
+                              .arg(2 * o.ram.x() + o.ram.width())
+                              .arg(2 * o.ram.y() + o.ram.height());
+    return velikost + QStringLiteral("frame's corner %1,%2").arg(o.ram.x()).arg(o.ram.y());
+}
 
 void predlohaNaDispleji()
 {
@@ -105,7 +124,7 @@ void predlohaNaDispleji()
         const QString soubor = fixtures::WriteTst(t, slozka.path(), QStringLiteral("predloha"));
 
         // The editor: the master page read, the page read, the master's look applied, the page shown.
-        QRect vEditoru;
+        TNaObrazovce vEditoru;
         {
             FakeEditorContext editor;
             TdesignStranka predlohaNavrhu{editor};
@@ -116,24 +135,25 @@ void predlohaNaDispleji()
             designfix::Nacti(stranka, fixtures::PageRecord(uvod));
             stranka.PouzijPredlohu();
             stranka.show();
-            vEditoru = UstalenyRam(stranka);
+            vEditoru = UstalenaPoloha(stranka);
             stranka.hide();
             editor.VratPredlohu();
         }
-        ASSERT_TRUE(vEditoru.isValid());
-        EXPECT_TRUE(vEditoru.width() >= 600 && vEditoru.height() >= 400)
-            << "the editor shows the page at the master's size with the frame: " << textRamu(vEditoru).toStdString();
+        ASSERT_TRUE(vEditoru.ram.isValid());
+        EXPECT_EQ(vEditoru.klient.size(), QSize(600, 400))
+            << "the editor shows the page at the master's size: " << textRamu(vEditoru.ram).toStdString();
 
         // The player: the same file run by the launcher.
-        QRect vPrehravaci;
+        TNaObrazovce vPrehravaci;
         BehTestu beh;
         beh.LimitMs = 60000;
         beh.Spust(soubor, {[&] {
                       ASSERT_NE(beh.Stranka(), nullptr);
-                      vPrehravaci = UstalenyRam(*beh.Stranka());
+                      vPrehravaci = UstalenaPoloha(*beh.Stranka());
                   }});
         EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
-        EXPECT_EQ(textRamu(vPrehravaci).toStdString(), textRamu(vEditoru).toStdString());
+        EXPECT_EQ(polohaPodlePredlohy(vPrehravaci, c.mistoPredlohy).toStdString(),
+                  polohaPodlePredlohy(vEditoru, c.mistoPredlohy).toStdString());
     }
 }
 

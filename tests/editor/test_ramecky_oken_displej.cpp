@@ -4,36 +4,53 @@
 // dialog belongs to its owner, so that minimising it takes the owner along. Openbox shows its own
 // minimise, maximise and close boxes on every framed window whatever the hints ask; what it allows
 // follows the window's type and size hints, and it maximises any window it lets the user resize.
+// The main window, switched between its layouts while it shows and started again with the one it
+// kept, takes the frame of each where it stands, and keeps the focus.
 #include "JadroBezOkna.h"
 #include "../player/PlayerFixtures.h"
 
 #include "DockableFormUnit.h"
 #include "d_stranka.h"
+#include "dlgEditaceCykluUnit.h"
 #include "dlgEditacePodminkyUnit.h"
 #include "dlgMsgUnit.h"
 #include "dlgNastaveniParametruProOdeslaniZaznamuUnit.h"
 #include "dlgNoveJmenoKomponentyUnit.h"
+#include "dlgParametryProstrediUnit.h"
 #include "dlgPodminkaDotazUnit.h"
+#include "dlgPoradiKomponentUnit.h"
 #include "dlgPromenneUnit.h"
 #include "dlgSablonyStranekUnit.h"
+#include "dlgSelectGradientUnit.h"
+#include "dlgSelectTextEffectsUnit.h"
 #include "dlgTextPochvalyApokaraniUnit.h"
+#include "dlgUlozitSablonuUnit.h"
 #include "frmEditacePrechoduUnit.h"
 #include "frmInfoPanelUnit.h"
 #include "frmKontrolaTestuUnit.h"
 #include "frmMainUnit.h"
+#include "frmNahledStrankyUnit.h"
+#include "frmPruvodceTestemUnit.h"
+#include "frmRunTimeUnit.h"
 #include "frmSeznamPromennychUnit.h"
 #include "frmSeznamStranekUnit.h"
 #include "frmSplashUnit.h"
+#include "qxSelectPictureDialog.h"
+#include "r_stranka.h"
 #include "v_stranka.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -47,8 +64,8 @@ const char* const kDite = "QUILORA_RAMECKY_NA_DISPLEJI";
 
 // What the window manager is told and what it makes of it.
 struct TRamecek {
-    QString typ;            // the first of _NET_WM_WINDOW_TYPE, without its prefix
-    bool ram = false;       // a frame with a title bar
+    QString typ;            // the first standard one of _NET_WM_WINDOW_TYPE, without its prefix
+    bool ram = false;       // a frame with a title bar, drawn
     bool minimalizace = false; // the minimise box and action asked for
     bool maximalizace = false; // the maximise box and action asked for
     bool zavreni = false;   // the close action asked for
@@ -108,12 +125,19 @@ TRamecek precti(QWidget& okno, const QWidget* vlastnik)
 {
     const auto id = static_cast<xcb_window_t>(okno.winId());
     TRamecek r;
-    const QList<uint32_t> typy = vlastnost(id, "_NET_WM_WINDOW_TYPE");
-    r.typ = typy.isEmpty() ? QString() : jmenoAtomu(typy.front()).remove(QStringLiteral("_NET_WM_WINDOW_TYPE_"));
+    // The first of the standard types: a window without a frame names one of another desktop's
+    // before it.
+    const QString standardni = QStringLiteral("_NET_WM_WINDOW_TYPE_");
+    for (uint32_t a : vlastnost(id, "_NET_WM_WINDOW_TYPE"))
+        if (const QString typ = jmenoAtomu(a); r.typ.isEmpty() && typ.startsWith(standardni))
+            r.typ = typ.mid(standardni.size());
     // Flags (1 functions, 2 decorations), functions, decorations.
     const QList<uint32_t> motif = vlastnost(id, "_MOTIF_WM_HINTS");
     const uint32_t priznaky = motif.value(0), funkce = motif.value(1), dekorace = motif.value(2);
-    r.ram = !(priznaky & 2) || (dekorace & (1 | 8));
+    // The frame the window manager drew: a splash screen asks for every decoration and gets none.
+    const QList<uint32_t> okraje = vlastnost(id, "_NET_FRAME_EXTENTS");
+    r.ram = std::any_of(okraje.begin(), okraje.end(), [](uint32_t o) { return o > 0; }) &&
+            (!(priznaky & 2) || (dekorace & (1 | 8)));
     r.minimalizace = r.ram && (dekorace & 0x20) && (!(priznaky & 1) || (funkce & 8));
     r.maximalizace = r.ram && (dekorace & 0x40) && (!(priznaky & 1) || (funkce & 0x10));
     r.zavreni = (priznaky & 1) && (funkce & 0x20);
@@ -172,6 +196,15 @@ void NaDispleji()
     menitelnyDialog.menitelne = true;
     const TRamecek stranka{QStringLiteral("NORMAL"), true, true, false, false, true, true, false};
     const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
+    // A page the pupil works on: the same buttons as the author's page, at the size it was given.
+    TRamecek strankaBehu = stranka;
+    strankaBehu.menitelne = false;
+    // No frame and nothing the window manager lets the user do to the size.
+    const TRamecek bezRamu{QStringLiteral("NORMAL"), false, false, false, false, false, false, false};
+    auto druhu = [](TRamecek r, const char* typ) {
+        r.typ = QString::fromLatin1(typ);
+        return r;
+    };
 
     const TPripad pripady[] = {
         {"message box",
@@ -231,6 +264,64 @@ void NaDispleji()
          stranka, false},
         {"main window",
          [&](QWidget*) { return new TfrmMain(slozka.path(), {}); }, hlavni, false},
+        {"main window in the vertical layout (tool-window border)",
+         [&](QWidget*) {
+             auto* m = new TfrmMain(slozka.path(), {});
+             m->NastavOrientaciOkna(1);
+             return m;
+         },
+         nastrojove, false},
+        {"titled rectangular page of a run (single-line border)",
+         [&](QWidget*) {
+             auto* s = new TrtStranka(promenne);
+             s->resize(300, 200);
+             return s;
+         },
+         strankaBehu, false},
+        {"untitled page of a run",
+         [&](QWidget*) {
+             auto* s = new TrtStranka(promenne);
+             s->resize(300, 200);
+             s->SetShowTitle(false);
+             return s;
+         },
+         bezRamu, false},
+        {"player window (rounded, no border)",
+         [&](QWidget*) { return new TfrmRunTime(slozka.path()); }, bezRamu, false},
+        {"revealed-answer popup (no border)",
+         [](QWidget*) {
+             auto* p = new TfrmProzrazenaOdpoved;
+             p->SetText(QStringLiteral("42"));
+             return p;
+         },
+         druhu(bezRamu, "TOOLTIP"), false},
+        {"component order dialog", [](QWidget* v) { return new TdlgPoradiKomponent(v); }, dialog},
+        {"save-as-template dialog", [&](QWidget* v) { return new TdlgUlozitSablonu(slozka.path(), v); }, dialog},
+        {"transition update dialog (fixed size)", [&](QWidget* v) { return new TdlgAktualizacePrechodu(jadro, v); },
+         dialog},
+        {"loop dialog", [](QWidget* v) { return new TdlgEditaceCyklu(v); }, dialog},
+        {"environment settings", [](QWidget* v) { return new TdlgParametryProstredi(1, v); }, dialog},
+        {"picture selection", [](QWidget* v) { return new TdlgSelectPicture(tpPicture, v); }, dialog},
+        {"text effects selection", [](QWidget* v) { return new TdlgSelectTextEffects(v); }, dialog},
+        {"gradient selection", [](QWidget* v) { return new TdlgSelectGradient(v); }, dialog},
+        {"transition viewer (sizeable tool window)",
+         [&](QWidget*) {
+             auto* w = new TfrmEditacePrechodu(jadro);
+             w->NastavRezim(TfrmEditacePrechodu::RezimProhlizeni);
+             return w;
+         },
+         menitelneNastrojove, false},
+        {"page preview (no border)",
+         [](QWidget*) { return new TfrmNahledStranky; },
+         druhu(bezRamu, "UTILITY"), false},
+        {"splash (no border)", [](QWidget*) { return new TfrmSplash; }, druhu(bezRamu, "SPLASH"), false},
+        {"test wizard (rounded, no border)",
+         [&](QWidget*) {
+             return new TfrmPruvodceTestem(
+                 jadro, [](const QString&, const QString&, const QString&) -> TdesignStranka* { return nullptr; },
+                 QString());
+         },
+         bezRamu, false},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -249,7 +340,127 @@ void NaDispleji()
     }
 }
 
+// Where the window's frame stands on the screen, as the X server and the window manager have it.
+QPoint ramNaObrazovce(QWidget& okno)
+{
+    const auto id = static_cast<xcb_window_t>(okno.winId());
+    const xcb_window_t koren = xcb_setup_roots_iterator(xcb_get_setup(spojeni())).data->root;
+    xcb_translate_coordinates_reply_t* r =
+        xcb_translate_coordinates_reply(spojeni(), xcb_translate_coordinates(spojeni(), id, koren, 0, 0), nullptr);
+    QPoint klient = r ? QPoint(r->dst_x, r->dst_y) : QPoint(INT_MIN, INT_MIN);
+    std::free(r);
+    const QList<uint32_t> okraje = vlastnost(id, "_NET_FRAME_EXTENTS");
+    return okraje.size() == 4 ? klient - QPoint(int(okraje[0]), int(okraje[2])) : klient;
+}
+
+struct TStavOkna {
+    TRamecek ramecek;
+    QPoint misto;
+    bool ukazane = false;
+    bool aktivni = false;
+    bool operator==(const TStavOkna&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TStavOkna& s)
+{
+    return os << s.ramecek << " at " << s.misto.x() << "," << s.misto.y() << (s.ukazane ? " shown" : " hidden")
+              << (s.aktivni ? " active" : " inactive");
+}
+
+TStavOkna stavOkna(QWidget& okno)
+{
+    return {precti(okno, nullptr), ramNaObrazovce(okno), okno.isVisible(), okno.isActiveWindow()};
+}
+
+// The window's state once it is the expected one (read again a moment later), or as it was last
+// read after 20 s.
+TStavOkna ustalenyStav(QWidget& okno, const TStavOkna& cekany)
+{
+    TStavOkna ted;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (hodiny.elapsed() < 20000) {
+        QTest::qWait(100);
+        ted = stavOkna(okno);
+        if (ted == cekany) {
+            QTest::qWait(300);
+            return stavOkna(okno);
+        }
+    }
+    return ted;
+}
+
+// The author brings the window to the front (as a click on it in the taskbar does), once the
+// program's start has stopped showing its other windows (20 s at most).
+void aktivuj(QWidget& okno)
+{
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (hodiny.elapsed() < 20000) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(okno.winId())});
+        QTest::qWait(500);
+        if (okno.isActiveWindow())
+            return;
+    }
+}
+
+void RozlozeniNaDispleji()
+{
+    ASSERT_NE(spojeni(), nullptr) << "not on an X display";
+    QTemporaryDir slozka;
+    const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
+    const TRamecek nastrojove{QStringLiteral("UTILITY"), true, false, false, true, false, false, false};
+    const QPoint kde(120, 90);
+    {
+        TfrmMain m(slozka.path(), {});
+        QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
+        m.show();
+        ASSERT_TRUE(nacteno.wait(20000));
+        m.SetScreenBounds(QRect(kde, m.frameGeometry().size()));
+        aktivuj(m);
+        ASSERT_EQ(ustalenyStav(m, {hlavni, kde, true, true}), (TStavOkna{hlavni, kde, true, true}));
+        // Switched while it shows (as a kept layout is brought back): it keeps its place and the
+        // focus; the layout's frame changes, and back again.
+        for (const auto& [orientace, ramecek] : {std::pair{1, nastrojove}, std::pair{0, hlavni}}) {
+            SCOPED_TRACE(orientace);
+            m.NastavOrientaciOkna(std::uint8_t(orientace));
+            EXPECT_EQ(ustalenyStav(m, {ramecek, kde, true, true}), (TStavOkna{ramecek, kde, true, true}));
+        }
+        // From its menu, which puts the window at the top left corner as well.
+        m.Akce(QStringLiteral("Action_HlOkno_svisle"))->trigger();
+        EXPECT_EQ(ustalenyStav(m, {nastrojove, QPoint(0, 0), true, true}),
+                  (TStavOkna{nastrojove, QPoint(0, 0), true, true}));
+        m.SetScreenBounds(QRect(kde, m.frameGeometry().size()));
+        ASSERT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
+        // The layout is kept for the next start.
+        m.UkladatProstredi = true;
+        QSignalSpy zavreno(&m, &TfrmMain::Zavreno);
+        EXPECT_TRUE(m.close());
+        EXPECT_EQ(zavreno.count(), 1) << "closing the main window in either layout ends the program";
+    }
+    // Started again, the window shows with the kept layout's frame at its kept place.
+    TfrmMain m(slozka.path(), {});
+    QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
+    m.show();
+    ASSERT_TRUE(nacteno.wait(20000));
+    EXPECT_EQ(m.HlavOknoOrientaceOkna, 1);
+    aktivuj(m);
+    EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
+}
+
 } // namespace ramecky_oken
+
+TEST(RamecekOkenNaDispleji, TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWithTheFocus)
+{
+    if (qEnvironmentVariableIsSet(ramecky_oken::kDite)) {
+        ramecky_oken::RozlozeniNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        ramecky_oken::kDite, QStringLiteral("RamecekOkenNaDispleji.TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWithTheFocus"),
+        240000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
 
 TEST(RamecekOkenNaDispleji, EachWindowHasTheBorderAndButtonsOfItsKind)
 {
@@ -257,6 +468,7 @@ TEST(RamecekOkenNaDispleji, EachWindowHasTheBorderAndButtonsOfItsKind)
         ramecky_oken::NaDispleji();
         return;
     }
-    const QString chyba = playerfix::TestNaDispleji(ramecky_oken::kDite, QStringLiteral("RamecekOkenNaDispleji.*"), 300000);
+    const QString chyba = playerfix::TestNaDispleji(
+        ramecky_oken::kDite, QStringLiteral("RamecekOkenNaDispleji.EachWindowHasTheBorderAndButtonsOfItsKind"), 280000);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }

@@ -158,6 +158,7 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
         const auto naMiste = [&misto](const QRect& r) { return r.topLeft() == misto.Pro(r); };
         const auto ram = [&] { return ramy::RamNaMiste(displej, hledany, naMiste); };
         QRect priOtevreni;
+        QSize klientPriOtevreni;
         {
             QProcess editor;
             editor.setProcessEnvironment(displej.Prostredi());
@@ -171,6 +172,7 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
             });
 
             priOtevreni = ram();
+            klientPriOtevreni = ramy::Klient(displej, displej.Okno(hledany)).size();
             EXPECT_EQ(priOtevreni.topLeft(), misto.Pro(priOtevreni)) << "opened: " << Popis(priOtevreni).toStdString();
 
             // Moved by the window manager at the author's request: an automatically placed page
@@ -216,7 +218,9 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
                 return;
         }
 
-        // The player, once the editor has gone, shows the page at the same place.
+        // The player, once the editor has gone, shows the page at the same place by the same rule
+        // and at the same size; its frame counted, which the pupil cannot resize and so has no
+        // resize handle.
         playerfix::WriteIni(QDir(slozka.path()).filePath(QStringLiteral("quilrun.ini")),
                             {QStringLiteral("misto.tst=") + titulek});
         const QString hrac =
@@ -234,6 +238,8 @@ TEST(TvarStranekNaDispleji, APageStandsAtItsPlaceWhenOpenedAfterOkAfterNeAndInTh
         });
         const QRect vPrehravaci = ram();
         EXPECT_EQ(vPrehravaci.topLeft(), misto.Pro(vPrehravaci)) << "in the player: " << Popis(vPrehravaci).toStdString();
-        EXPECT_EQ(vPrehravaci, priOtevreni) << "the player and the editor disagree";
+        EXPECT_EQ(ramy::Klient(displej, displej.Okno(hledany)).size(), klientPriOtevreni)
+            << "the player and the editor disagree: " << Popis(vPrehravaci).toStdString() << ", in the editor "
+            << Popis(priOtevreni).toStdString();
     }
 }

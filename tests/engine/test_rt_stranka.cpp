@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -238,6 +239,72 @@ TEST(TrtStranka, APageHasTheMastersPlaceAndSizeWhenItsWindowShows)
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
         EXPECT_EQ(text(*zobrazeni.geometrie), text(cekana));
+        EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
+    }
+}
+
+// The pupil cannot resize a page of a run: a titled rectangle has a single-line border, and every
+// page the only size the program gave it (the window manager is told so). The program still gives
+// it each of its sizes, before it shows and while it shows: the page's own, the full screen, the
+// master's. Only an untitled page or another shape has no border.
+TEST(TrtStranka, APageKeepsTheSizeTheProgramGaveItAsItsOnlyOne)
+{
+    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    auto sPredlohou = [](fixtures::Test& t) {
+        fixtures::Page predloha;
+        predloha.Data.Width = 600;
+        predloha.Data.Height = 400;
+        t.Master = predloha;
+        t.Pages[0].Data.PouzitZPredlohy = mpPoziceAVelikost;
+    };
+    const struct {
+        const char* nazev;
+        std::function<void(fixtures::Test&)> uprav;
+        // What the program does to the shown page.
+        std::function<void(TTestLauncher&, TrtStranka&)> poZobrazeni;
+        QSize velikost;
+        TFormBorderStyle ramecek;
+    } pripady[] = {
+        {"its own size", [](fixtures::Test&) {}, nullptr, QSize(500, 320), bsSingle},
+        {"untitled", [](fixtures::Test& t) { t.Pages[0].Data.ShowTitle = false; }, nullptr, QSize(500, 320), bsNone},
+        {"an ellipse", [](fixtures::Test& t) { t.Pages[0].Data.FormShape = fshpEllipse; }, nullptr, QSize(500, 320),
+         bsNone},
+        {"the full screen", [](fixtures::Test& t) { t.Pages[0].Data.FormSize = fsFullScreen; }, nullptr, obrazovka,
+         bsSingle},
+        {"the full screen given while it shows", [](fixtures::Test&) {},
+         [](TTestLauncher&, TrtStranka& s) {
+             s.SetFormSize(fsFullScreen);
+             s.ApplyFormSize();
+         },
+         obrazovka, bsSingle},
+        {"the master's size", sPredlohou, nullptr, QSize(600, 400), bsSingle},
+        {"the master's new size taken while it shows", sPredlohou,
+         [](TTestLauncher& l, TrtStranka& s) {
+             l.Predloha()->SetFormClientSize(QSize(640, 420));
+             s.PrevezmiVzhledPredlohy();
+         },
+         QSize(640, 420), bsSingle},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        fixtures::Page uvod;
+        uvod.Data.Width = 500;
+        uvod.Data.Height = 320;
+        fixtures::Test t = onePage(uvod);
+        c.uprav(t);
+        QTemporaryDir dir;
+        BehTestu beh;
+        beh.Spust(fixtures::WriteTst(t, dir.path(), QStringLiteral("test")), {[&] {
+                      TrtStranka* s = beh.Stranka();
+                      ASSERT_NE(s, nullptr);
+                      ASSERT_TRUE(s->isVisible());
+                      if (c.poZobrazeni)
+                          c.poZobrazeni(beh.Launcher, *s);
+                      EXPECT_EQ(s->BorderStyle(), c.ramecek);
+                      EXPECT_EQ(s->size(), c.velikost);
+                      EXPECT_EQ(s->minimumSize(), c.velikost);
+                      EXPECT_EQ(s->maximumSize(), c.velikost);
+                  }});
         EXPECT_TRUE(beh.Zpravy.isEmpty()) << beh.Zpravy.join(u'|').toStdString();
     }
 }
