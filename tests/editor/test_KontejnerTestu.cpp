@@ -874,8 +874,9 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
         int index;
         bool nove; // what the next open must find
     } okamziky[] = {
-        // Three pages, then the header: the first file written, the third, the header.
-        {Faze::Written, 0, false}, {Faze::Written, 2, false}, {Faze::Written, 3, false},
+        // Three pages, then the header: the first file made and written, the third, the header.
+        {Faze::Made, 0, false}, {Faze::Written, 0, false}, {Faze::Written, 2, false}, {Faze::Made, 3, false},
+        {Faze::Written, 3, false},
         {Faze::Synced, 4, false},
         {Faze::Renaming, 0, true}, {Faze::Renaming, 1, true}, {Faze::Renaming, 3, true},
         {Faze::RemoveJournal, 4, true},
@@ -1151,9 +1152,9 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
 
 // A save as of a test whose pages lie in a third folder (beside neither test), every page
 // changed, killed at every moment: the next open of either test finds the three folders wholly
-// old or wholly new. Before, the pages' temporary files in the third folder were named in no
-// journal: a kill left them there for good, or left some pages new and some old, and opening the
-// first test said nothing.
+// old or wholly new; and so does the next open after a save of the test in place. Before, the
+// pages' temporary files in the third folder were named in no journal: a kill left them there for
+// good, or left some pages new and some old, and opening the first test said nothing.
 TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNothingInAnyFolder)
 {
     using Faze = AtomicWrite::Batch::Phase;
@@ -1196,6 +1197,25 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
                           {Faze::Renaming, 3, true},
                           {Faze::RemoveJournal, 1, true}},
                          {tstA, tstB}, tstB);
+    // The first test saved in place: its pages into C, its header beside it.
+    auto ulozZmenene = [&] {
+        if (!kontejner.NahrajTest(tstA))
+            return false;
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        return kontejner.UlozTest(false);
+    };
+    zabijVKazdemOkamziku({a, c}, vratStare, ulozZmenene,
+                         {{Faze::Made, 0, false},
+                          {Faze::Written, 1, false},
+                          {Faze::Written, 3, false},
+                          {Faze::Synced, 4, false},
+                          {Faze::Renaming, 1, true},
+                          {Faze::Renaming, 3, true},
+                          {Faze::RemoveJournal, 1, true}},
+                         {tstA}, tstA);
 }
 
 // A save as from a one-file test into page files, one page beside the new test, one in a third
