@@ -272,7 +272,7 @@ private:
 //                                   file is made (a journal of an older batch has none)
 //   D <temporary> <target>          one a file, as each temporary file is made
 //   K <count of D lines> <SHA-256 of all lines before this one, hexadecimal>
-//   V <link> <journal>              a linked journal (absolute path), written as it is made
+//   V <link> <journal>              a linked journal (absolute path), written before it is made
 //   H <link> <journal>              in a linked journal only, its second line: the journal whose
 //                                   seal is its seal (absolute path); it has no K line
 // <link> is the same 32 hexadecimal digits in both, drawn for the batch.
@@ -510,8 +510,9 @@ QByteArray Batch::spojeni()
 void Batch::zalozVedlejsi(size_t i)
 {
     Vedlejsi& v = m_vedlejsi[i];
-    // Made before the primary journal names it: killed between, it names a journal that does
-    // not name it, and goes the way of a journal never sealed.
+    // Made after the primary journal names it: killed between, the primary journal names a
+    // journal that is not there, which its recovery passes over; no linked journal is ever left
+    // that no journal names.
     const QByteArray jmeno = QFile::encodeName(v.Cesta);
     const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -534,8 +535,11 @@ void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
         return;
     }
     if (v.Fd < 0) {
+        if (!v.Jmenovany) {
+            pridejDoZurnalu(radekOdkazu('V', spojeni(), v.Cesta));
+            v.Jmenovany = true;
+        }
         zalozVedlejsi(i);
-        pridejDoZurnalu(radekOdkazu('V', spojeni(), v.Cesta));
     }
     if (const int chyba = zapisVse(v.Fd, radky))
         throw Error(v.Cesta, chyba, QString());
@@ -557,24 +561,6 @@ void Batch::zalozZurnal()
 {
     if (m_zurnalFd >= 0)
         return;
-    // The linked journals made always come first: killed before this journal names them, they
-    // name a journal that does not name them back and go as never sealed. One that cannot be
-    // made (a folder that takes no new file) is left out: it names no file yet.
-    std::vector<size_t> predem;
-    for (size_t i = 0; i < m_vedlejsi.size(); ++i) {
-        if (!m_vedlejsi[i].Vzdy || m_vedlejsi[i].Nepouzitelny || m_vedlejsi[i].Fd >= 0)
-            continue;
-        try {
-            zalozVedlejsi(i);
-            predem.push_back(i);
-        } catch (const Error&) {
-            if (m_vedlejsi[i].Fd >= 0) {
-                ::unlink(QFile::encodeName(m_vedlejsi[i].Cesta).constData());
-                ::close(m_vedlejsi[i].Fd);
-                m_vedlejsi[i].Fd = -1;
-            }
-        }
-    }
     // Made anew: a journal left by another save of these files is that save's (the caller
     // recovers a journal before it saves), never written over.
     const QByteArray zurnal = QFile::encodeName(m_zurnal);
@@ -583,12 +569,32 @@ void Batch::zalozZurnal()
         throw Error(m_zurnal, errno, QString());
     // Held while the batch lives: a recovery by another program leaves a live save alone.
     ::flock(m_zurnalFd, LOCK_EX | LOCK_NB);
+    // Named in it with its first line, the linked journals made always are made next. One that
+    // cannot be made (a folder that takes no new file) is left out: it names no file yet, and
+    // the recovery of this journal passes over a journal that is not there.
+    std::vector<size_t> vzdy;
     QByteArray radky = HlavickaZurnalu;
-    for (size_t i : predem)
-        radky += radekOdkazu('V', spojeni(), m_vedlejsi[i].Cesta);
+    for (size_t i = 0; i < m_vedlejsi.size(); ++i)
+        if (m_vedlejsi[i].Vzdy && !m_vedlejsi[i].Nepouzitelny && m_vedlejsi[i].Fd < 0) {
+            vzdy.push_back(i);
+            radky += radekOdkazu('V', spojeni(), m_vedlejsi[i].Cesta);
+            m_vedlejsi[i].Jmenovany = true;
+        }
     if (const int chyba = zapisVse(m_zurnalFd, radky))
         throw Error(m_zurnal, chyba, QString());
     m_zapsanoDoZurnalu = radky;
+    for (size_t i : vzdy) {
+        try {
+            zalozVedlejsi(i);
+        } catch (const Error&) {
+            Vedlejsi& v = m_vedlejsi[i];
+            if (v.Fd >= 0) {
+                ::unlink(QFile::encodeName(v.Cesta).constData());
+                ::close(v.Fd);
+                v.Fd = -1;
+            }
+        }
+    }
 }
 
 void Batch::pridejDoZurnalu(const QByteArray& radky)
@@ -1218,7 +1224,12 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
     std::vector<OtevrenyZurnal> vedlejsi;
     std::vector<JournalEntry> zaznamy = zurnal.obsah.zaznamy;
     QSet<QString> ohlasene = zurnal.obsah.ohlasene;
+    QSet<QString> videne;
     for (const auto& [spojeni, cesta] : zurnal.obsah.vedlejsi) {
+        // Named twice, it is still one journal (a second open of it would find it held).
+        if (videne.contains(cesta))
+            continue;
+        videne.insert(cesta);
         Recovery jeho;
         OtevrenyZurnal v = otevriAPrecti(cesta, rules.MaxEntries, jeho);
         if (jeho.Outcome == Recovery::Busy) {

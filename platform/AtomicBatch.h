@@ -104,7 +104,7 @@ public:
     // When a linked journal is made.
     enum class Linked {
         WithItsFiles, // before the first temporary file in its folder; none when nothing goes there
-        Always,       // with the batch's journal, before it, even when no file goes into its folder:
+        Always,       // with the batch's journal, named in it, even when no file goes into its folder:
                       // whoever opens that folder's test finds the batch; a folder that refuses
                       // it gets none until a file of the batch is written there
     };
@@ -150,6 +150,7 @@ private:
         int Fd = -1;
         bool Nepouzitelny = false; // its link lines would be too long: its files go unnamed
         bool Vzdy = false;         // made with the batch's journal (Linked::Always)
+        bool Jmenovany = false;    // named in the batch's journal (before it is made)
         QByteArray Ohlaseni;       // what was announced in it before it was made
     };
     std::vector<Vedlejsi> m_vedlejsi;

@@ -740,7 +740,7 @@ TEST(PropojenyZurnal, AFolderTheBatchWritesNothingIntoGetsNoJournal)
 }
 
 // A linked journal made always is there, named by the batch's journal, before the batch's first
-// file is, though no file goes into its folder (an open of the first test of a save as finds the
+// temporary file is, though no file goes into its folder (an open of the first test of a save as finds the
 // save by it), and goes with the batch's journal; a folder that cannot take it does not stop the
 // batch.
 TEST(PropojenyZurnal, OneMadeAlwaysIsThereFromTheStartUnlessItsFolderRefusesIt)
@@ -759,7 +759,8 @@ TEST(PropojenyZurnal, OneMadeAlwaysIsThereFromTheStartUnlessItsFolderRefusesIt)
                     return;
                 ++videno;
                 EXPECT_EQ(QFileInfo::exists(propojeny), !slozkaChybi);
-                EXPECT_EQ(obsah(d.zurnal()).contains("\nV "), !slozkaChybi);
+                // Named before it is made: one that is not there is passed over.
+                EXPECT_TRUE(obsah(d.zurnal()).contains("\nV "));
             });
             AtomicWrite::Batch b;
             b.UseJournal(d.zurnal());
