@@ -265,7 +265,8 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
         try {
             return davka->Write(mistni, obsah);
         } catch (const AtomicWrite::Error& e) {
-            throw chybaZapisu(mistni, e);
+            // The file the batch could not write: this one, or the journal it names it in.
+            throw chybaZapisu(e.Target, e);
         }
     }
     QSaveFile f(mistni);
@@ -452,6 +453,17 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     if (hlavicka.Stranky.size() > static_cast<size_t>(MaxStranek))
         throw EqxReadError(Format(Texty::sPrilisMnohoStranek,
                                   {QString::number(hlavicka.Stranky.size()), QString::number(MaxStranek)}));
+    if (!jedenSoubor) {
+        // A save as from this test that wrote into a folder of its pages is finished before
+        // they are read, even when it could leave no journal beside this test.
+        QStringList stranky;
+        for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
+            QString absolutni;
+            MakeAbsolutePath(soubor, sh.Soubor, absolutni);
+            stranky << absolutni;
+        }
+        dokonciZurnalySlozekStranek(soubor, stranky, true);
+    }
 
     if (hlavicka.MaHeslo) {
         QString zadane;
@@ -724,6 +736,14 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // A save of the first test running in another editor goes on beside this one.
     if (jinyTest)
         dokonciPreruseneUkladani(stary, false);
+    {
+        // And a save that left a journal in a folder of the pages this one writes there.
+        QStringList stranky;
+        for (auto& s : m_stranky)
+            if (maVlastniSoubor(*s))
+                stranky << absolutniSouborStranky(*s);
+        dokonciZurnalySlozekStranek(jinyTest ? stary : novy, stranky, false);
+    }
     std::optional<WinPath::ListingCache> vypisy(std::in_place);
     std::optional<TMezipametCest> cesty(std::in_place);
     bool zeptalaSe = false;
@@ -1058,6 +1078,34 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor, bool hlasi
     bool problemy = false;
     for (const QString& zurnal : {JmenoZurnalu(mistni), JmenoPropojenehoZurnalu(mistni)})
         dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+    if (!zpravy.isEmpty())
+        m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
+}
+
+void TKontejnerTestu::dokonciZurnalySlozekStranek(const QString& soubor, const QStringList& stranky,
+                                                 bool hlasitProbihajici)
+{
+    const QString mistni = WinPath::Resolve(soubor);
+    const QString jmeno = QFileInfo(JmenoPropojenehoZurnalu(mistni)).fileName();
+    const QString slozkaTestu = QFileInfo(mistni).absolutePath();
+    // Each folder looked up once: a test of thousands of pages keeps them in a few.
+    QSet<QString> zapsane, slozky;
+    QStringList zpravy;
+    bool problemy = false;
+    for (const QString& stranka : stranky) {
+        const QString zapsana = WinPath::ExtractFilePath(stranka);
+        if (zapsane.contains(zapsana))
+            continue;
+        zapsane.insert(zapsana);
+        const QString slozka = QFileInfo(WinPath::Resolve(stranka)).absolutePath();
+        if (slozka == slozkaTestu || slozky.contains(slozka))
+            continue;
+        slozky.insert(slozka);
+        // One look at a name that is almost never there.
+        const QString zurnal = slozka + u'/' + jmeno;
+        if (QFileInfo::exists(zurnal))
+            dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+    }
     if (!zpravy.isEmpty())
         m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
 }

@@ -126,6 +126,9 @@ private:
     // A save that is running is left alone; the author is told of it only when asked to (an
     // open, or a save of the same test, which would meet it).
     void dokonciPreruseneUkladani(const QString& soubor, bool hlasitProbihajici = true);
+    // Finishes what a save left in the folders of the page files (absolute) other than the test's:
+    // the linked journal named after the test there.
+    void dokonciZurnalySlozekStranek(const QString& soubor, const QStringList& stranky, bool hlasitProbihajici);
     // Finishes one journal of it; adds what is to be told.
     void dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici, QStringList& zpravy,
                        bool& problemy);

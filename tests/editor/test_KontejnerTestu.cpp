@@ -1596,11 +1596,84 @@ TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
     EXPECT_TRUE(kontejner.TestJeZmenen());
 }
 
+// A save as from a test whose folder takes no new file (no journal can be left beside it), of
+// pages kept in a third folder, killed at every moment: the next open of the first test finds the
+// save by the journal in its pages' folder and finishes it. Before, that open found nothing, and
+// left the pages' folder with a journal, temporary files or pages of the save.
+TEST_F(KontejnerNaDisku, ASaveAsFromAFolderThatTakesNoFileIsFoundThroughItsPagesFolder)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
+    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
+    auto vratStare = [&] {
+        for (const QString& slozka : {a, b, c}) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
+    };
+    vratStare();
+    if (!SlozkaBezZapisu(a).platna)
+        GTEST_SKIP() << "the folder cannot be made to refuse new files here";
+    auto ulozJakoZmenene = [&] {
+        if (!kontejner.NahrajTest(tstA))
+            return false;
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        const SlozkaBezZapisu bezZapisu(a);
+        return kontejner.UlozTest(true);
+    };
+    zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJakoZmenene,
+                         {{Faze::Written, 0, false},
+                          {Faze::Synced, 4, false},
+                          {Faze::Renaming, 1, true},
+                          {Faze::RemoveJournal, 1, true}},
+                         {tstA}, tstB);
+}
+
 } // namespace
 
 namespace {
 
 // ---------------------------------------------------------------- the save errors' texts
+
+// A save whose journal cannot be made (something else stands at its name) names the journal,
+// not the file it was about to write: the test's own journal, and the one a save as keeps beside
+// the first test when it writes a page there. Before, the second named the page as a file that
+// already existed.
+TEST_F(KontejnerNaDisku, ASaveThatCannotMakeItsJournalNamesTheJournal)
+{
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+    const QString tstB = b + QStringLiteral("/t.tst");
+    for (const bool jako : {false, true}) {
+        SCOPED_TRACE(jako ? "save as" : "save");
+        const QString zurnal = jako ? TKontejnerTestu::JmenoPropojenehoZurnalu(tst) : TKontejnerTestu::JmenoZurnalu(tst);
+        ASSERT_TRUE(QDir().mkpath(zurnal));
+        ASSERT_TRUE(kontejner.NahrajTest(tst));
+        const auto predA = obsahSlozky(a), predB = obsahSlozky(b);
+        model(1).Zmenena = true;
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        try {
+            kontejner.UlozTest(jako);
+            ADD_FAILURE() << "the save must fail";
+        } catch (const EStreamError& e) {
+            EXPECT_EQ(e.Message(),
+                      Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(zurnal), SysErrorMessage(EEXIST)}));
+        }
+        EXPECT_EQ(obsahSlozky(a), predA);
+        EXPECT_EQ(obsahSlozky(b), predB);
+        EXPECT_TRUE(kontejner.TestJeZmenen());
+        kontejner.ZavriTestBezDotazu();
+        QDir(zurnal).removeRecursively();
+    }
+}
 
 TEST_F(KontejnerNaDisku, ASaveThatFailsNamesTheFileInItsLocalFormAndTheReasonInCzech)
 {
