@@ -737,7 +737,10 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     if (jinyTest)
         dokonciPreruseneUkladani(stary, false);
     {
-        // And a save that left a journal in a folder of the pages this one writes there.
+        // And a save that left a journal in a folder of the pages this one writes there. Each
+        // page's name is resolved once, as the check and the save below do theirs.
+        const WinPath::ListingCache vypisyStranek;
+        const TMezipametCest cestyStranek;
         QStringList stranky;
         for (auto& s : m_stranky)
             if (maVlastniSoubor(*s))
