@@ -91,13 +91,16 @@ class TDavkaUlozeni {
 public:
     TDavkaUlozeni() = default;
     // All-or-nothing for the next open: the journal names every file of the batch in the test's
-    // folder, and the linked journal (the first test's, after a save as) those left in the first
-    // test's folder, so that an open of either test finishes the save.
-    explicit TDavkaUlozeni(const QString& zurnal, const QString& propojeny = QString())
+    // folder, a linked journal beside the first test (after a save as) those left in its folder,
+    // and a linked journal in each other folder a page file is written into (named jmenoJinde)
+    // the pages there. The one beside the first test is made even when nothing goes into its
+    // folder, so that an open of either test finishes the save.
+    TDavkaUlozeni(const QString& zurnal, const QString& propojeny, const QString& jmenoJinde)
     {
         m_davka.UseJournal(zurnal);
         if (!propojeny.isEmpty())
-            m_davka.UseLinkedJournal(propojeny);
+            m_davka.UseLinkedJournal(propojeny, AtomicWrite::Batch::Linked::Always);
+        m_davka.UseLinkedJournalsElsewhere(jmenoJinde);
     }
     void Potvrd()
     {
@@ -262,7 +265,8 @@ FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QI
         try {
             return davka->Write(mistni, obsah);
         } catch (const AtomicWrite::Error& e) {
-            throw chybaZapisu(mistni, e);
+            // The file the batch could not write: this one, or the journal it names it in.
+            throw chybaZapisu(e.Target, e);
         }
     }
     QSaveFile f(mistni);
@@ -387,8 +391,9 @@ bool TKontejnerTestu::nahrajTest(const QString& soubor, bool jedenSoubor)
         QStringList*& cil;
         ~Sber() { cil = nullptr; }
     } konecSberu{m_vynechaneStranky};
-    if (!jedenSoubor)
-        dokonciPreruseneUkladani(soubor);
+    // A one-file test is written whole in one step, but a save as from it into page files
+    // leaves a journal beside it.
+    dokonciPreruseneUkladani(soubor);
     try {
         nactiHlavickuAStranky(soubor, jedenSoubor);
     } catch (const Exception& e) {
@@ -448,6 +453,17 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
     if (hlavicka.Stranky.size() > static_cast<size_t>(MaxStranek))
         throw EqxReadError(Format(Texty::sPrilisMnohoStranek,
                                   {QString::number(hlavicka.Stranky.size()), QString::number(MaxStranek)}));
+    if (!jedenSoubor) {
+        // A save as from this test that wrote into a folder of its pages is finished before
+        // they are read, even when it could leave no journal beside this test.
+        QStringList stranky;
+        for (const TStrankaHlavicky& sh : hlavicka.Stranky) {
+            QString absolutni;
+            MakeAbsolutePath(soubor, sh.Soubor, absolutni);
+            stranky << absolutni;
+        }
+        dokonciZurnalySlozekStranek(soubor, stranky, true);
+    }
 
     if (hlavicka.MaHeslo) {
         QString zadane;
@@ -713,9 +729,24 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // check asked is seen afresh.
     // A save of this test that was interrupted is finished first: the files it left are the
     // ones this save compares with and writes over.
+    // The first test of a save as: a test file of either form other than the new one.
+    const bool jinyTest = !stary.isEmpty() && (priponaVelkymi(stary) == PriponaTst || priponaVelkymi(stary) == PriponaTpt)
+                          && !StejnySoubor(stary, novy);
     dokonciPreruseneUkladani(novy);
-    if (!stary.isEmpty() && priponaVelkymi(stary) == PriponaTst && !StejnySoubor(stary, novy))
-        dokonciPreruseneUkladani(stary);
+    // A save of the first test running in another editor goes on beside this one.
+    if (jinyTest)
+        dokonciPreruseneUkladani(stary, false);
+    {
+        // And a save that left a journal in a folder of the pages this one writes there. Each
+        // page's name is resolved once, as the check and the save below do theirs.
+        const WinPath::ListingCache vypisyStranek;
+        const TMezipametCest cestyStranek;
+        QStringList stranky;
+        for (auto& s : m_stranky)
+            if (maVlastniSoubor(*s))
+                stranky << absolutniSouborStranky(*s);
+        dokonciZurnalySlozekStranek(jinyTest ? stary : novy, stranky, false);
+    }
     std::optional<WinPath::ListingCache> vypisy(std::in_place);
     std::optional<TMezipametCest> cesty(std::in_place);
     bool zeptalaSe = false;
@@ -732,10 +763,11 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // The header goes last in the batch: renamed after every page, it never names a page file
     // that is not yet on disk. The journal makes the pages and the header one change for the
     // next open, even when the editor is killed between their renames.
-    // Pages a save as leaves in the first test's folder are named in a journal beside that test.
-    const bool jinyTest = !stary.isEmpty() && priponaVelkymi(stary) == PriponaTst && !StejnySoubor(stary, novy);
-    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)),
-                        jinyTest ? JmenoZurnalu(WinPath::Resolve(stary)) : QString());
+    // Pages a save as leaves in the first test's folder are named in a journal beside that test,
+    // pages kept in other folders in a journal of the same name there.
+    const QString prvni = WinPath::Resolve(jinyTest ? stary : novy);
+    TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)), jinyTest ? JmenoPropojenehoZurnalu(prvni) : QString(),
+                        QFileInfo(JmenoPropojenehoZurnalu(prvni)).fileName());
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -1009,6 +1041,11 @@ void TKontejnerTestu::zapisSoubor(const QString& soubor, const std::function<voi
 
 QString TKontejnerTestu::JmenoZurnalu(const QString& souborTestu) { return souborTestu + QStringLiteral(".zurnal-ukladani"); }
 
+QString TKontejnerTestu::JmenoPropojenehoZurnalu(const QString& souborTestu)
+{
+    return souborTestu + QStringLiteral(".zurnal-propojeni");
+}
+
 namespace {
 
 // What the journal of a test's save may do: the test is the journal's name without its suffix.
@@ -1035,14 +1072,55 @@ AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal)
 
 } // namespace
 
-void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
+void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor, bool hlasitProbihajici)
 {
     const QString mistni = WinPath::Resolve(soubor);
+    // The test's own save, then a save as from it (or a save of another test whose pages lie in
+    // this test's folder) that left its linked journal here.
+    QStringList zpravy;
+    bool problemy = false;
+    for (const QString& zurnal : {JmenoZurnalu(mistni), JmenoPropojenehoZurnalu(mistni)})
+        dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+    if (!zpravy.isEmpty())
+        m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
+}
+
+void TKontejnerTestu::dokonciZurnalySlozekStranek(const QString& soubor, const QStringList& stranky,
+                                                 bool hlasitProbihajici)
+{
+    const QString mistni = WinPath::Resolve(soubor);
+    const QString jmeno = QFileInfo(JmenoPropojenehoZurnalu(mistni)).fileName();
+    const QString slozkaTestu = QFileInfo(mistni).absolutePath();
+    // Each folder looked up once: a test of thousands of pages keeps them in a few.
+    QSet<QString> zapsane, slozky;
+    QStringList zpravy;
+    bool problemy = false;
+    for (const QString& stranka : stranky) {
+        const QString zapsana = WinPath::ExtractFilePath(stranka);
+        if (zapsane.contains(zapsana))
+            continue;
+        zapsane.insert(zapsana);
+        const QString slozka = QFileInfo(WinPath::Resolve(stranka)).absolutePath();
+        if (slozka == slozkaTestu || slozky.contains(slozka))
+            continue;
+        slozky.insert(slozka);
+        // One look at a name that is almost never there.
+        const QString zurnal = slozka + u'/' + jmeno;
+        if (QFileInfo::exists(zurnal))
+            dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+    }
+    if (!zpravy.isEmpty())
+        m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
+}
+
+void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici,
+                                    QStringList& zpravy, bool& problemy)
+{
     AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni));
     // This test's own journal judges by this test's name as the author gave it.
     pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
                                const QSet<QString>& ohlasene) { posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene); };
-    const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(JmenoZurnalu(mistni), pravidla);
+    const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(zurnal, pravidla);
     // Named after the test whose save it was: a save as of this test into another folder is
     // that test's save.
     const QString pripona = JmenoZurnalu(QString());
@@ -1073,7 +1151,7 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
     // which only some files were put in place left the test partly new.
     const bool dokonceno = r.Outcome == AtomicWrite::Recovery::Completed;
     const bool nicNeprovedeno = r.Renamed.isEmpty() && r.Removed.isEmpty();
-    QStringList zpravy;
+    problemy = problemy || !r.Problems.isEmpty();
     switch (r.Outcome) {
     case AtomicWrite::Recovery::NoJournal:
         if (!r.Problems.isEmpty())
@@ -1090,10 +1168,11 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor)
             zpravy << Format(Texty::sZaznamyUkladaniNepouzity, {jmeno, nepouzite});
         }
         break;
-    case AtomicWrite::Recovery::Busy: zpravy << Format(Texty::sUkladaniProbiha, {jmeno}); break;
+    case AtomicWrite::Recovery::Busy:
+        if (hlasitProbihajici)
+            zpravy << Format(Texty::sUkladaniProbiha, {jmeno});
+        break;
     }
-    if (!zpravy.isEmpty())
-        m_dialogy.Zprava(zpravy.join(u'\r'), r.Problems.isEmpty() ? dmkInformation : dmkWarning, dmbOK);
 }
 
 TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringList& soubory, std::vector<int>* zmeneneIndexy)

@@ -116,11 +116,22 @@ public:
     // The journal of a page-by-page save of the test file (local path): beside it, its name and
     // ".zurnal-ukladani". It is there only while a save runs or after one was interrupted.
     static QString JmenoZurnalu(const QString& souborTestu);
+    // The journal a save as from the test (local path) keeps beside it, and a save keeps in a
+    // folder of page files that holds no journal of its own: its name and ".zurnal-propojeni".
+    static QString JmenoPropojenehoZurnalu(const QString& souborTestu);
 
 private:
     // Finishes a page-by-page save of the test file that was interrupted (its journal is left)
     // and tells the author what was done.
-    void dokonciPreruseneUkladani(const QString& soubor);
+    // A save that is running is left alone; the author is told of it only when asked to (an
+    // open, or a save of the same test, which would meet it).
+    void dokonciPreruseneUkladani(const QString& soubor, bool hlasitProbihajici = true);
+    // Finishes what a save left in the folders of the page files (absolute) other than the test's:
+    // the linked journal named after the test there.
+    void dokonciZurnalySlozekStranek(const QString& soubor, const QStringList& stranky, bool hlasitProbihajici);
+    // Finishes one journal of it; adds what is to be told.
+    void dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici, QStringList& zpravy,
+                       bool& problemy);
     void rollback();
     void nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor);
     // Closes the test, then opens the file in either form; a failure is reported and rolled back.

@@ -272,7 +272,7 @@ private:
 //                                   file is made (a journal of an older batch has none)
 //   D <temporary> <target>          one a file, as each temporary file is made
 //   K <count of D lines> <SHA-256 of all lines before this one, hexadecimal>
-//   V <link> <journal>              a linked journal (absolute path), written as it is made
+//   V <link> <journal>              a linked journal (absolute path), written before it is made
 //   H <link> <journal>              in a linked journal only, its second line: the journal whose
 //                                   seal is its seal (absolute path); it has no K line
 // <link> is the same 32 hexadecimal digits in both, drawn for the batch.
@@ -291,18 +291,21 @@ constexpr char ZnakyDocasneho[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS
 constexpr char PriponaDocasneho[] = ".~";
 constexpr qsizetype DelkaPriponyDocasneho = 2 + 6;
 
-// Lines a journal may hold for each file: the file announced, and its entry. A link takes no
-// more: each journal linked to another names at least one file of the batch that the other does
-// not, and the batch's header is in the primary one.
+// Lines a journal may hold for each file: the file announced, and its entry.
 constexpr qint64 RadkuNaSoubor = 2;
-// The most H and V lines a journal holds, and the length of their link.
-constexpr qsizetype NejviceOdkazu = 8;
+// The most H and V lines a journal holds, and the length of their link: a save writes into the
+// new test's folder, the first test's and the folders of pages kept elsewhere. A link line is
+// no longer than a C or D line.
+constexpr qsizetype NejviceOdkazu = 64;
 constexpr qsizetype DelkaSpojeni = 32;
 
-// The most bytes a journal of so many files can take.
+// The most lines and bytes a journal of so many files can take: two lines a file, the first
+// line, the links and the seal.
+qint64 nejviceRadku(int zaznamu) { return RadkuNaSoubor * qint64(std::max(zaznamu, 0)) + 2 + NejviceOdkazu; }
 qint64 nejvetsiZurnal(int zaznamu)
 {
-    return HlavickaZurnalu.size() + RadkuNaSoubor * qint64(std::max(zaznamu, 0)) * (NejdelsiRadek + 1) + NejdelsiPecet;
+    return HlavickaZurnalu.size() + (RadkuNaSoubor * qint64(std::max(zaznamu, 0)) + NejviceOdkazu) * (NejdelsiRadek + 1)
+           + NejdelsiPecet;
 }
 
 QByteArray radekOdkazu(char druh, const QByteArray& spojeni, const QString& zurnal)
@@ -442,20 +445,25 @@ void Batch::UseJournal(const QString& journal)
     m_slozkaZurnalu = kanonickaSlozka(QFileInfo(m_zurnal).absolutePath());
 }
 
-void Batch::UseLinkedJournal(const QString& journal)
+void Batch::UseLinkedJournal(const QString& journal, Linked when)
 {
     Vedlejsi v;
     const QFileInfo info(QFileInfo(journal).absoluteFilePath());
     v.Slozka = kanonickaSlozka(info.absolutePath());
     v.Cesta = v.Slozka + u'/' + info.fileName();
+    v.Vzdy = when == Linked::Always;
     const QString hlavni = m_slozkaZurnalu + u'/' + QFileInfo(m_zurnal).fileName();
-    // Its files are the primary journal's when it lies beside it; a link a recovery would not
-    // read leaves them unnamed, as files outside every journal are.
-    v.Nepouzitelny = m_zurnal.isEmpty() || v.Slozka == m_slozkaZurnalu || v.Cesta == hlavni
+    // Its files are the primary journal's when it lies beside it (one made always is made
+    // there all the same: it names none of them); a link a recovery would not read leaves them
+    // unnamed, as files outside every journal are.
+    v.Nepouzitelny = m_zurnal.isEmpty() || (v.Slozka == m_slozkaZurnalu && !v.Vzdy) || v.Cesta == hlavni
+                     || qsizetype(m_vedlejsi.size()) >= NejviceOdkazu
                      || radekOdkazu('V', QByteArray(DelkaSpojeni, '0'), v.Cesta).size() > NejdelsiRadek
                      || radekOdkazu('H', QByteArray(DelkaSpojeni, '0'), hlavni).size() > NejdelsiRadek;
     m_vedlejsi.push_back(v);
 }
+
+void Batch::UseLinkedJournalsElsewhere(const QString& fileName) { m_jmenoJinde = fileName; }
 
 int Batch::zurnalSouboru(const QString& target, QString& relativni)
 {
@@ -474,7 +482,47 @@ int Batch::zurnalSouboru(const QString& target, QString& relativni)
         zurnal = static_cast<int>(i);
         hloubka = m_vedlejsi[i].Slozka.size();
     }
-    return zurnal;
+    if (zurnal != ZadnyZurnal || m_jmenoJinde.isEmpty() || m_zurnal.isEmpty())
+        return zurnal;
+    // A folder no journal covers (a page kept in a folder of its own) gets one of its own.
+    const QString slozka = kanonickaSlozka(QFileInfo(target).absolutePath(), &m_kanonickeSlozky);
+    auto it = m_slozkyJinde.constFind(slozka);
+    if (it == m_slozkyJinde.cend()) {
+        UseLinkedJournal(slozka + u'/' + m_jmenoJinde);
+        it = m_slozkyJinde.insert(slozka, static_cast<int>(m_vedlejsi.size() - 1));
+    }
+    if (m_vedlejsi[size_t(*it)].Nepouzitelny)
+        return ZadnyZurnal;
+    relativni = QFileInfo(target).fileName();
+    return *it;
+}
+
+QByteArray Batch::spojeni()
+{
+    if (m_spojeni.isEmpty()) {
+        std::random_device nahoda;
+        for (qsizetype j = 0; j < DelkaSpojeni; ++j)
+            m_spojeni += "0123456789abcdef"[nahoda() % 16];
+    }
+    return m_spojeni;
+}
+
+void Batch::zalozVedlejsi(size_t i)
+{
+    Vedlejsi& v = m_vedlejsi[i];
+    // Made after the primary journal names it: killed between, the primary journal names a
+    // journal that is not there, which its recovery passes over; no linked journal is ever left
+    // that no journal names.
+    const QByteArray jmeno = QFile::encodeName(v.Cesta);
+    const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw Error(v.Cesta, errno, QString());
+    v.Fd = fd;
+    ::flock(v.Fd, LOCK_EX | LOCK_NB);
+    const QString hlavni = m_slozkaZurnalu + u'/' + QFileInfo(m_zurnal).fileName();
+    if (const int chyba = zapisVse(v.Fd, HlavickaZurnalu + radekOdkazu('H', spojeni(), hlavni) + v.Ohlaseni))
+        throw Error(v.Cesta, chyba, QString());
+    v.Ohlaseni.clear();
 }
 
 void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
@@ -487,23 +535,11 @@ void Batch::pridejDoVedlejsiho(size_t i, const QByteArray& radky)
         return;
     }
     if (v.Fd < 0) {
-        if (m_spojeni.isEmpty()) {
-            std::random_device nahoda;
-            for (qsizetype j = 0; j < DelkaSpojeni; ++j)
-                m_spojeni += "0123456789abcdef"[nahoda() % 16];
+        if (!v.Jmenovany) {
+            pridejDoZurnalu(radekOdkazu('V', spojeni(), v.Cesta));
+            v.Jmenovany = true;
         }
-        // Made before the primary journal names it: killed between, it names a journal that
-        // does not name it, and goes the way of a journal never sealed.
-        const QByteArray jmeno = QFile::encodeName(v.Cesta);
-        v.Fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
-        if (v.Fd < 0)
-            throw Error(v.Cesta, errno, QString());
-        ::flock(v.Fd, LOCK_EX | LOCK_NB);
-        const QString hlavni = m_slozkaZurnalu + u'/' + QFileInfo(m_zurnal).fileName();
-        if (const int chyba = zapisVse(v.Fd, HlavickaZurnalu + radekOdkazu('H', m_spojeni, hlavni) + v.Ohlaseni))
-            throw Error(v.Cesta, chyba, QString());
-        v.Ohlaseni.clear();
-        pridejDoZurnalu(radekOdkazu('V', m_spojeni, v.Cesta));
+        zalozVedlejsi(i);
     }
     if (const int chyba = zapisVse(v.Fd, radky))
         throw Error(v.Cesta, chyba, QString());
@@ -533,9 +569,32 @@ void Batch::zalozZurnal()
         throw Error(m_zurnal, errno, QString());
     // Held while the batch lives: a recovery by another program leaves a live save alone.
     ::flock(m_zurnalFd, LOCK_EX | LOCK_NB);
-    if (const int chyba = zapisVse(m_zurnalFd, HlavickaZurnalu))
+    // Named in it with its first line, the linked journals made always are made next. One that
+    // cannot be made (a folder that takes no new file) is left out: it names no file yet, and
+    // the recovery of this journal passes over a journal that is not there.
+    std::vector<size_t> vzdy;
+    QByteArray radky = HlavickaZurnalu;
+    for (size_t i = 0; i < m_vedlejsi.size(); ++i)
+        if (m_vedlejsi[i].Vzdy && !m_vedlejsi[i].Nepouzitelny && m_vedlejsi[i].Fd < 0) {
+            vzdy.push_back(i);
+            radky += radekOdkazu('V', spojeni(), m_vedlejsi[i].Cesta);
+            m_vedlejsi[i].Jmenovany = true;
+        }
+    if (const int chyba = zapisVse(m_zurnalFd, radky))
         throw Error(m_zurnal, chyba, QString());
-    m_zapsanoDoZurnalu = HlavickaZurnalu;
+    m_zapsanoDoZurnalu = radky;
+    for (size_t i : vzdy) {
+        try {
+            zalozVedlejsi(i);
+        } catch (const Error&) {
+            Vedlejsi& v = m_vedlejsi[i];
+            if (v.Fd >= 0) {
+                ::unlink(QFile::encodeName(v.Cesta).constData());
+                ::close(v.Fd);
+                v.Fd = -1;
+            }
+        }
+    }
 }
 
 void Batch::pridejDoZurnalu(const QByteArray& radky)
@@ -559,6 +618,8 @@ void Batch::Announce(const QStringList& targets)
         if (vedlejsi == ZadnyZurnal)
             continue;
         const QByteArray radek = "C " + zakodujJmeno(cil) + '\n';
+        // A folder no journal covered until now has just been given one.
+        radkyVedlejsich.resize(m_vedlejsi.size());
         if (radek.size() <= NejdelsiRadek)
             (vedlejsi < 0 ? radky : radkyVedlejsich[size_t(vedlejsi)]) += radek;
     }
@@ -959,8 +1020,7 @@ QByteArray nactiZurnal(int fd, const struct stat& st, int zaznamu)
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return QByteArray();
     QByteArray obsah = f.read(nejvetsiZurnal(zaznamu) + 1);
-    // The first line, two a file, the seal.
-    if (obsah.size() > nejvetsiZurnal(zaznamu) || obsah.count('\n') > RadkuNaSoubor * qsizetype(zaznamu) + 2)
+    if (obsah.size() > nejvetsiZurnal(zaznamu) || obsah.count('\n') > nejviceRadku(zaznamu))
         return QByteArray();
     return obsah;
 }
@@ -1164,7 +1224,12 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
     std::vector<OtevrenyZurnal> vedlejsi;
     std::vector<JournalEntry> zaznamy = zurnal.obsah.zaznamy;
     QSet<QString> ohlasene = zurnal.obsah.ohlasene;
+    QSet<QString> videne;
     for (const auto& [spojeni, cesta] : zurnal.obsah.vedlejsi) {
+        // Named twice, it is still one journal (a second open of it would find it held).
+        if (videne.contains(cesta))
+            continue;
+        videne.insert(cesta);
         Recovery jeho;
         OtevrenyZurnal v = otevriAPrecti(cesta, rules.MaxEntries, jeho);
         if (jeho.Outcome == Recovery::Busy) {

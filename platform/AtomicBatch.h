@@ -18,9 +18,10 @@
 // of one that was never sealed. Only files in the journal's folder (or below it) are named in it,
 // and only those whose line in it stays within the length a recovery reads.
 //
-// Files of the batch in another folder may be named in a linked journal there (UseLinkedJournal):
-// it names the first journal and has no seal of its own; its files are renamed exactly when the
-// first journal is sealed, and a recovery of either journal finishes both.
+// Files of the batch in another folder may be named in a linked journal there (UseLinkedJournal,
+// UseLinkedJournalsElsewhere): it names the first journal and has no seal of its own; its files
+// are renamed exactly when the first journal is sealed, and a recovery of either journal finishes
+// both.
 //
 // While a batch lives it is the current one of its thread, so that code far below the save
 // (the one function that writes a file atomically) adds to it instead of syncing each file.
@@ -100,11 +101,21 @@ public:
     // owner (a header naming them) never reached the disk. Files the journal does not cover are
     // left out. Raises Error as Write does when the journal cannot be made or written.
     void Announce(const QStringList& targets);
+    // When a linked journal is made.
+    enum class Linked {
+        WithItsFiles, // before the first temporary file in its folder; none when nothing goes there
+        Always,       // with the batch's journal, named in it, even when no file goes into its folder:
+                      // whoever opens that folder's test finds the batch; a folder that refuses
+                      // it gets none until a file of the batch is written there
+    };
     // Keeps a linked journal at this path for the files of the batch in its folder (or below)
     // that the journal of UseJournal does not cover; call after UseJournal, before the first
-    // Write. It is made before the first temporary file in its folder; a batch that writes
-    // nothing there makes none.
-    void UseLinkedJournal(const QString& journal);
+    // Write.
+    void UseLinkedJournal(const QString& journal, Linked when = Linked::WithItsFiles);
+    // Files in a folder that no journal of the batch covers are named in a linked journal of
+    // this name (no folder) made in their own folder, before the first temporary file there; up
+    // to the most links a journal holds, the folders beyond go unnamed.
+    void UseLinkedJournalsElsewhere(const QString& fileName);
 
 private:
     struct File {
@@ -138,9 +149,18 @@ private:
         QString Slozka; // its folder, canonical
         int Fd = -1;
         bool Nepouzitelny = false; // its link lines would be too long: its files go unnamed
+        bool Vzdy = false;         // made with the batch's journal (Linked::Always)
+        bool Jmenovany = false;    // named in the batch's journal (before it is made)
         QByteArray Ohlaseni;       // what was announced in it before it was made
     };
     std::vector<Vedlejsi> m_vedlejsi;
+    // Makes the linked journal with its first lines (not yet named in the batch's journal).
+    void zalozVedlejsi(size_t i);
+    QByteArray spojeni();
+    // The name of the linked journals of other folders (UseLinkedJournalsElsewhere); empty: none.
+    QString m_jmenoJinde;
+    // The folders given a linked journal of that name, by their canonical names.
+    QHash<QString, int> m_slozkyJinde;
     // Ties the linked journals to this batch's: the same random text in each.
     QByteArray m_spojeni;
     QString m_zurnal;          // the journal's path; empty: none

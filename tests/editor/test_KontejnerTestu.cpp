@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -77,12 +78,90 @@ TEST(HesloEditace, OtherShapesAreThePasswordItself)
 
 // ---------------------------------------------------------------- round trips
 
+// A moment at which a save is killed, and whether the next open must find it done.
+struct OkamzikUlozeni {
+    AtomicWrite::Batch::Phase faze;
+    int index;
+    bool nove;
+};
+
 class KontejnerNaDisku : public ::testing::Test, public KontejnerFixture {
 protected:
     QTemporaryDir dir;
     QString cesta(const QString& jmeno) const { return dir.filePath(jmeno); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // A save into several folders killed at each moment, then one of the tests opened: every
+    // folder must be wholly old or wholly new with nothing of the save left in it, the author told
+    // which of the test saved as, and no test of the folders left with anything to finish.
+    void zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
+                              const std::function<bool()>& uloz, const std::vector<OkamzikUlozeni>& okamziky,
+                              const QStringList& otevrit, const QString& ulozeny);
 };
+
+QStringList jmenaSouboru(const std::map<QString, QByteArray>& m)
+{
+    QStringList j;
+    for (const auto& [f, bajty] : m)
+        j << f;
+    return j;
+}
+
+struct Pad {}; // stands for the editor dying at the seam
+
+void KontejnerNaDisku::zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
+                                            const std::function<bool()>& uloz,
+                                            const std::vector<OkamzikUlozeni>& okamziky, const QStringList& otevrit,
+                                            const QString& ulozeny)
+{
+    using Stav = std::vector<std::map<QString, QByteArray>>;
+    auto stav = [&] {
+        Stav s;
+        for (const QString& d : slozky)
+            s.push_back(obsahSlozky(d));
+        return s;
+    };
+    vratStare();
+    const Stav stare = stav();
+    ASSERT_TRUE(uloz()) << dialogy.Zpravy.join('|').toStdString();
+    const Stav nove = stav();
+    kontejner.ZavriTestBezDotazu();
+    ASSERT_NE(stare, nove);
+    for (const QString& test : otevrit) {
+        for (const OkamzikUlozeni& o : okamziky) {
+            SCOPED_TRACE(::testing::Message() << "opening " << QFileInfo(test).fileName().toStdString() << ", phase "
+                                              << static_cast<int>(o.faze) << " at " << o.index);
+            vratStare();
+            AtomicWrite::Batch::Fault = [&](AtomicWrite::Batch::Phase faze, int index) {
+                if (faze == o.faze && index == o.index)
+                    throw Pad();
+            };
+            EXPECT_THROW(uloz(), Pad);
+            AtomicWrite::Batch::Fault = nullptr;
+            kontejner.ZavriTestBezDotazu();
+            dialogy.Zpravy.clear();
+            ASSERT_TRUE(kontejner.NahrajTest(test)) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_EQ(dialogy.Zpravy, QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano,
+                                                         {QDir::toNativeSeparators(ulozeny)})});
+            const Stav po = stav();
+            const Stav& ocekavany = o.nove ? nove : stare;
+            for (size_t i = 0; i < po.size(); ++i) {
+                // The names first: a left temporary file or journal is named, not shown byte by byte.
+                EXPECT_EQ(jmenaSouboru(po[i]), jmenaSouboru(ocekavany[i])) << slozky[int(i)].toStdString();
+                EXPECT_TRUE(po[i] == ocekavany[i]) << slozky[int(i)].toStdString();
+            }
+            // Nothing is left to finish for any test.
+            for (const QString& t : otevrit) {
+                if (!QFileInfo::exists(t))
+                    continue;
+                kontejner.ZavriTestBezDotazu();
+                dialogy.Zpravy.clear();
+                ASSERT_TRUE(kontejner.NahrajTest(t));
+                EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+            }
+            kontejner.ZavriTestBezDotazu();
+        }
+    }
+}
 
 TEST_F(KontejnerNaDisku, EveryFileSavedAgainUnchangedIsByteIdentical)
 {
@@ -712,8 +791,6 @@ TEST_F(KontejnerNaDisku, AHeaderThatCannotBeWrittenKeepsTheTestChanged)
     EXPECT_EQ(obsah(tst), hlavicka);
 }
 
-struct Pad {}; // stands for the editor dying at the seam
-
 TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNew)
 {
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
@@ -797,8 +874,9 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
         int index;
         bool nove; // what the next open must find
     } okamziky[] = {
-        // Three pages, then the header: the first file written, the third, the header.
-        {Faze::Written, 0, false}, {Faze::Written, 2, false}, {Faze::Written, 3, false},
+        // Three pages, then the header: the first file made and written, the third, the header.
+        {Faze::Made, 0, false}, {Faze::Written, 0, false}, {Faze::Written, 2, false}, {Faze::Made, 3, false},
+        {Faze::Written, 3, false},
         {Faze::Synced, 4, false},
         {Faze::Renaming, 0, true}, {Faze::Renaming, 1, true}, {Faze::Renaming, 3, true},
         {Faze::RemoveJournal, 4, true},
@@ -1072,6 +1150,222 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
     }
 }
 
+// A save as of a test whose pages lie in a third folder (beside neither test), every page
+// changed, killed at every moment: the next open of either test finds the three folders wholly
+// old or wholly new; and so does the next open after a save of the test in place. Before, the
+// pages' temporary files in the third folder were named in no journal: a kill left them there for
+// good, or left some pages new and some old, and opening the first test said nothing.
+TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNothingInAnyFolder)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
+    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
+    // B holds an older version of the test: an open of it finds that when the save is undone.
+    fixtures::Test starsi = TestSKazdymDruhem();
+    for (auto& p : starsi.Pages)
+        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    auto vratStare = [&] {
+        for (const QString& slozka : {a, b, c}) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
+        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
+    };
+    auto ulozJakoZmenene = [&] {
+        if (!kontejner.NahrajTest(tstA))
+            return false;
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        return kontejner.UlozTest(true);
+    };
+    // Three pages into C, then the header into B; the journal in B names the header alone.
+    zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJakoZmenene,
+                         {{Faze::Made, 0, false},
+                          {Faze::Written, 0, false},
+                          {Faze::Made, 2, false},
+                          {Faze::Written, 2, false},
+                          {Faze::Made, 3, false},
+                          {Faze::Written, 3, false},
+                          {Faze::Synced, 4, false},
+                          {Faze::Renaming, 0, true},
+                          {Faze::Renaming, 2, true},
+                          {Faze::Renaming, 3, true},
+                          {Faze::RemoveJournal, 1, true}},
+                         {tstA, tstB}, tstB);
+    // The first test saved in place: its pages into C, its header beside it.
+    auto ulozZmenene = [&] {
+        if (!kontejner.NahrajTest(tstA))
+            return false;
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        return kontejner.UlozTest(false);
+    };
+    zabijVKazdemOkamziku({a, c}, vratStare, ulozZmenene,
+                         {{Faze::Made, 0, false},
+                          {Faze::Written, 1, false},
+                          {Faze::Written, 3, false},
+                          {Faze::Synced, 4, false},
+                          {Faze::Renaming, 1, true},
+                          {Faze::Renaming, 3, true},
+                          {Faze::RemoveJournal, 1, true}},
+                         {tstA}, tstA);
+}
+
+// A save as from a one-file test into page files, one page beside the new test, one in a third
+// folder and one beside the one-file test, killed at every moment: the next open of either file
+// finds the three folders wholly old or wholly new and says what it did. Before, the pages written
+// outside the new test's folder were named in no journal, and an open of the one-file test
+// finished nothing.
+TEST_F(KontejnerNaDisku, ASaveAsFromAOneFileTestKilledAtAnyMomentLeavesNothingAndEitherOpenRecovers)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
+    const QString tptA = a + QStringLiteral("/t.tpt"), tstB = b + QStringLiteral("/t.tst");
+    // B holds an older version of the test: an open of it finds that when the save is undone.
+    fixtures::Test starsi = TestSKazdymDruhem();
+    for (auto& p : starsi.Pages)
+        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    auto vratStare = [&] {
+        for (const QString& slozka : {a, b, c}) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+        fixtures::WriteTpt(TestSKazdymDruhem(), a, QStringLiteral("t"));
+        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
+    };
+    auto ulozJako = [&] {
+        if (!kontejner.NahrajTest(tptA))
+            return false;
+        dialogy.Soubory = {tstB, b + QStringLiteral("/Uvod.str"), c + QStringLiteral("/Otazka.str"),
+                           a + QStringLiteral("/Konec.str")};
+        dialogy.Typy = {tutPoStrankach};
+        return kontejner.UlozTest(true);
+    };
+    // The pages in list order, then the header; the journal in B names the first page and the
+    // header.
+    zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJako,
+                         {{Faze::Made, 0, false},
+                          {Faze::Written, 0, false},
+                          {Faze::Made, 1, false},
+                          {Faze::Written, 1, false},
+                          {Faze::Made, 2, false},
+                          {Faze::Written, 2, false},
+                          {Faze::Written, 3, false},
+                          {Faze::Synced, 4, false},
+                          {Faze::Renaming, 0, true},
+                          {Faze::Renaming, 1, true},
+                          {Faze::Renaming, 2, true},
+                          {Faze::Renaming, 3, true},
+                          {Faze::RemoveJournal, 2, true}},
+                         {tptA, tstB}, tstB);
+}
+
+// One side of the test below, run in a process of its own: opens the test named, changes its
+// first page and saves it, stopping once its files are on disk (its journal held) until its
+// input closes; says on its output when it stops and whether the save ended well.
+TEST(UkladaniMeziProcesy, DISABLED_DruheUlozeni)
+{
+    const QString test = qEnvironmentVariable("QUILORA_UKLADANY_TEST");
+    if (test.isEmpty())
+        GTEST_SKIP() << "run by the test in another process";
+    KontejnerFixture k;
+    ASSERT_TRUE(k.kontejner.NahrajTest(test));
+    k.model(0).SetCaption(QStringLiteral("Úvod od druhého"));
+    k.model(0).Zmenena = true;
+    QTextStream out(stdout);
+    AtomicWrite::Batch::Fault = [&](AtomicWrite::Batch::Phase faze, int) {
+        if (faze != AtomicWrite::Batch::Phase::Synced)
+            return;
+        out << "ceka\n";
+        out.flush();
+        char znak = 0;
+        while (::read(0, &znak, 1) > 0) {
+        }
+    };
+    bool ulozeno = false;
+    try {
+        ulozeno = k.kontejner.UlozTest(false);
+    } catch (const Exception& e) {
+        out << "chyba " << e.Message() << "\n";
+    }
+    AtomicWrite::Batch::Fault = nullptr;
+    out << "ulozeno " << int(ulozeno) << "\n";
+    out.flush();
+}
+
+// A save as from a test while another editor (another process) saves that test: the save as is
+// independent of it, asks and reports nothing about it, and both saves end whole, with no
+// journal left. Before, the save as failed with the platform's message: the journal it keeps
+// beside the first test had the other save's journal's name.
+TEST_F(KontejnerNaDisku, ASaveAsWhileAnotherEditorSavesTheFirstTestIsIndependentOfIt)
+{
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    const QString tstA = fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+    const QString tstB = b + QStringLiteral("/t.tst");
+    ASSERT_TRUE(kontejner.NahrajTest(tstA));
+    // A page that stays in the first folder: the save as writes into it.
+    model(1).SetCaption(QStringLiteral("Otázka uložená jako"));
+    model(1).Zmenena = true;
+
+    QProcess druhy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILORA_UKLADANY_TEST"), tstA);
+    // Run whole, not as a shard of the run around it: a shard may hold no test at all.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    druhy.setProcessEnvironment(env);
+    druhy.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=UkladaniMeziProcesy.DISABLED_DruheUlozeni"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(druhy.waitForStarted(10000));
+    QByteArray vystup;
+    for (int i = 0; i < 600 && !vystup.contains("ceka\n") && druhy.state() == QProcess::Running; ++i)
+        if (druhy.waitForReadyRead(100))
+            vystup += druhy.readAllStandardOutput();
+    ASSERT_TRUE(vystup.contains("ceka\n")) << vystup.toStdString() << druhy.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(TKontejnerTestu::JmenoZurnalu(tstA)));
+
+    dialogy.Zpravy.clear();
+    dialogy.Soubory = {tstB};
+    dialogy.Typy = {tutPoStrankach};
+    bool ulozeno = false;
+    try {
+        ulozeno = kontejner.UlozTest(true);
+    } catch (const Exception& e) {
+        ADD_FAILURE() << e.Message().toStdString();
+    }
+    EXPECT_TRUE(ulozeno);
+    EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+
+    druhy.closeWriteChannel();
+    ASSERT_TRUE(druhy.waitForFinished(60000));
+    vystup += druhy.readAllStandardOutput();
+    EXPECT_TRUE(vystup.contains("ulozeno 1\n")) << vystup.toStdString();
+
+    // Each folder holds the test's files alone: the other editor's page and header in A, the page
+    // saved as beside them, the header saved as in B.
+    EXPECT_EQ(jmenaSouboru(obsahSlozky(a)),
+              (QStringList{"Konec.str", "Otazka.str", "Uvod.str", "t.tst"}));
+    EXPECT_EQ(jmenaSouboru(obsahSlozky(b)), QStringList{"t.tst"});
+    for (const QString& test : {tstA, tstB}) {
+        SCOPED_TRACE(test.toStdString());
+        kontejner.ZavriTestBezDotazu();
+        dialogy.Zpravy.clear();
+        ASSERT_TRUE(kontejner.NahrajTest(test));
+        EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(model(0).Caption(), QStringLiteral("Úvod od druhého"));
+        EXPECT_EQ(model(1).Caption(), QStringLiteral("Otázka uložená jako"));
+    }
+}
+
 // A journal whose entries are refused finishes nothing, and the author is told so, with the
 // refused entries named; one of which some files were put in place and some refused says the
 // test may be partly new. Before, a sealed journal said the test was saved whole in its new form
@@ -1302,11 +1596,84 @@ TEST_F(KontejnerNaDisku, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
     EXPECT_TRUE(kontejner.TestJeZmenen());
 }
 
+// A save as from a test whose folder takes no new file (no journal can be left beside it), of
+// pages kept in a third folder, killed at every moment: the next open of the first test finds the
+// save by the journal in its pages' folder and finishes it. Before, that open found nothing, and
+// left the pages' folder with a journal, temporary files or pages of the save.
+TEST_F(KontejnerNaDisku, ASaveAsFromAFolderThatTakesNoFileIsFoundThroughItsPagesFolder)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
+    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
+    auto vratStare = [&] {
+        for (const QString& slozka : {a, b, c}) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
+    };
+    vratStare();
+    if (!SlozkaBezZapisu(a).platna)
+        GTEST_SKIP() << "the folder cannot be made to refuse new files here";
+    auto ulozJakoZmenene = [&] {
+        if (!kontejner.NahrajTest(tstA))
+            return false;
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        const SlozkaBezZapisu bezZapisu(a);
+        return kontejner.UlozTest(true);
+    };
+    zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJakoZmenene,
+                         {{Faze::Written, 0, false},
+                          {Faze::Synced, 4, false},
+                          {Faze::Renaming, 1, true},
+                          {Faze::RemoveJournal, 1, true}},
+                         {tstA}, tstB);
+}
+
 } // namespace
 
 namespace {
 
 // ---------------------------------------------------------------- the save errors' texts
+
+// A save whose journal cannot be made (something else stands at its name) names the journal,
+// not the file it was about to write: the test's own journal, and the one a save as keeps beside
+// the first test when it writes a page there. Before, the second named the page as a file that
+// already existed.
+TEST_F(KontejnerNaDisku, ASaveThatCannotMakeItsJournalNamesTheJournal)
+{
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+    const QString tstB = b + QStringLiteral("/t.tst");
+    for (const bool jako : {false, true}) {
+        SCOPED_TRACE(jako ? "save as" : "save");
+        const QString zurnal = jako ? TKontejnerTestu::JmenoPropojenehoZurnalu(tst) : TKontejnerTestu::JmenoZurnalu(tst);
+        ASSERT_TRUE(QDir().mkpath(zurnal));
+        ASSERT_TRUE(kontejner.NahrajTest(tst));
+        const auto predA = obsahSlozky(a), predB = obsahSlozky(b);
+        model(1).Zmenena = true;
+        dialogy.Soubory = {tstB};
+        dialogy.Typy = {tutPoStrankach};
+        try {
+            kontejner.UlozTest(jako);
+            ADD_FAILURE() << "the save must fail";
+        } catch (const EStreamError& e) {
+            EXPECT_EQ(e.Message(),
+                      Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(zurnal), SysErrorMessage(EEXIST)}));
+        }
+        EXPECT_EQ(obsahSlozky(a), predA);
+        EXPECT_EQ(obsahSlozky(b), predB);
+        EXPECT_TRUE(kontejner.TestJeZmenen());
+        kontejner.ZavriTestBezDotazu();
+        QDir(zurnal).removeRecursively();
+    }
+}
 
 TEST_F(KontejnerNaDisku, ASaveThatFailsNamesTheFileInItsLocalFormAndTheReasonInCzech)
 {

@@ -466,8 +466,9 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
          {{"t.tst", "stary"}, {"a.str", "stary a"}, {"a.str.~AbC123", "novy a"}, {"jiny.txt", "jiny"}, {"h.str.~AbC123", "jiny"}},
          {QDir::toNativeSeparators(kde.filePath(QStringLiteral("a.str.~AbC123")))}, 2},
         {"more entries than the owner's files", zapecetit(zaznamy, 2), 1, pred, {QDir::toNativeSeparators(zurnal)}, 0},
-        // Within the lines of three files (each announced and named), beyond their bytes.
-        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(7 * 2048, 'x') + '\n', 2), 3, pred,
+        // Within the lines of three files (each announced and named) and of the 64 links a
+        // journal may hold, beyond their bytes.
+        {"larger than so many entries can be", zapecetit(zaznamy + QByteArray(71 * 2048, 'x') + '\n', 2), 3, pred,
          {QDir::toNativeSeparators(zurnal)}, 0},
         {"a temporary file that is a second name of another file", zapecetit(hlavicka + "D h.str.~AbC123 h.str\n", 1), 2,
          pred, {QDir::toNativeSeparators(kde.filePath(QStringLiteral("h.str.~AbC123")))}, 0},
@@ -736,6 +737,128 @@ TEST(PropojenyZurnal, AFolderTheBatchWritesNothingIntoGetsNoJournal)
     EXPECT_TRUE(videno);
     EXPECT_EQ(slozka(d.jina.path()), pred);
     EXPECT_FALSE(QFileInfo::exists(d.zurnal()));
+}
+
+// A linked journal made always is there, named by the batch's journal, before the batch's first
+// temporary file is, though no file goes into its folder (an open of the first test of a save as finds the
+// save by it), and goes with the batch's journal; a folder that cannot take it does not stop the
+// batch.
+TEST(PropojenyZurnal, OneMadeAlwaysIsThereFromTheStartUnlessItsFolderRefusesIt)
+{
+    for (const bool slozkaChybi : {false, true}) {
+        SCOPED_TRACE(slozkaChybi ? "its folder refuses it" : "its folder takes it");
+        DveSlozky d(false);
+        ASSERT_TRUE(d.koren.isValid());
+        d.vratStare();
+        const QString propojeny =
+            slozkaChybi ? d.koren.filePath(QStringLiteral("chybi/s.tst.zurnal-propojeni")) : d.propojeny();
+        int videno = 0;
+        {
+            const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int) {
+                if (faze != AtomicWrite::Batch::Phase::Made)
+                    return;
+                ++videno;
+                EXPECT_EQ(QFileInfo::exists(propojeny), !slozkaChybi);
+                // Named before it is made: one that is not there is passed over.
+                EXPECT_TRUE(obsah(d.zurnal()).contains("\nV "));
+            });
+            AtomicWrite::Batch b;
+            b.UseJournal(d.zurnal());
+            b.UseLinkedJournal(propojeny, AtomicWrite::Batch::Linked::Always);
+            for (const QString& s : d.soubory())
+                if (s.startsWith(d.hlavni.path()))
+                    b.Write(s, QByteArray("novy"));
+            b.Commit();
+        }
+        EXPECT_EQ(videno, 2);
+        EXPECT_FALSE(QFileInfo::exists(propojeny));
+        EXPECT_FALSE(QFileInfo::exists(d.zurnal()));
+        EXPECT_EQ(obsah(d.hlavni.filePath(QStringLiteral("t.tst"))), QByteArray("novy"));
+    }
+}
+
+// Files in folders no journal covers are named in a linked journal of the given name made in
+// each such folder: killed at any moment, a recovery of the batch's journal leaves every folder
+// wholly old or wholly new, with nothing of the batch left in any.
+TEST(PropojenyZurnal, EachOtherFolderGetsOneOfItsOwnAndTheBatchIsRecoveredWhole)
+{
+    using Faze = AtomicWrite::Batch::Phase;
+    using K = AtomicWrite::Recovery;
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    const QStringList slozky{koren.filePath(QStringLiteral("h")), koren.filePath(QStringLiteral("x")),
+                             koren.filePath(QStringLiteral("y"))};
+    const QString zurnal = slozky[0] + QStringLiteral("/t.tst.zurnal-ukladani");
+    const QStringList soubory{slozky[1] + QStringLiteral("/a.str"), slozky[2] + QStringLiteral("/b.str"),
+                              slozky[1] + QStringLiteral("/c.str"), slozky[0] + QStringLiteral("/t.tst")};
+    auto vratStare = [&] {
+        for (const QString& s : slozky) {
+            QDir(s).removeRecursively();
+            QDir().mkpath(s);
+        }
+        for (const QString& s : soubory) {
+            QFile f(s);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("stary " + QFileInfo(s).fileName().toLatin1());
+        }
+    };
+    auto uloz = [&] {
+        AtomicWrite::Batch b;
+        b.UseJournal(zurnal);
+        b.UseLinkedJournalsElsewhere(QStringLiteral("t.tst.zurnal-propojeni"));
+        b.Announce(soubory);
+        for (const QString& s : soubory)
+            b.Write(s, "novy " + QFileInfo(s).fileName().toLatin1());
+        b.Commit();
+    };
+    auto stav = [&] {
+        std::vector<std::map<QString, QByteArray>> v;
+        for (const QString& s : slozky)
+            v.push_back(slozka(s));
+        return v;
+    };
+    vratStare();
+    const auto stare = stav();
+    uloz();
+    const auto nove = stav();
+    ASSERT_NE(stare, nove);
+    // Each other folder's journal names its own files alone.
+    {
+        const FaultSeam seam([&](Faze faze, int) {
+            if (faze == Faze::Synced)
+                throw Pad();
+        });
+        vratStare();
+        EXPECT_THROW(uloz(), Pad);
+        EXPECT_EQ(obsah(slozky[1] + QStringLiteral("/t.tst.zurnal-propojeni")).count("\nD "), 2);
+        EXPECT_EQ(obsah(slozky[2] + QStringLiteral("/t.tst.zurnal-propojeni")).count("\nD "), 1);
+        EXPECT_EQ(obsah(zurnal).count("\nV "), 2);
+        AtomicWrite::RecoverJournal(zurnal);
+    }
+    const struct {
+        Faze faze;
+        int index;
+        K::Kind vysledek;
+    } okamziky[] = {
+        {Faze::Made, 0, K::RolledBack},    {Faze::Written, 1, K::RolledBack}, {Faze::Made, 3, K::RolledBack},
+        {Faze::Synced, 4, K::RolledBack},  {Faze::Renaming, 0, K::Completed}, {Faze::Renaming, 2, K::Completed},
+        {Faze::Renaming, 3, K::Completed}, {Faze::RemoveJournal, 1, K::Completed},
+    };
+    for (const auto& o : okamziky) {
+        SCOPED_TRACE(::testing::Message() << "phase " << static_cast<int>(o.faze) << " at " << o.index);
+        vratStare();
+        {
+            const FaultSeam seam([&](Faze faze, int index) {
+                if (faze == o.faze && index == o.index)
+                    throw Pad();
+            });
+            EXPECT_THROW(uloz(), Pad);
+        }
+        const K r = AtomicWrite::RecoverJournal(zurnal);
+        EXPECT_EQ(r.Outcome, o.vysledek);
+        EXPECT_TRUE(r.Problems.isEmpty()) << r.Problems.join('|').toStdString();
+        EXPECT_EQ(stav(), o.vysledek == K::Completed ? nove : stare);
+    }
 }
 
 // A linked journal takes a seal only from a journal that names it back with the same link: one
