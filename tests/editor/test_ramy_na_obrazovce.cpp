@@ -7,6 +7,7 @@
 #include "RamyOken.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -327,4 +328,83 @@ TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerWithoutTheExt
 TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerStalledWhileTheProgramStarts)
 {
     ramyPodSpravcem(TSpravce::ZastavenyOpenbox);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window manager started anew while the editor runs: told to restart itself, or killed (as
+// one that crashes ends) and started again. A manager killed leaves each client where it stood
+// inside its frame, and the next one frames a window placed by its frame's corner around that
+// place: such a window stood a title bar lower after it. Every frame stands where it stood:
+//
+//   window                                 stands (the layout stored before the start)
+//   the main window                        at 50, 30
+//   the page list                          at 700, 100
+//   the info panel, floating               at 100, 400
+namespace {
+
+// The window the window manager framed the window in, as xwininfo names it; empty while the
+// window stands on the root.
+QString ramoveOkno(const fixtures::Displej& displej, const QString& okno)
+{
+    const QString strom = ramy::Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno, QStringLiteral("-tree")});
+    const auto rodic = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?")).match(strom);
+    return rodic.hasMatch() && rodic.captured(2).isEmpty() ? rodic.captured(1) : QString();
+}
+
+} // namespace
+
+TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
+{
+    const struct {
+        const char* popis;
+        bool zabit;
+    } pripady[] = {{"openbox --restart", false}, {"killed and started again", true}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        TEditorNaDispleji e;
+        {
+            QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[Parametry]\r\nUkladatProstredi=1\r\n[Prostredi]\r\nHlavOknoX=50\r\nHlavOknoY=30\r\n"
+                      "SezStranekZobrazen=1\r\nSezStranekX=700\r\nSezStranekY=100\r\nSezStranekS=260\r\n"
+                      "SezStranekV=200\r\nInfoPanelVHlOkne=1\r\nInfoPanelZobrazen=1\r\nInfoPanelX=100\r\n"
+                      "InfoPanelY=400\r\nInfoPanelS=450\r\nInfoPanelV=80\r\n");
+        }
+        const QString chyba = e.Spust();
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        struct TOkno {
+            const char* jmeno;
+            QString titulek;
+            QPoint misto;
+            QString id;
+            QRect ram;
+        };
+        std::vector<TOkno> okna = {{"main window", QStringLiteral("^Quilora - editace"), QPoint(50, 30), {}, {}},
+                                   {"page list", QStringLiteral("^Seznam str"), QPoint(700, 100), {}, {}},
+                                   {"info panel", QStringLiteral("^Informace$"), QPoint(100, 400), {}, {}}};
+        for (TOkno& o : okna) {
+            o.id = Okno(e.displej, o.titulek);
+            ASSERT_FALSE(o.id.isEmpty()) << o.jmeno << ": " << e.editor.readAll().toStdString();
+            o.ram = RamNaMiste(e.displej, o.titulek, [&o](const QRect& r) { return r.topLeft() == o.misto; });
+            ASSERT_EQ(o.ram.topLeft(), o.misto) << o.jmeno << " before";
+        }
+        std::vector<QString> ramyPredtim;
+        for (const TOkno& o : okna)
+            ramyPredtim.push_back(ramoveOkno(e.displej, o.id));
+
+        const QString znovu = e.displej.SpravceOkenZnovu(pripad.zabit);
+        ASSERT_TRUE(znovu.isEmpty()) << znovu.toStdString();
+        for (size_t i = 0; i < okna.size(); ++i) {
+            const TOkno& o = okna[i];
+            // Until the new manager has framed the window.
+            QElapsedTimer hodiny;
+            hodiny.start();
+            QString ram;
+            while (((ram = ramoveOkno(e.displej, o.id)).isEmpty() || ram == ramyPredtim[i]) && hodiny.elapsed() < 30000)
+                QThread::msleep(100);
+            ASSERT_FALSE(ram.isEmpty()) << o.jmeno << " was not framed again";
+            const QRect potom = RamNaMiste(e.displej, o.titulek, [&o](const QRect& r) { return r == o.ram; });
+            EXPECT_EQ(potom, o.ram) << o.jmeno << ": stood at " << popis(o.ram) << ", now at " << popis(potom);
+        }
+    }
 }
