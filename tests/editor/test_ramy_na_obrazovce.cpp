@@ -387,8 +387,9 @@ void ramyPodSpravcem(TSpravce spravce)
         QStringList mista;
         for (const QPoint& p : r.mista)
             mista << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-        // Where it first showed it stays: the frame's place was right before the frame came. A new
-        // page follows the main window's frame by its own placing, not yet so.
+        // Where it first showed it stays: the frame's place was right before the frame came. The new
+        // test's page starts below the main window's frame and follows it while that frame comes
+        // (a stalled manager frames it late), so it may move once.
         if (r.okno != "Stranka1") {
             EXPECT_EQ(r.mista.size(), 1) << r.okno << ": stood at " << mista.join(QStringLiteral(" then ")).toStdString();
         }
