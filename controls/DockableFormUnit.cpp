@@ -125,6 +125,18 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
         if (const QWindow* handle = window->windowHandle())
             frame = handle->frameMargins();
     }
+    // A manager that tells no frames (twm) draws a titled window's frame the same as one it drew
+    // already; the window system would take the frame's corner for the inside of its border, a
+    // border's width off. The client goes where that frame leaves it, and stays once it comes.
+    if (frame.isNull())
+        if (const std::optional<QMargins> znamy = RamOknaBezRozsireni(window)) {
+            window->setGeometry(QRect(bounds.topLeft() + QPoint(znamy->left(), znamy->top()),
+                                      QSize(qMax(1, bounds.width() - znamy->left() - znamy->right()),
+                                            qMax(1, bounds.height() - znamy->top() - znamy->bottom()))));
+            if (waitsForFrame(window))
+                CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
+            return;
+        }
     window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
                    qMax(1, bounds.height() - frame.top() - frame.bottom()));
     window->move(bounds.topLeft());

@@ -272,3 +272,100 @@ void TSledovaniPresunu::udalostX(const void* zprava)
         break;
     }
 }
+
+// ---------------------------------------------------------------- a manager that has gone
+
+namespace {
+
+// Where the program's shown windows stand, as their manager reported them.
+class TOdchodSpravce : public QAbstractNativeEventFilter {
+public:
+    static void Zapni()
+    {
+        static TOdchodSpravce* ja = nullptr;
+        if (!ja && puvod_presunu::spojeniPresunu()) {
+            ja = new TOdchodSpravce;
+            qGuiApp->installNativeEventFilter(ja);
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
+    {
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
+        switch (udalost->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY: {
+            // The manager tells where a client stands on the screen by a notification it sends
+            // itself; a real one tells the place within its frame.
+            const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(udalost);
+            if ((udalost->response_type & 0x80) && c->event == c->window && oknoProgramu(c->window))
+                m_klienti.insert(c->window, QPoint(c->x, c->y));
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            m_klienti.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(udalost)->window);
+            break;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(udalost);
+            if (r->event == r->window)
+                vracenoNaKoren(*r);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static QWidget* oknoProgramu(xcb_window_t id)
+    {
+        QWidget* w = QWidget::find(static_cast<WId>(id));
+        return w && w->isWindow() && w->internalWinId() == static_cast<WId>(id) ? w : nullptr;
+    }
+
+    void vracenoNaKoren(const xcb_reparent_notify_event_t& r)
+    {
+        xcb_connection_t* c = puvod_presunu::spojeniPresunu();
+        const bool znamy = m_klienti.contains(r.window);
+        const QPoint klient = m_klienti.take(r.window);
+        if (!c || r.parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root || !znamy)
+            return;
+        // A window the program hides is let go by its manager too; only a shown one was left by a
+        // manager that went. Its frame's widths stay told on it.
+        // A window that follows its manager's moves itself puts itself back.
+        const QWidget* w = oknoProgramu(r.window);
+        const QMargins okraje = puvod_presunu::okrajeOkna(c, r.window);
+        if (!w || !w->isVisible() || okraje.isNull() ||
+            w->findChild<TSledovaniPresunu*>(QString(), Qt::FindDirectChildrenOnly))
+            return;
+        // A manager that ended properly has put the client at the frame's corner already; a window
+        // whose client keeps its place (static gravity) is framed around it by the next one.
+        const QPoint ram = klient - QPoint(okraje.left(), okraje.top());
+        if (QPoint(r.x, r.y) == ram || staticka(c, r.window))
+            return;
+        const uint32_t misto[] = {static_cast<uint32_t>(ram.x()), static_cast<uint32_t>(ram.y())};
+        xcb_configure_window(c, r.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, misto);
+        xcb_flush(c);
+    }
+
+    // Whether the window's position is its client's own (static gravity in its size hints).
+    static bool staticka(xcb_connection_t* c, xcb_window_t okno)
+    {
+        std::unique_ptr<xcb_get_property_reply_t, puvod_presunu::TUvolni> r(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, okno, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
+        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 18 * 4)
+            return false;
+        const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+        constexpr uint32_t maTihu = 1u << 9;
+        constexpr uint32_t statickaTihu = 10;
+        return (d[0] & maTihu) && d[17] == statickaTihu;
+    }
+
+    QHash<xcb_window_t, QPoint> m_klienti;
+};
+
+} // namespace
+
+void DrzRamyPoOdchoduSpravce() { TOdchodSpravce::Zapni(); }

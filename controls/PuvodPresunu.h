@@ -98,3 +98,11 @@ private:
     unsigned m_id = 0;
     TPuvodPresunu m_puvod;
 };
+
+// A window manager that ends without letting go of the windows it framed (killed, crashed) leaves
+// each client where it stood inside its frame; the next manager then frames a window whose
+// position counts its frame (north-west gravity) around that place, a title bar lower than it
+// stood. From the call on, the program puts each of its shown windows that the manager so left
+// at its frame's corner itself, as a manager that ends properly does, so that every frame stays
+// where it stood. Off X11 it does nothing.
+void DrzRamyPoOdchoduSpravce();

@@ -513,6 +513,37 @@ void naucSeZOken(xcb_connection_t* c, const QWidget* krome)
     }
 }
 
+// The frame a window manager drew around a titled window of another program's (the first one
+// found among the screen's top windows); none while it frames none.
+std::optional<QMargins> ramCizihoOkna(xcb_connection_t* c)
+{
+    const xcb_atom_t stav = atom(c, "WM_STATE");
+    TOdpovedX<xcb_query_tree_reply_t> koreny(xcb_query_tree_reply(c, xcb_query_tree(c, koren(c)), nullptr));
+    if (!koreny)
+        return std::nullopt;
+    const xcb_window_t* ramy = xcb_query_tree_children(koreny.get());
+    for (int i = 0; i < xcb_query_tree_children_length(koreny.get()); ++i) {
+        TOdpovedX<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, ramy[i]), nullptr));
+        if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->override_redirect)
+            continue;
+        // The managed window inside the frame carries the manager's state of it.
+        TOdpovedX<xcb_query_tree_reply_t> uvnitr(xcb_query_tree_reply(c, xcb_query_tree(c, ramy[i]), nullptr));
+        if (!uvnitr)
+            continue;
+        const xcb_window_t* deti = xcb_query_tree_children(uvnitr.get());
+        for (int j = 0; j < xcb_query_tree_children_length(uvnitr.get()); ++j) {
+            TOdpovedX<xcb_get_property_reply_t> p(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, deti[j], stav, stav, 0, 1), nullptr));
+            QMargins ram;
+            // A frame with a title bar, whatever its borders.
+            if (p && p->type == stav && ramZeStromu(c, deti[j], ram) && ram.top() > ram.bottom())
+                return ram;
+        }
+    }
+    return std::nullopt;
+}
+
 // The window's frame as far as it is known, and whether it is the window's own (told for it, or
 // drawn around it): else it is the frame of another window, of the same kind where there is one,
 // or none at all where no window has been framed yet.
@@ -545,6 +576,11 @@ TZjistenyRam zjistiRam(QWidget* okno)
         return {*it, false};
     if (!znameRamy().isEmpty())
         return {*znameRamy().constBegin(), false};
+    // The program's first titled window under a manager that tells no frame: one that gives every
+    // titled window the same frame has drawn it around another program's window already, if any.
+    if (!spravceRekneRam(c))
+        if (const std::optional<QMargins> cizi = ramCizihoOkna(c))
+            return {*cizi, false};
     return {QMargins(), false};
 }
 
@@ -693,6 +729,19 @@ std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost)
 QMargins RamOkna(QWidget* okno)
 {
     return umisteni_oken::zjistiRam(okno).Ram;
+}
+
+std::optional<QMargins> RamOknaBezRozsireni(QWidget* okno)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!okno || !okno->isWindow() || bezRamu(okno) || !c || !spravceOkenBezi(c) || spravceRekneRam(c))
+        return std::nullopt;
+    // The question is never asked of such a manager: the frame comes from the tree.
+    const TZjistenyRam ram = zjistiRam(okno);
+    if (ram.Ram.isNull())
+        return std::nullopt;
+    return ram.Ram;
 }
 
 namespace {

@@ -63,6 +63,11 @@ QRect NabidkaHlavnihoOkna();
 // when it has been framed, else as the manager tells them before it maps the window (asked for,
 // with a bounded wait), else those of the last window of its kind; none without a manager.
 QMargins RamOkna(QWidget* okno);
+// Under a window manager that tells no frames (neither before it draws them nor after): the
+// window's frame as the window tree shows it once it has been framed, else the frame it drew
+// around a titled window (the program's or another's), which such a manager draws alike; none
+// under any other manager, or where it has framed no titled window yet. Asks nothing.
+std::optional<QMargins> RamOknaBezRozsireni(QWidget* okno);
 // The frame the window manager will draw around a titled window of the normal kind, asked of it
 // before any such window of the program shows (no window of the program's is made for it); none
 // when no window manager answers. One of a fixed size has no resize handle in many a frame.

@@ -269,7 +269,9 @@ void TfrmMain::pouzijRozlozeniProstredi(const TProstredi& e)
 void TfrmMain::postavDockHostyProstredi(const TProstredi& e)
 {
     auto postav = [this](TDockHost* host, const TDockHostProstredi& h) {
-        SetOuterBounds(host, h.Misto);
+        // Stored on another screen, or past an edge, a host stands inside the work area as one made
+        // by a drop does; one that fits stays where it was.
+        host->UmistiNaMisto(h.Misto);
         host->setVisible(h.Viditelny);
         for (const QString& jmeno : h.Okna)
             for (TNastrojoveOkno o : oknaProstredi) {
@@ -284,6 +286,8 @@ void TfrmMain::postavDockHostyProstredi(const TProstredi& e)
             delete host;
             return;
         }
+        // What the docked forms need is known only now.
+        host->UmistiNaMisto(h.Misto);
         host->setVisible(h.Viditelny);
     };
     for (const TDockHostProstredi& h : e.ConjoinHosty)

@@ -14,6 +14,7 @@
 #include "ErrorLogUnit.h"
 #include "IniFile.h"
 #include "KontextNapovedy.h"
+#include "PuvodPresunu.h"
 #include "Napoveda.h"
 #include "ProhlizecNapovedy.h"
 #include "NastrojovaOkna.h"
@@ -233,6 +234,8 @@ TfrmMain::TfrmMain(const QString& programFolder, const QStringList& arguments, Q
     // own help is that of its menus' items without one.
     new TCestaNapovedy([this](int kontext) { ZobrazNapovedu(kontext); }, this);
     NastavKontextNapovedy(this, KontextHlavnihoOkna);
+    // The editor's windows keep their frames' places when the window manager is started anew.
+    DrzRamyPoOdchoduSpravce();
     // 2. Parked off screen with the standard behaviour.
     SetScreenBounds(QRect(-500, -500, 430, 80));
     SetFormBehaviour(fbhStandard);

@@ -403,6 +403,67 @@ TEST_F(EnvironmentTest, DockedToolWindowsComeBackInTheirHostsAfterARestart)
     }
 }
 
+// A dock host rebuilt from a stored layout stands inside the screen's work area, as one made by a
+// drop does: a layout saved on a larger screen, or with a host dragged past an edge, brings no
+// host back off the screen. A host that fits stays exactly where it was stored. Both kinds of host.
+TEST_F(EnvironmentTest, ARebuiltDockHostStandsInsideTheWorkArea)
+{
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize s(640, 360);
+    const int vpravo = a.x() + a.width() - s.width(), dole = a.y() + a.height() - s.height();
+    struct Pripad {
+        const char* popis;
+        QRect ulozeno;
+        QRect cekane;
+    } pripady[] = {
+        {"inside", QRect(a.topLeft() + QPoint(50, 40), s), QRect(a.topLeft() + QPoint(50, 40), s)},
+        {"touching the bottom right corner", QRect(QPoint(vpravo, dole), s), QRect(QPoint(vpravo, dole), s)},
+        {"past the right edge", QRect(QPoint(a.x() + a.width() - 100, a.y() + 40), s), QRect(QPoint(vpravo, a.y() + 40), s)},
+        {"past the left edge", QRect(QPoint(a.x() - 250, a.y() + 40), s), QRect(QPoint(a.x(), a.y() + 40), s)},
+        {"past the top edge", QRect(QPoint(a.x() + 50, a.y() - 120), s), QRect(QPoint(a.x() + 50, a.y()), s)},
+        {"past the bottom edge", QRect(QPoint(a.x() + 50, a.y() + a.height() - 10), s), QRect(QPoint(a.x() + 50, dole), s)},
+        {"wholly off the screen", QRect(QPoint(a.x() + 3 * a.width(), a.y() - 2 * a.height()), s), QRect(QPoint(vpravo, a.y()), s)},
+        {"larger than the screen", QRect(a.topLeft() - QPoint(100, 80), a.size() + QSize(600, 400)), a},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QByteArray ini = "[Parametry]\r\nUrovenOvladani=2\r\nUkladatProstredi=1\r\nChovaniOken=1\r\n"
+                         "[Prostredi]\r\nChovaniOken=1\r\nSezStranekZobrazen=1\r\nKontrolaTestuZobrazen=1\r\n"
+                         "SezPromennychZobrazen=1\r\n";
+        // Each host's section lists its place; the side-by-side hosts are listed under "CoinDockHosts".
+        const QRect& r = p.ulozeno;
+        const auto sekce = [&r](const char* seznam, const char* druh, const char* okna) {
+            return QStringLiteral("[%1]\r\n%2-1=x\r\n[%2-1]\r\n%2Visible=1\r\n%2X=%3\r\n%2Y=%4\r\n%2W=%5\r\n"
+                                  "%2H=%6\r\n[%2-1-Contains]\r\n%7")
+                .arg(QLatin1String(seznam), QLatin1String(druh))
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(QLatin1String(okna))
+                .toLatin1();
+        };
+        ini += sekce("CoinDockHosts", "ConjoinDockHost", "0=frmSeznamStranek\r\n1=frmKontrolaTestu\r\n");
+        ini += sekce("TabDockHosts", "TabDockHost", "0=frmSeznamPromennych\r\n");
+        zapis(cestaIni(slozka), ini);
+        {
+            TfrmMain& m = Spust();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(TDockHost::Instances().size(), 2);
+            for (TDockHost* host : TDockHost::Instances()) {
+                SCOPED_TRACE(host->metaObject()->className());
+                EXPECT_FALSE(host->Clients().isEmpty());
+                EXPECT_TRUE(host->isVisible());
+                EXPECT_EQ(host->frameGeometry(), p.cekane);
+            }
+            m.ZavriTestBezDotazu();
+        }
+        okno.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(QList<TDockHost*>(TDockHost::Instances()));
+    }
+}
+
 // ---- the program, twice ----
 
 TEST(QuiloraRestart, SettingsLayoutsAndRecentTestsSurviveTwoRuns)

@@ -7,6 +7,7 @@
 #include "RamyOken.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -193,15 +195,82 @@ QString spustSpravce(fixtures::Displej& displej, TSpravce spravce, std::unique_p
     return QString();
 }
 
+// The window's top ancestor below the root: the frame the window manager drew around it (the
+// window itself while it stands unframed).
+QString vrchniOkno(const fixtures::Displej& displej, const QString& okno)
+{
+    QString ted = okno;
+    for (int i = 0; i < 16; ++i) {
+        const QString strom = ramy::Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), ted, QStringLiteral("-tree")});
+        const auto rodic = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?")).match(strom);
+        if (!rodic.hasMatch() || !rodic.captured(2).isEmpty())
+            break;
+        ted = rodic.captured(1);
+    }
+    return ted;
+}
+
+// Every place the frames on the screen stand at, as the X server reports it to a watcher of the
+// root (xev): a frame that moves after it showed is seen, however briefly it stood elsewhere.
+class TPohybyRamu {
+public:
+    explicit TPohybyRamu(const fixtures::Displej& displej)
+    {
+        m_xev.setProcessEnvironment(displej.Prostredi());
+        m_xev.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-root"),
+                                               QStringLiteral("-event"), QStringLiteral("substructure")});
+        m_xev.waitForStarted(10000);
+    }
+    ~TPohybyRamu()
+    {
+        m_xev.kill();
+        m_xev.waitForFinished(5000);
+    }
+    // The places the window stood at on the screen from its first mapping on, the first where it
+    // showed (a window parked off the screen until it is placed is not seen there).
+    QList<QPoint> MistaOdZobrazeni(const QString& okno)
+    {
+        // What the watcher has told so far (it tells of each event at once).
+        do
+            m_vystup += QString::fromLocal8Bit(m_xev.readAllStandardOutput());
+        while (m_xev.waitForReadyRead(300));
+        static const QRegularExpression udalost(QStringLiteral(
+            "(Create|Configure|Map)Notify event, serial \\d+, synthetic \\w+, window 0x[0-9a-f]+,\\s+"
+            "(?:event|parent) 0x[0-9a-f]+, window (0x[0-9a-f]+)(?:, \\((-?\\d+),(-?\\d+)\\))?"));
+        QList<QPoint> mista;
+        std::optional<QPoint> misto;
+        bool zobrazeno = false;
+        for (auto it = udalost.globalMatch(m_vystup); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(2) != okno)
+                continue;
+            if (m.captured(1) == u"Map")
+                zobrazeno = true;
+            else if (!m.captured(3).isEmpty())
+                misto = QPoint(m.captured(3).toInt(), m.captured(4).toInt());
+            if (zobrazeno && misto && QRect(*misto, QSize(20, 20)).intersects(kObrazovka) &&
+                (mista.isEmpty() || mista.back() != *misto))
+                mista.append(*misto);
+        }
+        return mista;
+    }
+
+private:
+    QProcess m_xev;
+    QString m_vystup;
+};
+
 struct TRadek {
     std::string okno;
     QRect ram;
     QRect pozdeji;
     bool naMiste;
+    QList<QPoint> mista;
 };
 
-// The frame of the window once it stands where it belongs, and a second later.
-TRadek zmer(const fixtures::Displej& displej, const char* okno, const QString& titulek,
+// The frame of the window once it stands where it belongs, and a second later; the places it
+// stood at since it showed.
+TRadek zmer(const fixtures::Displej& displej, TPohybyRamu& pohyby, const char* okno, const QString& titulek,
             const std::function<bool(const QRect&)>& naMiste)
 {
     const QRect ram = RamNaMiste(displej, titulek, [&](const QRect& r) { return kObrazovka.contains(r) && naMiste(r); });
@@ -210,7 +279,8 @@ TRadek zmer(const fixtures::Displej& displej, const char* okno, const QString& t
                                         titulek})
                            .section(u'\n', 0, 0);
     const QRect pozdeji = id.isEmpty() ? QRect() : ramy::Ram(displej, id);
-    return {okno, ram, pozdeji, !ram.isEmpty() && kObrazovka.contains(ram) && naMiste(ram)};
+    const QList<QPoint> mista = id.isEmpty() ? QList<QPoint>() : pohyby.MistaOdZobrazeni(vrchniOkno(displej, id));
+    return {okno, ram, pozdeji, !ram.isEmpty() && kObrazovka.contains(ram) && naMiste(ram), mista};
 }
 
 void klavesy(const fixtures::Displej& displej, const QString& okno, const QStringList& klavesy)
@@ -231,6 +301,7 @@ void ramyPodSpravcem(TSpravce spravce)
         std::unique_ptr<QThread> pust;
         const QString chyba = spustSpravce(e.displej, spravce, pust);
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        TPohybyRamu pohyby(e.displej);
         const QString program = playerfix::CopyOfPlayer(kQuilora, e.slozka.path());
         ASSERT_FALSE(program.isEmpty());
         for (const char* jmeno : {"quilhelp", "Quilora.html"}) {
@@ -250,13 +321,13 @@ void ramyPodSpravcem(TSpravce spravce)
         if (pust)
             pust->wait();
         const TRadek radekHlavniho =
-            zmer(e.displej, "main window", titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
+            zmer(e.displej, pohyby, "main window", titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
         tabulka.push_back(radekHlavniho);
         const QRect klientHlavniho = Klient(e.displej, hlavni);
         const QRect nabidka(klientHlavniho.topLeft(), QSize(klientHlavniho.width(), 20));
         // The new test's page, 5 pixels below the main window.
         const QRect ramHlavniho = radekHlavniho.ram;
-        tabulka.push_back(zmer(e.displej, "Stranka1", QStringLiteral("^Stranka1$"), [&](const QRect& r) {
+        tabulka.push_back(zmer(e.displej, pohyby, "Stranka1", QStringLiteral("^Stranka1$"), [&](const QRect& r) {
             return r.topLeft() == QPoint(ramHlavniho.left(), ramHlavniho.top() + ramHlavniho.height() + 5);
         }));
 
@@ -265,7 +336,7 @@ void ramyPodSpravcem(TSpravce spravce)
         const QString titulekDialogu = QStringLiteral("^Nastavení prostředí$");
         const QString dialog = Okno(e.displej, titulekDialogu);
         ASSERT_FALSE(dialog.isEmpty()) << "no settings dialog";
-        tabulka.push_back(zmer(e.displej, "Nastavení prostředí", titulekDialogu,
+        tabulka.push_back(zmer(e.displej, pohyby, "Nastavení prostředí", titulekDialogu,
                                [](const QRect& r) { return naStredu(r, kObrazovka); }));
         const QRect klient = Klient(e.displej, dialog);
         const QRect tlacitka(klient.left(), klient.bottom() - 29, klient.width(), 30);
@@ -273,7 +344,7 @@ void ramyPodSpravcem(TSpravce spravce)
         const QString titulekNapovedy = QStringLiteral("^Nápověda - Quilora$");
         const QString napoveda = Okno(e.displej, titulekNapovedy);
         ASSERT_FALSE(napoveda.isEmpty()) << "no help";
-        tabulka.push_back(zmer(e.displej, "Nápověda - Quilora", titulekNapovedy, [&](const QRect& r) {
+        tabulka.push_back(zmer(e.displej, pohyby, "Nápověda - Quilora", titulekNapovedy, [&](const QRect& r) {
             return !r.intersects(tlacitka) && !r.intersects(nabidka);
         }));
         // The help stays open (a window manager without key bindings of its own closes nothing).
@@ -284,7 +355,7 @@ void ramyPodSpravcem(TSpravce spravce)
         klavesy(e.displej, hlavni, {QStringLiteral("ctrl+o")});
         const QString titulekOtevreni = QStringLiteral("^Nahrání testu$");
         ASSERT_FALSE(Okno(e.displej, titulekOtevreni).isEmpty()) << "no open dialog";
-        tabulka.push_back(zmer(e.displej, "Nahrání testu", titulekOtevreni,
+        tabulka.push_back(zmer(e.displej, pohyby, "Nahrání testu", titulekOtevreni,
                                [&](const QRect& r) { return !r.intersects(nabidka); }));
     }
     {
@@ -294,6 +365,7 @@ void ramyPodSpravcem(TSpravce spravce)
         std::unique_ptr<QThread> pust;
         const QString chyba = spustSpravce(h.displej, spravce, pust);
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        TPohybyRamu pohyby(h.displej);
         fixtures::Test t = playerfix::SelfEndingTest();
         t.Pages[0].Data.Akce.Clear();
         t.Pages[0].Data.Caption = QStringLiteral("Stranka hrace");
@@ -304,7 +376,7 @@ void ramyPodSpravcem(TSpravce spravce)
         if (pust)
             pust->wait();
         ASSERT_TRUE(spusteni.isEmpty()) << spusteni.toStdString();
-        tabulka.push_back(zmer(h.displej, "page in the player", QStringLiteral("^Stranka hrace$"),
+        tabulka.push_back(zmer(h.displej, pohyby, "page in the player", QStringLiteral("^Stranka hrace$"),
                                [](const QRect& r) { return r.topLeft() == QPoint(200, 150); }));
         h.hrac.kill();
         h.hrac.waitForFinished(5000);
@@ -312,7 +384,17 @@ void ramyPodSpravcem(TSpravce spravce)
     for (const TRadek& r : tabulka) {
         EXPECT_TRUE(r.naMiste) << r.okno << ": " << popis(r.ram);
         EXPECT_EQ(r.pozdeji, r.ram) << r.okno << ": a second later " << popis(r.pozdeji);
-        std::printf("%s: %s, a second later %s\n", r.okno.c_str(), popis(r.ram).c_str(), popis(r.pozdeji).c_str());
+        QStringList mista;
+        for (const QPoint& p : r.mista)
+            mista << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        // Where it first showed it stays: the frame's place was right before the frame came. The new
+        // test's page starts below the main window's frame and follows it while that frame comes
+        // (a stalled manager frames it late), so it may move once.
+        if (r.okno != "Stranka1") {
+            EXPECT_EQ(r.mista.size(), 1) << r.okno << ": stood at " << mista.join(QStringLiteral(" then ")).toStdString();
+        }
+        std::printf("%s: %s, a second later %s, since it showed at %s\n", r.okno.c_str(), popis(r.ram).c_str(),
+                    popis(r.pozdeji).c_str(), qPrintable(mista.join(QStringLiteral(" then "))));
     }
     EXPECT_EQ(tabulka.size(), 6u);
 }
@@ -327,4 +409,83 @@ TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerWithoutTheExt
 TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerStalledWhileTheProgramStarts)
 {
     ramyPodSpravcem(TSpravce::ZastavenyOpenbox);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window manager started anew while the editor runs: told to restart itself, or killed (as
+// one that crashes ends) and started again. A manager killed leaves each client where it stood
+// inside its frame, and the next one frames a window placed by its frame's corner around that
+// place: such a window stood a title bar lower after it. Every frame stands where it stood:
+//
+//   window                                 stands (the layout stored before the start)
+//   the main window                        at 50, 30
+//   the page list                          at 700, 100
+//   the info panel, floating               at 100, 400
+namespace {
+
+// The window the window manager framed the window in, as xwininfo names it; empty while the
+// window stands on the root.
+QString ramoveOkno(const fixtures::Displej& displej, const QString& okno)
+{
+    const QString strom = ramy::Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno, QStringLiteral("-tree")});
+    const auto rodic = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?")).match(strom);
+    return rodic.hasMatch() && rodic.captured(2).isEmpty() ? rodic.captured(1) : QString();
+}
+
+} // namespace
+
+TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
+{
+    const struct {
+        const char* popis;
+        bool zabit;
+    } pripady[] = {{"openbox --restart", false}, {"killed and started again", true}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        TEditorNaDispleji e;
+        {
+            QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[Parametry]\r\nUkladatProstredi=1\r\n[Prostredi]\r\nHlavOknoX=50\r\nHlavOknoY=30\r\n"
+                      "SezStranekZobrazen=1\r\nSezStranekX=700\r\nSezStranekY=100\r\nSezStranekS=260\r\n"
+                      "SezStranekV=200\r\nInfoPanelVHlOkne=1\r\nInfoPanelZobrazen=1\r\nInfoPanelX=100\r\n"
+                      "InfoPanelY=400\r\nInfoPanelS=450\r\nInfoPanelV=80\r\n");
+        }
+        const QString chyba = e.Spust();
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        struct TOkno {
+            const char* jmeno;
+            QString titulek;
+            QPoint misto;
+            QString id;
+            QRect ram;
+        };
+        std::vector<TOkno> okna = {{"main window", QStringLiteral("^Quilora - editace"), QPoint(50, 30), {}, {}},
+                                   {"page list", QStringLiteral("^Seznam str"), QPoint(700, 100), {}, {}},
+                                   {"info panel", QStringLiteral("^Informace$"), QPoint(100, 400), {}, {}}};
+        for (TOkno& o : okna) {
+            o.id = Okno(e.displej, o.titulek);
+            ASSERT_FALSE(o.id.isEmpty()) << o.jmeno << ": " << e.editor.readAll().toStdString();
+            o.ram = RamNaMiste(e.displej, o.titulek, [&o](const QRect& r) { return r.topLeft() == o.misto; });
+            ASSERT_EQ(o.ram.topLeft(), o.misto) << o.jmeno << " before";
+        }
+        std::vector<QString> ramyPredtim;
+        for (const TOkno& o : okna)
+            ramyPredtim.push_back(ramoveOkno(e.displej, o.id));
+
+        const QString znovu = e.displej.SpravceOkenZnovu(pripad.zabit);
+        ASSERT_TRUE(znovu.isEmpty()) << znovu.toStdString();
+        for (size_t i = 0; i < okna.size(); ++i) {
+            const TOkno& o = okna[i];
+            // Until the new manager has framed the window.
+            QElapsedTimer hodiny;
+            hodiny.start();
+            QString ram;
+            while (((ram = ramoveOkno(e.displej, o.id)).isEmpty() || ram == ramyPredtim[i]) && hodiny.elapsed() < 30000)
+                QThread::msleep(100);
+            ASSERT_FALSE(ram.isEmpty()) << o.jmeno << " was not framed again";
+            const QRect potom = RamNaMiste(e.displej, o.titulek, [&o](const QRect& r) { return r == o.ram; });
+            EXPECT_EQ(potom, o.ram) << o.jmeno << ": stood at " << popis(o.ram) << ", now at " << popis(potom);
+        }
+    }
 }
