@@ -89,6 +89,14 @@ struct KontejnerFixture {
     ~KontejnerFixture() { kontejner.ZavriTestBezDotazu(); }
 
     TModelovaStranka& model(int i) { return dynamic_cast<TModelovaStranka&>(*kontejner.Stranka(i).Stranka); }
+    // Every page of the open test gets a caption of its own ("Nový titulek <index>") and is to be saved.
+    void zmenKazdouStranku()
+    {
+        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
+            model(i).Zmenena = true;
+        }
+    }
     QStringList jmenaStranek()
     {
         QStringList j;
@@ -176,4 +184,13 @@ inline fixtures::Test TestSKazdymDruhem(const QString& heslo = QString())
         }
     }
     return t;
+}
+
+// An older version of that test in another folder: every page's caption marked "Starší ".
+inline fixtures::Test StarsiVerzeTestu()
+{
+    fixtures::Test starsi = TestSKazdymDruhem();
+    for (auto& p : starsi.Pages)
+        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    return starsi;
 }

@@ -807,10 +807,7 @@ TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNe
     // Every page and the header are written anew.
     auto uprav = [&] {
         ASSERT_TRUE(kontejner.NahrajTest(tst));
-        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
-            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
-            model(i).Zmenena = true;
-        }
+        zmenKazdouStranku();
         kontejner.NastavPrechody(QStringList(kontejner.Prechody()) << QStringLiteral("6,0,E,,-1,-1"),
         kontejner.PocetSloupcuPrechodu(), kontejner.PocetRadkuPrechodu());
     };
@@ -893,10 +890,7 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
         dialogy.Hesla = {QStringLiteral("stare")};
         ASSERT_TRUE(kontejner.NahrajTest(tst));
         kontejner.NastavHesloTestu(true, QStringLiteral("nove"));
-        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
-            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
-            model(i).Zmenena = true;
-        }
+        zmenKazdouStranku();
         AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
             if (faze == o.faze && index == o.index)
                 throw Pad();
@@ -944,9 +938,7 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
     using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
-    fixtures::Test starsi = TestSKazdymDruhem();
-    for (auto& p : starsi.Pages)
-        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    const fixtures::Test starsi = StarsiVerzeTestu();
     ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
     fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
     fixtures::WriteTst(starsi, b, QStringLiteral("t"));
@@ -1046,9 +1038,7 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
     using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
-    fixtures::Test starsi = TestSKazdymDruhem();
-    for (auto& p : starsi.Pages)
-        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    const fixtures::Test starsi = StarsiVerzeTestu();
     auto vratStare = [&](bool sTestemVB) {
         for (const QString& slozka : {a, b}) {
             QDir(slozka).removeRecursively();
@@ -1061,10 +1051,7 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
     // Every page written anew into its file in A, the header into B.
     auto ulozJakoZmenene = [&] {
         EXPECT_TRUE(kontejner.NahrajTest(tstA));
-        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
-            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
-            model(i).Zmenena = true;
-        }
+        zmenKazdouStranku();
         dialogy.Soubory = {tstB};
         dialogy.Typy = {tutPoStrankach};
         return kontejner.UlozTest(true);
@@ -1161,9 +1148,7 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     // B holds an older version of the test: an open of it finds that when the save is undone.
-    fixtures::Test starsi = TestSKazdymDruhem();
-    for (auto& p : starsi.Pages)
-        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    const fixtures::Test starsi = StarsiVerzeTestu();
     auto vratStare = [&] {
         for (const QString& slozka : {a, b, c}) {
             QDir(slozka).removeRecursively();
@@ -1175,10 +1160,7 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
     auto ulozJakoZmenene = [&] {
         if (!kontejner.NahrajTest(tstA))
             return false;
-        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
-            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
-            model(i).Zmenena = true;
-        }
+        zmenKazdouStranku();
         dialogy.Soubory = {tstB};
         dialogy.Typy = {tutPoStrankach};
         return kontejner.UlozTest(true);
@@ -1201,10 +1183,7 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
     auto ulozZmenene = [&] {
         if (!kontejner.NahrajTest(tstA))
             return false;
-        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
-            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
-            model(i).Zmenena = true;
-        }
+        zmenKazdouStranku();
         return kontejner.UlozTest(false);
     };
     zabijVKazdemOkamziku({a, c}, vratStare, ulozZmenene,
@@ -1229,9 +1208,7 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAOneFileTestKilledAtAnyMomentLeavesNothingAn
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
     const QString tptA = a + QStringLiteral("/t.tpt"), tstB = b + QStringLiteral("/t.tst");
     // B holds an older version of the test: an open of it finds that when the save is undone.
-    fixtures::Test starsi = TestSKazdymDruhem();
-    for (auto& p : starsi.Pages)
-        p.Data.Caption = QStringLiteral("Starší ") + p.Name;
+    const fixtures::Test starsi = StarsiVerzeTestu();
     auto vratStare = [&] {
         for (const QString& slozka : {a, b, c}) {
             QDir(slozka).removeRecursively();
@@ -1618,10 +1595,7 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAFolderThatTakesNoFileIsFoundThroughItsPages
     auto ulozJakoZmenene = [&] {
         if (!kontejner.NahrajTest(tstA))
             return false;
-        for (int i = 0; i < kontejner.PocetStranek(); ++i) {
-            model(i).SetCaption(QStringLiteral("Nový titulek %1").arg(i));
-            model(i).Zmenena = true;
-        }
+        zmenKazdouStranku();
         dialogy.Soubory = {tstB};
         dialogy.Typy = {tutPoStrankach};
         const SlozkaBezZapisu bezZapisu(a);
