@@ -16,6 +16,7 @@
 void TPuvodPresunu::PozadavekProgramu(const QPoint& ram)
 {
     m_pozadavky.append(ram);
+    m_mistoPozadavku = true;
     // The manager answers the program's requests in their order, soon: a few are enough.
     if (m_pozadavky.size() > 32)
         m_pozadavky.removeFirst();
@@ -28,12 +29,20 @@ void TPuvodPresunu::zacniPrevzeti()
 {
     // Where a window that stood somewhere belongs: where the program last asked for it, if the
     // manager has not answered that yet (the window moved while hidden, then shown), else where it
-    // stood. A window shown for the first time is placed by its own showing.
+    // stood. A request the manager's own placing came after (a place asked for before the first
+    // showing, the window shown elsewhere) tells nothing any more. A window shown for the first
+    // time is placed by its own showing.
     if (!m_prevzeti && m_klient)
-        m_ramPredPrevzetim =
-            m_pozadavky.isEmpty() ? *m_klient - QPoint(m_okraje.left(), m_okraje.top()) : m_pozadavky.back();
-    if (!m_prevzeti)
+        m_ramPredPrevzetim = m_pozadavky.isEmpty() || !m_mistoPozadavku
+                                 ? *m_klient - QPoint(m_okraje.left(), m_okraje.top())
+                                 : m_pozadavky.back();
+    // The frame the window stood in is no frame it is taken into: a manager told to restart
+    // clears the frame's widths before it lets the window go, and a window put back then would be
+    // placed with no frame counted, just before the next manager frames it.
+    if (!m_prevzeti) {
         m_oznameno = false;
+        m_doRamu = false;
+    }
     m_prevzeti = true;
 }
 
@@ -92,6 +101,7 @@ TPuvodPresunu::TVerdikt TPuvodPresunu::Hlaseni(const QPoint& klient, const QSize
     // The manager's placing of the window it took in, wherever it put it.
     if (m_prevzeti || !m_klient) {
         m_prevzeti = false;
+        m_mistoPozadavku = false;
         m_klient = klient;
         return Prevzeti;
     }
@@ -101,6 +111,7 @@ TPuvodPresunu::TVerdikt TPuvodPresunu::Hlaseni(const QPoint& klient, const QSize
         return Nic;
     }
     m_klient = klient;
+    m_mistoPozadavku = false;
     return Autor;
 }
 

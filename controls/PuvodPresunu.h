@@ -60,7 +60,10 @@ private:
     QMargins m_okrajePredtim;
     bool m_okrajeZname = false;
     bool m_prevzeti = false;
+    // Put into a frame since the taking-in began.
     bool m_doRamu = false;
+    // Whether the last request was made after the manager last placed the window itself.
+    bool m_mistoPozadavku = false;
     bool m_oznameno = false;
     std::optional<QPoint> m_klient;
     QSize m_velikost;

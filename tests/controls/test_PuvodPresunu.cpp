@@ -105,6 +105,25 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
          ukazana({preparentovani(false), pozadavek(50, 60), preparentovani(), hlaseni(700, 700, Prevzeti),
                   oramovano(false)}),
          QPoint(50, 60)},
+        {"openbox told to restart: it clears the frame's widths before it lets the window go, and the window "
+         "is put back once framed anew",
+         ukazana({okraje(0, 0), oramovano(false), preparentovani(false), oramovano(false), preparentovani(),
+                  okraje(1, 20), oramovano(true), oramovano(false), hlaseni(410, 361, Prevzeti), pozadavek(409, 341),
+                  hlaseni(410, 361, Odpoved), hlaseni(500, 500, Autor)}),
+         QPoint(409, 341)},
+        {"told to restart, telling of the client at the frame's corner as it lets the window go; a place asked "
+         "for before the first showing, the window shown elsewhere, is not where it belongs",
+         {okraje(0, 0), pozadavek(50, 128), preparentovani(), okraje(1, 20), oramovano(false),
+          hlaseni(51, 169, Prevzeti), okraje(0, 0), oramovano(false), hlaseni(50, 149, Prevzeti),
+          pozadavek(50, 149), preparentovani(false), preparentovani(), okraje(1, 20), oramovano(true),
+          hlaseni(51, 169, Odpoved), hlaseni(51, 169, Nic)},
+         QPoint(50, 149)},
+        {"killed and started again; a place asked for before the first showing, the window shown elsewhere, is "
+         "not where it belongs",
+         {okraje(0, 0), pozadavek(50, 128), preparentovani(), okraje(1, 20), oramovano(false),
+          hlaseni(51, 169, Prevzeti), preparentovani(false), preparentovani(), okraje(1, 20), oramovano(true),
+          hlaseni(52, 189, Prevzeti), pozadavek(50, 149), hlaseni(51, 169, Odpoved), hlaseni(51, 169, Nic)},
+         QPoint(50, 149)},
         {"an author's drag of the title bar told once it ended",
          ukazana({hlaseni(511, 431, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved)}), std::nullopt},
     };

@@ -421,6 +421,7 @@ TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerStalledWhileT
 //   the main window                        at 50, 30
 //   the page list                          at 700, 100
 //   the info panel, floating               at 100, 400
+//   the new test's page "Stranka1"         5 pixels below the main window
 namespace {
 
 // The window the window manager framed the window in, as xwininfo names it; empty while the
@@ -456,18 +457,24 @@ TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
         struct TOkno {
             const char* jmeno;
             QString titulek;
-            QPoint misto;
+            // Where the frame stands, given the frames placed before it (the main window's first).
+            std::function<QPoint(const QRect& hlavni)> misto;
             QString id;
             QRect ram;
         };
-        std::vector<TOkno> okna = {{"main window", QStringLiteral("^Quilora - editace"), QPoint(50, 30), {}, {}},
-                                   {"page list", QStringLiteral("^Seznam str"), QPoint(700, 100), {}, {}},
-                                   {"info panel", QStringLiteral("^Informace$"), QPoint(100, 400), {}, {}}};
+        auto pevne = [](QPoint p) { return [p](const QRect&) { return p; }; };
+        std::vector<TOkno> okna = {
+            {"main window", QStringLiteral("^Quilora - editace"), pevne(QPoint(50, 30)), {}, {}},
+            {"page list", QStringLiteral("^Seznam str"), pevne(QPoint(700, 100)), {}, {}},
+            {"info panel", QStringLiteral("^Informace$"), pevne(QPoint(100, 400)), {}, {}},
+            {"the new test's page", QStringLiteral("^Stranka1$"),
+             [](const QRect& hlavni) { return QPoint(hlavni.x(), hlavni.y() + hlavni.height() + 5); }, {}, {}}};
         for (TOkno& o : okna) {
             o.id = Okno(e.displej, o.titulek);
             ASSERT_FALSE(o.id.isEmpty()) << o.jmeno << ": " << e.editor.readAll().toStdString();
-            o.ram = RamNaMiste(e.displej, o.titulek, [&o](const QRect& r) { return r.topLeft() == o.misto; });
-            ASSERT_EQ(o.ram.topLeft(), o.misto) << o.jmeno << " before";
+            const QPoint misto = o.misto(okna.front().ram);
+            o.ram = RamNaMiste(e.displej, o.titulek, [&misto](const QRect& r) { return r.topLeft() == misto; });
+            ASSERT_EQ(o.ram.topLeft(), misto) << o.jmeno << " before";
         }
         std::vector<QString> ramyPredtim;
         for (const TOkno& o : okna)
