@@ -1251,12 +1251,24 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
     // The frame of the layout: the main window's beside the toolbars laid out in rows, a narrow
     // tool window's frame around the column. Another frame is a window the window manager takes
     // anew: the shown window goes out of sight for it and comes back, laid out, where its frame
-    // stood, with the focus it had.
+    // stood, with the focus it had. A window the manager has not framed yet (the kept layout
+    // brought back as the program starts, on a busy machine) is not hidden under its hands: one
+    // hidden and shown again before the manager framed it could stay on the screen with no frame
+    // and no focus. Its frame changes once it is framed.
     const bool ukazane = isVisible();
     const bool aktivni = isActiveWindow();
     const QPoint ram = frameGeometry().topLeft();
-    NastavRamecekOkna(this, orientace == 0 ? TRamecekOkna::HlavniOkno : TRamecekOkna::NastrojoveOkno);
-    const bool znovuUkazat = ukazane && !isVisible();
+    bool znovuUkazat = false;
+    if (ukazane && StavRamuOkna(this) == TStavRamu::Prijde)
+        CekejNaRam(
+            this,
+            [this, orientace] {
+                if (HlavOknoOrientaceOkna == orientace)
+                    ramecekRozlozeni(orientace, isVisible(), isActiveWindow(), frameGeometry().topLeft(), true);
+            },
+            QStringLiteral("QuiloraRamecekRozlozeni"));
+    else
+        znovuUkazat = ramecekRozlozeni(orientace, ukazane, aktivni, ram, false);
 
     SetFormBehaviour(fbhStandard);
     HlavOknoOrientaceOkna = orientace;
@@ -1280,13 +1292,26 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
     VychoziPoziceNastrojovychList();
     if (ChovaniOken != fbhDocking && ChovaniOken <= fbhMagnetic)
         SetFormBehaviour(static_cast<TFormBehaviour>(ChovaniOken));
-    if (znovuUkazat) {
-        SetScreenBounds(QRect(ram, frameGeometry().size()));
-        show();
-        SetFramePositionAnew(this, ram);
-        if (aktivni)
-            activateWindow();
-    }
+    if (znovuUkazat)
+        ukazZnovu(ram, aktivni);
+}
+
+bool TfrmMain::ramecekRozlozeni(std::uint8_t orientace, bool ukazane, bool aktivni, const QPoint& ram, bool hned)
+{
+    NastavRamecekOkna(this, orientace == 0 ? TRamecekOkna::HlavniOkno : TRamecekOkna::NastrojoveOkno);
+    const bool znovuUkazat = ukazane && !isVisible();
+    if (znovuUkazat && hned)
+        ukazZnovu(ram, aktivni);
+    return znovuUkazat;
+}
+
+void TfrmMain::ukazZnovu(const QPoint& ram, bool aktivni)
+{
+    SetScreenBounds(QRect(ram, frameGeometry().size()));
+    show();
+    SetFramePositionAnew(this, ram);
+    if (aktivni)
+        activateWindow();
 }
 
 void TfrmMain::RozlozeniVodorovne()

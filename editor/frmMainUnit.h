@@ -374,6 +374,11 @@ private:
     void prepniZEditaceSablon();
     // ==== end of page templates ====
     void rozlozeni(std::uint8_t orientace);
+    // Gives the window the frame of the layout; true when that hid the shown window, which is then
+    // shown again at once (`hned`) or by the caller once laid out.
+    bool ramecekRozlozeni(std::uint8_t orientace, bool ukazane, bool aktivni, const QPoint& ram, bool hned);
+    // The window shown again with its frame at `ram`, and the focus back when it had it.
+    void ukazZnovu(const QPoint& ram, bool aktivni);
     void zmenaStayOnTop();
     QWidget* vytvorNastrojoveOkno(TNastrojoveOkno okno);
     QAction* akceOkna(TNastrojoveOkno okno) const;
