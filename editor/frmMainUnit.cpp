@@ -1260,13 +1260,21 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
     const QPoint ram = frameGeometry().topLeft();
     bool znovuUkazat = false;
     if (ukazane && StavRamuOkna(this) == TStavRamu::Prijde)
-        CekejNaRam(
-            this,
-            [this, orientace] {
-                if (HlavOknoOrientaceOkna == orientace)
-                    ramecekRozlozeni(orientace, isVisible(), isActiveWindow(), frameGeometry().topLeft(), true);
-            },
-            QStringLiteral("QuiloraRamecekRozlozeni"));
+        // Asked for once the caller is done, so that its own placing of the window (the kept
+        // place) is waiting before this and is done first when the frame comes; the frame then
+        // goes where the program last asked for it, which the window manager may not have
+        // answered yet.
+        QTimer::singleShot(0, this, [this, orientace] {
+            CekejNaRam(
+                this,
+                [this, orientace] {
+                    if (HlavOknoOrientaceOkna != orientace)
+                        return;
+                    const QPoint kam = windowHandle() ? windowHandle()->framePosition() : frameGeometry().topLeft();
+                    ramecekRozlozeni(orientace, isVisible(), isActiveWindow(), kam, true);
+                },
+                QStringLiteral("QuiloraRamecekRozlozeni"));
+        });
     else
         znovuUkazat = ramecekRozlozeni(orientace, ukazane, aktivni, ram, false);
 
