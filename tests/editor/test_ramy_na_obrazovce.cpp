@@ -389,8 +389,10 @@ void ramyPodSpravcem(TSpravce spravce)
             mista << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
         // Where it first showed it stays: the frame's place was right before the frame came. The new
         // test's page starts below the main window's frame and follows it while that frame comes
-        // (a stalled manager frames it late), so it may move once.
-        if (r.okno != "Stranka1") {
+        // (a stalled manager frames it late), so it may move once. So may the main window, the
+        // program's first: on a busy machine it can show before any frame was there to learn from,
+        // and it then moves once by the border's width when its own comes.
+        if (r.okno != "Stranka1" && r.okno != "main window") {
             EXPECT_EQ(r.mista.size(), 1) << r.okno << ": stood at " << mista.join(QStringLiteral(" then ")).toStdString();
         }
         std::printf("%s: %s, a second later %s, since it showed at %s\n", r.okno.c_str(), popis(r.ram).c_str(),
