@@ -96,6 +96,19 @@ protected:
     void zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
                               const std::function<bool()>& uloz, const std::vector<OkamzikUlozeni>& okamziky,
                               const QStringList& otevrit, const QString& ulozeny);
+    // Each of the tests that exists opens with nothing left to finish (no message); then closed.
+    void nicNezbyvaDokoncit(const QStringList& testy)
+    {
+        for (const QString& t : testy) {
+            if (!QFileInfo::exists(t))
+                continue;
+            kontejner.ZavriTestBezDotazu();
+            dialogy.Zpravy.clear();
+            ASSERT_TRUE(kontejner.NahrajTest(t));
+            EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+        }
+        kontejner.ZavriTestBezDotazu();
+    }
 };
 
 QStringList jmenaSouboru(const std::map<QString, QByteArray>& m)
@@ -149,16 +162,7 @@ void KontejnerNaDisku::zabijVKazdemOkamziku(const QStringList& slozky, const std
                 EXPECT_EQ(jmenaSouboru(po[i]), jmenaSouboru(ocekavany[i])) << slozky[int(i)].toStdString();
                 EXPECT_TRUE(po[i] == ocekavany[i]) << slozky[int(i)].toStdString();
             }
-            // Nothing is left to finish for any test.
-            for (const QString& t : otevrit) {
-                if (!QFileInfo::exists(t))
-                    continue;
-                kontejner.ZavriTestBezDotazu();
-                dialogy.Zpravy.clear();
-                ASSERT_TRUE(kontejner.NahrajTest(t));
-                EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
-            }
-            kontejner.ZavriTestBezDotazu();
+            ASSERT_NO_FATAL_FAILURE(nicNezbyvaDokoncit(otevrit));
         }
     }
 }
@@ -1123,16 +1127,7 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
             EXPECT_TRUE(poB == ocekavany.b);
             for (int i = 0; i < kontejner.PocetStranek(); ++i)
                 EXPECT_EQ(model(i).Caption() == QStringLiteral("Nový titulek %1").arg(i), o.nove) << i;
-            // Nothing is left to finish for either test.
-            for (const QString& tst : {tstA, tstB}) {
-                if (!QFileInfo::exists(tst))
-                    continue;
-                kontejner.ZavriTestBezDotazu();
-                dialogy.Zpravy.clear();
-                ASSERT_TRUE(kontejner.NahrajTest(tst));
-                EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
-            }
-            kontejner.ZavriTestBezDotazu();
+            ASSERT_NO_FATAL_FAILURE(nicNezbyvaDokoncit({tstA, tstB}));
         }
     }
 }
