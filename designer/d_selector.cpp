@@ -280,27 +280,38 @@ void TSelector::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
     m_page->UserMouseDown(button, shift, x, y);
 }
 
-QRect TSelector::bandFor(const QPoint& p) const
+QRect TSelector::resizedBounds(QRect bounds, const QPoint& p, TShiftState shift) const
 {
-    int L = m_selection.left(), T = m_selection.top(), R = m_selection.right(), B = m_selection.bottom();
-    if (m_mode == smPresun) {
-        const int w = R - L, h = B - T;
-        L = p.x() + m_dx;
-        T = p.y() + m_dy;
-        R = L + w;
-        B = T + h;
-    } else {
-        if (movesRight(m_mode))
-            R = p.x() + m_dx;
-        if (movesLeft(m_mode))
-            L = p.x() + m_dx;
-        if (movesBottom(m_mode))
-            B = p.y() + m_dy;
-        if (movesTop(m_mode))
-            T = p.y() + m_dy;
-    }
-    QRect band;
-    band.setCoords(L, T, R, B);
+    // A dragged edge stops one pixel short of the opposite one, and with snapping on the first
+    // grid line that far: the cursor is held on its side of that edge, but the grab offset and
+    // snapping could still bring the edge onto it, and a component of no width or height
+    // vanishes from the page.
+    const bool snapped = snapApplies(shift);
+    const double g = snapped ? m_page->Jadro().NastaveniNavrhu().VelikostMrizky : 1;
+    const auto atLeast = [&](int edge, int least) {
+        return edge >= least ? edge : static_cast<int>(std::ceil(least / g) * g);
+    };
+    const auto atMost = [&](int edge, int most) {
+        return edge <= most ? edge : static_cast<int>(std::floor(most / g) * g);
+    };
+    const int X = p.x() + m_dx, Y = p.y() + m_dy;
+    if (movesRight(m_mode))
+        bounds.setRight(atLeast(X, bounds.left() + 1));
+    if (movesLeft(m_mode))
+        bounds.setLeft(atMost(X, bounds.right() - 1));
+    if (movesBottom(m_mode))
+        bounds.setBottom(atLeast(Y, bounds.top() + 1));
+    if (movesTop(m_mode))
+        bounds.setTop(atMost(Y, bounds.bottom() - 1));
+    return bounds;
+}
+
+QRect TSelector::bandFor(const QPoint& p, TShiftState shift) const
+{
+    if (m_mode != smPresun)
+        return resizedBounds(m_selection, p, shift);
+    QRect band = m_selection;
+    band.moveTo(p.x() + m_dx, p.y() + m_dy);
     return band;
 }
 
@@ -320,7 +331,7 @@ void TSelector::MouseMove(TShiftState shift, int x, int y)
             return;
         const QRect old = m_bandDrawn ? m_band : QRect();
         m_lastPoint = p;
-        m_band = bandFor(p);
+        m_band = bandFor(p, shift);
         m_bandDrawn = true;
         update(old.normalized().adjusted(-1, -1, 2, 2));
         update(m_band.normalized().adjusted(-1, -1, 2, 2));
@@ -358,20 +369,8 @@ void TSelector::finishResize(TShiftState shift, QPoint p)
     p = Snap(p, shift);
     const QRect old = grownOldArea();
     QWidget* c = SelectedControl;
-    int L = c->x(), T = c->y(), W = c->width(), H = c->height();
-    const int X = p.x() + m_dx, Y = p.y() + m_dy;
-    if (movesRight(m_mode))
-        W = X - L;
-    if (movesLeft(m_mode)) {
-        W = W + L - X;
-        L = X;
-    }
-    if (movesBottom(m_mode))
-        H = Y - T;
-    if (movesTop(m_mode)) {
-        H = H + T - Y;
-        T = Y;
-    }
+    const QRect bounds = resizedBounds(boundsOf(c), p, shift);
+    const int L = bounds.left(), T = bounds.top(), W = bounds.right() - L, H = bounds.bottom() - T;
     {
         TFormUpdateGuard guard(*m_page);
         auto* label = qobject_cast<TdesignLabel*>(c);
@@ -379,7 +378,7 @@ void TSelector::finishResize(TShiftState shift, QPoint p)
             label->SetAutoSize(false);
         auto* image = qobject_cast<TdesignImage*>(c);
         if (!(image && image->AutoSize()))
-            c->setGeometry(L, T, std::max(W, 0), std::max(H, 0));
+            c->setGeometry(L, T, W, H);
         if (image && m_mode == smVpravoDole &&
             (image->BackgroundStyle() == BackgroundImage || image->BackgroundStyle() == TiledImage))
             image->SetPicture(TPicture(image->Picture()));

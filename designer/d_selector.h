@@ -93,7 +93,9 @@ private:
     QRect grownOldArea() const;
     void repaint(const QRect& area);
     QPoint clamp(const QPoint& p) const;
-    QRect bandFor(const QPoint& p) const;
+    QRect bandFor(const QPoint& p, TShiftState shift) const;
+    // The bounds a resize gives for the (snapped) point, from the bounds it started with.
+    QRect resizedBounds(QRect bounds, const QPoint& p, TShiftState shift) const;
     void startResize(std::uint8_t mode, int x, int y);
     void finishMove(TShiftState shift, QPoint p);
     void finishResize(TShiftState shift, QPoint p);

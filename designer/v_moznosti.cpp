@@ -33,10 +33,6 @@
 
 namespace {
 
-// The counts "Náhodně vybrat" offers.
-constexpr int NejmeneNahodnych = 1;
-constexpr int NejviceNahodnych = 255;
-
 // Draws the current row on the tooltip colour, the pictures fitted into their cells and, under
 // simple scoring, the mark of a right item.
 class TKresleniPolozek : public QStyledItemDelegate {
@@ -194,7 +190,7 @@ void Tv_moznosti_dlg::vytvorZalozkuZakladni()
     CheckBoxNahodnePoradi = v_dlg::Prvek<QCheckBox>(nahodne, "CheckBoxNahodnePoradi", Texty::sNahodnePoradi);
     nl->addWidget(CheckBoxNahodnePoradi, 0, 0, 1, 3);
     CheckBoxNahodnyVyber = v_dlg::Prvek<QCheckBox>(nahodne, "CheckBoxNahodnyVyber", Texty::sNahodneVybrat);
-    edtNahodneVybrat = v_dlg::Spin(nahodne, "edtNahodneVybrat", NejmeneNahodnych, NejviceNahodnych, 1);
+    edtNahodneVybrat = v_dlg::Spin(nahodne, "edtNahodneVybrat", NejmeneNahodnychPolozek, NejviceNahodnychPolozek, 1);
     nl->addWidget(CheckBoxNahodnyVyber, 1, 0);
     nl->addWidget(edtNahodneVybrat, 1, 1);
     nl->addWidget(new QLabel(Texty::sPolozek, nahodne), 1, 2);
@@ -533,7 +529,7 @@ void Tv_moznosti_dlg::CheckBoxNahodnyVyberClick()
     // A count in use is one of 1 to 255: a stored count outside them (0 in a group that never
     // chose one) is shown brought into them, so that what is stored is what the author sees.
     if (vyber) {
-        edtNahodneVybrat->setRange(NejmeneNahodnych, NejviceNahodnych);
+        edtNahodneVybrat->setRange(NejmeneNahodnychPolozek, NejviceNahodnychPolozek);
         CheckBoxNahodnePoradi->setChecked(true);
     }
     CheckBoxNahodnePoradi->setEnabled(!vyber);
@@ -558,8 +554,11 @@ void Tv_moznosti_dlg::edtNahodneVybratEnter()
 {
     if (!CheckBoxNahodnyVyber->isChecked() || !edtNahodneVybrat->isEnabled())
         return;
-    // The range clamps the value into it.
-    edtNahodneVybrat->setRange(PocetSpravnych(), PocetPolozek());
+    // The range clamps the value into it. It stays inside the field's own range: with no item
+    // marked right the lower limit would be 0, a selection that shows the pupil an empty group;
+    // with no items at all the count stays 1, which OK refuses until there are items to pick from.
+    const int od = std::clamp(PocetSpravnych(), NejmeneNahodnychPolozek, NejviceNahodnychPolozek);
+    edtNahodneVybrat->setRange(od, std::clamp(PocetPolozek(), od, NejviceNahodnychPolozek));
 }
 
 void Tv_moznosti_dlg::edtNahodneVybratExit()

@@ -11,6 +11,8 @@
 #include "qxFiler.h"
 #include "qxVstup.h"
 
+#include <algorithm>
+
 using namespace zaznam;
 
 TbaseMoznosti::TbaseMoznosti(QWidget* parent) : TqxCheckItemGroup(parent)
@@ -252,9 +254,10 @@ std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujPocetNahodnych(const TVst
 {
     if (!vstup.NahodnyVyber)
         return std::nullopt;
-    if (vstup.PocetNahodnych < PocetSpravnychPolozek(vstup.BodyPolozek, vstup.RozsireneBodovani))
+    const int spravnych = PocetSpravnychPolozek(vstup.BodyPolozek, vstup.RozsireneBodovani);
+    if (vstup.PocetNahodnych < std::max(spravnych, NejmeneNahodnychPolozek))
         return TProblemVstupu<TPoleMoznosti>{TPoleMoznosti::PocetNahodnych, Texty::sNahodnychMene, true};
-    if (vstup.PocetNahodnych > vstup.BodyPolozek.size())
+    if (vstup.PocetNahodnych > std::min(static_cast<int>(vstup.BodyPolozek.size()), NejviceNahodnychPolozek))
         return TProblemVstupu<TPoleMoznosti>{TPoleMoznosti::PocetNahodnych, Texty::sNahodnychVice};
     return std::nullopt;
 }

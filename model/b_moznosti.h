@@ -87,9 +87,13 @@ struct TVstupMoznosti {
     bool NahodnyVyber = false;
     int PocetNahodnych = 0;
 };
+// The counts a random selection may show: at least one item, at most what the field offers.
+constexpr int NejmeneNahodnychPolozek = 1;
+constexpr int NejviceNahodnychPolozek = 255;
 // The items marked right: "1" under simple scoring, whole points above 0 under extended.
 int PocetSpravnychPolozek(const QStringList& bodyPolozek, bool rozsireneBodovani);
-// The random count, when in use, between the items marked right and all the items.
+// The random count, when in use, between the items marked right and all the items, and never
+// out of the field's range: a selection of none would show the pupil an empty group.
 std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujPocetNahodnych(const TVstupMoznosti& vstup);
 // Under extended scoring every item's points a whole number; then the random count.
 std::optional<TProblemVstupu<TPoleMoznosti>> ZkontrolujVstupMoznosti(const TVstupMoznosti& vstup);

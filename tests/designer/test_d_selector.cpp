@@ -35,12 +35,17 @@ struct Navrh {
         QTest::mouseClick(page.Selector, Qt::LeftButton, {}, bod);
         return page.Selector->SelectedControl;
     }
-    void tahni(QPoint od, QPoint kam, Qt::KeyboardModifiers mod = {})
+    // Presses, moves in two steps (as a hand never jumps) and stays there: the band shows.
+    void tahniBezPusteni(QPoint od, QPoint kam, Qt::KeyboardModifiers mod = {})
     {
         QTest::mousePress(page.Selector, Qt::LeftButton, mod, od);
-        // Two steps, as a hand never jumps.
-        QTest::mouseMove(page.Selector, (od + kam) / 2);
-        QTest::mouseMove(page.Selector, kam);
+        // The keys held go with every move, as they do under a hand.
+        QTest::mouseEvent(QTest::MouseMove, page.Selector, Qt::NoButton, mod, (od + kam) / 2);
+        QTest::mouseEvent(QTest::MouseMove, page.Selector, Qt::NoButton, mod, kam);
+    }
+    void tahni(QPoint od, QPoint kam, Qt::KeyboardModifiers mod = {})
+    {
+        tahniBezPusteni(od, kam, mod);
         QTest::mouseRelease(page.Selector, Qt::LeftButton, mod, kam);
     }
     FakeEditorContext editor;
@@ -223,6 +228,57 @@ TEST(Selector, HandlesCannotPassTheOppositeEdge)
     n.tahni(handle, QPoint(400, handle.y()));
     EXPECT_LE(b->x(), 150);
     EXPECT_EQ(b->x() + b->width(), 150) << "the right edge stays";
+}
+
+// Every handle dragged far past the opposite edge and let go, with snapping to the grid (10) and
+// with Ctrl held: the component keeps at least one pixel each way, with snapping the first grid
+// line past the opposite edge, and the band shown before the release is what the release gives.
+// Before, snapping put the edge back on the opposite one: a 75 x 25 button stored as 0 x 0 and
+// vanished, and the top and bottom middle handles (and the right middle without snapping) gave
+// 0 too.
+TEST(Selector, EveryHandleKeepsTheComponentAtLeastOnePixelWithAndWithoutSnapping)
+{
+    struct Case {
+        std::uint8_t mode;
+        QRect snapped; // the button at (100, 100) 75 x 25: right 175, bottom 125
+        QRect ctrl;
+    };
+    const Case cases[] = {
+        {smVpravoDole, QRect(100, 100, 10, 10), QRect(100, 100, 1, 1)},
+        {smVlevoDole, QRect(170, 100, 5, 10), QRect(174, 100, 1, 1)},
+        {smDoleUprostred, QRect(100, 100, 75, 10), QRect(100, 100, 75, 1)},
+        {smVpravoUprostred, QRect(100, 100, 10, 25), QRect(100, 100, 1, 25)},
+        {smVpravoNahore, QRect(100, 120, 10, 5), QRect(100, 124, 1, 1)},
+        {smNahoreUprostred, QRect(100, 120, 75, 5), QRect(100, 124, 75, 1)},
+        {smVlevoNahore, QRect(170, 120, 5, 5), QRect(174, 124, 1, 1)},
+        {smVlevoUprostred, QRect(170, 100, 5, 25), QRect(174, 100, 1, 25)},
+    };
+    for (const Case& c : cases)
+        for (const Qt::KeyboardModifiers mod : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << (mod ? " with Ctrl" : " snapped"));
+            Navrh n;
+            QWidget* b = n.poloz(QStringLiteral("Tlacitko"), QPoint(100, 100));
+            ASSERT_EQ(b->geometry(), QRect(100, 100, 75, 25));
+            TSelector* s = n.page.Selector;
+            // Pressed on the handle's own point (a corner or an edge's middle).
+            const QPoint handle = s->HandleRect(c.mode).topLeft() + QPoint(TSelector::HandleRadius, TSelector::HandleRadius);
+            ASSERT_EQ(s->HandleAt(handle), c.mode);
+            // Far past the opposite edge, wherever the handle lies.
+            const QPoint far(handle.x() < 137 ? n.page.width() - 5 : handle.x() > 137 ? 5 : handle.x(),
+                             handle.y() < 112 ? n.page.height() - 5 : handle.y() > 112 ? 5 : handle.y());
+            n.tahniBezPusteni(handle, far, mod);
+            const QRect band = s->Band();
+            QTest::mouseRelease(s, Qt::LeftButton, mod, far);
+            const QRect expected = mod ? c.ctrl : c.snapped;
+            EXPECT_EQ(b->geometry(), expected);
+            EXPECT_GE(b->width(), 1);
+            EXPECT_GE(b->height(), 1);
+            EXPECT_EQ(band, QRect(QPoint(expected.left(), expected.top()),
+                                  QPoint(expected.left() + expected.width(), expected.top() + expected.height())))
+                << "the band shows what the release gives";
+            EXPECT_EQ(s->SelectionRect().topLeft(), b->pos());
+            EXPECT_EQ(s->Mode(), smNic);
+        }
 }
 
 TEST(Selector, CursorsFollowTheHandlesOnlyWithASelection)

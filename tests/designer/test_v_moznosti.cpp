@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -467,5 +468,91 @@ TEST(Tv_moznosti_dlg, LeavingARandomCountThatNoLongerFitsWarnsAndKeepsTheFocus)
         EXPECT_EQ(zpravy.Messages, QStringList{p.zprava});
         EXPECT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
         EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetZakladni"));
+    }
+}
+
+// The random count of a new group (none chosen yet, 0 behind it) as the author sets it: "Náhodně
+// vybrat" ticked, the count typed into, Tab, OK. The count in use is what the author sees and
+// never 0: a count the items cannot give is refused on OK, on the tab "Základní" with the count
+// focused; a group refused for having no items, given them, stores the count it shows. Before,
+// with no item marked right the count offered 0 and stored it, and with no items at all it
+// became 0 on entering, which the items added later let through.
+TEST(Tv_moznosti_dlg, TheRandomCountTypedIsRefusedOrStoredAsShownNeverZero)
+{
+    struct Pripad {
+        const char* nazev;
+        std::initializer_list<const char*> znacky; // the group's items with their marks
+        const char* napsat;  // typed into the count (nothing: the count is not entered)
+        int ukazano;         // shown after Tab
+        QString zprava;      // said on leaving and on OK, which is refused; else the count is stored
+        int pridat;          // after a refusal: items added with "Nová položka", then OK again
+    };
+    const QString vice = Texty::sNahodnychVice;
+    const Pripad pripady[] = {
+        {"none marked, 0 typed", {"0", "0", "0"}, "0", 1, {}, 0},
+        {"none marked, 2 typed", {"0", "0", "0"}, "2", 2, {}, 0},
+        {"none marked, more than the items typed", {"0", "0", "0"}, "9", 1, {}, 0},
+        {"one marked, 0 typed", {"0", "1", "0"}, "0", 1, {}, 0},
+        {"two marked, fewer typed", {"1", "1", "0"}, "1", 2, {}, 0},
+        {"all marked, all typed", {"1", "1", "1"}, "3", 3, {}, 0},
+        {"none marked, not entered", {"0", "0", "0"}, nullptr, 1, {}, 0},
+        {"no items, 0 typed", {}, "0", 1, vice, 3},
+        {"no items, not entered", {}, nullptr, 1, vice, 3},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Moznosti k(tri(p.znacky));
+        ASSERT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, 0);
+        ASSERT_FALSE(k.moz.Nastaveni.NahodnyVyberPolozek);
+        Tv_moznosti_dlg dlg;
+        otevriNaZakladni(dlg, k);
+        Klikni(dlg, "CheckBoxNahodnyVyber");
+        EXPECT_EQ(dlg.edtNahodneVybrat->value(), 1);
+        QStringList zpravyPriOdchodu;
+        if (p.napsat) {
+            MessageCatcher zpravy;
+            QTest::mouseClick(dlg.edtNahodneVybrat->findChild<QLineEdit*>(), Qt::LeftButton);
+            ASSERT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(p.napsat));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            zpravyPriOdchodu = zpravy.Messages;
+        }
+        EXPECT_EQ(dlg.edtNahodneVybrat->value(), p.ukazano);
+        QStringList zpravy;
+        const int vysledek = Potvrd(dlg, &zpravy);
+        if (!p.zprava.isEmpty()) {
+            if (p.napsat) {
+                EXPECT_EQ(zpravyPriOdchodu, QStringList{p.zprava});
+            }
+            EXPECT_EQ(vysledek, 0);
+            EXPECT_EQ(zpravy, QStringList{p.zprava});
+            EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetZakladni"));
+            EXPECT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+            EXPECT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, 0) << "nothing written";
+            EXPECT_EQ(dlg.edtNahodneVybrat->value(), p.ukazano);
+            // The author goes to the items and adds them.
+            MessageCatcher priPridavani;
+            QTabBar* zalozky = dlg.PageControl1->tabBar();
+            QTest::mouseClick(zalozky, Qt::LeftButton, {},
+                              zalozky->tabRect(dlg.PageControl1->indexOf(dlg.TabSheetPolozky)).center());
+            ASSERT_EQ(Zalozka(dlg), QStringLiteral("TabSheetPolozky")) << priPridavani.Messages.join(u'|').toStdString();
+            QWidget* nova = dlg.TabSheetPolozky->findChild<QToolBar*>()->widgetForAction(dlg.Action_InsRow);
+            for (int i = 0; i < p.pridat; ++i)
+                QTest::mouseClick(nova, Qt::LeftButton);
+            ASSERT_EQ(dlg.PocetPolozek(), p.pridat);
+            EXPECT_EQ(priPridavani.Messages, QStringList());
+            EXPECT_EQ(Potvrd(dlg, &zpravy), 1) << zpravy.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(zpravyPriOdchodu, QStringList());
+            ASSERT_EQ(vysledek, 1);
+            EXPECT_EQ(zpravy, QStringList());
+        }
+        EXPECT_TRUE(k.moz.Nastaveni.NahodnyVyberPolozek);
+        // The record holds the count shown.
+        Moznosti znovu(fixtures::Options{});
+        Nacti(znovu.moz, [&](TqxWriter& w) { k.moz.UlozKomponentu(w); });
+        EXPECT_TRUE(znovu.moz.Nastaveni.NahodnyVyberPolozek);
+        EXPECT_EQ(znovu.moz.Nastaveni.NahodneVybratPolozek, p.ukazano);
     }
 }

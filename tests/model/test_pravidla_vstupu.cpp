@@ -123,6 +123,16 @@ TEST(PravidlaMoznosti, FirstProblemOfTheItemsAndTheRandomCount)
          O{{P::PocetNahodnych, Texty::sNahodnychMene, true}}},
         {"more than all the items", {false, {"1", "0", "0", "0", "0"}, true, 6},
          O{{P::PocetNahodnych, Texty::sNahodnychVice}}},
+        // The field's range holds whatever the items: a selection of none is no selection.
+        {"none of items none marked right", {false, {"0", "0", "0"}, true, 0},
+         O{{P::PocetNahodnych, Texty::sNahodnychMene, true}}},
+        {"none of no items", {false, {}, true, 0}, O{{P::PocetNahodnych, Texty::sNahodnychMene, true}}},
+        {"one of no items", {false, {}, true, 1}, O{{P::PocetNahodnych, Texty::sNahodnychVice}}},
+        {"a negative count", {true, {"0", "-1"}, true, -1}, O{{P::PocetNahodnych, Texty::sNahodnychMene, true}}},
+        {"the most the field holds", {false, QStringList(300, QStringLiteral("0")), true, 255}, std::nullopt},
+        {"beyond the field, fewer than the items", {false, QStringList(300, QStringLiteral("0")), true, 256},
+         O{{P::PocetNahodnych, Texty::sNahodnychVice}}},
+        {"a count not in use is not checked", {false, {}, false, 0}, std::nullopt},
     };
     OverPripady(pripady, ZkontrolujVstupMoznosti);
 }
