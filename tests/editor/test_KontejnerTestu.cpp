@@ -121,14 +121,6 @@ protected:
     }
 };
 
-QStringList jmenaSouboru(const std::map<QString, QByteArray>& m)
-{
-    QStringList j;
-    for (const auto& [f, bajty] : m)
-        j << f;
-    return j;
-}
-
 struct Pad {}; // stands for the editor dying at the seam
 
 void KontejnerNaDisku::zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
@@ -1154,12 +1146,6 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
         dialogy.Typy = {tutPoStrankach};
         return kontejner.UlozTest(true);
     };
-    auto jmena = [](const std::map<QString, QByteArray>& m) {
-        QStringList j;
-        for (const auto& [f, bajty] : m)
-            j << f;
-        return j;
-    };
     struct Stav {
         std::map<QString, QByteArray> a, b;
     };
@@ -1171,7 +1157,7 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
         nove[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
         kontejner.ZavriTestBezDotazu();
         ASSERT_NE(nove[sTestemVB].a, stare[sTestemVB].a);
-        ASSERT_EQ(jmena(nove[sTestemVB].a), jmena(stare[sTestemVB].a));
+        ASSERT_EQ(jmenaSouboru(nove[sTestemVB].a), jmenaSouboru(stare[sTestemVB].a));
     }
 
     struct Okamzik {
@@ -1216,8 +1202,8 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
             const Stav& ocekavany = o.nove ? nove[ot.sTestemVB] : stare[ot.sTestemVB];
             const auto poA = obsahSlozky(a), poB = obsahSlozky(b);
             // The names first: a left temporary file or journal is named, not shown byte by byte.
-            EXPECT_EQ(jmena(poA), jmena(ocekavany.a));
-            EXPECT_EQ(jmena(poB), jmena(ocekavany.b));
+            EXPECT_EQ(jmenaSouboru(poA), jmenaSouboru(ocekavany.a));
+            EXPECT_EQ(jmenaSouboru(poB), jmenaSouboru(ocekavany.b));
             EXPECT_TRUE(poA == ocekavany.a);
             EXPECT_TRUE(poB == ocekavany.b);
             for (int i = 0; i < kontejner.PocetStranek(); ++i)
