@@ -97,6 +97,24 @@ protected:
     void zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
                               const std::function<bool()>& uloz, const std::vector<OkamzikUlozeni>& okamziky,
                               const std::vector<QStringList>& poradiOtevreni, const QString& ulozeny);
+    // The moments of a save of three pages, then the header: each page's temporary file made and
+    // written, all synced, before each rename, and before its journal (naming so many files) goes.
+    static std::vector<OkamzikUlozeni> triStrankyAHlavicka(int vZurnalu)
+    {
+        using Faze = AtomicWrite::Batch::Phase;
+        return {{Faze::Made, 0, false},    {Faze::Written, 0, false},  {Faze::Made, 2, false},
+                {Faze::Written, 2, false}, {Faze::Made, 3, false},     {Faze::Written, 3, false},
+                {Faze::Synced, 4, false},  {Faze::Renaming, 0, true},  {Faze::Renaming, 2, true},
+                {Faze::Renaming, 3, true}, {Faze::RemoveJournal, vZurnalu, true}};
+    }
+    // Each folder there and empty.
+    static void vyprazdni(const QStringList& slozky)
+    {
+        for (const QString& slozka : slozky) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+    }
     // Opens the test as the editor opens the one it is started with: what a killed save of it
     // left is finished first, and a test that is then not there starts new.
     void otevri(const QString& test)
@@ -1065,10 +1083,7 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     const fixtures::Test starsi = StarsiVerzeTestu();
     auto vratPuvodni = [&] {
-        for (const QString& slozka : {a, b}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
         fixtures::WriteTst(starsi, b, QStringLiteral("t"));
     };
@@ -1101,23 +1116,12 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
         return !kontejner.TestJeZmenen();
     };
     zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj,
-                         {{Faze::Made, 0, false},
-                          {Faze::Made, 2, false},
-                          {Faze::Made, 3, false},
-                          {Faze::Written, 0, false},
-                          {Faze::Written, 2, false},
-                          {Faze::Written, 3, false},
-                          {Faze::Synced, 4, false},
-                          {Faze::Renaming, 0, true},
-                          {Faze::Renaming, 2, true},
-                          {Faze::Renaming, 3, true},
-                          {Faze::RemoveJournal, 4, true}},
-                         {{tstB}, {tstA, tstB}}, tstB);
+                         triStrankyAHlavicka(4), {{tstB}, {tstA, tstB}}, tstB);
 }
 
 // A save as of changed pages that stay in the first folder (the header goes into the second),
-// killed at every moment: the next open of either test, or of the first one when the second
-// folder holds no test, finds both folders wholly old or wholly new, nothing of the save left in
+// killed at every moment: the next open of either test, whether the second folder held an older
+// version or no test, finds both folders wholly old or wholly new, nothing of the save left in
 // either, and says what it did to the test saved as. Before, the pages' temporary files in the
 // first folder were named in no journal: a partial page stayed there and the second folder kept
 // a journal and no test, and opening the first test said nothing. And the test saved as, opened
@@ -1125,91 +1129,31 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
 // journals of both folders and the partial page.
 TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeavesNothingInEither)
 {
-    using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     const fixtures::Test starsi = StarsiVerzeTestu();
-    auto vratStare = [&](bool sTestemVB) {
-        for (const QString& slozka : {a, b}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+    bool sTestemVB = true;
+    auto vratStare = [&] {
+        vyprazdni({a, b});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
         if (sTestemVB)
             fixtures::WriteTst(starsi, b, QStringLiteral("t"));
     };
     // Every page written anew into its file in A, the header into B.
     auto ulozJakoZmenene = [&] {
-        EXPECT_TRUE(kontejner.NahrajTest(tstA));
+        if (!kontejner.NahrajTest(tstA))
+            return false;
         zmenKazdouStranku();
         dialogy.Soubory = {tstB};
         dialogy.Typy = {tutPoStrankach};
         return kontejner.UlozTest(true);
     };
-    struct Stav {
-        std::map<QString, QByteArray> a, b;
-    };
-    std::map<bool, Stav> stare, nove;
-    for (const bool sTestemVB : {true, false}) {
-        vratStare(sTestemVB);
-        stare[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
-        ASSERT_TRUE(ulozJakoZmenene());
-        nove[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
-        kontejner.ZavriTestBezDotazu();
-        ASSERT_NE(nove[sTestemVB].a, stare[sTestemVB].a);
-        ASSERT_EQ(jmenaSouboru(nove[sTestemVB].a), jmenaSouboru(stare[sTestemVB].a));
-    }
-
-    struct Okamzik {
-        Faze faze;
-        int index;
-        bool nove;
-    } okamziky[] = {
-        // Three pages into A, then the header into B.
-        {Faze::Made, 0, false}, {Faze::Written, 0, false}, {Faze::Made, 2, false}, {Faze::Written, 2, false},
-        {Faze::Made, 3, false}, {Faze::Written, 3, false}, {Faze::Synced, 4, false},
-        {Faze::Renaming, 0, true}, {Faze::Renaming, 2, true}, {Faze::Renaming, 3, true},
-        // The journal in B names the header alone.
-        {Faze::RemoveJournal, 1, true},
-    };
-    struct Otevreni {
-        const char* nazev;
-        bool sTestemVB;
-        bool otevritB;
-    } otevreni[] = {
-        {"B holds an older version, A opened", true, false},
-        {"B holds an older version, B opened", true, true},
-        {"B holds no test, A opened", false, false},
-        {"B holds no test, B opened", false, true},
-    };
-    const QString oznameni = QDir::toNativeSeparators(tstB);
-    for (const Otevreni& ot : otevreni) {
-        for (const Okamzik& o : okamziky) {
-            SCOPED_TRACE(::testing::Message() << ot.nazev << ", phase " << static_cast<int>(o.faze) << " at "
-                                              << o.index);
-            vratStare(ot.sTestemVB);
-            AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
-                if (faze == o.faze && index == o.index)
-                    throw Pad();
-            };
-            EXPECT_THROW(ulozJakoZmenene(), Pad);
-            AtomicWrite::Batch::Fault = nullptr;
-            kontejner.ZavriTestBezDotazu();
-            dialogy.Zpravy.clear();
-            ASSERT_NO_FATAL_FAILURE(otevri(ot.otevritB ? tstB : tstA));
-            EXPECT_EQ(dialogy.Zpravy,
-                      QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano, {oznameni})});
-            const Stav& ocekavany = o.nove ? nove[ot.sTestemVB] : stare[ot.sTestemVB];
-            const auto poA = obsahSlozky(a), poB = obsahSlozky(b);
-            // The names first: a left temporary file or journal is named, not shown byte by byte.
-            EXPECT_EQ(jmenaSouboru(poA), jmenaSouboru(ocekavany.a));
-            EXPECT_EQ(jmenaSouboru(poB), jmenaSouboru(ocekavany.b));
-            EXPECT_TRUE(poA == ocekavany.a);
-            EXPECT_TRUE(poB == ocekavany.b);
-            for (int i = 0; i < kontejner.PocetStranek(); ++i)
-                EXPECT_EQ(model(i).Caption() == QStringLiteral("Nový titulek %1").arg(i), o.nove) << i;
-            ASSERT_NO_FATAL_FAILURE(nicNezbyvaDokoncit({tstA, tstB}));
-        }
+    // Three pages into A, then the header into B; the journal in B names the header alone.
+    for (const bool vB : {true, false}) {
+        SCOPED_TRACE(vB ? "B holds an older version" : "B holds no test");
+        sTestemVB = vB;
+        zabijVKazdemOkamziku({a, b}, vratStare, ulozJakoZmenene,
+                             triStrankyAHlavicka(1), {{tstA}, {tstB}}, tstB);
     }
 }
 
@@ -1229,10 +1173,7 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
     const fixtures::Test starsi = StarsiVerzeTestu();
     bool sTestemVB = true;
     auto vratStare = [&] {
-        for (const QString& slozka : {a, b, c}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b, c});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
         if (sTestemVB)
             fixtures::WriteTst(starsi, b, QStringLiteral("t"));
@@ -1250,18 +1191,7 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
         SCOPED_TRACE(vB ? "B holds an older version" : "B holds no test");
         sTestemVB = vB;
         zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJakoZmenene,
-                             {{Faze::Made, 0, false},
-                              {Faze::Written, 0, false},
-                              {Faze::Made, 2, false},
-                              {Faze::Written, 2, false},
-                              {Faze::Made, 3, false},
-                              {Faze::Written, 3, false},
-                              {Faze::Synced, 4, false},
-                              {Faze::Renaming, 0, true},
-                              {Faze::Renaming, 2, true},
-                              {Faze::Renaming, 3, true},
-                              {Faze::RemoveJournal, 1, true}},
-                             {{tstA}, {tstB}}, tstB);
+                             triStrankyAHlavicka(1), {{tstA}, {tstB}}, tstB);
     }
     sTestemVB = true;
     // The first test saved in place: its pages into C, its header beside it.
@@ -1298,10 +1228,7 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAOneFileTestKilledAtAnyMomentLeavesNothingAn
     const fixtures::Test starsi = StarsiVerzeTestu();
     bool sTestemVB = true;
     auto vratStare = [&] {
-        for (const QString& slozka : {a, b, c}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b, c});
         fixtures::WriteTpt(TestSKazdymDruhem(), a, QStringLiteral("t"));
         if (sTestemVB)
             fixtures::WriteTst(starsi, b, QStringLiteral("t"));
@@ -1676,10 +1603,7 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAFolderThatTakesNoFileIsFoundThroughItsPages
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     auto vratStare = [&] {
-        for (const QString& slozka : {a, b, c}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b, c});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
     };
     vratStare();
