@@ -47,6 +47,16 @@ QString filtr(const QStringList& pripony)
     return Texty::sQuiloraTest + QStringLiteral(" (") + spojene + QStringLiteral(")|") + spojene;
 }
 
+// Files named one a line in a message: the first ten, then how many there are.
+QString seznamSouboru(const QStringList& soubory)
+{
+    constexpr int Radku = 10;
+    QStringList radky = soubory.mid(0, Radku);
+    if (soubory.size() > Radku)
+        radky << Format(Texty::sCelkemSouboru, {QString::number(soubory.size())});
+    return radky.join(u'\r');
+}
+
 // The whole file in memory, read once: its stamp and digest come from that one read. A file
 // beyond the bound is refused before it is read.
 QBuffer* otevriKeCteni(QBuffer& f, const QString& soubor, FileStamp& otisk, qint64 mez)
@@ -810,12 +820,24 @@ bool TKontejnerTestu::UlozZmeneneStranky(const QString& novySoubor, const QStrin
         if (maVlastniSoubor(*s))
             ohlasene << WinPath::Resolve(absolutniSouborStranky(*s));
     ohlas(ohlasene);
+    // A page whose file went from the disk behind the editor's back (another program, a sync
+    // tool) is written again as it is held: a header naming a file that is not there would no
+    // longer open. Every page that cannot be written is named, not only the first.
+    QStringList nezapsane;
     for (auto& s : m_stranky) {
-        if (!StrankaZmenena(*s->Stranka) && maVlastniSoubor(*s))
+        if (!StrankaZmenena(*s->Stranka) && maVlastniSoubor(*s)
+            && QFileInfo::exists(WinPath::Resolve(absolutniSouborStranky(*s))))
             continue;
-        if (UlozStrankuDoSouboru(*s).isEmpty())
-            return false;
+        try {
+            if (UlozStrankuDoSouboru(*s).isEmpty())
+                return false;
+        } catch (const EStreamError& e) {
+            if (!nezapsane.contains(e.Message()))
+                nezapsane << e.Message();
+        }
     }
+    if (!nezapsane.isEmpty())
+        throw EStreamError(seznamSouboru(nezapsane));
     return true;
 }
 
@@ -1085,6 +1107,12 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor, bool hlasi
         m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
 }
 
+bool TKontejnerTestu::DokonciUlozeniTestu(const QString& soubor)
+{
+    dokonciPreruseneUkladani(soubor);
+    return QFileInfo(WinPath::Resolve(soubor)).isFile();
+}
+
 void TKontejnerTestu::dokonciZurnalySlozekStranek(const QString& soubor, const QStringList& stranky,
                                                  bool hlasitProbihajici)
 {
@@ -1139,14 +1167,7 @@ void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal
             m_otisky.insert(klic, *it);
         m_cekajiciOtisky.erase(it);
     }
-    QString nepouzite;
-    if (!r.Problems.isEmpty()) {
-        constexpr int Radku = 10;
-        QStringList radky = r.Problems.mid(0, Radku);
-        if (r.Problems.size() > Radku)
-            radky << Format(Texty::sCelkemSouboru, {QString::number(r.Problems.size())});
-        nepouzite = radky.join(u'\r');
-    }
+    const QString nepouzite = seznamSouboru(r.Problems);
     // Said as it was done: a journal of which nothing could be used finished nothing, and one of
     // which only some files were put in place left the test partly new.
     const bool dokonceno = r.Outcome == AtomicWrite::Recovery::Completed;
@@ -1193,11 +1214,7 @@ TKontejnerTestu::TPoKontrole TKontejnerTestu::zkontrolujSoubory(const QStringLis
     if (zmenene.size() == 1) {
         zprava = Format(Texty::sSouborZmenenJinde, {zmenene.front()});
     } else {
-        constexpr int Radku = 10;
-        QStringList radky = zmenene.mid(0, Radku);
-        if (zmenene.size() > Radku)
-            radky << Format(Texty::sCelkemSouboru, {QString::number(zmenene.size())});
-        zprava = Format(Texty::sSouboryZmenenyJinde, {radky.join(u'\r')});
+        zprava = Format(Texty::sSouboryZmenenyJinde, {seznamSouboru(zmenene)});
     }
     switch (m_dialogy.Zprava(zprava, dmkConfirmation, dmbAnoNeStorno)) {
     case mrYes: return TPoKontrole::Zapsat;

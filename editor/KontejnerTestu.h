@@ -89,6 +89,12 @@ public:
     // The same, reporting any error with its own message; none when nothing was added.
     TStrankaTestu* NahrajStrankuSHlasenim(const QString& soubor);
 
+    // Finishes what a killed save of the test (local path) left, with or without its header: the
+    // journals beside it and every one they name in other folders, telling the author what was
+    // done. True when the test file is there afterwards; a test named as the editor starts that
+    // is not there then starts new.
+    bool DokonciUlozeniTestu(const QString& soubor);
+
     // The control-level analysis after an open.
     TAnalyzaUrovne AnalyzaUrovne() const;
 

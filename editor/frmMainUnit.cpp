@@ -888,6 +888,20 @@ void TfrmMain::showEvent(QShowEvent* event)
     }
 }
 
+// Runs one command of the container; an error it raised is shown and ends the command.
+template <typename F>
+static auto prikaz(F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Exception& e) {
+        ShowDlgMsg(e.Message(), dmkError, dmbOK);
+    } catch (const std::exception& e) {
+        ShowDlgMsg(QString::fromUtf8(e.what()), dmkError, dmbOK);
+    }
+    return decltype(f())();
+}
+
 void TfrmMain::NactiProstrediPoZobrazeni()
 {
     NactiParametry();
@@ -898,11 +912,15 @@ void TfrmMain::NactiProstrediPoZobrazeni()
     m_timerNactiProstredi->stop();
     NastavRezim(reEditaceStranek);
     // A test named on the command line opens when the file exists and is a test; any other
-    // start begins a new test with one page.
+    // start begins a new test with one page. A save of that test killed on the way is finished
+    // first, whether or not its header reached the disk: a save as into a new folder leaves its
+    // journal there with no test yet, and journals in the first test's folders too.
     const QString soubor = m_arguments.isEmpty() ? QString() : m_arguments.constFirst();
     const QString pripona = WinPath::ExtractFileExt(soubor).toUpper();
-    if (!soubor.isEmpty() && QFileInfo(soubor).isFile() && (pripona == u".TST" || pripona == u".TPT"))
-        NahrajTest(QFileInfo(soubor).absoluteFilePath());
+    const QString absolutni = soubor.isEmpty() ? QString() : QFileInfo(soubor).absoluteFilePath();
+    if (!soubor.isEmpty() && (pripona == u".TST" || pripona == u".TPT")
+        && (QFileInfo(absolutni).isFile() || prikaz([&] { return m_kontejner->DokonciUlozeniTestu(absolutni); })))
+        NahrajTest(absolutni);
     else
         NovyTest(true);
     VratPaletuNaSipku();
@@ -1129,20 +1147,6 @@ void TfrmMain::ZavriTestBezDotazu()
     AktivniStranka = nullptr;
     for (int pole = 0; pole < 5; ++pole)
         NastavInformaci(pole, QString());
-}
-
-// Runs one command of the container; an error it raised is shown and ends the command.
-template <typename F>
-static auto prikaz(F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (const Exception& e) {
-        ShowDlgMsg(e.Message(), dmkError, dmbOK);
-    } catch (const std::exception& e) {
-        ShowDlgMsg(QString::fromUtf8(e.what()), dmkError, dmbOK);
-    }
-    return decltype(f())();
 }
 
 void TfrmMain::OtevriTest()

@@ -125,6 +125,15 @@ inline std::map<QString, QByteArray> obsahSlozky(const QString& slozka)
     return m;
 }
 
+// The names of those files.
+inline QStringList jmenaSouboru(const std::map<QString, QByteArray>& m)
+{
+    QStringList j;
+    for (const auto& [f, bajty] : m)
+        j << f;
+    return j;
+}
+
 // Three pages holding every kind between them, a master page with a label and a button,
 // numbers and texts among the variables, transitions with a link, and an editing password.
 inline fixtures::Test TestSKazdymDruhem(const QString& heslo = QString())

@@ -1,10 +1,12 @@
 // The container's dialogs, and the container behind the main window: the command line, the
 // open and save commands and the password prompt as the author meets them.
+#include "AtomicBatch.h"
 #include "DialogyKontejneru.h"
 #include "HesloEditace.h"
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
 #include "Texty.h"
+#include "b_utils.h"
 #include "dlgHesloProEditaciUnit.h"
 #include "dlgNastaveniTestuUnit.h"
 #include "d_stranka.h"
@@ -141,6 +143,58 @@ TEST_F(EditorSTestem, CommandLineWithoutATestStartsANewOne)
         TfrmMain& m = Spust({argument});
         EXPECT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
         EXPECT_EQ(m.Kontejner().PocetStranek(), 1);
+        okno.reset();
+    }
+}
+
+// The editor started on the test a killed save as was making (its folder holds the save's journal
+// and no test yet): the save is rolled back in both folders and the author told, and only then
+// does a new test start; or, killed once its journal was sealed, the save is finished and the
+// test opens. Before, a new test started with no word, and the journals of both folders and
+// the partial page stayed.
+TEST_F(EditorSTestem, CommandLineFinishesAKilledSaveAsOfTheTestItNamesBeforeAnythingElse)
+{
+    struct Pad {};
+    for (const bool zapecetene : {false, true}) {
+        SCOPED_TRACE(zapecetene ? "killed while renaming" : "killed writing the first page");
+        QTemporaryDir d;
+        const QString a = d.filePath(QStringLiteral("A")), b = d.filePath(QStringLiteral("B"));
+        ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+        const QString tstA = fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("velky"));
+        const QString tstB = b + QStringLiteral("/velky.tst");
+        const auto puvodniA = obsahSlozky(a);
+        {
+            // Another editor changes every page (they stay in A) and saves the test as B/velky.tst.
+            KontejnerFixture jiny;
+            ASSERT_TRUE(jiny.kontejner.NahrajTest(tstA));
+            jiny.zmenKazdouStranku();
+            jiny.dialogy.Soubory = {tstB};
+            jiny.dialogy.Typy = {tutPoStrankach};
+            AtomicWrite::Batch::Fault = [zapecetene](AtomicWrite::Batch::Phase faze, int index) {
+                if (faze == (zapecetene ? AtomicWrite::Batch::Phase::Renaming : AtomicWrite::Batch::Phase::Written)
+                    && index == (zapecetene ? 1 : 0))
+                    throw Pad();
+            };
+            EXPECT_THROW(jiny.kontejner.UlozTest(true), Pad);
+            AtomicWrite::Batch::Fault = nullptr;
+        }
+        ASSERT_TRUE(QFileInfo::exists(tstB + QStringLiteral(".zurnal-ukladani")));
+        ASSERT_TRUE(QFileInfo::exists(tstA + QStringLiteral(".zurnal-propojeni")));
+        MessageCatcher zpravy;
+        TfrmMain& m = Spust({tstB});
+        EXPECT_EQ(zpravy.Messages, QStringList{Format(zapecetene ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano,
+                                                      {QDir::toNativeSeparators(tstB)})});
+        if (zapecetene) {
+            EXPECT_EQ(m.Dokument().JmenoSouboru(), tstB);
+            EXPECT_EQ(m.Kontejner().PocetStranek(), 3);
+            EXPECT_EQ(jmenaSouboru(obsahSlozky(b)), QStringList{QStringLiteral("velky.tst")});
+            EXPECT_EQ(jmenaSouboru(obsahSlozky(a)), jmenaSouboru(puvodniA));
+        } else {
+            EXPECT_TRUE(m.Dokument().JmenoSouboru().isEmpty());
+            EXPECT_EQ(m.Kontejner().PocetStranek(), 1);
+            EXPECT_TRUE(obsahSlozky(b).empty());
+            EXPECT_TRUE(obsahSlozky(a) == puvodniA);
+        }
         okno.reset();
     }
 }

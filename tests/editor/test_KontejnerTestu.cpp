@@ -90,12 +90,40 @@ protected:
     QTemporaryDir dir;
     QString cesta(const QString& jmeno) const { return dir.filePath(jmeno); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    // A save into several folders killed at each moment, then one of the tests opened: every
-    // folder must be wholly old or wholly new with nothing of the save left in it, the author told
-    // which of the test saved as, and no test of the folders left with anything to finish.
+    // A save into several folders killed at each moment, then the tests of one sequence opened in
+    // turn: every folder must be wholly old or wholly new with nothing of the save left in it, the
+    // author told once which of the test saved as, and no test of the folders left with anything
+    // to finish.
     void zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
                               const std::function<bool()>& uloz, const std::vector<OkamzikUlozeni>& okamziky,
-                              const QStringList& otevrit, const QString& ulozeny);
+                              const std::vector<QStringList>& poradiOtevreni, const QString& ulozeny);
+    // The moments of a save of three pages, then the header: each page's temporary file made and
+    // written, all synced, before each rename, and before its journal (naming so many files) goes.
+    static std::vector<OkamzikUlozeni> triStrankyAHlavicka(int vZurnalu)
+    {
+        using Faze = AtomicWrite::Batch::Phase;
+        return {{Faze::Made, 0, false},    {Faze::Written, 0, false},  {Faze::Made, 2, false},
+                {Faze::Written, 2, false}, {Faze::Made, 3, false},     {Faze::Written, 3, false},
+                {Faze::Synced, 4, false},  {Faze::Renaming, 0, true},  {Faze::Renaming, 2, true},
+                {Faze::Renaming, 3, true}, {Faze::RemoveJournal, vZurnalu, true}};
+    }
+    // Each folder there and empty.
+    static void vyprazdni(const QStringList& slozky)
+    {
+        for (const QString& slozka : slozky) {
+            QDir(slozka).removeRecursively();
+            QDir().mkpath(slozka);
+        }
+    }
+    // Opens the test as the editor opens the one it is started with: what a killed save of it
+    // left is finished first, and a test that is then not there starts new.
+    void otevri(const QString& test)
+    {
+        if (kontejner.DokonciUlozeniTestu(test))
+            ASSERT_TRUE(kontejner.NahrajTest(test)) << dialogy.Zpravy.join('|').toStdString();
+        else
+            kontejner.NovyTest(true);
+    }
     // Each of the tests that exists opens with nothing left to finish (no message); then closed.
     void nicNezbyvaDokoncit(const QStringList& testy)
     {
@@ -111,21 +139,18 @@ protected:
     }
 };
 
-QStringList jmenaSouboru(const std::map<QString, QByteArray>& m)
-{
-    QStringList j;
-    for (const auto& [f, bajty] : m)
-        j << f;
-    return j;
-}
-
 struct Pad {}; // stands for the editor dying at the seam
 
 void KontejnerNaDisku::zabijVKazdemOkamziku(const QStringList& slozky, const std::function<void()>& vratStare,
                                             const std::function<bool()>& uloz,
-                                            const std::vector<OkamzikUlozeni>& okamziky, const QStringList& otevrit,
-                                            const QString& ulozeny)
+                                            const std::vector<OkamzikUlozeni>& okamziky,
+                                            const std::vector<QStringList>& poradiOtevreni, const QString& ulozeny)
 {
+    QStringList otevrit;
+    for (const QStringList& poradi : poradiOtevreni)
+        for (const QString& t : poradi)
+            if (!otevrit.contains(t))
+                otevrit << t;
     using Stav = std::vector<std::map<QString, QByteArray>>;
     auto stav = [&] {
         Stav s;
@@ -139,10 +164,13 @@ void KontejnerNaDisku::zabijVKazdemOkamziku(const QStringList& slozky, const std
     const Stav nove = stav();
     kontejner.ZavriTestBezDotazu();
     ASSERT_NE(stare, nove);
-    for (const QString& test : otevrit) {
+    for (const QStringList& poradi : poradiOtevreni) {
         for (const OkamzikUlozeni& o : okamziky) {
-            SCOPED_TRACE(::testing::Message() << "opening " << QFileInfo(test).fileName().toStdString() << ", phase "
-                                              << static_cast<int>(o.faze) << " at " << o.index);
+            QStringList nazvy;
+            for (const QString& t : poradi)
+                nazvy << QFileInfo(t).absoluteDir().dirName() + u'/' + QFileInfo(t).fileName();
+            SCOPED_TRACE(::testing::Message() << "opening " << nazvy.join(QStringLiteral(", ")).toStdString()
+                                              << ", phase " << static_cast<int>(o.faze) << " at " << o.index);
             vratStare();
             AtomicWrite::Batch::Fault = [&](AtomicWrite::Batch::Phase faze, int index) {
                 if (faze == o.faze && index == o.index)
@@ -152,7 +180,10 @@ void KontejnerNaDisku::zabijVKazdemOkamziku(const QStringList& slozky, const std
             AtomicWrite::Batch::Fault = nullptr;
             kontejner.ZavriTestBezDotazu();
             dialogy.Zpravy.clear();
-            ASSERT_TRUE(kontejner.NahrajTest(test)) << dialogy.Zpravy.join('|').toStdString();
+            for (const QString& test : poradi) {
+                kontejner.ZavriTestBezDotazu();
+                ASSERT_NO_FATAL_FAILURE(otevri(test));
+            }
             EXPECT_EQ(dialogy.Zpravy, QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano,
                                                          {QDir::toNativeSeparators(ulozeny)})});
             const Stav po = stav();
@@ -795,6 +826,113 @@ TEST_F(KontejnerNaDisku, AHeaderThatCannotBeWrittenKeepsTheTestChanged)
     EXPECT_EQ(obsah(tst), hlavicka);
 }
 
+// Page files gone from the disk behind the editor's back (another program, a sync tool, a slip
+// in a file manager), then Ctrl+S with one page changed or none: the save writes every page it
+// holds whose file is gone, each byte for byte as an unedited page is written, so that a save
+// that says nothing leaves a test that opens whole; where it cannot write a page (its folder is
+// gone) it names each such page and leaves the header as it was. Before, only the header and the
+// changed page were written and the test no longer opened ("… nelze otevřít …").
+TEST_F(KontejnerNaDisku, ASaveWritesAgainEveryPageWhoseFileIsGoneOrNamesEachItCannotWrite)
+{
+    enum class Ztrata { JednaStranka, KazdaStranka, Slozka };
+    const QStringList strany{QStringLiteral("Uvod"), QStringLiteral("Otazka"), QStringLiteral("Konec")};
+    auto souborStranky = [](const QString& slozka, const QString& jmeno) {
+        return slozka + QStringLiteral("/ukazka/") + jmeno + QStringLiteral(".str");
+    };
+    for (const Ztrata ztrata : {Ztrata::JednaStranka, Ztrata::KazdaStranka, Ztrata::Slozka}) {
+        for (const bool zmena : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "loss " << static_cast<int>(ztrata) << (zmena ? ", Uvod changed" : ", nothing changed"));
+            QTemporaryDir d;
+            const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("ukazka"),
+                                                   QStringLiteral("ukazka"));
+            const auto puvodni = obsahSlozky(d.path());
+            ASSERT_TRUE(kontejner.NahrajTest(tst));
+            switch (ztrata) {
+            case Ztrata::JednaStranka: ASSERT_TRUE(QFile::remove(souborStranky(d.path(), strany[1]))); break;
+            case Ztrata::KazdaStranka:
+                for (const QString& j : strany)
+                    ASSERT_TRUE(QFile::remove(souborStranky(d.path(), j)));
+                break;
+            case Ztrata::Slozka: ASSERT_TRUE(QDir(d.filePath(QStringLiteral("ukazka"))).removeRecursively()); break;
+            }
+            if (zmena) {
+                model(0).SetCaption(QStringLiteral("Nový titulek"));
+                model(0).Zmenena = true;
+            }
+            dialogy.Zpravy.clear();
+            if (ztrata == Ztrata::Slozka) {
+                QStringList nezapsane;
+                for (const QString& j : strany)
+                    nezapsane << Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(souborStranky(d.path(), j)),
+                                                                     SysErrorMessage(ENOENT)});
+                try {
+                    kontejner.UlozTest(false);
+                    ADD_FAILURE() << "the save must fail";
+                } catch (const EStreamError& e) {
+                    EXPECT_EQ(e.Message(), nezapsane.join(u'\r'));
+                }
+                // Nothing of the save is left; the header still names the pages, and the test
+                // stays changed, so that closing it asks.
+                EXPECT_EQ(obsahSlozky(d.path()),
+                          (std::map<QString, QByteArray>{{QStringLiteral("ukazka.tst"), puvodni.at(QStringLiteral("ukazka.tst"))}}));
+                EXPECT_TRUE(kontejner.TestJeZmenen());
+                kontejner.ZavriTestBezDotazu();
+                continue;
+            }
+            ASSERT_TRUE(kontejner.UlozTest(false)) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_FALSE(kontejner.TestJeZmenen());
+            const auto po = obsahSlozky(d.path());
+            EXPECT_EQ(jmenaSouboru(po), jmenaSouboru(puvodni));
+            for (const auto& [f, bajty] : puvodni)
+                EXPECT_EQ(po.at(f) == bajty, !(zmena && f == QStringLiteral("ukazka/Uvod.str"))) << f.toStdString();
+            kontejner.ZavriTestBezDotazu();
+            ASSERT_TRUE(kontejner.NahrajTest(tst)) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_EQ(jmenaStranek(), strany);
+            EXPECT_EQ(model(0).Caption() == QStringLiteral("Nový titulek"), zmena);
+            kontejner.ZavriTestBezDotazu();
+        }
+    }
+}
+
+// The same loss met by a save as, in either form: a page-by-page test saved into another folder
+// keeps its pages in the first folder and writes there the one whose file is gone; a one-file
+// test holds every page. Either opens whole, and the first test too.
+TEST_F(KontejnerNaDisku, ASaveAsOfATestWithAPageFileGoneOpensWholeInEitherForm)
+{
+    for (const TTypUlozeniTestu typ : {tutPoStrankach, tutDoJednohoSouboru}) {
+        SCOPED_TRACE(typ == tutPoStrankach ? "tst" : "tpt");
+        QTemporaryDir d;
+        const QString a = d.filePath(QStringLiteral("A")), b = d.filePath(QStringLiteral("B"));
+        ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+        const QString tstA = fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("ukazka"));
+        const QString otazka = a + QStringLiteral("/ukazka/Otazka.str");
+        const QByteArray puvodniOtazka = obsah(otazka);
+        ASSERT_TRUE(kontejner.NahrajTest(tstA));
+        ASSERT_TRUE(QFile::remove(otazka));
+        const QString novy = b + (typ == tutPoStrankach ? QStringLiteral("/t.tst") : QStringLiteral("/t.tpt"));
+        dialogy.Soubory = {novy};
+        dialogy.Typy = {typ};
+        dialogy.Zpravy.clear();
+        ASSERT_TRUE(kontejner.UlozTest(true)) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+        EXPECT_EQ(obsah(otazka), typ == tutPoStrankach ? puvodniOtazka : QByteArray("<chybi>"));
+        if (typ == tutPoStrankach) {
+            EXPECT_EQ(obsahSlozky(b).size(), 1u);
+        }
+        for (const QString& test : {novy, tstA}) {
+            if (typ == tutDoJednohoSouboru && test == tstA)
+                continue; // its page is gone: the one-file test holds it now
+            kontejner.ZavriTestBezDotazu();
+            ASSERT_TRUE(kontejner.NahrajTest(test)) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_TRUE(dialogy.Zpravy.isEmpty()) << dialogy.Zpravy.join('|').toStdString();
+            EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
+        }
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
 TEST_F(KontejnerNaDisku, ACrashBetweenTheSyncAndTheRenamesLeavesEveryFileOldOrNew)
 {
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
@@ -932,7 +1070,8 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
 
 // A save as into a folder that holds an older version of the test (its header then names the
 // pages in the first folder), and the merge of the pages into that folder, killed at several
-// moments: the next open finds every file old or new and no temporary file or journal left.
+// moments: the next open, of either test first, finds every file old or new and no temporary
+// file or journal left.
 // Before, a merge killed before its header was written left the temporary files of its pages
 // for good: no header on disk named the pages it was writing, so its own entries were refused,
 // the journal went, and the author was told they were removed. And one killed after making a
@@ -943,192 +1082,78 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     const fixtures::Test starsi = StarsiVerzeTestu();
-    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
-    fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
-    fixtures::WriteTst(starsi, b, QStringLiteral("t"));
-    const auto puvodniA = obsahSlozky(a), puvodniB = obsahSlozky(b);
-    auto vratStare = [&] {
-        for (const auto& [slozka, soubory] : {std::pair{a, puvodniA}, std::pair{b, puvodniB}}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-            for (const auto& [f, bajty] : soubory) {
-                QFile soubor(slozka + u'/' + f);
-                ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-                soubor.write(bajty);
-            }
-        }
+    auto vratPuvodni = [&] {
+        vyprazdni({a, b});
+        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
     };
     auto ulozJako = [&] {
+        if (!kontejner.NahrajTest(tstA))
+            return false;
         dialogy.Soubory = {tstB};
         dialogy.Typy = {tutPoStrankach};
         return kontejner.UlozTest(true);
     };
-    // What B holds after each step run through whole.
-    ASSERT_TRUE(kontejner.NahrajTest(tstA));
-    ASSERT_TRUE(ulozJako());
-    const auto poUlozeniJako = obsahSlozky(b);
-    kontejner.SehrajDohromady();
-    const auto poSehrani = obsahSlozky(b);
-    kontejner.ZavriTestBezDotazu();
-    ASSERT_NE(poUlozeniJako, puvodniB);
-    ASSERT_NE(poSehrani, poUlozeniJako);
-    ASSERT_EQ(poSehrani.size(), puvodniB.size());
-
-    struct Okamzik {
-        bool sehrat; // the merge after a whole save as; else the save as
-        Faze faze;
-        int index;
-        bool nove;
-    } okamziky[] = {
-        // The save as writes the header alone.
-        {false, Faze::Made, 0, false}, {false, Faze::Written, 0, false}, {false, Faze::Synced, 1, false},
-        {false, Faze::Renaming, 0, true}, {false, Faze::RemoveJournal, 1, true},
-        // The merge: three pages, then the header.
-        {true, Faze::Made, 0, false}, {true, Faze::Made, 2, false}, {true, Faze::Made, 3, false},
-        {true, Faze::Written, 0, false}, {true, Faze::Written, 2, false}, {true, Faze::Written, 3, false},
-        {true, Faze::Synced, 4, false},
-        {true, Faze::Renaming, 0, true}, {true, Faze::Renaming, 2, true}, {true, Faze::Renaming, 3, true},
-        {true, Faze::RemoveJournal, 4, true},
+    // The save as writes the header alone; the first test's folder gets the linked journal only.
+    zabijVKazdemOkamziku({a, b}, vratPuvodni, ulozJako,
+                         {{Faze::Made, 0, false},
+                          {Faze::Written, 0, false},
+                          {Faze::Synced, 1, false},
+                          {Faze::Renaming, 0, true},
+                          {Faze::RemoveJournal, 1, true}},
+                         {{tstB}, {tstA}}, tstB);
+    // The merge after a whole save as: three pages, then the header, all into B. It is a save of
+    // the test in B alone: an open of the first test leaves it to the open of that test.
+    auto poUlozeniJako = [&] {
+        vratPuvodni();
+        ASSERT_TRUE(ulozJako());
+        kontejner.ZavriTestBezDotazu();
     };
-    for (const Okamzik& o : okamziky) {
-        SCOPED_TRACE(::testing::Message() << (o.sehrat ? "merge" : "save as") << ", phase " << static_cast<int>(o.faze)
-                                          << " at " << o.index);
-        vratStare();
-        ASSERT_TRUE(kontejner.NahrajTest(tstA));
-        if (o.sehrat) {
-            ASSERT_TRUE(ulozJako());
-        }
-        AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
-            if (faze == o.faze && index == o.index)
-                throw Pad();
-        };
-        if (o.sehrat)
-            EXPECT_THROW(kontejner.SehrajDohromady(), Pad);
-        else
-            EXPECT_THROW(ulozJako(), Pad);
-        AtomicWrite::Batch::Fault = nullptr;
-        kontejner.ZavriTestBezDotazu();
-        dialogy.Zpravy.clear();
-        ASSERT_TRUE(kontejner.NahrajTest(tstB)) << dialogy.Zpravy.join('|').toStdString();
-        EXPECT_EQ(dialogy.Zpravy, QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano,
-                                                     {QDir::toNativeSeparators(tstB)})});
-        const auto& stare = o.sehrat ? poUlozeniJako : puvodniB;
-        const auto& nove = o.sehrat ? poSehrani : poUlozeniJako;
-        // The names first: a left temporary file is named, not shown byte by byte.
-        auto jmena = [](const std::map<QString, QByteArray>& m) {
-            QStringList j;
-            for (const auto& [f, bajty] : m)
-                j << f;
-            return j;
-        };
-        const auto poB = obsahSlozky(b), poA = obsahSlozky(a);
-        EXPECT_EQ(jmena(poB), jmena(o.nove ? nove : stare));
-        EXPECT_TRUE(poB == (o.nove ? nove : stare));
-        EXPECT_EQ(jmena(poA), jmena(puvodniA));
-        EXPECT_TRUE(poA == puvodniA);
-        EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
-        kontejner.ZavriTestBezDotazu();
-    }
+    auto sehraj = [&] {
+        if (!kontejner.NahrajTest(tstB))
+            return false;
+        kontejner.SehrajDohromady();
+        return !kontejner.TestJeZmenen();
+    };
+    zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj,
+                         triStrankyAHlavicka(4), {{tstB}, {tstA, tstB}}, tstB);
 }
 
 // A save as of changed pages that stay in the first folder (the header goes into the second),
-// killed at every moment: the next open of either test, or of the first one when the second
-// folder holds no test, finds both folders wholly old or wholly new, nothing of the save left in
+// killed at every moment: the next open of either test, whether the second folder held an older
+// version or no test, finds both folders wholly old or wholly new, nothing of the save left in
 // either, and says what it did to the test saved as. Before, the pages' temporary files in the
 // first folder were named in no journal: a partial page stayed there and the second folder kept
-// a journal and no test, and opening the first test said nothing.
+// a journal and no test, and opening the first test said nothing. And the test saved as, opened
+// while its folder held its journal and no header, started a new test, said nothing and left the
+// journals of both folders and the partial page.
 TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeavesNothingInEither)
 {
-    using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     const fixtures::Test starsi = StarsiVerzeTestu();
-    auto vratStare = [&](bool sTestemVB) {
-        for (const QString& slozka : {a, b}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+    bool sTestemVB = true;
+    auto vratStare = [&] {
+        vyprazdni({a, b});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
         if (sTestemVB)
             fixtures::WriteTst(starsi, b, QStringLiteral("t"));
     };
     // Every page written anew into its file in A, the header into B.
     auto ulozJakoZmenene = [&] {
-        EXPECT_TRUE(kontejner.NahrajTest(tstA));
+        if (!kontejner.NahrajTest(tstA))
+            return false;
         zmenKazdouStranku();
         dialogy.Soubory = {tstB};
         dialogy.Typy = {tutPoStrankach};
         return kontejner.UlozTest(true);
     };
-    auto jmena = [](const std::map<QString, QByteArray>& m) {
-        QStringList j;
-        for (const auto& [f, bajty] : m)
-            j << f;
-        return j;
-    };
-    struct Stav {
-        std::map<QString, QByteArray> a, b;
-    };
-    std::map<bool, Stav> stare, nove;
-    for (const bool sTestemVB : {true, false}) {
-        vratStare(sTestemVB);
-        stare[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
-        ASSERT_TRUE(ulozJakoZmenene());
-        nove[sTestemVB] = {obsahSlozky(a), obsahSlozky(b)};
-        kontejner.ZavriTestBezDotazu();
-        ASSERT_NE(nove[sTestemVB].a, stare[sTestemVB].a);
-        ASSERT_EQ(jmena(nove[sTestemVB].a), jmena(stare[sTestemVB].a));
-    }
-
-    struct Okamzik {
-        Faze faze;
-        int index;
-        bool nove;
-    } okamziky[] = {
-        // Three pages into A, then the header into B.
-        {Faze::Made, 0, false}, {Faze::Written, 0, false}, {Faze::Made, 2, false}, {Faze::Written, 2, false},
-        {Faze::Made, 3, false}, {Faze::Written, 3, false}, {Faze::Synced, 4, false},
-        {Faze::Renaming, 0, true}, {Faze::Renaming, 2, true}, {Faze::Renaming, 3, true},
-        // The journal in B names the header alone.
-        {Faze::RemoveJournal, 1, true},
-    };
-    struct Otevreni {
-        const char* nazev;
-        bool sTestemVB;
-        bool otevritB;
-    } otevreni[] = {
-        {"B holds an older version, A opened", true, false},
-        {"B holds an older version, B opened", true, true},
-        {"B holds no test, A opened", false, false},
-    };
-    const QString oznameni = QDir::toNativeSeparators(tstB);
-    for (const Otevreni& ot : otevreni) {
-        for (const Okamzik& o : okamziky) {
-            SCOPED_TRACE(::testing::Message() << ot.nazev << ", phase " << static_cast<int>(o.faze) << " at "
-                                              << o.index);
-            vratStare(ot.sTestemVB);
-            AtomicWrite::Batch::Fault = [&](Faze faze, int index) {
-                if (faze == o.faze && index == o.index)
-                    throw Pad();
-            };
-            EXPECT_THROW(ulozJakoZmenene(), Pad);
-            AtomicWrite::Batch::Fault = nullptr;
-            kontejner.ZavriTestBezDotazu();
-            dialogy.Zpravy.clear();
-            ASSERT_TRUE(kontejner.NahrajTest(ot.otevritB ? tstB : tstA)) << dialogy.Zpravy.join('|').toStdString();
-            EXPECT_EQ(dialogy.Zpravy,
-                      QStringList{Format(o.nove ? Texty::sUkladaniDokonceno : Texty::sUkladaniOdvolano, {oznameni})});
-            const Stav& ocekavany = o.nove ? nove[ot.sTestemVB] : stare[ot.sTestemVB];
-            const auto poA = obsahSlozky(a), poB = obsahSlozky(b);
-            // The names first: a left temporary file or journal is named, not shown byte by byte.
-            EXPECT_EQ(jmena(poA), jmena(ocekavany.a));
-            EXPECT_EQ(jmena(poB), jmena(ocekavany.b));
-            EXPECT_TRUE(poA == ocekavany.a);
-            EXPECT_TRUE(poB == ocekavany.b);
-            for (int i = 0; i < kontejner.PocetStranek(); ++i)
-                EXPECT_EQ(model(i).Caption() == QStringLiteral("Nový titulek %1").arg(i), o.nove) << i;
-            ASSERT_NO_FATAL_FAILURE(nicNezbyvaDokoncit({tstA, tstB}));
-        }
+    // Three pages into A, then the header into B; the journal in B names the header alone.
+    for (const bool vB : {true, false}) {
+        SCOPED_TRACE(vB ? "B holds an older version" : "B holds no test");
+        sTestemVB = vB;
+        zabijVKazdemOkamziku({a, b}, vratStare, ulozJakoZmenene,
+                             triStrankyAHlavicka(1), {{tstA}, {tstB}}, tstB);
     }
 }
 
@@ -1136,21 +1161,22 @@ TEST_F(KontejnerNaDisku, ASaveAsKilledWhileItWritesPagesLeftInTheFirstFolderLeav
 // changed, killed at every moment: the next open of either test finds the three folders wholly
 // old or wholly new; and so does the next open after a save of the test in place. Before, the
 // pages' temporary files in the third folder were named in no journal: a kill left them there for
-// good, or left some pages new and some old, and opening the first test said nothing.
+// good, or left some pages new and some old, and opening the first test said nothing. And with no
+// test in B before the save as, opening B started a new test and left every folder as the kill had.
 TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNothingInAnyFolder)
 {
     using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
-    // B holds an older version of the test: an open of it finds that when the save is undone.
+    // B holds an older version of the test (an open of it finds that when the save is undone), or
+    // no test: the save as's journal is there without its header.
     const fixtures::Test starsi = StarsiVerzeTestu();
+    bool sTestemVB = true;
     auto vratStare = [&] {
-        for (const QString& slozka : {a, b, c}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b, c});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
-        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
+        if (sTestemVB)
+            fixtures::WriteTst(starsi, b, QStringLiteral("t"));
     };
     auto ulozJakoZmenene = [&] {
         if (!kontejner.NahrajTest(tstA))
@@ -1161,19 +1187,13 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
         return kontejner.UlozTest(true);
     };
     // Three pages into C, then the header into B; the journal in B names the header alone.
-    zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJakoZmenene,
-                         {{Faze::Made, 0, false},
-                          {Faze::Written, 0, false},
-                          {Faze::Made, 2, false},
-                          {Faze::Written, 2, false},
-                          {Faze::Made, 3, false},
-                          {Faze::Written, 3, false},
-                          {Faze::Synced, 4, false},
-                          {Faze::Renaming, 0, true},
-                          {Faze::Renaming, 2, true},
-                          {Faze::Renaming, 3, true},
-                          {Faze::RemoveJournal, 1, true}},
-                         {tstA, tstB}, tstB);
+    for (const bool vB : {true, false}) {
+        SCOPED_TRACE(vB ? "B holds an older version" : "B holds no test");
+        sTestemVB = vB;
+        zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJakoZmenene,
+                             triStrankyAHlavicka(1), {{tstA}, {tstB}}, tstB);
+    }
+    sTestemVB = true;
     // The first test saved in place: its pages into C, its header beside it.
     auto ulozZmenene = [&] {
         if (!kontejner.NahrajTest(tstA))
@@ -1189,28 +1209,29 @@ TEST_F(KontejnerNaDisku, ASaveAsOfPagesInAThirdFolderKilledAtAnyMomentLeavesNoth
                           {Faze::Renaming, 1, true},
                           {Faze::Renaming, 3, true},
                           {Faze::RemoveJournal, 1, true}},
-                         {tstA}, tstA);
+                         {{tstA}}, tstA);
 }
 
 // A save as from a one-file test into page files, one page beside the new test, one in a third
 // folder and one beside the one-file test, killed at every moment: the next open of either file
 // finds the three folders wholly old or wholly new and says what it did. Before, the pages written
 // outside the new test's folder were named in no journal, and an open of the one-file test
-// finished nothing.
+// finished nothing; and with no test in B before, an open of B started a new test and finished
+// nothing either.
 TEST_F(KontejnerNaDisku, ASaveAsFromAOneFileTestKilledAtAnyMomentLeavesNothingAndEitherOpenRecovers)
 {
     using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
     const QString tptA = a + QStringLiteral("/t.tpt"), tstB = b + QStringLiteral("/t.tst");
-    // B holds an older version of the test: an open of it finds that when the save is undone.
+    // B holds an older version of the test (an open of it finds that when the save is undone), or
+    // no test: the save as's journal is there without its header.
     const fixtures::Test starsi = StarsiVerzeTestu();
+    bool sTestemVB = true;
     auto vratStare = [&] {
-        for (const QString& slozka : {a, b, c}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b, c});
         fixtures::WriteTpt(TestSKazdymDruhem(), a, QStringLiteral("t"));
-        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
+        if (sTestemVB)
+            fixtures::WriteTst(starsi, b, QStringLiteral("t"));
     };
     auto ulozJako = [&] {
         if (!kontejner.NahrajTest(tptA))
@@ -1222,21 +1243,25 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAOneFileTestKilledAtAnyMomentLeavesNothingAn
     };
     // The pages in list order, then the header; the journal in B names the first page and the
     // header.
-    zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJako,
-                         {{Faze::Made, 0, false},
-                          {Faze::Written, 0, false},
-                          {Faze::Made, 1, false},
-                          {Faze::Written, 1, false},
-                          {Faze::Made, 2, false},
-                          {Faze::Written, 2, false},
-                          {Faze::Written, 3, false},
-                          {Faze::Synced, 4, false},
-                          {Faze::Renaming, 0, true},
-                          {Faze::Renaming, 1, true},
-                          {Faze::Renaming, 2, true},
-                          {Faze::Renaming, 3, true},
-                          {Faze::RemoveJournal, 2, true}},
-                         {tptA, tstB}, tstB);
+    for (const bool vB : {true, false}) {
+        SCOPED_TRACE(vB ? "B holds an older version" : "B holds no test");
+        sTestemVB = vB;
+        zabijVKazdemOkamziku({a, b, c}, vratStare, ulozJako,
+                             {{Faze::Made, 0, false},
+                              {Faze::Written, 0, false},
+                              {Faze::Made, 1, false},
+                              {Faze::Written, 1, false},
+                              {Faze::Made, 2, false},
+                              {Faze::Written, 2, false},
+                              {Faze::Written, 3, false},
+                              {Faze::Synced, 4, false},
+                              {Faze::Renaming, 0, true},
+                              {Faze::Renaming, 1, true},
+                              {Faze::Renaming, 2, true},
+                              {Faze::Renaming, 3, true},
+                              {Faze::RemoveJournal, 2, true}},
+                             {{tptA}, {tstB}}, tstB);
+    }
 }
 
 // One side of the test below, run in a process of its own: opens the test named, changes its
@@ -1578,10 +1603,7 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAFolderThatTakesNoFileIsFoundThroughItsPages
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B")), c = cesta(QStringLiteral("C"));
     const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
     auto vratStare = [&] {
-        for (const QString& slozka : {a, b, c}) {
-            QDir(slozka).removeRecursively();
-            QDir().mkpath(slozka);
-        }
+        vyprazdni({a, b, c});
         fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"), QStringLiteral("../C"));
     };
     vratStare();
@@ -1601,7 +1623,7 @@ TEST_F(KontejnerNaDisku, ASaveAsFromAFolderThatTakesNoFileIsFoundThroughItsPages
                           {Faze::Synced, 4, false},
                           {Faze::Renaming, 1, true},
                           {Faze::RemoveJournal, 1, true}},
-                         {tstA}, tstB);
+                         {{tstA}}, tstB);
 }
 
 } // namespace

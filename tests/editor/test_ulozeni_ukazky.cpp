@@ -144,3 +144,47 @@ TEST(UlozeniUkazky, SavedInEitherFormInPlaceOrIntoANewFolderTheSampleKeepsEveryB
         EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
     }
 }
+
+namespace {
+
+// Page files of the sample gone behind the editor's back, then Ctrl+S with Uvod changed or
+// nothing changed: the save says nothing, puts every page back as the sample holds it, and the
+// test opens whole. Before, only the header (and Uvod.str) were written, and the next open said
+// "Soubor '…/ukazka/Otazka1.str' nelze otevřít".
+TEST(UlozeniUkazky, CtrlSAfterPageFilesWentFromTheDiskPutsEveryPageBackAndTheSampleOpensWhole)
+{
+    ASSERT_TRUE(QFileInfo::exists(kUkazka + QStringLiteral("/ukazka.tst")));
+    const std::map<QString, QByteArray> vzor = ObsahSlozky(kUkazka);
+    for (const bool kazdaStranka : {false, true}) {
+        for (const bool zmena : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << (kazdaStranka ? "every page file gone" : "Otazka1.str gone")
+                                              << (zmena ? ", Uvod changed" : ", nothing changed"));
+            QTemporaryDir slozka;
+            Kopiruj(kUkazka, slozka.path());
+            QFile::remove(QDir(slozka.path()).filePath(QStringLiteral("ukazka.tpt")));
+            const QString tst = QDir(slozka.path()).filePath(QStringLiteral("ukazka.tst"));
+            MessageCatcher zpravy;
+            Editor e(tst);
+            const int stranek = e.m->Dokument().PocetStranek();
+            ASSERT_EQ(stranek, 8);
+            for (const auto& [cesta, bajty] : vzor) {
+                const bool smazat = kazdaStranka ? cesta.startsWith(QLatin1String("ukazka/"))
+                                                 : cesta == QLatin1String("ukazka/Otazka1.str");
+                ASSERT_TRUE(!smazat || QFile::remove(QDir(slozka.path()).filePath(cesta))) << cesta.toStdString();
+            }
+            if (zmena)
+                e.m->Dokument().OznacStrankuZmenenou(*e.m->Dokument().DesignovaStranka(0));
+            e.m->Akce(QStringLiteral("Action_UlozitTest"))->trigger();
+            EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+            EXPECT_FALSE(e.m->Dokument().JeZmenen());
+            std::map<QString, QByteArray> ocekavany = vzor;
+            ocekavany.erase(QStringLiteral("ukazka.tpt"));
+            EXPECT_TRUE(ObsahSlozky(slozka.path()) == ocekavany);
+            e.m->NahrajTest(tst);
+            EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+            EXPECT_EQ(e.m->Dokument().PocetStranek(), stranek);
+        }
+    }
+}
+
+} // namespace
