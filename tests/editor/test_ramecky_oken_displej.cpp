@@ -262,6 +262,24 @@ void NaDispleji()
              return s;
          },
          stranka, false},
+        // Without a title it has no border to resize it by, and the manager lets nobody resize it.
+        {"untitled design page",
+         [&](QWidget*) {
+             auto* s = new TdesignStranka(jadro);
+             s->resize(300, 200);
+             s->SetShowTitle(false);
+             return s;
+         },
+         bezRamu, false},
+        {"design page titled again",
+         [&](QWidget*) {
+             auto* s = new TdesignStranka(jadro);
+             s->resize(300, 200);
+             s->SetShowTitle(false);
+             s->SetShowTitle(true);
+             return s;
+         },
+         stranka, false},
         {"main window",
          [&](QWidget*) { return new TfrmMain(slozka.path(), {}); }, hlavni, false},
         {"main window in the vertical layout (tool-window border)",
