@@ -520,10 +520,18 @@ TEST(QuiloraNaDispleji, AModalBoxTheWindowManagerMinimisesShowsAgainAtOnce)
 {
     ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
     ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
-    const auto ukazka = [](const QString& slozka, EditorNaDispleji& e) {
+    // The sample opened, its first page active and the mouse on its heading "Nadpis", where the
+    // buttons named go (xdotool's words); what failed, or empty.
+    const auto naNadpisu = [](const QString& slozka, EditorNaDispleji& e, const QStringList& tlacitka) {
         if (!kopirujSlozku(kUkazka, slozka))
             return X("the sample could not be copied");
-        return e.Spust(slozka, {QDir(slozka).filePath(X("ukazka.tst"))}, X("^Ukázkový test$"));
+        if (const QString chyba = e.Spust(slozka, {QDir(slozka).filePath(X("ukazka.tst"))}, X("^Ukázkový test$"));
+            !chyba.isEmpty())
+            return chyba;
+        const QString stranka = e.displej.Okno(X("^Ukázkový test$"));
+        e.displej.Aktivuj(stranka);
+        e.displej.Xdotool(QStringList{X("mousemove"), X("--window"), stranka, X("50"), X("38")} + tlacitka);
+        return QString();
     };
     const TModalniPripad pripady[] = {
         {"the load error of a cut test (owned by no window)", "^Chyba$", "Return", false,
@@ -538,12 +546,9 @@ TEST(QuiloraNaDispleji, AModalBoxTheWindowManagerMinimisesShowsAgainAtOnce)
          }},
         {"the question whether to save a changed test (owned by the main window)", "^Potvrzení$", "Escape", false,
          [&](const QString& slozka, EditorNaDispleji& e, HracNaDispleji&) {
-             if (const QString chyba = ukazka(slozka, e); !chyba.isEmpty())
+             // The heading dragged a little: the test is changed.
+             if (const QString chyba = naNadpisu(slozka, e, {X("mousedown"), X("1")}); !chyba.isEmpty())
                  return chyba;
-             // The heading "Nadpis" dragged a little: the test is changed.
-             const QString stranka = e.displej.Okno(X("^Ukázkový test$"));
-             e.displej.Aktivuj(stranka);
-             e.displej.Xdotool({X("mousemove"), X("--window"), stranka, X("50"), X("38"), X("mousedown"), X("1")});
              for (int krok = 1; krok <= 4; ++krok)
                  e.displej.Xdotool({X("mousemove_relative"), X("5"), X("3")});
              e.displej.Xdotool({X("mouseup"), X("1")});
@@ -553,12 +558,9 @@ TEST(QuiloraNaDispleji, AModalBoxTheWindowManagerMinimisesShowsAgainAtOnce)
          }},
         {"a component's property dialog (owned by its page)", "^Komponenta NÁPIS$", "Escape", false,
          [&](const QString& slozka, EditorNaDispleji& e, HracNaDispleji&) {
-             if (const QString chyba = ukazka(slozka, e); !chyba.isEmpty())
+             const QStringList dvojklik{X("click"), X("--repeat"), X("2"), X("--delay"), X("80"), X("1")};
+             if (const QString chyba = naNadpisu(slozka, e, dvojklik); !chyba.isEmpty())
                  return chyba;
-             const QString stranka = e.displej.Okno(X("^Ukázkový test$"));
-             e.displej.Aktivuj(stranka);
-             e.displej.Xdotool({X("mousemove"), X("--window"), stranka, X("50"), X("38"), X("click"), X("--repeat"),
-                                X("2"), X("--delay"), X("80"), X("1")});
              return e.OknoDo(X("^Komponenta NÁPIS$"), 30000).isEmpty() ? X("the label's dialog does not open")
                                                                         : QString();
          }},
