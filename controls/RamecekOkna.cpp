@@ -44,8 +44,10 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::WindowStateChange && o->isWidgetType() && minimalizovaneModalni(static_cast<QWidget*>(o))) {
-            auto* okno = static_cast<QWidget*>(o);
+        if (e->type() != QEvent::WindowStateChange || !o->isWidgetType())
+            return QObject::eventFilter(o, e);
+        auto* okno = static_cast<QWidget*>(o);
+        if (minimalizovaneModalni(okno))
             QMetaObject::invokeMethod(
                 okno,
                 [okno] {
@@ -56,7 +58,6 @@ protected:
                     okno->activateWindow();
                 },
                 Qt::QueuedConnection);
-        }
         return QObject::eventFilter(o, e);
     }
 

@@ -134,8 +134,8 @@ void TqxAdvancedForm::RecreateWnd()
         const Qt::WindowFlags wanted = BorderStyle() != bsNone
                                            ? (flags & ~Qt::FramelessWindowHint) | m_titleBarFlags
                                            : (flags & ~kTitleBarHints) | Qt::FramelessWindowHint;
-        // Without a border the user has nothing to resize the form by, and the window manager
-        // resizes it only with its own keys and buttons; with one, its kind decides.
+        // Without a border the user has nothing to resize the form by, yet a window manager would
+        // resize it by keys and buttons of its own; with one, the form's kind decides.
         if (BorderStyle() == bsNone)
             NastavMenitelnostOkna(this, false);
         else if (m_titledBorderStyle == bsSizeable)
