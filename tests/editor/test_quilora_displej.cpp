@@ -1,5 +1,6 @@
 // The real editor on a display with a window manager, driven by the mouse and keys: what only
-// shows there (the window manager places, frames, moves and activates the windows).
+// shows there (the window manager places, frames, moves, minimises and activates the windows).
+// Beside the editor's modal boxes, the player's question.
 #include "../player/PlayerFixtures.h"
 #include "QtPrinters.h"
 #include "RamyOken.h"
@@ -490,7 +491,7 @@ fixtures::Test testSeStrankou(const fixtures::Page& stranka)
     return t;
 }
 
-// The windows of the process shown on the display, in the window manager's order of ids.
+// The windows of the process shown on the display, sorted.
 QStringList oknaProcesu(const Displej& d, qint64 pid)
 {
     QStringList okna = d.Xdotool({X("search"), X("--onlyvisible"), X("--pid"), QString::number(pid), X("--name"), X(".")})
