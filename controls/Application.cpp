@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "MotivIkon.h"
 #include "OpakovaniKlaves.h"
+#include "RamecekOkna.h"
 #include "SysUtils.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     InstallCzechTranslations(*this);
     NastavMotivIkon();
     HlidejKlavesyModalnichOken();
+    VracejMinimalizovanaModalniOkna();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,6 +1,8 @@
 #include "RamecekOkna.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,6 +35,50 @@ protected:
     }
 };
 
+// Brings back a modal window once the window manager has minimised it: after the change is
+// delivered, not inside it, so that the toolkit has taken the manager's state as the window's own.
+class TNavratModalnichOken : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowStateChange || !o->isWidgetType())
+            return QObject::eventFilter(o, e);
+        auto* okno = static_cast<QWidget*>(o);
+        if (minimalizovaneModalni(okno))
+            QMetaObject::invokeMethod(
+                okno,
+                [okno] {
+                    if (!minimalizovaneModalni(okno))
+                        return;
+                    okno->setWindowState(okno->windowState() & ~Qt::WindowMinimized);
+                    okno->raise();
+                    okno->activateWindow();
+                },
+                Qt::QueuedConnection);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    static bool minimalizovaneModalni(const QWidget* okno)
+    {
+        return okno->isWindow() && okno->isModal() && okno->isVisible() && (okno->windowState() & Qt::WindowMinimized);
+    }
+};
+
+void hlidejVelikost(QWidget* okno)
+{
+    // Found by its name: the filter is no meta-object of its own, and a search by its type would
+    // take any other child of the window (a size grip) for it.
+    if (!okno->findChild<QObject*>(QLatin1String(kFiltrPevneVelikosti), Qt::FindDirectChildrenOnly)) {
+        auto* filtr = new TPevnaVelikost(okno);
+        filtr->setObjectName(QLatin1String(kFiltrPevneVelikosti));
+        okno->installEventFilter(filtr);
+    }
+}
+
 } // namespace
 
 void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek)
@@ -56,13 +102,24 @@ void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek)
     if (okno->isWindow())
         okno->setWindowFlags((okno->windowFlags() & Qt::WindowStaysOnTopHint) | f);
     okno->setProperty(kPevnaVelikost, !menitelne);
-    // Found by its name: the filter is no meta-object of its own, and a search by its type would
-    // take any other child of the window (a size grip) for it.
-    if (!okno->findChild<QObject*>(QLatin1String(kFiltrPevneVelikosti), Qt::FindDirectChildrenOnly)) {
-        auto* filtr = new TPevnaVelikost(okno);
-        filtr->setObjectName(QLatin1String(kFiltrPevneVelikosti));
-        okno->installEventFilter(filtr);
+    hlidejVelikost(okno);
+}
+
+void NastavMenitelnostOkna(QWidget* okno, bool menitelne)
+{
+    if (menitelne != pevna(okno))
+        return;
+    okno->setProperty(kPevnaVelikost, !menitelne);
+    if (menitelne) {
+        if (okno->isWindow()) {
+            okno->setMinimumSize(0, 0);
+            okno->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        return;
     }
+    hlidejVelikost(okno);
+    if (okno->isVisible())
+        UpevniVelikostOkna(okno);
 }
 
 void UpevniVelikostOkna(QWidget* okno)
@@ -77,4 +134,14 @@ void ZmenVelikostOkna(QWidget* okno, const QSize& velikost)
         okno->setFixedSize(velikost);
     else
         okno->resize(velikost);
+}
+
+void VracejMinimalizovanaModalniOkna()
+{
+    static QPointer<TNavratModalnichOken> navrat;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (navrat || !app)
+        return;
+    navrat = new TNavratModalnichOken(app);
+    app->installEventFilter(navrat);
 }

@@ -25,6 +25,11 @@ enum class TRamecekOkna {
 
 // Gives the window its kind and buttons (it is not shown yet, or is shown again by the caller).
 void NastavRamecekOkna(QWidget* okno, TRamecekOkna ramecek);
+// Whether the user may resize the window, for a window that asks for no border of these kinds: a
+// window manager lets the user resize a window without a border too (openbox by Alt and the right
+// button, or asked by another program), though it has no frame to resize it by. One that may not
+// keeps the size it shows at or the program gives it; one that may again takes any size.
+void NastavMenitelnostOkna(QWidget* okno, bool menitelne);
 // A window of a kind that may not be resized takes the size it has as its only one; done as it
 // shows, and by its placement before it asks the window manager for the frame, which is narrower
 // below for a window the user cannot resize.
@@ -32,3 +37,11 @@ void UpevniVelikostOkna(QWidget* okno);
 // The size the program gives a window: a window of a kind that may not be resized keeps it as its
 // only size; any other is resized.
 void ZmenVelikostOkna(QWidget* okno, const QSize& velikost);
+
+// A modal window the window manager minimised is shown again at once. Openbox minimises any
+// window, whatever buttons its border asks for; a modal one blocks every other window of the
+// program, and minimised it leaves nothing on the screen that takes the author's input, nor, on a
+// desktop without a task bar, anything that brings it back. The windows the manager took along
+// with it (its owner) come back with it. Starts watching the application's windows (once; later
+// calls do nothing).
+void VracejMinimalizovanaModalniOkna();

@@ -134,6 +134,12 @@ void TqxAdvancedForm::RecreateWnd()
         const Qt::WindowFlags wanted = BorderStyle() != bsNone
                                            ? (flags & ~Qt::FramelessWindowHint) | m_titleBarFlags
                                            : (flags & ~kTitleBarHints) | Qt::FramelessWindowHint;
+        // Without a border the user has nothing to resize the form by, yet a window manager would
+        // resize it by keys and buttons of its own; with one, the form's kind decides.
+        if (BorderStyle() == bsNone)
+            NastavMenitelnostOkna(this, false);
+        else if (m_titledBorderStyle == bsSizeable)
+            NastavMenitelnostOkna(this, true);
         if (wanted != flags) {
             // The window keeps its place, its outer corner where it was: Qt shows the window anew
             // where it believes it stands, and the window manager put it elsewhere meanwhile (the
@@ -252,6 +258,12 @@ void TqxAdvancedForm::ApplyFormSize()
 void TqxAdvancedForm::SetFormClientSize(const QSize& size)
 {
     ZmenVelikostOkna(this, size);
+}
+
+void TqxAdvancedForm::SetFormGeometry(const QRect& geometry)
+{
+    SetFormClientSize(geometry.size());
+    setGeometry(geometry);
 }
 
 QPolygon TqxAdvancedForm::OctagonPolygon(const QRect& r, int s)

@@ -94,6 +94,8 @@ public:
     void ApplyFormSize();
     // The size the program gives the form; a form the user may not resize keeps it as its only one.
     void SetFormClientSize(const QSize& size);
+    // The place and size the program gives the form, its size as SetFormClientSize gives it.
+    void SetFormGeometry(const QRect& geometry);
 
     // The window region of the shape for a form of the given size; empty for the rectangle.
     QRegion FormRegion() const;

@@ -287,7 +287,7 @@ void TdesignStranka::PouzijPredlohu()
         v.DrziGeometrii = true;
     } else if (vratit(v.DrziGeometrii, mpPoziceAVelikost)) {
         TFormUpdateGuard guard(*this);
-        setGeometry(v.Left, v.Top, v.Width, v.Height);
+        SetFormGeometry(QRect(v.Left, v.Top, v.Width, v.Height));
         SetFormPosition(v.FormPosition);
         SetFormSize(v.FormSize);
         NastavPohyblivost(v.Moveable);
@@ -556,7 +556,7 @@ void TdesignStranka::PresunutiStranky()
 {
     if (VratitRozmery) {
         TFormUpdateGuard guard(*this);
-        setGeometry(PosledniRozmery);
+        SetFormGeometry(PosledniRozmery);
         ApplyFormPosition();
         VratitRozmery = false;
         return;

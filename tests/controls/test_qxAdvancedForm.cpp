@@ -67,8 +67,8 @@ TEST(TqxAdvancedForm, RegionFollowsTheShape)
             EXPECT_TRUE(region.contains(p)) << p.x() << "," << p.y();
         for (QPoint p : c.outside)
             EXPECT_FALSE(region.contains(p)) << p.x() << "," << p.y();
-        // A new size rebuilds the region.
-        form.resize(300, 150);
+        // A new size the program gives rebuilds the region.
+        form.SetFormClientSize(QSize(300, 150));
         EXPECT_EQ(form.mask().boundingRect(), QRect(0, 0, 300, 150));
     }
     TqxAdvancedForm rect;
@@ -116,6 +116,20 @@ TEST(TqxAdvancedForm, BorderOnlyForTheTitledRectangle)
         EXPECT_EQ(form.BorderStyle(), c.border) << int(c.shape) << " " << c.title;
         EXPECT_EQ(bool(form.windowFlags() & Qt::FramelessWindowHint), c.border == bsNone);
         EXPECT_EQ(form.UpdateCount(), 0);
+        // Without a border the user has nothing to resize the form by: shown, it keeps its size as
+        // its only one (which the window manager is told), and takes another only from the program.
+        form.resize(200, 100);
+        form.show();
+        EXPECT_EQ(form.minimumSize() == form.maximumSize(), c.border == bsNone) << int(c.shape) << " " << c.title;
+        form.SetFormClientSize(QSize(240, 120));
+        EXPECT_EQ(form.size(), QSize(240, 120));
+        EXPECT_EQ(form.minimumSize() == form.maximumSize(), c.border == bsNone) << int(c.shape) << " " << c.title;
+        // With its border back the user may resize it again.
+        form.SetFormShape(fshpRectangle);
+        form.SetShowTitle(true);
+        EXPECT_NE(form.minimumSize(), form.maximumSize()) << int(c.shape) << " " << c.title;
+        form.resize(260, 130);
+        EXPECT_EQ(form.size(), QSize(260, 130));
     }
 }
 

@@ -1,5 +1,6 @@
 // The real editor on a display with a window manager, driven by the mouse and keys: what only
-// shows there (the window manager places, frames, moves and activates the windows).
+// shows there (the window manager places, frames, moves, minimises and activates the windows).
+// Beside the editor's modal boxes, the player's question.
 #include "../player/PlayerFixtures.h"
 #include "QtPrinters.h"
 #include "RamyOken.h"
@@ -9,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -460,5 +462,190 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
         QByteArray vystup;
         EXPECT_TRUE(e.Konec(vystup, 20000)) << "the editor keeps running: " << vystup.toStdString() << okna.toStdString();
         EXPECT_TRUE(e.displej.CekejNaZavreni(X("Seznam stránek|Kontrola testu"))) << "a tool window stays on the screen";
+    }
+}
+
+namespace {
+
+const QString kQuilrun = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun");
+
+// One page of a test, titled or not, of the size given.
+fixtures::Page strankaTestu(const QString& nadpis, bool titulek, QSize velikost)
+{
+    fixtures::Page p;
+    p.Name = X("Prvni");
+    p.Data.Caption = nadpis;
+    p.Data.ShowTitle = titulek;
+    p.Data.Left = 100;
+    p.Data.Top = 100;
+    p.Data.Width = velikost.width();
+    p.Data.Height = velikost.height();
+    return p;
+}
+
+fixtures::Test testSeStrankou(const fixtures::Page& stranka)
+{
+    fixtures::Test t;
+    t.Pages = {stranka};
+    t.Transitions = {X("0,0,S,Prvni,-1,-1"), X("1,0,E,,-1,-1")};
+    return t;
+}
+
+// The windows of the process shown on the display, sorted.
+QStringList oknaProcesu(const Displej& d, qint64 pid)
+{
+    QStringList okna = d.Xdotool({X("search"), X("--onlyvisible"), X("--pid"), QString::number(pid), X("--name"), X(".")})
+                           .split(u'\n', Qt::SkipEmptyParts);
+    okna.sort();
+    return okna;
+}
+
+// A program with a modal box up, as the author or the pupil meets it.
+struct TModalniPripad {
+    const char* popis;
+    const char* titulek; // the box's title
+    const char* odpoved; // the key that answers it
+    bool hrac;           // shown by the player, else by the editor
+    // Brings the box up in a program started in the folder; what failed, or empty.
+    std::function<QString(const QString& slozka, EditorNaDispleji& e, HracNaDispleji& h)> otevri;
+};
+
+} // namespace
+
+// Openbox minimises any window, whatever buttons its border asks for. A modal box it minimises
+// (by the box's own title-bar button or a request of another program) shows again at once, with
+// the keyboard, and every window of the program that was on the screen is there again (the owner
+// the manager took along with the box): nothing is left blocked behind a box nobody can reach.
+// The box then answers its key as ever.
+TEST(QuiloraNaDispleji, AModalBoxTheWindowManagerMinimisesShowsAgainAtOnce)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(kQuilrun)) << kQuilrun.toStdString();
+    // The sample opened, its first page active and the mouse on its heading "Nadpis", where the
+    // buttons named go (xdotool's words); what failed, or empty.
+    const auto naNadpisu = [](const QString& slozka, EditorNaDispleji& e, const QStringList& tlacitka) {
+        if (!kopirujSlozku(kUkazka, slozka))
+            return X("the sample could not be copied");
+        if (const QString chyba = e.Spust(slozka, {QDir(slozka).filePath(X("ukazka.tst"))}, X("^Ukázkový test$"));
+            !chyba.isEmpty())
+            return chyba;
+        const QString stranka = e.displej.Okno(X("^Ukázkový test$"));
+        e.displej.Aktivuj(stranka);
+        e.displej.Xdotool(QStringList{X("mousemove"), X("--window"), stranka, X("50"), X("38")} + tlacitka);
+        return QString();
+    };
+    const TModalniPripad pripady[] = {
+        {"the load error of a cut test (owned by no window)", "^Chyba$", "Return", false,
+         [](const QString& slozka, EditorNaDispleji& e, HracNaDispleji&) {
+             QFile cely(QDir(kUkazka).filePath(X("ukazka.tpt")));
+             QFile useknuty(QDir(slozka).filePath(X("bad.tpt")));
+             if (!cely.open(QIODevice::ReadOnly) || !useknuty.open(QIODevice::WriteOnly))
+                 return X("the cut test could not be written");
+             useknuty.write(cely.read(cely.size() / 2));
+             useknuty.close();
+             return e.Spust(slozka, {useknuty.fileName()}, X("^Chyba$"));
+         }},
+        {"the question whether to save a changed test (owned by the main window)", "^Potvrzení$", "Escape", false,
+         [&](const QString& slozka, EditorNaDispleji& e, HracNaDispleji&) {
+             // The heading dragged a little: the test is changed.
+             if (const QString chyba = naNadpisu(slozka, e, {X("mousedown"), X("1")}); !chyba.isEmpty())
+                 return chyba;
+             for (int krok = 1; krok <= 4; ++krok)
+                 e.displej.Xdotool({X("mousemove_relative"), X("5"), X("3")});
+             e.displej.Xdotool({X("mouseup"), X("1")});
+             e.ZavriHlavniOkno();
+             return e.OtazkaNeboKonec(X("^Potvrzení$")).isEmpty() ? X("closing the changed test asks nothing")
+                                                                   : QString();
+         }},
+        {"a component's property dialog (owned by its page)", "^Komponenta NÁPIS$", "Escape", false,
+         [&](const QString& slozka, EditorNaDispleji& e, HracNaDispleji&) {
+             const QStringList dvojklik{X("click"), X("--repeat"), X("2"), X("--delay"), X("80"), X("1")};
+             if (const QString chyba = naNadpisu(slozka, e, dvojklik); !chyba.isEmpty())
+                 return chyba;
+             return e.OknoDo(X("^Komponenta NÁPIS$"), 30000).isEmpty() ? X("the label's dialog does not open")
+                                                                        : QString();
+         }},
+        {"the player's question (owned by the page)", "^Dotaz$", "Return", true,
+         [](const QString& slozka, EditorNaDispleji&, HracNaDispleji& h) {
+             fixtures::Page p = strankaTestu(X("Otázka stránky"), true, QSize(400, 300));
+             p.Data.Akce.Add(X("podmd"), X("Pokračovat?\\D\\\\1;0;0;0"), 0);
+             if (const QString chyba = h.displej.SpustSpravceOken(); !chyba.isEmpty())
+                 return chyba;
+             if (const QString chyba = h.Spust(kQuilrun, slozka, testSeStrankou(p), X("otazka"), X("^Otázka stránky$"));
+                 !chyba.isEmpty())
+                 return chyba;
+             return h.displej.Okno(X("^Dotaz$")).isEmpty() ? X("the question does not show") : QString();
+         }},
+    };
+    for (const TModalniPripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QTemporaryDir dir;
+        EditorNaDispleji e;
+        HracNaDispleji h;
+        ASSERT_EQ(p.otevri(dir.path(), e, h), QString());
+        const Displej& d = p.hrac ? h.displej : e.displej;
+        const qint64 pid = p.hrac ? h.hrac.processId() : e.editor.processId();
+        const QString box = d.Okno(X(p.titulek));
+        ASSERT_FALSE(box.isEmpty());
+        ASSERT_TRUE(d.CekejNaKlid(box));
+        const QStringList pred = oknaProcesu(d, pid);
+        ASSERT_TRUE(pred.contains(box));
+
+        // Minimised as the window manager's minimise box does (a request to the manager), once
+        // the manager has taken it.
+        d.Xdotool({X("windowminimize"), box});
+        ASSERT_TRUE(d.CekejNaSpravce());
+        QStringList ted;
+        QString klavesnice;
+        QElapsedTimer hodiny;
+        hodiny.start();
+        do {
+            QThread::msleep(100);
+            ted = oknaProcesu(d, pid);
+            klavesnice = d.Xdotool({X("getwindowfocus")});
+        } while ((ted != pred || klavesnice != box) && hodiny.elapsed() < 20000);
+        EXPECT_EQ(ted, pred) << "the windows of the program on the screen before the box was minimised";
+        EXPECT_EQ(klavesnice, box) << "the box has not got the keyboard back";
+
+        // The box answers its key and goes.
+        d.Xdotool({X("key"), X(p.odpoved)});
+        EXPECT_TRUE(d.CekejNaZavreni(X(p.titulek))) << "the box does not answer " << p.odpoved;
+        if (h.hrac.state() != QProcess::NotRunning) {
+            h.hrac.kill();
+            h.hrac.waitForFinished();
+        }
+    }
+}
+
+// A page without a title has no border the author could resize it by, and the window manager
+// resizes it by no means of its own (Alt and the right button, or asked by another program): it
+// keeps the size the test gives it. A titled page takes the size the manager gives it.
+TEST(QuiloraNaDispleji, APageWithoutATitleKeepsItsSizeWhenTheWindowManagerResizesIt)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    const struct {
+        const char* popis;
+        bool titulek;
+        const char* cekana; // its size then
+    } pripady[] = {{"no title", false, "600x400"}, {"titled", true, "660x440"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QTemporaryDir dir;
+        const QString test =
+            fixtures::WriteTst(testSeStrankou(strankaTestu(X("Rozměry stránky"), p.titulek, QSize(600, 400))),
+                               dir.path(), X("rozmery"));
+        EditorNaDispleji e;
+        ASSERT_EQ(e.Spust(dir.path(), {test}, X("^Rozměry stránky$")), QString());
+        const QString stranka = e.displej.Okno(X("^Rozměry stránky$"));
+        const auto velikost = [&] {
+            const QString g = e.displej.Xdotool({X("getwindowgeometry"), stranka});
+            const QRegularExpressionMatch m = QRegularExpression(X("Geometry: (\\d+)x(\\d+)")).match(g);
+            return m.hasMatch() ? m.captured(1) + u'x' + m.captured(2) : g;
+        };
+        ASSERT_EQ(velikost(), X("600x400"));
+        e.displej.Xdotool({X("windowsize"), stranka, X("660"), X("440")});
+        ASSERT_TRUE(e.displej.CekejNaSpravce());
+        ASSERT_TRUE(e.displej.CekejNaKlid(stranka));
+        EXPECT_EQ(velikost(), X(p.cekana));
     }
 }

@@ -54,6 +54,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,16 @@ void NaDispleji()
     strankaBehu.menitelne = false;
     // No frame and nothing the window manager lets the user do to the size.
     const TRamecek bezRamu{QStringLiteral("NORMAL"), false, false, false, false, false, false, false};
+    // A design page of 300 x 200, its title switched on or off by each of the values in turn.
+    auto strankaNavrhu = [&jadro](std::vector<bool> titulky) {
+        return [&jadro, titulky](QWidget*) -> QWidget* {
+            auto* s = new TdesignStranka(jadro);
+            s->resize(300, 200);
+            for (const bool t : titulky)
+                s->SetShowTitle(t);
+            return s;
+        };
+    };
     auto druhu = [](TRamecek r, const char* typ) {
         r.typ = QString::fromLatin1(typ);
         return r;
@@ -255,13 +266,10 @@ void NaDispleji()
              return h;
          },
          menitelneNastrojove, false},
-        {"titled rectangular page",
-         [&](QWidget*) {
-             auto* s = new TdesignStranka(jadro);
-             s->resize(300, 200);
-             return s;
-         },
-         stranka, false},
+        {"titled rectangular page", strankaNavrhu({}), stranka, false},
+        // Without a title it has no border to resize it by, and the manager lets nobody resize it.
+        {"untitled design page", strankaNavrhu({false}), bezRamu, false},
+        {"design page titled again", strankaNavrhu({false, true}), stranka, false},
         {"main window",
          [&](QWidget*) { return new TfrmMain(slozka.path(), {}); }, hlavni, false},
         {"main window in the vertical layout (tool-window border)",
