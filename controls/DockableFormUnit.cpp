@@ -114,11 +114,31 @@ bool waitsForFrame(QWidget* window)
     return handle && StavRamuOkna(window) == TStavRamu::Prijde;
 }
 
+// A framed window's frame at the position. The toolkit moves a window only where it believes it
+// does not stand yet, and it believes what the window manager last told it: a request of the
+// program's made while the window was between frames (hidden and shown anew, a manager started
+// anew) may still be on its way, and it landed elsewhere. The X server says where the frame is.
+void moveFramed(QWidget* window, const QPoint& position)
+{
+    window->move(position);
+    if (const std::optional<QPoint> stands = RamNaObrazovce(window); stands && *stands != position)
+        PozadejRamNa(window, position);
+}
+
+const char* const kRequestedFrame = "qxPozadovanyRam";
+
 } // namespace
+
+QPoint RequestedFramePosition(const QWidget* window)
+{
+    const QVariant requested = window->property(kRequestedFrame);
+    return requested.isValid() ? requested.toPoint() : window->frameGeometry().topLeft();
+}
 
 void SetOuterBounds(QWidget* window, const QRect& bounds)
 {
     forgetWaitingPlacement(window);
+    window->setProperty(kRequestedFrame, bounds.topLeft());
     QMargins frame;
     if (window->isWindow()) {
         window->winId();
@@ -139,7 +159,10 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
         }
     window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
                    qMax(1, bounds.height() - frame.top() - frame.bottom()));
-    window->move(bounds.topLeft());
+    if (!frame.isNull() && window->isWindow())
+        moveFramed(window, bounds.topLeft());
+    else
+        window->move(bounds.topLeft());
     // Until the window manager has framed a window its frame is unknown, and the move above then
     // places the client area: the title bar would stand above the given top, off the screen at
     // 0. The window system is told that the position is the frame's.
@@ -153,6 +176,7 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
 void SetFramePosition(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
+    window->setProperty(kRequestedFrame, position);
     if (window->isWindow())
         window->winId();
     // A framed window is moved by its frame already.
@@ -169,9 +193,18 @@ void SetFramePosition(QWidget* window, const QPoint& position)
 void SetFramePositionAnew(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
+    window->setProperty(kRequestedFrame, position);
     if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr)
         handle->setFramePosition(position);
-    CekejNaNovyRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
+    CekejNaNovyRam(
+        window,
+        [window, position] {
+            if (waitsForFrame(window) || !window->isWindow())
+                SetFramePosition(window, position);
+            else
+                moveFramed(window, position);
+        },
+        kPlacementWaiting);
 }
 
 bool MuzeUkazatRam(QEvent::Type typ)

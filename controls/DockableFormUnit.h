@@ -27,6 +27,9 @@ class TDockHost;
 
 // Gives a window an outer rectangle on the screen (frame included), as the window system knows it.
 void SetOuterBounds(QWidget* window, const QRect& bounds);
+// Where the program last asked for the window's frame (through the functions here), which the
+// window manager may not have answered yet; where the frame stands when it never asked.
+QPoint RequestedFramePosition(const QWidget* window);
 // Puts a window's frame (its title bar) at the position and keeps its client size; a window the
 // window manager has not framed yet gets its frame there once it has.
 void SetFramePosition(QWidget* window, const QPoint& position);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -314,13 +315,51 @@ public:
                 m_klienti.insert(c->window, QPoint(c->x, c->y));
             break;
         }
-        case XCB_DESTROY_NOTIFY:
-            m_klienti.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(udalost)->window);
+        case XCB_DESTROY_NOTIFY: {
+            const xcb_window_t okno = reinterpret_cast<const xcb_destroy_notify_event_t*>(udalost)->window;
+            m_klienti.remove(okno);
+            m_nezobrazene.remove(okno);
+            m_naKoreni.remove(okno);
             break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            // The server's own report (not the manager's copy): the program hid the window, or the
+            // server takes it out of the frame of a manager that went.
+            const auto* u = reinterpret_cast<const xcb_unmap_notify_event_t*>(udalost);
+            if (!(udalost->response_type & 0x80) && u->event == u->window && oknoProgramu(u->window))
+                m_nezobrazene.insert(u->window);
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto* m = reinterpret_cast<const xcb_map_notify_event_t*>(udalost);
+            if (m->event != m->window)
+                break;
+            m_nezobrazene.remove(m->window);
+            // Shown again on the root with no manager's frame: the server itself, as the manager
+            // that held it went.
+            if (const auto it = m_naKoreni.constFind(m->window); it != m_naKoreni.constEnd()) {
+                const xcb_reparent_notify_event_t r = *it;
+                m_naKoreni.erase(it);
+                vracenoNaKoren(r);
+            }
+            break;
+        }
         case XCB_REPARENT_NOTIFY: {
             const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(udalost);
-            if (r->event == r->window)
-                vracenoNaKoren(*r);
+            if (r->event != r->window)
+                break;
+            xcb_connection_t* c = puvod_presunu::spojeniPresunu();
+            // Out of sight, put on the root: a window the program hid, let go by its manager, or
+            // one a manager that went left, which the server shows again at once. The event after
+            // tells which, whatever the program has done with the window meanwhile (a window given
+            // another frame is hidden and shown at once).
+            if (c && r->parent == xcb_setup_roots_iterator(xcb_get_setup(c)).data->root &&
+                m_nezobrazene.contains(r->window)) {
+                m_naKoreni.insert(r->window, *r);
+                break;
+            }
+            m_naKoreni.remove(r->window);
+            vracenoNaKoren(*r);
             break;
         }
         default:
@@ -375,6 +414,10 @@ private:
     }
 
     QHash<xcb_window_t, QPoint> m_klienti;
+    // The program's windows unmapped and not mapped again since.
+    QSet<xcb_window_t> m_nezobrazene;
+    // Those of them put on the root since, as the server told it.
+    QHash<xcb_window_t, xcb_reparent_notify_event_t> m_naKoreni;
 };
 
 } // namespace

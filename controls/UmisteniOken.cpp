@@ -307,14 +307,14 @@ xcb_window_t oknoSpravce(xcb_connection_t* c, xcb_window_t okno)
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
 }
 
-// Whether a window manager runs now that frames windows and tells their frames before it does
-// (one that has ended leaves its announcement behind, but not its own window that names itself).
-bool spravceRekneRam(xcb_connection_t* c)
+// Whether a window manager runs now that takes the request of the extended hints named (one that
+// has ended leaves its announcement behind, but not its own window that names itself).
+bool spravcePodporuje(xcb_connection_t* c, const char* pozadavek)
 {
     const xcb_window_t spravce = oknoSpravce(c, koren(c));
     if (spravce == XCB_WINDOW_NONE || oknoSpravce(c, spravce) != spravce)
         return false;
-    const xcb_atom_t hledany = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t hledany = atom(c, pozadavek);
     TOdpovedX<xcb_get_property_reply_t> r(xcb_get_property_reply(
         c, xcb_get_property(c, 0, koren(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!r || r->format != 32)
@@ -323,6 +323,9 @@ bool spravceRekneRam(xcb_connection_t* c)
     return std::find(a, a + xcb_get_property_value_length(r.get()) / 4, hledany) !=
            a + xcb_get_property_value_length(r.get()) / 4;
 }
+
+// Whether a window manager runs now that frames windows and tells their frames before it does.
+bool spravceRekneRam(xcb_connection_t* c) { return spravcePodporuje(c, "_NET_REQUEST_FRAME_EXTENTS"); }
 
 bool precistiRam(xcb_connection_t* c, xcb_window_t okno, QMargins& ram)
 {
@@ -336,21 +339,27 @@ bool precistiRam(xcb_connection_t* c, xcb_window_t okno, QMargins& ram)
     return true;
 }
 
+// The window's top ancestor below the root (the frame a window manager put it in); none while it
+// stands on the root.
+xcb_window_t vrchniPredek(xcb_connection_t* c, xcb_window_t id)
+{
+    xcb_window_t vrchni = XCB_WINDOW_NONE;
+    for (xcb_window_t okno = id; okno != XCB_WINDOW_NONE;) {
+        TOdpovedX<xcb_query_tree_reply_t> strom(xcb_query_tree_reply(c, xcb_query_tree(c, okno), nullptr));
+        if (!strom || strom->parent == strom->root || strom->parent == XCB_WINDOW_NONE)
+            break;
+        vrchni = okno = strom->parent;
+    }
+    return vrchni;
+}
+
 // The frame a window manager drew around the window, read from the window tree: the window's
 // top ancestor below the root is the frame (its border counted in); false while nothing holds the
 // window, whatever the manager says of it. A manager without the extended hints tells frames no
 // other way.
 bool ramZeStromu(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
 {
-    xcb_window_t vrchni = XCB_WINDOW_NONE;
-    for (xcb_window_t okno = id; okno != XCB_WINDOW_NONE;) {
-        TOdpovedX<xcb_query_tree_reply_t> strom(xcb_query_tree_reply(c, xcb_query_tree(c, okno), nullptr));
-        if (!strom)
-            return false;
-        if (strom->parent == strom->root || strom->parent == XCB_WINDOW_NONE)
-            break;
-        vrchni = okno = strom->parent;
-    }
+    const xcb_window_t vrchni = vrchniPredek(c, id);
     if (vrchni == XCB_WINDOW_NONE)
         return false;
     TOdpovedX<xcb_translate_coordinates_reply_t> posun(
@@ -400,6 +409,8 @@ public:
         return *jedine;
     }
     void Sleduj(QWidget* okno, TCekaniNaRam* cekani) { m_cekajici.append({okno, cekani}); }
+    // How many times the window has been put into a frame since it was first asked of here.
+    int Orameni(xcb_window_t okno) { return m_orameni[okno]; }
     void Pust(const TCekaniNaRam* cekani)
     {
         m_cekajici.removeIf([cekani](const TSledovane& s) { return !s.Okno || !s.Cekani || s.Cekani == cekani; });
@@ -419,7 +430,13 @@ public:
         const auto* e = static_cast<const xcb_generic_event_t*>(zprava);
         xcb_window_t okno = XCB_WINDOW_NONE;
         switch (e->response_type & ~0x80) {
-        case XCB_REPARENT_NOTIFY: okno = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window; break;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+            okno = r->window;
+            if (r->event == r->window && m_orameni.contains(okno) && xcb_setup_roots_iterator(xcb_get_setup(spojeniX())).data->root != r->parent)
+                ++m_orameni[okno];
+            break;
+        }
         case XCB_CONFIGURE_NOTIFY: okno = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window; break;
         case XCB_MAP_NOTIFY: okno = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window; break;
         case XCB_EXPOSE: okno = reinterpret_cast<const xcb_expose_event_t*>(e)->window; break;
@@ -445,6 +462,7 @@ private:
         QPointer<TCekaniNaRam> Cekani;
     };
     QList<TSledovane> m_cekajici;
+    QHash<xcb_window_t, int> m_orameni;
     xcb_window_t m_otazka = XCB_WINDOW_NONE;
     QEventLoop* m_smycka = nullptr;
     xcb_atom_t m_ramAtom = XCB_ATOM_NONE;
@@ -645,6 +663,69 @@ TStavRamu StavRamuOkna(QWidget* okno)
     return TStavRamu::Oramovano;
 }
 
+std::optional<QPoint> RamNaObrazovce(QWidget* okno)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !okno || !okno->isWindow() || !okno->internalWinId())
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(okno->internalWinId());
+    QMargins ram;
+    if (!ramZeStromu(c, id, ram))
+        return std::nullopt;
+    TOdpovedX<xcb_translate_coordinates_reply_t> klient(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, koren(c), 0, 0), nullptr));
+    if (!klient)
+        return std::nullopt;
+    return QPoint(klient->dst_x - ram.left(), klient->dst_y - ram.top());
+}
+
+bool PozadejRamNa(QWidget* okno, const QPoint& ram)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !okno || !okno->isWindow() || !okno->internalWinId())
+        return false;
+    const auto id = static_cast<xcb_window_t>(okno->internalWinId());
+    QMargins okraje;
+    if (!ramZeStromu(c, id, okraje))
+        return false;
+    // A manager of the extended hints is told which corner the position names: the toolkit
+    // changes the window's gravity as it asks for a frame's or a client's place, and the manager
+    // takes the one it read last.
+    if (spravcePodporuje(c, "_NET_MOVERESIZE_WINDOW")) {
+        xcb_client_message_event_t zadost{};
+        zadost.response_type = XCB_CLIENT_MESSAGE;
+        zadost.format = 32;
+        zadost.window = id;
+        zadost.type = atom(c, "_NET_MOVERESIZE_WINDOW");
+        // North-west gravity, x and y given, asked by the program itself.
+        zadost.data.data32[0] = XCB_GRAVITY_NORTH_WEST | (1u << 8) | (1u << 9) | (1u << 12);
+        zadost.data.data32[1] = static_cast<uint32_t>(ram.x());
+        zadost.data.data32[2] = static_cast<uint32_t>(ram.y());
+        xcb_send_event(c, 0, koren(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&zadost));
+        xcb_flush(c);
+        return true;
+    }
+    // The position names the frame's corner, unless the window keeps its client's (static gravity
+    // in its size hints, which the toolkit gives a window placed before it was first shown).
+    bool staticka = false;
+    TOdpovedX<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
+    if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 18 * 4) {
+        const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+        constexpr uint32_t maTihu = 1u << 9;
+        constexpr uint32_t statickaTihu = 10;
+        staticka = (d[0] & maTihu) && d[17] == statickaTihu;
+    }
+    const QPoint misto = staticka ? ram + QPoint(okraje.left(), okraje.top()) : ram;
+    const uint32_t xy[] = {static_cast<uint32_t>(misto.x()), static_cast<uint32_t>(misto.y())};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+    xcb_flush(c);
+    return true;
+}
+
 TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QString& jmeno)
 {
     okno->winId();
@@ -663,14 +744,21 @@ TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QS
 {
     okno->winId();
     QPointer<QWidget> hlidane(okno);
-    auto pohled = [hlidane] {
+    // The window is taken into its new frame only after the manager has let go of the old one,
+    // which on a busy machine may still hold the window, shown again, when the program looks: the
+    // new frame is the one the window is put into after this call, as the X server reports it.
+    const auto id = static_cast<xcb_window_t>(okno->winId());
+    const int orameniPredtim = umisteni_oken::TUdalostiRamu::Jedine().Orameni(id);
+    auto pohled = [hlidane, id, orameniPredtim] {
         if (!hlidane)
             return TStavRamu::ZadnyNeprijde;
         // Hidden, the window is unmapped at once; the manager maps it again in its new frame.
         if (xcb_connection_t* c = umisteni_oken::spojeniX()) {
-            umisteni_oken::TOdpovedX<xcb_get_window_attributes_reply_t> stav(xcb_get_window_attributes_reply(
-                c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(hlidane->winId())), nullptr));
-            if (stav && stav->map_state != XCB_MAP_STATE_VIEWABLE && StavRamuOkna(hlidane) != TStavRamu::ZadnyNeprijde)
+            umisteni_oken::TOdpovedX<xcb_get_window_attributes_reply_t> stav(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+            const bool novy = umisteni_oken::TUdalostiRamu::Jedine().Orameni(id) != orameniPredtim;
+            if (stav && (stav->map_state != XCB_MAP_STATE_VIEWABLE || !novy) &&
+                StavRamuOkna(hlidane) != TStavRamu::ZadnyNeprijde)
                 return TStavRamu::Prijde;
         }
         return StavRamuOkna(hlidane);

@@ -73,6 +73,15 @@ std::optional<QMargins> RamOknaBezRozsireni(QWidget* okno);
 // when no window manager answers. One of a fixed size has no resize handle in many a frame.
 std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost = false);
 
+// Where the window's frame (its outer corner) stands on the screen as the X server has it now,
+// which the toolkit learns only from the window manager's answers, later; none while the window
+// manager has not framed it, or off X11.
+std::optional<QPoint> RamNaObrazovce(QWidget* okno);
+// Asks the X server (the window manager) for the framed window's frame at the place, counted by
+// the frame the window stands in now and by the corner the window's position names (its gravity),
+// whatever the toolkit believes of either; false (nothing asked) while no frame holds the window.
+bool PozadejRamNa(QWidget* okno, const QPoint& ram);
+
 // Where a window's frame stands in coming: no frame will come (no window manager runs, or the
 // window asks for none), the window manager has framed it, or the frame is still to come.
 enum class TStavRamu { ZadnyNeprijde, Oramovano, Prijde };

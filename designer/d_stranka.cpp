@@ -5,6 +5,7 @@
 #include "PuvodPresunu.h"
 #include "TazeniRamu.h"
 #include "Texty.h"
+#include "UmisteniOken.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "EditorContext.h"
@@ -824,8 +825,12 @@ void TdesignStranka::prevzetiSpravcem(const QPoint& ramPredtim)
     }
     // The toolkit may not have been told where the manager put the window (a manager started
     // anew tells of no place): the window system is asked whatever the toolkit believes.
+    // Asked again of the X server, naming the frame's corner: the toolkit counts the frame by the
+    // widths it last took, stale while the window is taken into its new frame, and a page placed
+    // before it first showed is kept by its client's corner (a title bar off with stale ones).
     if (QWindow* okno = windowHandle()) {
         okno->setFramePosition(ram);
+        PozadejRamNa(this, ram);
         PozadovanRam(ram);
     }
     PosledniRozmery = geometry();

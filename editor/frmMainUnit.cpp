@@ -1274,7 +1274,7 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
                 [this, orientace] {
                     if (HlavOknoOrientaceOkna != orientace)
                         return;
-                    const QPoint kam = windowHandle() ? windowHandle()->framePosition() : frameGeometry().topLeft();
+                    const QPoint kam = RequestedFramePosition(this);
                     ramecekRozlozeni(orientace, isVisible(), isActiveWindow(), kam, true);
                 },
                 QStringLiteral("QuiloraRamecekRozlozeni"));

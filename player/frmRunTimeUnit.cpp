@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "MezeSouboru.h"
 #include "OpakovaniKlaves.h"
+#include "PuvodPresunu.h"
 #include "SluzbaDialogu.h"
 #include "qxButton.h"
 
@@ -73,6 +74,8 @@ TfrmRunTime::TfrmRunTime(const QString& programFolder, const QString& programNam
     : TqxAdvancedForm(parent), m_programFolder(programFolder), m_programName(programName)
 {
     vytvorOkno();
+    // The pupil's pages keep their frames' places when the window manager is started anew.
+    DrzRamyPoOdchoduSpravce();
 
     // FormCreate
     SetFormShape(fshpRoundRect);

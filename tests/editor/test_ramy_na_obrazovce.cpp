@@ -424,6 +424,7 @@ TEST(RamyNaObrazovce, EveryWindowStandsByItsRuleUnderAWindowManagerStalledWhileT
 //   the page list                          at 700, 100
 //   the info panel, floating               at 100, 400
 //   the new test's page "Stranka1"         5 pixels below the main window
+//   a page in the player beside the editor  in the middle of the screen (its record's place)
 namespace {
 
 // The window the window manager framed the window in, as xwininfo names it; empty while the
@@ -456,27 +457,44 @@ TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
         }
         const QString chyba = e.Spust();
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        // The player beside it, its titled page centred on the screen.
+        QTemporaryDir slozkaHrace;
+        QProcess hrac;
+        QString oknoHrace;
+        fixtures::Test t = playerfix::SelfEndingTest();
+        t.Pages[0].Data.Akce.Clear();
+        t.Pages[0].Data.Caption = QStringLiteral("Stranka hrace");
+        t.Pages[0].Data.FormPosition = fpCenter;
+        const QString spusteni =
+            playerfix::HracNaDispleji::SpustNa(e.displej, hrac, oknoHrace, QStringLiteral(QUILORA_BINARY_DIR "/bin/quilrun"),
+                                               slozkaHrace.path(), t, QStringLiteral("stranka"), QStringLiteral("Stranka hrace"));
+        ASSERT_TRUE(spusteni.isEmpty()) << spusteni.toStdString();
         struct TOkno {
             const char* jmeno;
             QString titulek;
-            // Where the frame stands, given the frames placed before it (the main window's first).
-            std::function<QPoint(const QRect& hlavni)> misto;
+            // Whether the frame stands where it belongs, given the main window's frame.
+            std::function<bool(const QRect& r, const QRect& hlavni)> naMiste;
             QString id;
             QRect ram;
         };
-        auto pevne = [](QPoint p) { return [p](const QRect&) { return p; }; };
+        auto pevne = [](QPoint p) { return [p](const QRect& r, const QRect&) { return r.topLeft() == p; }; };
         std::vector<TOkno> okna = {
             {"main window", QStringLiteral("^Quilora - editace"), pevne(QPoint(50, 30)), {}, {}},
             {"page list", QStringLiteral("^Seznam str"), pevne(QPoint(700, 100)), {}, {}},
             {"info panel", QStringLiteral("^Informace$"), pevne(QPoint(100, 400)), {}, {}},
             {"the new test's page", QStringLiteral("^Stranka1$"),
-             [](const QRect& hlavni) { return QPoint(hlavni.x(), hlavni.y() + hlavni.height() + 5); }, {}, {}}};
+             [](const QRect& r, const QRect& hlavni) {
+                 return r.topLeft() == QPoint(hlavni.x(), hlavni.y() + hlavni.height() + 5);
+             },
+             {}, {}},
+            {"the player's page", QStringLiteral("^Stranka hrace$"),
+             [](const QRect& r, const QRect&) { return naStredu(r, kObrazovka); }, {}, {}}};
         for (TOkno& o : okna) {
             o.id = Okno(e.displej, o.titulek);
             ASSERT_FALSE(o.id.isEmpty()) << o.jmeno << ": " << e.editor.readAll().toStdString();
-            const QPoint misto = o.misto(okna.front().ram);
-            o.ram = RamNaMiste(e.displej, o.titulek, [&misto](const QRect& r) { return r.topLeft() == misto; });
-            ASSERT_EQ(o.ram.topLeft(), misto) << o.jmeno << " before";
+            const QRect hlavni = okna.front().ram;
+            o.ram = RamNaMiste(e.displej, o.titulek, [&](const QRect& r) { return o.naMiste(r, hlavni); });
+            ASSERT_TRUE(o.naMiste(o.ram, hlavni)) << o.jmeno << " before: " << popis(o.ram);
         }
         std::vector<QString> ramyPredtim;
         for (const TOkno& o : okna)
@@ -496,5 +514,7 @@ TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
             const QRect potom = RamNaMiste(e.displej, o.titulek, [&o](const QRect& r) { return r == o.ram; });
             EXPECT_EQ(potom, o.ram) << o.jmeno << ": stood at " << popis(o.ram) << ", now at " << popis(potom);
         }
+        hrac.kill();
+        hrac.waitForFinished(5000);
     }
 }

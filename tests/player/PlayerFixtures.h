@@ -130,6 +130,13 @@ struct HracNaDispleji {
                 return QStringLiteral("%1 is missing (tools/setup installs it)").arg(QLatin1String(tool));
         if (displej.Jmeno.isEmpty())
             return QStringLiteral("Xvfb did not start");
+        return SpustNa(displej, hrac, okno, quilrun, folder, test, base, titulek);
+    }
+    // The same on a display of another's (beside the editor, say): the player runs in the process
+    // given, its page's window is found into okno.
+    static QString SpustNa(const Displej& displej, QProcess& hrac, QString& okno, const QString& quilrun,
+                           const QString& folder, const fixtures::Test& test, const QString& base, const QString& titulek)
+    {
         fixtures::WriteTst(test, folder, base);
         WriteIni(QDir(folder).filePath(QStringLiteral("quilrun.ini")), {base + QStringLiteral(".tst=") + titulek});
         const QString program = CopyOfPlayer(quilrun, folder);
