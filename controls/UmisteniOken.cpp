@@ -360,6 +360,10 @@ bool ramZeStromu(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
     if (!posun || !ramec || !klient)
         return false;
     const int okraj = ramec->border_width;
+    // Caught while the manager resizes the frame and the window in it, the window sticks out of
+    // its frame: that is no frame yet.
+    if (klient->width + posun->dst_x > ramec->width + okraj || klient->height + posun->dst_y > ramec->height + okraj)
+        return false;
     ram = QMargins(posun->dst_x + okraj, posun->dst_y + okraj, ramec->width + okraj - klient->width - posun->dst_x,
                    ramec->height + okraj - klient->height - posun->dst_y);
     return true;
@@ -566,8 +570,11 @@ TZjistenyRam zjistiRam(QWidget* okno)
         return {};
     const auto id = static_cast<xcb_window_t>(okno->winId());
     QMargins ram;
-    if (ramZeStromu(c, id, ram) ||
-        (spravceRekneRam(c) && (precistiRam(c, id, ram) || zeptejSeNaRam(c, id, ram)))) {
+    // A manager that tells frames tells the one it drew as it draws it; the window tree shows a
+    // frame and its window one after the other as the manager resizes them, and read in between it
+    // gives a frame of another size around the window (the dialog resized while it shows).
+    const bool rekneRam = spravceRekneRam(c);
+    if ((rekneRam && precistiRam(c, id, ram)) || ramZeStromu(c, id, ram) || (rekneRam && zeptejSeNaRam(c, id, ram))) {
         znameRamy().insert(druhOkna(okno), ram);
         return {ram, true};
     }
