@@ -4,26 +4,16 @@
 // resizing and moving in. Each switch is read once the manager has answered everything the
 // program asked of it until then.
 #include "../player/PlayerFixtures.h"
+#include "OdpovedSpravce.h"
 
 #include "dlgEditacePodminkyUnit.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
-#include <xcb/xcb.h>
-
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,131 +25,6 @@ namespace podminka_displej {
 
 const char* const kDite = "QUILORA_PODMINKA_NA_DISPLEJI";
 
-xcb_connection_t* spojeni()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(const char* jmeno)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(spojeni(), xcb_intern_atom(spojeni(), 0, uint16_t(std::strlen(jmeno)), jmeno), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
-xcb_window_t koren() { return xcb_setup_roots_iterator(xcb_get_setup(spojeni())).data->root; }
-
-// The frame's widths the window manager gave the window: left, right, top, bottom.
-QList<uint32_t> okrajeRamu(xcb_window_t okno)
-{
-    QList<uint32_t> okraje;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        spojeni(), xcb_get_property(spojeni(), 0, okno, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
-        const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r));
-        okraje = {d[0], d[1], d[2], d[3]};
-    }
-    std::free(r);
-    return okraje;
-}
-
-// The window's frame on the screen as the X server has it now; empty while it has none.
-QRect ramNaObrazovce(const QWidget& okno)
-{
-    const auto id = static_cast<xcb_window_t>(okno.winId());
-    const QList<uint32_t> okraje = okrajeRamu(id);
-    xcb_translate_coordinates_reply_t* poloha =
-        xcb_translate_coordinates_reply(spojeni(), xcb_translate_coordinates(spojeni(), id, koren(), 0, 0), nullptr);
-    xcb_get_geometry_reply_t* velikost = xcb_get_geometry_reply(spojeni(), xcb_get_geometry(spojeni(), id), nullptr);
-    QRect ram;
-    if (poloha && velikost && okraje.size() == 4)
-        ram = QRect(poloha->dst_x, poloha->dst_y, velikost->width, velikost->height)
-                  .adjusted(-int(okraje[0]), -int(okraje[2]), int(okraje[1]), int(okraje[3]));
-    std::free(poloha);
-    std::free(velikost);
-    return ram;
-}
-
-// The window manager's answer to a question: the frame's widths it would give a window of the
-// test's own that it never maps, which it tells once it has handled everything asked of it before
-// the question (the program's resizing and moving of its windows among them).
-class TOdpovedSpravce : public QAbstractNativeEventFilter {
-public:
-    TOdpovedSpravce() : m_okno(xcb_generate_id(spojeni())), m_ram(atom("_NET_FRAME_EXTENTS"))
-    {
-        const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(spojeni())).data;
-        const uint32_t udalosti = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(spojeni(), XCB_COPY_FROM_PARENT, m_okno, obrazovka->root, 0, 0, 10, 10, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, obrazovka->root_visual, XCB_CW_EVENT_MASK, &udalosti);
-        qApp->installNativeEventFilter(this);
-    }
-    ~TOdpovedSpravce() override
-    {
-        qApp->removeNativeEventFilter(this);
-        xcb_destroy_window(spojeni(), m_okno);
-        xcb_flush(spojeni());
-    }
-
-    // Asks, and runs the program's events until the answer comes (20 s at most); true once it has.
-    bool Zeptej()
-    {
-        m_prisla = false;
-        xcb_client_message_event_t zadost{};
-        zadost.response_type = XCB_CLIENT_MESSAGE;
-        zadost.format = 32;
-        zadost.window = m_okno;
-        zadost.type = atom("_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(spojeni(), 0, koren(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&zadost));
-        xcb_flush(spojeni());
-        QElapsedTimer hodiny;
-        hodiny.start();
-        while (!m_prisla && hodiny.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        // What came before the answer has been taken by the program with it.
-        QCoreApplication::processEvents();
-        return m_prisla;
-    }
-
-    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
-    {
-        if (typ != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(zprava);
-        if ((e->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->window == m_okno && p->atom == m_ram)
-                m_prisla = true;
-        }
-        return false;
-    }
-
-private:
-    xcb_window_t m_okno;
-    xcb_atom_t m_ram;
-    bool m_prisla = false;
-};
-
-// The window's frame once the window manager has answered all the program asked of it: asked
-// again while an answer brought the window another place (the program may ask anew on it).
-QRect ramPoOdpovedi(QWidget& okno, TOdpovedSpravce& odpoved)
-{
-    QRect predtim = ramNaObrazovce(okno);
-    for (int i = 0; i < 20; ++i) {
-        if (!odpoved.Zeptej())
-            return {};
-        const QRect ted = ramNaObrazovce(okno);
-        if (ted == predtim && !ted.isEmpty())
-            return ted;
-        predtim = ted;
-    }
-    return predtim;
-}
-
 std::string popis(const QRect& r)
 {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -168,7 +33,7 @@ std::string popis(const QRect& r)
 
 void NaDispleji()
 {
-    ASSERT_NE(spojeni(), nullptr) << "not on an X display";
+    ASSERT_NE(fixtures::SpojeniX(), nullptr) << "not on an X display";
     TdlgEditacePodminky dlg;
     auto* porovnani = dlg.findChild<QRadioButton*>(QStringLiteral("rdbTypPodminky_porovnani"));
     auto* dotaz = dlg.findChild<QRadioButton*>(QStringLiteral("rdbTypPodminky_dotaz"));
@@ -176,7 +41,7 @@ void NaDispleji()
     ASSERT_TRUE(porovnani && dotaz && tlacitka);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, 20000));
-    TOdpovedSpravce odpoved;
+    fixtures::OdpovedSpravce odpoved;
     const QRect obrazovka = dlg.screen()->availableGeometry();
 
     const auto klikni = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); };
@@ -223,7 +88,7 @@ void NaDispleji()
         SCOPED_TRACE(std::to_string(i) + ": " + p.popis);
         for (const auto& krok : p.kroky)
             krok();
-        const QRect ram = ramPoOdpovedi(dlg, odpoved);
+        const QRect ram = odpoved.RamPoOdpovedi(dlg);
         ASSERT_FALSE(ram.isEmpty()) << "the window manager did not answer";
         const QRect cekany(QPoint(obrazovka.x() + (obrazovka.width() - ram.width()) / 2,
                                   obrazovka.y() + (obrazovka.height() - ram.height()) / 2),
