@@ -182,7 +182,10 @@ QPoint mistoHlavnihoOkna(QWidget& okno, const QPoint& ulozene)
     const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
     if (plocha.isEmpty() || plocha.contains(ram))
         return ulozene;
-    ram.setSize(okno.size().grownBy(RamOkna(&okno)));
+    // The frame it had, when it had one (shown anew for another layout, it has none drawn now).
+    const QWindow* handle = okno.windowHandle();
+    const QMargins mel = handle ? handle->frameMargins() : QMargins();
+    ram.setSize(okno.size().grownBy(mel.isNull() ? RamOkna(&okno) : mel));
     return MistoDockHostu(ram, ram.size(), plocha).topLeft();
 }
 
