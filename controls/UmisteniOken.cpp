@@ -387,10 +387,6 @@ bool ramZeStromu(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
     if (!posun || !ramec || !klient)
         return false;
     const int okraj = ramec->border_width;
-    // Caught while the manager resizes the frame and the window in it, the window sticks out of
-    // its frame: that is no frame yet.
-    if (klient->width + posun->dst_x > ramec->width + okraj || klient->height + posun->dst_y > ramec->height + okraj)
-        return false;
     ram = QMargins(posun->dst_x + okraj, posun->dst_y + okraj, ramec->width + okraj - klient->width - posun->dst_x,
                    ramec->height + okraj - klient->height - posun->dst_y);
     return true;
