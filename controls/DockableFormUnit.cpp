@@ -98,14 +98,6 @@ private:
 namespace {
 
 const QString kPlacementWaiting = QStringLiteral("qxRamPoOrameni");
-const char* const kPlacementTarget = "qxCilRamu";
-
-// Waits for the frame, and then puts it at the place; the place is told to whoever asks meanwhile.
-void placeWhenFramed(QWidget* window, const QPoint& place, std::function<void()> step)
-{
-    if (TCekaniNaRam* waiting = CekejNaRam(window, std::move(step), kPlacementWaiting))
-        waiting->setProperty(kPlacementTarget, place);
-}
 
 // A later placement replaces one still waiting for the frame.
 void forgetWaitingPlacement(QWidget* window)
@@ -142,7 +134,7 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
                                       QSize(qMax(1, bounds.width() - znamy->left() - znamy->right()),
                                             qMax(1, bounds.height() - znamy->top() - znamy->bottom()))));
             if (waitsForFrame(window))
-                placeWhenFramed(window, bounds.topLeft(), [window, bounds] { SetOuterBounds(window, bounds); });
+                CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
             return;
         }
     window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
@@ -154,7 +146,7 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
         handle->setFramePosition(bounds.topLeft());
         if (waitsForFrame(window))
-            placeWhenFramed(window, bounds.topLeft(), [window, bounds] { SetOuterBounds(window, bounds); });
+            CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
     }
 }
 
@@ -171,29 +163,15 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     // Not framed yet: the window system is told that the position is the frame's, and the frame
     // is put there again once the window manager has drawn it.
     window->windowHandle()->setFramePosition(position);
-    placeWhenFramed(window, position, [window, position] { SetFramePosition(window, position); });
+    CekejNaRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
 void SetFramePositionAnew(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
-    // A window placed by the frame it had stands right for a frame of the same widths; the window
-    // system, which cannot move a shown window by a frame it does not know, would put its inside
-    // at the frame's place instead.
-    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && handle->frameMargins().isNull())
+    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr)
         handle->setFramePosition(position);
-    if (TCekaniNaRam* waiting =
-            CekejNaNovyRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting))
-        waiting->setProperty(kPlacementTarget, position);
-}
-
-std::optional<QPoint> CekajiciMistoRamu(const QWidget* window)
-{
-    // Named only while it waits: its step clears the name as it runs, and so does calling it off.
-    if (const auto* waiting = window->findChild<TCekaniNaRam*>(kPlacementWaiting, Qt::FindDirectChildrenOnly))
-        if (const QVariant place = waiting->property(kPlacementTarget); place.isValid())
-            return place.toPoint();
-    return std::nullopt;
+    CekejNaNovyRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
 bool MuzeUkazatRam(QEvent::Type typ)

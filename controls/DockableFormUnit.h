@@ -18,7 +18,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QRubberBand;
 class QSplitter;
@@ -35,9 +34,6 @@ void SetFramePosition(QWidget* window, const QPoint& position);
 // window manager has framed it again, whatever the frame it had before; a later placement calls
 // this one off.
 void SetFramePositionAnew(QWidget* window, const QPoint& position);
-// Where the frame goes once the window manager has framed the window, as the program last asked
-// for it while the frame was still to come; none when no such placement waits.
-std::optional<QPoint> CekajiciMistoRamu(const QWidget* window);
 // Runs the step once the window manager has framed the window (at once when it has, when the
 // window asks for no frame, or when no window manager runs to frame it).
 void PoOrameni(QWidget* window, std::function<void()> step);

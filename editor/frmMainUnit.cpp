@@ -1270,11 +1270,7 @@ void TfrmMain::rozlozeni(std::uint8_t orientace)
                 [this, orientace] {
                     if (HlavOknoOrientaceOkna != orientace)
                         return;
-                    // A place the program gave the window meanwhile (the kept one) still waits for
-                    // the same frame: the window manager has put the window's inside there, and
-                    // the frame is to go there.
-                    const QPoint kam = CekajiciMistoRamu(this).value_or(
-                        windowHandle() ? windowHandle()->framePosition() : frameGeometry().topLeft());
+                    const QPoint kam = windowHandle() ? windowHandle()->framePosition() : frameGeometry().topLeft();
                     ramecekRozlozeni(orientace, isVisible(), isActiveWindow(), kam, true);
                 },
                 QStringLiteral("QuiloraRamecekRozlozeni"));
