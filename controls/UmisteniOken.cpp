@@ -164,19 +164,26 @@ protected:
             break;
         case QEvent::Hide:
             m_cerstve = false;
+            m_pozadovane.clear();
             break;
         case QEvent::Resize:
+            if (!event->spontaneous())
+                pozadovano(okno->geometry());
             // The program's own change of the size: the place was counted for another one.
             if (m_cerstve && !m_umistuje && !event->spontaneous() && okno->isVisible() && okno->geometry() != m_klient)
                 umisti(okno);
-            else if (m_cerstve && event->spontaneous() && okno->geometry().size() != m_klient.size() &&
-                     !okno->property(kCekaNaRam).toBool())
+            else if (m_cerstve && odSpravce(okno, event) && okno->geometry().size() != m_klient.size() &&
+                     std::none_of(m_pozadovane.cbegin(), m_pozadovane.cend(),
+                                  [okno](const QRect& r) { return r.size() == okno->geometry().size(); }))
                 m_cerstve = false;
             break;
         case QEvent::Move:
+            if (!event->spontaneous())
+                pozadovano(okno->geometry());
             // The author (or the window manager keeping it on the screen) moved it: it stays.
-            if (m_cerstve && event->spontaneous() && okno->geometry().topLeft() != m_klient.topLeft() &&
-                !okno->property(kCekaNaRam).toBool())
+            if (m_cerstve && odSpravce(okno, event) && okno->geometry().topLeft() != m_klient.topLeft() &&
+                std::none_of(m_pozadovane.cbegin(), m_pozadovane.cend(),
+                             [okno](const QRect& r) { return r.topLeft() == okno->geometry().topLeft(); }))
                 m_cerstve = false;
             break;
         default:
@@ -196,6 +203,25 @@ public:
     bool Cerstve() const { return m_cerstve; }
 
 private:
+    // A change the window manager made to the window as it stands on the screen: the author's,
+    // or the manager's keeping it there. While it frames the window, before the window shows,
+    // the manager may pass it through other places (the frame's corner first): that is no move.
+    static bool odSpravce(QWidget* okno, const QEvent* event)
+    {
+        const QWindow* handle = okno->windowHandle();
+        return event->spontaneous() && handle && handle->isExposed() && !okno->property(kCekaNaRam).toBool();
+    }
+
+    // The program's last requests: on a busy machine the window manager answers them late, one
+    // after another, when the program has asked for the next place already; a window passing
+    // through the sizes and places the program asked for is no author's.
+    void pozadovano(const QRect& klient)
+    {
+        m_pozadovane.append(klient);
+        if (m_pozadovane.size() > 16)
+            m_pozadovane.removeFirst();
+    }
+
     void umisti(QWidget* okno)
     {
         // Placing resizes and moves the window, which passes those events to this filter again.
@@ -209,6 +235,7 @@ private:
     bool m_umistuje = false;
     bool m_cerstve = false;
     QRect m_klient;
+    QList<QRect> m_pozadovane;
 };
 
 } // namespace
@@ -584,8 +611,11 @@ TZjistenyRam zjistiRam(QWidget* okno)
         return {};
     const auto id = static_cast<xcb_window_t>(okno->winId());
     QMargins ram;
-    if (ramZeStromu(c, id, ram) ||
-        (spravceRekneRam(c) && (precistiRam(c, id, ram) || zeptejSeNaRam(c, id, ram)))) {
+    // A manager that tells frames tells the one it drew as it draws it; the window tree shows a
+    // frame and its window one after the other as the manager resizes them, and read in between it
+    // gives a frame of another size around the window (the dialog resized while it shows).
+    const bool rekneRam = spravceRekneRam(c);
+    if ((rekneRam && precistiRam(c, id, ram)) || ramZeStromu(c, id, ram) || (rekneRam && zeptejSeNaRam(c, id, ram))) {
         znameRamy().insert(druhOkna(okno), ram);
         return {ram, true};
     }

@@ -2,6 +2,7 @@
 // settings dialog.
 #include "DockableFormUnit.h"
 #include "IniFile.h"
+#include "MagneticRules.h"
 #include "MagneticDockableFormUnit.h"
 #include "NastrojovaOkna.h"
 #include "Prostredi.h"
@@ -15,12 +16,14 @@
 #include "frmMainUnit.h"
 #include "frmSeznamStranekUnit.h"
 #include "frmInfoPanelUnit.h"
+#include "UmisteniOken.h"
 #include "qxDock.h"
 #include "qxMainMenu.h"
 #include "qxPopupMenu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <QWindow>
 
@@ -167,6 +170,25 @@ TProstredi TfrmMain::StavProstredi()
 
 namespace {
 
+// The main window's frame at its stored place. A place past an edge of the work area (a file
+// edited by hand, or one saved on a larger screen) brings the whole frame, title bar first, inside
+// it; the frame the window manager has not drawn yet is asked for only then.
+QPoint mistoHlavnihoOkna(QWidget& okno, const QPoint& ulozene)
+{
+    QRect ram(ulozene, okno.frameGeometry().size());
+    const QScreen* obrazovka = QGuiApplication::screenAt(ulozene);
+    if (!obrazovka)
+        obrazovka = okno.screen() ? okno.screen() : QGuiApplication::primaryScreen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
+    if (plocha.isEmpty() || plocha.contains(ram))
+        return ulozene;
+    // The frame it had, when it had one (shown anew for another layout, it has none drawn now).
+    const QWindow* handle = okno.windowHandle();
+    const QMargins mel = handle ? handle->frameMargins() : QMargins();
+    ram.setSize(okno.size().grownBy(mel.isNull() ? RamOkna(&okno) : mel));
+    return MistoDockHostu(ram, ram.size(), plocha).topLeft();
+}
+
 // The tool windows' stored states, in the order of oknaProstredi.
 std::array<const TProstredi::Okno*, 4> stavyOken(const TProstredi& e)
 {
@@ -244,15 +266,16 @@ void TfrmMain::pouzijRozlozeniProstredi(const TProstredi& e)
         info->NastavOrientaci(static_cast<std::uint8_t>(e.InfoPanelOrientace));
     NastavOrientaciOkna(static_cast<std::uint8_t>(e.HlavOknoOrientaceOkna));
     NastavHlavOknoNaVrchu(e.HlavOknoNaVrchu);
-    // 5. The main window's place; its size follows its toolbars.
-    SetScreenBounds(QRect(e.HlavOkno.topLeft(), frameGeometry().size()));
-    // 6. The toolbars.
+    // 6. The toolbars, which the main window's size follows.
     for (size_t i = 0; i < 4; ++i) {
         m_listy[i]->setVisible(e.Listy[i].Zobrazena);
         m_dock->Umisti(m_listy[i], e.Listy[i].Y, e.Listy[i].X);
         UpdateStavuNastrojovychList(static_cast<int>(i));
     }
     UpravVelikostOkna();
+    // 5. The main window's place (its frame's), once it has its size: kept inside the work area
+    // whole at that size.
+    SetScreenBounds(QRect(mistoHlavnihoOkna(*this, e.HlavOkno.topLeft()), frameGeometry().size()));
     // 7.
     SezStranekFormatZobrazeni = e.SezStranekFormatZobrazeni;
     if (auto* seznam = qobject_cast<TfrmSeznamStranek*>(existujiciOkno(noSeznamStranek)))

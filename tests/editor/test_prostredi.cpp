@@ -18,9 +18,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -348,6 +351,44 @@ TEST_F(EnvironmentTest, TheSavedLayoutIsRestoredAtStartWhenTheSettingSaysSo)
     EXPECT_FALSE(m.JeZobrazenoNastrojoveOkno(noSeznamStranek));
     EXPECT_TRUE(m.JeZobrazenSeznamPromennych());
     EXPECT_EQ(static_cast<TDockableForm*>(m.SeznamPromennych())->ScreenBounds().size(), QSize(300, 220));
+}
+
+// A layout written by hand with the main window's layout and place only: the place is the frame's
+// in either layout, and one past an edge of the screen brings the whole window into the work area.
+TEST_F(EnvironmentTest, AHandWrittenPlaceOfTheMainWindowIsItsFramesAndStaysOnTheScreen)
+{
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* popis;
+        int orientace;
+        QPoint ulozene;
+        std::optional<QPoint> cekane; // none: the work area's bottom right corner
+    } radky[] = {
+        {"vertical at the top left corner", 1, a.topLeft(), a.topLeft()},
+        {"horizontal at the top left corner", 0, a.topLeft(), a.topLeft()},
+        {"vertical inside", 1, a.topLeft() + QPoint(120, 90), a.topLeft() + QPoint(120, 90)},
+        {"vertical past the top left corner", 1, a.topLeft() - QPoint(300, 200), a.topLeft()},
+        {"horizontal past the left edge", 0, a.topLeft() + QPoint(-300, 50), a.topLeft() + QPoint(0, 50)},
+        {"vertical past the bottom right corner", 1, a.bottomRight() + QPoint(4000, 2000), std::nullopt},
+        {"horizontal past the bottom right corner", 0, a.bottomRight() + QPoint(4000, 2000), std::nullopt},
+    };
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.popis);
+        zapis(cestaIni(slozka), QStringLiteral("[Parametry]\r\nUkladatProstredi=1\r\n[Prostredi]\r\n"
+                                               "HlavOknoOrientaceOkna=%1\r\nHlavOknoX=%2\r\nHlavOknoY=%3\r\n")
+                                    .arg(r.orientace)
+                                    .arg(r.ulozene.x())
+                                    .arg(r.ulozene.y())
+                                    .toLatin1());
+        TfrmMain& m = Spust();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m.HlavOknoOrientaceOkna, r.orientace);
+        const QRect ram = m.frameGeometry();
+        EXPECT_EQ(ram.topLeft(), r.cekane.value_or(a.bottomRight() - QPoint(ram.width() - 1, ram.height() - 1)));
+        EXPECT_TRUE(a.contains(ram));
+        okno.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Tool windows docked into one another come back, in the same hosts, when the editor restores

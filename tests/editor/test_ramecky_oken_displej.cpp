@@ -7,6 +7,8 @@
 // The main window, switched between its layouts while it shows and started again with the one it
 // kept, takes the frame of each where it stands, and keeps the focus.
 #include "JadroBezOkna.h"
+#include "OdpovedSpravce.h"
+#include "QtPrinters.h"
 #include "../player/PlayerFixtures.h"
 
 #include "DockableFormUnit.h"
@@ -40,7 +42,9 @@
 #include "v_stranka.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
@@ -54,6 +58,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -456,7 +461,67 @@ void RozlozeniNaDispleji()
     EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
 }
 
+// A layout written by hand, with no more than the main window's layout and place: the place is the
+// frame's, in either layout, and a place past the screen brings the whole frame into the work area.
+void RucneZapsaneRozlozeniNaDispleji()
+{
+    ASSERT_NE(spojeni(), nullptr) << "not on an X display";
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where the frame's corner is expected; an empty point: in the work area's bottom right corner.
+    const struct {
+        const char* popis;
+        int orientace;
+        QPoint ulozene;
+        std::optional<QPoint> cekane;
+    } radky[] = {
+        {"vertical at the top left corner", 1, {0, 0}, QPoint(0, 0)},
+        {"horizontal at the top left corner", 0, {0, 0}, QPoint(0, 0)},
+        {"vertical inside the screen", 1, {120, 90}, QPoint(120, 90)},
+        {"vertical past the top left corner", 1, {-300, -200}, QPoint(0, 0)},
+        {"vertical past the bottom right corner", 1, {5000, 3000}, std::nullopt},
+        {"horizontal past the bottom right corner", 0, {5000, 3000}, std::nullopt},
+    };
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.popis);
+        QTemporaryDir slozka;
+        QFile ini(QDir(slozka.path()).filePath(QStringLiteral("quilora.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Parametry]\r\nUkladatProstredi=1\r\n[Prostredi]\r\nHlavOknoOrientaceOkna=%1\r\n"
+                                 "HlavOknoX=%2\r\nHlavOknoY=%3\r\n")
+                      .arg(r.orientace)
+                      .arg(r.ulozene.x())
+                      .arg(r.ulozene.y())
+                      .toLatin1());
+        ini.close();
+        TfrmMain m(slozka.path(), {});
+        QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
+        m.show();
+        ASSERT_TRUE(nacteno.wait(20000));
+        EXPECT_EQ(m.HlavOknoOrientaceOkna, r.orientace);
+        fixtures::OdpovedSpravce odpoved;
+        const QRect ram = odpoved.RamPoOdpovedi(m);
+        ASSERT_FALSE(ram.isEmpty()) << "the window manager did not answer";
+        const QPoint cekane =
+            r.cekane.value_or(QPoint(plocha.x() + plocha.width() - ram.width(), plocha.y() + plocha.height() - ram.height()));
+        EXPECT_EQ(ram.topLeft(), cekane) << "the frame " << ram.width() << "x" << ram.height();
+        EXPECT_TRUE(plocha.contains(ram)) << ::testing::PrintToString(ram) << " in the work area "
+                                          << ::testing::PrintToString(plocha);
+    }
+}
+
 } // namespace ramecky_oken
+
+TEST(RamecekOkenNaDispleji, AHandWrittenLayoutPutsTheMainWindowsFrameAtItsPlaceOnTheScreen)
+{
+    if (qEnvironmentVariableIsSet(ramecky_oken::kDite)) {
+        ramecky_oken::RucneZapsaneRozlozeniNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        ramecky_oken::kDite,
+        QStringLiteral("RamecekOkenNaDispleji.AHandWrittenLayoutPutsTheMainWindowsFrameAtItsPlaceOnTheScreen"), 240000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
 
 TEST(RamecekOkenNaDispleji, TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWithTheFocus)
 {

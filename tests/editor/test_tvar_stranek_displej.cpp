@@ -4,6 +4,7 @@
 // them.
 #include "../player/PlayerFixtures.h"
 #include "RamyOken.h"
+#include "b_IO.h"
 
 #include <QDir>
 #include <QScopeGuard>
