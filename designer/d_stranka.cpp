@@ -835,9 +835,14 @@ void TdesignStranka::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         // Wherever the page was placed before it first shows (a new page, a page read from its
-        // record), the place is its frame's: the title bar stands there, on the screen.
-        SetFramePosition(this, pos());
-        PozadovanRam(pos());
+        // record), the place is its frame's: the title bar stands there, on the screen. A page
+        // placed again before it shows (its automatic place counted anew with a frame learnt
+        // meanwhile) stands where the program asked for last, which the page's own position does
+        // not tell until the window system has answered.
+        const QWindow* okno = testAttribute(Qt::WA_WState_Created) ? windowHandle() : nullptr;
+        const QPoint ram = okno ? okno->framePosition() : pos();
+        SetFramePosition(this, ram);
+        PozadovanRam(ram);
     }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();
