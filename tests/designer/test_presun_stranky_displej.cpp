@@ -213,6 +213,21 @@ struct TRadek {
     int otazek;
 };
 
+// The test's master page, centred, lent to the editor's core.
+std::unique_ptr<TdesignStranka> stredovaPredloha(FakeEditorContext& jadro)
+{
+    auto predloha = std::make_unique<TdesignStranka>(jadro);
+    predloha->NastavPredlohu(true);
+    predloha->resize(500, 350);
+    predloha->SetFormPosition(fpCenter);
+    {
+        TFormUpdateGuard guard(*predloha);
+        predloha->ApplyFormPosition();
+    }
+    jadro.PujcPredlohu(predloha.get());
+    return predloha;
+}
+
 void presunNaDispleji()
 {
     TSpravce spravce;
@@ -238,16 +253,7 @@ void presunNaDispleji()
     for (const TDruh& druh : druhy) {
         SCOPED_TRACE(druh.nazev);
         FakeEditorContext jadro;
-        std::unique_ptr<TdesignStranka> predloha;
-        if (druh.podlePredlohy) {
-            predloha = std::make_unique<TdesignStranka>(jadro);
-            predloha->NastavPredlohu(true);
-            predloha->resize(500, 350);
-            predloha->SetFormPosition(fpCenter);
-            TFormUpdateGuard guard(*predloha);
-            predloha->ApplyFormPosition();
-            jadro.PujcPredlohu(predloha.get());
-        }
+        const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
         TdesignStranka stranka(jadro);
         stranka.SetName(QStringLiteral("Presun"));
         stranka.SetCaption(QStringLiteral("Presun stranky"));
@@ -402,16 +408,7 @@ void presunBezRozsireniNaDispleji()
     for (const auto& druh : druhy) {
         SCOPED_TRACE(druh.nazev);
         FakeEditorContext jadro;
-        std::unique_ptr<TdesignStranka> predloha;
-        if (druh.podlePredlohy) {
-            predloha = std::make_unique<TdesignStranka>(jadro);
-            predloha->NastavPredlohu(true);
-            predloha->resize(500, 350);
-            predloha->SetFormPosition(fpCenter);
-            TFormUpdateGuard guard(*predloha);
-            predloha->ApplyFormPosition();
-            jadro.PujcPredlohu(predloha.get());
-        }
+        const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
         // As pages read from their records as the test opens: at their automatic places.
         auto novaStranka = [&](const QString& jmeno, const QSize& velikost) {
             auto s = std::make_unique<TdesignStranka>(jadro);
