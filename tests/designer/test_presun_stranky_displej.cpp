@@ -474,26 +474,31 @@ void presunBezRozsireniNaDispleji()
 
 } // namespace
 
-TEST(PresunStrankyNaDispleji, UnderTwmAndI3OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace)
+// One display of its own for each manager: twm and i3.
+class PresunStrankyBezRozsireniNaDispleji : public testing::TestWithParam<bool> {};
+
+TEST_P(PresunStrankyBezRozsireniNaDispleji, OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace)
 {
     if (qEnvironmentVariableIsSet(kDitePresunu)) {
         presunBezRozsireniNaDispleji();
         return;
     }
-    for (const bool twm : {true, false}) {
-        SCOPED_TRACE(twm ? "twm" : "i3");
-        if (twm)
-            qputenv(kDitePodTwm, "1");
-        else
-            qunsetenv(kDitePodTwm);
-        const QString chyba = playerfix::TestNaDispleji(
-            kDitePresunu,
-            QStringLiteral("PresunStrankyNaDispleji.UnderTwmAndI3OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace"),
-            240000, [twm](fixtures::Displej& displej) { return twm ? displej.SpustTwm() : displej.SpustI3(); });
-        EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    }
+    const bool twm = GetParam();
+    if (twm)
+        qputenv(kDitePodTwm, "1");
+    else
+        qunsetenv(kDitePodTwm);
+    const QString chyba = playerfix::TestNaDispleji(
+        kDitePresunu,
+        QStringLiteral("*PresunStrankyBezRozsireniNaDispleji.OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace/") +
+            (twm ? QStringLiteral("twm") : QStringLiteral("i3")),
+        240000, [twm](fixtures::Displej& displej) { return twm ? displej.SpustTwm() : displej.SpustI3(); });
     qunsetenv(kDitePodTwm);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(, PresunStrankyBezRozsireniNaDispleji, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "twm" : "i3"; });
 
 TEST(PresunStrankyNaDispleji, OneQuestionForEachMoveOfTheAuthorsAndNoneForTheWindowManagersOwn)
 {
