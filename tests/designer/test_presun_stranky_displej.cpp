@@ -492,7 +492,7 @@ TEST_P(PresunStrankyBezRozsireniNaDispleji, OnlyTheAuthorsDragAsksAndEveryPageSt
         kDitePresunu,
         QStringLiteral("*PresunStrankyBezRozsireniNaDispleji.OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace/") +
             (twm ? QStringLiteral("twm") : QStringLiteral("i3")),
-        240000, [twm](fixtures::Displej& displej) { return twm ? displej.SpustTwm() : displej.SpustI3(); });
+        240000, [twm](fixtures::Displej& displej) { return twm ? displej.SpustTwm(true) : displej.SpustI3(); });
     qunsetenv(kDitePodTwm);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
