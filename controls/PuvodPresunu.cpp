@@ -1,5 +1,7 @@
 #include "PuvodPresunu.h"
 
+#include "UmisteniOken.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
@@ -21,8 +23,9 @@ void TPuvodPresunu::PozadavekProgramu(const QPoint& ram)
     // The manager answers the program's requests in their order, soon: a few are enough.
     if (m_pozadavky.size() > 32)
         m_pozadavky.removeFirst();
-    // Asked for while the manager takes the window in: that is where the window belongs now.
-    if (m_prevzeti)
+    // Asked for while the manager takes in a window that stood somewhere: that is where the
+    // window belongs now. One shown for the first time is placed by the program as it is framed.
+    if (m_prevzeti && m_ramPredPrevzetim)
         m_ramPredPrevzetim = ram;
 }
 
@@ -58,6 +61,19 @@ bool TPuvodPresunu::OznamPrevzeti()
 }
 
 void TPuvodPresunu::Okraje(const QMargins& okraje)
+{
+    if (!okraje.isNull())
+        m_okrajeReceny = true;
+    noveOkraje(okraje);
+}
+
+void TPuvodPresunu::RamStromu(const QMargins& ram)
+{
+    if (!m_okrajeReceny)
+        noveOkraje(ram);
+}
+
+void TPuvodPresunu::noveOkraje(const QMargins& okraje)
 {
     // Another frame moves the client area while the frame stays, or the frame while the area
     // stays: either way no one moved the window.
@@ -231,6 +247,24 @@ void TSledovaniPresunu::prihlas()
     m_puvod.Okraje(puvod_presunu::okrajeOkna(c, id));
 }
 
+void TSledovaniPresunu::oramovano()
+{
+    // A manager that frames a window shown before may tell of no place as it does.
+    if (m_puvod.Oramovano())
+        emit SpravcePrevzal(*m_puvod.RamPredPrevzetim());
+}
+
+void TSledovaniPresunu::ramStromu(bool oramovani)
+{
+    if (!m_ramZeStromu)
+        return;
+    if (const std::optional<QMargins> ram = RamZeStromu(m_id)) {
+        m_puvod.RamStromu(*ram);
+        if (oramovani)
+            oramovano();
+    }
+}
+
 bool TSledovaniPresunu::eventFilter(QObject* objekt, QEvent* udalost)
 {
     // The window system's window is made when the window first shows, or anew.
@@ -249,6 +283,9 @@ void TSledovaniPresunu::udalostX(const void* zprava)
         if (!(udalost->response_type & 0x80))
             return;
         const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(udalost);
+        // The frame may have been laid out since it was put around the window (a put-back is due
+        // only as it is put around it).
+        ramStromu(false);
         switch (m_puvod.Hlaseni(QPoint(c->x, c->y), QSize(c->width, c->height))) {
         case TPuvodPresunu::Autor:
             emit AutorPresunul();
@@ -266,7 +303,14 @@ void TSledovaniPresunu::udalostX(const void* zprava)
     case XCB_REPARENT_NOTIFY: {
         const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(udalost);
         xcb_connection_t* c = puvod_presunu::spojeniPresunu();
-        m_puvod.Preparentovani(c && r->parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
+        const bool doRamu = c && r->parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        m_puvod.Preparentovani(doRamu);
+        // A manager (started anew, maybe another one) tells the frame's widths, or only the window
+        // tree shows them.
+        if (doRamu) {
+            m_ramZeStromu = SpravceBezRozsireni();
+            ramStromu(true);
+        }
         break;
     }
     case XCB_PROPERTY_NOTIFY: {
@@ -274,9 +318,7 @@ void TSledovaniPresunu::udalostX(const void* zprava)
         if (xcb_connection_t* c = puvod_presunu::spojeniPresunu(); c && p->atom == puvod_presunu::atomOkraju(c))
         {
             m_puvod.Okraje(p->state == XCB_PROPERTY_DELETE ? QMargins() : puvod_presunu::okrajeOkna(c, m_id));
-            // A manager that frames a window shown before may tell of no place as it does.
-            if (m_puvod.Oramovano())
-                emit SpravcePrevzal(*m_puvod.RamPredPrevzetim());
+            oramovano();
         }
         break;
     }

@@ -35,8 +35,12 @@ public:
 
     // The program asked for the window's frame (its outer corner) at the place.
     void PozadavekProgramu(const QPoint& ram);
-    // The widths of the frame the manager draws around the window now (left and top count).
+    // The widths of the frame the manager draws around the window now (left and top count), as
+    // the manager tells them (none while it has told none).
     void Okraje(const QMargins& okraje);
+    // The frame around the window as the window tree shows it, for a manager that tells no widths
+    // (twm, i3): they count as told until the manager tells some of its own.
+    void RamStromu(const QMargins& ram);
     // The window was put into a frame of the manager's, or back onto the screen's root.
     void Preparentovani(bool doRamu);
     // Whether the window is to be put back where it stood before the manager took it in: once
@@ -53,12 +57,15 @@ public:
 
 private:
     void zacniPrevzeti();
+    void noveOkraje(const QMargins& okraje);
 
     QList<QPoint> m_pozadavky;
     QMargins m_okraje;
     // The frame's widths before they last changed: a request made before is answered by them.
     QMargins m_okrajePredtim;
     bool m_okrajeZname = false;
+    // The manager has told widths of its own: the window tree no longer counts.
+    bool m_okrajeReceny = false;
     bool m_prevzeti = false;
     // Put into a frame since the taking-in began.
     bool m_doRamu = false;
@@ -96,9 +103,16 @@ private:
     void prihlas();
     // One event of the X server about the window.
     void udalostX(const void* udalost);
+    // Under a manager that tells no frame's widths: they are read from the window tree, and a
+    // put-back is told of when the window was just put into a frame.
+    void ramStromu(bool oramovani);
+    // Tells of a put-back due once the window is framed.
+    void oramovano();
 
     QPointer<QWidget> m_okno;
     unsigned m_id = 0;
+    // The window's manager tells no frame's widths (found as it framed the window).
+    bool m_ramZeStromu = false;
     TPuvodPresunu m_puvod;
 };
 

@@ -849,6 +849,22 @@ QMargins RamOkna(QWidget* okno)
     return umisteni_oken::zjistiRam(okno).Ram;
 }
 
+bool SpravceBezRozsireni()
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    return c && spravceOkenBezi(c) && !spravceRekneRam(c);
+}
+
+std::optional<QMargins> RamZeStromu(WId okno)
+{
+    xcb_connection_t* c = umisteni_oken::spojeniX();
+    QMargins ram;
+    if (!c || okno == 0 || !umisteni_oken::ramZeStromu(c, static_cast<xcb_window_t>(okno), ram))
+        return std::nullopt;
+    return ram;
+}
+
 std::optional<QMargins> RamOknaBezRozsireni(QWidget* okno)
 {
     using namespace umisteni_oken;

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <qwindowdefs.h>
 
 #include <functional>
 #include <optional>
@@ -68,6 +69,12 @@ QMargins RamOkna(QWidget* okno);
 // around a titled window (the program's or another's), which such a manager draws alike; none
 // under any other manager, or where it has framed no titled window yet. Asks nothing.
 std::optional<QMargins> RamOknaBezRozsireni(QWidget* okno);
+// Whether the window manager that runs tells no frame's widths, neither before it draws a frame
+// nor after (twm, i3): the window tree is all that shows them.
+bool SpravceBezRozsireni();
+// The frame drawn around the native window as the window tree shows it; none while nothing
+// frames it.
+std::optional<QMargins> RamZeStromu(WId okno);
 // The frame the window manager will draw around a titled window of the normal kind, asked of it
 // before any such window of the program shows (no window of the program's is made for it); none
 // when no window manager answers. One of a fixed size has no resize handle in many a frame.

@@ -3,6 +3,7 @@
 #include "DockableFormUnit.h"
 #include "Formatting.h"
 #include "PuvodPresunu.h"
+#include "UmisteniOken.h"
 #include "TazeniRamu.h"
 #include "Texty.h"
 #include "UmisteniOken.h"
@@ -840,9 +841,14 @@ void TdesignStranka::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         // Wherever the page was placed before it first shows (a new page, a page read from its
-        // record), the place is its frame's: the title bar stands there, on the screen.
-        SetFramePosition(this, pos());
-        PozadovanRam(pos());
+        // record), the place is its frame's: the title bar stands there, on the screen. A page
+        // placed again before it shows (its automatic place counted anew with a frame learnt
+        // meanwhile) stands where the program asked for last, which the page's own position does
+        // not tell until the window system has answered, under a manager that tells no frames.
+        const QWindow* okno = testAttribute(Qt::WA_WState_Created) ? windowHandle() : nullptr;
+        const QPoint ram = okno && SpravceBezRozsireni() ? okno->framePosition() : pos();
+        SetFramePosition(this, ram);
+        PozadovanRam(ram);
     }
     TbaseStranka::showEvent(event);
     prizpusobSelektor();

@@ -1,5 +1,6 @@
 // Whose move a window manager's report of a window's place was, told by what the X server said
-// before it: a table of the reports' stories as openbox tells them.
+// before it: a table of the reports' stories as openbox tells them, and as twm and i3 do, which
+// tell no frame's widths (read from the window tree then).
 #include "PuvodPresunu.h"
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace {
 
-enum class Krok { Pozadavek, Okraje, Preparentovani, Hlaseni, Oramovano };
+enum class Krok { Pozadavek, Okraje, Strom, Preparentovani, Hlaseni, Oramovano };
 
 struct TKrok {
     Krok krok;
@@ -20,6 +21,8 @@ struct TKrok {
 
 TKrok pozadavek(int x, int y) { return {Krok::Pozadavek, {x, y}}; }
 TKrok okraje(int l, int t) { return {Krok::Okraje, {l, t}}; }
+// The frame's widths as the window tree shows them.
+TKrok strom(int l, int t) { return {Krok::Strom, {l, t}}; }
 // Into a frame, or onto the root (the manager gone).
 TKrok preparentovani(bool doRamu = true) { return {Krok::Preparentovani, {doRamu ? 1 : 0, 0}}; }
 TKrok oramovano(bool ano) { return {Krok::Oramovano, {}, TPuvodPresunu::Nic, QSize(460, 320), ano}; }
@@ -124,6 +127,39 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
           hlaseni(51, 169, Prevzeti), preparentovani(false), preparentovani(), okraje(1, 20), oramovano(true),
           hlaseni(52, 189, Prevzeti), pozadavek(50, 149), hlaseni(51, 169, Odpoved), hlaseni(51, 169, Nic)},
          QPoint(50, 149)},
+        // twm: its frame is 2 wide with a title bar of 27, and its answers count it, but it tells
+        // neither the widths nor that it answers.
+        {"twm: a centred page shown with no frame known, put at its place once framed",
+         {okraje(0, 0), pozadavek(282, 224), preparentovani(), strom(2, 29), oramovano(false),
+          hlaseni(284, 253, Odpoved), strom(2, 29), pozadavek(280, 208), hlaseni(282, 237, Odpoved),
+          hlaseni(282, 237, Nic)},
+         std::nullopt},
+        {"twm: the author's drag, then the page put back after Ne",
+         {okraje(0, 0), pozadavek(280, 208), preparentovani(), strom(2, 29), hlaseni(282, 237, Odpoved),
+          strom(2, 29), hlaseni(132, 147, Autor), pozadavek(280, 208), strom(2, 29), hlaseni(282, 237, Odpoved),
+          hlaseni(282, 237, Nic)},
+         std::nullopt},
+        {"twm: a second page placed again before it shows, its first place told in passing; the program's "
+         "place as it is framed is no place to put it back to",
+         {okraje(0, 0), pozadavek(282, 224), pozadavek(280, 208), preparentovani(), strom(2, 29),
+          oramovano(false), hlaseni(282, 224, Odpoved), pozadavek(280, 208), oramovano(false),
+          hlaseni(282, 237, Odpoved), hlaseni(500, 400, Autor)},
+         std::nullopt},
+        // i3 (floating): a frame 2 wide with a title bar of 18; the tree may show the window at the
+        // frame's corner as it is reparented, before i3 lays the frame out.
+        {"i3: shown, framed, put at its place and dragged by its title bar",
+         {okraje(0, 0), pozadavek(282, 224), preparentovani(), strom(0, 0), oramovano(false), strom(2, 18),
+          hlaseni(284, 242, Odpoved), pozadavek(280, 214), hlaseni(282, 232, Odpoved), hlaseni(257, 217, Autor),
+          hlaseni(232, 202, Autor), hlaseni(132, 142, Autor), pozadavek(280, 214), hlaseni(282, 232, Odpoved)},
+         std::nullopt},
+        {"widths the manager tells count over the window tree's",
+         ukazana({strom(2, 29), hlaseni(410, 361, Nic), pozadavek(100, 100), hlaseni(101, 120, Odpoved)}),
+         std::nullopt},
+        {"twm started anew: the page framed again is put back where it stood",
+         {okraje(0, 0), pozadavek(280, 208), preparentovani(), strom(2, 29), hlaseni(282, 237, Odpoved),
+          preparentovani(false), preparentovani(), strom(2, 29), oramovano(true), pozadavek(280, 208),
+          hlaseni(282, 237, Odpoved), hlaseni(282, 237, Nic)},
+         QPoint(280, 208)},
         {"an author's drag of the title bar told once it ended",
          ukazana({hlaseni(511, 431, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved)}), std::nullopt},
     };
@@ -136,6 +172,7 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
             switch (k.krok) {
             case Krok::Pozadavek: puvod.PozadavekProgramu(k.bod); break;
             case Krok::Okraje: puvod.Okraje(QMargins(k.bod.x(), k.bod.y(), k.bod.x(), k.bod.x())); break;
+            case Krok::Strom: puvod.RamStromu(QMargins(k.bod.x(), k.bod.y(), k.bod.x(), k.bod.x())); break;
             case Krok::Preparentovani: puvod.Preparentovani(k.bod.x() == 1); break;
             case Krok::Hlaseni: EXPECT_EQ(puvod.Hlaseni(k.bod, k.velikost), k.verdikt); break;
             case Krok::Oramovano: EXPECT_EQ(puvod.Oramovano(), k.oramovano); break;

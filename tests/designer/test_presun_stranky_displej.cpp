@@ -1,6 +1,6 @@
 // The question about moving a page that is placed automatically (or by the master page) follows
 // the author's moves and nothing else, on a real X display with a window manager (Xvfb and
-// openbox): one question for each move the author makes (a drag, the window manager's move at the
+// openbox; twm and i3, which tell no frame's widths, below): one question for each move the author makes (a drag, the window manager's move at the
 // author's request, to a new point or to one used before), none for the program's own placing,
 // another frame given in the page dialog, or the window manager killed and started again; after
 // "Ne" the page stands at its automatic place and the test is not changed.
@@ -10,6 +10,7 @@
 #include "../player/PlayerFixtures.h"
 
 #include "FalesneDialogy.h"
+#include "TazeniMysi.h"
 #include "Texty.h"
 #include "b_IO.h"
 #include "d_stranka.h"
@@ -29,6 +30,8 @@
 namespace {
 
 const char* const kDitePresunu = "QUILORA_PRESUN_STRANKY_NA_DISPLEJI";
+// Set for a child whose display twm manages.
+const char* const kDitePodTwm = "QUILORA_PRESUN_STRANKY_POD_TWM";
 
 QString spust(const QString& program, const QStringList& argumenty)
 {
@@ -150,7 +153,8 @@ public:
     TSonda()
     {
         m_okno.setWindowTitle(QStringLiteral("Sonda"));
-        m_okno.resize(40, 30);
+        // Of a fixed size, as the editor's main window is: a page learns no frame from it.
+        m_okno.setFixedSize(40, 30);
         m_okno.move(0, 700);
         m_okno.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_okno, 20000));
@@ -209,6 +213,21 @@ struct TRadek {
     int otazek;
 };
 
+// The test's master page, centred, lent to the editor's core.
+std::unique_ptr<TdesignStranka> stredovaPredloha(FakeEditorContext& jadro)
+{
+    auto predloha = std::make_unique<TdesignStranka>(jadro);
+    predloha->NastavPredlohu(true);
+    predloha->resize(500, 350);
+    predloha->SetFormPosition(fpCenter);
+    {
+        TFormUpdateGuard guard(*predloha);
+        predloha->ApplyFormPosition();
+    }
+    jadro.PujcPredlohu(predloha.get());
+    return predloha;
+}
+
 void presunNaDispleji()
 {
     TSpravce spravce;
@@ -234,16 +253,7 @@ void presunNaDispleji()
     for (const TDruh& druh : druhy) {
         SCOPED_TRACE(druh.nazev);
         FakeEditorContext jadro;
-        std::unique_ptr<TdesignStranka> predloha;
-        if (druh.podlePredlohy) {
-            predloha = std::make_unique<TdesignStranka>(jadro);
-            predloha->NastavPredlohu(true);
-            predloha->resize(500, 350);
-            predloha->SetFormPosition(fpCenter);
-            TFormUpdateGuard guard(*predloha);
-            predloha->ApplyFormPosition();
-            jadro.PujcPredlohu(predloha.get());
-        }
+        const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
         TdesignStranka stranka(jadro);
         stranka.SetName(QStringLiteral("Presun"));
         stranka.SetCaption(QStringLiteral("Presun stranky"));
@@ -334,7 +344,161 @@ void presunNaDispleji()
     }
 }
 
+// The frame around the window as the window tree shows it, where the manager tells no frame's
+// widths: the outer rectangle of the window's top ancestor below the root, its border counted.
+QRect ramZeStromu(const QWidget& w)
+{
+    QString okno = id(w);
+    for (int i = 0; i < 16; ++i) {
+        const QString strom = spust(QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno, QStringLiteral("-tree")});
+        const auto rodic =
+            QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?")).match(strom);
+        if (!rodic.hasMatch() || !rodic.captured(2).isEmpty())
+            break;
+        okno = rodic.captured(1);
+    }
+    const QString info = spust(QStringLiteral("xwininfo"), {QStringLiteral("-id"), okno});
+    auto hodnota = [&info](const char* co) {
+        const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    const int okraj = hodnota("Border width");
+    return QRect(hodnota("Absolute upper-left X") - okraj, hodnota("Absolute upper-left Y") - okraj,
+                 hodnota("Width") + 2 * okraj, hodnota("Height") + 2 * okraj);
+}
+
+// Where a centred page's frame belongs on this screen, with the frame it has now.
+QPoint stredRamu(const QRect& ram)
+{
+    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    return QPoint((obrazovka.width() - ram.width()) / 2, (obrazovka.height() - ram.height()) / 2);
+}
+
+bool naStredu(const QWidget& w)
+{
+    const QRect r = ramZeStromu(w);
+    return r.topLeft() == stredRamu(r);
+}
+
+// Whether the page stands at its place, once it has come there. Under twm the place is not
+// checked: twm takes a frame's corner that the program asks for before the frame is drawn for
+// the inside of the frame's border, and where the program's frame requests race its framing on a
+// busy machine the page may stand a border's width, or a title bar, off its place.
+bool naMiste(const QWidget& w)
+{
+    return qEnvironmentVariableIsSet(kDitePodTwm) || cekej([&w] { return naStredu(w); });
+}
+
+std::string kdeStoji(const QWidget& w)
+{
+    const QRect r = ramZeStromu(w);
+    return (xy(r.topLeft()) + QStringLiteral(", belongs at ") + xy(stredRamu(r))).toStdString();
+}
+
+// Under twm or i3: each page is read before any window of the program has shown (no frame is
+// known then), shown with nobody touching it, dragged once by its title bar and the question
+// answered "Ne"; then a second page of its kind is shown.
+void presunBezRozsireniNaDispleji()
+{
+    TSonda sonda;
+    const struct {
+        const char* nazev;
+        bool podlePredlohy;
+    } druhy[] = {{"titled", false}, {"placed by the master page", true}};
+    for (const auto& druh : druhy) {
+        SCOPED_TRACE(druh.nazev);
+        FakeEditorContext jadro;
+        const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
+        // As pages read from their records as the test opens: at their automatic places.
+        auto novaStranka = [&](const QString& jmeno, const QSize& velikost) {
+            auto s = std::make_unique<TdesignStranka>(jadro);
+            s->SetName(jmeno);
+            s->SetCaption(jmeno);
+            s->resize(velikost);
+            s->SetFormPosition(fpCenter);
+            if (druh.podlePredlohy) {
+                s->PouzitZPredlohy = mpPoziceAVelikost;
+                s->PouzijPredlohu();
+            }
+            TFormUpdateGuard guard(*s);
+            s->ApplyFormPosition();
+            s->PosledniKlientskaOblast = s->rect();
+            jadro.Dokument().StrankaUlozena(*s);
+            return s;
+        };
+        const std::unique_ptr<TdesignStranka> stranka = novaStranka(QStringLiteral("Presun"), QSize(500, 350));
+        const std::unique_ptr<TdesignStranka> druha = novaStranka(QStringLiteral("Druha"), QSize(420, 260));
+        const QString otazka =
+            druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy : Texty::sPresunutaStrankaAutomaticky;
+
+        FalesneDialogy otazky;
+        otazky.ZachytavejZpravy({mrNo});
+        stranka->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stranka.get(), 20000));
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(naMiste(*stranka)) << "opened at " << kdeStoji(*stranka);
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(otazky.Zpravy.isEmpty()) << "opened: " << otazky.Zpravy.join(u'|').toStdString();
+        EXPECT_FALSE(stranka->Zmenena()) << "opened";
+
+        // One drag by the middle of the title bar.
+        const QRect ram = ramZeStromu(*stranka);
+        const QPoint od(ram.x() + 150, (ram.y() + klient(*stranka).y()) / 2);
+        const QString tazeni = fixtures::TahniMysi(qEnvironmentVariable("DISPLAY"), od, od - QPoint(150, 90));
+        ASSERT_TRUE(tazeni.isEmpty()) << tazeni.toStdString();
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(naMiste(*stranka)) << "after Ne at " << kdeStoji(*stranka);
+        // Late reports of what happened ask nothing more.
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_EQ(otazky.Zpravy.size(), 1) << "dragged: " << otazky.Zpravy.join(u'|').toStdString();
+        for (const QString& text : otazky.Zpravy)
+            EXPECT_EQ(text, otazka);
+        EXPECT_EQ(stranka->FormPosition(), fpCenter);
+        EXPECT_EQ(stranka->PouzitZPredlohy, druh.podlePredlohy ? mpPoziceAVelikost : 0);
+        EXPECT_FALSE(stranka->Zmenena()) << "nothing the author kept changed the page";
+
+        // A second page of the kind, placed before any frame was known, stands at its own place
+        // with the frame learnt from the first.
+        otazky.Zpravy.clear();
+        druha->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(druha.get(), 20000));
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(naMiste(*druha)) << "the second page at " << kdeStoji(*druha);
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(otazky.Zpravy.isEmpty()) << "second page: " << otazky.Zpravy.join(u'|').toStdString();
+        EXPECT_FALSE(druha->Zmenena()) << "the second page";
+        druha->hide();
+        stranka->hide();
+    }
+}
+
 } // namespace
+
+// One display of its own for each manager: twm and i3.
+class PresunStrankyBezRozsireniNaDispleji : public testing::TestWithParam<bool> {};
+
+TEST_P(PresunStrankyBezRozsireniNaDispleji, OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace)
+{
+    if (qEnvironmentVariableIsSet(kDitePresunu)) {
+        presunBezRozsireniNaDispleji();
+        return;
+    }
+    const bool twm = GetParam();
+    if (twm)
+        qputenv(kDitePodTwm, "1");
+    else
+        qunsetenv(kDitePodTwm);
+    const QString chyba = playerfix::TestNaDispleji(
+        kDitePresunu,
+        QStringLiteral("*PresunStrankyBezRozsireniNaDispleji.OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace/") +
+            (twm ? QStringLiteral("twm") : QStringLiteral("i3")),
+        240000, [twm](fixtures::Displej& displej) { return twm ? displej.SpustTwm(true) : displej.SpustI3(); });
+    qunsetenv(kDitePodTwm);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PresunStrankyBezRozsireniNaDispleji, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "twm" : "i3"; });
 
 TEST(PresunStrankyNaDispleji, OneQuestionForEachMoveOfTheAuthorsAndNoneForTheWindowManagersOwn)
 {

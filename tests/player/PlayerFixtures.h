@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
+
 namespace playerfix {
 
 // A test whose start page writes a line into the results record, saves the record as
@@ -81,7 +83,9 @@ inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 60000)
 // Runs one test of this test program again in a child process shown on a display of its own with
 // a window manager, with the variable set so that the test knows it is the child there. Empty once
 // the child passed; else what is missing or the child's output.
-inline QString TestNaDispleji(const char* promenna, const QString& test, int ms = 180000)
+// The window manager is openbox unless the caller starts another one on the display.
+inline QString TestNaDispleji(const char* promenna, const QString& test, int ms = 180000,
+                              const std::function<QString(fixtures::Displej&)>& spustSpravce = {})
 {
     for (const char* program : {"Xvfb", "xdotool", "openbox", "xprop", "xwininfo"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
@@ -89,7 +93,7 @@ inline QString TestNaDispleji(const char* promenna, const QString& test, int ms 
     fixtures::Displej displej;
     if (displej.Jmeno.isEmpty())
         return QStringLiteral("Xvfb did not start");
-    if (const QString spravce = displej.SpustSpravceOken(); !spravce.isEmpty())
+    if (const QString spravce = spustSpravce ? spustSpravce(displej) : displej.SpustSpravceOken(); !spravce.isEmpty())
         return spravce;
     QProcess dite;
     QProcessEnvironment env = displej.Prostredi();
