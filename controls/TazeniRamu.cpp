@@ -27,6 +27,10 @@ struct Uvolni {
 template <class T>
 using Odpoved = std::unique_ptr<T, Uvolni>;
 
+// How long after the button is let go a press not yet placed on a frame may still be placed on
+// one: the window manager's last move of the frame it drags comes after the release.
+constexpr int kNerozhodnutyPoUvolneni = 3000;
+
 constexpr std::uint16_t kTlacitka = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
 
 // The window's top-level ancestor below the root: the frame the window manager put around it, or
@@ -86,17 +90,39 @@ public:
         if (okno->isVisible())
             zapni();
     }
-    const QWidget* Stisknuty() const { return m_stisknuty.data(); }
+    // Whether the last press was on the window's frame; a press not yet placed on any frame is
+    // judged again now, where the window stands after its move.
+    bool StisknutyRam(const QWidget* okno)
+    {
+        if (m_stisknuty == okno)
+            return true;
+        if (!m_nerozhodnuty)
+            return false;
+        xcb_connection_t* c = spojeni();
+        if (!c)
+            return false;
+        const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        Odpoved<xcb_query_pointer_reply_t> u(xcb_query_pointer_reply(c, xcb_query_pointer(c, obrazovka->root), nullptr));
+        if (!u || !ukazatelNaRamu(c, okno, u->child))
+            return false;
+        m_stisknuty = const_cast<QWidget*>(okno);
+        m_nerozhodnuty = false;
+        return true;
+    }
     void Zapomen(const QWidget* okno)
     {
         if (m_stisknuty == okno)
             m_stisknuty = nullptr;
+        m_nerozhodnuty = false;
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show)
+        // A press the program is told of itself was on one of its own windows' areas, not on a frame.
+        if (e->type() == QEvent::MouseButtonPress && e->spontaneous())
+            m_nerozhodnuty = false;
+        else if (e->type() == QEvent::Show)
             zapni();
         else if (e->type() == QEvent::Hide && m_stisknuty == o)
             m_stisknuty = nullptr;
@@ -108,6 +134,9 @@ private:
     {
         m_casovac.setInterval(25);
         connect(&m_casovac, &QTimer::timeout, this, &TSledovani::podivejSe);
+        m_vyprseni.setSingleShot(true);
+        m_vyprseni.setInterval(kNerozhodnutyPoUvolneni);
+        connect(&m_vyprseni, &QTimer::timeout, this, [this] { m_nerozhodnuty = false; });
         slysStisky();
     }
     ~TSledovani() override
@@ -128,11 +157,13 @@ private:
         struct {
             xcb_input_event_mask_t hlavicka;
             std::uint32_t maska;
-        } maska{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+        } maska{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
         xcb_input_xi_select_events(c, obrazovka->root, 1, &maska.hlavicka);
         xcb_flush(c);
         m_rozsireni = xi->major_opcode;
         qApp->installNativeEventFilter(this);
+        qApp->installEventFilter(this);
     }
     bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
     {
@@ -142,10 +173,14 @@ private:
         if ((udalost->response_type & 0x7f) != XCB_GE_GENERIC)
             return false;
         const auto* obecna = static_cast<const xcb_ge_generic_event_t*>(zprava);
-        if (obecna->extension != m_rozsireni || obecna->event_type != XCB_INPUT_RAW_BUTTON_PRESS)
+        if (obecna->extension != m_rozsireni)
             return false;
         const auto* stisk = static_cast<const xcb_input_raw_button_press_event_t*>(zprava);
-        if (stisk->detail >= 1 && stisk->detail <= 3)
+        if (stisk->detail < 1 || stisk->detail > 3)
+            return false;
+        if (obecna->event_type == XCB_INPUT_RAW_BUTTON_RELEASE && m_nerozhodnuty)
+            m_vyprseni.start();
+        else if (obecna->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
             novyStisk();
         return false;
     }
@@ -192,17 +227,26 @@ private:
         Odpoved<xcb_query_pointer_reply_t> u(xcb_query_pointer_reply(c, xcb_query_pointer(c, obrazovka->root), nullptr));
         if (!u)
             return;
+        m_vyprseni.stop();
         zjistiRam(c, u->child);
+        m_nerozhodnuty = m_stisknuty == nullptr;
         // The look at the pointer takes this press as seen while the button stays down.
         m_drzi = (u->mask & kTlacitka) != 0;
     }
 
     QTimer m_casovac;
+    QTimer m_vyprseni;
     std::uint8_t m_rozsireni = 0;
     // The windows followed; each leaves as it is destroyed.
     QSet<QWidget*> m_okna;
     QPointer<QWidget> m_stisknuty;
     bool m_drzi = false;
+    // A raw press heard where the pointer stood on no followed frame. The window manager moves a
+    // frame under the pointer only as it gets to it: on a loaded machine the pointer may already
+    // have left the frame when the press is judged, and stands on it again once the manager has
+    // moved the frame there. The press is judged again as a followed window moves, until the
+    // program hears a press of its own, a new press comes, or a while after the button is let go.
+    bool m_nerozhodnuty = false;
 };
 
 } // namespace tazeni_ramu
@@ -217,7 +261,7 @@ void SledujRam(QWidget* okno)
 
 bool StiskNaRamu(const QWidget* okno)
 {
-    return okno && TSledovani::Ja().Stisknuty() == okno;
+    return okno && TSledovani::Ja().StisknutyRam(okno);
 }
 
 void ZapomenStiskNaRamu(const QWidget* okno)

@@ -9,7 +9,9 @@ class QWidget;
 
 // Follows the presses on the window's frame from now on (for as long as the window lives).
 void SledujRam(QWidget* okno);
-// Whether the last press of a mouse button seen was on the window's frame.
+// Whether the last press of a mouse button seen was on the window's frame. A press seen on no
+// frame counts for the window once its frame stands under the pointer again: the manager dragging
+// it may have moved the frame after the pointer had left it.
 bool StiskNaRamu(const QWidget* okno);
 // The press on the window's frame has been answered (the move it made is dealt with).
 void ZapomenStiskNaRamu(const QWidget* okno);
