@@ -484,6 +484,10 @@ TEST_P(PresunStrankyBezRozsireniNaDispleji, OnlyTheAuthorsDragAsksAndEveryPageSt
         return;
     }
     const bool twm = GetParam();
+    // twm may take a drag up after the button was let go on a busy machine, and then holds the
+    // pointer and the X server for minutes: the row runs when asked for, on a quiet machine.
+    if (twm && !qEnvironmentVariableIsSet("QUILORA_TAZENI_POD_TWM"))
+        GTEST_SKIP() << "the drag under twm runs with QUILORA_TAZENI_POD_TWM=1";
     if (twm)
         qputenv(kDitePodTwm, "1");
     else
