@@ -435,24 +435,11 @@ private:
         // A manager that ended properly has put the client at the frame's corner already; a window
         // whose client keeps its place (static gravity) is framed around it by the next one.
         const QPoint ram = klient - QPoint(okraje.left(), okraje.top());
-        if (QPoint(r.x, r.y) == ram || staticka(c, r.window))
+        if (QPoint(r.x, r.y) == ram || MaStatickouTihu(r.window))
             return;
         const uint32_t misto[] = {static_cast<uint32_t>(ram.x()), static_cast<uint32_t>(ram.y())};
         xcb_configure_window(c, r.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, misto);
         xcb_flush(c);
-    }
-
-    // Whether the window's position is its client's own (static gravity in its size hints).
-    static bool staticka(xcb_connection_t* c, xcb_window_t okno)
-    {
-        std::unique_ptr<xcb_get_property_reply_t, puvod_presunu::TUvolni> r(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, okno, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
-        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 18 * 4)
-            return false;
-        const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-        constexpr uint32_t maTihu = 1u << 9;
-        constexpr uint32_t statickaTihu = 10;
-        return (d[0] & maTihu) && d[17] == statickaTihu;
     }
 
     QHash<xcb_window_t, QPoint> m_klienti;

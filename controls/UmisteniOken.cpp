@@ -710,6 +710,23 @@ std::optional<QPoint> RamNaObrazovce(QWidget* okno)
     return QPoint(klient->dst_x - ram.left(), klient->dst_y - ram.top());
 }
 
+bool MaStatickouTihu(WId okno)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !okno)
+        return false;
+    TOdpovedX<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(okno), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 18 * 4)
+        return false;
+    const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    constexpr uint32_t maTihu = 1u << 9;
+    constexpr uint32_t statickaTihu = 10;
+    return (d[0] & maTihu) && d[17] == statickaTihu;
+}
+
 bool PozadejRamNa(QWidget* okno, const QPoint& ram)
 {
     using namespace umisteni_oken;
@@ -740,16 +757,7 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     }
     // The position names the frame's corner, unless the window keeps its client's (static gravity
     // in its size hints, which the toolkit gives a window placed before it was first shown).
-    bool staticka = false;
-    TOdpovedX<xcb_get_property_reply_t> r(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
-    if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 18 * 4) {
-        const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-        constexpr uint32_t maTihu = 1u << 9;
-        constexpr uint32_t statickaTihu = 10;
-        staticka = (d[0] & maTihu) && d[17] == statickaTihu;
-    }
-    const QPoint misto = staticka ? ram + QPoint(okraje.left(), okraje.top()) : ram;
+    const QPoint misto = MaStatickouTihu(id) ? ram + QPoint(okraje.left(), okraje.top()) : ram;
     const uint32_t xy[] = {static_cast<uint32_t>(misto.x()), static_cast<uint32_t>(misto.y())};
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
     xcb_flush(c);

@@ -88,6 +88,9 @@ std::optional<QPoint> RamNaObrazovce(QWidget* okno);
 // the frame the window stands in now and by the corner the window's position names (its gravity),
 // whatever the toolkit believes of either; false (nothing asked) while no frame holds the window.
 bool PozadejRamNa(QWidget* okno, const QPoint& ram);
+// Whether the window's position names its client's corner, not its frame's (static gravity in its
+// size hints, which the toolkit gives a window placed before it was first shown); false off X11.
+bool MaStatickouTihu(WId okno);
 
 // Where a window's frame stands in coming: no frame will come (no window manager runs, or the
 // window asks for none), the window manager has framed it, or the frame is still to come.
