@@ -30,8 +30,6 @@
 namespace {
 
 const char* const kDitePresunu = "QUILORA_PRESUN_STRANKY_NA_DISPLEJI";
-// Set for a child whose display twm manages.
-const char* const kDitePodTwm = "QUILORA_PRESUN_STRANKY_POD_TWM";
 
 QString spust(const QString& program, const QStringList& argumenty)
 {
@@ -362,9 +360,10 @@ QRect ramZeStromu(const QWidget& w)
         const auto m = QRegularExpression(QString::fromLatin1(co) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
         return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
     };
+    // xwininfo gives the outer corner of the border already.
     const int okraj = hodnota("Border width");
-    return QRect(hodnota("Absolute upper-left X") - okraj, hodnota("Absolute upper-left Y") - okraj,
-                 hodnota("Width") + 2 * okraj, hodnota("Height") + 2 * okraj);
+    return QRect(hodnota("Absolute upper-left X"), hodnota("Absolute upper-left Y"), hodnota("Width") + 2 * okraj,
+                 hodnota("Height") + 2 * okraj);
 }
 
 // Where a centred page's frame belongs on this screen, with the frame it has now.
@@ -380,13 +379,10 @@ bool naStredu(const QWidget& w)
     return r.topLeft() == stredRamu(r);
 }
 
-// Whether the page stands at its place, once it has come there. Under twm the place is not
-// checked: twm takes a frame's corner that the program asks for before the frame is drawn for
-// the inside of the frame's border, and where the program's frame requests race its framing on a
-// busy machine the page may stand a border's width, or a title bar, off its place.
+// Whether the page stands at its place, once it has come there.
 bool naMiste(const QWidget& w)
 {
-    return qEnvironmentVariableIsSet(kDitePodTwm) || cekej([&w] { return naStredu(w); });
+    return cekej([&w] { return naStredu(w); });
 }
 
 std::string kdeStoji(const QWidget& w)
@@ -484,20 +480,11 @@ TEST_P(PresunStrankyBezRozsireniNaDispleji, OnlyTheAuthorsDragAsksAndEveryPageSt
         return;
     }
     const bool twm = GetParam();
-    // twm may take a drag up after the button was let go on a busy machine, and then holds the
-    // pointer and the X server for minutes: the row runs when asked for, on a quiet machine.
-    if (twm && !qEnvironmentVariableIsSet("QUILORA_TAZENI_POD_TWM"))
-        GTEST_SKIP() << "the drag under twm runs with QUILORA_TAZENI_POD_TWM=1";
-    if (twm)
-        qputenv(kDitePodTwm, "1");
-    else
-        qunsetenv(kDitePodTwm);
     const QString chyba = playerfix::TestNaDispleji(
         kDitePresunu,
         QStringLiteral("*PresunStrankyBezRozsireniNaDispleji.OnlyTheAuthorsDragAsksAndEveryPageStandsAtItsPlace/") +
             (twm ? QStringLiteral("twm") : QStringLiteral("i3")),
         240000, [twm](fixtures::Displej& displej) { return twm ? displej.SpustTwm(true) : displej.SpustI3(); });
-    qunsetenv(kDitePodTwm);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
 
