@@ -125,6 +125,22 @@ void moveFramed(QWidget* window, const QPoint& position)
         PozadejRamNa(window, position);
 }
 
+// Where the toolkit is to be asked to move a framed window for its frame to stand at the position.
+// The toolkit counts the frame by the widths it last took, which a manager that tells no frame's
+// widths (twm) gives it only as the toolkit handles the window's taking into its frame: on a busy
+// machine the program learns first that the window is framed, and the toolkit would then put the
+// client's corner at the position, a title bar too high. The widths are read from the window tree.
+QPoint toolkitFramePosition(QWidget* window, const QPoint& position)
+{
+    if (!window->isWindow() || !window->internalWinId() || !SpravceBezRozsireni())
+        return position;
+    const std::optional<QMargins> tree = RamZeStromu(window->internalWinId());
+    if (!tree)
+        return position;
+    const QPoint counted = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    return position + QPoint(tree->left(), tree->top()) - counted;
+}
+
 const char* const kRequestedFrame = "qxPozadovanyRam";
 
 } // namespace
@@ -181,7 +197,7 @@ void SetFramePosition(QWidget* window, const QPoint& position)
         window->winId();
     // A framed window is moved by its frame already.
     if (!waitsForFrame(window)) {
-        window->move(position);
+        window->move(toolkitFramePosition(window, position));
         return;
     }
     // Not framed yet: the window system is told that the position is the frame's, and the frame
