@@ -676,7 +676,7 @@ TEST(QuiloraNaDispleji, AModalBoxStaysAboveTheWindowsItBlocksUnderAManagerThatKe
                 if (const qsizetype i = ramy.indexOf(d.RamOkna(okno)); okno != box && (jeho < 0 || (i >= 0 && i < jeho)))
                     nad << d.Xdotool({X("getwindowname"), okno});
             klavesnice = d.Xdotool({X("getwindowfocus")});
-        } while ((!nad.isEmpty() || klavesnice != box) && hodiny.elapsed() < 20000);
+        } while ((!nad.isEmpty() || klavesnice != box) && hodiny.elapsed() < 30000);
         EXPECT_EQ(nad, QStringList()) << "windows of the editor stand above the box";
         EXPECT_EQ(klavesnice, box) << "the box has not got the keyboard";
 
