@@ -77,6 +77,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     NastavMotivIkon();
     HlidejKlavesyModalnichOken();
     VracejMinimalizovanaModalniOkna();
+    DrzModalniOknaNahore();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

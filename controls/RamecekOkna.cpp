@@ -1,10 +1,15 @@
 #include "RamecekOkna.h"
 
-#include <QCoreApplication>
+#include "UmisteniOken.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -35,6 +40,15 @@ protected:
     }
 };
 
+bool modalniNaObrazovce(const QWidget* okno) { return okno->isWindow() && okno->isModal() && okno->isVisible(); }
+
+// The modal window in front again, with the keyboard: the windows it blocks take no keys.
+void vratNaOci(QWidget* okno)
+{
+    okno->raise();
+    okno->activateWindow();
+}
+
 // Brings back a modal window once the window manager has minimised it: after the change is
 // delivered, not inside it, so that the toolkit has taken the manager's state as the window's own.
 class TNavratModalnichOken : public QObject {
@@ -54,8 +68,7 @@ protected:
                     if (!minimalizovaneModalni(okno))
                         return;
                     okno->setWindowState(okno->windowState() & ~Qt::WindowMinimized);
-                    okno->raise();
-                    okno->activateWindow();
+                    vratNaOci(okno);
                 },
                 Qt::QueuedConnection);
         return QObject::eventFilter(o, e);
@@ -64,7 +77,57 @@ protected:
 private:
     static bool minimalizovaneModalni(const QWidget* okno)
     {
-        return okno->isWindow() && okno->isModal() && okno->isVisible() && (okno->windowState() & Qt::WindowMinimized);
+        return modalniNaObrazovce(okno) && (okno->windowState() & Qt::WindowMinimized);
+    }
+};
+
+// Keeps the topmost modal window above the windows it blocks. The X server tells a window when
+// another covers a part of it (a visibility change, also when it is mapped below another); the
+// modal window is then raised if one of the windows it blocks stands over it. A window of another
+// program over it is left there, and so are the windows it opened itself (a box over a dialog).
+class TModalniOknaNahore : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
+    {
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(zprava);
+        if ((e->response_type & ~0x80) != XCB_VISIBILITY_NOTIFY)
+            return false;
+        const auto* v = reinterpret_cast<const xcb_visibility_notify_event_t*>(e);
+        QWidget* modalni = QApplication::activeModalWidget();
+        if (v->state != XCB_VISIBILITY_UNOBSCURED && modalni && modalni->internalWinId() == v->window)
+            // After the event: the toolkit takes the window's exposure from it first.
+            QMetaObject::invokeMethod(this, [okno = QPointer<QWidget>(modalni)] { nahoru(okno); }, Qt::QueuedConnection);
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The X server tells a window of its visibility only when asked to; asked before the
+        // window is mapped, so that a window mapped below another hears of it too.
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* okno = static_cast<QWidget*>(o);
+            if (okno->isWindow() && okno->isModal())
+                HlasZakrytiOkna(okno->internalWinId());
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    static void nahoru(QWidget* modalni)
+    {
+        if (!modalni || !modalniNaObrazovce(modalni) || modalni != QApplication::activeModalWidget())
+            return;
+        QList<QWidget*> blokovana;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && ModalniOknoBlokuje(modalni, w))
+                blokovana.append(w);
+        if (OknoPodJinym(modalni, blokovana))
+            vratNaOci(modalni);
     }
 };
 
@@ -144,4 +207,36 @@ void VracejMinimalizovanaModalniOkna()
         return;
     navrat = new TNavratModalnichOken(app);
     app->installEventFilter(navrat);
+}
+
+void DrzModalniOknaNahore()
+{
+    static QPointer<TModalniOknaNahore> straz;
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (straz || !app)
+        return;
+    straz = new TModalniOknaNahore(app);
+    app->installEventFilter(straz);
+    app->installNativeEventFilter(straz);
+}
+
+bool ModalniOknoBlokuje(const QWidget* modalni, const QWidget* okno)
+{
+    if (!modalni || !okno || modalni == okno || !modalni->isWindow() || !okno->isWindow() ||
+        okno->windowType() == Qt::Popup || okno->windowType() == Qt::ToolTip ||
+        okno->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+        return false;
+    // Whether the window belongs to the other one: its owners, window by window, lead to it.
+    const auto patri = [](const QWidget* w, const QWidget* komu) {
+        for (const QWidget* o = w->parentWidget(); o; o = o->parentWidget())
+            if (o->window() == komu)
+                return true;
+        return false;
+    };
+    switch (modalni->windowModality()) {
+    case Qt::NonModal: return false;
+    case Qt::WindowModal: return patri(modalni, okno);
+    case Qt::ApplicationModal: return !patri(okno, modalni);
+    }
+    return false;
 }

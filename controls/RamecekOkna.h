@@ -45,3 +45,15 @@ void ZmenVelikostOkna(QWidget* okno, const QSize& velikost);
 // with it (its owner) come back with it. Starts watching the application's windows (once; later
 // calls do nothing).
 void VracejMinimalizovanaModalniOkna();
+// The program's modal window stands above the windows of the program it blocks: raised when it
+// comes up below one of them, or when one of them is raised over it, and given the keyboard. A
+// window manager that keeps a dialog above its owner does so by itself; one that does not (twm)
+// would leave the box behind a page or the main window it belongs to, and the program blocked
+// with nothing on the screen to answer. Starts watching the application's windows (once; later
+// calls do nothing).
+void DrzModalniOknaNahore();
+// Whether the modal window blocks the other window of the program: a window modal to its owner
+// blocks the windows it belongs to, one modal to the application every window but those it opened
+// itself (a box over a dialog). A window that is not modal blocks none; a pop-up menu or a tip,
+// which stands over the windows for a moment and takes no part in their order, is never blocked.
+bool ModalniOknoBlokuje(const QWidget* modalni, const QWidget* okno);

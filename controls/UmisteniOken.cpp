@@ -873,6 +873,49 @@ std::optional<QMargins> RamZeStromu(WId okno)
     return ram;
 }
 
+bool OknoPodJinym(const QWidget* okno, const QList<QWidget*>& jina)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !okno || !okno->internalWinId())
+        return false;
+    // The root's children come bottom to top.
+    TOdpovedX<xcb_query_tree_reply_t> strom(xcb_query_tree_reply(c, xcb_query_tree(c, koren(c)), nullptr));
+    if (!strom)
+        return false;
+    const xcb_window_t* deti = xcb_query_tree_children(strom.get());
+    const xcb_window_t* konec = deti + xcb_query_tree_children_length(strom.get());
+    const auto poradi = [&](const QWidget* w) -> qsizetype {
+        const auto id = static_cast<xcb_window_t>(w->internalWinId());
+        const xcb_window_t ram = vrchniPredek(c, id);
+        return std::find(deti, konec, ram == XCB_WINDOW_NONE ? id : ram) - deti;
+    };
+    const qsizetype jeho = poradi(okno);
+    if (deti + jeho == konec)
+        return false;
+    return std::any_of(jina.begin(), jina.end(), [&](const QWidget* w) {
+        if (w == okno || !w->internalWinId())
+            return false;
+        const qsizetype i = poradi(w);
+        return deti + i != konec && i > jeho;
+    });
+}
+
+void HlasZakrytiOkna(WId okno)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !okno)
+        return;
+    const auto id = static_cast<xcb_window_t>(okno);
+    TOdpovedX<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    // The masks the toolkit asked for stay.
+    const uint32_t maska = a ? a->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE : 0;
+    if (a && maska != a->your_event_mask)
+        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &maska);
+}
+
 std::optional<QMargins> RamOknaBezRozsireni(QWidget* okno)
 {
     using namespace umisteni_oken;

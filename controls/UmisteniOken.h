@@ -3,6 +3,7 @@
 // position itself comes from one function of the screen, the owner and the rule, so that every
 // dialog of both programs is placed the same way, the frame (title bar) counted in.
 #include <QEvent>
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -80,6 +81,12 @@ std::optional<QMargins> RamZeStromu(WId okno);
 // when no window manager answers. One of a fixed size has no resize handle in many a frame.
 std::optional<QMargins> RamTitulovanehoOkna(bool pevnaVelikost = false);
 
+// Whether the frame of any of the other windows stands above the window's own in the stacking
+// order of the X server (a window the manager has not framed counts by itself); false off X11.
+bool OknoPodJinym(const QWidget* okno, const QList<QWidget*>& jina);
+// Asks the X server to tell the native window whenever another window covers a part of it or
+// uncovers it (a visibility change), beside the events the toolkit asks for; nothing off X11.
+void HlasZakrytiOkna(WId okno);
 // Where the window's frame (its outer corner) stands on the screen as the X server has it now,
 // which the toolkit learns only from the window manager's answers, later; none while the window
 // manager has not framed it, or off X11.

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "MessageCatcher.h"
+#include "RamecekOkna.h"
 #include "SysUtils.h"
 
 #include "QtPrinters.h"
@@ -23,6 +24,7 @@
 #include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 TEST(TApplication, AnUncaughtErrorIsShownAndDoesNotCrossTheEventHandler)
@@ -161,4 +163,49 @@ TEST(TApplication, AShortcutOfAWindowAModalDialogBlocksDoesNotFireWithAMenuOpen)
     EXPECT_EQ(vlastnichSpusteno, 1) << "the dialog's own shortcut";
     QTest::keyClick(&hlavni, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(spusteno, 1);
+}
+
+// Which windows of the program a modal one stands above: those it blocks. A box over a dialog
+// does not block the box; the dialog does not block the box it opened.
+TEST(TApplication, AModalWindowBlocksTheProgramsWindowsButThoseItOpened)
+{
+    QWidget hlavni;
+    QWidget stranka;
+    QWidget* tlacitko = new QWidget(&hlavni); // a control of the main window, owner of a dialog
+    QDialog dialog(tlacitko);                 // a dialog opened from the main window
+    QDialog box(&dialog);                     // a box over the dialog
+    QDialog nemodalni(&hlavni);
+    QWidget* nabidka = new QWidget(&hlavni, Qt::Popup);
+    QWidget* tip = new QWidget(nullptr, Qt::ToolTip);
+    std::unique_ptr<QWidget> smazTip(tip);
+    QWidget* obejity = new QWidget(&hlavni, Qt::Window | Qt::X11BypassWindowManagerHint);
+    const struct {
+        const char* popis;
+        Qt::WindowModality modalita; // of the dialog and the box
+        const QWidget* modalni;
+        const QWidget* okno;
+        bool blokuje;
+    } pripady[] = {
+        {"application: the dialog's owner", Qt::ApplicationModal, &dialog, &hlavni, true},
+        {"application: a window it does not belong to", Qt::ApplicationModal, &dialog, &stranka, true},
+        {"application: the box it opened", Qt::ApplicationModal, &dialog, &box, false},
+        {"application: the box blocks the dialog under it", Qt::ApplicationModal, &box, &dialog, true},
+        {"application: the box blocks the main window", Qt::ApplicationModal, &box, &hlavni, true},
+        {"application: not itself", Qt::ApplicationModal, &box, &box, false},
+        {"application: a pop-up menu", Qt::ApplicationModal, &dialog, nabidka, false},
+        {"application: a tip", Qt::ApplicationModal, &dialog, tip, false},
+        {"application: a window no manager frames", Qt::ApplicationModal, &dialog, obejity, false},
+        {"application: a control, no window", Qt::ApplicationModal, &dialog, tlacitko, false},
+        {"owner: the dialog's owner", Qt::WindowModal, &dialog, &hlavni, true},
+        {"owner: a window it does not belong to", Qt::WindowModal, &dialog, &stranka, false},
+        {"owner: the box blocks the dialog and its owner", Qt::WindowModal, &box, &hlavni, true},
+        {"owner: the box opened from the dialog", Qt::WindowModal, &dialog, &box, false},
+        {"not modal", Qt::NonModal, &nemodalni, &stranka, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        for (QDialog* d : {&dialog, &box})
+            d->setWindowModality(p.modalita);
+        EXPECT_EQ(ModalniOknoBlokuje(p.modalni, p.okno), p.blokuje);
+    }
 }

@@ -65,7 +65,7 @@ struct EditorNaDispleji {
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             return QStringLiteral("xdotool is missing (tools/setup installs it)");
-        if (const QString chyba = displej.SpustSpravceOken(); !chyba.isEmpty())
+        if (const QString chyba = podTwm ? displej.SpustTwm() : displej.SpustSpravceOken(); !chyba.isEmpty())
             return chyba;
         const QString program = CopyOfPlayer(kQuilora, slozka);
         if (program.isEmpty())
@@ -155,6 +155,8 @@ struct EditorNaDispleji {
 
     Displej displej;
     QProcess editor;
+    // Shown under twm, which keeps no dialog above its owner, in place of openbox.
+    bool podTwm = false;
 };
 
 } // namespace
@@ -614,6 +616,72 @@ TEST(QuiloraNaDispleji, AModalBoxTheWindowManagerMinimisesShowsAgainAtOnce)
             h.hrac.kill();
             h.hrac.waitForFinished();
         }
+    }
+}
+
+// Twm keeps no dialog above the window it belongs to: a page or the main window raised over a
+// modal box (by the author's click on its title bar, or a request of another program) would hide
+// the box, and the program would stand blocked with nothing on the screen to answer. The box comes
+// back above every window of the program, with the keyboard, and answers its key as ever.
+TEST(QuiloraNaDispleji, AModalBoxStaysAboveTheWindowsItBlocksUnderAManagerThatKeepsNoDialogOnTop)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    // An empty spot of the sample's first page (no component under it), in the page's coordinates.
+    const QStringList prazdneMisto{X("200"), X("180")};
+    const struct {
+        const char* popis;
+        const char* titulek; // the box's title
+        QStringList mys;     // what the mouse does on the empty spot to bring the box up
+    } pripady[] = {
+        // Dragging an empty spot moves the page, which the sample places in the screen's middle
+        // itself: the editor asks whether to give that up.
+        {"the question of a page moved from its automatic place", "^Upozornění$",
+         {X("mousedown"), X("1"), X("mousemove_relative"), X("5"), X("3"), X("mousemove_relative"), X("5"), X("3"),
+          X("mousemove_relative"), X("5"), X("3"), X("mouseup"), X("1")}},
+        {"the page's property dialog", "^STRÁNKA$", {X("click"), X("--repeat"), X("2"), X("--delay"), X("80"), X("1")}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QTemporaryDir dir;
+        ASSERT_TRUE(kopirujSlozku(kUkazka, dir.path()));
+        EditorNaDispleji e;
+        e.podTwm = true;
+        ASSERT_EQ(e.Spust(dir.path(), {dir.filePath(X("ukazka.tst"))}, X("^Ukázkový test$")), QString());
+        const Displej& d = e.displej;
+        const QString stranka = d.Okno(X("^Ukázkový test$"));
+        const QString hlavni = d.Okno(X("^Quilora - "));
+        // The main window stands over the middle of the screen too, where the box comes.
+        d.Xdotool({X("windowmove"), hlavni, X("300"), X("300")});
+        ASSERT_TRUE(d.CekejNaKlid(hlavni));
+        ASSERT_TRUE(d.Aktivuj(stranka));
+        d.Xdotool(QStringList{X("mousemove"), X("--window"), stranka} + prazdneMisto + p.mys);
+        const QString box = d.Okno(X(p.titulek));
+        ASSERT_FALSE(box.isEmpty()) << "the box does not come up";
+        ASSERT_TRUE(d.CekejNaKlid(box));
+
+        // The page and the main window raised over the box, as another program asks the manager
+        // (twm raises a window clicked by its title bar alike).
+        d.Xdotool({X("windowraise"), hlavni});
+        d.Xdotool({X("windowraise"), stranka});
+        QStringList nad; // the program's frames above the box's
+        QString klavesnice;
+        QElapsedTimer hodiny;
+        hodiny.start();
+        do {
+            QThread::msleep(100);
+            const QStringList ramy = d.RamyOdShora();
+            const qsizetype jeho = ramy.indexOf(d.RamOkna(box));
+            nad.clear();
+            for (const QString& okno : oknaProcesu(d, e.editor.processId()))
+                if (const qsizetype i = ramy.indexOf(d.RamOkna(okno)); okno != box && (jeho < 0 || (i >= 0 && i < jeho)))
+                    nad << d.Xdotool({X("getwindowname"), okno});
+            klavesnice = d.Xdotool({X("getwindowfocus")});
+        } while ((!nad.isEmpty() || klavesnice != box) && hodiny.elapsed() < 30000);
+        EXPECT_EQ(nad, QStringList()) << "windows of the editor stand above the box";
+        EXPECT_EQ(klavesnice, box) << "the box has not got the keyboard";
+
+        d.Xdotool({X("key"), X("Escape")});
+        EXPECT_TRUE(d.CekejNaZavreni(X(p.titulek))) << "the box does not answer Escape";
     }
 }
 
