@@ -230,20 +230,20 @@ TEST(DokovaniNaDispleji, AToolWindowDocksWhenItsFrameReachesThePointerOnlyAfterT
     const QPoint odkud(klient.center().x(), (ram.top() + klient.top()) / 2), kam = seznam.center();
     ASSERT_FALSE(ram.contains(kam)) << "the page list's centre lies on the test check's frame";
     const qint64 spravce = e.displej.PidSpravceOken(), editor = e.editor.processId();
-    const auto zastavEditor = [editor](bool zastavit) { ::kill(static_cast<pid_t>(editor), zastavit ? SIGSTOP : SIGCONT); };
-    const auto mys = [&e](const char* co, QPoint p) {
+    const auto zastavEditor = [editor](bool zastavit) {
+        ::kill(static_cast<pid_t>(editor), zastavit ? SIGSTOP : SIGCONT);
+    };
+    const auto ukazatelNa = [&e](QPoint p) {
         e.displej.Xdotool({X("mousemove"), QString::number(p.x()), QString::number(p.y())});
-        if (*co)
-            e.displej.Xdotool({X(co), X("1")});
     };
 
-    mys("", odkud);
+    ukazatelNa(odkud);
     ASSERT_TRUE(e.displej.ZastavSpravceOken(true));
     zastavEditor(true);
     ASSERT_TRUE(fixtures::CekejNaProcesy({spravce, editor}, true));
-    mys("mousedown", odkud);
+    e.displej.Xdotool({X("mousedown"), X("1")});
     for (int krok = 1; krok <= 10; ++krok)
-        mys("", odkud + (kam - odkud) * krok / 10);
+        ukazatelNa(odkud + (kam - odkud) * krok / 10);
     zastavEditor(false);
     const bool editorSlysel = fixtures::CekejNaProcesy({editor, e.displej.PidServeru()}, false);
     e.displej.ZastavSpravceOken(false);
@@ -258,12 +258,13 @@ TEST(DokovaniNaDispleji, AToolWindowDocksWhenItsFrameReachesThePointerOnlyAfterT
         posunuty = ramy::Ram(e.displej, kontrola);
         if (posunuty.contains(kam) && !ramy::Klient(e.displej, kontrola).contains(kam))
             break;
-        mys("", kam + QPoint(krok % 2, 0));
+        ukazatelNa(kam + QPoint(krok % 2, 0));
         QThread::msleep(50);
     }
-    mys("mouseup", kam);
-    ASSERT_TRUE(posunuty.contains(kam)) << "the manager leaves the frame at " << posunuty.x() << "," << posunuty.y() << ", the pointer at "
-                                     << kam.x() << "," << kam.y();
+    ukazatelNa(kam);
+    e.displej.Xdotool({X("mouseup"), X("1")});
+    ASSERT_TRUE(posunuty.contains(kam)) << "the manager leaves the frame at " << posunuty.x() << "," << posunuty.y()
+                                        << ", the pointer at " << kam.x() << "," << kam.y();
     const QString host = e.OknoDo(kHost, 30000);
     ASSERT_FALSE(host.isEmpty()) << "the drag by the title bar docks nothing";
     EXPECT_EQ(e.displej.Xdotool({X("getwindowname"), host}), X("Seznam stránek , Kontrola testu"));
