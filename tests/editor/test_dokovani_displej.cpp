@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 const QString kQuilora = QStringLiteral(QUILORA_BINARY_DIR "/bin/quilora");
@@ -202,4 +204,68 @@ TEST(DokovaniNaDispleji, TheHostOfADropOnThePageListStaysOnTheScreenInEveryZone)
         e.displej.CekejNaKlid(e.displej.Okno(X("^Kontrola testu$")));
         e.displej.CekejNaKlid(e.displej.Okno(X("^Seznam stránek$")));
     }
+}
+
+// On a loaded machine the editor may hear the author's press on the test check's title bar only
+// once the pointer has left the frame, which the window manager has not yet moved after it; the
+// frame stands under the pointer again once the manager gets to it. Such a drag onto the page list
+// docks the test check all the same. The race is set up step by step: the manager and the editor
+// stopped while the button goes down and the pointer leaves the frame, the editor let go on until
+// it has taken the press in, then the manager until it has brought the frame under the pointer.
+TEST(DokovaniNaDispleji, AToolWindowDocksWhenItsFrameReachesThePointerOnlyAfterTheEditorHeardThePress)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    TDokovaniNaDispleji e;
+    const QString chyba = e.Spust();
+    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+    const QString kontrola = e.UkazKontroluTestu();
+    ASSERT_FALSE(kontrola.isEmpty()) << "Ctrl+K shows no test check";
+    e.displej.Xdotool({X("windowmove"), kontrola, X("40"), X("420")});
+    ASSERT_TRUE(e.displej.CekejNaKlid(kontrola));
+    ASSERT_TRUE(e.displej.Aktivuj(kontrola));
+    const QRect ram = ramy::Ram(e.displej, kontrola), klient = ramy::Klient(e.displej, kontrola);
+    const QRect seznam = ramy::Ram(e.displej, e.displej.Okno(X("^Seznam stránek$")));
+    ASSERT_FALSE(ram.isEmpty());
+    ASSERT_FALSE(seznam.isEmpty());
+    const QPoint odkud(klient.center().x(), (ram.top() + klient.top()) / 2), kam = seznam.center();
+    ASSERT_FALSE(ram.contains(kam)) << "the page list's centre lies on the test check's frame";
+    const qint64 spravce = e.displej.PidSpravceOken(), editor = e.editor.processId();
+    const auto zastavEditor = [editor](bool zastavit) {
+        ::kill(static_cast<pid_t>(editor), zastavit ? SIGSTOP : SIGCONT);
+    };
+    const auto ukazatelNa = [&e](QPoint p) {
+        e.displej.Xdotool({X("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    };
+
+    ukazatelNa(odkud);
+    ASSERT_TRUE(e.displej.ZastavSpravceOken(true));
+    zastavEditor(true);
+    ASSERT_TRUE(fixtures::CekejNaProcesy({spravce, editor}, true));
+    e.displej.Xdotool({X("mousedown"), X("1")});
+    for (int krok = 1; krok <= 10; ++krok)
+        ukazatelNa(odkud + (kam - odkud) * krok / 10);
+    zastavEditor(false);
+    const bool editorSlysel = fixtures::CekejNaProcesy({editor, e.displej.PidServeru()}, false);
+    e.displej.ZastavSpravceOken(false);
+    ASSERT_TRUE(editorSlysel) << "the editor stays busy";
+    // The frame dragged by the manager until its title bar stands under the pointer; the manager
+    // takes the move up from the motions that follow the drag's start, as a hand's slight moves
+    // give it.
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QRect posunuty;
+    for (int krok = 0; hodiny.elapsed() < 30000; ++krok) {
+        posunuty = ramy::Ram(e.displej, kontrola);
+        if (posunuty.contains(kam) && !ramy::Klient(e.displej, kontrola).contains(kam))
+            break;
+        ukazatelNa(kam + QPoint(krok % 2, 0));
+        QThread::msleep(50);
+    }
+    ukazatelNa(kam);
+    e.displej.Xdotool({X("mouseup"), X("1")});
+    ASSERT_TRUE(posunuty.contains(kam)) << "the manager leaves the frame at " << posunuty.x() << "," << posunuty.y()
+                                        << ", the pointer at " << kam.x() << "," << kam.y();
+    const QString host = e.OknoDo(kHost, 30000);
+    ASSERT_FALSE(host.isEmpty()) << "the drag by the title bar docks nothing";
+    EXPECT_EQ(e.displej.Xdotool({X("getwindowname"), host}), X("Seznam stránek , Kontrola testu"));
 }
