@@ -99,13 +99,17 @@ TPuvodPresunu::TVerdikt TPuvodPresunu::Hlaseni(const QPoint& klient, const QSize
     // frame the window has, or the one it had when it was asked for). The requests before it
     // were answered before it (or given up for it). The client area may be told of in passing at
     // the frame's place (the request taken by the client's corner before the manager applies its
-    // frame): the frame's answer comes right after.
+    // frame), or, outside a taking-in (which takes any place), with the frame counted twice (a
+    // request made as the window's frame is switched off, taken while the manager still frames
+    // the window): the frame's answer, or the manager letting the window go, comes after.
     const QPoint okraj(m_okraje.left(), m_okraje.top());
     const QPoint okrajPredtim(m_okrajePredtim.left(), m_okrajePredtim.top());
     for (qsizetype i = 0; i < m_pozadavky.size(); ++i) {
         const bool ramTam = m_pozadavky[i] + okraj == klient ||
                             (!okrajPredtim.isNull() && m_pozadavky[i] + okrajPredtim == klient);
-        if (ramTam || m_pozadavky[i] == klient) {
+        const bool mimochodem =
+            m_pozadavky[i] == klient || (!m_prevzeti && !okraj.isNull() && m_pozadavky[i] + 2 * okraj == klient);
+        if (ramTam || mimochodem) {
             m_pozadavky.remove(0, ramTam ? i + 1 : i);
             // The client told of at the frame's place is no end of a taking-in: until the frame's
             // answer the manager may still tell of passing places (its gravity applied twice).

@@ -97,6 +97,12 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
                   okraje(1, 20), hlaseni(409, 341, Odpoved), hlaseni(411, 381, Prevzeti), hlaseni(410, 361, Odpoved),
                   hlaseni(500, 500, Autor)}),
          QPoint(409, 341)},
+        {"the frame switched off: the place asked for as the flags change told first with the old frame "
+         "counted twice, before the manager lets the window go",
+         ukazana({pozadavek(0, 0), hlaseni(2, 40, Odpoved), pozadavek(409, 341), okraje(0, 0), oramovano(false),
+                  preparentovani(false), preparentovani(), okraje(0, 0), oramovano(true), hlaseni(409, 341, Odpoved),
+                  hlaseni(2, 40, Autor)}),
+         QPoint(409, 341)},
         {"the frame's widths changed while mapped: the client area moves with the frame",
          ukazana({okraje(2, 30), hlaseni(411, 371, Prevzeti), hlaseni(411, 371, Nic), hlaseni(500, 500, Autor)}),
          QPoint(409, 341)},

@@ -444,19 +444,24 @@ TEST(QuiloraNaDispleji, KonecEndsTheEditorWithItsToolWindowsDockedIntoOneAnother
         // keyboard, and the window system hands it over once the page is mapped, which on a
         // loaded machine may be after the main window was given the keyboard here: the keys then
         // went to the page, which does nothing with them. They are pressed again, as the author
-        // would, while the editor runs and the keyboard is no longer the main window's.
+        // would, while the editor runs and the keyboard is no longer the main window's, or is the
+        // main window's again with the keys lost on the way (the menu never opened).
         // (Escape first leaves whatever the Alt of a try that lost the keyboard half-way began.)
+        // A question instead of the end is the editor's own fault: nobody touched the test.
         const QString hlavni = e.displej.Okno(X("^Quilora - "));
-        for (int pokus = 0; pokus < 3; ++pokus) {
+        QString otazka;
+        const auto bezi = [&e] { return e.editor.state() != QProcess::NotRunning && !e.editor.waitForFinished(100); };
+        for (int pokus = 0; pokus < 3 && otazka.isEmpty() && bezi(); ++pokus) {
             const QStringList konec{X("alt"), X("Down"), X("Up"), X("Return")};
             Klavesy(e, hlavni, QStringList(pokus > 0 ? 1 : 0, X("Escape")) + konec);
-            const auto bezi = [&e] { return e.editor.state() != QProcess::NotRunning && !e.editor.waitForFinished(100); };
             bool jinam = false;
-            for (int i = 0; i < 100 && !jinam && bezi(); ++i)
+            for (int i = 0; i < 50 && !jinam && otazka.isEmpty() && bezi(); ++i) {
+                otazka = e.OknoDo(X("^(Potvrzení|Upozornění)$"), 0);
                 jinam = e.displej.Xdotool({X("getwindowfocus")}) != hlavni && !e.OknoDo(X("^Quilora - "), 0).isEmpty();
-            if (!jinam)
-                break;
+            }
         }
+        EXPECT_TRUE(otazka.isEmpty()) << "\"Konec\" of a test nobody touched asks: "
+                                      << e.displej.Xdotool({X("getwindowname"), otazka}).toStdString();
         // The windows shown and the one with the keyboard, should the editor not end.
         QString okna = X("keyboard: ") + e.displej.Xdotool({X("getwindowfocus"), X("getwindowname")});
         for (const QString& id : e.displej.Xdotool({X("search"), X("--onlyvisible"), X("--name"), X(".")}).split(u'\n'))
