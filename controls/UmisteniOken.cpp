@@ -864,6 +864,15 @@ bool SpravceBezRozsireni()
     return c && spravceOkenBezi(c) && !spravceRekneRam(c);
 }
 
+std::optional<QMargins> OznamenyRam(WId okno)
+{
+    xcb_connection_t* c = umisteni_oken::spojeniX();
+    QMargins ram;
+    if (!c || okno == 0 || !umisteni_oken::precistiRam(c, static_cast<xcb_window_t>(okno), ram))
+        return std::nullopt;
+    return ram;
+}
+
 std::optional<QMargins> RamZeStromu(WId okno)
 {
     xcb_connection_t* c = umisteni_oken::spojeniX();

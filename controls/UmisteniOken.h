@@ -76,6 +76,9 @@ bool SpravceBezRozsireni();
 // The frame drawn around the native window as the window tree shows it; none while nothing
 // frames it.
 std::optional<QMargins> RamZeStromu(WId okno);
+// The widths of its frame that a window manager has told the native window (the extended hints'
+// frame extents); none where none were told, or off X11.
+std::optional<QMargins> OznamenyRam(WId okno);
 // The frame the window manager will draw around a titled window of the normal kind, asked of it
 // before any such window of the program shows (no window of the program's is made for it); none
 // when no window manager answers. One of a fixed size has no resize handle in many a frame.
