@@ -115,23 +115,21 @@ bool waitsForFrame(QWidget* window)
 }
 
 // Where the toolkit is to be asked to move a framed window for its frame to stand at the position.
-// The toolkit counts the frame by the widths it last took, and takes new ones only as it handles
-// the window's taking into its frame and the manager's word of the widths: on a busy machine the
-// program may learn first that the window is framed, and the toolkit would then put the client's
-// corner at the position, a title bar too high. The widths are read as the manager told them on
-// the window, or from the window tree where it tells none (twm); nothing frames a window where
-// no manager runs, and the tree shows no frame then.
+// The toolkit counts the frame by the widths it last took, which a manager that tells no frame's
+// widths (twm) gives it only as the toolkit handles the window's taking into its frame: on a busy
+// machine the program learns first that the window is framed, and the toolkit would then put the
+// client's corner at the position, a title bar too high. The widths are read from the window tree
+// then (nothing frames a window where no manager runs, and the tree shows no frame then).
 QPoint toolkitFramePosition(QWidget* window, const QPoint& position)
 {
-    if (!window->isWindow() || !window->internalWinId())
+    // One question of the X server where the manager tells the widths, as most do.
+    if (!window->isWindow() || !window->internalWinId() || OznamenyRam(window->internalWinId()))
         return position;
-    std::optional<QMargins> frame = OznamenyRam(window->internalWinId());
-    if (!frame)
-        frame = RamZeStromu(window->internalWinId());
-    if (!frame)
+    const std::optional<QMargins> tree = RamZeStromu(window->internalWinId());
+    if (!tree)
         return position;
     const QPoint counted = window->geometry().topLeft() - window->frameGeometry().topLeft();
-    return position + QPoint(frame->left(), frame->top()) - counted;
+    return position + QPoint(tree->left(), tree->top()) - counted;
 }
 
 // A framed window's frame at the position. The toolkit moves a window only where it believes it
@@ -140,7 +138,7 @@ QPoint toolkitFramePosition(QWidget* window, const QPoint& position)
 // anew) may still be on its way, and it landed elsewhere. The X server says where the frame is.
 void moveFramed(QWidget* window, const QPoint& position)
 {
-    window->move(toolkitFramePosition(window, position));
+    window->move(position);
     if (const std::optional<QPoint> stands = RamNaObrazovce(window); stands && *stands != position)
         PozadejRamNa(window, position);
 }
