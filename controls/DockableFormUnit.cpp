@@ -1,4 +1,5 @@
 #include "DockableFormUnit.h"
+#include "PuvodPresunu.h"
 
 #include "RamecekOkna.h"
 #include "TazeniRamu.h"
@@ -186,6 +187,7 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     // 0. The window system is told that the position is the frame's.
     if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
         handle->setFramePosition(bounds.topLeft());
+        OznamPozadavekProgramu(window, bounds.topLeft());
         if (waitsForFrame(window))
             CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
     }
@@ -205,6 +207,7 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     // Not framed yet: the window system is told that the position is the frame's, and the frame
     // is put there again once the window manager has drawn it.
     window->windowHandle()->setFramePosition(position);
+    OznamPozadavekProgramu(window, position);
     CekejNaRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
@@ -212,8 +215,10 @@ void SetFramePositionAnew(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
     window->setProperty(kRequestedFrame, position);
-    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr)
+    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr) {
         handle->setFramePosition(position);
+        OznamPozadavekProgramu(window, position);
+    }
     CekejNaNovyRam(
         window,
         [window, position] {

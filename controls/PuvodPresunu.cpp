@@ -456,3 +456,11 @@ private:
 } // namespace
 
 void DrzRamyPoOdchoduSpravce() { TOdchodSpravce::Zapni(); }
+
+void OznamPozadavekProgramu(QWidget* okno, const QPoint& ram)
+{
+    if (!okno || !okno->internalWinId())
+        return;
+    if (TSledovaniPresunu* sledovani = TFiltrPresunu::Ja().Okna.value(static_cast<xcb_window_t>(okno->internalWinId())))
+        sledovani->PozadavekProgramu(ram);
+}

@@ -116,6 +116,11 @@ private:
     TPuvodPresunu m_puvod;
 };
 
+// The program asked for the window's frame at the place in a way the toolkit tells the window of
+// no move for (the window system asked for the frame's place, the X server asked directly): the
+// window's follower, if it has one, takes the manager's answer for the program's.
+void OznamPozadavekProgramu(QWidget* okno, const QPoint& ram);
+
 // A window manager that ends without letting go of the windows it framed (killed, crashed) leaves
 // each client where it stood inside its frame; the next manager then frames a window whose
 // position counts its frame (north-west gravity) around that place, a title bar lower than it

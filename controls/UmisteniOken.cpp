@@ -1,5 +1,7 @@
 #include "UmisteniOken.h"
 
+#include "PuvodPresunu.h"
+
 #include "RamecekOkna.h"
 
 #include <QAbstractNativeEventFilter>
@@ -737,6 +739,7 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     QMargins okraje;
     if (!ramZeStromu(c, id, okraje))
         return false;
+    OznamPozadavekProgramu(okno, ram);
     // A manager of the extended hints is told which corner the position names: the toolkit
     // changes the window's gravity as it asks for a frame's or a client's place, and the manager
     // takes the one it read last.

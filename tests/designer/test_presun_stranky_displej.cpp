@@ -9,8 +9,10 @@
 #include "VlastnostiFixtures.h"
 #include "../player/PlayerFixtures.h"
 
+#include "DockableFormUnit.h"
 #include "FalesneDialogy.h"
 #include "TazeniMysi.h"
+#include "UmisteniOken.h"
 #include "Texty.h"
 #include "b_IO.h"
 #include "d_stranka.h"
@@ -22,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -166,6 +169,18 @@ public:
         // What the page's reports set off runs after them.
         QTest::qWait(300);
         return ok;
+    }
+    // The same, with none of the program's events handled meanwhile: the manager has answered
+    // every request made before, and the program has heard of none of it.
+    bool UstalBezUdalosti()
+    {
+        m_x = m_x == 0 ? 10 : 0;
+        xdotool({QStringLiteral("windowmove"), id(m_okno), QString::number(m_x), QStringLiteral("700")});
+        QElapsedTimer hodiny;
+        hodiny.start();
+        while (klient(m_okno).x() - okraje(m_okno).left() != m_x && hodiny.elapsed() < 20000)
+            QThread::msleep(20);
+        return klient(m_okno).x() - okraje(m_okno).left() == m_x;
     }
 
 private:
@@ -342,6 +357,71 @@ void presunNaDispleji()
     }
 }
 
+// The program's own placing of a page the author placed: asked of the window system before the
+// window manager has framed the shown page (the page following the main window as the program
+// starts, on a busy machine), or of the X server directly. The manager's answers come after it
+// has taken the page in, and they are no move of the author's: nothing asked, the page not
+// changed, its frame where the program asked for it.
+void pozadavkyProgramuNaDispleji()
+{
+    TSpravce spravce;
+    ASSERT_TRUE(spravce.Spust(true)) << "the test's own window manager does not run";
+    TSonda sonda;
+    const struct {
+        const char* nazev;
+        bool predOramovanim;
+    } radky[] = {
+        {"placed twice before the program hears of its frame", true},
+        {"asked of the X server directly", false},
+    };
+    for (const auto& radek : radky) {
+        SCOPED_TRACE(radek.nazev);
+        FakeEditorContext jadro;
+        TdesignStranka stranka(jadro);
+        stranka.SetName(QStringLiteral("Poradi"));
+        stranka.SetCaption(QStringLiteral("Pořadí"));
+        stranka.resize(400, 250);
+        stranka.SetFormPosition(fpCustom);
+        stranka.move(100, 100);
+        stranka.PosledniKlientskaOblast = stranka.rect();
+        jadro.Dokument().StrankaUlozena(stranka);
+        FalesneDialogy otazky;
+        otazky.ZachytavejZpravy({mrNo});
+        const QPoint cil(300, 200);
+        if (radek.predOramovanim) {
+            // The manager has framed the page, and the program has not heard of it yet: none of
+            // its events is handled before the request.
+            stranka.show();
+            QElapsedTimer hodiny;
+            hodiny.start();
+            while (!OznamenyRam(stranka.winId()) && hodiny.elapsed() < 20000)
+                QThread::msleep(10);
+            ASSERT_TRUE(OznamenyRam(stranka.winId())) << "the window manager did not frame the page";
+            ASSERT_EQ(StavRamuOkna(&stranka), TStavRamu::Prijde) << "the program heard of the frame already";
+            // Put at one place, then at another (the main window moved meanwhile): the manager
+            // answers both, and the first answer ends its taking the page in.
+            SetFramePosition(&stranka, QPoint(150, 120));
+            ASSERT_TRUE(sonda.UstalBezUdalosti());
+            ASSERT_EQ(StavRamuOkna(&stranka), TStavRamu::Prijde) << "the program heard of the frame already";
+            SetFramePosition(&stranka, cil);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka, 20000));
+        } else {
+            stranka.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka, 20000));
+            ASSERT_TRUE(sonda.Ustal());
+            ASSERT_TRUE(PozadejRamNa(&stranka, cil));
+        }
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(cekej([&] { return roh(stranka) == cil; })) << "at " << xy(roh(stranka)).toStdString();
+        // Late reports of what happened ask nothing either.
+        ASSERT_TRUE(sonda.Ustal());
+        EXPECT_TRUE(otazky.Zpravy.isEmpty()) << otazky.Zpravy.join(u'|').toStdString();
+        EXPECT_FALSE(stranka.Zmenena()) << "the program's own placing changed the page";
+        EXPECT_EQ(stranka.FormPosition(), fpCustom);
+        stranka.hide();
+    }
+}
+
 // The frame around the window as the window tree shows it, where the manager tells no frame's
 // widths: the outer rectangle of the window's top ancestor below the root, its border counted.
 QRect ramZeStromu(const QWidget& w)
@@ -490,6 +570,19 @@ TEST_P(PresunStrankyBezRozsireniNaDispleji, OnlyTheAuthorsDragAsksAndEveryPageSt
 
 INSTANTIATE_TEST_SUITE_P(, PresunStrankyBezRozsireniNaDispleji, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "twm" : "i3"; });
+
+TEST(PresunStrankyNaDispleji, TheWindowManagersAnswersToTheProgramsOwnPlacingAreNoMoveOfTheAuthors)
+{
+    if (qEnvironmentVariableIsSet(kDitePresunu)) {
+        pozadavkyProgramuNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kDitePresunu,
+        QStringLiteral("PresunStrankyNaDispleji.TheWindowManagersAnswersToTheProgramsOwnPlacingAreNoMoveOfTheAuthors"),
+        240000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
 
 TEST(PresunStrankyNaDispleji, OneQuestionForEachMoveOfTheAuthorsAndNoneForTheWindowManagersOwn)
 {
