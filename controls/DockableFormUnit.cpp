@@ -99,12 +99,31 @@ private:
 namespace {
 
 const QString kPlacementWaiting = QStringLiteral("qxRamPoOrameni");
+const QString kPlacementAnew = QStringLiteral("qxRamPoNovemOrameni");
 
 // A later placement replaces one still waiting for the frame.
 void forgetWaitingPlacement(QWidget* window)
 {
-    if (auto* waiting = window->findChild<TCekaniNaRam*>(kPlacementWaiting, Qt::FindDirectChildrenOnly))
-        waiting->Zrus();
+    for (const QString& name : {kPlacementWaiting, kPlacementAnew})
+        if (auto* waiting = window->findChild<TCekaniNaRam*>(name, Qt::FindDirectChildrenOnly))
+            waiting->Zrus();
+}
+
+// A window shown anew (another frame) waits for the manager to take it into its new frame; the
+// manager may still hold it in the old one, which a move made meanwhile would name. A later
+// placement is only the place that waiting puts the frame at.
+bool waitsForFrameAnew(QWidget* window)
+{
+    return window->findChild<TCekaniNaRam*>(kPlacementAnew, Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// The window system is told that the position is the frame's.
+void requestFramePosition(QWidget* window, const QPoint& position)
+{
+    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr) {
+        handle->setFramePosition(position);
+        OznamPozadavekProgramu(window, position);
+    }
 }
 
 // A frame that is still to come: none comes without a window manager, nor to a window that asks
@@ -156,7 +175,9 @@ QPoint RequestedFramePosition(const QWidget* window)
 
 void SetOuterBounds(QWidget* window, const QRect& bounds)
 {
-    forgetWaitingPlacement(window);
+    const bool anew = waitsForFrameAnew(window);
+    if (!anew)
+        forgetWaitingPlacement(window);
     window->setProperty(kRequestedFrame, bounds.topLeft());
     QMargins frame;
     if (window->isWindow()) {
@@ -169,15 +190,24 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     // border's width off. The client goes where that frame leaves it, and stays once it comes.
     if (frame.isNull())
         if (const std::optional<QMargins> znamy = RamOknaBezRozsireni(window)) {
-            window->setGeometry(QRect(bounds.topLeft() + QPoint(znamy->left(), znamy->top()),
-                                      QSize(qMax(1, bounds.width() - znamy->left() - znamy->right()),
-                                            qMax(1, bounds.height() - znamy->top() - znamy->bottom()))));
+            const QSize size(qMax(1, bounds.width() - znamy->left() - znamy->right()),
+                             qMax(1, bounds.height() - znamy->top() - znamy->bottom()));
+            if (anew) {
+                window->resize(size);
+                requestFramePosition(window, bounds.topLeft());
+                return;
+            }
+            window->setGeometry(QRect(bounds.topLeft() + QPoint(znamy->left(), znamy->top()), size));
             if (waitsForFrame(window))
                 CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
             return;
         }
     window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
                    qMax(1, bounds.height() - frame.top() - frame.bottom()));
+    if (anew) {
+        requestFramePosition(window, bounds.topLeft());
+        return;
+    }
     if (!frame.isNull() && window->isWindow())
         moveFramed(window, bounds.topLeft());
     else
@@ -185,9 +215,8 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
     // Until the window manager has framed a window its frame is unknown, and the move above then
     // places the client area: the title bar would stand above the given top, off the screen at
     // 0. The window system is told that the position is the frame's.
-    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr; handle && frame.isNull()) {
-        handle->setFramePosition(bounds.topLeft());
-        OznamPozadavekProgramu(window, bounds.topLeft());
+    if (window->isWindow() && window->windowHandle() && frame.isNull()) {
+        requestFramePosition(window, bounds.topLeft());
         if (waitsForFrame(window))
             CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
     }
@@ -195,8 +224,12 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
 
 void SetFramePosition(QWidget* window, const QPoint& position)
 {
-    forgetWaitingPlacement(window);
     window->setProperty(kRequestedFrame, position);
+    if (waitsForFrameAnew(window)) {
+        requestFramePosition(window, position);
+        return;
+    }
+    forgetWaitingPlacement(window);
     if (window->isWindow())
         window->winId();
     // A framed window is moved by its frame already.
@@ -206,8 +239,7 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     }
     // Not framed yet: the window system is told that the position is the frame's, and the frame
     // is put there again once the window manager has drawn it.
-    window->windowHandle()->setFramePosition(position);
-    OznamPozadavekProgramu(window, position);
+    requestFramePosition(window, position);
     CekejNaRam(window, [window, position] { SetFramePosition(window, position); }, kPlacementWaiting);
 }
 
@@ -215,19 +247,18 @@ void SetFramePositionAnew(QWidget* window, const QPoint& position)
 {
     forgetWaitingPlacement(window);
     window->setProperty(kRequestedFrame, position);
-    if (QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr) {
-        handle->setFramePosition(position);
-        OznamPozadavekProgramu(window, position);
-    }
+    requestFramePosition(window, position);
+    // The frame goes where the program asked for last by the time it comes.
     CekejNaNovyRam(
         window,
-        [window, position] {
+        [window] {
+            const QPoint last = RequestedFramePosition(window);
             if (waitsForFrame(window) || !window->isWindow())
-                SetFramePosition(window, position);
+                SetFramePosition(window, last);
             else
-                moveFramed(window, position);
+                moveFramed(window, last);
         },
-        kPlacementWaiting);
+        kPlacementAnew);
 }
 
 bool MuzeUkazatRam(QEvent::Type typ)
