@@ -684,14 +684,8 @@ TStavRamu StavRamuOkna(QWidget* okno)
     xcb_connection_t* c = spojeniX();
     if (!c || !spravceOkenBezi(c))
         return TStavRamu::ZadnyNeprijde;
-    const auto id = static_cast<xcb_window_t>(okno->winId());
     QMargins ram;
-    if (!ramZeStromu(c, id, ram))
-        return TStavRamu::Prijde;
-    // A manager that tells frames puts the window into its frame before it lays the frame out
-    // around it: on a busy machine the tree may show the window held with no frame around it yet.
-    // Only the frame it told to be none is none.
-    if (QMargins receny; ram.isNull() && spravceRekneRam(c) && (!precistiRam(c, id, receny) || !receny.isNull()))
+    if (!ramZeStromu(c, static_cast<xcb_window_t>(okno->winId()), ram))
         return TStavRamu::Prijde;
     // The program moves the window by the widths Qt has taken: they must have come too.
     const QWindow* handle = okno->windowHandle();

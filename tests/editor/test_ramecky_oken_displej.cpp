@@ -63,14 +63,10 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 // Named, not anonymous: the test files are compiled in batches, where another one's names would clash.
 namespace ramecky_oken {
 
 const char* const kDite = "QUILORA_RAMECKY_NA_DISPLEJI";
-// The window manager's process, for the child that stops it.
-const char* const kSpravce = "QUILORA_RAMECKY_SPRAVCE";
 
 // What the window manager is told and what it makes of it.
 struct TRamecek {
@@ -465,32 +461,6 @@ void RozlozeniNaDispleji()
     EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
 }
 
-// The kept layout and place brought back while the window manager is stalled (stopped, as a busy
-// one stands): the window, shown anew for its layout's frame, waits for the manager to take it
-// into that frame, and the place given meanwhile is where the new frame stands once it comes.
-void MistoBehemNovehoOrameniNaDispleji()
-{
-    ASSERT_NE(spojeni(), nullptr) << "not on an X display";
-    const auto spravce = static_cast<pid_t>(qEnvironmentVariableIntValue(kSpravce));
-    ASSERT_GT(spravce, 0) << "the window manager's process is not known";
-    QTemporaryDir slozka;
-    const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
-    const TRamecek nastrojove{QStringLiteral("UTILITY"), true, false, false, true, false, false, false};
-    const QPoint kde(120, 90);
-    TfrmMain m(slozka.path(), {});
-    QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
-    m.show();
-    ASSERT_TRUE(nacteno.wait(20000));
-    aktivuj(m);
-    const QPoint predtim = ramNaObrazovce(m);
-    ASSERT_EQ(ustalenyStav(m, {hlavni, predtim, true, true}), (TStavOkna{hlavni, predtim, true, true}));
-    ASSERT_EQ(::kill(spravce, SIGSTOP), 0);
-    m.NastavOrientaciOkna(1);
-    m.SetScreenBounds(QRect(kde, m.frameGeometry().size()));
-    ASSERT_EQ(::kill(spravce, SIGCONT), 0);
-    EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
-}
-
 // A layout written by hand, with no more than the main window's layout and place: the place is the
 // frame's, in either layout, and a place past the screen brings the whole frame into the work area.
 void RucneZapsaneRozlozeniNaDispleji()
@@ -562,25 +532,6 @@ TEST(RamecekOkenNaDispleji, TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWi
     const QString chyba = playerfix::TestNaDispleji(
         ramecky_oken::kDite, QStringLiteral("RamecekOkenNaDispleji.TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWithTheFocus"),
         240000);
-    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-}
-
-TEST(RamecekOkenNaDispleji, APlaceGivenWhileTheManagerTakesTheWindowIntoItsLayoutsFrameIsWhereThatFrameStands)
-{
-    if (qEnvironmentVariableIsSet(ramecky_oken::kDite)) {
-        ramecky_oken::MistoBehemNovehoOrameniNaDispleji();
-        return;
-    }
-    const QString chyba = playerfix::TestNaDispleji(
-        ramecky_oken::kDite,
-        QStringLiteral("RamecekOkenNaDispleji.APlaceGivenWhileTheManagerTakesTheWindowIntoItsLayoutsFrameIsWhereThatFrameStands"),
-        240000, [](fixtures::Displej& displej) {
-            const QString spravce = displej.SpustSpravceOken();
-            // The child's environment is read from this process's once the manager runs.
-            qputenv(ramecky_oken::kSpravce, QByteArray::number(displej.PidSpravceOken()));
-            return spravce;
-        });
-    qunsetenv(ramecky_oken::kSpravce);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
 

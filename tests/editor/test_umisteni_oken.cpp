@@ -68,8 +68,6 @@
 #include <QTest>
 
 #include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -78,8 +76,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -357,82 +353,6 @@ TEST(CekaniNaRamNaDispleji, WithoutAWindowManagerNothingWaits)
     QByteArray vystup;
     ASSERT_TRUE(playerfix::WaitForEnd(dite, vystup, 120000)) << vystup.toStdString();
     EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
-}
-
-// Whether a window's frame has come, while a manager that tells frames (openbox) holds the window:
-// the manager puts the window into its frame before it lays the frame out around it, and tells the
-// frame's widths as it does. The frame has come once the tree shows it, or the manager told that
-// there is none. The test holds the window in a frame of its own, which no manager touches.
-const char* const kStavRamu = "QUILORA_STAV_RAMU_NA_DISPLEJI";
-
-void StavRamuNaDispleji()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr) << "not on an X display";
-    xcb_connection_t* c = x11->connection();
-    auto atom = [c](const char* jmeno) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(jmeno)), jmeno), nullptr), &std::free);
-        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
-    const xcb_atom_t rozsahy = atom("_NET_FRAME_EXTENTS");
-    const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    QWidget okno;
-    okno.setWindowTitle(QStringLiteral("Stav rámu"));
-    okno.resize(200, 100);
-    const auto id = static_cast<xcb_window_t>(okno.winId());
-    const xcb_window_t ram = xcb_generate_id(c);
-    const uint32_t bezSpravce = 1;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, ram, obrazovka->root, 50, 50, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      obrazovka->root_visual, XCB_CW_OVERRIDE_REDIRECT, &bezSpravce);
-    using S = TStavRamu;
-    const struct {
-        const char* nazev;
-        bool drzene;                    // put into the test's frame
-        QPoint uvnitr;                  // where in it
-        std::optional<QMargins> receny; // the frame's widths the manager told (left, top, right, bottom)
-        S stav;
-    } radky[] = {
-        {"on the screen's root", false, {}, std::nullopt, S::Prijde},
-        {"held, no frame laid out, none told", true, {0, 0}, std::nullopt, S::Prijde},
-        {"held, no frame laid out, a frame told", true, {0, 0}, QMargins(1, 20, 1, 1), S::Prijde},
-        {"held, told to have no frame", true, {0, 0}, QMargins(), S::Oramovano},
-        {"the frame laid out, its widths not taken by the toolkit", true, {1, 20}, QMargins(1, 20, 1, 1), S::Prijde},
-    };
-    for (const auto& r : radky) {
-        SCOPED_TRACE(r.nazev);
-        if (r.drzene) {
-            xcb_reparent_window(c, id, ram, int16_t(r.uvnitr.x()), int16_t(r.uvnitr.y()));
-            const uint32_t velikost[] = {uint32_t(200 + 2 * r.uvnitr.x()), uint32_t(100 + r.uvnitr.y() + r.uvnitr.x())};
-            xcb_configure_window(c, ram, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, velikost);
-        } else {
-            xcb_reparent_window(c, id, obrazovka->root, 0, 0);
-        }
-        if (r.receny) {
-            const uint32_t sirky[] = {uint32_t(r.receny->left()), uint32_t(r.receny->right()), uint32_t(r.receny->top()),
-                                      uint32_t(r.receny->bottom())};
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, rozsahy, XCB_ATOM_CARDINAL, 32, 4, sirky);
-        } else {
-            xcb_delete_property(c, id, rozsahy);
-        }
-        xcb_flush(c);
-        EXPECT_EQ(StavRamuOkna(&okno), r.stav);
-    }
-    xcb_reparent_window(c, id, obrazovka->root, 0, 0);
-    xcb_destroy_window(c, ram);
-    xcb_flush(c);
-}
-
-TEST(CekaniNaRamNaDispleji, AFrameHasComeOnceTheTreeShowsItOrTheManagerToldThereIsNone)
-{
-    if (qEnvironmentVariableIsSet(kStavRamu)) {
-        StavRamuNaDispleji();
-        return;
-    }
-    const QString chyba = playerfix::TestNaDispleji(
-        kStavRamu, QStringLiteral("CekaniNaRamNaDispleji.AFrameHasComeOnceTheTreeShowsItOrTheManagerToldThereIsNone"),
-        120000);
-    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
 
 TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
