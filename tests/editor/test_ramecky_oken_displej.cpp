@@ -63,10 +63,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 // Named, not anonymous: the test files are compiled in batches, where another one's names would clash.
 namespace ramecky_oken {
 
 const char* const kDite = "QUILORA_RAMECKY_NA_DISPLEJI";
+// The window manager's process, for the child that stops it.
+const char* const kSpravce = "QUILORA_RAMECKY_SPRAVCE";
 
 // What the window manager is told and what it makes of it.
 struct TRamecek {
@@ -88,6 +92,11 @@ std::ostream& operator<<(std::ostream& os, const TRamecek& r)
               << (r.menitelne ? " resizable" : " fixed") << (r.maximalizovatelne ? " maximisable" : "")
               << (r.vlastnika ? " owned" : "");
 }
+
+// The main window's frame in each of its layouts: a main window's beside the toolbars laid out in
+// rows, a narrow tool window's around the column.
+const TRamecek kHlavniOkno{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
+const TRamecek kNastrojoveOkno{QStringLiteral("UTILITY"), true, false, false, true, false, false, false};
 
 xcb_connection_t* spojeni()
 {
@@ -195,13 +204,13 @@ void NaDispleji()
     QTemporaryDir slozka;
     //                                           type      frame  min    max    close  resize maxim. owned
     const TRamecek dialog{QStringLiteral("DIALOG"), true, false, false, true, false, false, true};
-    const TRamecek nastrojove{QStringLiteral("UTILITY"), true, false, false, true, false, false, false};
+    const TRamecek& nastrojove = kNastrojoveOkno;
     TRamecek menitelneNastrojove = nastrojove;
     menitelneNastrojove.menitelne = true;
     TRamecek menitelnyDialog = dialog;
     menitelnyDialog.menitelne = true;
     const TRamecek stranka{QStringLiteral("NORMAL"), true, true, false, false, true, true, false};
-    const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
+    const TRamecek& hlavni = kHlavniOkno;
     // A page the pupil works on: the same buttons as the author's page, at the size it was given.
     TRamecek strankaBehu = stranka;
     strankaBehu.menitelne = false;
@@ -421,8 +430,8 @@ void RozlozeniNaDispleji()
 {
     ASSERT_NE(spojeni(), nullptr) << "not on an X display";
     QTemporaryDir slozka;
-    const TRamecek hlavni{QStringLiteral("NORMAL"), true, true, false, true, false, false, false};
-    const TRamecek nastrojove{QStringLiteral("UTILITY"), true, false, false, true, false, false, false};
+    const TRamecek& hlavni = kHlavniOkno;
+    const TRamecek& nastrojove = kNastrojoveOkno;
     const QPoint kde(120, 90);
     {
         TfrmMain m(slozka.path(), {});
@@ -458,6 +467,32 @@ void RozlozeniNaDispleji()
     ASSERT_TRUE(nacteno.wait(20000));
     EXPECT_EQ(m.HlavOknoOrientaceOkna, 1);
     aktivuj(m);
+    EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
+}
+
+// The kept layout and place brought back while the window manager is stalled (stopped, as a busy
+// one stands): the window, shown anew for its layout's frame, waits for the manager to take it
+// into that frame, and the place given meanwhile is where the new frame stands once it comes.
+void MistoBehemNovehoOrameniNaDispleji()
+{
+    ASSERT_NE(spojeni(), nullptr) << "not on an X display";
+    const auto spravce = static_cast<pid_t>(qEnvironmentVariableIntValue(kSpravce));
+    ASSERT_GT(spravce, 0) << "the window manager's process is not known";
+    QTemporaryDir slozka;
+    const TRamecek& hlavni = kHlavniOkno;
+    const TRamecek& nastrojove = kNastrojoveOkno;
+    const QPoint kde(120, 90);
+    TfrmMain m(slozka.path(), {});
+    QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
+    m.show();
+    ASSERT_TRUE(nacteno.wait(20000));
+    aktivuj(m);
+    const QPoint predtim = ramNaObrazovce(m);
+    ASSERT_EQ(ustalenyStav(m, {hlavni, predtim, true, true}), (TStavOkna{hlavni, predtim, true, true}));
+    ASSERT_EQ(::kill(spravce, SIGSTOP), 0);
+    m.NastavOrientaciOkna(1);
+    m.SetScreenBounds(QRect(kde, m.frameGeometry().size()));
+    ASSERT_EQ(::kill(spravce, SIGCONT), 0);
     EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
 }
 
@@ -532,6 +567,25 @@ TEST(RamecekOkenNaDispleji, TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWi
     const QString chyba = playerfix::TestNaDispleji(
         ramecky_oken::kDite, QStringLiteral("RamecekOkenNaDispleji.TheMainWindowTakesTheFrameOfItsLayoutWhereItStandsWithTheFocus"),
         240000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
+
+TEST(RamecekOkenNaDispleji, APlaceGivenWhileTheManagerTakesTheWindowIntoItsLayoutsFrameIsWhereThatFrameStands)
+{
+    if (qEnvironmentVariableIsSet(ramecky_oken::kDite)) {
+        ramecky_oken::MistoBehemNovehoOrameniNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        ramecky_oken::kDite,
+        QStringLiteral("RamecekOkenNaDispleji.APlaceGivenWhileTheManagerTakesTheWindowIntoItsLayoutsFrameIsWhereThatFrameStands"),
+        240000, [](fixtures::Displej& displej) {
+            const QString spravce = displej.SpustSpravceOken();
+            // The child's environment is read from this process's once the manager runs.
+            qputenv(ramecky_oken::kSpravce, QByteArray::number(displej.PidSpravceOken()));
+            return spravce;
+        });
+    qunsetenv(ramecky_oken::kSpravce);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
 
