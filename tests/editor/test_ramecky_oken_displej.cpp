@@ -426,6 +426,15 @@ void aktivuj(QWidget& okno)
     }
 }
 
+// Shows the main window as the program starts; true once it has read its environment (20 s at
+// most).
+bool ukazSProstredim(TfrmMain& m)
+{
+    QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
+    m.show();
+    return nacteno.wait(20000);
+}
+
 void RozlozeniNaDispleji()
 {
     ASSERT_NE(spojeni(), nullptr) << "not on an X display";
@@ -435,9 +444,7 @@ void RozlozeniNaDispleji()
     const QPoint kde(120, 90);
     {
         TfrmMain m(slozka.path(), {});
-        QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
-        m.show();
-        ASSERT_TRUE(nacteno.wait(20000));
+        ASSERT_TRUE(ukazSProstredim(m)) << "the environment was not read";
         m.SetScreenBounds(QRect(kde, m.frameGeometry().size()));
         aktivuj(m);
         ASSERT_EQ(ustalenyStav(m, {hlavni, kde, true, true}), (TStavOkna{hlavni, kde, true, true}));
@@ -462,9 +469,7 @@ void RozlozeniNaDispleji()
     }
     // Started again, the window shows with the kept layout's frame at its kept place.
     TfrmMain m(slozka.path(), {});
-    QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
-    m.show();
-    ASSERT_TRUE(nacteno.wait(20000));
+    ASSERT_TRUE(ukazSProstredim(m)) << "the environment was not read";
     EXPECT_EQ(m.HlavOknoOrientaceOkna, 1);
     aktivuj(m);
     EXPECT_EQ(ustalenyStav(m, {nastrojove, kde, true, true}), (TStavOkna{nastrojove, kde, true, true}));
@@ -483,9 +488,7 @@ void MistoBehemNovehoOrameniNaDispleji()
     const TRamecek& nastrojove = kNastrojoveOkno;
     const QPoint kde(120, 90);
     TfrmMain m(slozka.path(), {});
-    QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
-    m.show();
-    ASSERT_TRUE(nacteno.wait(20000));
+    ASSERT_TRUE(ukazSProstredim(m)) << "the environment was not read";
     aktivuj(m);
     const QPoint predtim = ramNaObrazovce(m);
     ASSERT_EQ(ustalenyStav(m, {hlavni, predtim, true, true}), (TStavOkna{hlavni, predtim, true, true}));
@@ -529,9 +532,7 @@ void RucneZapsaneRozlozeniNaDispleji()
                       .toLatin1());
         ini.close();
         TfrmMain m(slozka.path(), {});
-        QSignalSpy nacteno(&m, &TfrmMain::ProstrediNacteno);
-        m.show();
-        ASSERT_TRUE(nacteno.wait(20000));
+        ASSERT_TRUE(ukazSProstredim(m)) << "the environment was not read";
         EXPECT_EQ(m.HlavOknoOrientaceOkna, r.orientace);
         fixtures::OdpovedSpravce odpoved;
         const QRect ram = odpoved.RamPoOdpovedi(m);
