@@ -740,27 +740,29 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     if (!ramZeStromu(c, id, okraje))
         return false;
     OznamPozadavekProgramu(okno, ram);
-    // A manager of the extended hints is told which corner the position names: the toolkit
-    // changes the window's gravity as it asks for a frame's or a client's place, and the manager
-    // takes the one it read last.
+    // The place is asked for by the corner the window's position names (static gravity in its size
+    // hints, which the toolkit gives a window it last placed by its client area, or north-west).
+    // The manager keeps the place it was asked for as the window's own and lays the frame out
+    // around it again, by the window's gravity then, whenever it frames the window anew (a
+    // restart): asked for by the other corner, the frame would then stand a frame's width off.
+    const bool staticka = MaStatickouTihu(id);
+    const QPoint misto = staticka ? ram + QPoint(okraje.left(), okraje.top()) : ram;
     if (spravcePodporuje(c, "_NET_MOVERESIZE_WINDOW")) {
         xcb_client_message_event_t zadost{};
         zadost.response_type = XCB_CLIENT_MESSAGE;
         zadost.format = 32;
         zadost.window = id;
         zadost.type = atom(c, "_NET_MOVERESIZE_WINDOW");
-        // North-west gravity, x and y given, asked by the program itself.
-        zadost.data.data32[0] = XCB_GRAVITY_NORTH_WEST | (1u << 8) | (1u << 9) | (1u << 12);
-        zadost.data.data32[1] = static_cast<uint32_t>(ram.x());
-        zadost.data.data32[2] = static_cast<uint32_t>(ram.y());
+        // The gravity, x and y given, asked by the program itself.
+        zadost.data.data32[0] =
+            (staticka ? XCB_GRAVITY_STATIC : XCB_GRAVITY_NORTH_WEST) | (1u << 8) | (1u << 9) | (1u << 12);
+        zadost.data.data32[1] = static_cast<uint32_t>(misto.x());
+        zadost.data.data32[2] = static_cast<uint32_t>(misto.y());
         xcb_send_event(c, 0, koren(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&zadost));
         xcb_flush(c);
         return true;
     }
-    // The position names the frame's corner, unless the window keeps its client's (static gravity
-    // in its size hints, which the toolkit gives a window placed before it was first shown).
-    const QPoint misto = MaStatickouTihu(id) ? ram + QPoint(okraje.left(), okraje.top()) : ram;
     const uint32_t xy[] = {static_cast<uint32_t>(misto.x()), static_cast<uint32_t>(misto.y())};
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
     xcb_flush(c);

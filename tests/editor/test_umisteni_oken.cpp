@@ -903,3 +903,89 @@ TEST(UmisteniOkenNaDispleji, AStalledWindowManagerStopsNothingAndTheFrameStillCo
     ASSERT_TRUE(skoncilo) << vystup.toStdString();
     EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
 }
+
+// A frame asked for of the X server directly (the program's putting back of a window the toolkit
+// misplaced), whichever corner the window's position names by the toolkit's last placing of it:
+// the window manager keeps the place as the window's own, and a manager that takes the window in
+// anew (openbox restarting lets every window go at the place it keeps and frames it again) lays
+// the frame out at that place, not a frame's width off.
+namespace {
+
+const char* const kRamOdServeru = "QUILORA_RAM_OD_SERVERU";
+
+// The window the window's frame is, as the window tree shows it.
+QString rodicOkna(const QWidget& okno)
+{
+    const QString strom = vystupX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(okno.winId()),
+                                                               QStringLiteral("-tree")});
+    return QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(strom).captured(1);
+}
+
+void RamOdServeru()
+{
+    const struct {
+        const char* popis;
+        bool klientem;
+    } radky[] = {{"the toolkit placed it last by its client area", true},
+                 {"the toolkit placed it last by its frame", false}};
+    const QPoint prvni(200, 150);
+    const QPoint cil(320, 260);
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.popis);
+        QWidget okno;
+        okno.setWindowTitle(QStringLiteral("Rám od serveru"));
+        okno.resize(300, 200);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno, 20000));
+        ASSERT_FALSE(ramNaMiste(okno, [](const QRect& ram) { return !ram.isEmpty(); }).isEmpty()) << "never framed";
+        QTest::qWait(300);
+        const QMargins okraje = okno.windowHandle()->frameMargins();
+        ASSERT_FALSE(okraje.isNull()) << "the toolkit took no frame";
+        if (r.klientem)
+            okno.move(prvni);
+        else
+            okno.windowHandle()->setFramePosition(prvni);
+        ASSERT_EQ(ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == prvni; }).topLeft(), prvni);
+        ASSERT_TRUE(PozadejRamNa(&okno, cil));
+        ASSERT_EQ(ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == cil; }).topLeft(), cil);
+        const QString ramPredtim = rodicOkna(okno);
+        QProcess restart;
+        restart.start(QStringLiteral("openbox"), {QStringLiteral("--restart")});
+        ASSERT_TRUE(restart.waitForFinished(10000));
+        // Until the new manager has framed the window.
+        QElapsedTimer hodiny;
+        hodiny.start();
+        while ((rodicOkna(okno) == ramPredtim || ramNaDispleji(okno).isEmpty()) && hodiny.elapsed() < 30000)
+            QTest::qWait(100);
+        ASSERT_NE(rodicOkna(okno), ramPredtim) << "not framed again";
+        const QRect potom = ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == cil; });
+        EXPECT_EQ(potom.topLeft(), cil) << popisRamu(potom);
+    }
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, AFrameAskedForOfTheServerStandsThereWhenTheWindowManagerFramesTheWindowAnew)
+{
+    if (qEnvironmentVariableIsSet(kRamOdServeru)) {
+        RamOdServeru();
+        return;
+    }
+    fixtures::Displej displej;
+    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
+    const QString spravce = displej.SpustSpravceOken();
+    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
+    QProcess dite;
+    QProcessEnvironment env = displej.Prostredi();
+    env.insert(QString::fromLatin1(kRamOdServeru), QStringLiteral("1"));
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=UmisteniOkenNaDispleji."
+                               "AFrameAskedForOfTheServerStandsThereWhenTheWindowManagerFramesTheWindowAnew")});
+    QByteArray vystup;
+    const bool skoncilo = playerfix::WaitForEnd(dite, vystup, 180000);
+    displej.ZastavSpravceOken(false);
+    ASSERT_TRUE(skoncilo) << vystup.toStdString();
+    EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+}
