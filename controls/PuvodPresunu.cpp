@@ -356,14 +356,18 @@ public:
         case XCB_CONFIGURE_NOTIFY: {
             // The manager tells where a client stands on the screen by a notification it sends
             // itself; a real one tells the place within its frame.
+            // One told as the manager lets the frame go (its widths cleared) tells no frame's place.
             const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(udalost);
-            if ((udalost->response_type & 0x80) && c->event == c->window && oknoProgramu(c->window))
+            if ((udalost->response_type & 0x80) && c->event == c->window && !m_bezOkraju.contains(c->window) &&
+                oknoProgramu(c->window))
                 m_klienti.insert(c->window, QPoint(c->x, c->y));
             break;
         }
         case XCB_DESTROY_NOTIFY: {
             const xcb_window_t okno = reinterpret_cast<const xcb_destroy_notify_event_t*>(udalost)->window;
             m_klienti.remove(okno);
+            m_okraje.remove(okno);
+            m_bezOkraju.remove(okno);
             m_nezobrazene.remove(okno);
             m_naKoreni.remove(okno);
             break;
@@ -387,6 +391,22 @@ public:
                 const xcb_reparent_notify_event_t r = *it;
                 m_naKoreni.erase(it);
                 vracenoNaKoren(r);
+            }
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            // A manager told to restart clears the frame's widths before it lets the window go.
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(udalost);
+            xcb_connection_t* c = puvod_presunu::spojeniPresunu();
+            if (!c || p->atom != puvod_presunu::atomOkraju(c) || !oknoProgramu(p->window))
+                break;
+            if (const QMargins okraje = p->state == XCB_PROPERTY_DELETE ? QMargins()
+                                                                         : puvod_presunu::okrajeOkna(c, p->window);
+                okraje.isNull()) {
+                m_bezOkraju.insert(p->window);
+            } else {
+                m_bezOkraju.remove(p->window);
+                m_okraje.insert(p->window, okraje);
             }
             break;
         }
@@ -429,24 +449,35 @@ private:
         if (!c || r.parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root || !znamy)
             return;
         // A window the program hides is let go by its manager too; only a shown one was left by a
-        // manager that went. Its frame's widths stay told on it.
+        // manager that went. Its frame's widths stay told on it, or were told last before the
+        // manager cleared them.
         // A window that follows its manager's moves itself puts itself back.
         const QWidget* w = oknoProgramu(r.window);
-        const QMargins okraje = puvod_presunu::okrajeOkna(c, r.window);
+        QMargins okraje = puvod_presunu::okrajeOkna(c, r.window);
+        if (okraje.isNull())
+            okraje = m_okraje.value(r.window);
         if (!w || !w->isVisible() || okraje.isNull() ||
             w->findChild<TSledovaniPresunu*>(QString(), Qt::FindDirectChildrenOnly))
             return;
-        // A manager that ended properly has put the client at the frame's corner already; a window
-        // whose client keeps its place (static gravity) is framed around it by the next one.
+        // The next manager frames the window around its client where its gravity names: a window
+        // whose client keeps its place (static gravity) where the client stood, any other with the
+        // frame's corner at the client's. A manager that ended properly put the client back by the
+        // gravity it knew, which the toolkit may have changed since (it names the corner of each
+        // place it asks for), and one that was killed left the client where it stood.
         const QPoint ram = klient - QPoint(okraje.left(), okraje.top());
-        if (QPoint(r.x, r.y) == ram || MaStatickouTihu(r.window))
+        const QPoint cil = MaStatickouTihu(r.window) ? klient : ram;
+        if (QPoint(r.x, r.y) == cil)
             return;
-        const uint32_t misto[] = {static_cast<uint32_t>(ram.x()), static_cast<uint32_t>(ram.y())};
+        const uint32_t misto[] = {static_cast<uint32_t>(cil.x()), static_cast<uint32_t>(cil.y())};
         xcb_configure_window(c, r.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, misto);
         xcb_flush(c);
     }
 
     QHash<xcb_window_t, QPoint> m_klienti;
+    // The frame's widths its manager told last, of each of the program's windows it framed.
+    QHash<xcb_window_t, QMargins> m_okraje;
+    // Those whose manager has cleared the widths since.
+    QSet<xcb_window_t> m_bezOkraju;
     // The program's windows unmapped and not mapped again since.
     QSet<xcb_window_t> m_nezobrazene;
     // Those of them put on the root since, as the server told it.

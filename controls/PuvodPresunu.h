@@ -124,7 +124,9 @@ void OznamPozadavekProgramu(QWidget* okno, const QPoint& ram);
 // A window manager that ends without letting go of the windows it framed (killed, crashed) leaves
 // each client where it stood inside its frame; the next manager then frames a window whose
 // position counts its frame (north-west gravity) around that place, a title bar lower than it
-// stood. From the call on, the program puts each of its shown windows that the manager so left
-// at its frame's corner itself, as a manager that ends properly does, so that every frame stays
-// where it stood. Off X11 it does nothing.
+// stood. One that ends properly puts each client back by the gravity it knew, which the toolkit
+// may have changed since. From the call on, the program puts each of its shown windows that a
+// manager left where the next one frames it at its frame's old place (the client's corner where
+// the window keeps its client's place, static gravity, else the frame's), so that every frame
+// stays where it stood. Off X11 it does nothing.
 void DrzRamyPoOdchoduSpravce();

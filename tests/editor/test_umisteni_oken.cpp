@@ -15,6 +15,7 @@
 #include "JadroBezOkna.h"
 #include "KindFixtures.h"
 #include "RamyOken.h"
+#include "PuvodPresunu.h"
 #include "UmisteniOken.h"
 #include "dlgEditaceAkceUnit.h"
 #include "dlgEditaceCykluUnit.h"
@@ -57,6 +58,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QFontDialog>
 #include <QImage>
 #include <QPointer>
@@ -67,6 +69,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -76,6 +79,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -908,10 +913,34 @@ TEST(UmisteniOkenNaDispleji, AStalledWindowManagerStopsNothingAndTheFrameStillCo
 // misplaced), whichever corner the window's position names by the toolkit's last placing of it:
 // the window manager keeps the place as the window's own, and a manager that takes the window in
 // anew (openbox restarting lets every window go at the place it keeps and frames it again) lays
-// the frame out at that place, not a frame's width off.
+// the frame out at that place, not a frame's width off. So also where the window's gravity
+// changed after the place was asked for, which the manager does not count into the place it
+// keeps: the program puts the window it let go where the next one frames it at its place.
 namespace {
 
 const char* const kRamOdServeru = "QUILORA_RAM_OD_SERVERU";
+
+// The window's size hints with static gravity, as the toolkit writes them when it places the
+// window by its client area next, here with nothing placed.
+void statickaTihu(const QWidget& okno)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(okno.winId());
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr);
+    ASSERT_NE(r, nullptr);
+    std::vector<uint32_t> napovedy(18, 0);
+    const int delka = xcb_get_property_value_length(r) / 4;
+    std::copy_n(static_cast<const uint32_t*>(xcb_get_property_value(r)), std::min(delka, 18), napovedy.begin());
+    std::free(r);
+    napovedy[0] |= 1u << 9;
+    napovedy[17] = XCB_GRAVITY_STATIC;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        napovedy.data());
+    xcb_flush(c);
+}
 
 // The window the window's frame is, as the window tree shows it.
 QString rodicOkna(const QWidget& okno)
@@ -923,11 +952,14 @@ QString rodicOkna(const QWidget& okno)
 
 void RamOdServeru()
 {
+    DrzRamyPoOdchoduSpravce();
     const struct {
         const char* popis;
         bool klientem;
-    } radky[] = {{"the toolkit placed it last by its client area", true},
-                 {"the toolkit placed it last by its frame", false}};
+        bool statickaPotom;
+    } radky[] = {{"the toolkit placed it last by its client area", true, false},
+                 {"the toolkit placed it last by its frame", false, false},
+                 {"placed by its frame, the gravity made static after", false, true}};
     const QPoint prvni(200, 150);
     const QPoint cil(320, 260);
     for (const auto& r : radky) {
@@ -948,6 +980,10 @@ void RamOdServeru()
         ASSERT_EQ(ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == prvni; }).topLeft(), prvni);
         ASSERT_TRUE(PozadejRamNa(&okno, cil));
         ASSERT_EQ(ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == cil; }).topLeft(), cil);
+        if (r.statickaPotom) {
+            statickaTihu(okno);
+            QTest::qWait(500);
+        }
         const QString ramPredtim = rodicOkna(okno);
         QProcess restart;
         restart.start(QStringLiteral("openbox"), {QStringLiteral("--restart")});
