@@ -1007,21 +1007,8 @@ TEST(UmisteniOkenNaDispleji, AFrameAskedForOfTheServerStandsThereWhenTheWindowMa
         RamOdServeru();
         return;
     }
-    fixtures::Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    const QString spravce = displej.SpustSpravceOken();
-    ASSERT_TRUE(spravce.isEmpty()) << spravce.toStdString();
-    QProcess dite;
-    QProcessEnvironment env = displej.Prostredi();
-    env.insert(QString::fromLatin1(kRamOdServeru), QStringLiteral("1"));
-    dite.setProcessEnvironment(env);
-    dite.setProcessChannelMode(QProcess::MergedChannels);
-    dite.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=UmisteniOkenNaDispleji."
-                               "AFrameAskedForOfTheServerStandsThereWhenTheWindowManagerFramesTheWindowAnew")});
-    QByteArray vystup;
-    const bool skoncilo = playerfix::WaitForEnd(dite, vystup, 180000);
-    displej.ZastavSpravceOken(false);
-    ASSERT_TRUE(skoncilo) << vystup.toStdString();
-    EXPECT_TRUE(dite.exitCode() == 0 && vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+    const QString chyba = playerfix::TestNaDispleji(
+        kRamOdServeru,
+        QStringLiteral("UmisteniOkenNaDispleji.AFrameAskedForOfTheServerStandsThereWhenTheWindowManagerFramesTheWindowAnew"));
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
