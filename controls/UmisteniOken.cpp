@@ -739,9 +739,9 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     QMargins okraje;
     if (!ramZeStromu(c, id, okraje))
         return false;
-    // A frame the manager has not laid out around the window yet shows no widths in the tree; the
-    // ones it told count then.
-    if (QMargins receny; okraje.isNull() && precistiRam(c, id, receny))
+    // The widths the manager told are the ones it counts the window's gravity by; a frame it has
+    // not laid out around the window yet shows none, or only some, in the tree.
+    if (QMargins receny; precistiRam(c, id, receny))
         okraje = receny;
     OznamPozadavekProgramu(okno, ram);
     // The place is asked for by the corner the window's position names (static gravity in its size
@@ -749,8 +749,9 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     // The manager keeps the place it was asked for as the window's own and lays the frame out
     // around it again, by the window's gravity then, whenever it frames the window anew (a
     // restart): asked for by the other corner, the frame would then stand a frame's width off.
-    // With no widths known the frame's corner is named, which is the client's where no frame is.
-    const bool staticka = !okraje.isNull() && MaStatickouTihu(id);
+    // With no widths known above and left of the client the frame's corner is named, which is the
+    // client's where no frame is.
+    const bool staticka = (okraje.left() != 0 || okraje.top() != 0) && MaStatickouTihu(id);
     const QPoint misto = staticka ? ram + QPoint(okraje.left(), okraje.top()) : ram;
     if (spravcePodporuje(c, "_NET_MOVERESIZE_WINDOW")) {
         xcb_client_message_event_t zadost{};
