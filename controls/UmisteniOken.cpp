@@ -739,11 +739,11 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     QMargins okraje;
     if (!ramZeStromu(c, id, okraje))
         return false;
+    const QMargins stromu = okraje;
     // The widths the manager told are the ones it counts the window's gravity by; a frame it has
     // not laid out around the window yet shows none, or only some, in the tree.
     if (QMargins receny; precistiRam(c, id, receny))
         okraje = receny;
-    OznamPozadavekProgramu(okno, ram);
     // The place is asked for by the corner the window's position names (static gravity in its size
     // hints, which the toolkit gives a window it last placed by its client area, or north-west).
     // The manager keeps the place it was asked for as the window's own and lays the frame out
@@ -754,21 +754,38 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     const bool staticka = (okraje.left() != 0 || okraje.top() != 0) && MaStatickouTihu(id);
     const QPoint misto = staticka ? ram + QPoint(okraje.left(), okraje.top()) : ram;
     if (spravcePodporuje(c, "_NET_MOVERESIZE_WINDOW")) {
-        xcb_client_message_event_t zadost{};
-        zadost.response_type = XCB_CLIENT_MESSAGE;
-        zadost.format = 32;
-        zadost.window = id;
-        zadost.type = atom(c, "_NET_MOVERESIZE_WINDOW");
-        // The gravity, x and y given, asked by the program itself.
-        zadost.data.data32[0] =
-            (staticka ? XCB_GRAVITY_STATIC : XCB_GRAVITY_NORTH_WEST) | (1u << 8) | (1u << 9) | (1u << 12);
-        zadost.data.data32[1] = static_cast<uint32_t>(misto.x());
-        zadost.data.data32[2] = static_cast<uint32_t>(misto.y());
-        xcb_send_event(c, 0, koren(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&zadost));
+        auto pozadej = [&](const QPoint& ramTam, const QPoint& bod) {
+            OznamPozadavekProgramu(okno, ramTam);
+            xcb_client_message_event_t zadost{};
+            zadost.response_type = XCB_CLIENT_MESSAGE;
+            zadost.format = 32;
+            zadost.window = id;
+            zadost.type = atom(c, "_NET_MOVERESIZE_WINDOW");
+            // The gravity, x and y given, asked by the program itself.
+            zadost.data.data32[0] =
+                (staticka ? XCB_GRAVITY_STATIC : XCB_GRAVITY_NORTH_WEST) | (1u << 8) | (1u << 9) | (1u << 12);
+            zadost.data.data32[1] = static_cast<uint32_t>(bod.x());
+            zadost.data.data32[2] = static_cast<uint32_t>(bod.y());
+            xcb_send_event(c, 0, koren(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&zadost));
+        };
+        // The manager takes a place it keeps for the window already for no move, whichever corner
+        // it was kept by: a window it framed by its client's corner (static gravity, as after a
+        // restart) keeps the client's corner, and asked for its frame at that point by the frame's
+        // corner it would stay a frame's width off. The window is asked a pixel aside first.
+        TOdpovedX<xcb_translate_coordinates_reply_t> klient(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, koren(c), 0, 0), nullptr));
+        if (klient) {
+            const QPoint klientTed(klient->dst_x, klient->dst_y);
+            const QPoint ramTed = klientTed - QPoint(stromu.left(), stromu.top());
+            if (ramTed != ram && (misto == klientTed || misto == ramTed))
+                pozadej(ram + QPoint(0, 1), misto + QPoint(0, 1));
+        }
+        pozadej(ram, misto);
         xcb_flush(c);
         return true;
     }
+    OznamPozadavekProgramu(okno, ram);
     const uint32_t xy[] = {static_cast<uint32_t>(misto.x()), static_cast<uint32_t>(misto.y())};
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
     xcb_flush(c);

@@ -63,6 +63,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QStandardPaths>
@@ -1010,5 +1011,68 @@ TEST(UmisteniOkenNaDispleji, AFrameAskedForOfTheServerStandsThereWhenTheWindowMa
     const QString chyba = playerfix::TestNaDispleji(
         kRamOdServeru,
         QStringLiteral("UmisteniOkenNaDispleji.AFrameAskedForOfTheServerStandsThereWhenTheWindowManagerFramesTheWindowAnew"));
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
+
+// The frame asked for of the X server at the point where the window's client stands: a window
+// manager started anew frames a window of static gravity around its client, and the program then
+// puts the frame back where it stood, which is that point. The manager takes a request for a place
+// it keeps for the window already (here the client's corner) for no move, whatever corner the
+// request names; the frame must still go there, and the window's follower must take none of it
+// for the author's move.
+namespace {
+
+const char* const kRamNaMisteKlienta = "QUILORA_RAM_NA_MISTE_KLIENTA";
+
+void RamNaMisteKlienta()
+{
+    const struct {
+        const char* popis;
+        // The toolkit asks for the frame there first, as the program's putting back does: it
+        // writes north-west gravity into the window's size hints, and the manager does not move
+        // the window for it.
+        bool toolkitemNejdriv;
+    } radky[] = {{"asked for by the frame's corner (the toolkit asked first)", true},
+                 {"asked for by the client's corner (static gravity still)", false}};
+    const QPoint cil(320, 260);
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.popis);
+        QWidget okno;
+        okno.setWindowTitle(QStringLiteral("Rám na místě klienta"));
+        okno.resize(300, 200);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno, 20000));
+        ASSERT_FALSE(ramNaMiste(okno, [](const QRect& ram) { return !ram.isEmpty(); }).isEmpty()) << "never framed";
+        const QMargins okraje = okno.windowHandle()->frameMargins();
+        ASSERT_FALSE(okraje.isNull()) << "the toolkit took no frame";
+        // Its client placed at the point: the manager keeps the client's corner for it.
+        okno.windowHandle()->setPosition(cil);
+        const QPoint ramKlienta = cil - QPoint(okraje.left(), okraje.top());
+        ASSERT_EQ(ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == ramKlienta; }).topLeft(), ramKlienta);
+        auto* sledovani = new TSledovaniPresunu(&okno);
+        QSignalSpy autor(sledovani, &TSledovaniPresunu::AutorPresunul);
+        if (r.toolkitemNejdriv) {
+            OznamPozadavekProgramu(&okno, cil);
+            okno.windowHandle()->setFramePosition(cil);
+        }
+        ASSERT_TRUE(PozadejRamNa(&okno, cil));
+        const QRect potom = ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == cil; });
+        EXPECT_EQ(potom.topLeft(), cil) << popisRamu(potom);
+        QTest::qWait(300);
+        EXPECT_EQ(ramNaDispleji(okno).topLeft(), cil) << "a moment later";
+        EXPECT_EQ(autor.count(), 0) << "the program's own placing taken for the author's move";
+    }
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, AFrameAskedForOfTheServerWhereTheWindowsClientStandsGoesThere)
+{
+    if (qEnvironmentVariableIsSet(kRamNaMisteKlienta)) {
+        RamNaMisteKlienta();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kRamNaMisteKlienta, QStringLiteral("UmisteniOkenNaDispleji.AFrameAskedForOfTheServerWhereTheWindowsClientStandsGoesThere"));
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
