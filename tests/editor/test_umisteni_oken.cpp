@@ -943,6 +943,20 @@ void statickaTihu(const QWidget& okno)
     xcb_flush(c);
 }
 
+// A titled window shown and framed by the window manager: the frame's widths as the toolkit took
+// them, none where it was never framed.
+QMargins ukazOramovane(QWidget& okno, const QString& titulek)
+{
+    okno.setWindowTitle(titulek);
+    okno.resize(300, 200);
+    okno.show();
+    if (!QTest::qWaitForWindowExposed(&okno, 20000) ||
+        ramNaMiste(okno, [](const QRect& ram) { return !ram.isEmpty(); }).isEmpty())
+        return {};
+    QTest::qWaitFor([&okno] { return !okno.windowHandle()->frameMargins().isNull(); }, 20000);
+    return okno.windowHandle()->frameMargins();
+}
+
 // The window the window's frame is, as the window tree shows it.
 QString rodicOkna(const QWidget& okno)
 {
@@ -966,14 +980,9 @@ void RamOdServeru()
     for (const auto& r : radky) {
         SCOPED_TRACE(r.popis);
         QWidget okno;
-        okno.setWindowTitle(QStringLiteral("Rám od serveru"));
-        okno.resize(300, 200);
-        okno.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno, 20000));
-        ASSERT_FALSE(ramNaMiste(okno, [](const QRect& ram) { return !ram.isEmpty(); }).isEmpty()) << "never framed";
+        const QMargins okraje = ukazOramovane(okno, QStringLiteral("Rám od serveru"));
+        ASSERT_FALSE(okraje.isNull()) << "never framed, or the toolkit took no frame";
         QTest::qWait(300);
-        const QMargins okraje = okno.windowHandle()->frameMargins();
-        ASSERT_FALSE(okraje.isNull()) << "the toolkit took no frame";
         if (r.klientem)
             okno.move(prvni);
         else
@@ -1038,13 +1047,8 @@ void RamNaMisteKlienta()
     for (const auto& r : radky) {
         SCOPED_TRACE(r.popis);
         QWidget okno;
-        okno.setWindowTitle(QStringLiteral("Rám na místě klienta"));
-        okno.resize(300, 200);
-        okno.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno, 20000));
-        ASSERT_FALSE(ramNaMiste(okno, [](const QRect& ram) { return !ram.isEmpty(); }).isEmpty()) << "never framed";
-        const QMargins okraje = okno.windowHandle()->frameMargins();
-        ASSERT_FALSE(okraje.isNull()) << "the toolkit took no frame";
+        const QMargins okraje = ukazOramovane(okno, QStringLiteral("Rám na místě klienta"));
+        ASSERT_FALSE(okraje.isNull()) << "never framed, or the toolkit took no frame";
         // Its client placed at the point: the manager keeps the client's corner for it.
         okno.windowHandle()->setPosition(cil);
         const QPoint ramKlienta = cil - QPoint(okraje.left(), okraje.top());
