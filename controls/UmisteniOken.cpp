@@ -403,6 +403,16 @@ bool ramZeStromu(xcb_connection_t* c, xcb_window_t id, QMargins& ram)
     return true;
 }
 
+// Where the window's client area stands on the screen, as the X server has it now.
+std::optional<QPoint> klientNaObrazovce(xcb_connection_t* c, xcb_window_t id)
+{
+    TOdpovedX<xcb_translate_coordinates_reply_t> klient(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, koren(c), 0, 0), nullptr));
+    if (!klient)
+        return std::nullopt;
+    return QPoint(klient->dst_x, klient->dst_y);
+}
+
 // The frames last seen, by the kind of window (its type, and whether it can be resized): what a
 // window gets while the window manager has not told its own.
 QHash<int, QMargins>& znameRamy()
@@ -705,11 +715,10 @@ std::optional<QPoint> RamNaObrazovce(QWidget* okno)
     QMargins ram;
     if (!ramZeStromu(c, id, ram))
         return std::nullopt;
-    TOdpovedX<xcb_translate_coordinates_reply_t> klient(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, koren(c), 0, 0), nullptr));
+    const std::optional<QPoint> klient = klientNaObrazovce(c, id);
     if (!klient)
         return std::nullopt;
-    return QPoint(klient->dst_x - ram.left(), klient->dst_y - ram.top());
+    return *klient - QPoint(ram.left(), ram.top());
 }
 
 bool MaStatickouTihu(WId okno)
@@ -773,12 +782,9 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
         // it was kept by: a window it framed by its client's corner (static gravity, as after a
         // restart) keeps the client's corner, and asked for its frame at that point by the frame's
         // corner it would stay a frame's width off. The window is asked a pixel aside first.
-        TOdpovedX<xcb_translate_coordinates_reply_t> klient(
-            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, koren(c), 0, 0), nullptr));
-        if (klient) {
-            const QPoint klientTed(klient->dst_x, klient->dst_y);
-            const QPoint ramTed = klientTed - QPoint(stromu.left(), stromu.top());
-            if (ramTed != ram && (misto == klientTed || misto == ramTed))
+        if (const std::optional<QPoint> klientTed = klientNaObrazovce(c, id)) {
+            const QPoint ramTed = *klientTed - QPoint(stromu.left(), stromu.top());
+            if (ramTed != ram && (misto == *klientTed || misto == ramTed))
                 pozadej(ram + QPoint(0, 1), misto + QPoint(0, 1));
         }
         pozadej(ram, misto);
