@@ -41,6 +41,24 @@ QString Okno(const fixtures::Displej& displej, const QString& titulek)
     return okno;
 }
 
+// What stands on the display when a window does not show: whether the editor and the window
+// manager still run and how (the state of each thread: R running, S asleep, T stopped), and the
+// windows on the screen with their titles.
+std::string stavDispleje(const fixtures::Displej& displej, QProcess& editor)
+{
+    // What the editor wrote waits in the pipe until asked for.
+    editor.waitForReadyRead(1000);
+    const auto vlakna = [](qint64 pid) {
+        const QString stavy = fixtures::VlaknaProcesu(pid).stavy;
+        return stavy.isEmpty() ? QStringLiteral("gone") : stavy;
+    };
+    return QStringLiteral("editor threads %1, window manager threads %2, editor's output: %3\nwindows:\n%4")
+        .arg(vlakna(editor.processId()), vlakna(displej.PidSpravceOken()),
+             QString::fromLocal8Bit(editor.readAll()),
+             ramy::Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}))
+        .toStdString();
+}
+
 // The editor in a folder of its own (no settings: the default layout) on a display with a window
 // manager, opening the arguments.
 struct TEditorNaDispleji {
@@ -84,8 +102,8 @@ TEST(RamyNaObrazovce, TheMainWindowAndThePageListOpenWithTheirFramesOnTheScreen)
     QProcess& editor = e.editor;
     const QString hlavni = Okno(displej, QStringLiteral("^Quilora - editace"));
     const QString seznam = Okno(displej, QStringLiteral("^Seznam str"));
-    ASSERT_FALSE(hlavni.isEmpty()) << editor.readAll().toStdString();
-    ASSERT_FALSE(seznam.isEmpty()) << editor.readAll().toStdString();
+    ASSERT_FALSE(hlavni.isEmpty()) << stavDispleje(displej, editor);
+    ASSERT_FALSE(seznam.isEmpty()) << stavDispleje(displej, editor);
 
     const QRect ramHlavni = RamNaMiste(displej, QStringLiteral("^Quilora - editace"), [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
     const QRect ramSeznamu = RamNaMiste(displej, QStringLiteral("^Seznam str"), [](const QRect& r) {
@@ -108,8 +126,8 @@ TEST(RamyNaObrazovce, ANewPageStandsWithItsFrameBelowTheMainWindow)
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
     const QString hlavni = Okno(e.displej, QStringLiteral("^Quilora - editace"));
     const QString stranka = Okno(e.displej, QStringLiteral("^Stranka1$"));
-    ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
-    ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
+    ASSERT_FALSE(hlavni.isEmpty()) << stavDispleje(e.displej, e.editor);
+    ASSERT_FALSE(stranka.isEmpty()) << stavDispleje(e.displej, e.editor);
     const QRect ramHlavni =
         RamNaMiste(e.displej, QStringLiteral("^Quilora - editace"), [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
     const QRect ramStranky = RamNaMiste(e.displej, QStringLiteral("^Stranka1$"), [&ramHlavni](const QRect& r) {
@@ -139,7 +157,7 @@ TEST(RamyNaObrazovce, APageReadFromATestStandsWithItsFrameWhereItsRecordPlacesIt
     const QString chyba = e.Spust({soubor});
     ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
     const QString stranka = Okno(e.displej, QStringLiteral("^Umistena strana"));
-    ASSERT_FALSE(stranka.isEmpty()) << e.editor.readAll().toStdString();
+    ASSERT_FALSE(stranka.isEmpty()) << stavDispleje(e.displej, e.editor);
     const QRect ram =
         RamNaMiste(e.displej, QStringLiteral("^Umistena strana"), [](const QRect& r) { return r.topLeft() == QPoint(300, 200); });
     ASSERT_FALSE(ram.isEmpty());
@@ -317,7 +335,7 @@ void ramyPodSpravcem(TSpravce spravce)
         ASSERT_TRUE(e.editor.waitForStarted(10000));
         const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
         const QString hlavni = Okno(e.displej, titulekHlavniho);
-        ASSERT_FALSE(hlavni.isEmpty()) << e.editor.readAll().toStdString();
+        ASSERT_FALSE(hlavni.isEmpty()) << stavDispleje(e.displej, e.editor);
         if (pust)
             pust->wait();
         const TRadek radekHlavniho =
@@ -491,7 +509,7 @@ TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
              [](const QRect& r, const QRect&) { return naStredu(r, kObrazovka); }, {}, {}}};
         for (TOkno& o : okna) {
             o.id = Okno(e.displej, o.titulek);
-            ASSERT_FALSE(o.id.isEmpty()) << o.jmeno << ": " << e.editor.readAll().toStdString();
+            ASSERT_FALSE(o.id.isEmpty()) << o.jmeno << ": " << stavDispleje(e.displej, e.editor);
             const QRect hlavni = okna.front().ram;
             o.ram = RamNaMiste(e.displej, o.titulek, [&](const QRect& r) { return o.naMiste(r, hlavni); });
             ASSERT_TRUE(o.naMiste(o.ram, hlavni)) << o.jmeno << " before: " << popis(o.ram);
