@@ -224,6 +224,7 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
 
 void SetFramePosition(QWidget* window, const QPoint& position)
 {
+    const QPoint askedBefore = RequestedFramePosition(window);
     window->setProperty(kRequestedFrame, position);
     if (waitsForFrameAnew(window)) {
         requestFramePosition(window, position);
@@ -232,9 +233,17 @@ void SetFramePosition(QWidget* window, const QPoint& position)
     forgetWaitingPlacement(window);
     if (window->isWindow())
         window->winId();
-    // A framed window is moved by its frame already.
+    // A framed window is moved by its frame already. The toolkit moves it only where it believes
+    // it does not stand yet, and it believes what the window manager reported last: on a busy
+    // machine a report of an earlier place may come after the program asked for another one, and
+    // that request, still on its way, would be the last. The frame is asked for of the X server
+    // then, after it.
     if (!waitsForFrame(window)) {
-        window->move(toolkitFramePosition(window, position));
+        const QPoint toolkit = toolkitFramePosition(window, position);
+        const bool believedThere = window->isWindow() && window->frameGeometry().topLeft() == toolkit;
+        window->move(toolkit);
+        if (believedThere && askedBefore != position)
+            PozadejRamNa(window, position);
         return;
     }
     // Not framed yet: the window system is told that the position is the frame's, and the frame

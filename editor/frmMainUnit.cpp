@@ -1125,7 +1125,9 @@ void TfrmMain::sledujPocatekNovychStranek(QPointer<TdesignStranka> prvni, bool s
             return;
         posunPocatekNovychStranek(sNovymiStrankami);
         cekany = QPoint(PocatekNovychStranekX, PocatekNovychStranekY);
-        if (prvni && !prvni->Zmenena() && prvni->isVisible() && prvni->frameGeometry().topLeft() != cekany) {
+        // Where the program asked for the page last: the toolkit's belief may be an earlier place
+        // the window manager reported after that request.
+        if (prvni && !prvni->Zmenena() && prvni->isVisible() && RequestedFramePosition(prvni) != cekany) {
             TFormUpdateGuard guard(*prvni);
             SetFramePosition(prvni, cekany);
         }

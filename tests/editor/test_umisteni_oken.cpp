@@ -1080,3 +1080,67 @@ TEST(UmisteniOkenNaDispleji, AFrameAskedForOfTheServerWhereTheWindowsClientStand
         kRamNaMisteKlienta, QStringLiteral("UmisteniOkenNaDispleji.AFrameAskedForOfTheServerWhereTheWindowsClientStandsGoesThere"));
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
+
+// A frame put back at a place the toolkit believes it stands at already, while the program's
+// request for another place is still on its way: on a busy machine the window manager's report
+// of the earlier place may come after that request, and the toolkit, believing the report, sends
+// nothing for the putting back. The frame must end where the program asked for it last.
+namespace {
+
+const char* const kPozdniZprava = "QUILORA_POZDNI_ZPRAVA";
+const char* const kPidSpravce = "QUILORA_PID_SPRAVCE";
+
+void PozdniZprava(pid_t spravce)
+{
+    QWidget okno;
+    const QMargins okraje = ukazOramovane(okno, QStringLiteral("Pozdní zpráva"));
+    ASSERT_FALSE(okraje.isNull()) << "never framed, or the toolkit took no frame";
+    const QPoint poprve(100, 100);
+    const QPoint zpet(200, 150);
+    const QPoint jinam(320, 260);
+    SetFramePosition(&okno, poprve);
+    ASSERT_EQ(ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == poprve; }).topLeft(), poprve);
+    ASSERT_TRUE(QTest::qWaitFor([&okno, poprve] { return okno.frameGeometry().topLeft() == poprve; }, 20000));
+    // The manager moves the frame and reports it while the program takes none of its events.
+    SetFramePosition(&okno, zpet);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (RamNaObrazovce(&okno) != zpet && hodiny.elapsed() < 20000)
+        QThread::msleep(50);
+    ASSERT_EQ(RamNaObrazovce(&okno), zpet);
+    // Busy then: what the program asks for next waits for it.
+    ASSERT_EQ(::kill(spravce, SIGSTOP), 0);
+    struct TPust {
+        pid_t pid;
+        ~TPust() { ::kill(pid, SIGCONT); }
+    } pust{spravce};
+    SetFramePosition(&okno, jinam);
+    // The report of the earlier place comes after that request: the toolkit believes it.
+    ASSERT_TRUE(QTest::qWaitFor([&okno, zpet] { return okno.frameGeometry().topLeft() == zpet; }, 20000))
+        << "the toolkit believes " << popisRamu(okno.frameGeometry());
+    SetFramePosition(&okno, zpet);
+    ::kill(spravce, SIGCONT);
+    const QRect potom = ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == zpet; });
+    EXPECT_EQ(potom.topLeft(), zpet) << popisRamu(potom);
+    QTest::qWait(500);
+    EXPECT_EQ(ramNaDispleji(okno).topLeft(), zpet) << "a moment later";
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, AFramePutBackWhereTheToolkitWronglyBelievesItStandsGoesThere)
+{
+    if (qEnvironmentVariableIsSet(kPozdniZprava)) {
+        PozdniZprava(static_cast<pid_t>(qEnvironmentVariableIntValue(kPidSpravce)));
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kPozdniZprava, QStringLiteral("UmisteniOkenNaDispleji.AFramePutBackWhereTheToolkitWronglyBelievesItStandsGoesThere"),
+        180000, [](fixtures::Displej& displej) {
+            const QString spravce = displej.SpustSpravceOken();
+            // The child stops the manager itself, at the moment the case needs.
+            qputenv(kPidSpravce, QByteArray::number(displej.PidSpravceOken()));
+            return spravce;
+        });
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
