@@ -202,6 +202,24 @@ void SetOuterBounds(QWidget* window, const QRect& bounds)
                 CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
             return;
         }
+    // Framed by a manager that told the frame's widths while the toolkit has not taken them yet
+    // (its events wait on a busy machine): the toolkit would ask for the client's corner at the
+    // place, with every resize and move, and the manager takes the request of the frame's corner
+    // that follows with the same numbers for no move: the window would stand a title bar higher,
+    // where whatever follows it would follow it. The frame's corner alone is asked for; the
+    // toolkit's move after it finds the window where it was asked to be and sends nothing, and
+    // the client's size, counted by the told widths, is asked for with its place kept.
+    if (frame.isNull() && !anew && window->isWindow() && window->isVisible() && waitsForFrame(window))
+        if (const std::optional<QMargins> told = OznamenyRam(window->internalWinId()); told && !told->isNull()) {
+            const QSize client(qMax(1, bounds.width() - told->left() - told->right()),
+                               qMax(1, bounds.height() - told->top() - told->bottom()));
+            requestFramePosition(window, bounds.topLeft());
+            window->move(bounds.topLeft());
+            if (window->size() != client)
+                PozadejVelikostKlienta(window, client);
+            CekejNaRam(window, [window, bounds] { SetOuterBounds(window, bounds); }, kPlacementWaiting);
+            return;
+        }
     window->resize(qMax(1, bounds.width() - frame.left() - frame.right()),
                    qMax(1, bounds.height() - frame.top() - frame.bottom()));
     if (anew) {

@@ -29,6 +29,16 @@ void TPuvodPresunu::PozadavekProgramu(const QPoint& ram)
         m_ramPredPrevzetim = ram;
 }
 
+void TPuvodPresunu::pustenoBezHlaseni()
+{
+    // Framed, and told of no place since: the manager put the window where it was asked to be and
+    // never moved it. As it lets the window go, the window stands where the toolkit has it.
+    if (m_prevzeti && m_doRamu && !m_klient && m_klientToolkitu) {
+        m_prevzeti = false;
+        m_klient = m_klientToolkitu;
+    }
+}
+
 void TPuvodPresunu::zacniPrevzeti()
 {
     // Where a window that stood somewhere belongs: where the program last asked for it, if the
@@ -78,6 +88,9 @@ void TPuvodPresunu::noveOkraje(const QMargins& okraje)
     // Another frame moves the client area while the frame stays, or the frame while the area
     // stays: either way no one moved the window.
     if (m_okrajeZname && okraje != m_okraje) {
+        // A manager told to restart clears the widths as it lets the window go.
+        if (okraje.isNull())
+            pustenoBezHlaseni();
         zacniPrevzeti();
         m_okrajePredtim = m_okraje;
     }
@@ -87,6 +100,8 @@ void TPuvodPresunu::noveOkraje(const QMargins& okraje)
 
 void TPuvodPresunu::Preparentovani(bool doRamu)
 {
+    if (!doRamu)
+        pustenoBezHlaseni();
     zacniPrevzeti();
     m_doRamu = doRamu;
 }
@@ -280,6 +295,9 @@ bool TSledovaniPresunu::eventFilter(QObject* objekt, QEvent* udalost)
 void TSledovaniPresunu::udalostX(const void* zprava)
 {
     const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
+    // The place as the toolkit had it before this event.
+    if (m_okno)
+        m_puvod.MistoToolkitu(m_okno->geometry().topLeft());
     switch (udalost->response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY: {
         // A real notification tells the client area's place within the manager's frame (or a new
@@ -444,9 +462,9 @@ private:
     void vracenoNaKoren(const xcb_reparent_notify_event_t& r)
     {
         xcb_connection_t* c = puvod_presunu::spojeniPresunu();
-        const bool znamy = m_klienti.contains(r.window);
-        const QPoint klient = m_klienti.take(r.window);
-        if (!c || r.parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root || !znamy)
+        const bool hlaseny = m_klienti.contains(r.window);
+        const QPoint hlasenyKlient = m_klienti.take(r.window);
+        if (!c || r.parent != xcb_setup_roots_iterator(xcb_get_setup(c)).data->root)
             return;
         // A window the program hides is let go by its manager too; only a shown one was left by a
         // manager that went. Its frame's widths stay told on it, or were told last before the
@@ -459,6 +477,9 @@ private:
         if (!w || !w->isVisible() || okraje.isNull() ||
             w->findChild<TSledovaniPresunu*>(QString(), Qt::FindDirectChildrenOnly))
             return;
+        // One the manager framed where it was asked to be and never moved was told of no place:
+        // it stood where the toolkit has it (the toolkit reads the place from the X server).
+        const QPoint klient = hlaseny ? hlasenyKlient : w->geometry().topLeft();
         // The next manager frames the window around its client where its gravity names: a window
         // whose client keeps its place (static gravity) where the client stood, any other with the
         // frame's corner at the client's. A manager that ended properly put the client back by the

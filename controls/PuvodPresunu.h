@@ -51,11 +51,16 @@ public:
     bool OznamPrevzeti();
     // The manager's report of the client area's place on the screen and its size.
     TVerdikt Hlaseni(const QPoint& klient, const QSize& velikost);
+    // Where the toolkit has the client area on the screen (it reads the place from the X server
+    // as the window is framed or moved). A window the manager framed where it was asked to be and
+    // never moved is told of no place by it: it stood there when the manager lets it go.
+    void MistoToolkitu(const QPoint& klient) { m_klientToolkitu = klient; }
     // Where the frame stood before the manager took the window in last; none when it had not
     // stood anywhere told of yet.
     std::optional<QPoint> RamPredPrevzetim() const { return m_ramPredPrevzetim; }
 
 private:
+    void pustenoBezHlaseni();
     void zacniPrevzeti();
     void noveOkraje(const QMargins& okraje);
 
@@ -73,6 +78,7 @@ private:
     bool m_mistoPozadavku = false;
     bool m_oznameno = false;
     std::optional<QPoint> m_klient;
+    std::optional<QPoint> m_klientToolkitu;
     QSize m_velikost;
     std::optional<QPoint> m_ramPredPrevzetim;
 };

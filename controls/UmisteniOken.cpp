@@ -798,6 +798,19 @@ bool PozadejRamNa(QWidget* okno, const QPoint& ram)
     return true;
 }
 
+bool PozadejVelikostKlienta(QWidget* okno, const QSize& velikost)
+{
+    using namespace umisteni_oken;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !okno || !okno->isWindow() || !okno->internalWinId() || velikost.isEmpty())
+        return false;
+    const uint32_t rozmery[] = {static_cast<uint32_t>(velikost.width()), static_cast<uint32_t>(velikost.height())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(okno->internalWinId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, rozmery);
+    xcb_flush(c);
+    return true;
+}
+
 TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QString& jmeno)
 {
     okno->winId();

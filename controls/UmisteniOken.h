@@ -98,6 +98,11 @@ std::optional<QPoint> RamNaObrazovce(QWidget* okno);
 // the frame the window stands in now and by the corner the window's position names (its gravity),
 // whatever the toolkit believes of either; false (nothing asked) while no frame holds the window.
 bool PozadejRamNa(QWidget* okno, const QPoint& ram);
+// Asks the X server (the window manager) for the native window's client area of the size, its
+// place kept by the corner its position names (its gravity): nothing of its place is asked for, as
+// the toolkit asks for the place it believes the window has with every size. The toolkit learns
+// the size from the window manager's answer. False (nothing asked) off X11.
+bool PozadejVelikostKlienta(QWidget* okno, const QSize& velikost);
 // Whether the window's position names its client's corner, not its frame's (static gravity in its
 // size hints, which the toolkit gives a window placed before it was first shown); false off X11.
 bool MaStatickouTihu(WId okno);

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Krok { Pozadavek, Okraje, Strom, Preparentovani, Hlaseni, Oramovano };
+enum class Krok { Pozadavek, Okraje, Strom, Preparentovani, Hlaseni, Oramovano, Toolkit };
 
 struct TKrok {
     Krok krok;
@@ -25,6 +25,8 @@ TKrok okraje(int l, int t) { return {Krok::Okraje, {l, t}}; }
 TKrok strom(int l, int t) { return {Krok::Strom, {l, t}}; }
 // Into a frame, or onto the root (the manager gone).
 TKrok preparentovani(bool doRamu = true) { return {Krok::Preparentovani, {doRamu ? 1 : 0, 0}}; }
+// Where the toolkit has the client area (read from the X server, not told by the manager).
+TKrok toolkit(int x, int y) { return {Krok::Toolkit, {x, y}}; }
 TKrok oramovano(bool ano) { return {Krok::Oramovano, {}, TPuvodPresunu::Nic, QSize(460, 320), ano}; }
 TKrok hlaseni(int x, int y, TPuvodPresunu::TVerdikt v, QSize s = QSize(460, 320)) { return {Krok::Hlaseni, {x, y}, v, s}; }
 
@@ -166,6 +168,23 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
           preparentovani(false), preparentovani(), strom(2, 29), oramovano(true), pozadavek(280, 208),
           hlaseni(282, 237, Odpoved), hlaseni(282, 237, Nic)},
          QPoint(280, 208)},
+        // The page list of a kept layout: placed before it shows, framed there, and never told of.
+        {"framed where it was asked to be and never told of: killed and started again, put back where the program "
+         "asked for it",
+         {okraje(1, 20), pozadavek(700, 100), preparentovani(), toolkit(701, 120), oramovano(false), toolkit(701, 120),
+          preparentovani(false), toolkit(701, 120), preparentovani(), okraje(1, 20), oramovano(true),
+          hlaseni(702, 140, Prevzeti), pozadavek(700, 100), hlaseni(701, 120, Odpoved)},
+         QPoint(700, 100)},
+        {"framed where the manager put it and never told of: told to restart, put back where it stood",
+         {okraje(1, 20), preparentovani(), toolkit(301, 220), oramovano(false), toolkit(301, 220), okraje(0, 0),
+          preparentovani(false), preparentovani(), okraje(1, 20), oramovano(true), pozadavek(300, 200),
+          hlaseni(301, 220, Odpoved)},
+         QPoint(300, 200)},
+        {"the toolkit's place before the frame comes puts nothing back at the first showing, the widths told "
+         "after the framing",
+         {okraje(0, 0), toolkit(500, 300), pozadavek(500, 300), toolkit(500, 300), preparentovani(), toolkit(500, 300),
+          okraje(1, 20), oramovano(false), toolkit(501, 320), hlaseni(501, 320, Odpoved)},
+         std::nullopt},
         {"an author's drag of the title bar told once it ended",
          ukazana({hlaseni(511, 431, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved)}), std::nullopt},
     };
@@ -182,6 +201,7 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
             case Krok::Preparentovani: puvod.Preparentovani(k.bod.x() == 1); break;
             case Krok::Hlaseni: EXPECT_EQ(puvod.Hlaseni(k.bod, k.velikost), k.verdikt); break;
             case Krok::Oramovano: EXPECT_EQ(puvod.Oramovano(), k.oramovano); break;
+            case Krok::Toolkit: puvod.MistoToolkitu(k.bod); break;
             }
         }
         EXPECT_EQ(puvod.RamPredPrevzetim(), p.ramPredPrevzetim);

@@ -16,10 +16,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,6 +62,45 @@ std::string stavDispleje(const fixtures::Displej& displej, QProcess& editor)
              ramy::Vystup(displej, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}))
         .toStdString();
 }
+
+// Says what stands on the display when a test still waits close to the suite's time limit, which
+// would end it with nothing said: its own waits (a window looked for a minute, then again) may add
+// up to more than that on a loaded machine.
+class THlidac {
+public:
+    THlidac(const fixtures::Displej& displej, qint64 editor)
+        : m_vlakno([this, &displej, editor] {
+              std::unique_lock<std::mutex> zamek(m_zamek);
+              if (m_konec.wait_for(zamek, std::chrono::seconds(270), [this] { return m_hotovo; }))
+                  return;
+              const auto vlakna = [](qint64 pid) {
+                  const QString stavy = fixtures::VlaknaProcesu(pid).stavy;
+                  return stavy.isEmpty() ? QStringLiteral("gone") : stavy;
+              };
+              std::fprintf(stderr, "still waiting after 270 s: editor threads %s, window manager threads %s\nwindows:\n%s\n",
+                           qPrintable(vlakna(editor)), qPrintable(vlakna(displej.PidSpravceOken())),
+                           qPrintable(ramy::Vystup(displej, QStringLiteral("xwininfo"),
+                                                   {QStringLiteral("-root"), QStringLiteral("-tree")})));
+              std::fflush(stderr);
+          })
+    {
+    }
+    ~THlidac()
+    {
+        {
+            std::lock_guard<std::mutex> zamek(m_zamek);
+            m_hotovo = true;
+        }
+        m_konec.notify_all();
+        m_vlakno.join();
+    }
+
+private:
+    std::mutex m_zamek;
+    std::condition_variable m_konec;
+    bool m_hotovo = false;
+    std::thread m_vlakno;
+};
 
 // The editor in a folder of its own (no settings: the default layout) on a display with a window
 // manager, opening the arguments.
@@ -333,6 +376,7 @@ void ramyPodSpravcem(TSpravce spravce)
         e.editor.setWorkingDirectory(e.slozka.path());
         e.editor.start(program, {});
         ASSERT_TRUE(e.editor.waitForStarted(10000));
+        const THlidac hlidac(e.displej, e.editor.processId());
         const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
         const QString hlavni = Okno(e.displej, titulekHlavniho);
         ASSERT_FALSE(hlavni.isEmpty()) << stavDispleje(e.displej, e.editor);
@@ -353,7 +397,7 @@ void ramyPodSpravcem(TSpravce spravce)
         klavesy(e.displej, hlavni, {QStringLiteral("alt+o"), QStringLiteral("Return")});
         const QString titulekDialogu = QStringLiteral("^Nastavení prostředí$");
         const QString dialog = Okno(e.displej, titulekDialogu);
-        ASSERT_FALSE(dialog.isEmpty()) << "no settings dialog";
+        ASSERT_FALSE(dialog.isEmpty()) << "no settings dialog: " << stavDispleje(e.displej, e.editor);
         tabulka.push_back(zmer(e.displej, pohyby, "Nastavení prostředí", titulekDialogu,
                                [](const QRect& r) { return naStredu(r, kObrazovka); }));
         const QRect klient = Klient(e.displej, dialog);
@@ -361,7 +405,7 @@ void ramyPodSpravcem(TSpravce spravce)
         klavesy(e.displej, dialog, {QStringLiteral("F1")});
         const QString titulekNapovedy = QStringLiteral("^Nápověda - Quilora$");
         const QString napoveda = Okno(e.displej, titulekNapovedy);
-        ASSERT_FALSE(napoveda.isEmpty()) << "no help";
+        ASSERT_FALSE(napoveda.isEmpty()) << "no help: " << stavDispleje(e.displej, e.editor);
         tabulka.push_back(zmer(e.displej, pohyby, "Nápověda - Quilora", titulekNapovedy, [&](const QRect& r) {
             return !r.intersects(tlacitka) && !r.intersects(nabidka);
         }));
@@ -372,7 +416,7 @@ void ramyPodSpravcem(TSpravce spravce)
         // "Soubor" - "Otevřít test".
         klavesy(e.displej, hlavni, {QStringLiteral("ctrl+o")});
         const QString titulekOtevreni = QStringLiteral("^Nahrání testu$");
-        ASSERT_FALSE(Okno(e.displej, titulekOtevreni).isEmpty()) << "no open dialog";
+        ASSERT_FALSE(Okno(e.displej, titulekOtevreni).isEmpty()) << "no open dialog: " << stavDispleje(e.displej, e.editor);
         tabulka.push_back(zmer(e.displej, pohyby, "Nahrání testu", titulekOtevreni,
                                [&](const QRect& r) { return !r.intersects(nabidka); }));
     }
@@ -475,6 +519,7 @@ TEST(RamyNaObrazovce, EveryFrameStaysWhereItStoodWhenTheWindowManagerStartsAnew)
         }
         const QString chyba = e.Spust();
         ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        const THlidac hlidac(e.displej, e.editor.processId());
         // The player beside it, its titled page centred on the screen.
         QTemporaryDir slozkaHrace;
         QProcess hrac;

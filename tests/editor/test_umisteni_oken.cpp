@@ -1144,3 +1144,132 @@ TEST(UmisteniOkenNaDispleji, AFramePutBackWhereTheToolkitWronglyBelievesItStands
         });
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
+
+// A window placed by its frame while the window manager has framed it but the program has not
+// taken the frame yet (a busy program whose events wait): the frame goes straight to its place and
+// size. It never stands where the client's corner at that place would put it, a title bar higher,
+// nor with the frame's size given to its client, for whatever follows the window then follows a
+// place it never keeps.
+namespace {
+
+const char* const kMistoPredPrevzetim = "QUILORA_MISTO_PRED_PREVZETIM_RAMU";
+
+// The places the frames on the screen are moved to, as the X server tells a watcher of the root.
+class TMistaRamu {
+public:
+    TMistaRamu() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        const uint32_t maska = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root, XCB_CW_EVENT_MASK,
+                                     &maska);
+        synchronizuj();
+    }
+    ~TMistaRamu() { xcb_disconnect(m_c); }
+    // The places and sizes the frame was given since the last call.
+    QList<QRect> Mista(xcb_window_t ram)
+    {
+        synchronizuj();
+        QList<QRect> mista;
+        while (xcb_generic_event_t* u = xcb_poll_for_event(m_c)) {
+            if ((u->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+                const auto* k = reinterpret_cast<const xcb_configure_notify_event_t*>(u);
+                if (k->window == ram)
+                    mista.append(QRect(k->x, k->y, k->width, k->height));
+            }
+            std::free(u);
+        }
+        return mista;
+    }
+
+private:
+    // Every event the server has sent so far is here once an answer comes.
+    void synchronizuj() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    xcb_connection_t* m_c;
+};
+
+// The window the window manager framed the window in; none while it stands on the root.
+xcb_window_t ramoveOkno(const QWidget& okno)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    xcb_window_t id = static_cast<xcb_window_t>(okno.winId());
+    for (;;) {
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+        if (!r)
+            return 0;
+        const xcb_window_t rodic = r->parent, koren = r->root;
+        std::free(r);
+        if (rodic == koren)
+            return id == static_cast<xcb_window_t>(okno.winId()) ? 0 : id;
+        id = rodic;
+    }
+}
+
+void MistoPredPrevzetimRamu()
+{
+    TMistaRamu sledovani;
+    const struct {
+        const char* popis;
+        // The client's size asked for, the shown window's being 300x200.
+        QSize klient;
+        // Placed there before it showed, as a kept layout places a window (with the frame unknown
+        // then, the toolkit counts the client where the frame is to stand).
+        bool predZobrazenim;
+    } radky[] = {{"the same size", {300, 200}, false},
+                 {"another size", {360, 250}, false},
+                 {"another size, placed there before it showed", {360, 250}, true}};
+    for (const auto& r : radky) {
+        // Which of the requests the manager takes first varies: each case is tried a few times.
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(r.popis);
+            SCOPED_TRACE(i);
+            const QPoint misto(60 + 40 * i, 40 + 30 * i);
+            QWidget okno;
+            okno.setWindowTitle(QStringLiteral("Před převzetím rámu"));
+            okno.resize(300, 200);
+            okno.move(500, 300);
+            if (r.predZobrazenim)
+                SetOuterBounds(&okno, QRect(misto, r.klient + QSize(2, 21)));
+            okno.show();
+            // Framed, its frame's widths told, while the program runs none of its events.
+            QElapsedTimer hodiny;
+            hodiny.start();
+            while ((!OznamenyRam(okno.winId()) || !RamZeStromu(okno.winId()) || !ramoveOkno(okno)) &&
+                   hodiny.elapsed() < 20000)
+                QThread::msleep(20);
+            const std::optional<QMargins> okraje = OznamenyRam(okno.winId());
+            ASSERT_TRUE(okraje && !okraje->isNull()) << "never framed";
+            ASSERT_TRUE(okno.windowHandle()->frameMargins().isNull()) << "the program took the frame already";
+            const xcb_window_t ram = ramoveOkno(okno);
+            const QSize predtim = ramNaDispleji(okno).size();
+            sledovani.Mista(ram);
+            const QRect cil(misto, r.klient + QSize(okraje->left() + okraje->right(), okraje->top() + okraje->bottom()));
+            SetOuterBounds(&okno, cil);
+            const QRect potom = ramNaMiste(okno, [&](const QRect& stoji) { return stoji == cil; });
+            EXPECT_EQ(potom, cil) << popisRamu(potom);
+            QTest::qWait(300);
+            // The place first, at the size it had, then the size: the toolkit asks for the place
+            // with the size it knows, and learns the new one from the window manager.
+            QStringList jinde;
+            for (const QRect& videny : sledovani.Mista(ram))
+                if (videny != cil && videny != QRect(cil.topLeft(), predtim))
+                    jinde << QString::fromStdString(popisRamu(videny));
+            EXPECT_TRUE(jinde.isEmpty()) << "the frame stood at " << jinde.join(QStringLiteral(", ")).toStdString()
+                                         << " on its way to " << popisRamu(cil);
+            EXPECT_EQ(okno.frameGeometry(), cil) << "the program believes " << popisRamu(okno.frameGeometry());
+        }
+    }
+}
+
+} // namespace
+
+TEST(UmisteniOkenNaDispleji, AWindowPlacedBeforeTheProgramTookItsFrameGoesStraightToItsPlace)
+{
+    if (qEnvironmentVariableIsSet(kMistoPredPrevzetim)) {
+        MistoPredPrevzetimRamu();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kMistoPredPrevzetim, QStringLiteral("UmisteniOkenNaDispleji.AWindowPlacedBeforeTheProgramTookItsFrameGoesStraightToItsPlace"));
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
