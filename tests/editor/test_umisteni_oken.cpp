@@ -53,6 +53,7 @@
 #include "frmEditacePrechoduUnit.h"
 #include "frmPruvodceTestemUnit.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QColorDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -953,17 +954,44 @@ QMargins ukazOramovane(QWidget& okno, const QString& titulek)
     if (!QTest::qWaitForWindowExposed(&okno, 20000) ||
         ramNaMiste(okno, [](const QRect& ram) { return !ram.isEmpty(); }).isEmpty())
         return {};
-    QTest::qWaitFor([&okno] { return !okno.windowHandle()->frameMargins().isNull(); }, 20000);
+    if (!QTest::qWaitFor([&okno] { return !okno.windowHandle()->frameMargins().isNull(); }, 20000))
+        return {};
     return okno.windowHandle()->frameMargins();
 }
 
-// The window the window's frame is, as the window tree shows it.
-QString rodicOkna(const QWidget& okno)
-{
-    const QString strom = vystupX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(okno.winId()),
-                                                               QStringLiteral("-tree")});
-    return QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(strom).captured(1);
-}
+// Counts the window's takings into a frame as the X server reports them to the program. A
+// restarting openbox lets the window go onto the root, with the widths of its old frame still
+// told, and the next one may frame it in a window of the same number: only the reparenting tells
+// that the new manager has taken it in.
+class TOrameni : public QAbstractNativeEventFilter {
+public:
+    explicit TOrameni(const QWidget& okno) : m_okno(static_cast<xcb_window_t>(okno.winId()))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~TOrameni() override { qApp->removeNativeEventFilter(this); }
+    TOrameni(const TOrameni&) = delete;
+    TOrameni& operator=(const TOrameni&) = delete;
+    int Pocet() const { return m_pocet; }
+    bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
+    {
+        if (typ != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(zprava);
+        if ((e->response_type & ~0x80) == XCB_REPARENT_NOTIFY) {
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (r->window == m_okno && r->event == m_okno &&
+                r->parent != xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root)
+                ++m_pocet;
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t m_okno;
+    int m_pocet = 0;
+};
 
 void RamOdServeru()
 {
@@ -994,16 +1022,12 @@ void RamOdServeru()
             statickaTihu(okno);
             QTest::qWait(500);
         }
-        const QString ramPredtim = rodicOkna(okno);
+        const TOrameni orameni(okno);
         QProcess restart;
         restart.start(QStringLiteral("openbox"), {QStringLiteral("--restart")});
         ASSERT_TRUE(restart.waitForFinished(10000));
-        // Until the new manager has framed the window.
-        QElapsedTimer hodiny;
-        hodiny.start();
-        while ((rodicOkna(okno) == ramPredtim || ramNaDispleji(okno).isEmpty()) && hodiny.elapsed() < 30000)
-            QTest::qWait(100);
-        ASSERT_NE(rodicOkna(okno), ramPredtim) << "not framed again";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return orameni.Pocet() > 0 && !ramNaDispleji(okno).isEmpty(); }, 30000))
+            << "not framed again";
         const QRect potom = ramNaMiste(okno, [&](const QRect& ram) { return ram.topLeft() == cil; });
         EXPECT_EQ(potom.topLeft(), cil) << popisRamu(potom);
     }
