@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -188,4 +189,40 @@ TEST(SluzbaDialogu, TheFakesAnswerRunsOnTheShownDialogAndMayNotLeaveItOpen)
     static int vysledek = -1;
     EXPECT_NONFATAL_FAILURE(vysledek = SpustNezodpovezeny(), "the step left QDialog open");
     EXPECT_EQ(vysledek, int(QDialog::Rejected));
+}
+
+namespace {
+
+// A dialog that runs the program's events while it is being shown, before its window is mapped, as
+// the program's placing does while a busy window manager has not told the frame yet.
+class TDialogCekajiciPriZobrazeni : public QDialog {
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        QEventLoop smycka;
+        QTimer::singleShot(300, &smycka, &QEventLoop::quit);
+        smycka.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+} // namespace
+
+// The answer comes once the dialog's modal loop runs, not in the events run while it is shown: a
+// dialog closed there would be shown after all, with a modal loop nothing ends.
+TEST(SluzbaDialogu, TheFakesAnswerWaitsForTheModalLoopOfADialogThatRunsEventsAsItShows)
+{
+    FalesneDialogy falesne;
+    falesne.Odpovez<TDialogCekajiciPriZobrazeni>([](TDialogCekajiciPriZobrazeni& d) { d.done(7); });
+    TDialogCekajiciPriZobrazeni dialog;
+    bool uvazl = false;
+    // Ends a modal loop the answer could not end, so that the test fails instead of hanging.
+    QTimer::singleShot(15000, &dialog, [&] {
+        uvazl = true;
+        dialog.show();
+        dialog.done(-5);
+    });
+    EXPECT_EQ(SluzbaDialogu().Spust(dialog), 7);
+    EXPECT_FALSE(uvazl) << "the dialog closed by the answer before its modal loop ran";
+    EXPECT_EQ(falesne.Zodpovezeno, 1);
 }

@@ -80,6 +80,31 @@ inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 60000)
     return ended;
 }
 
+// What a process that should have ended long ago is doing, for the report of its test: its
+// threads' states, every thread's stack where gdb is there to read them (its own waits are all
+// bounded, so a stack that stays is where it hangs), and the windows on its display (a box left
+// open with nobody to answer it).
+inline QString StavVisicihoProcesu(const fixtures::Displej& displej, qint64 pid)
+{
+    const auto vystup = [&displej](const QString& program, const QStringList& argumenty) {
+        QProcess p;
+        p.setProcessEnvironment(displej.Prostredi());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, argumenty);
+        if (!p.waitForFinished(30000))
+            p.kill();
+        return QString::fromLocal8Bit(p.readAll());
+    };
+    QString stav = QStringLiteral("\nits threads: ") + fixtures::VlaknaProcesu(pid).stavy;
+    if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+        stav += QStringLiteral("\nits stacks:\n") +
+                vystup(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+                                               QStringLiteral("-nx"), QStringLiteral("-ex"),
+                                               QStringLiteral("thread apply all bt 40")});
+    return stav + QStringLiteral("\nthe windows:\n") +
+           vystup(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+}
+
 // Runs one test of this test program again in a child process shown on a display of its own with
 // a window manager, with the variable set so that the test knows it is the child there. Empty once
 // the child passed; else what is missing or the child's output.
@@ -101,10 +126,14 @@ inline QString TestNaDispleji(const char* promenna, const QString& test, int ms 
     dite.setProcessEnvironment(env);
     dite.setProcessChannelMode(QProcess::MergedChannels);
     dite.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
-    QByteArray vystup;
     // The child's own waits are bounded; a loaded two-core machine may need most of them.
-    if (!WaitForEnd(dite, vystup, ms))
-        return QStringLiteral("the child did not end: ") + QString::fromLocal8Bit(vystup);
+    if (!dite.waitForFinished(ms)) {
+        const QString stav = StavVisicihoProcesu(displej, dite.processId());
+        dite.kill();
+        dite.waitForFinished();
+        return QStringLiteral("the child did not end: ") + QString::fromLocal8Bit(dite.readAll()) + stav;
+    }
+    const QByteArray vystup = dite.readAll();
     if (dite.exitCode() != 0 || !vystup.contains("[  PASSED  ] 1 test"))
         return QString::fromLocal8Bit(vystup);
     return QString();
