@@ -72,7 +72,7 @@ struct Prejmenovani {
             Navrhy << dialog.edtJmeno()->text();
             const std::optional<QString> odpoved =
                 m_dalsi < m_odpovedi.size() ? m_odpovedi[m_dalsi++] : std::optional<QString>();
-            QTimer::singleShot(0, &dialog, [&dialog, odpoved] {
+            FalesneDialogy::PriSpusteni(dialog, [&dialog, odpoved] {
                 if (!odpoved) {
                     dialog.done(2);
                     return;

@@ -77,13 +77,10 @@ void NaDispleji()
         z.vlastnik = z.okno ? z.okno->transientParent() : nullptr;
         {
             FalesneDialogy dialogy;
-            dialogy.Na<TdlgMsg>([&z](TdlgMsg& box) {
-                QTimer::singleShot(0, &box, [&z, &box] {
-                    (void)QTest::qWaitForWindowExposed(&box, 20000);
-                    z.box = UsazeneOkno(box);
-                    z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
-                    box.done(mrOk);
-                });
+            dialogy.Odpovez<TdlgMsg>([&z](TdlgMsg& box) {
+                z.box = UsazeneOkno(box);
+                z.vlastnikBoxu = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+                box.done(mrOk);
             });
             ShowDlgMsg(QStringLiteral("Zkouška"), dmkInformation, dmbOK);
         }
