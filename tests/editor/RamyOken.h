@@ -14,11 +14,7 @@ namespace ramy {
 
 inline QString Vystup(const fixtures::Displej& displej, const QString& program, const QStringList& argumenty)
 {
-    QProcess p;
-    p.setProcessEnvironment(displej.Prostredi());
-    p.start(program, argumenty);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return displej.Vystup(program, argumenty);
 }
 
 // A window's client area on the screen; empty when the window is not there.

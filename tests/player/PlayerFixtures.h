@@ -86,23 +86,15 @@ inline bool WaitForEnd(QProcess& player, QByteArray& output, int ms = 60000)
 // open with nobody to answer it).
 inline QString StavVisicihoProcesu(const fixtures::Displej& displej, qint64 pid)
 {
-    const auto vystup = [&displej](const QString& program, const QStringList& argumenty) {
-        QProcess p;
-        p.setProcessEnvironment(displej.Prostredi());
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, argumenty);
-        if (!p.waitForFinished(30000))
-            p.kill();
-        return QString::fromLocal8Bit(p.readAll());
-    };
     QString stav = QStringLiteral("\nits threads: ") + fixtures::VlaknaProcesu(pid).stavy;
     if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
         stav += QStringLiteral("\nits stacks:\n") +
-                vystup(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
-                                               QStringLiteral("-nx"), QStringLiteral("-ex"),
-                                               QStringLiteral("thread apply all bt 40")});
+                displej.Vystup(QStringLiteral("gdb"),
+                               {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-nx"),
+                                QStringLiteral("-ex"), QStringLiteral("thread apply all bt 40")},
+                               30000);
     return stav + QStringLiteral("\nthe windows:\n") +
-           vystup(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+           displej.Vystup(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
 }
 
 // Runs one test of this test program again in a child process shown on a display of its own with
