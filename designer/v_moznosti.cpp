@@ -581,12 +581,7 @@ void Tv_moznosti_dlg::ZmenaFokusu(QWidget* pred, QWidget* po)
         edtNahodneVybratEnter();
     } else if (m_vPoctuNahodnych && !vPoctu(po) && vDialogu(po)) {
         m_vPoctuNahodnych = false;
-        // Only a move to another field beside the count is refused and brought back. The author
-        // going to another tab goes to mend the cause there (to add the items the count needs):
-        // pulling the focus back would switch the tab under the click and leave again at once,
-        // a refusal at every box closed. OK checks the count itself, and Storno leaves whatever
-        // the count holds.
-        if (PageControl1->currentWidget() == TabSheetZakladni && TabSheetZakladni->isAncestorOf(po))
+        if (JeOdchodVedle(edtNahodneVybrat, po))
             edtNahodneVybratExit();
     }
 }

@@ -9,11 +9,9 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBar>
 
 using namespace vtest;
@@ -559,40 +557,6 @@ TEST(Tv_moznosti_dlg, TheRandomCountTypedIsRefusedOrStoredAsShownNeverZero)
     }
 }
 
-namespace {
-
-// The message boxes of one thing the author does, each closed with "OK" as it shows. A box that
-// brings the next one without end would hold the test for ever: past a few in a row the
-// property dialog is closed too, which ends such a loop, and the test fails on the count.
-struct ZpravyKroku : FalesneDialogy {
-    explicit ZpravyKroku(QDialog& dialog)
-    {
-        NaVybrany<TdlgMsg>([this, d = QPointer<QDialog>(&dialog)](TdlgMsg& box) {
-            Zpravy.append(box.Text());
-            ZavriPriSpusteni(box, mrOk);
-            if (Zpravy.size() > 4 && d)
-                QTimer::singleShot(0, d, &QDialog::reject);
-            return true;
-        });
-    }
-};
-
-// The tab header shows the page that is shown, and that page alone.
-::testing::AssertionResult ZalozkaSouhlasi(Tv_moznosti_dlg& dlg)
-{
-    QTabWidget* zalozky = dlg.PageControl1;
-    if (zalozky->tabBar()->currentIndex() != zalozky->currentIndex())
-        return ::testing::AssertionFailure() << "the header reads "
-                                             << zalozky->tabText(zalozky->tabBar()->currentIndex()).toStdString()
-                                             << " over " << zalozky->currentWidget()->objectName().toStdString();
-    for (int i = 0; i < zalozky->count(); ++i)
-        if (zalozky->widget(i)->isVisible() != (i == zalozky->currentIndex()))
-            return ::testing::AssertionFailure() << zalozky->widget(i)->objectName().toStdString() << " shown "
-                                                 << zalozky->widget(i)->isVisible();
-    return ::testing::AssertionSuccess();
-}
-
-} // namespace
 
 // The random count is typed into and left, as the author leaves it: by the tab "Položky a Body",
 // by the item grid there, by OK or by Storno. Whatever the items, each thing the author does says
@@ -603,7 +567,7 @@ struct ZpravyKroku : FalesneDialogy {
 // "Základní" over the items, and nothing but ending the editor got out.
 TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheItemsOrOut)
 {
-    enum class Odchod { Zalozka, Mrizka, OK, Storno };
+    enum class Odchod { Vedle, Zalozka, Mrizka, OK, Storno };
     struct Obsah {
         std::initializer_list<const char*> znacky;
         const char* napsat;
@@ -614,7 +578,8 @@ TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheI
         {{"0", "0"}, "2", 2}, {{"1", "0"}, "1", 1}, {{"0", "1"}, "2", 2},
     };
     const std::pair<Odchod, const char*> odchody[] = {
-        {Odchod::Zalozka, "the tab"}, {Odchod::Mrizka, "the grid"}, {Odchod::OK, "OK"}, {Odchod::Storno, "Storno"}};
+        {Odchod::Vedle, "a field beside"}, {Odchod::Zalozka, "the tab"}, {Odchod::Mrizka, "the grid"},
+        {Odchod::OK, "OK"},                {Odchod::Storno, "Storno"}};
     for (const Obsah& o : obsahy) {
         for (const auto& [odchod, nazev] : odchody) {
             const int polozek = static_cast<int>(o.znacky.size());
@@ -631,45 +596,38 @@ TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheI
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(o.napsat));
             EXPECT_EQ(dlg.edtNahodneVybrat->value(), o.ukazano);
 
-            // One thing the author does: its messages, at most one, and the header true to the page.
-            auto krok = [&](const char* co, const std::function<void()>& udelej) {
-                ZpravyKroku zpravy(dlg);
-                udelej();
-                EXPECT_LE(zpravy.Zpravy.size(), 1) << co << ": " << zpravy.Zpravy.join(u'|').toStdString();
-                if (dlg.isVisible()) {
-                    EXPECT_TRUE(ZalozkaSouhlasi(dlg)) << co;
-                }
-                return zpravy.Zpravy.join(u'|').toStdString();
-            };
-            auto klikniNa = [](QWidget* w, QPoint kde = {}) {
-                ASSERT_NE(w, nullptr);
-                QTest::mouseClick(w, Qt::LeftButton, {}, kde.isNull() ? w->rect().center() : kde);
-            };
+            auto krok = [&](const char* co, const std::function<void()>& udelej) { return KrokAutora(dlg, co, udelej); };
             QAbstractButton* storno = Najdi<QAbstractButton>(dlg, "StornoBtn");
             bool ulozeno = false;
-            if (odchod == Odchod::Zalozka || odchod == Odchod::Mrizka) {
-                QTabBar* zahlavi = dlg.PageControl1->tabBar();
-                EXPECT_EQ(krok("the tab", [&] {
-                              klikniNa(zahlavi, zahlavi->tabRect(dlg.PageControl1->indexOf(dlg.TabSheetPolozky)).center());
-                          }),
-                          "");
+            if (odchod == Odchod::Vedle) {
+                // Refused there, said once, the focus back on the count; the author then goes on.
+                const std::string zpravy = krok("a field beside", [&] { Klikni(dlg, "ckbViditelne"); });
+                ulozeno = polozek > 0;
+                EXPECT_EQ(zpravy, ulozeno ? std::string() : Texty::sNahodnychVice.toStdString());
+                EXPECT_EQ(Fokus(dlg), ulozeno ? QStringLiteral("ckbViditelne") : QStringLiteral("edtNahodneVybrat"));
+                if (ulozeno) {
+                    Klikni(dlg, "ckbViditelne"); // back as it was
+                    EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), "");
+                }
+            } else if (odchod == Odchod::Zalozka || odchod == Odchod::Mrizka) {
+                EXPECT_EQ(krok("the tab", [&] { KlikniNaZalozku(dlg, dlg.TabSheetPolozky); }), "");
                 ASSERT_EQ(Zalozka(dlg), QStringLiteral("TabSheetPolozky"));
                 QWidget* nova = dlg.TabSheetPolozky->findChild<QToolBar*>()->widgetForAction(dlg.Action_InsRow);
                 for (int i = polozek; i < 2; ++i)
-                    EXPECT_EQ(krok("Nová položka", [&] { klikniNa(nova); }), "");
+                    EXPECT_EQ(krok("Nová položka", [&] { KlikniNa(nova); }), "");
                 ASSERT_EQ(dlg.PocetPolozek(), 2);
                 if (odchod == Odchod::Mrizka) {
                     QTableWidget* mrizka = dlg.qxStringGridPolozky;
                     EXPECT_EQ(krok("the grid", [&] {
-                                  klikniNa(mrizka->viewport(), mrizka->visualItemRect(mrizka->item(1, 0)).center());
+                                  KlikniNa(mrizka->viewport(), mrizka->visualItemRect(mrizka->item(1, 0)).center());
                               }),
                               "");
                     EXPECT_EQ(Fokus(dlg), QStringLiteral("qxStringGridPolozky"));
                 }
-                EXPECT_EQ(krok("OK", [&] { klikniNa(dlg.OKBtn); }), "");
+                EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), "");
                 ulozeno = true;
             } else if (odchod == Odchod::OK) {
-                const std::string zpravy = krok("OK", [&] { klikniNa(dlg.OKBtn); });
+                const std::string zpravy = krok("OK", [&] { KlikniNa(dlg.OKBtn); });
                 ulozeno = polozek > 0;
                 EXPECT_EQ(zpravy, ulozeno ? std::string() : Texty::sNahodnychVice.toStdString());
                 if (!ulozeno) {
@@ -678,7 +636,7 @@ TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheI
                 }
             }
             if (dlg.isVisible()) {
-                EXPECT_EQ(krok("Storno", [&] { klikniNa(storno); }), "");
+                EXPECT_EQ(krok("Storno", [&] { KlikniNa(storno); }), "");
             }
             ASSERT_FALSE(dlg.isVisible()) << "Storno leaves";
             EXPECT_EQ(dlg.result(), ulozeno ? 1 : 2);
