@@ -16,18 +16,23 @@ using namespace vtest;
 
 namespace {
 
-// One dialog opened on its component, with what the author meets in it.
+// What the author meets in a dialog with a table.
+struct PopisTabulky {
+    QTableWidget* tabulka;
+    int radek, sloupec;     // the cell the author types into
+    const char* napsat;     // and the text typed, which is no number
+    QString zprava;         // its refusal
+    QWidget* zalozkaTabulky;
+    QWidget* jinaZalozka;
+    const char* vedle;      // a field beside the table, on its tab
+};
+
+// One dialog opened on its component.
 struct DialogSTabulkou {
     virtual ~DialogSTabulkou() = default;
     virtual Tv_dialog_komponenty& Dialog() = 0;
     virtual QByteArray Zaznam() const = 0;
-    QTableWidget* tabulka = nullptr;
-    int radek = 0, sloupec = 0;  // the cell the author types into
-    QWidget* zalozkaTabulky = nullptr;
-    QWidget* jinaZalozka = nullptr;
-    const char* vedle = nullptr; // a check box beside the table, on its tab
-    QString zprava;              // the refusal of the text typed
-    const char* napsat = nullptr;
+    PopisTabulky p{};
 };
 
 struct BudikSTabulkou : DialogSTabulkou {
@@ -40,12 +45,8 @@ struct BudikSTabulkou : DialogSTabulkou {
         c.Table = {{10, 100}, {-1, 0}};
         vtest::Nacti(budik, fixtures::CountdownRecord(c));
         dlg.NactiVlastnosti(&budik);
-        tabulka = dlg.StringGridModifikace;
-        zalozkaTabulky = dlg.TabSheetModifikace;
-        jinaZalozka = dlg.TabSheetZakladni;
-        vedle = "StringGridPosledni";
-        napsat = "x";
-        zprava = QStringLiteral("'x' není celé číslo!");
+        p = {dlg.StringGridModifikace, 0, 0, "x", QStringLiteral("'x' není celé číslo!"), dlg.TabSheetModifikace,
+             dlg.TabSheetZakladni, "StringGridPosledni"};
     }
     Tv_dialog_komponenty& Dialog() override { return dlg; }
     QByteArray Zaznam() const override { return vtest::Zaznam(budik); }
@@ -61,14 +62,8 @@ struct UlohaSHodnotami : DialogSTabulkou {
         w.Values = {{QStringLiteral("Cena"), 2.5L}, {QStringLiteral("Počet"), 4}};
         vtest::Nacti(uloha, fixtures::WordProblemRecord(w));
         dlg.NactiVlastnosti(&uloha);
-        tabulka = dlg.StringGridUdaje;
-        radek = 1;
-        sloupec = 1;
-        zalozkaTabulky = dlg.TabSheetZadani;
-        jinaZalozka = dlg.TabSheetBody;
-        vedle = "ckbPismoStranky";
-        napsat = "4a";
-        zprava = QStringLiteral("'4a' není reálné číslo!");
+        p = {dlg.StringGridUdaje, 1, 1, "4a", QStringLiteral("'4a' není reálné číslo!"), dlg.TabSheetZadani,
+             dlg.TabSheetBody, "ckbPismoStranky"};
     }
     Tv_dialog_komponenty& Dialog() override { return dlg; }
     QByteArray Zaznam() const override { return vtest::Zaznam(uloha); }
@@ -98,34 +93,34 @@ TEST(OdchodZTabulky, ACellThatIsNoNumberIsSaidOnceAndStornoAlwaysLeaves)
             dlg.show();
             QApplication::setActiveWindow(&dlg);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-            dlg.PageControl1->setCurrentWidget(d->zalozkaTabulky);
+            dlg.PageControl1->setCurrentWidget(d->p.zalozkaTabulky);
             // The cell typed over as the author types: a double click, the text, Enter.
-            QTableWidget* t = d->tabulka;
-            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(d->radek, d->sloupec)).center());
-            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(d->radek, d->sloupec)).center());
+            QTableWidget* t = d->p.tabulka;
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(d->p.radek, d->p.sloupec)).center());
+            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(d->p.radek, d->p.sloupec)).center());
             ASSERT_NE(QApplication::focusWidget(), t) << "the cell is edited";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(d->napsat));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(d->p.napsat));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCoreApplication::processEvents(); // the cell editor hands its text over queued
-            ASSERT_EQ(t->item(d->radek, d->sloupec)->text(), QString::fromLatin1(d->napsat));
+            ASSERT_EQ(t->item(d->p.radek, d->p.sloupec)->text(), QString::fromLatin1(d->p.napsat));
             ASSERT_EQ(Fokus(dlg), t->objectName());
 
             auto krok = [&](const char* co, const std::function<void()>& udelej) { return KrokAutora(dlg, co, udelej); };
-            const std::string zprava = d->zprava.toStdString();
+            const std::string zprava = d->p.zprava.toStdString();
             switch (odchod) {
             case Odchod::Vedle:
                 // Refused there, and the focus back in the table.
-                EXPECT_EQ(krok("a field beside", [&] { KlikniNa(Najdi(dlg, d->vedle)); }), zprava);
-                EXPECT_EQ(Zalozka(dlg), d->zalozkaTabulky->objectName());
+                EXPECT_EQ(krok("a field beside", [&] { KlikniNa(Najdi(dlg, d->p.vedle)); }), zprava);
+                EXPECT_EQ(Zalozka(dlg), d->p.zalozkaTabulky->objectName());
                 EXPECT_EQ(Fokus(dlg), t->objectName());
                 break;
             case Odchod::Zalozka:
                 // The author looks elsewhere; OK brings the cell back.
-                EXPECT_EQ(krok("another tab", [&] { KlikniNaZalozku(dlg, d->jinaZalozka); }), "");
-                EXPECT_EQ(Zalozka(dlg), d->jinaZalozka->objectName());
+                EXPECT_EQ(krok("another tab", [&] { KlikniNaZalozku(dlg, d->p.jinaZalozka); }), "");
+                EXPECT_EQ(Zalozka(dlg), d->p.jinaZalozka->objectName());
                 EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), zprava);
-                EXPECT_EQ(Zalozka(dlg), d->zalozkaTabulky->objectName());
+                EXPECT_EQ(Zalozka(dlg), d->p.zalozkaTabulky->objectName());
                 EXPECT_EQ(Fokus(dlg), t->objectName());
                 break;
             case Odchod::OK:
