@@ -65,7 +65,10 @@ Tv_budik_dlg::Tv_budik_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKompo
     connect(Action_OdstranRadek, &QAction::triggered, this, &Tv_budik_dlg::Action_OdstranRadekExecute);
     StringGridModifikace->OnInsert = [this] { Action_PridejRadekExecute(); };
     StringGridModifikace->OnDelete = [this] { Action_OdstranRadekExecute(); };
-    StringGridModifikace->OnExit = [this] { ZkontrolujTabulku(); };
+    StringGridModifikace->OnExit = [this](QWidget* kam) {
+        if (JeOdchodVedle(StringGridModifikace, kam))
+            ZkontrolujTabulku();
+    };
     connect(StringGridModifikace, &QTableWidget::currentCellChanged, this, &Tv_budik_dlg::StringGridModifikaceSelectCell);
     connect(StringGridPosledni, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() == 1 && item->text().isEmpty())

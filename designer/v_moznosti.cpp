@@ -581,7 +581,8 @@ void Tv_moznosti_dlg::ZmenaFokusu(QWidget* pred, QWidget* po)
         edtNahodneVybratEnter();
     } else if (m_vPoctuNahodnych && !vPoctu(po) && vDialogu(po)) {
         m_vPoctuNahodnych = false;
-        edtNahodneVybratExit();
+        if (JeOdchodVedle(edtNahodneVybrat, po))
+            edtNahodneVybratExit();
     }
 }
 

@@ -42,7 +42,10 @@ Tv_slovul_dlg::Tv_slovul_dlg(QWidget* parent) : Tv_dialog_komponenty(Texty::sKom
     for (TTabulkaRadku* m : {StringGridUdaje, StringGridZadani}) {
         m->OnInsert = [this] { Action_InsRowExecute(); };
         m->OnDelete = [this] { Action_DelRowExecute(); };
-        m->OnExit = [this] { ZkontrolujUdaje(); };
+        m->OnExit = [this, m](QWidget* kam) {
+            if (JeOdchodVedle(m, kam))
+                ZkontrolujUdaje();
+        };
     }
     connect(Action_InsRow, &QAction::triggered, this, &Tv_slovul_dlg::Action_InsRowExecute);
     connect(Action_DelRow, &QAction::triggered, this, &Tv_slovul_dlg::Action_DelRowExecute);

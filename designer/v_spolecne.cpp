@@ -542,6 +542,18 @@ void Tv_dialog_komponenty::Odmitni(QWidget* zalozka, QWidget* pole, const QStrin
         ShowDlgMsg(zprava, static_cast<TDlgMsgKind>(druh), dmbOK);
 }
 
+// A check that brought the focus back when the author went to another tab would switch the tab
+// under the author's click and be left again at once: a refusal at every box closed, with the
+// header of one tab over the page of another. There the author goes to mend the cause (the items
+// an options count needs) or to look elsewhere, and OK checks every field anyway; OK itself says
+// the refusal once, and Storno leaves whatever the fields hold.
+bool Tv_dialog_komponenty::JeOdchodVedle(const QWidget* pole, const QWidget* kam) const
+{
+    const QWidget* zalozka = PageControl1->currentWidget();
+    return kam && zalozka && isVisible() && zalozka->isAncestorOf(pole) && zalozka->isAncestorOf(kam) && kam != pole &&
+           !pole->isAncestorOf(kam);
+}
+
 bool Tv_dialog_komponenty::ZkontrolujZaklad(const QString& puvodniJmeno)
 {
     if (!JePrijatelneJmenoKomponenty(m_strankaKomponenty, puvodniJmeno, edtJmeno->text())) {

@@ -222,6 +222,10 @@ protected:
     bool ZkontrolujZaklad(const QString& puvodniJmeno);
     // Shows the tab, focuses the field, and shows the message (when not empty).
     void Odmitni(QWidget* zalozka, QWidget* pole, const QString& zprava, int druh);
+    // Whether the focus going to `kam` leaves `pole` for another field beside it on the tab shown:
+    // the one leave a field's own check answers, with its message and the focus back. Going to
+    // another tab, to OK or Storno, or to another window is no such leave (see the definition).
+    bool JeOdchodVedle(const QWidget* pole, const QWidget* kam) const;
     static int Cislo(const TqxEdit* pole);
     // The client size the dialog is designed for (440 x 356 unless the dialog sets its own).
     void NastavNavrhovanouVelikost(QSize velikost);

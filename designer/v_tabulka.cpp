@@ -27,5 +27,5 @@ void TTabulkaRadku::focusOutEvent(QFocusEvent* e)
         return;
     // An editor of a cell takes the focus without the table being left.
     if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
-        OnExit();
+        OnExit(QApplication::focusWidget());
 }

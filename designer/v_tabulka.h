@@ -1,7 +1,7 @@
 #pragma once
 // The editable table of the property dialogs (the countdown's time table, the word problem's
 // given values): Insert and Delete run the dialog's row commands, and leaving the table runs the
-// dialog's check of it.
+// dialog's check of it, told where the focus went.
 #include <QTableWidget>
 
 #include <functional>
@@ -10,7 +10,8 @@ class TTabulkaRadku : public QTableWidget {
     Q_OBJECT
 public:
     using QTableWidget::QTableWidget;
-    std::function<void()> OnInsert, OnDelete, OnExit;
+    std::function<void()> OnInsert, OnDelete;
+    std::function<void(QWidget* kam)> OnExit;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

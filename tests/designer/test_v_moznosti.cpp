@@ -556,3 +556,97 @@ TEST(Tv_moznosti_dlg, TheRandomCountTypedIsRefusedOrStoredAsShownNeverZero)
         EXPECT_EQ(znovu.moz.Nastaveni.NahodneVybratPolozek, p.ukazano);
     }
 }
+
+
+// The random count is typed into and left, as the author leaves it: by the tab "Položky a Body",
+// by the item grid there, by OK or by Storno. Whatever the items, each thing the author does says
+// at most one message, the tab header shows the page shown, the author reaches the items and adds
+// them, Storno leaves at any moment and changes nothing, and what is stored is the count shown.
+// Before, a count refused on leaving (no items) was checked again at every leave its own refusal
+// caused: the tab click brought "Chyba" again after every box closed, under a header reading
+// "Základní" over the items, and nothing but ending the editor got out.
+TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheItemsOrOut)
+{
+    enum class Odchod { Vedle, Zalozka, Mrizka, OK, Storno };
+    struct Obsah {
+        std::initializer_list<const char*> znacky;
+        const char* napsat;
+        int ukazano; // after typing: the count within the items
+    };
+    const Obsah obsahy[] = {
+        {{}, "1", 1},         {{}, "2", 1},         {{"0", "0"}, "1", 1},
+        {{"0", "0"}, "2", 2}, {{"1", "0"}, "1", 1}, {{"0", "1"}, "2", 2},
+    };
+    const std::pair<Odchod, const char*> odchody[] = {
+        {Odchod::Vedle, "a field beside"}, {Odchod::Zalozka, "the tab"}, {Odchod::Mrizka, "the grid"},
+        {Odchod::OK, "OK"},                {Odchod::Storno, "Storno"}};
+    for (const Obsah& o : obsahy) {
+        for (const auto& [odchod, nazev] : odchody) {
+            const int polozek = static_cast<int>(o.znacky.size());
+            SCOPED_TRACE(testing::Message() << polozek << " items, " << o.napsat << " typed, left by " << nazev);
+            Moznosti k(tri(o.znacky));
+            const QByteArray pred = Zaznam(k.moz);
+            Tv_moznosti_dlg dlg;
+            otevriNaZakladni(dlg, k);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            Klikni(dlg, "CheckBoxNahodnyVyber");
+            QTest::mouseClick(dlg.edtNahodneVybrat->findChild<QLineEdit*>(), Qt::LeftButton);
+            ASSERT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(o.napsat));
+            EXPECT_EQ(dlg.edtNahodneVybrat->value(), o.ukazano);
+
+            auto krok = [&](const char* co, const std::function<void()>& udelej) { return KrokAutora(dlg, co, udelej); };
+            QAbstractButton* storno = Najdi<QAbstractButton>(dlg, "StornoBtn");
+            bool ulozeno = false;
+            if (odchod == Odchod::Vedle) {
+                // Refused there, said once, the focus back on the count; the author then goes on.
+                const std::string zpravy = krok("a field beside", [&] { Klikni(dlg, "ckbViditelne"); });
+                ulozeno = polozek > 0;
+                EXPECT_EQ(zpravy, ulozeno ? std::string() : Texty::sNahodnychVice.toStdString());
+                EXPECT_EQ(Fokus(dlg), ulozeno ? QStringLiteral("ckbViditelne") : QStringLiteral("edtNahodneVybrat"));
+                if (ulozeno) {
+                    Klikni(dlg, "ckbViditelne"); // back as it was
+                    EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), "");
+                }
+            } else if (odchod == Odchod::Zalozka || odchod == Odchod::Mrizka) {
+                EXPECT_EQ(krok("the tab", [&] { KlikniNaZalozku(dlg, dlg.TabSheetPolozky); }), "");
+                ASSERT_EQ(Zalozka(dlg), QStringLiteral("TabSheetPolozky"));
+                QWidget* nova = dlg.TabSheetPolozky->findChild<QToolBar*>()->widgetForAction(dlg.Action_InsRow);
+                for (int i = polozek; i < 2; ++i)
+                    EXPECT_EQ(krok("Nová položka", [&] { KlikniNa(nova); }), "");
+                ASSERT_EQ(dlg.PocetPolozek(), 2);
+                if (odchod == Odchod::Mrizka) {
+                    QTableWidget* mrizka = dlg.qxStringGridPolozky;
+                    EXPECT_EQ(krok("the grid", [&] {
+                                  KlikniNa(mrizka->viewport(), mrizka->visualItemRect(mrizka->item(1, 0)).center());
+                              }),
+                              "");
+                    EXPECT_EQ(Fokus(dlg), QStringLiteral("qxStringGridPolozky"));
+                }
+                EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), "");
+                ulozeno = true;
+            } else if (odchod == Odchod::OK) {
+                const std::string zpravy = krok("OK", [&] { KlikniNa(dlg.OKBtn); });
+                ulozeno = polozek > 0;
+                EXPECT_EQ(zpravy, ulozeno ? std::string() : Texty::sNahodnychVice.toStdString());
+                if (!ulozeno) {
+                    EXPECT_EQ(Zalozka(dlg), QStringLiteral("TabSheetZakladni"));
+                    EXPECT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+                }
+            }
+            if (dlg.isVisible()) {
+                EXPECT_EQ(krok("Storno", [&] { KlikniNa(storno); }), "");
+            }
+            ASSERT_FALSE(dlg.isVisible()) << "Storno leaves";
+            EXPECT_EQ(dlg.result(), ulozeno ? 1 : 2);
+            if (!ulozeno) {
+                EXPECT_EQ(Zaznam(k.moz), pred) << "Storno changes nothing";
+                continue;
+            }
+            EXPECT_TRUE(k.moz.Nastaveni.NahodnyVyberPolozek);
+            EXPECT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, o.ukazano);
+            EXPECT_EQ(k.moz.Items().size(), 2);
+        }
+    }
+}

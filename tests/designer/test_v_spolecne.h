@@ -16,9 +16,16 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace vtest {
 
@@ -125,6 +132,64 @@ inline QString Fokus(QWidget& dialog)
 inline QString Zalozka(Tv_dialog_komponenty& dialog)
 {
     return dialog.PageControl1->currentWidget()->objectName();
+}
+
+// The tab header shows the page that is shown, and that page alone.
+inline ::testing::AssertionResult ZalozkaSouhlasi(Tv_dialog_komponenty& dialog)
+{
+    QTabWidget* zalozky = dialog.PageControl1;
+    if (zalozky->tabBar()->currentIndex() != zalozky->currentIndex())
+        return ::testing::AssertionFailure() << "the header reads "
+                                             << zalozky->tabText(zalozky->tabBar()->currentIndex()).toStdString()
+                                             << " over " << zalozky->currentWidget()->objectName().toStdString();
+    for (int i = 0; i < zalozky->count(); ++i)
+        if (zalozky->widget(i)->isVisible() != (i == zalozky->currentIndex()))
+            return ::testing::AssertionFailure() << zalozky->widget(i)->objectName().toStdString() << " shown "
+                                                 << zalozky->widget(i)->isVisible();
+    return ::testing::AssertionSuccess();
+}
+
+// The message boxes of one thing the author does, each closed with "OK" as it shows. A box that
+// brings the next one without end would hold the test for ever: past a few in a row the
+// property dialog is closed too, which ends such a loop, and the test fails on the count.
+struct ZpravyKroku : FalesneDialogy {
+    explicit ZpravyKroku(QDialog& dialog)
+    {
+        NaVybrany<TdlgMsg>([this, d = QPointer<QDialog>(&dialog)](TdlgMsg& box) {
+            Zpravy.append(box.Text());
+            ZavriPriSpusteni(box, mrOk);
+            if (Zpravy.size() > 4 && d)
+                QTimer::singleShot(0, d, &QDialog::reject);
+            return true;
+        });
+    }
+};
+
+// One thing the author does in the dialog: at most one message, and the tab header true to the
+// page shown after it. Gives the messages, joined by "|".
+inline std::string KrokAutora(Tv_dialog_komponenty& dialog, const char* co, const std::function<void()>& udelej)
+{
+    ZpravyKroku zpravy(dialog);
+    udelej();
+    EXPECT_LE(zpravy.Zpravy.size(), 1) << co << ": " << zpravy.Zpravy.join(u'|').toStdString();
+    if (dialog.isVisible()) {
+        EXPECT_TRUE(ZalozkaSouhlasi(dialog)) << co;
+    }
+    return zpravy.Zpravy.join(u'|').toStdString();
+}
+
+// A click in the middle of the widget, or at the point given.
+inline void KlikniNa(QWidget* w, QPoint kde = {})
+{
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, kde.isNull() ? w->rect().center() : kde);
+}
+
+// A click on the tab of the page named so.
+inline void KlikniNaZalozku(Tv_dialog_komponenty& dialog, QWidget* stranka)
+{
+    QTabBar* zahlavi = dialog.PageControl1->tabBar();
+    KlikniNa(zahlavi, zahlavi->tabRect(dialog.PageControl1->indexOf(stranka)).center());
 }
 
 } // namespace vtest
