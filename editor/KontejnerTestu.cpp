@@ -390,10 +390,14 @@ bool TKontejnerTestu::NahrajTestPoStrankach(const QString& soubor) { return nahr
 
 bool TKontejnerTestu::NahrajZabalenyTest(const QString& soubor) { return nahrajTest(soubor, true); }
 
-bool TKontejnerTestu::nahrajTest(const QString& soubor, bool jedenSoubor)
+bool TKontejnerTestu::nahrajTest(const QString& zadany, bool jedenSoubor)
 {
     if (!ZavriTest())
         return false;
+    // The test is the file on the disk, however its path was spelled (the recent-files list keeps
+    // it upper-cased): every later save, journal and merge names the folders as they stand there,
+    // and no folder of another spelling is ever made.
+    const QString soubor = WinPath::Resolve(zadany);
     // A damaged test may name one page thousands of times: one message for all of them.
     QStringList vynechane;
     m_vynechaneStranky = &vynechane;
@@ -1015,11 +1019,32 @@ void TKontejnerTestu::SehrajDohromady()
         jmena << jmeno;
     }
     const QString slozka = WinPath::ExtractFilePath(JmenoSouboru());
+    std::vector<QString> puvodni;
+    puvodni.reserve(m_stranky.size());
     for (auto& s : m_stranky) {
+        puvodni.push_back(s->SouborStranky());
         nastavSouborStranky(*s, slozka + WinPath::ExtractFileName(s->SouborStranky()));
         OznacStrankuZmenenou(*s->Stranka);
     }
-    UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
+    // A merge that fails leaves the pages where the header on the disk names them, as they were:
+    // the page list must not show a merge that did not happen.
+    auto vrat = [&] {
+        for (size_t i = 0; i < m_stranky.size() && i < puvodni.size(); ++i) {
+            nastavSouborStranky(*m_stranky[i], puvodni[i]);
+            StrankaUlozena(*m_stranky[i]->Stranka);
+        }
+        OznacUlozeny();
+        zmenaSeznamu();
+    };
+    bool ulozeno = false;
+    try {
+        ulozeno = UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
+    } catch (...) {
+        vrat();
+        throw;
+    }
+    if (!ulozeno)
+        vrat();
 }
 
 void TKontejnerTestu::NastavHesloTestu(bool chranit, const QString& zadane)

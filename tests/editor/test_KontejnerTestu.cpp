@@ -774,6 +774,95 @@ struct PlnyDisk {
     ~PlnyDisk() { setrlimit(RLIMIT_FSIZE, &puvodni); }
 };
 
+// A test opened by another spelling of its path (the recent-files list keeps paths upper-cased,
+// and so may a command line), then saved after a change, merged, or both: each works as it does
+// for the path as it stands on the disk, says nothing, and leaves a test that reopens with the
+// page files the page list shows and the change made. Before, the merge failed on a linked
+// journal in the upper-cased folder, which does not exist, and every later save failed so too.
+TEST_F(KontejnerNaDisku, ATestOpenedByAnySpellingOfItsPathIsTheFileOnTheDisk)
+{
+    enum Krok { Ulozit, Sehrat };
+    const struct {
+        const char* nazev;
+        std::function<QString(const QString&)> zapis;
+    } podoby[] = {
+        {"as on the disk", [](const QString& t) { return t; }},
+        {"upper-cased, as the recent list keeps it", [](const QString& t) { return t.toUpper(); }},
+        {"the folder upper-cased", [](const QString& t) {
+             const QFileInfo i(t);
+             return i.absolutePath().toUpper() + u'/' + i.fileName();
+         }},
+    };
+    const std::vector<std::vector<Krok>> postupy = {{Ulozit}, {Sehrat}, {Ulozit, Sehrat}, {Sehrat, Ulozit}};
+    for (const auto& podoba : podoby)
+        for (const std::vector<Krok>& postup : postupy) {
+            SCOPED_TRACE(::testing::Message() << podoba.nazev << ", steps " << ::testing::PrintToString(postup));
+            QTemporaryDir d;
+            const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"), QStringLiteral("pod"));
+            const QString zapsany = podoba.zapis(tst);
+            ASSERT_TRUE(QFileInfo::exists(WinPath::Resolve(zapsany)));
+            dialogy.Zpravy.clear();
+            ASSERT_TRUE(kontejner.NahrajTest(zapsany));
+            EXPECT_EQ(kontejner.JmenoSouboru(), tst);
+            const QString titulek = model(1).Caption();
+            bool sehrano = false;
+            for (const Krok k : postup) {
+                if (k == Ulozit) {
+                    model(1).SetCaption(QStringLiteral("Nový titulek"));
+                    model(1).Zmenena = true;
+                    EXPECT_TRUE(kontejner.UlozTest(false));
+                } else {
+                    kontejner.SehrajDohromady();
+                    sehrano = true;
+                }
+                EXPECT_EQ(dialogy.Zpravy, QStringList());
+                EXPECT_FALSE(kontejner.TestJeZmenen());
+            }
+            QStringList soubory;
+            for (int i = 0; i < kontejner.PocetStranek(); ++i)
+                soubory << kontejner.Stranka(i).SouborStranky();
+            EXPECT_EQ(soubory, sehrano ? QStringList({"Uvod.str", "Otazka.str", "Konec.str"})
+                                       : QStringList({"pod\\Uvod.str", "pod\\Otazka.str", "pod\\Konec.str"}));
+            // Nothing of a save is left, and no other folder was made.
+            QStringList slozka = jmenaSouboru(obsahSlozky(d.path()));
+            slozka.removeIf([](const QString& f) { return f.endsWith(u".str"); });
+            EXPECT_EQ(slozka, QStringList{"t.tst"});
+            EXPECT_EQ(QDir(d.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"pod"});
+            kontejner.ZavriTestBezDotazu();
+            ASSERT_TRUE(kontejner.NahrajTest(tst));
+            QStringList znovu;
+            for (int i = 0; i < kontejner.PocetStranek(); ++i)
+                znovu << kontejner.Stranka(i).SouborStranky();
+            EXPECT_EQ(znovu, soubory);
+            EXPECT_EQ(model(1).Caption(),
+                      std::count(postup.begin(), postup.end(), Ulozit) ? QStringLiteral("Nový titulek") : titulek);
+            EXPECT_EQ(dialogy.Zpravy, QStringList());
+            kontejner.ZavriTestBezDotazu();
+        }
+}
+
+// A merge that fails (a full disk) leaves the page list as the header on the disk names the pages:
+// their own files, unchanged, and the test unchanged; the merge can be made once there is room.
+TEST_F(KontejnerNaDisku, AMergeThatFailsLeavesThePageListAsTheDiskHasIt)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("pod"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    const QByteArray hlavicka = obsah(tst);
+    {
+        PlnyDisk plny(256);
+        EXPECT_THROW(kontejner.SehrajDohromady(), EStreamError);
+    }
+    EXPECT_EQ(obsah(tst), hlavicka);
+    for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+        EXPECT_TRUE(kontejner.Stranka(i).SouborStranky().startsWith(u"pod\\")) << i;
+        EXPECT_FALSE(kontejner.StrankaZmenena(*kontejner.Stranka(i).Stranka)) << i;
+    }
+    EXPECT_FALSE(kontejner.TestJeZmenen());
+    kontejner.SehrajDohromady();
+    EXPECT_EQ(dialogy.Zpravy, QStringList());
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("Uvod.str"));
+}
+
 TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged)
 {
     for (const bool jedenSoubor : {false, true}) {
