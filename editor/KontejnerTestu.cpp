@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -260,9 +261,26 @@ void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEn
 
 } // namespace
 
+namespace {
+
+// A file the author made read-only is not replaced, whoever runs the editor: a new file renamed
+// over it would go through, and so would the superuser's write, so its permission is looked at.
+bool jenProCteni(const QString& mistni)
+{
+    const QByteArray cesta = QFile::encodeName(mistni);
+    struct stat st {};
+    if (::stat(cesta.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(cesta.constData(), W_OK) != 0;
+}
+
+} // namespace
+
 FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
     const QString mistni = WinPath::Resolve(soubor);
+    if (jenProCteni(mistni))
+        throw EStreamError(Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(mistni), SysErrorMessage(EACCES)}));
     // Made in memory first: the disk sees one write, whose failure is the disk's with its
     // reason, and the stamp's digest is of exactly what went to disk.
     QByteArray obsah;

@@ -899,6 +899,38 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
     }
 }
 
+// A test file the author made read-only (no write permission, which the superuser would write
+// past) is refused by a save in either form with the system's reason, and nothing changes on the
+// disk; once writable again the same save goes through and the file keeps its mode. Before, a
+// ".tst" header was replaced with no word while a ".tpt" was refused.
+TEST_F(KontejnerNaDisku, AReadOnlyTestFileIsRefusedInEitherForm)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("t"))
+                                           : fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"));
+        ASSERT_TRUE(kontejner.NahrajTest(soubor));
+        ASSERT_TRUE(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const auto puvodni = obsahSlozky(d.path());
+        model(0).Zmenena = true;
+        try {
+            kontejner.UlozTest(false);
+            ADD_FAILURE() << "the save must be refused";
+        } catch (const EStreamError& e) {
+            EXPECT_EQ(e.Message(), Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(soubor), SysErrorMessage(EACCES)}));
+        }
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        EXPECT_TRUE(kontejner.TestJeZmenen());
+        ASSERT_TRUE(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        EXPECT_TRUE(kontejner.UlozTest(false));
+        EXPECT_FALSE(kontejner.TestJeZmenen());
+        EXPECT_EQ(QFile::permissions(soubor), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
 TEST_F(KontejnerNaDisku, AHeaderThatCannotBeWrittenKeepsTheTestChanged)
 {
     const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"));
