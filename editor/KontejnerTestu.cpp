@@ -189,7 +189,8 @@ QString jakoVZurnalu(const QString& mistni)
 
 // The page files (as a journal names them) of the test whose header the file holds; nothing when
 // the file does not read whole as a test header.
-std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const QString& test)
+std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const QString& test,
+                                                    TFormaSouboru forma = TFormaSouboru::PoStrankach)
 {
     try {
         QBuffer f;
@@ -197,11 +198,13 @@ std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const
         otevriKeCteni(f, soubor, precteny, MezeSouboru::Test);
         THlavickaTestu h;
         TModeloveStranky modely;
-        CtiHlavickuSouboru(f, TFormaSouboru::PoStrankach, h, [&](TqxReader& r) {
+        CtiHlavickuSouboru(f, forma, h, [&](TqxReader& r) {
             const std::unique_ptr<TbaseStranka> predloha = modely.Vytvor(QString(), true);
             SeSouboremObrazku(test, [&] { predloha->NactiStranku(r); });
         });
         QSet<QString> soubory;
+        if (forma == TFormaSouboru::JedenSoubor)
+            return soubory;
         for (const TStrankaHlavicky& sh : h.Stranky) {
             QString absolutni;
             MakeAbsolutePath(test, sh.Soubor, absolutni);
@@ -235,14 +238,74 @@ bool zacinaJakoStranka(const QString& soubor)
 // read as what its target is: the header as a test header, a page file as a page record. A
 // journal planted beside the test (or left by a copy) thus touches no other file of the folder,
 // and cannot put a header of a few stray bytes in place of the test's.
+// The folder a journal names a file in.
+QString slozkaVZurnalu(const QString& soubor) { return QFileInfo(soubor).path(); }
+
+// The folders a save of the test may have written into: the test's own, each folder its header
+// names pages in (the header on disk, or the one the save was putting in place), and, for a save
+// as, the first test's folder and the folders of its pages. The first test is the test file
+// beside a linked journal of the save named after it. A journal naming a file elsewhere (a linked
+// journal planted in another folder, or a folder below the test's that holds no page) is no save
+// of this test there.
+struct TSlozkyTestu {
+    QSet<QString> Slozky;
+    bool Obsahuje(const QString& soubor) const { return Slozky.contains(slozkaVZurnalu(soubor)); }
+    void PridejStranky(const QSet<QString>& stranky)
+    {
+        for (const QString& s : stranky)
+            Slozky.insert(slozkaVZurnalu(s));
+    }
+};
+
+TSlozkyTestu slozkyTestu(const QString& test, const QStringList& zurnaly, const QString& otevirany)
+{
+    TSlozkyTestu s;
+    const QString hlavicka = jakoVZurnalu(test);
+    s.Slozky.insert(slozkaVZurnalu(hlavicka));
+    // The test being opened found the journal through its own folders: the save as from it wrote
+    // there.
+    if (!otevirany.isEmpty()) {
+        s.Slozky.insert(slozkaVZurnalu(jakoVZurnalu(otevirany)));
+        if (priponaVelkymi(otevirany) == PriponaTst)
+            if (const std::optional<QSet<QString>> stranky = souboryStranekHlavicky(otevirany, otevirany))
+                s.PridejStranky(*stranky);
+    }
+    const QString pripona = TKontejnerTestu::JmenoPropojenehoZurnalu(QString());
+    QSet<QString> jmenaPrvnich;
+    for (const QString& z : zurnaly) {
+        if (!z.endsWith(pripona))
+            continue;
+        const QString prvni = z.chopped(pripona.size());
+        const QString forma = priponaVelkymi(prvni);
+        if ((forma != PriponaTst && forma != PriponaTpt) || prvni == hlavicka || !QFileInfo(prvni).isFile())
+            continue;
+        const std::optional<QSet<QString>> stranky = souboryStranekHlavicky(
+            prvni, prvni, forma == PriponaTpt ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach);
+        if (!stranky)
+            continue;
+        s.Slozky.insert(slozkaVZurnalu(prvni));
+        s.PridejStranky(*stranky);
+        jmenaPrvnich.insert(QFileInfo(z).fileName());
+    }
+    // The folders a save as put page files into that no header names yet (the author chose them)
+    // hold a linked journal named after the first test.
+    for (const QString& z : zurnaly)
+        if (jmenaPrvnich.contains(QFileInfo(z).fileName()))
+            s.Slozky.insert(slozkaVZurnalu(z));
+    return s;
+}
+
 void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
-                         const QSet<QString>& ohlasene)
+                         const QSet<QString>& ohlasene, const QStringList& zurnaly, const QString& otevirany)
 {
     const QString hlavicka = jakoVZurnalu(test);
+    TSlozkyTestu slozky = slozkyTestu(test, zurnaly, otevirany);
     QSet<QString> soubory{hlavicka};
-    auto pridejStranky = [&soubory](const std::optional<QSet<QString>>& stranky) {
-        if (stranky)
+    auto pridejStranky = [&soubory, &slozky](const std::optional<QSet<QString>>& stranky) {
+        if (stranky) {
             soubory.unite(*stranky);
+            slozky.PridejStranky(*stranky);
+        }
         return stranky.has_value();
     };
     pridejStranky(souboryStranekHlavicky(test, test));
@@ -255,7 +318,7 @@ void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEn
     };
     for (AtomicWrite::JournalEntry& z : zaznamy)
         if (z.Target != hlavicka)
-            z.Accepted = (soubory.contains(z.Target) || ohlasenaStranka(z.Target))
+            z.Accepted = (soubory.contains(z.Target) || ohlasenaStranka(z.Target)) && slozky.Obsahuje(z.Target)
                          && (!zapecetene || zacinaJakoStranka(z.Temporary));
 }
 
@@ -1115,23 +1178,24 @@ namespace {
 
 // What the journal of a test's save may do: the test is the journal's name without its suffix.
 // A journal of another name is no test's, and carries nothing out.
-AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal)
+// The test being opened (empty: none) lends its own folders to a save as from it.
+AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal, const QString& otevirany)
 {
     AtomicWrite::JournalRules pravidla;
     // The header and a file a page.
     pravidla.MaxEntries = TKontejnerTestu::MaxStranek + 1;
     const QString pripona = TKontejnerTestu::JmenoZurnalu(QString());
     const QString test = zurnal.endsWith(pripona) ? zurnal.chopped(pripona.size()) : QString();
-    pravidla.Judge = [test](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
-                            const QSet<QString>& ohlasene) {
+    pravidla.Judge = [test, otevirany](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
+                                       const QSet<QString>& ohlasene, const QStringList& zurnaly) {
         if (test.isEmpty() || priponaVelkymi(test) != PriponaTst) {
             for (AtomicWrite::JournalEntry& z : zaznamy)
                 z.Accepted = false;
             return;
         }
-        posudZaznamyZurnalu(test, zaznamy, zapecetene, ohlasene);
+        posudZaznamyZurnalu(test, zaznamy, zapecetene, ohlasene, zurnaly, otevirany);
     };
-    pravidla.Linked = pravidlaZurnalu;
+    pravidla.Linked = [otevirany](const QString& jiny) { return pravidlaZurnalu(jiny, otevirany); };
     return pravidla;
 }
 
@@ -1187,10 +1251,12 @@ void TKontejnerTestu::dokonciZurnalySlozekStranek(const QString& soubor, const Q
 void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici,
                                     QStringList& zpravy, bool& problemy)
 {
-    AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni));
+    AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni), mistni);
     // This test's own journal judges by this test's name as the author gave it.
     pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
-                               const QSet<QString>& ohlasene) { posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene); };
+                               const QSet<QString>& ohlasene, const QStringList& zurnaly) {
+        posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene, zurnaly, QString());
+    };
     const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(zurnal, pravidla);
     // Named after the test whose save it was: a save as of this test into another folder is
     // that test's save.

@@ -1265,8 +1265,12 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
     std::vector<JournalEntry> naMiste = docasneNaMiste(vse, r);
     if (!zapecetene)
         pridejNepojmenovaneDocasne(ohlasene, naMiste);
-    if (rules.Judge && !naMiste.empty())
-        rules.Judge(naMiste, zapecetene, ohlasene);
+    if (rules.Judge && !naMiste.empty()) {
+        QStringList zurnaly{zurnal.kanonicka};
+        for (const OtevrenyZurnal& v : vedlejsi)
+            zurnaly << v.kanonicka;
+        rules.Judge(naMiste, zapecetene, ohlasene, zurnaly);
+    }
     // A journal whose renames could not all be done stays for the next try, and so do the
     // journals linked to it.
     if (!dokonciZaznamy(naMiste, zapecetene, r)) {

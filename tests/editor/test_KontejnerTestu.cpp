@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1631,6 +1632,89 @@ TEST_F(KontejnerNaDisku, AJournalBesideTheTestTouchesNothingButTheTestsOwnFiles)
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         // The author is told what was left alone.
         EXPECT_TRUE(dialogy.Zpravy.join('|').contains(QString::fromUtf8(p.hlaseni))) << dialogy.Zpravy.join('|').toStdString();
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+// Journals crafted to reach past the test: the journal beside it names a file in another folder,
+// or a linked journal planted in another folder (naming the author's "keep.str" there), or a
+// linked journal in the test's pages' folder that cannot be read whole (cut off at its last line,
+// a fifo). Whether sealed or not, nothing outside the test is touched, a page temporary file that
+// no usable line names stays, and the message says that nothing was done and names what was left
+// alone. Before, the planted journal's "keep.str.~ABC123" was removed or put in place of
+// "keep.str" with "…test je uložen celý v nové podobě", and the unreadable ones were passed over
+// with "Rozepsané soubory byly odstraněny".
+TEST_F(KontejnerNaDisku, ACraftedJournalTouchesNothingOutsideTheTestAndSaysSo)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    const QString cizi = cesta(QStringLiteral("cizi"));
+    ASSERT_TRUE(QDir().mkpath(cizi));
+    const QString kanonicky = QFileInfo(dir.path()).canonicalFilePath();
+    const QByteArray zurnal = QFile::encodeName(kanonicky + QStringLiteral("/t.tst.zurnal-ukladani"));
+    const QByteArray stranka = obsah(cesta(QStringLiteral("stranky/Uvod.str")));
+    auto zapis = [](const QString& jmeno, const QByteArray& bajty) {
+        QFile f(jmeno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    };
+    zapis(cizi + QStringLiteral("/keep.str"), stranka);
+    zapis(cizi + QStringLiteral("/keep.str.~ABC123"), stranka + "novy");
+    zapis(cesta(QStringLiteral("stranky/Uvod.str.~ABC123")), stranka + "novy");
+    const auto pred = obsahSlozky(dir.path());
+    const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
+    const QByteArray spojeni(32, 'a');
+    auto zapecetit = [](const QByteArray& text, int pocet) {
+        return text + "K " + QByteArray::number(pocet) + ' '
+               + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    const QString vCizi = cizi + QStringLiteral("/t.tst.zurnal-propojeni");
+    const QString vStrankach = cesta(QStringLiteral("stranky/s.tst.zurnal-propojeni"));
+    auto odkazNa = [&](const QString& propojeny) {
+        return hlavicka + "C t.tst\nV " + spojeni + ' ' + QFile::encodeName(QFileInfo(propojeny).absolutePath()) + '/'
+               + QFile::encodeName(QFileInfo(propojeny).fileName()) + '\n';
+    };
+    const QByteArray propojenyCizi =
+        hlavicka + "H " + spojeni + ' ' + zurnal + "\nC keep.str\nD keep.str.~ABC123 keep.str\n";
+    const QByteArray propojenyUseknuty =
+        hlavicka + "H " + spojeni + ' ' + zurnal + "\nC Uvod.str\nD Uvod.str.~ABC123 Uvod.str\n";
+    const QString nativni = QDir::toNativeSeparators(tst);
+    auto nic = [&](const QStringList& nepouzite) { return Format(Texty::sUkladaniNeprovedeno, {nativni, nepouzite.join(u'\r')}); };
+    const QString cizíDocasny = QDir::toNativeSeparators(cizi + QStringLiteral("/keep.str.~ABC123"));
+    struct Pripad {
+        const char* nazev;
+        QByteArray zurnal;
+        QString propojeny; // a linked journal there
+        QByteArray obsahPropojeneho; // empty: a fifo
+        QString zprava;
+    } pripady[] = {
+        {"a file in another folder, never sealed", hlavicka + "C t.tst\nD ../cizi/keep.str.~ABC123 ../cizi/keep.str\n", {}, {},
+         nic({QStringLiteral("D ../cizi/keep.str.~ABC123 ../cizi/keep.str")})},
+        {"a linked journal in another folder, never sealed", odkazNa(vCizi), vCizi, propojenyCizi, nic({cizíDocasny})},
+        {"a linked journal in another folder, sealed", zapecetit(odkazNa(vCizi), 0), vCizi, propojenyCizi, nic({cizíDocasny})},
+        {"a linked journal cut off at its last line", odkazNa(vStrankach), vStrankach, propojenyUseknuty.chopped(5),
+         nic({QString::fromLatin1("D Uvod.str.~ABC123 Uvod")})},
+        {"a linked journal that is a fifo", odkazNa(vStrankach), vStrankach, {}, nic({QDir::toNativeSeparators(vStrankach)})},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QDir(dir.path()).removeRecursively();
+        for (const auto& [f, bajty] : pred) {
+            QDir().mkpath(QFileInfo(cesta(f)).absolutePath());
+            zapis(cesta(f), bajty);
+        }
+        zapis(TKontejnerTestu::JmenoZurnalu(tst), p.zurnal);
+        if (!p.propojeny.isEmpty()) {
+            if (p.obsahPropojeneho.isEmpty())
+                ASSERT_EQ(::mkfifo(QFile::encodeName(p.propojeny).constData(), 0600), 0);
+            else
+                zapis(p.propojeny, p.obsahPropojeneho);
+        }
+        dialogy.Zpravy.clear();
+        EXPECT_TRUE(kontejner.NahrajTest(tst));
+        EXPECT_EQ(dialogy.Zpravy, QStringList{p.zprava});
+        auto po = obsahSlozky(dir.path());
+        po.erase(QFileInfo(p.propojeny).absoluteDir().dirName() + u'/' + QFileInfo(p.propojeny).fileName());
+        EXPECT_EQ(po, pred);
         kontejner.ZavriTestBezDotazu();
     }
 }

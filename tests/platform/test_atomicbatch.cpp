@@ -487,7 +487,7 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
         AtomicWrite::JournalRules pravidla;
         pravidla.MaxEntries = p.nejvic;
         int posouzeno = 0;
-        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool, const QSet<QString>&) {
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool, const QSet<QString>&, const QStringList&) {
             for (AtomicWrite::JournalEntry& z : zaznamy) {
                 ++posouzeno;
                 z.Accepted = QFileInfo(z.Target).fileName() != u"a.str";
@@ -530,7 +530,8 @@ TEST_F(Davka, TheFilesABatchAnnouncesReachItsOwnersJudge)
         pravidla.MaxEntries = nejvic;
         QSet<QString> ohlasene;
         std::vector<AtomicWrite::JournalEntry> posouzene;
-        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene, const QSet<QString>& o) {
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene, const QSet<QString>& o,
+                             const QStringList&) {
             EXPECT_FALSE(zapecetene);
             ohlasene = o;
             posouzene = zaznamy;
