@@ -106,11 +106,16 @@ public:
     // and a linked journal in each other folder a page file is written into (named jmenoJinde)
     // the pages there. The one beside the first test is made even when nothing goes into its
     // folder, so that an open of either test finishes the save.
-    TDavkaUlozeni(const QString& zurnal, const QString& propojeny, const QString& jmenoJinde)
+    // A merge names in the same way the folders its pages come from (slozkyOdkud, each given a
+    // linked journal named jmenoJinde): an open of the test whose pages they are finds the merge.
+    TDavkaUlozeni(const QString& zurnal, const QString& propojeny, const QString& jmenoJinde,
+                  const QStringList& slozkyOdkud = {})
     {
         m_davka.UseJournal(zurnal);
         if (!propojeny.isEmpty())
             m_davka.UseLinkedJournal(propojeny, AtomicWrite::Batch::Linked::Always);
+        for (const QString& slozka : slozkyOdkud)
+            m_davka.UseLinkedJournal(slozka + u'/' + jmenoJinde, AtomicWrite::Batch::Linked::Always);
         m_davka.UseLinkedJournalsElsewhere(jmenoJinde);
     }
     void Potvrd()
@@ -861,8 +866,16 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // Pages a save as leaves in the first test's folder are named in a journal beside that test,
     // pages kept in other folders in a journal of the same name there.
     const QString prvni = WinPath::Resolve(jinyTest ? stary : novy);
+    QStringList slozkyOdkud;
+    {
+        const QString slozkaTestu = QFileInfo(WinPath::Resolve(novy)).absolutePath();
+        for (const QString& slozka : std::as_const(m_slozkyPredSehranim))
+            if (slozka != slozkaTestu && !slozkyOdkud.contains(slozka) && QFileInfo(slozka).isDir())
+                slozkyOdkud << slozka;
+        m_slozkyPredSehranim.clear();
+    }
     TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)), jinyTest ? JmenoPropojenehoZurnalu(prvni) : QString(),
-                        QFileInfo(JmenoPropojenehoZurnalu(prvni)).fileName());
+                        QFileInfo(JmenoPropojenehoZurnalu(prvni)).fileName(), slozkyOdkud);
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -1102,8 +1115,10 @@ void TKontejnerTestu::SehrajDohromady()
     const QString slozka = WinPath::ExtractFilePath(JmenoSouboru());
     std::vector<QString> puvodni;
     puvodni.reserve(m_stranky.size());
+    m_slozkyPredSehranim.clear();
     for (auto& s : m_stranky) {
         puvodni.push_back(s->SouborStranky());
+        m_slozkyPredSehranim << QFileInfo(WinPath::Resolve(absolutniSouborStranky(*s))).absolutePath();
         nastavSouborStranky(*s, slozka + WinPath::ExtractFileName(s->SouborStranky()));
         OznacStrankuZmenenou(*s->Stranka);
     }
@@ -1121,9 +1136,11 @@ void TKontejnerTestu::SehrajDohromady()
     try {
         ulozeno = UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
     } catch (...) {
+        m_slozkyPredSehranim.clear();
         vrat();
         throw;
     }
+    m_slozkyPredSehranim.clear();
     if (!ulozeno)
         vrat();
 }
@@ -1210,6 +1227,9 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor, bool hlasi
     bool problemy = false;
     for (const QString& zurnal : {JmenoZurnalu(mistni), JmenoPropojenehoZurnalu(mistni)})
         dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+    // A merge of another test whose pages were taken from this folder left its journal here
+    // under that test's name.
+    dokonciCiziPropojeneZurnaly(mistni, QFileInfo(mistni).absolutePath(), zpravy, problemy);
     if (!zpravy.isEmpty())
         m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
 }
@@ -1239,17 +1259,28 @@ void TKontejnerTestu::dokonciZurnalySlozekStranek(const QString& soubor, const Q
         if (slozka == slozkaTestu || slozky.contains(slozka))
             continue;
         slozky.insert(slozka);
-        // One look at a name that is almost never there.
         const QString zurnal = slozka + u'/' + jmeno;
         if (QFileInfo::exists(zurnal))
             dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+        dokonciCiziPropojeneZurnaly(mistni, slozka, zpravy, problemy);
     }
     if (!zpravy.isEmpty())
         m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
 }
 
+void TKontejnerTestu::dokonciCiziPropojeneZurnaly(const QString& mistni, const QString& slozka, QStringList& zpravy,
+                                                  bool& problemy)
+{
+    const QString vlastni = QFileInfo(JmenoPropojenehoZurnalu(mistni)).fileName();
+    const QStringList zurnaly = QDir(slozka).entryList({QLatin1Char('*') + JmenoPropojenehoZurnalu(QString())},
+                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& z : zurnaly)
+        if (z != vlastni)
+            dokonciZurnal(mistni, slozka + u'/' + z, false, zpravy, problemy, true);
+}
+
 void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici,
-                                    QStringList& zpravy, bool& problemy)
+                                    QStringList& zpravy, bool& problemy, bool cizi)
 {
     AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni), mistni);
     // This test's own journal judges by this test's name as the author gave it.
@@ -1281,6 +1312,9 @@ void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal
     // which only some files were put in place left the test partly new.
     const bool dokonceno = r.Outcome == AtomicWrite::Recovery::Completed;
     const bool nicNeprovedeno = r.Renamed.isEmpty() && r.Removed.isEmpty();
+    // Another test's journal that stood alone and did nothing here is not this test's save.
+    if (cizi && !jinyZurnal && nicNeprovedeno && r.Problems.isEmpty())
+        return;
     problemy = problemy || !r.Problems.isEmpty();
     switch (r.Outcome) {
     case AtomicWrite::Recovery::NoJournal:

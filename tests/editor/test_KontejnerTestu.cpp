@@ -1224,8 +1224,8 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
                           {Faze::Renaming, 0, true},
                           {Faze::RemoveJournal, 1, true}},
                          {{tstB}, {tstA}}, tstB);
-    // The merge after a whole save as: three pages, then the header, all into B. It is a save of
-    // the test in B alone: an open of the first test leaves it to the open of that test.
+    // The merge after a whole save as: three pages, then the header, all into B (an open of the
+    // first test alone finishes it too: AMergeAfterASaveAsKilledAtAnyMomentIsFinishedByAnOpenOfEitherTest).
     auto poUlozeniJako = [&] {
         vratPuvodni();
         ASSERT_TRUE(ulozJako());
@@ -1239,6 +1239,40 @@ TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAn
     };
     zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj,
                          triStrankyAHlavicka(4), {{tstB}, {tstA, tstB}}, tstB);
+}
+
+// The merge after a whole save as into a folder holding an older version (its pages still in the
+// first test's folder), killed at every moment, then either test opened first, whether the two
+// tests share a name or not: the open of either finishes or undoes the merge in the new folder and
+// says so, and nothing of it is left for the other. Before, an open of the first test said
+// nothing and left the merge's temporary files or its renamed pages with its journal in the new
+// folder until the test saved as was opened itself.
+TEST_F(KontejnerNaDisku, AMergeAfterASaveAsKilledAtAnyMomentIsFinishedByAnOpenOfEitherTest)
+{
+    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
+    const QString tstA = a + QStringLiteral("/t.tst");
+    for (const QString& jmenoB : {QStringLiteral("t"), QStringLiteral("novy")}) {
+        SCOPED_TRACE(jmenoB.toStdString());
+        const QString tstB = b + u'/' + jmenoB + QStringLiteral(".tst");
+        auto poUlozeniJako = [&] {
+            vyprazdni({a, b});
+            fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+            fixtures::WriteTst(StarsiVerzeTestu(), b, jmenoB);
+            ASSERT_TRUE(kontejner.NahrajTest(tstA));
+            dialogy.Soubory = {tstB};
+            dialogy.Typy = {tutPoStrankach};
+            ASSERT_TRUE(kontejner.UlozTest(true)) << dialogy.Zpravy.join('|').toStdString();
+            kontejner.ZavriTestBezDotazu();
+        };
+        auto sehraj = [&] {
+            if (!kontejner.NahrajTest(tstB))
+                return false;
+            kontejner.SehrajDohromady();
+            return !kontejner.TestJeZmenen();
+        };
+        zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj, triStrankyAHlavicka(4), {{tstA}, {tstB}, {tstA, tstB}},
+                             tstB);
+    }
 }
 
 // A save as of changed pages that stay in the first folder (the header goes into the second),
