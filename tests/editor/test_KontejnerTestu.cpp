@@ -1198,70 +1198,43 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
 // for good: no header on disk named the pages it was writing, so its own entries were refused,
 // the journal went, and the author was told they were removed. And one killed after making a
 // temporary file and before naming it in the journal left that file, empty, for good.
+// The merge's rows open the first test alone too, with the tests of one name or two: before, an
+// open of the first test said nothing and left the merge's temporary files or its renamed pages
+// with its journal in the new folder until the test saved as was opened itself.
 TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAnyMomentLeaveNoTemporaryFile)
 {
     using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
-    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
-    const fixtures::Test starsi = StarsiVerzeTestu();
-    auto vratPuvodni = [&] {
-        vyprazdni({a, b});
-        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
-        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
-    };
-    auto ulozJako = [&] {
-        if (!kontejner.NahrajTest(tstA))
-            return false;
-        dialogy.Soubory = {tstB};
-        dialogy.Typy = {tutPoStrankach};
-        return kontejner.UlozTest(true);
-    };
-    // The save as writes the header alone; the first test's folder gets the linked journal only.
-    zabijVKazdemOkamziku({a, b}, vratPuvodni, ulozJako,
-                         {{Faze::Made, 0, false},
-                          {Faze::Written, 0, false},
-                          {Faze::Synced, 1, false},
-                          {Faze::Renaming, 0, true},
-                          {Faze::RemoveJournal, 1, true}},
-                         {{tstB}, {tstA}}, tstB);
-    // The merge after a whole save as: three pages, then the header, all into B (an open of the
-    // first test alone finishes it too: AMergeAfterASaveAsKilledAtAnyMomentIsFinishedByAnOpenOfEitherTest).
-    auto poUlozeniJako = [&] {
-        vratPuvodni();
-        ASSERT_TRUE(ulozJako());
-        kontejner.ZavriTestBezDotazu();
-    };
-    auto sehraj = [&] {
-        if (!kontejner.NahrajTest(tstB))
-            return false;
-        kontejner.SehrajDohromady();
-        return !kontejner.TestJeZmenen();
-    };
-    zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj,
-                         triStrankyAHlavicka(4), {{tstB}, {tstA, tstB}}, tstB);
-}
-
-// The merge after a whole save as into a folder holding an older version (its pages still in the
-// first test's folder), killed at every moment, then either test opened first, whether the two
-// tests share a name or not: the open of either finishes or undoes the merge in the new folder and
-// says so, and nothing of it is left for the other. Before, an open of the first test said
-// nothing and left the merge's temporary files or its renamed pages with its journal in the new
-// folder until the test saved as was opened itself.
-TEST_F(KontejnerNaDisku, AMergeAfterASaveAsKilledAtAnyMomentIsFinishedByAnOpenOfEitherTest)
-{
-    const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
     const QString tstA = a + QStringLiteral("/t.tst");
+    const fixtures::Test starsi = StarsiVerzeTestu();
     for (const QString& jmenoB : {QStringLiteral("t"), QStringLiteral("novy")}) {
         SCOPED_TRACE(jmenoB.toStdString());
         const QString tstB = b + u'/' + jmenoB + QStringLiteral(".tst");
-        auto poUlozeniJako = [&] {
+        auto vratPuvodni = [&] {
             vyprazdni({a, b});
             fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
-            fixtures::WriteTst(StarsiVerzeTestu(), b, jmenoB);
-            ASSERT_TRUE(kontejner.NahrajTest(tstA));
+            fixtures::WriteTst(starsi, b, jmenoB);
+        };
+        auto ulozJako = [&] {
+            if (!kontejner.NahrajTest(tstA))
+                return false;
             dialogy.Soubory = {tstB};
             dialogy.Typy = {tutPoStrankach};
-            ASSERT_TRUE(kontejner.UlozTest(true)) << dialogy.Zpravy.join('|').toStdString();
+            return kontejner.UlozTest(true);
+        };
+        // The save as writes the header alone; the first test's folder gets the linked journal only.
+        zabijVKazdemOkamziku({a, b}, vratPuvodni, ulozJako,
+                             {{Faze::Made, 0, false},
+                              {Faze::Written, 0, false},
+                              {Faze::Synced, 1, false},
+                              {Faze::Renaming, 0, true},
+                              {Faze::RemoveJournal, 1, true}},
+                             {{tstB}, {tstA}}, tstB);
+        // The merge after a whole save as: three pages, then the header, all into B; the folder
+        // the pages come from keeps a linked journal of it, which an open of the first test finds.
+        auto poUlozeniJako = [&] {
+            vratPuvodni();
+            ASSERT_TRUE(ulozJako());
             kontejner.ZavriTestBezDotazu();
         };
         auto sehraj = [&] {
