@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,11 +106,16 @@ public:
     // and a linked journal in each other folder a page file is written into (named jmenoJinde)
     // the pages there. The one beside the first test is made even when nothing goes into its
     // folder, so that an open of either test finishes the save.
-    TDavkaUlozeni(const QString& zurnal, const QString& propojeny, const QString& jmenoJinde)
+    // A merge names in the same way the folders its pages come from (slozkyOdkud, each given a
+    // linked journal named jmenoJinde): an open of the test whose pages they are finds the merge.
+    TDavkaUlozeni(const QString& zurnal, const QString& propojeny, const QString& jmenoJinde,
+                  const QStringList& slozkyOdkud = {})
     {
         m_davka.UseJournal(zurnal);
         if (!propojeny.isEmpty())
             m_davka.UseLinkedJournal(propojeny, AtomicWrite::Batch::Linked::Always);
+        for (const QString& slozka : slozkyOdkud)
+            m_davka.UseLinkedJournal(slozka + u'/' + jmenoJinde, AtomicWrite::Batch::Linked::Always);
         m_davka.UseLinkedJournalsElsewhere(jmenoJinde);
     }
     void Potvrd()
@@ -188,7 +194,8 @@ QString jakoVZurnalu(const QString& mistni)
 
 // The page files (as a journal names them) of the test whose header the file holds; nothing when
 // the file does not read whole as a test header.
-std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const QString& test)
+std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const QString& test,
+                                                    TFormaSouboru forma = TFormaSouboru::PoStrankach)
 {
     try {
         QBuffer f;
@@ -196,11 +203,13 @@ std::optional<QSet<QString>> souboryStranekHlavicky(const QString& soubor, const
         otevriKeCteni(f, soubor, precteny, MezeSouboru::Test);
         THlavickaTestu h;
         TModeloveStranky modely;
-        CtiHlavickuSouboru(f, TFormaSouboru::PoStrankach, h, [&](TqxReader& r) {
+        CtiHlavickuSouboru(f, forma, h, [&](TqxReader& r) {
             const std::unique_ptr<TbaseStranka> predloha = modely.Vytvor(QString(), true);
             SeSouboremObrazku(test, [&] { predloha->NactiStranku(r); });
         });
         QSet<QString> soubory;
+        if (forma == TFormaSouboru::JedenSoubor)
+            return soubory;
         for (const TStrankaHlavicky& sh : h.Stranky) {
             QString absolutni;
             MakeAbsolutePath(test, sh.Soubor, absolutni);
@@ -234,14 +243,74 @@ bool zacinaJakoStranka(const QString& soubor)
 // read as what its target is: the header as a test header, a page file as a page record. A
 // journal planted beside the test (or left by a copy) thus touches no other file of the folder,
 // and cannot put a header of a few stray bytes in place of the test's.
+// The folder a journal names a file in.
+QString slozkaVZurnalu(const QString& soubor) { return QFileInfo(soubor).path(); }
+
+// The folders a save of the test may have written into: the test's own, each folder its header
+// names pages in (the header on disk, or the one the save was putting in place), and, for a save
+// as, the first test's folder and the folders of its pages. The first test is the test file
+// beside a linked journal of the save named after it. A journal naming a file elsewhere (a linked
+// journal planted in another folder, or a folder below the test's that holds no page) is no save
+// of this test there.
+struct TSlozkyTestu {
+    QSet<QString> Slozky;
+    bool Obsahuje(const QString& soubor) const { return Slozky.contains(slozkaVZurnalu(soubor)); }
+    void PridejStranky(const QSet<QString>& stranky)
+    {
+        for (const QString& s : stranky)
+            Slozky.insert(slozkaVZurnalu(s));
+    }
+};
+
+TSlozkyTestu slozkyTestu(const QString& test, const QStringList& zurnaly, const QString& otevirany)
+{
+    TSlozkyTestu s;
+    const QString hlavicka = jakoVZurnalu(test);
+    s.Slozky.insert(slozkaVZurnalu(hlavicka));
+    // The test being opened found the journal through its own folders: the save as from it wrote
+    // there.
+    if (!otevirany.isEmpty()) {
+        s.Slozky.insert(slozkaVZurnalu(jakoVZurnalu(otevirany)));
+        if (priponaVelkymi(otevirany) == PriponaTst)
+            if (const std::optional<QSet<QString>> stranky = souboryStranekHlavicky(otevirany, otevirany))
+                s.PridejStranky(*stranky);
+    }
+    const QString pripona = TKontejnerTestu::JmenoPropojenehoZurnalu(QString());
+    QSet<QString> jmenaPrvnich;
+    for (const QString& z : zurnaly) {
+        if (!z.endsWith(pripona))
+            continue;
+        const QString prvni = z.chopped(pripona.size());
+        const QString forma = priponaVelkymi(prvni);
+        if ((forma != PriponaTst && forma != PriponaTpt) || prvni == hlavicka || !QFileInfo(prvni).isFile())
+            continue;
+        const std::optional<QSet<QString>> stranky = souboryStranekHlavicky(
+            prvni, prvni, forma == PriponaTpt ? TFormaSouboru::JedenSoubor : TFormaSouboru::PoStrankach);
+        if (!stranky)
+            continue;
+        s.Slozky.insert(slozkaVZurnalu(prvni));
+        s.PridejStranky(*stranky);
+        jmenaPrvnich.insert(QFileInfo(z).fileName());
+    }
+    // The folders a save as put page files into that no header names yet (the author chose them)
+    // hold a linked journal named after the first test.
+    for (const QString& z : zurnaly)
+        if (jmenaPrvnich.contains(QFileInfo(z).fileName()))
+            s.Slozky.insert(slozkaVZurnalu(z));
+    return s;
+}
+
 void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
-                         const QSet<QString>& ohlasene)
+                         const QSet<QString>& ohlasene, const QStringList& zurnaly, const QString& otevirany)
 {
     const QString hlavicka = jakoVZurnalu(test);
+    TSlozkyTestu slozky = slozkyTestu(test, zurnaly, otevirany);
     QSet<QString> soubory{hlavicka};
-    auto pridejStranky = [&soubory](const std::optional<QSet<QString>>& stranky) {
-        if (stranky)
+    auto pridejStranky = [&soubory, &slozky](const std::optional<QSet<QString>>& stranky) {
+        if (stranky) {
             soubory.unite(*stranky);
+            slozky.PridejStranky(*stranky);
+        }
         return stranky.has_value();
     };
     pridejStranky(souboryStranekHlavicky(test, test));
@@ -254,8 +323,23 @@ void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEn
     };
     for (AtomicWrite::JournalEntry& z : zaznamy)
         if (z.Target != hlavicka)
-            z.Accepted = (soubory.contains(z.Target) || ohlasenaStranka(z.Target))
+            z.Accepted = (soubory.contains(z.Target) || ohlasenaStranka(z.Target)) && slozky.Obsahuje(z.Target)
                          && (!zapecetene || zacinaJakoStranka(z.Temporary));
+}
+
+} // namespace
+
+namespace {
+
+// A file the author made read-only is not replaced, whoever runs the editor: a new file renamed
+// over it would go through, and so would the superuser's write, so its permission is looked at.
+bool jenProCteni(const QString& mistni)
+{
+    const QByteArray cesta = QFile::encodeName(mistni);
+    struct stat st {};
+    if (::stat(cesta.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(cesta.constData(), W_OK) != 0;
 }
 
 } // namespace
@@ -263,6 +347,8 @@ void posudZaznamyZurnalu(const QString& test, std::vector<AtomicWrite::JournalEn
 FileStamp ZapisSouborAtomicky(const QString& soubor, const std::function<void(QIODevice&)>& zapis)
 {
     const QString mistni = WinPath::Resolve(soubor);
+    if (jenProCteni(mistni))
+        throw EStreamError(Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(mistni), SysErrorMessage(EACCES)}));
     // Made in memory first: the disk sees one write, whose failure is the disk's with its
     // reason, and the stamp's digest is of exactly what went to disk.
     QByteArray obsah;
@@ -390,10 +476,14 @@ bool TKontejnerTestu::NahrajTestPoStrankach(const QString& soubor) { return nahr
 
 bool TKontejnerTestu::NahrajZabalenyTest(const QString& soubor) { return nahrajTest(soubor, true); }
 
-bool TKontejnerTestu::nahrajTest(const QString& soubor, bool jedenSoubor)
+bool TKontejnerTestu::nahrajTest(const QString& zadany, bool jedenSoubor)
 {
     if (!ZavriTest())
         return false;
+    // The test is the file on the disk, however its path was spelled (the recent-files list keeps
+    // it upper-cased): every later save, journal and merge names the folders as they stand there,
+    // and no folder of another spelling is ever made.
+    const QString soubor = WinPath::Resolve(zadany);
     // A damaged test may name one page thousands of times: one message for all of them.
     QStringList vynechane;
     m_vynechaneStranky = &vynechane;
@@ -776,8 +866,16 @@ bool TKontejnerTestu::UlozTestPoStrankach(const QString& soubor, bool zeptatSe, 
     // Pages a save as leaves in the first test's folder are named in a journal beside that test,
     // pages kept in other folders in a journal of the same name there.
     const QString prvni = WinPath::Resolve(jinyTest ? stary : novy);
+    QStringList slozkyOdkud;
+    {
+        const QString slozkaTestu = QFileInfo(WinPath::Resolve(novy)).absolutePath();
+        for (const QString& slozka : std::as_const(m_slozkyPredSehranim))
+            if (slozka != slozkaTestu && !slozkyOdkud.contains(slozka) && QFileInfo(slozka).isDir())
+                slozkyOdkud << slozka;
+        m_slozkyPredSehranim.clear();
+    }
     TDavkaUlozeni davka(JmenoZurnalu(WinPath::Resolve(novy)), jinyTest ? JmenoPropojenehoZurnalu(prvni) : QString(),
-                        QFileInfo(JmenoPropojenehoZurnalu(prvni)).fileName());
+                        QFileInfo(JmenoPropojenehoZurnalu(prvni)).fileName(), slozkyOdkud);
     m_souboryZkontrolovany = true;
     const bool ulozeny = UlozZmeneneStranky(novy, stary);
     m_souboryZkontrolovany = false;
@@ -1015,11 +1113,36 @@ void TKontejnerTestu::SehrajDohromady()
         jmena << jmeno;
     }
     const QString slozka = WinPath::ExtractFilePath(JmenoSouboru());
+    std::vector<QString> puvodni;
+    puvodni.reserve(m_stranky.size());
+    m_slozkyPredSehranim.clear();
     for (auto& s : m_stranky) {
+        puvodni.push_back(s->SouborStranky());
+        m_slozkyPredSehranim << QFileInfo(WinPath::Resolve(absolutniSouborStranky(*s))).absolutePath();
         nastavSouborStranky(*s, slozka + WinPath::ExtractFileName(s->SouborStranky()));
         OznacStrankuZmenenou(*s->Stranka);
     }
-    UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
+    // A merge that fails leaves the pages where the header on the disk names them, as they were:
+    // the page list must not show a merge that did not happen.
+    auto vrat = [&] {
+        for (size_t i = 0; i < m_stranky.size() && i < puvodni.size(); ++i) {
+            nastavSouborStranky(*m_stranky[i], puvodni[i]);
+            StrankaUlozena(*m_stranky[i]->Stranka);
+        }
+        OznacUlozeny();
+        zmenaSeznamu();
+    };
+    bool ulozeno = false;
+    try {
+        ulozeno = UlozTestPoStrankach(JmenoSouboru(), false, JmenoSouboru());
+    } catch (...) {
+        m_slozkyPredSehranim.clear();
+        vrat();
+        throw;
+    }
+    m_slozkyPredSehranim.clear();
+    if (!ulozeno)
+        vrat();
 }
 
 void TKontejnerTestu::NastavHesloTestu(bool chranit, const QString& zadane)
@@ -1072,23 +1195,24 @@ namespace {
 
 // What the journal of a test's save may do: the test is the journal's name without its suffix.
 // A journal of another name is no test's, and carries nothing out.
-AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal)
+// The test being opened (empty: none) lends its own folders to a save as from it.
+AtomicWrite::JournalRules pravidlaZurnalu(const QString& zurnal, const QString& otevirany)
 {
     AtomicWrite::JournalRules pravidla;
     // The header and a file a page.
     pravidla.MaxEntries = TKontejnerTestu::MaxStranek + 1;
     const QString pripona = TKontejnerTestu::JmenoZurnalu(QString());
     const QString test = zurnal.endsWith(pripona) ? zurnal.chopped(pripona.size()) : QString();
-    pravidla.Judge = [test](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
-                            const QSet<QString>& ohlasene) {
+    pravidla.Judge = [test, otevirany](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
+                                       const QSet<QString>& ohlasene, const QStringList& zurnaly) {
         if (test.isEmpty() || priponaVelkymi(test) != PriponaTst) {
             for (AtomicWrite::JournalEntry& z : zaznamy)
                 z.Accepted = false;
             return;
         }
-        posudZaznamyZurnalu(test, zaznamy, zapecetene, ohlasene);
+        posudZaznamyZurnalu(test, zaznamy, zapecetene, ohlasene, zurnaly, otevirany);
     };
-    pravidla.Linked = pravidlaZurnalu;
+    pravidla.Linked = [otevirany](const QString& jiny) { return pravidlaZurnalu(jiny, otevirany); };
     return pravidla;
 }
 
@@ -1103,6 +1227,9 @@ void TKontejnerTestu::dokonciPreruseneUkladani(const QString& soubor, bool hlasi
     bool problemy = false;
     for (const QString& zurnal : {JmenoZurnalu(mistni), JmenoPropojenehoZurnalu(mistni)})
         dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+    // A merge of another test whose pages were taken from this folder left its journal here
+    // under that test's name.
+    dokonciCiziPropojeneZurnaly(mistni, QFileInfo(mistni).absolutePath(), zpravy, problemy);
     if (!zpravy.isEmpty())
         m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
 }
@@ -1132,22 +1259,35 @@ void TKontejnerTestu::dokonciZurnalySlozekStranek(const QString& soubor, const Q
         if (slozka == slozkaTestu || slozky.contains(slozka))
             continue;
         slozky.insert(slozka);
-        // One look at a name that is almost never there.
         const QString zurnal = slozka + u'/' + jmeno;
         if (QFileInfo::exists(zurnal))
             dokonciZurnal(mistni, zurnal, hlasitProbihajici, zpravy, problemy);
+        dokonciCiziPropojeneZurnaly(mistni, slozka, zpravy, problemy);
     }
     if (!zpravy.isEmpty())
         m_dialogy.Zprava(zpravy.join(u'\r'), problemy ? dmkWarning : dmkInformation, dmbOK);
 }
 
-void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici,
-                                    QStringList& zpravy, bool& problemy)
+void TKontejnerTestu::dokonciCiziPropojeneZurnaly(const QString& mistni, const QString& slozka, QStringList& zpravy,
+                                                  bool& problemy)
 {
-    AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni));
+    const QString vlastni = QFileInfo(JmenoPropojenehoZurnalu(mistni)).fileName();
+    const QStringList zurnaly = QDir(slozka).entryList({QLatin1Char('*') + JmenoPropojenehoZurnalu(QString())},
+                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& z : zurnaly)
+        if (z != vlastni)
+            dokonciZurnal(mistni, slozka + u'/' + z, false, zpravy, problemy, true);
+}
+
+void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici,
+                                    QStringList& zpravy, bool& problemy, bool cizi)
+{
+    AtomicWrite::JournalRules pravidla = pravidlaZurnalu(JmenoZurnalu(mistni), mistni);
     // This test's own journal judges by this test's name as the author gave it.
     pravidla.Judge = [&mistni](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene,
-                               const QSet<QString>& ohlasene) { posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene); };
+                               const QSet<QString>& ohlasene, const QStringList& zurnaly) {
+        posudZaznamyZurnalu(mistni, zaznamy, zapecetene, ohlasene, zurnaly, QString());
+    };
     const AtomicWrite::Recovery r = AtomicWrite::RecoverJournal(zurnal, pravidla);
     // Named after the test whose save it was: a save as of this test into another folder is
     // that test's save.
@@ -1172,6 +1312,9 @@ void TKontejnerTestu::dokonciZurnal(const QString& mistni, const QString& zurnal
     // which only some files were put in place left the test partly new.
     const bool dokonceno = r.Outcome == AtomicWrite::Recovery::Completed;
     const bool nicNeprovedeno = r.Renamed.isEmpty() && r.Removed.isEmpty();
+    // Another test's journal that stood alone and did nothing here is not this test's save.
+    if (cizi && !jinyZurnal && nicNeprovedeno && r.Problems.isEmpty())
+        return;
     problemy = problemy || !r.Problems.isEmpty();
     switch (r.Outcome) {
     case AtomicWrite::Recovery::NoJournal:

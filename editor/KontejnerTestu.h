@@ -137,7 +137,11 @@ private:
     void dokonciZurnalySlozekStranek(const QString& soubor, const QStringList& stranky, bool hlasitProbihajici);
     // Finishes one journal of it; adds what is to be told.
     void dokonciZurnal(const QString& mistni, const QString& zurnal, bool hlasitProbihajici, QStringList& zpravy,
-                       bool& problemy);
+                       bool& problemy, bool cizi = false);
+    // Finishes the linked journals in the folder named after other tests (a merge of a test whose
+    // pages were there, a save as from another test of the folder); a save of theirs that is
+    // running is left alone unsaid.
+    void dokonciCiziPropojeneZurnaly(const QString& mistni, const QString& slozka, QStringList& zpravy, bool& problemy);
     void rollback();
     void nactiHlavickuAStranky(const QString& soubor, bool jedenSoubor);
     // Closes the test, then opens the file in either form; a failure is reported and rolled back.
@@ -173,6 +177,8 @@ private:
     // renames were interrupted leaves them to the journal's recovery, which puts this editor's
     // own files in place.
     QHash<QString, FileStamp> m_cekajiciOtisky;
+    // The folders (local, absolute) a merge takes the pages from, for the save it runs.
+    QStringList m_slozkyPredSehranim;
     // Names of pages an open leaves out (taken or not valid), reported once at its end.
     QStringList* m_vynechaneStranky = nullptr;
     QString zpravaOVynechanychStrankach(const QStringList& jmena) const;

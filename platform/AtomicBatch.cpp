@@ -889,8 +889,13 @@ namespace {
 int otevriZurnal(const QString& zurnal, const QByteArray& jmenoZurnalu, Recovery& r, struct stat& st)
 {
     const int fd = ::open(jmenoZurnalu.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // Not there is nothing to finish; anything else under its name (a link, a file that
+        // cannot be read) is a journal that could not be used, and is said to be one.
+        if (errno != ENOENT && errno != ENOTDIR)
+            r.Problems << QDir::toNativeSeparators(zurnal);
         return -1;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         // Something else under the journal's name: not ours to touch.
         ::close(fd);
@@ -961,7 +966,10 @@ ObsahZurnalu rozeberZurnal(const QByteArray& obsah, const QString& zurnal, int z
         }
         const qsizetype konec = obsah.indexOf('\n', pozice);
         if (konec < 0) {
-            // A line cut off by the end of the process: the journal was never sealed.
+            // A line cut off by the end of the process: the journal was never sealed. What the
+            // line named is not known, so it is not done: said, unless it is the seal itself.
+            if (!obsah.mid(pozice).startsWith("K "))
+                problemy << QString::fromUtf8(obsah.mid(pozice, NejdelsiRadek));
             break;
         }
         const QByteArray radek = obsah.mid(pozice, konec - pozice);
@@ -1239,8 +1247,12 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
         }
         // One that does not name this journal back with the same link is not this batch's.
         if (v.fd < 0 || v.odmitnuty || v.obsah.hlavni != zurnal.kanonicka || v.obsah.spojeni != spojeni) {
-            if (v.fd >= 0)
+            // Named, there, and not usable: the files it would name are left, and the author is
+            // told so rather than that every temporary file was removed.
+            if (v.fd >= 0 && !v.odmitnuty)
                 r.Problems << QDir::toNativeSeparators(v.cesta);
+            else
+                r.Problems << jeho.Problems;
             continue;
         }
         r.Problems << jeho.Problems;
@@ -1253,8 +1265,12 @@ Recovery RecoverJournal(const QString& journal, const JournalRules& rules)
     std::vector<JournalEntry> naMiste = docasneNaMiste(vse, r);
     if (!zapecetene)
         pridejNepojmenovaneDocasne(ohlasene, naMiste);
-    if (rules.Judge && !naMiste.empty())
-        rules.Judge(naMiste, zapecetene, ohlasene);
+    if (rules.Judge && !naMiste.empty()) {
+        QStringList zurnaly{zurnal.kanonicka};
+        for (const OtevrenyZurnal& v : vedlejsi)
+            zurnaly << v.kanonicka;
+        rules.Judge(naMiste, zapecetene, ohlasene, zurnaly);
+    }
     // A journal whose renames could not all be done stays for the next try, and so do the
     // journals linked to it.
     if (!dokonciZaznamy(naMiste, zapecetene, r)) {

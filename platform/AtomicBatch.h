@@ -226,8 +226,11 @@ struct JournalRules {
     // files are to be renamed over their targets), a temporary file that does not hold what its
     // target does. Announced holds the files the journal announced (Batch::Announce), absolute as
     // the entries' targets are; a journal of an older batch announces none. None: every entry
-    // is carried out.
-    std::function<void(std::vector<JournalEntry>& entries, bool sealed, const QSet<QString>& announced)> Judge;
+    // is carried out. Journals holds the journal recovered and the linked journals whose
+    // entries are among them (absolute, their folders canonical): the folders the save wrote into.
+    std::function<void(std::vector<JournalEntry>& entries, bool sealed, const QSet<QString>& announced,
+                       const QStringList& journals)>
+        Judge;
     // The rules of the owner of another journal (absolute path) that a linked journal names: a
     // recovery of the linked journal finishes the one it is linked to, under that one's rules.
     // None: that journal is finished with no rules (every entry carried out).

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -222,6 +223,46 @@ TEST_F(EditorSTestem, SaveCommandWritesTheOpenTestAndTheLevelDialogOffersTheSwit
     m.Akce(QStringLiteral("Action_UlozitTest"))->trigger();
     EXPECT_EQ(obsah(tst), puvodni);
     EXPECT_TRUE(zpravy.Messages.isEmpty());
+}
+
+// A test closed, then opened again from Soubor › Posledně otevřené (its path upper-cased there),
+// merged and saved after a change by the editor's own commands: nothing is said, the pages stand
+// in the test's folder as the page list shows them, and the test reopens with the change. Before,
+// the merge failed on a journal in the upper-cased folder and so did every save after it.
+TEST_F(EditorSTestem, ATestOpenedFromTheRecentListIsMergedAndSaved)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), slozka.path(), QStringLiteral("t"), QStringLiteral("pod"));
+    TfrmMain& m = Spust({tst});
+    ASSERT_EQ(m.Kontejner().PocetStranek(), 3);
+    m.Akce(QStringLiteral("Action_ZavritTest"))->trigger();
+    ASSERT_FALSE(m.Dokument().TestOtevren());
+    auto* menu = m.findChild<QMenu*>(QStringLiteral("PosledneOtevreneSouborySubMenu_vodorovne"));
+    ASSERT_TRUE(menu);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QAction* posledni = menu->actions().front();
+    EXPECT_EQ(posledni->text().remove(u'&'), tst.toUpper());
+    MessageCatcher zpravy;
+    posledni->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m.Dokument().TestOtevren(), 5000);
+    m.Akce(QStringLiteral("Action_SehratDohromady"))->trigger();
+    EXPECT_EQ(m.Kontejner().Stranka(0).SouborStranky(), QStringLiteral("Uvod.str"));
+    auto* otazka = qobject_cast<TdesignStranka*>(m.Kontejner().Stranka(1).Stranka.get());
+    ASSERT_TRUE(otazka);
+    otazka->SetCaption(QStringLiteral("Nový titulek"));
+    m.Kontejner().OznacStrankuZmenenou(*otazka);
+    m.Akce(QStringLiteral("Action_UlozitTest"))->trigger();
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_FALSE(m.Dokument().JeZmenen());
+    EXPECT_EQ(m.Dokument().JmenoSouboru(), tst);
+    QStringList stranky = QDir(slozka.path()).entryList({QStringLiteral("*.str")}, QDir::Files);
+    stranky.sort();
+    EXPECT_EQ(stranky, QStringList({"Konec.str", "Otazka.str", "Uvod.str"}));
+    m.ZavriTestBezDotazu();
+    m.NahrajTest(tst);
+    ASSERT_EQ(m.Kontejner().PocetStranek(), 3);
+    EXPECT_EQ(m.Kontejner().Stranka(1).SouborStranky(), QStringLiteral("Otazka.str"));
+    EXPECT_EQ(m.Kontejner().Stranka(1).Stranka->Caption(), QStringLiteral("Nový titulek"));
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
 }
 
 TEST_F(EditorSTestem, OpenCommandAsksForTheFileAndAWrongPasswordClosesEverything)

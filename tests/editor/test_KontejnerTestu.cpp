@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -774,6 +775,95 @@ struct PlnyDisk {
     ~PlnyDisk() { setrlimit(RLIMIT_FSIZE, &puvodni); }
 };
 
+// A test opened by another spelling of its path (the recent-files list keeps paths upper-cased,
+// and so may a command line), then saved after a change, merged, or both: each works as it does
+// for the path as it stands on the disk, says nothing, and leaves a test that reopens with the
+// page files the page list shows and the change made. Before, the merge failed on a linked
+// journal in the upper-cased folder, which does not exist, and every later save failed so too.
+TEST_F(KontejnerNaDisku, ATestOpenedByAnySpellingOfItsPathIsTheFileOnTheDisk)
+{
+    enum Krok { Ulozit, Sehrat };
+    const struct {
+        const char* nazev;
+        std::function<QString(const QString&)> zapis;
+    } podoby[] = {
+        {"as on the disk", [](const QString& t) { return t; }},
+        {"upper-cased, as the recent list keeps it", [](const QString& t) { return t.toUpper(); }},
+        {"the folder upper-cased", [](const QString& t) {
+             const QFileInfo i(t);
+             return i.absolutePath().toUpper() + u'/' + i.fileName();
+         }},
+    };
+    const std::vector<std::vector<Krok>> postupy = {{Ulozit}, {Sehrat}, {Ulozit, Sehrat}, {Sehrat, Ulozit}};
+    for (const auto& podoba : podoby)
+        for (const std::vector<Krok>& postup : postupy) {
+            SCOPED_TRACE(::testing::Message() << podoba.nazev << ", steps " << ::testing::PrintToString(postup));
+            QTemporaryDir d;
+            const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"), QStringLiteral("pod"));
+            const QString zapsany = podoba.zapis(tst);
+            ASSERT_TRUE(QFileInfo::exists(WinPath::Resolve(zapsany)));
+            dialogy.Zpravy.clear();
+            ASSERT_TRUE(kontejner.NahrajTest(zapsany));
+            EXPECT_EQ(kontejner.JmenoSouboru(), tst);
+            const QString titulek = model(1).Caption();
+            bool sehrano = false;
+            for (const Krok k : postup) {
+                if (k == Ulozit) {
+                    model(1).SetCaption(QStringLiteral("Nový titulek"));
+                    model(1).Zmenena = true;
+                    EXPECT_TRUE(kontejner.UlozTest(false));
+                } else {
+                    kontejner.SehrajDohromady();
+                    sehrano = true;
+                }
+                EXPECT_EQ(dialogy.Zpravy, QStringList());
+                EXPECT_FALSE(kontejner.TestJeZmenen());
+            }
+            QStringList soubory;
+            for (int i = 0; i < kontejner.PocetStranek(); ++i)
+                soubory << kontejner.Stranka(i).SouborStranky();
+            EXPECT_EQ(soubory, sehrano ? QStringList({"Uvod.str", "Otazka.str", "Konec.str"})
+                                       : QStringList({"pod\\Uvod.str", "pod\\Otazka.str", "pod\\Konec.str"}));
+            // Nothing of a save is left, and no other folder was made.
+            QStringList slozka = jmenaSouboru(obsahSlozky(d.path()));
+            slozka.removeIf([](const QString& f) { return f.endsWith(u".str"); });
+            EXPECT_EQ(slozka, QStringList{"t.tst"});
+            EXPECT_EQ(QDir(d.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"pod"});
+            kontejner.ZavriTestBezDotazu();
+            ASSERT_TRUE(kontejner.NahrajTest(tst));
+            QStringList znovu;
+            for (int i = 0; i < kontejner.PocetStranek(); ++i)
+                znovu << kontejner.Stranka(i).SouborStranky();
+            EXPECT_EQ(znovu, soubory);
+            EXPECT_EQ(model(1).Caption(),
+                      std::count(postup.begin(), postup.end(), Ulozit) ? QStringLiteral("Nový titulek") : titulek);
+            EXPECT_EQ(dialogy.Zpravy, QStringList());
+            kontejner.ZavriTestBezDotazu();
+        }
+}
+
+// A merge that fails (a full disk) leaves the page list as the header on the disk names the pages:
+// their own files, unchanged, and the test unchanged; the merge can be made once there is room.
+TEST_F(KontejnerNaDisku, AMergeThatFailsLeavesThePageListAsTheDiskHasIt)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("pod"));
+    ASSERT_TRUE(kontejner.NahrajTest(tst));
+    const QByteArray hlavicka = obsah(tst);
+    {
+        PlnyDisk plny(256);
+        EXPECT_THROW(kontejner.SehrajDohromady(), EStreamError);
+    }
+    EXPECT_EQ(obsah(tst), hlavicka);
+    for (int i = 0; i < kontejner.PocetStranek(); ++i) {
+        EXPECT_TRUE(kontejner.Stranka(i).SouborStranky().startsWith(u"pod\\")) << i;
+        EXPECT_FALSE(kontejner.StrankaZmenena(*kontejner.Stranka(i).Stranka)) << i;
+    }
+    EXPECT_FALSE(kontejner.TestJeZmenen());
+    kontejner.SehrajDohromady();
+    EXPECT_EQ(dialogy.Zpravy, QStringList());
+    EXPECT_EQ(kontejner.Stranka(0).SouborStranky(), QStringLiteral("Uvod.str"));
+}
+
 TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged)
 {
     for (const bool jedenSoubor : {false, true}) {
@@ -806,6 +896,38 @@ TEST_F(KontejnerNaDisku, AFullDiskLeavesTheOldFilesWholeAndTheTestOpenAndChanged
         EXPECT_TRUE(kontejner.UlozTest(false));
         EXPECT_FALSE(kontejner.TestJeZmenen());
         EXPECT_NE(obsahSlozky(d.path()), puvodni);
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+// A test file the author made read-only (no write permission, which the superuser would write
+// past) is refused by a save in either form with the system's reason, and nothing changes on the
+// disk; once writable again the same save goes through and the file keeps its mode. Before, a
+// ".tst" header was replaced with no word while a ".tpt" was refused.
+TEST_F(KontejnerNaDisku, AReadOnlyTestFileIsRefusedInEitherForm)
+{
+    for (const bool jedenSoubor : {false, true}) {
+        SCOPED_TRACE(jedenSoubor ? "tpt" : "tst");
+        QTemporaryDir d;
+        const QString soubor = jedenSoubor ? fixtures::WriteTpt(TestSKazdymDruhem(), d.path(), QStringLiteral("t"))
+                                           : fixtures::WriteTst(TestSKazdymDruhem(), d.path(), QStringLiteral("t"));
+        ASSERT_TRUE(kontejner.NahrajTest(soubor));
+        ASSERT_TRUE(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const auto puvodni = obsahSlozky(d.path());
+        model(0).Zmenena = true;
+        try {
+            kontejner.UlozTest(false);
+            ADD_FAILURE() << "the save must be refused";
+        } catch (const EStreamError& e) {
+            EXPECT_EQ(e.Message(), Format(Texty::sSouborNelzeZapsat, {QDir::toNativeSeparators(soubor), SysErrorMessage(EACCES)}));
+        }
+        EXPECT_EQ(obsahSlozky(d.path()), puvodni);
+        EXPECT_TRUE(kontejner.TestJeZmenen());
+        ASSERT_TRUE(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        EXPECT_TRUE(kontejner.UlozTest(false));
+        EXPECT_FALSE(kontejner.TestJeZmenen());
+        EXPECT_EQ(QFile::permissions(soubor), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ReadUser | QFileDevice::WriteUser);
         kontejner.ZavriTestBezDotazu();
     }
 }
@@ -1076,47 +1198,54 @@ TEST_F(KontejnerNaDisku, ASaveKilledAtAnyMomentOpensWhollyOldOrWhollyNewAskingTh
 // for good: no header on disk named the pages it was writing, so its own entries were refused,
 // the journal went, and the author was told they were removed. And one killed after making a
 // temporary file and before naming it in the journal left that file, empty, for good.
+// The merge's rows open the first test alone too, with the tests of one name or two: before, an
+// open of the first test said nothing and left the merge's temporary files or its renamed pages
+// with its journal in the new folder until the test saved as was opened itself.
 TEST_F(KontejnerNaDisku, ASaveAsAndAMergeIntoAFolderWithAnOlderVersionKilledAtAnyMomentLeaveNoTemporaryFile)
 {
     using Faze = AtomicWrite::Batch::Phase;
     const QString a = cesta(QStringLiteral("A")), b = cesta(QStringLiteral("B"));
-    const QString tstA = a + QStringLiteral("/t.tst"), tstB = b + QStringLiteral("/t.tst");
+    const QString tstA = a + QStringLiteral("/t.tst");
     const fixtures::Test starsi = StarsiVerzeTestu();
-    auto vratPuvodni = [&] {
-        vyprazdni({a, b});
-        fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
-        fixtures::WriteTst(starsi, b, QStringLiteral("t"));
-    };
-    auto ulozJako = [&] {
-        if (!kontejner.NahrajTest(tstA))
-            return false;
-        dialogy.Soubory = {tstB};
-        dialogy.Typy = {tutPoStrankach};
-        return kontejner.UlozTest(true);
-    };
-    // The save as writes the header alone; the first test's folder gets the linked journal only.
-    zabijVKazdemOkamziku({a, b}, vratPuvodni, ulozJako,
-                         {{Faze::Made, 0, false},
-                          {Faze::Written, 0, false},
-                          {Faze::Synced, 1, false},
-                          {Faze::Renaming, 0, true},
-                          {Faze::RemoveJournal, 1, true}},
-                         {{tstB}, {tstA}}, tstB);
-    // The merge after a whole save as: three pages, then the header, all into B. It is a save of
-    // the test in B alone: an open of the first test leaves it to the open of that test.
-    auto poUlozeniJako = [&] {
-        vratPuvodni();
-        ASSERT_TRUE(ulozJako());
-        kontejner.ZavriTestBezDotazu();
-    };
-    auto sehraj = [&] {
-        if (!kontejner.NahrajTest(tstB))
-            return false;
-        kontejner.SehrajDohromady();
-        return !kontejner.TestJeZmenen();
-    };
-    zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj,
-                         triStrankyAHlavicka(4), {{tstB}, {tstA, tstB}}, tstB);
+    for (const QString& jmenoB : {QStringLiteral("t"), QStringLiteral("novy")}) {
+        SCOPED_TRACE(jmenoB.toStdString());
+        const QString tstB = b + u'/' + jmenoB + QStringLiteral(".tst");
+        auto vratPuvodni = [&] {
+            vyprazdni({a, b});
+            fixtures::WriteTst(TestSKazdymDruhem(), a, QStringLiteral("t"));
+            fixtures::WriteTst(starsi, b, jmenoB);
+        };
+        auto ulozJako = [&] {
+            if (!kontejner.NahrajTest(tstA))
+                return false;
+            dialogy.Soubory = {tstB};
+            dialogy.Typy = {tutPoStrankach};
+            return kontejner.UlozTest(true);
+        };
+        // The save as writes the header alone; the first test's folder gets the linked journal only.
+        zabijVKazdemOkamziku({a, b}, vratPuvodni, ulozJako,
+                             {{Faze::Made, 0, false},
+                              {Faze::Written, 0, false},
+                              {Faze::Synced, 1, false},
+                              {Faze::Renaming, 0, true},
+                              {Faze::RemoveJournal, 1, true}},
+                             {{tstB}, {tstA}}, tstB);
+        // The merge after a whole save as: three pages, then the header, all into B; the folder
+        // the pages come from keeps a linked journal of it, which an open of the first test finds.
+        auto poUlozeniJako = [&] {
+            vratPuvodni();
+            ASSERT_TRUE(ulozJako());
+            kontejner.ZavriTestBezDotazu();
+        };
+        auto sehraj = [&] {
+            if (!kontejner.NahrajTest(tstB))
+                return false;
+            kontejner.SehrajDohromady();
+            return !kontejner.TestJeZmenen();
+        };
+        zabijVKazdemOkamziku({a, b}, poUlozeniJako, sehraj, triStrankyAHlavicka(4), {{tstA}, {tstB}, {tstA, tstB}},
+                             tstB);
+    }
 }
 
 // A save as of changed pages that stay in the first folder (the header goes into the second),
@@ -1510,6 +1639,89 @@ TEST_F(KontejnerNaDisku, AJournalBesideTheTestTouchesNothingButTheTestsOwnFiles)
         EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Otazka", "Konec"}));
         // The author is told what was left alone.
         EXPECT_TRUE(dialogy.Zpravy.join('|').contains(QString::fromUtf8(p.hlaseni))) << dialogy.Zpravy.join('|').toStdString();
+        kontejner.ZavriTestBezDotazu();
+    }
+}
+
+// Journals crafted to reach past the test: the journal beside it names a file in another folder,
+// or a linked journal planted in another folder (naming the author's "keep.str" there), or a
+// linked journal in the test's pages' folder that cannot be read whole (cut off at its last line,
+// a fifo). Whether sealed or not, nothing outside the test is touched, a page temporary file that
+// no usable line names stays, and the message says that nothing was done and names what was left
+// alone. Before, the planted journal's "keep.str.~ABC123" was removed or put in place of
+// "keep.str" with "…test je uložen celý v nové podobě", and the unreadable ones were passed over
+// with "Rozepsané soubory byly odstraněny".
+TEST_F(KontejnerNaDisku, ACraftedJournalTouchesNothingOutsideTheTestAndSaysSo)
+{
+    const QString tst = fixtures::WriteTst(TestSKazdymDruhem(), dir.path(), QStringLiteral("t"), QStringLiteral("stranky"));
+    const QString cizi = cesta(QStringLiteral("cizi"));
+    ASSERT_TRUE(QDir().mkpath(cizi));
+    const QString kanonicky = QFileInfo(dir.path()).canonicalFilePath();
+    const QByteArray zurnal = QFile::encodeName(kanonicky + QStringLiteral("/t.tst.zurnal-ukladani"));
+    const QByteArray stranka = obsah(cesta(QStringLiteral("stranky/Uvod.str")));
+    auto zapis = [](const QString& jmeno, const QByteArray& bajty) {
+        QFile f(jmeno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    };
+    zapis(cizi + QStringLiteral("/keep.str"), stranka);
+    zapis(cizi + QStringLiteral("/keep.str.~ABC123"), stranka + "novy");
+    zapis(cesta(QStringLiteral("stranky/Uvod.str.~ABC123")), stranka + "novy");
+    const auto pred = obsahSlozky(dir.path());
+    const QByteArray hlavicka = "QUILORA-ZURNAL 1\n";
+    const QByteArray spojeni(32, 'a');
+    auto zapecetit = [](const QByteArray& text, int pocet) {
+        return text + "K " + QByteArray::number(pocet) + ' '
+               + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    const QString vCizi = cizi + QStringLiteral("/t.tst.zurnal-propojeni");
+    const QString vStrankach = cesta(QStringLiteral("stranky/s.tst.zurnal-propojeni"));
+    auto odkazNa = [&](const QString& propojeny) {
+        return hlavicka + "C t.tst\nV " + spojeni + ' ' + QFile::encodeName(QFileInfo(propojeny).absolutePath()) + '/'
+               + QFile::encodeName(QFileInfo(propojeny).fileName()) + '\n';
+    };
+    const QByteArray propojenyCizi =
+        hlavicka + "H " + spojeni + ' ' + zurnal + "\nC keep.str\nD keep.str.~ABC123 keep.str\n";
+    const QByteArray propojenyUseknuty =
+        hlavicka + "H " + spojeni + ' ' + zurnal + "\nC Uvod.str\nD Uvod.str.~ABC123 Uvod.str\n";
+    const QString nativni = QDir::toNativeSeparators(tst);
+    auto nic = [&](const QStringList& nepouzite) { return Format(Texty::sUkladaniNeprovedeno, {nativni, nepouzite.join(u'\r')}); };
+    const QString cizíDocasny = QDir::toNativeSeparators(cizi + QStringLiteral("/keep.str.~ABC123"));
+    struct Pripad {
+        const char* nazev;
+        QByteArray zurnal;
+        QString propojeny; // a linked journal there
+        QByteArray obsahPropojeneho; // empty: a fifo
+        QString zprava;
+    } pripady[] = {
+        {"a file in another folder, never sealed", hlavicka + "C t.tst\nD ../cizi/keep.str.~ABC123 ../cizi/keep.str\n", {}, {},
+         nic({QStringLiteral("D ../cizi/keep.str.~ABC123 ../cizi/keep.str")})},
+        {"a linked journal in another folder, never sealed", odkazNa(vCizi), vCizi, propojenyCizi, nic({cizíDocasny})},
+        {"a linked journal in another folder, sealed", zapecetit(odkazNa(vCizi), 0), vCizi, propojenyCizi, nic({cizíDocasny})},
+        {"a linked journal cut off at its last line", odkazNa(vStrankach), vStrankach, propojenyUseknuty.chopped(5),
+         nic({QString::fromLatin1("D Uvod.str.~ABC123 Uvod")})},
+        {"a linked journal that is a fifo", odkazNa(vStrankach), vStrankach, {}, nic({QDir::toNativeSeparators(vStrankach)})},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QDir(dir.path()).removeRecursively();
+        for (const auto& [f, bajty] : pred) {
+            QDir().mkpath(QFileInfo(cesta(f)).absolutePath());
+            zapis(cesta(f), bajty);
+        }
+        zapis(TKontejnerTestu::JmenoZurnalu(tst), p.zurnal);
+        if (!p.propojeny.isEmpty()) {
+            if (p.obsahPropojeneho.isEmpty())
+                ASSERT_EQ(::mkfifo(QFile::encodeName(p.propojeny).constData(), 0600), 0);
+            else
+                zapis(p.propojeny, p.obsahPropojeneho);
+        }
+        dialogy.Zpravy.clear();
+        EXPECT_TRUE(kontejner.NahrajTest(tst));
+        EXPECT_EQ(dialogy.Zpravy, QStringList{p.zprava});
+        auto po = obsahSlozky(dir.path());
+        po.erase(QFileInfo(p.propojeny).absoluteDir().dirName() + u'/' + QFileInfo(p.propojeny).fileName());
+        EXPECT_EQ(po, pred);
         kontejner.ZavriTestBezDotazu();
     }
 }

@@ -487,7 +487,7 @@ TEST(Zurnal, ItsOwnersRulesAndItsSizeBoundWhatAJournalDoes)
         AtomicWrite::JournalRules pravidla;
         pravidla.MaxEntries = p.nejvic;
         int posouzeno = 0;
-        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool, const QSet<QString>&) {
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool, const QSet<QString>&, const QStringList&) {
             for (AtomicWrite::JournalEntry& z : zaznamy) {
                 ++posouzeno;
                 z.Accepted = QFileInfo(z.Target).fileName() != u"a.str";
@@ -530,7 +530,8 @@ TEST_F(Davka, TheFilesABatchAnnouncesReachItsOwnersJudge)
         pravidla.MaxEntries = nejvic;
         QSet<QString> ohlasene;
         std::vector<AtomicWrite::JournalEntry> posouzene;
-        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene, const QSet<QString>& o) {
+        pravidla.Judge = [&](std::vector<AtomicWrite::JournalEntry>& zaznamy, bool zapecetene, const QSet<QString>& o,
+                             const QStringList&) {
             EXPECT_FALSE(zapecetene);
             ohlasene = o;
             posouzene = zaznamy;
@@ -913,6 +914,70 @@ TEST(PropojenyZurnal, ItTakesTheSealOnlyOfAJournalThatNamesItBack)
         EXPECT_EQ(slozka(d.jina.path()).size(), 1u); // b.str as it was
         EXPECT_EQ(obsah(d.jina.filePath(QStringLiteral("b.str"))), QByteArray("stary b.str"));
         EXPECT_EQ(slozka(d.hlavni.path()), predHlavni);
+    }
+}
+
+// A linked journal named by the batch's journal that cannot be read whole (its last line cut
+// off, a fifo, a link to a device) leaves the files it would name alone, and the recovery says
+// so: the author is not told that every temporary file was removed. Before, the fifo and the link
+// were passed over as if not there and the cut line as if never written, with nothing reported.
+TEST(PropojenyZurnal, OneThatCannotBeReadIsReportedAndItsFilesAreLeftAlone)
+{
+    using K = AtomicWrite::Recovery;
+    struct Pripad {
+        const char* nazev;
+        std::function<void(const QString& propojeny)> poskod;
+        int zustava; // temporary files left in its folder
+    } pripady[] = {
+        {"its last line cut off",
+         [](const QString& p) {
+             QByteArray b = obsah(p);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(b.chopped(4));
+         },
+         1},
+        {"a fifo",
+         [](const QString& p) {
+             QFile::remove(p);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+         },
+         2},
+        {"a link to a device",
+         [](const QString& p) {
+             QFile::remove(p);
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p));
+         },
+         2},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        DveSlozky d(false);
+        ASSERT_TRUE(d.koren.isValid());
+        d.vratStare();
+        const auto stareH = slozka(d.hlavni.path());
+        {
+            const FaultSeam seam([&](AtomicWrite::Batch::Phase faze, int index) {
+                if (faze == AtomicWrite::Batch::Phase::Synced && index == 4)
+                    throw Pad();
+            });
+            EXPECT_THROW(d.uloz(), Pad);
+        }
+        ASSERT_EQ(obsah(d.propojeny()).count("\nD "), 2);
+        p.poskod(d.propojeny());
+        const K r = AtomicWrite::RecoverJournal(d.zurnal());
+        EXPECT_EQ(r.Outcome, K::RolledBack);
+        EXPECT_FALSE(r.Problems.isEmpty());
+        if (p.zustava == 2) {
+            EXPECT_TRUE(r.Problems.contains(QDir::toNativeSeparators(d.propojeny()))) << r.Problems.join('|').toStdString();
+        }
+        // The first folder is as it was; in the other, only what a usable line named is removed.
+        EXPECT_EQ(slozka(d.hlavni.path()), stareH);
+        int docasnych = 0;
+        for (const QString& f : d.jina.entryList(QDir::Files | QDir::System))
+            docasnych += f.contains(QStringLiteral(".~"));
+        EXPECT_EQ(docasnych, p.zustava);
+        EXPECT_EQ(obsah(d.jina.filePath(QStringLiteral("b.str"))), QByteArray("stary b.str"));
     }
 }
 
