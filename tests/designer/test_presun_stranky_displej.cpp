@@ -267,31 +267,37 @@ std::unique_ptr<TdesignStranka> stredovaPredloha(FakeEditorContext& jadro)
     return predloha;
 }
 
-// A page as read from its record (centred, or placed by the master page, its look given by
-// `tvar`), shown and standing at its place (`domov`, the centre by default); none when it does not
-// come there.
+// A page as read from its record as the test opens: centred (or placed by the master page), its
+// look given by `tvar`, at its automatic place.
+std::unique_ptr<TdesignStranka> nactenaStranka(FakeEditorContext& jadro, const QString& jmeno, const QSize& velikost,
+                                               bool podlePredlohy,
+                                               const std::function<void(TdesignStranka&)>& tvar = {})
+{
+    auto s = std::make_unique<TdesignStranka>(jadro);
+    s->SetName(jmeno);
+    s->SetCaption(jmeno);
+    s->resize(velikost);
+    s->SetFormPosition(fpCenter);
+    if (tvar)
+        tvar(*s);
+    if (podlePredlohy) {
+        s->PouzitZPredlohy = mpPoziceAVelikost;
+        s->PouzijPredlohu();
+    }
+    TFormUpdateGuard guard(*s);
+    s->ApplyFormPosition();
+    s->PosledniKlientskaOblast = s->rect();
+    jadro.Dokument().StrankaUlozena(*s);
+    return s;
+}
+
+// Such a page shown and standing at its place (`domov`, the centre by default); none when it does
+// not come there.
 std::unique_ptr<TdesignStranka> ukazStredovou(FakeEditorContext& jadro, TSonda& sonda, bool podlePredlohy,
                                               const std::function<void(TdesignStranka&)>& tvar = {},
                                               const std::function<QPoint(const QWidget&)>& domov = stred)
 {
-    auto stranka = std::make_unique<TdesignStranka>(jadro);
-    stranka->SetName(QStringLiteral("Presun"));
-    stranka->SetCaption(QStringLiteral("Presun stranky"));
-    stranka->resize(500, 350);
-    stranka->SetFormPosition(fpCenter);
-    if (tvar)
-        tvar(*stranka);
-    if (podlePredlohy) {
-        stranka->PouzitZPredlohy = mpPoziceAVelikost;
-        stranka->PouzijPredlohu();
-    }
-    {
-        // As a page read from its record: at its automatic place.
-        TFormUpdateGuard guard(*stranka);
-        stranka->ApplyFormPosition();
-    }
-    stranka->PosledniKlientskaOblast = stranka->rect();
-    jadro.Dokument().StrankaUlozena(*stranka);
+    auto stranka = nactenaStranka(jadro, QStringLiteral("Presun"), QSize(500, 350), podlePredlohy, tvar);
     stranka->show();
     const bool ukazana = QTest::qWaitForWindowExposed(stranka.get(), 20000) && sonda.Ustal();
     EXPECT_TRUE(ukazana) << "the page did not show";
@@ -602,25 +608,10 @@ void presunBezRozsireniNaDispleji()
         SCOPED_TRACE(druh.nazev);
         FakeEditorContext jadro;
         const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
-        // As pages read from their records as the test opens: at their automatic places.
-        auto novaStranka = [&](const QString& jmeno, const QSize& velikost) {
-            auto s = std::make_unique<TdesignStranka>(jadro);
-            s->SetName(jmeno);
-            s->SetCaption(jmeno);
-            s->resize(velikost);
-            s->SetFormPosition(fpCenter);
-            if (druh.podlePredlohy) {
-                s->PouzitZPredlohy = mpPoziceAVelikost;
-                s->PouzijPredlohu();
-            }
-            TFormUpdateGuard guard(*s);
-            s->ApplyFormPosition();
-            s->PosledniKlientskaOblast = s->rect();
-            jadro.Dokument().StrankaUlozena(*s);
-            return s;
-        };
-        const std::unique_ptr<TdesignStranka> stranka = novaStranka(QStringLiteral("Presun"), QSize(500, 350));
-        const std::unique_ptr<TdesignStranka> druha = novaStranka(QStringLiteral("Druha"), QSize(420, 260));
+        const std::unique_ptr<TdesignStranka> stranka =
+            nactenaStranka(jadro, QStringLiteral("Presun"), QSize(500, 350), druh.podlePredlohy);
+        const std::unique_ptr<TdesignStranka> druha =
+            nactenaStranka(jadro, QStringLiteral("Druha"), QSize(420, 260), druh.podlePredlohy);
         const QString otazka =
             druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy : Texty::sPresunutaStrankaAutomaticky;
 
