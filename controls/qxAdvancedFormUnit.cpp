@@ -218,6 +218,16 @@ void TqxAdvancedForm::MoveFrame(const QPoint& position)
     // its first showing takes the position as the frame's.
     if (testAttribute(Qt::WA_WState_Created)) {
         SetFramePosition(this, position);
+        // The toolkit moves a shown window by its client's corner and names that corner as the
+        // window's place from then on (static gravity): another program's move request (a
+        // pager's, a tiling tool's) would then put the client at the point it asks for, a title
+        // bar below where the same request puts a form never put back. The frame's corner is
+        // named again, as at the form's first showing. Under a manager that tells no frame's
+        // widths (twm, i3) windows are placed by their clients' corners, the frame counted from
+        // the window tree, and are left so.
+        if (QWindow* okno = windowHandle();
+            okno && isVisible() && !SpravceBezRozsireni() && StavRamuOkna(this) == TStavRamu::Oramovano)
+            okno->setFramePosition(position);
         PozadovanRam(position);
     } else {
         move(position);

@@ -574,7 +574,7 @@ void TdesignStranka::PresunutiStranky()
             Vlastni.FormPosition = fpCustom;
         } else {
             TFormUpdateGuard guard(*this);
-            move(predloha->pos());
+            MoveFrame(predloha->pos());
             SetFormPosition(predloha->FormPosition());
             ApplyFormPosition();
         }

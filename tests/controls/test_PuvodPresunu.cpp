@@ -73,6 +73,11 @@ TEST(PuvodPresunu, TellsTheAuthorsMovesFromTheManagersAnswersAndTakings)
          ukazana({hlaseni(100, 100, Autor), hlaseni(100, 100, Nic), pozadavek(409, 341), hlaseni(410, 361, Odpoved),
                   hlaseni(100, 100, Autor), pozadavek(409, 341), hlaseni(410, 361, Odpoved), hlaseni(100, 100, Autor)}),
          std::nullopt},
+        {"another program's move request; the page put back by its client's corner, then named by its frame's, "
+         "each answered; the same request again asks again",
+         ukazana({hlaseni(301, 220, Autor), pozadavek(409, 341), pozadavek(409, 341), hlaseni(410, 361, Odpoved),
+                  hlaseni(410, 361, Odpoved), hlaseni(301, 220, Autor), hlaseni(301, 220, Nic)}),
+         std::nullopt},
         {"a place the program asked for long ago is no answer once a later one was answered",
          ukazana({pozadavek(100, 100), pozadavek(409, 341), hlaseni(410, 361, Odpoved), hlaseni(101, 120, Autor)}),
          std::nullopt},

@@ -188,6 +188,32 @@ private:
     int m_x = 0;
 };
 
+// The author's drag of the page by its title bar where it has one, else by an empty spot of the
+// page (the page follows its body's drag itself): in steps, by kTah in all.
+const QPoint kTah(-150, -90);
+void tahni(const TdesignStranka& stranka)
+{
+    const QPoint od = stranka.ShowTitle() && stranka.FormShape() == fshpRectangle
+                          ? roh(stranka) + QPoint(120, okraje(stranka).top() / 2)
+                          : klient(stranka) + QPoint(250, 175);
+    xdotool({QStringLiteral("mousemove"), QString::number(od.x()), QString::number(od.y())});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int i = 1; i <= 6; ++i) {
+        QTest::qWait(60);
+        const QPoint bod = od + kTah * i / 6;
+        xdotool({QStringLiteral("mousemove"), QString::number(bod.x()), QString::number(bod.y())});
+    }
+    QTest::qWait(60);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// Another program's request to move the page (a pager's, a tiling tool's, xdotool's), which the
+// window manager carries out as the author's move: a configure request of the page's window.
+void pozadavekPresunu(const TdesignStranka& stranka, const QPoint& kam)
+{
+    xdotool({QStringLiteral("windowmove"), id(stranka), QString::number(kam.x()), QString::number(kam.y())});
+}
+
 // The page dialog run the way the author opens it, with the step done in it before OK.
 void okVDialogu(TdesignStranka& stranka, const std::function<void(Tv_stranka_dlg&)>& krok)
 {
@@ -241,6 +267,46 @@ std::unique_ptr<TdesignStranka> stredovaPredloha(FakeEditorContext& jadro)
     return predloha;
 }
 
+// A page as read from its record as the test opens: centred (or placed by the master page), its
+// look given by `tvar`, at its automatic place.
+std::unique_ptr<TdesignStranka> nactenaStranka(FakeEditorContext& jadro, const QString& jmeno, const QSize& velikost,
+                                               bool podlePredlohy,
+                                               const std::function<void(TdesignStranka&)>& tvar = {})
+{
+    auto s = std::make_unique<TdesignStranka>(jadro);
+    s->SetName(jmeno);
+    s->SetCaption(jmeno);
+    s->resize(velikost);
+    s->SetFormPosition(fpCenter);
+    if (tvar)
+        tvar(*s);
+    if (podlePredlohy) {
+        s->PouzitZPredlohy = mpPoziceAVelikost;
+        s->PouzijPredlohu();
+    }
+    TFormUpdateGuard guard(*s);
+    s->ApplyFormPosition();
+    s->PosledniKlientskaOblast = s->rect();
+    jadro.Dokument().StrankaUlozena(*s);
+    return s;
+}
+
+// Such a page shown and standing at its place (`domov`, the centre by default); none when it does
+// not come there.
+std::unique_ptr<TdesignStranka> ukazStredovou(FakeEditorContext& jadro, TSonda& sonda, bool podlePredlohy,
+                                              const std::function<void(TdesignStranka&)>& tvar = {},
+                                              const std::function<QPoint(const QWidget&)>& domov = stred)
+{
+    auto stranka = nactenaStranka(jadro, QStringLiteral("Presun"), QSize(500, 350), podlePredlohy, tvar);
+    stranka->show();
+    const bool ukazana = QTest::qWaitForWindowExposed(stranka.get(), 20000) && sonda.Ustal();
+    EXPECT_TRUE(ukazana) << "the page did not show";
+    const bool naMiste = ukazana && cekej([&] { return roh(*stranka) == domov(*stranka); });
+    EXPECT_TRUE(naMiste) << "shown at " << xy(roh(*stranka)).toStdString() << ", belongs at "
+                         << xy(domov(*stranka)).toStdString();
+    return naMiste ? std::move(stranka) : nullptr;
+}
+
 void presunNaDispleji()
 {
     TSpravce spravce;
@@ -267,27 +333,9 @@ void presunNaDispleji()
         SCOPED_TRACE(druh.nazev);
         FakeEditorContext jadro;
         const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
-        TdesignStranka stranka(jadro);
-        stranka.SetName(QStringLiteral("Presun"));
-        stranka.SetCaption(QStringLiteral("Presun stranky"));
-        stranka.resize(500, 350);
-        stranka.SetFormPosition(fpCenter);
-        druh.tvar(stranka);
-        if (druh.podlePredlohy) {
-            stranka.PouzitZPredlohy = mpPoziceAVelikost;
-            stranka.PouzijPredlohu();
-        }
-        {
-            // As a page read from its record: at its automatic place.
-            TFormUpdateGuard guard(stranka);
-            stranka.ApplyFormPosition();
-        }
-        stranka.PosledniKlientskaOblast = stranka.rect();
-        stranka.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranka, 20000));
-        ASSERT_TRUE(sonda.Ustal());
-        ASSERT_TRUE(cekej([&] { return roh(stranka) == stred(stranka); }))
-            << "shown at " << xy(roh(stranka)).toStdString() << ", belongs at " << xy(stred(stranka)).toStdString();
+        const std::unique_ptr<TdesignStranka> ukazana = ukazStredovou(jadro, sonda, druh.podlePredlohy, druh.tvar);
+        ASSERT_TRUE(ukazana);
+        TdesignStranka& stranka = *ukazana;
 
         FalesneDialogy otazky;
         otazky.ZachytavejZpravy({mrNo});
@@ -300,27 +348,9 @@ void presunNaDispleji()
             otazky.Zpravy.clear();
             const QPoint predtim = roh(stranka);
             switch (radek.udalost) {
-            case TUdalost::Tazeni: {
-                // By the title bar where the page has one, else by an empty spot of the page.
-                const QPoint od = stranka.ShowTitle() && stranka.FormShape() == fshpRectangle
-                                      ? predtim + QPoint(120, okraje(stranka).top() / 2)
-                                      : klient(stranka) + QPoint(250, 175);
-                xdotool({QStringLiteral("mousemove"), QString::number(od.x()), QString::number(od.y())});
-                xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-                for (int i = 1; i <= 6; ++i) {
-                    QTest::qWait(60);
-                    xdotool({QStringLiteral("mousemove"), QString::number(od.x() - 25 * i),
-                             QString::number(od.y() - 15 * i)});
-                }
-                QTest::qWait(60);
-                xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-                break;
-            }
+            case TUdalost::Tazeni: tahni(stranka); break;
             case TUdalost::PresunSpravcem:
-            case TUdalost::ZnovuNaStejneMisto:
-                xdotool({QStringLiteral("windowmove"), id(stranka), QString::number(novy.x()),
-                         QString::number(novy.y())});
-                break;
+            case TUdalost::ZnovuNaStejneMisto: pozadavekPresunu(stranka, novy); break;
             case TUdalost::JinyRam:
                 okVDialogu(stranka, druh.jinyRam);
                 jadro.Dokument().StrankaUlozena(stranka);
@@ -355,6 +385,99 @@ void presunNaDispleji()
         }
         stranka.hide();
     }
+}
+
+enum class TPohyb { Zadny, Tazeni, PozadavekPresunu };
+
+// "Ano" keeps the page where the author left it and stores that frame's corner, whatever the
+// author answered to a move before. A page put back after "Ne" names its frame's corner as its
+// place to the window manager again, as its first showing does: another program's move request
+// then puts the frame at the point asked for, not the client a title bar below it.
+void anoPoDrivejsiOdpovediNaDispleji()
+{
+    TSpravce spravce;
+    ASSERT_TRUE(spravce.Spust(true)) << "the test's own window manager does not run";
+    TSonda sonda;
+    const struct {
+        const char* nazev;
+        TPohyb pohyb;
+    } drivejsi[] = {
+        {"no move before", TPohyb::Zadny},
+        {"Ne after a drag", TPohyb::Tazeni},
+        {"Ne after a move request", TPohyb::PozadavekPresunu},
+    },
+      tento[] = {
+          {"this move a drag", TPohyb::Tazeni},
+          {"this move a move request", TPohyb::PozadavekPresunu},
+      };
+    // The master page's own place, where it has one.
+    const QPoint mistoPredlohy(200, 150);
+    const struct {
+        const char* nazev;
+        bool podlePredlohy, predlohaNaSvemMiste;
+    } druhy[] = {
+        {"centred", false, false},
+        {"placed by a centred master page", true, false},
+        {"placed by a master page at a place of its own", true, true},
+    };
+    const QPoint cil(300, 200);
+    for (const auto& druh : druhy)
+        for (const auto& predtim : drivejsi)
+            for (const auto& ted : tento) {
+                SCOPED_TRACE(druh.nazev);
+                SCOPED_TRACE(predtim.nazev);
+                SCOPED_TRACE(ted.nazev);
+                FakeEditorContext jadro;
+                const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
+                if (druh.predlohaNaSvemMiste) {
+                    predloha->SetFormPosition(fpCustom);
+                    predloha->move(mistoPredlohy);
+                }
+                const auto domov = [&](const QWidget& w) { return druh.predlohaNaSvemMiste ? mistoPredlohy : stred(w); };
+                const std::unique_ptr<TdesignStranka> stranka = ukazStredovou(jadro, sonda, druh.podlePredlohy, {}, domov);
+                ASSERT_TRUE(stranka);
+                FalesneDialogy otazky;
+                otazky.ZachytavejZpravy(predtim.pohyb == TPohyb::Zadny ? std::deque<int>{mrYes}
+                                                                        : std::deque<int>{mrNo, mrYes});
+                // Where the author leaves the page's frame.
+                auto pohni = [&](TPohyb pohyb) {
+                    const QPoint od = roh(*stranka);
+                    if (pohyb == TPohyb::Tazeni) {
+                        tahni(*stranka);
+                        return od + kTah;
+                    }
+                    pozadavekPresunu(*stranka, cil);
+                    return cil;
+                };
+                if (predtim.pohyb != TPohyb::Zadny) {
+                    pohni(predtim.pohyb);
+                    ASSERT_TRUE(sonda.Ustal());
+                    EXPECT_TRUE(cekej([&] { return roh(*stranka) == domov(*stranka); }))
+                        << "after Ne at " << xy(roh(*stranka)).toStdString() << ", belongs at "
+                        << xy(domov(*stranka)).toStdString();
+                    ASSERT_TRUE(sonda.Ustal());
+                    ASSERT_EQ(otazky.Zpravy.size(), 1) << otazky.Zpravy.join(u'|').toStdString();
+                }
+                const QPoint kde = pohni(ted.pohyb);
+                ASSERT_TRUE(sonda.Ustal());
+                EXPECT_TRUE(cekej([&] { return roh(*stranka) == kde; }))
+                    << "after Ano at " << xy(roh(*stranka)).toStdString() << ", left at " << xy(kde).toStdString();
+                // Late reports of what happened neither ask nor move it.
+                ASSERT_TRUE(sonda.Ustal());
+                EXPECT_EQ(roh(*stranka), kde);
+                EXPECT_EQ(otazky.Zpravy.size(), predtim.pohyb == TPohyb::Zadny ? 1 : 2)
+                    << otazky.Zpravy.join(u'|').toStdString();
+                for (const QString& text : otazky.Zpravy)
+                    EXPECT_EQ(text, druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy
+                                                  : Texty::sPresunutaStrankaAutomaticky);
+                EXPECT_EQ(stranka->FormPosition(), fpCustom);
+                EXPECT_EQ(stranka->PouzitZPredlohy, 0);
+                EXPECT_TRUE(stranka->Zmenena());
+                // "hlx" and "hly" of the page's record.
+                const TStrankaData ulozeno = stranka->DataStranky();
+                EXPECT_EQ(QPoint(ulozeno.Left, ulozeno.Top), kde) << "stored";
+                stranka->hide();
+            }
 }
 
 // The program's own placing of a page the author placed: asked of the window system before the
@@ -485,25 +608,10 @@ void presunBezRozsireniNaDispleji()
         SCOPED_TRACE(druh.nazev);
         FakeEditorContext jadro;
         const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
-        // As pages read from their records as the test opens: at their automatic places.
-        auto novaStranka = [&](const QString& jmeno, const QSize& velikost) {
-            auto s = std::make_unique<TdesignStranka>(jadro);
-            s->SetName(jmeno);
-            s->SetCaption(jmeno);
-            s->resize(velikost);
-            s->SetFormPosition(fpCenter);
-            if (druh.podlePredlohy) {
-                s->PouzitZPredlohy = mpPoziceAVelikost;
-                s->PouzijPredlohu();
-            }
-            TFormUpdateGuard guard(*s);
-            s->ApplyFormPosition();
-            s->PosledniKlientskaOblast = s->rect();
-            jadro.Dokument().StrankaUlozena(*s);
-            return s;
-        };
-        const std::unique_ptr<TdesignStranka> stranka = novaStranka(QStringLiteral("Presun"), QSize(500, 350));
-        const std::unique_ptr<TdesignStranka> druha = novaStranka(QStringLiteral("Druha"), QSize(420, 260));
+        const std::unique_ptr<TdesignStranka> stranka =
+            nactenaStranka(jadro, QStringLiteral("Presun"), QSize(500, 350), druh.podlePredlohy);
+        const std::unique_ptr<TdesignStranka> druha =
+            nactenaStranka(jadro, QStringLiteral("Druha"), QSize(420, 260), druh.podlePredlohy);
         const QString otazka =
             druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy : Texty::sPresunutaStrankaAutomaticky;
 
@@ -581,6 +689,18 @@ TEST(PresunStrankyNaDispleji, TheWindowManagersAnswersToTheProgramsOwnPlacingAre
         kDitePresunu,
         QStringLiteral("PresunStrankyNaDispleji.TheWindowManagersAnswersToTheProgramsOwnPlacingAreNoMoveOfTheAuthors"),
         240000);
+    EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+}
+
+TEST(PresunStrankyNaDispleji, AnoKeepsThePageWhereTheAuthorLeftItWhateverWasAnsweredBefore)
+{
+    if (qEnvironmentVariableIsSet(kDitePresunu)) {
+        anoPoDrivejsiOdpovediNaDispleji();
+        return;
+    }
+    const QString chyba = playerfix::TestNaDispleji(
+        kDitePresunu, QStringLiteral("PresunStrankyNaDispleji.AnoKeepsThePageWhereTheAuthorLeftItWhateverWasAnsweredBefore"),
+        540000);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
 
