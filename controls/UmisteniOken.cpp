@@ -1,5 +1,6 @@
 #include "UmisteniOken.h"
 
+#include "MagneticRules.h"
 #include "PuvodPresunu.h"
 
 #include "RamecekOkna.h"
@@ -138,6 +139,11 @@ QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& m)
     if (maVlastnika && m.VlastnikJeDialog)
         return vedle(m, m.Tlacitka.isEmpty() ? m.Vlastnik : m.Tlacitka, false);
     return naMiste(podNabidkou(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m));
+}
+
+QRect UmisteniNaMiste(const QPoint& ram, const QSize& okno, const QRect& plocha)
+{
+    return MistoDockHostu(QRect(ram, okno), okno, plocha);
 }
 
 namespace {
@@ -1070,7 +1076,11 @@ void UmistiOkno(QWidget* okno)
 {
     if (const QVariant misto = okno->property(kMistoRamu); misto.isValid()) {
         const umisteni_oken::TZjistenyRam ram = umisteni_oken::zjistiRam(okno);
-        postavRam(okno, QRect(misto.toPoint(), okno->size().grownBy(ram.Ram)), ram.Ram, ram.Jisty);
+        const QScreen* s = QGuiApplication::screenAt(misto.toPoint());
+        if (!s)
+            s = obrazovkaOkna(okno, nullptr);
+        const QRect plocha = s ? s->availableGeometry() : QRect();
+        postavRam(okno, UmisteniNaMiste(misto.toPoint(), okno->size().grownBy(ram.Ram), plocha), ram.Ram, ram.Jisty);
         return;
     }
     TPravidloUmisteni pravidlo = TPravidloUmisteni::Volne;

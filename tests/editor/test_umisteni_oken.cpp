@@ -495,6 +495,7 @@ TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMa
 //   the condition's question "Dotaz"     Ask() over a run-time page   the middle of the screen
 //   the transition editor                modal, no place stored       the middle of the screen
 //   the transition editor                modal, a place stored        at that place
+//   the transition editor                closed maximised             within the screen, at its corner
 //   the transitions update dialog        modal over its owner         centred on its owner
 //   "Komponenta MOŽNOSTI"                a double click's dialog      over its page (no rule)
 //   "Komponenta KALKULAČKA"              a double click's dialog      over its page (no rule)
@@ -681,21 +682,33 @@ void DialogyNaDispleji()
                 dotaz.Ask();
             }
         }
-        // The transition editor without a stored place, and with one.
-        for (const QPoint ulozene : {QPoint(-1, -1), QPoint(70, 90)}) {
-            jadro.EditacePrechoduX = ulozene.x();
-            jadro.EditacePrechoduY = ulozene.y();
+        // The transition editor without a stored place, with one, and closed while maximised: its
+        // client kept as large as the screen, a frame larger than the screen; it opens within it.
+        const struct {
+            const char* nazev;
+            QPoint ulozene;
+            QSize velikost;
+        } editory[] = {{"transition editor, centred", {-1, -1}, {640, 507}},
+                       {"transition editor, stored place", {70, 90}, {640, 507}},
+                       {"transition editor, closed maximised", {0, 0}, {1024, 744}}};
+        for (const auto& ed : editory) {
+            jadro.EditacePrechoduX = ed.ulozene.x();
+            jadro.EditacePrechoduY = ed.ulozene.y();
+            jadro.EditacePrechoduS = ed.velikost.width();
+            jadro.EditacePrechoduV = ed.velikost.height();
             TfrmEditacePrechodu editor(jadro, &stranka);
             editor.NastavRezim(1);
             mereni.Krok = [&](QDialog& d) {
-                if (ulozene.x() < 0)
-                    zmer(QStringLiteral("transition editor, centred"), d, TKam::StredObrazovky);
+                if (ed.ulozene.x() < 0)
+                    zmer(QString::fromLatin1(ed.nazev), d, TKam::StredObrazovky);
                 else
-                    zmer(QStringLiteral("transition editor, stored place"), d, TKam::MistoRamu, ulozene);
+                    zmer(QString::fromLatin1(ed.nazev), d, TKam::MistoRamu, ed.ulozene);
             };
             SluzbaDialogu().Spust(editor);
         }
         jadro.EditacePrechoduX = jadro.EditacePrechoduY = -1;
+        jadro.EditacePrechoduS = 640;
+        jadro.EditacePrechoduV = 507;
         // The update dialog, shown for one cell after another.
         {
             TdlgAktualizacePrechodu aktualizace(jadro, &stranka);
@@ -767,7 +780,8 @@ void DialogyNaDispleji()
     }
 
     const std::vector<std::string> ocekavane = {"Dotaz", "Dotaz", "transition editor, centred",
-                                                "transition editor, stored place", "transitions update",
+                                                "transition editor, stored place",
+                                                "transition editor, closed maximised", "transitions update",
                                                 "transitions update", "Komponenta MOŽNOSTI",
                                                 "Komponenta KALKULAČKA", "STRÁNKA",
                                                 "Parametry pro odeslání záznamu", "picture form", "colour", "font",
