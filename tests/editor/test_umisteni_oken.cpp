@@ -463,27 +463,47 @@ TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
     }
 }
 
-// An editor that keeps its layout but has none stored yet floats its info panel: the panel stands
-// on the screen right below the main window (it was floated while the main window was still
-// parked off the screen, and kept that place).
+// An editor that keeps its layout but has no place stored for its info panel floats the panel: it
+// stands on the screen right below the main window (it was floated while the main window was still
+// parked off the screen, and kept that place). A main window stored past the screen's bottom edge
+// is pulled onto the screen whole, and the panel is kept on the screen with it: above the main
+// window, which leaves no room below itself, neither past the edge nor under the main window.
 TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMainWindow)
 {
-    TUmisteniNaDispleji e;
-    {
-        QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Parametry]\r\nUkladatProstredi=1\r\n");
+    const struct {
+        const char* nazev;
+        const char* prostredi;
+        // Where the main window's frame stands (given its frame), and the panel's (given both).
+        std::function<bool(const QRect& hlavni)> hlavniNaMiste;
+        std::function<bool(const QRect& panel, const QRect& hlavni)> panelNaMiste;
+    } pripady[] = {
+        {"no place stored", "",
+         [](const QRect& hlavni) { return hlavni.topLeft() == QPoint(0, 0); },
+         [](const QRect& panel, const QRect& hlavni) { return panel.topLeft() == QPoint(hlavni.left(), hlavni.bottom() + 1); }},
+        {"the main window stored past the bottom edge", "[Prostredi]\r\nHlavOknoX=100\r\nHlavOknoY=900\r\n",
+         [](const QRect& hlavni) { return hlavni.left() == 100 && hlavni.bottom() == kObrazovkaUmisteni.bottom(); },
+         [](const QRect& panel, const QRect& hlavni) { return panel.topLeft() == QPoint(hlavni.left(), hlavni.top() - panel.height()); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TUmisteniNaDispleji e;
+        {
+            QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(QByteArray("[Parametry]\r\nUkladatProstredi=1\r\n") + p.prostredi);
+        }
+        const QString chyba = e.Spust();
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
+        ASSERT_FALSE(e.Okno(titulekHlavniho).isEmpty()) << e.editor.readAll().toStdString();
+        const QRect hlavni = e.Ram(titulekHlavniho, p.hlavniNaMiste);
+        ASSERT_TRUE(p.hlavniNaMiste(hlavni)) << popisRamu(hlavni);
+        const QRect panel = e.Ram(QStringLiteral("^Informace$"), [&](const QRect& r) { return p.panelNaMiste(r, hlavni); });
+        EXPECT_TRUE(p.panelNaMiste(panel, hlavni)) << popisRamu(panel) << " by " << popisRamu(hlavni);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(hlavni)) << popisRamu(hlavni);
+        EXPECT_FALSE(panel.intersects(hlavni)) << popisRamu(panel) << " over " << popisRamu(hlavni);
     }
-    const QString chyba = e.Spust();
-    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
-    ASSERT_FALSE(e.Okno(titulekHlavniho).isEmpty()) << e.editor.readAll().toStdString();
-    const QRect hlavni = e.Ram(titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
-    ASSERT_EQ(hlavni.topLeft(), QPoint(0, 0));
-    const QPoint podHlavnim(hlavni.left(), hlavni.bottom() + 1);
-    const QRect panel = e.Ram(QStringLiteral("^Informace$"), [&](const QRect& r) { return r.topLeft() == podHlavnim; });
-    EXPECT_EQ(panel.topLeft(), podHlavnim) << popisRamu(panel) << " below " << popisRamu(hlavni);
-    EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
 }
 
 // ---------------------------------------------------------------------------------------------
