@@ -150,6 +150,14 @@ TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QStrin
 // the window framed and mapped again is.
 TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QString& jmeno);
 
+// A window that asks for no frame, placed by the program and shown: once the window manager has
+// taken it in and mapped it, it stands where the program put it; where the manager put it
+// elsewhere, the place is asked for once more. (i3 takes a floating window's place for that of
+// the frame it draws by default and keeps the client where that frame would have held it, also
+// when it then draws none for the window, which would stand a border and a title bar off.)
+// Nothing for a window the program did not place, without a window manager, or off X11.
+void DrzMistoOknaBezRamu(QWidget* okno);
+
 // Places a window by its rule, its owner the window of its parent widget, its frame counted: its
 // frame stands there once the window manager maps it (or at once when it is shown already).
 void UmistiOkno(QWidget* okno);
