@@ -82,16 +82,11 @@ TEST(QuilrunTvarStranky, TheListWindowStandsCentredWithNoFrameCounted)
         fixtures::WriteTst(playerfix::SelfEndingTest(), slozka.path(), QStringLiteral("druhy"));
         playerfix::WriteIni(QDir(slozka.path()).filePath(QStringLiteral("quilrun.ini")),
                             {QStringLiteral("prvni.tst=První"), QStringLiteral("druhy.tst=Druhý")});
-        const QString program = playerfix::CopyOfPlayer(kHracTvaru, slozka.path());
-        ASSERT_FALSE(program.isEmpty());
         QProcess hrac;
-        hrac.setProcessEnvironment(displej.Prostredi());
-        hrac.setProcessChannelMode(QProcess::MergedChannels);
-        hrac.start(program, {});
-        ASSERT_TRUE(hrac.waitForStarted(10000));
-        const QString okno = displej.Okno(QStringLiteral("^Quilora 4 - Spuštění testu$"));
-        ASSERT_FALSE(okno.isEmpty()) << hrac.readAll().toStdString();
-        ASSERT_TRUE(displej.CekejNaKlid(okno));
+        QString okno;
+        const QString spusteni = playerfix::HracNaDispleji::SpustKopii(displej, hrac, okno, kHracTvaru, slozka.path(),
+                                                                       QStringLiteral("^Quilora 4 - Spuštění testu$"));
+        ASSERT_TRUE(spusteni.isEmpty()) << spusteni.toStdString();
         if (p.rekneRam) {
             EXPECT_TRUE(displej.BezRamuPoCase(okno, true));
         }
