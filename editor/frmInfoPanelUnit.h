@@ -51,7 +51,8 @@ public:
     void PouzijOrientaci();
     void RozlozVodorovne();
     void RozlozSvisle();
-    // A floating panel goes right under the main window, at its left edge.
+    // A floating panel goes right under the main window, at its left edge, kept on the screen
+    // (MistoPodHlavnimOknem).
     void UmistiPodHlavniOkno(const QWidget& hlavni);
     // Where the floating panel's frame (of the size) goes by the main window's frame: right under
     // it, at its left edge; kept inside the work area as the main window is, above the main
