@@ -1,5 +1,6 @@
 #include "UmisteniOken.h"
 
+#include "MagneticRules.h"
 #include "PuvodPresunu.h"
 
 #include "RamecekOkna.h"
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -138,6 +140,11 @@ QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& m)
     if (maVlastnika && m.VlastnikJeDialog)
         return vedle(m, m.Tlacitka.isEmpty() ? m.Vlastnik : m.Tlacitka, false);
     return naMiste(podNabidkou(stredNad(maVlastnika ? m.Vlastnik : m.Obrazovka, m.Okno), m));
+}
+
+QRect UmisteniNaMiste(const QPoint& ram, const QSize& okno, const QRect& plocha)
+{
+    return MistoDockHostu(QRect(ram, okno), okno, plocha);
 }
 
 namespace {
@@ -825,6 +832,71 @@ TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QStrin
     return cekani;
 }
 
+namespace umisteni_oken {
+
+// Where the program last put a window without a frame: its own moves, not the manager's reports.
+class TMistoBezRamu : public QObject {
+public:
+    explicit TMistoBezRamu(QWidget* okno) : QObject(okno)
+    {
+        setObjectName(QStringLiteral("qxMistoBezRamu"));
+        okno->installEventFilter(this);
+    }
+    QPoint Misto;
+    QPointer<TCekaniNaRam> Cekani;
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Move && !udalost->spontaneous())
+            Misto = static_cast<QMoveEvent*>(udalost)->pos();
+        return false;
+    }
+};
+
+} // namespace umisteni_oken
+
+void DrzMistoOknaBezRamu(QWidget* okno)
+{
+    using namespace umisteni_oken;
+    if (!okno || !okno->isWindow() || !bezRamu(okno) || !okno->testAttribute(Qt::WA_Moved))
+        return;
+    xcb_connection_t* c = spojeniX();
+    if (!c || !spravceOkenBezi(c))
+        return;
+    auto* sledovani = okno->findChild<TMistoBezRamu*>(QStringLiteral("qxMistoBezRamu"), Qt::FindDirectChildrenOnly);
+    if (!sledovani)
+        sledovani = new TMistoBezRamu(okno);
+    sledovani->Misto = okno->pos();
+    // The place of an earlier showing is not the one to keep.
+    if (sledovani->Cekani)
+        sledovani->Cekani->Zrus();
+    const auto id = static_cast<xcb_window_t>(okno->winId());
+    QPointer<QWidget> hlidane(okno);
+    // The manager lays out the frame it draws with no widths around the window before it maps it.
+    auto pohled = [hlidane, id] {
+        xcb_connection_t* x = spojeniX();
+        if (!hlidane || !x || !spravceOkenBezi(x))
+            return TStavRamu::ZadnyNeprijde;
+        if (vrchniPredek(x, id) == XCB_WINDOW_NONE)
+            return TStavRamu::Prijde;
+        TOdpovedX<xcb_get_window_attributes_reply_t> stav(
+            xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr));
+        return stav && stav->map_state == XCB_MAP_STATE_VIEWABLE ? TStavRamu::Oramovano : TStavRamu::Prijde;
+    };
+    QPointer<TMistoBezRamu> misto(sledovani);
+    auto krok = [hlidane, misto] {
+        QWidget* w = hlidane.data();
+        if (!w || !misto || !w->isVisible())
+            return;
+        if (const std::optional<QPoint> stoji = RamNaObrazovce(w); stoji && *stoji != misto->Misto)
+            PozadejRamNa(w, misto->Misto);
+    };
+    sledovani->Cekani = new TCekaniNaRam(okno, pohled, krok, QStringLiteral("qxCekaniNaMistoBezRamu"));
+    sledovani->Cekani->SledujOkno(okno);
+    sledovani->Cekani->Podivej();
+}
+
 TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QString& jmeno)
 {
     okno->winId();
@@ -1070,7 +1142,11 @@ void UmistiOkno(QWidget* okno)
 {
     if (const QVariant misto = okno->property(kMistoRamu); misto.isValid()) {
         const umisteni_oken::TZjistenyRam ram = umisteni_oken::zjistiRam(okno);
-        postavRam(okno, QRect(misto.toPoint(), okno->size().grownBy(ram.Ram)), ram.Ram, ram.Jisty);
+        const QScreen* s = QGuiApplication::screenAt(misto.toPoint());
+        if (!s)
+            s = obrazovkaOkna(okno, nullptr);
+        const QRect plocha = s ? s->availableGeometry() : QRect();
+        postavRam(okno, UmisteniNaMiste(misto.toPoint(), okno->size().grownBy(ram.Ram), plocha), ram.Ram, ram.Jisty);
         return;
     }
     TPravidloUmisteni pravidlo = TPravidloUmisteni::Volne;

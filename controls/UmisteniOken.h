@@ -45,13 +45,18 @@ struct TPodminkyUmisteni {
 // beside a dialog), and where it stands. The window stays on the screen where it fits; a larger
 // one keeps its top left corner (its title bar) on it.
 QRect UmisteniOkna(TPravidloUmisteni pravidlo, const TPodminkyUmisteni& podminky);
+// The frame of a window with a place of its own (where the author last left it): there where it
+// fits in the work area; else moved in past the edge it crosses, and no larger than the work area
+// (a size kept while the window was maximised, or from a larger screen), so that its title bar
+// and its edges stay within reach. An empty work area (no screen known) leaves it as it is.
+QRect UmisteniNaMiste(const QPoint& ram, const QSize& okno, const QRect& plocha);
 
 // Names a window's rule (where it is made): from then on the window is placed by it whenever the
 // program shows it, just before it is mapped, and again for a new size the program gives it while
 // it shows, until the author moves or resizes it.
 void NastavPravidloUmisteni(QWidget* okno, TPravidloUmisteni pravidlo);
 // A window with a place of its own (stored by the author's last move): its frame stands there
-// whenever the program shows it, in place of a rule.
+// whenever the program shows it, in place of a rule, kept within the work area (UmisteniNaMiste).
 void NastavMistoRamu(QWidget* okno, const QPoint& ram);
 // The rule of a window; false when none was named.
 bool PravidloUmisteni(const QWidget* okno, TPravidloUmisteni& pravidlo);
@@ -144,6 +149,14 @@ TCekaniNaRam* CekejNaRam(QWidget* okno, std::function<void()> krok, const QStrin
 // frame, which may still stand while the manager lets the window go, is not the one waited for;
 // the window framed and mapped again is.
 TCekaniNaRam* CekejNaNovyRam(QWidget* okno, std::function<void()> krok, const QString& jmeno);
+
+// A window that asks for no frame, placed by the program and shown: once the window manager has
+// taken it in and mapped it, it stands where the program put it; where the manager put it
+// elsewhere, the place is asked for once more. (i3 takes a floating window's place for that of
+// the frame it draws by default and keeps the client where that frame would have held it, also
+// when it then draws none for the window, which would stand a border and a title bar off.)
+// Nothing for a window the program did not place, without a window manager, or off X11.
+void DrzMistoOknaBezRamu(QWidget* okno);
 
 // Places a window by its rule, its owner the window of its parent widget, its frame counted: its
 // frame stands there once the window manager maps it (or at once when it is shown already).

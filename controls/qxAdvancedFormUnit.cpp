@@ -239,6 +239,8 @@ void TqxAdvancedForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous() || !isWindow())
         return;
+    if (BorderStyle() == bsNone)
+        DrzMistoOknaBezRamu(this);
     // Placed before the frame was drawn: once it is, a frame other than the one counted puts the
     // form at its automatic position again (a window manager that named no frame, or another one).
     QPointer<TqxAdvancedForm> self(this);

@@ -4,10 +4,14 @@
 #include "Graphics.h"
 #include "RamecekOkna.h"
 #include "Texty.h"
+#include "UmisteniOken.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -222,12 +226,24 @@ bool TfrmInfoPanel::event(QEvent* event)
     return TMagneticDockableForm::event(event);
 }
 
+QPoint TfrmInfoPanel::MistoPodHlavnimOknem(const QRect& hlavni, const QSize& panel, const QRect& plocha)
+{
+    QPoint misto(hlavni.x(), hlavni.y() + hlavni.height());
+    if (!plocha.isEmpty() && misto.y() + panel.height() > plocha.y() + plocha.height() &&
+        hlavni.y() - panel.height() >= plocha.y())
+        misto.setY(hlavni.y() - panel.height());
+    return UmisteniNaMiste(misto, panel, plocha).topLeft();
+}
+
 void TfrmInfoPanel::UmistiPodHlavniOkno(const QWidget& hlavni)
 {
     if (parentWidget())
         return;
-    const QRect okno = hlavni.frameGeometry();
-    const QPoint misto(okno.x(), okno.y() + okno.height());
+    const QScreen* obrazovka = hlavni.screen() ? hlavni.screen() : QGuiApplication::primaryScreen();
+    const QWindow* handle = windowHandle();
+    const QMargins ram = handle && !handle->frameMargins().isNull() ? handle->frameMargins() : RamOkna(this);
+    const QPoint misto = MistoPodHlavnimOknem(hlavni.frameGeometry(), size().grownBy(ram),
+                                              obrazovka ? obrazovka->availableGeometry() : QRect());
     // Its frame goes there, and a place it was given before the window manager framed it does
     // not come back once it is framed. Not framed yet, the window's own position is the frame's
     // too: its showing would otherwise put the window system back to the widget's old place,

@@ -5,6 +5,7 @@
 #include "MagneticDockableFormUnit.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -50,8 +51,13 @@ public:
     void PouzijOrientaci();
     void RozlozVodorovne();
     void RozlozSvisle();
-    // A floating panel goes right under the main window, at its left edge.
+    // A floating panel goes right under the main window, at its left edge, kept on the screen
+    // (MistoPodHlavnimOknem).
     void UmistiPodHlavniOkno(const QWidget& hlavni);
+    // Where the floating panel's frame (of the size) goes by the main window's frame: right under
+    // it, at its left edge; kept inside the work area as the main window is, above the main
+    // window where the work area has no room under it (the main window at its bottom edge).
+    static QPoint MistoPodHlavnimOknem(const QRect& hlavni, const QSize& panel, const QRect& plocha);
     void NastavUrovenOvladani(std::uint8_t uroven) { m_uroven = uroven; }
     std::uint8_t UrovenOvladani() const { return m_uroven; }
 

@@ -337,9 +337,10 @@ void TfrmMain::umistiPlovouciOknaProstredi(const TProstredi& e)
         } else if (oknaProstredi[i] == noInfoPanel) {
             // A floating panel with no place of its own (the first start, which floats it by
             // default) was floated while the main window was still parked off the screen: it
-            // goes below the main window once that stands framed where the environment put it.
+            // goes below the main window once that stands framed where the environment put it,
+            // which is on the screen, not the stored place past its edge.
             if (auto* info = qobject_cast<TfrmInfoPanel*>(f))
-                new TPanelPodOknem(*this, *info, e.HlavOkno.topLeft(), [this] { return InfoPanelPlovouci; });
+                new TPanelPodOknem(*this, *info, RequestedFramePosition(this), [this] { return InfoPanelPlovouci; });
         }
     }
 }

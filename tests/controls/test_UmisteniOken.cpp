@@ -88,3 +88,33 @@ TEST(UmisteniOken, EachRulePutsTheWindowsFrameWhereItBelongs)
         }
     }
 }
+
+// A window with a place of its own (the transition editor where the author left it) stands there
+// while it fits in the work area, and is brought inside it whole where it does not: a size kept
+// while the window was maximised gives a frame larger than the screen by the manager's borders.
+TEST(UmisteniOken, AWindowWithAPlaceOfItsOwnStandsWithinTheWorkArea)
+{
+    const QRect plocha(0, 0, 1280, 1024);
+    const struct {
+        const char* nazev;
+        QPoint ram;
+        QSize okno;
+        QRect plocha;
+        QRect misto;
+    } pripady[] = {
+        {"fits: where it was left", {70, 90}, {642, 532}, plocha, {70, 90, 642, 532}},
+        {"fits to the pixel at the corner", {638, 492}, {642, 532}, plocha, {638, 492, 642, 532}},
+        {"past the right and bottom edges: moved in", {900, 800}, {642, 532}, plocha, {638, 492, 642, 532}},
+        {"past the left and top edges: moved in", {-300, -40}, {642, 532}, plocha, {0, 0, 642, 532}},
+        {"closed maximised: the work area", {0, 0}, {1282, 1030}, plocha, {0, 0, 1280, 1024}},
+        {"wider than the work area only", {100, 200}, {1400, 500}, plocha, {0, 200, 1280, 500}},
+        {"a work area below a panel", {0, 0}, {1282, 1030}, {0, 30, 1280, 994}, {0, 30, 1280, 994}},
+        {"a second screen's work area", {1300, 50}, {642, 532}, {1280, 0, 1024, 768}, {1300, 50, 642, 532}},
+        {"no screen known: as it was", {-300, -40}, {1282, 1030}, {}, {-300, -40, 1282, 1030}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QRect r = UmisteniNaMiste(p.ram, p.okno, p.plocha);
+        EXPECT_EQ(r, p.misto) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}

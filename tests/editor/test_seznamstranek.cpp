@@ -534,6 +534,40 @@ TEST(InfoPanel, EachFieldsRoomEndsBeforeTheNextElementOfItsRow)
     }
 }
 
+// A floating info panel's frame goes right under the main window's frame, at its left edge, and is
+// kept inside the work area (1280 x 1024) whole, as the main window is: a main window at the work
+// area's bottom edge (pulled onto the screen from a place stored past it) has the panel above it,
+// not past the edge or under itself.
+TEST(InfoPanel, TheFloatingPanelStandsUnderTheMainWindowWithinTheWorkArea)
+{
+    const QRect plocha(0, 0, 1280, 1024);
+    const QSize vodorovny(452, 77), svisly(97, 188);
+    const struct {
+        const char* nazev;
+        QRect hlavni;
+        QSize panel;
+        QRect plocha;
+        QPoint misto;
+    } pripady[] = {
+        {"under the main window", {0, 0, 432, 166}, vodorovny, plocha, {0, 166}},
+        {"room to the pixel under it", {100, 781, 432, 166}, vodorovny, plocha, {100, 947}},
+        {"main window at the bottom edge: above it", {100, 858, 432, 166}, vodorovny, plocha, {100, 781}},
+        {"a vertical main window at the bottom right corner", {1199, 424, 81, 600}, svisly, plocha, {1183, 236}},
+        {"past the right edge: moved in", {1199, 0, 81, 600}, vodorovny, plocha, {828, 600}},
+        {"no room above either: on the screen all the same", {0, 0, 432, 1024}, vodorovny, plocha, {0, 947}},
+        {"a work area below a panel of the desktop", {0, 60, 432, 920}, vodorovny, {0, 30, 1280, 994}, {0, 947}},
+        {"no screen known: under it", {100, 900, 432, 166}, vodorovny, {}, {100, 1066}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QPoint misto = TfrmInfoPanel::MistoPodHlavnimOknem(p.hlavni, p.panel, p.plocha);
+        EXPECT_EQ(misto, p.misto) << misto.x() << "," << misto.y();
+        if (!p.plocha.isEmpty()) {
+            EXPECT_TRUE(p.plocha.contains(QRect(misto, p.panel)));
+        }
+    }
+}
+
 // A component name of 32 characters, and as long names in every other field, in both layouts:
 // each field keeps to its room, cut with an ellipsis, and runs over no caption or other field;
 // the whole text stays the field's value and shows in its tool tip.

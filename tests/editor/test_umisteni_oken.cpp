@@ -463,27 +463,47 @@ TEST(UmisteniOkenNaDispleji, EveryWindowOpensWhereItsRuleGives)
     }
 }
 
-// An editor that keeps its layout but has none stored yet floats its info panel: the panel stands
-// on the screen right below the main window (it was floated while the main window was still
-// parked off the screen, and kept that place).
+// An editor that keeps its layout but has no place stored for its info panel floats the panel: it
+// stands on the screen right below the main window (it was floated while the main window was still
+// parked off the screen, and kept that place). A main window stored past the screen's bottom edge
+// is pulled onto the screen whole, and the panel is kept on the screen with it: above the main
+// window, which leaves no room below itself, neither past the edge nor under the main window.
 TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMainWindow)
 {
-    TUmisteniNaDispleji e;
-    {
-        QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Parametry]\r\nUkladatProstredi=1\r\n");
+    const struct {
+        const char* nazev;
+        const char* prostredi;
+        // Where the main window's frame stands (given its frame), and the panel's (given both).
+        std::function<bool(const QRect& hlavni)> hlavniNaMiste;
+        std::function<bool(const QRect& panel, const QRect& hlavni)> panelNaMiste;
+    } pripady[] = {
+        {"no place stored", "",
+         [](const QRect& hlavni) { return hlavni.topLeft() == QPoint(0, 0); },
+         [](const QRect& panel, const QRect& hlavni) { return panel.topLeft() == QPoint(hlavni.left(), hlavni.bottom() + 1); }},
+        {"the main window stored past the bottom edge", "[Prostredi]\r\nHlavOknoX=100\r\nHlavOknoY=900\r\n",
+         [](const QRect& hlavni) { return hlavni.left() == 100 && hlavni.bottom() == kObrazovkaUmisteni.bottom(); },
+         [](const QRect& panel, const QRect& hlavni) { return panel.topLeft() == QPoint(hlavni.left(), hlavni.top() - panel.height()); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TUmisteniNaDispleji e;
+        {
+            QFile ini(e.slozka.filePath(QStringLiteral("quilora.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(QByteArray("[Parametry]\r\nUkladatProstredi=1\r\n") + p.prostredi);
+        }
+        const QString chyba = e.Spust();
+        ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
+        ASSERT_FALSE(e.Okno(titulekHlavniho).isEmpty()) << e.editor.readAll().toStdString();
+        const QRect hlavni = e.Ram(titulekHlavniho, p.hlavniNaMiste);
+        ASSERT_TRUE(p.hlavniNaMiste(hlavni)) << popisRamu(hlavni);
+        const QRect panel = e.Ram(QStringLiteral("^Informace$"), [&](const QRect& r) { return p.panelNaMiste(r, hlavni); });
+        EXPECT_TRUE(p.panelNaMiste(panel, hlavni)) << popisRamu(panel) << " by " << popisRamu(hlavni);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
+        EXPECT_TRUE(kObrazovkaUmisteni.contains(hlavni)) << popisRamu(hlavni);
+        EXPECT_FALSE(panel.intersects(hlavni)) << popisRamu(panel) << " over " << popisRamu(hlavni);
     }
-    const QString chyba = e.Spust();
-    ASSERT_TRUE(chyba.isEmpty()) << chyba.toStdString();
-    const QString titulekHlavniho = QStringLiteral("^Quilora - editace");
-    ASSERT_FALSE(e.Okno(titulekHlavniho).isEmpty()) << e.editor.readAll().toStdString();
-    const QRect hlavni = e.Ram(titulekHlavniho, [](const QRect& r) { return r.topLeft() == QPoint(0, 0); });
-    ASSERT_EQ(hlavni.topLeft(), QPoint(0, 0));
-    const QPoint podHlavnim(hlavni.left(), hlavni.bottom() + 1);
-    const QRect panel = e.Ram(QStringLiteral("^Informace$"), [&](const QRect& r) { return r.topLeft() == podHlavnim; });
-    EXPECT_EQ(panel.topLeft(), podHlavnim) << popisRamu(panel) << " below " << popisRamu(hlavni);
-    EXPECT_TRUE(kObrazovkaUmisteni.contains(panel)) << popisRamu(panel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -495,6 +515,7 @@ TEST(UmisteniOkenNaDispleji, AFloatingInfoPanelWithNoPlaceStoredStandsBelowTheMa
 //   the condition's question "Dotaz"     Ask() over a run-time page   the middle of the screen
 //   the transition editor                modal, no place stored       the middle of the screen
 //   the transition editor                modal, a place stored        at that place
+//   the transition editor                closed maximised             within the screen, at its corner
 //   the transitions update dialog        modal over its owner         centred on its owner
 //   "Komponenta MOŽNOSTI"                a double click's dialog      over its page (no rule)
 //   "Komponenta KALKULAČKA"              a double click's dialog      over its page (no rule)
@@ -681,21 +702,33 @@ void DialogyNaDispleji()
                 dotaz.Ask();
             }
         }
-        // The transition editor without a stored place, and with one.
-        for (const QPoint ulozene : {QPoint(-1, -1), QPoint(70, 90)}) {
-            jadro.EditacePrechoduX = ulozene.x();
-            jadro.EditacePrechoduY = ulozene.y();
+        // The transition editor without a stored place, with one, and closed while maximised: its
+        // client kept as large as the screen, a frame larger than the screen; it opens within it.
+        const struct {
+            const char* nazev;
+            QPoint ulozene;
+            QSize velikost;
+        } editory[] = {{"transition editor, centred", {-1, -1}, {640, 507}},
+                       {"transition editor, stored place", {70, 90}, {640, 507}},
+                       {"transition editor, closed maximised", {0, 0}, {1024, 744}}};
+        for (const auto& ed : editory) {
+            jadro.EditacePrechoduX = ed.ulozene.x();
+            jadro.EditacePrechoduY = ed.ulozene.y();
+            jadro.EditacePrechoduS = ed.velikost.width();
+            jadro.EditacePrechoduV = ed.velikost.height();
             TfrmEditacePrechodu editor(jadro, &stranka);
             editor.NastavRezim(1);
             mereni.Krok = [&](QDialog& d) {
-                if (ulozene.x() < 0)
-                    zmer(QStringLiteral("transition editor, centred"), d, TKam::StredObrazovky);
+                if (ed.ulozene.x() < 0)
+                    zmer(QString::fromLatin1(ed.nazev), d, TKam::StredObrazovky);
                 else
-                    zmer(QStringLiteral("transition editor, stored place"), d, TKam::MistoRamu, ulozene);
+                    zmer(QString::fromLatin1(ed.nazev), d, TKam::MistoRamu, ed.ulozene);
             };
             SluzbaDialogu().Spust(editor);
         }
         jadro.EditacePrechoduX = jadro.EditacePrechoduY = -1;
+        jadro.EditacePrechoduS = 640;
+        jadro.EditacePrechoduV = 507;
         // The update dialog, shown for one cell after another.
         {
             TdlgAktualizacePrechodu aktualizace(jadro, &stranka);
@@ -767,7 +800,8 @@ void DialogyNaDispleji()
     }
 
     const std::vector<std::string> ocekavane = {"Dotaz", "Dotaz", "transition editor, centred",
-                                                "transition editor, stored place", "transitions update",
+                                                "transition editor, stored place",
+                                                "transition editor, closed maximised", "transitions update",
                                                 "transitions update", "Komponenta MOŽNOSTI",
                                                 "Komponenta KALKULAČKA", "STRÁNKA",
                                                 "Parametry pro odeslání záznamu", "picture form", "colour", "font",

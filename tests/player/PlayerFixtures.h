@@ -164,6 +164,13 @@ struct HracNaDispleji {
     {
         fixtures::WriteTst(test, folder, base);
         WriteIni(QDir(folder).filePath(QStringLiteral("quilrun.ini")), {base + QStringLiteral(".tst=") + titulek});
+        return SpustKopii(displej, hrac, okno, quilrun, folder, titulek);
+    }
+    // A copy of the player started in the folder (its tests and ini file written there already),
+    // its window of the title found into okno once it shows and settles; empty when it does.
+    static QString SpustKopii(const Displej& displej, QProcess& hrac, QString& okno, const QString& quilrun,
+                              const QString& folder, const QString& titulek)
+    {
         const QString program = CopyOfPlayer(quilrun, folder);
         if (program.isEmpty())
             return QStringLiteral("the player could not be copied from ") + quilrun;
