@@ -1,5 +1,7 @@
 #include "TazeniRamu.h"
 
+#include "SuroveUdalostiX.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
@@ -147,21 +149,10 @@ private:
     // Asks the window system for the raw presses of every pointer.
     void slysStisky()
     {
-        xcb_connection_t* c = spojeni();
-        if (!c)
+        m_rozsireni = VyberSuroveUdalosti(XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS |
+                                          XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE);
+        if (m_rozsireni == 0)
             return;
-        const xcb_query_extension_reply_t* xi = xcb_get_extension_data(c, &xcb_input_id);
-        if (!xi || !xi->present)
-            return;
-        const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        struct {
-            xcb_input_event_mask_t hlavicka;
-            std::uint32_t maska;
-        } maska{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-                XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
-        xcb_input_xi_select_events(c, obrazovka->root, 1, &maska.hlavicka);
-        xcb_flush(c);
-        m_rozsireni = xi->major_opcode;
         qApp->installNativeEventFilter(this);
         qApp->installEventFilter(this);
     }
