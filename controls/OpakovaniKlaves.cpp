@@ -116,14 +116,8 @@ public:
 protected:
     bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
     {
-        if (typ != "xcb_generic_event_t")
-            return false;
-        const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
-        if ((udalost->response_type & 0x7f) != XCB_GE_GENERIC)
-            return false;
-        const auto* obecna = static_cast<const xcb_ge_generic_event_t*>(zprava);
-        if (obecna->extension != m_rozsireni ||
-            (obecna->event_type != XCB_INPUT_RAW_KEY_PRESS && obecna->event_type != XCB_INPUT_RAW_KEY_RELEASE))
+        const std::uint16_t druh = TypSuroveUdalosti(typ, zprava, m_rozsireni);
+        if (druh != XCB_INPUT_RAW_KEY_PRESS && druh != XCB_INPUT_RAW_KEY_RELEASE)
             return false;
         const auto* surova = static_cast<const xcb_input_raw_key_press_event_t*>(zprava);
         if (surova->detail > 255)
@@ -132,7 +126,7 @@ protected:
         // A few of each key are enough: a key event comes right after its raw event.
         if (udalosti.size() >= 16)
             udalosti.removeFirst();
-        udalosti.append({surova->time, obecna->event_type == XCB_INPUT_RAW_KEY_PRESS});
+        udalosti.append({surova->time, druh == XCB_INPUT_RAW_KEY_PRESS});
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "SuroveUdalostiX.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -24,4 +25,15 @@ std::uint8_t VyberSuroveUdalosti(std::uint32_t maska)
     xcb_input_xi_select_events(c, obrazovka->root, 1, &celaMaska.hlavicka);
     xcb_flush(c);
     return xi->major_opcode;
+}
+
+std::uint16_t TypSuroveUdalosti(const QByteArray& typ, const void* zprava, std::uint8_t rozsireni)
+{
+    if (rozsireni == 0 || typ != "xcb_generic_event_t")
+        return 0;
+    const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
+    if ((udalost->response_type & 0x7f) != XCB_GE_GENERIC)
+        return 0;
+    const auto* obecna = static_cast<const xcb_ge_generic_event_t*>(zprava);
+    return obecna->extension == rozsireni ? obecna->event_type : 0;
 }

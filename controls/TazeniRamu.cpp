@@ -158,20 +158,15 @@ private:
     }
     bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
     {
-        if (typ != "xcb_generic_event_t")
-            return false;
-        const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
-        if ((udalost->response_type & 0x7f) != XCB_GE_GENERIC)
-            return false;
-        const auto* obecna = static_cast<const xcb_ge_generic_event_t*>(zprava);
-        if (obecna->extension != m_rozsireni)
+        const std::uint16_t druh = TypSuroveUdalosti(typ, zprava, m_rozsireni);
+        if (druh != XCB_INPUT_RAW_BUTTON_PRESS && druh != XCB_INPUT_RAW_BUTTON_RELEASE)
             return false;
         const auto* stisk = static_cast<const xcb_input_raw_button_press_event_t*>(zprava);
         if (stisk->detail < 1 || stisk->detail > 3)
             return false;
-        if (obecna->event_type == XCB_INPUT_RAW_BUTTON_RELEASE && m_nerozhodnuty)
+        if (druh == XCB_INPUT_RAW_BUTTON_RELEASE && m_nerozhodnuty)
             m_vyprseni.start();
-        else if (obecna->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+        else if (druh == XCB_INPUT_RAW_BUTTON_PRESS)
             novyStisk();
         return false;
     }

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
@@ -263,17 +262,6 @@ void Dite()
     QEventLoop().exec();
 }
 
-bool CekejNaRadek(QProcess& dite, QByteArray& vystup, const QByteArray& radek)
-{
-    QElapsedTimer hodiny;
-    hodiny.start();
-    while (!vystup.contains(radek + '\n') && hodiny.elapsed() < 60000) {
-        dite.waitForReadyRead(200);
-        vystup += dite.readAll();
-    }
-    return vystup.contains(radek + '\n');
-}
-
 } // namespace opakovani_klaves_displej
 
 // A button on a real X display: Enter pressed again right after its release went to no window of
@@ -286,21 +274,10 @@ TEST(OpakovaniKlaves, APressRightAfterAReleaseElsewhereClicksTheButtonOnTheDispl
         Dite();
         return;
     }
-    for (const char* program : {"Xvfb", "xdotool", "openbox", "xwininfo"})
-        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-            << program << " is missing (tools/setup installs it)";
     fixtures::Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    ASSERT_EQ(displej.SpustSpravceOken(), QString());
     QProcess dite;
-    QProcessEnvironment env = displej.Prostredi();
-    env.insert(QString::fromLatin1(kDite), QStringLiteral("1"));
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    dite.setProcessEnvironment(env);
-    dite.setProcessChannelMode(QProcess::MergedChannels);
-    dite.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=OpakovaniKlaves.APressRightAfterAReleaseElsewhereClicksTheButtonOnTheDisplay")});
+    const QString test = QStringLiteral("OpakovaniKlaves.APressRightAfterAReleaseElsewhereClicksTheButtonOnTheDisplay");
+    ASSERT_EQ(fixtures::SpustDite(displej, dite, kDite, test), QString());
     const QString okno = displej.Okno(QStringLiteral("^Zkouska tlacitka$"));
     ASSERT_FALSE(okno.isEmpty()) << dite.readAll().toStdString();
     ASSERT_TRUE(displej.Aktivuj(okno));
@@ -313,12 +290,12 @@ TEST(OpakovaniKlaves, APressRightAfterAReleaseElsewhereClicksTheButtonOnTheDispl
     ASSERT_TRUE(displej.ZastavSpravceOken(true));
     QByteArray vystup;
     displej.Xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
-    const bool prvni = CekejNaRadek(dite, vystup, "klik 1");
+    const bool prvni = fixtures::CekejNaRadek(dite, vystup, "klik 1");
     displej.Xdotool({QStringLiteral("windowfocus"), koren});
     displej.Xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
     displej.Xdotool({QStringLiteral("windowfocus"), okno});
     displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    const bool druhy = CekejNaRadek(dite, vystup, "klik 2");
+    const bool druhy = fixtures::CekejNaRadek(dite, vystup, "klik 2");
     ASSERT_TRUE(displej.ZastavSpravceOken(false));
     EXPECT_TRUE(prvni) << vystup.toStdString();
     EXPECT_TRUE(druhy) << "the second press did not click: " << vystup.toStdString();

@@ -9,7 +9,6 @@
 #include "dlgMsgUnit.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,18 +65,6 @@ void Dite()
     Hlas(QStringLiteral("konec"));
 }
 
-// The child's output until it holds the line (60 s at most).
-bool CekejNaRadek(QProcess& dite, QByteArray& vystup, const QByteArray& radek)
-{
-    QElapsedTimer hodiny;
-    hodiny.start();
-    while (!vystup.contains(radek + '\n') && hodiny.elapsed() < 60000) {
-        dite.waitForReadyRead(200);
-        vystup += dite.readAll();
-    }
-    return vystup.contains(radek + '\n');
-}
-
 } // namespace klavesy_boxu_displej
 
 TEST(KlavesyBoxuNaDispleji, EachPressOfAFingerAnswersOnceWhereverItsReleaseWent)
@@ -87,41 +74,34 @@ TEST(KlavesyBoxuNaDispleji, EachPressOfAFingerAnswersOnceWhereverItsReleaseWent)
         Dite();
         return;
     }
-    for (const char* program : {"Xvfb", "xdotool", "openbox"})
-        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-            << program << " is missing (tools/setup installs it)";
     fixtures::Displej displej;
-    ASSERT_FALSE(displej.Jmeno.isEmpty()) << "Xvfb did not start";
-    ASSERT_EQ(displej.SpustSpravceOken(), QString());
     QProcess dite;
-    QProcessEnvironment env = displej.Prostredi();
-    env.insert(QString::fromLatin1(kDite), QStringLiteral("1"));
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    dite.setProcessEnvironment(env);
-    dite.setProcessChannelMode(QProcess::MergedChannels);
-    dite.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=KlavesyBoxuNaDispleji.EachPressOfAFingerAnswersOnceWhereverItsReleaseWent")});
+    const QString test = QStringLiteral("KlavesyBoxuNaDispleji.EachPressOfAFingerAnswersOnceWhereverItsReleaseWent");
+    ASSERT_EQ(fixtures::SpustDite(displej, dite, kDite, test), QString());
     QByteArray vystup;
     const auto klavesa = [&displej](const char* co, const char* ktera = "Return") {
         displej.Xdotool({QString::fromLatin1(co), QString::fromLatin1(ktera)});
     };
     const auto cekej = [&](const char* radek) {
-        const bool je = CekejNaRadek(dite, vystup, radek);
+        const bool je = fixtures::CekejNaRadek(dite, vystup, radek);
         EXPECT_TRUE(je) << "no \"" << radek << "\" from the child: " << vystup.toStdString();
         return je;
+    };
+    // Enter pressed, the line awaited, Enter let go, with the window manager stopped meanwhile:
+    // the keyboard stays where it was when the program's windows switch.
+    const auto stiskBezSpravce = [&](const char* radek) {
+        const bool zastaven = displej.ZastavSpravceOken(true);
+        klavesa("keydown");
+        const bool je = cekej(radek);
+        klavesa("keyup");
+        return displej.ZastavSpravceOken(false) && zastaven && je;
     };
     const QString dialog = displej.Okno(QStringLiteral("^Zkouska klaves$"));
     ASSERT_FALSE(dialog.isEmpty()) << dite.readAll().toStdString();
     ASSERT_TRUE(displej.Aktivuj(dialog));
 
     // The finger lets Enter go while the box comes up: the keyboard is still with the dialog.
-    ASSERT_TRUE(displej.ZastavSpravceOken(true));
-    klavesa("keydown");
-    const bool box1 = cekej("box 1");
-    klavesa("keyup");
-    ASSERT_TRUE(displej.ZastavSpravceOken(false));
-    ASSERT_TRUE(box1);
+    ASSERT_TRUE(stiskBezSpravce("box 1"));
     const QString box = displej.Okno(QStringLiteral("^Chyba$"));
     ASSERT_FALSE(box.isEmpty());
     ASSERT_TRUE(displej.Aktivuj(box));
@@ -135,12 +115,7 @@ TEST(KlavesyBoxuNaDispleji, EachPressOfAFingerAnswersOnceWhereverItsReleaseWent)
     ASSERT_TRUE(cekej("box 2"));
     ASSERT_TRUE(displej.Aktivuj(displej.Okno(QStringLiteral("^Chyba$"))));
     displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1020"), QStringLiteral("764")});
-    ASSERT_TRUE(displej.ZastavSpravceOken(true));
-    klavesa("keydown");
-    const bool odpoved2 = cekej("odpoved 2 1");
-    klavesa("keyup");
-    ASSERT_TRUE(displej.ZastavSpravceOken(false));
-    ASSERT_TRUE(odpoved2);
+    ASSERT_TRUE(stiskBezSpravce("odpoved 2 1"));
     ASSERT_TRUE(displej.Aktivuj(dialog));
     klavesa("key");
     ASSERT_TRUE(cekej("box 3")) << "one press on the dialog given back did not answer it";
