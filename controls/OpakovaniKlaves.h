@@ -9,16 +9,14 @@ class QKeyEvent;
 // asks `JeOpakovaniKlavesy` calls it first, so that the releases before the question are seen.
 void SledujOpakovaniKlaves();
 
-// True when the press is the auto-repeat of a held key: the toolkit says so, or the press bears
-// the time of the key's release just before it, or it comes soon after the key's last event with
-// no release seen since the key was pressed (its release went to no window of the program).
+// True when the press is the auto-repeat of a held key: the toolkit says so, or the window system
+// (which hears every press and release of a finger, also those that reached no window of the
+// program); where it does not tell, the press bears the time of the key's release just before it,
+// or it comes soon after the key's last event with no release seen since the key was pressed.
 // Events without a time (made by the program or a test) are judged by the toolkit's flag alone.
 bool JeOpakovaniKlavesy(const QKeyEvent* e);
 
-// A modal box or dialog acts only on the keys pressed while it is shown: a key held down from
-// before it showed (a pupil keeping Enter down, a stuck key, the key that opened it, the key that
-// answered a box over it) reaches it neither by its repeats nor by its release, until it is let
-// go and pressed again. Keys pressed while it is shown repeat as ever (a held arrow in an edit
-// line), but are let go only when the finger lets go: the releases X sends between a held key's
-// repeats (a button answers on the release of Space) do not reach it. Starts watching every modal window of the application (once; later calls do nothing).
+// A modal box or dialog acts only on the keys pressed while it is shown, each press of a finger
+// once, a key held from before it showed not at all (StrazKlaves.h has the rule). Starts watching
+// every modal window of the application (once; later calls do nothing).
 void HlidejKlavesyModalnichOken();

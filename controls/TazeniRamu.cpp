@@ -1,5 +1,7 @@
 #include "TazeniRamu.h"
 
+#include "SuroveUdalostiX.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
@@ -147,40 +149,24 @@ private:
     // Asks the window system for the raw presses of every pointer.
     void slysStisky()
     {
-        xcb_connection_t* c = spojeni();
-        if (!c)
+        m_rozsireni = VyberSuroveUdalosti(XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS |
+                                          XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE);
+        if (m_rozsireni == 0)
             return;
-        const xcb_query_extension_reply_t* xi = xcb_get_extension_data(c, &xcb_input_id);
-        if (!xi || !xi->present)
-            return;
-        const xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        struct {
-            xcb_input_event_mask_t hlavicka;
-            std::uint32_t maska;
-        } maska{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-                XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
-        xcb_input_xi_select_events(c, obrazovka->root, 1, &maska.hlavicka);
-        xcb_flush(c);
-        m_rozsireni = xi->major_opcode;
         qApp->installNativeEventFilter(this);
         qApp->installEventFilter(this);
     }
     bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*) override
     {
-        if (typ != "xcb_generic_event_t")
-            return false;
-        const auto* udalost = static_cast<const xcb_generic_event_t*>(zprava);
-        if ((udalost->response_type & 0x7f) != XCB_GE_GENERIC)
-            return false;
-        const auto* obecna = static_cast<const xcb_ge_generic_event_t*>(zprava);
-        if (obecna->extension != m_rozsireni)
+        const std::uint16_t druh = TypSuroveUdalosti(typ, zprava, m_rozsireni);
+        if (druh != XCB_INPUT_RAW_BUTTON_PRESS && druh != XCB_INPUT_RAW_BUTTON_RELEASE)
             return false;
         const auto* stisk = static_cast<const xcb_input_raw_button_press_event_t*>(zprava);
         if (stisk->detail < 1 || stisk->detail > 3)
             return false;
-        if (obecna->event_type == XCB_INPUT_RAW_BUTTON_RELEASE && m_nerozhodnuty)
+        if (druh == XCB_INPUT_RAW_BUTTON_RELEASE && m_nerozhodnuty)
             m_vyprseni.start();
-        else if (obecna->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+        else if (druh == XCB_INPUT_RAW_BUTTON_PRESS)
             novyStisk();
         return false;
     }

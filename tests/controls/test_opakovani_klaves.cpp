@@ -1,6 +1,7 @@
 // A held key fires a button once: X sends the hold as release and press pairs with one time, and
 // the toolkit does not always see them as a repeat. The events here carry times as the window
 // system gives them.
+#include "Displej.h"
 #include "OpakovaniKlaves.h"
 #include "dlgMsgUnit.h"
 #include "QtPrinters.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QKeyEvent>
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -234,4 +238,67 @@ TEST(OpakovaniKlaves, TheKeyThatAnsweredABoxDoesNotAnswerTheNext)
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(zavrela, int(poBoxu.size()));
     posli(w, {{false, E, 112100}});
+}
+
+namespace opakovani_klaves_displej {
+
+const char* const kDite = "QUILORA_OPAKOVANI_KLAVES_NA_DISPLEJI";
+
+// The child: a window with a focused button that says each click, until it is ended.
+void Dite()
+{
+    QWidget okno;
+    okno.setWindowTitle(QStringLiteral("Zkouska tlacitka"));
+    okno.resize(200, 100);
+    auto* tlacitko = new TqxButton(&okno);
+    tlacitko->setGeometry(20, 20, 120, 40);
+    int kliky = 0;
+    QObject::connect(tlacitko, &QAbstractButton::clicked, tlacitko, [&kliky] {
+        std::printf("klik %d\n", ++kliky);
+        std::fflush(stdout);
+    });
+    okno.show();
+    tlacitko->setFocus();
+    QEventLoop().exec();
+}
+
+} // namespace opakovani_klaves_displej
+
+// A button on a real X display: Enter pressed again right after its release went to no window of
+// the program (the keyboard was elsewhere for a moment) clicks again; the window manager is
+// stopped meanwhile, so that nothing but the test moves the keyboard.
+TEST(OpakovaniKlaves, APressRightAfterAReleaseElsewhereClicksTheButtonOnTheDisplay)
+{
+    using namespace opakovani_klaves_displej;
+    if (qEnvironmentVariableIsSet(kDite)) {
+        Dite();
+        return;
+    }
+    fixtures::Displej displej;
+    QProcess dite;
+    const QString test = QStringLiteral("OpakovaniKlaves.APressRightAfterAReleaseElsewhereClicksTheButtonOnTheDisplay");
+    ASSERT_EQ(fixtures::SpustDite(displej, dite, kDite, test), QString());
+    const QString okno = displej.Okno(QStringLiteral("^Zkouska tlacitka$"));
+    ASSERT_FALSE(okno.isEmpty()) << dite.readAll().toStdString();
+    ASSERT_TRUE(displej.Aktivuj(okno));
+    const QString koren = displej.Vystup(QStringLiteral("xwininfo"), {QStringLiteral("-root")})
+                              .section(QStringLiteral("Window id: "), 1)
+                              .section(u' ', 0, 0);
+    ASSERT_FALSE(koren.isEmpty());
+    // The pointer over no window: with the keyboard on the root, the keys go to no program.
+    displej.Xdotool({QStringLiteral("mousemove"), QStringLiteral("1020"), QStringLiteral("764")});
+    ASSERT_TRUE(displej.ZastavSpravceOken(true));
+    QByteArray vystup;
+    displej.Xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
+    const bool prvni = fixtures::CekejNaRadek(dite, vystup, "klik 1");
+    displej.Xdotool({QStringLiteral("windowfocus"), koren});
+    displej.Xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
+    displej.Xdotool({QStringLiteral("windowfocus"), okno});
+    displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const bool druhy = fixtures::CekejNaRadek(dite, vystup, "klik 2");
+    ASSERT_TRUE(displej.ZastavSpravceOken(false));
+    EXPECT_TRUE(prvni) << vystup.toStdString();
+    EXPECT_TRUE(druhy) << "the second press did not click: " << vystup.toStdString();
+    dite.kill();
+    dite.waitForFinished();
 }
