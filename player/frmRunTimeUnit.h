@@ -24,6 +24,20 @@ struct TZaznamProTest {
     QString Soubor;
 };
 
+// The list of tests in the player's ini file, as read without a window.
+struct TSeznamTestu {
+    struct Polozka {
+        QString Soubor;  // the key: the test's file name
+        QString Titulek; // the value, "Bez nadpisu" for a key without one
+    };
+    std::vector<Polozka> Polozky;
+    // What the pupil is told when a file stands at the name but cannot be read as the list (a
+    // FIFO or a device, one that may not be read, one beyond the bound); empty otherwise. Like a
+    // missing file, a folder at the name and a file without the section give an empty list.
+    QString Chyba;
+};
+TSeznamTestu CtiSeznamTestu(const QString& iniSoubor, qint64 mez);
+
 class TfrmRunTime : public TqxAdvancedForm {
     Q_OBJECT
 public:
