@@ -1,7 +1,7 @@
 // Every file the editor and the player read, with something at its name that is no file they can
 // read: a FIFO, a link to /dev/zero, a folder, a file they may not read, or junk. Each is read
 // through the entry point the program uses for it, in a child process with a deadline and a bound
-// of memory: before, a FIFO waited for ever (no main window, no player window, the wizard and the
+// of memory (the table runs in a process of its own, from which the children are forked): before, a FIFO waited for ever (no main window, no player window, the wizard and the
 // template window frozen) and /dev/zero was read until the memory ran out (4 GB in 4 s).
 #include "KontejnerFixture.h"
 #include "ZleSoubory.h"
@@ -85,6 +85,11 @@ struct Ctenar {
 
 TEST(ZleSoubory, EveryReaderRefusesWhatIsNoFileOrGivesItsDefaultsAtOnce)
 {
+    if (!zlesoubory::JeVlastniProces()) {
+        const QString chyba = zlesoubory::VlastniProces(QStringLiteral("ZleSoubory.EveryReaderRefusesWhatIsNoFileOrGivesItsDefaultsAtOnce"));
+        EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        return;
+    }
     const Ctenar ctenari[] = {
         {"the editor's settings", "quilora.ini", {},
          [](const QString&, const QString& cesta) {

@@ -90,6 +90,11 @@ TEST(TIniFile, LinesBeforeTheFirstSectionAreWrittenBack)
 // putting the little the object knows in its place.
 TEST(TIniFile, WhatCannotBeReadAsAFileIsEmptyAndNotWrittenOver)
 {
+    if (!zlesoubory::JeVlastniProces()) {
+        const QString chyba = zlesoubory::VlastniProces(QStringLiteral("TIniFile.WhatCannotBeReadAsAFileIsEmptyAndNotWrittenOver"));
+        EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        return;
+    }
     const QByteArray obsah = "[Parametry]\r\nA=1\r\n"; // 18 bytes
     const struct {
         const char* nazev;
