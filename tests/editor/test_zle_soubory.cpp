@@ -55,11 +55,17 @@ Ocekavani nelzeOtevrit(const QString& cesta, Druh d)
     return presne(Format(Texty::sSouborNelzeOtevrit, {QDir::toNativeSeparators(cesta), zlesoubory::Duvod(d)}));
 }
 
-QString zprava(const std::exception& e)
+// "read" when the read raised nothing; else the message of what it raised.
+QString zpravaCteni(const std::function<void()>& cteni)
 {
-    if (const auto* x = dynamic_cast<const Exception*>(&e))
-        return x->Message();
-    return QString::fromUtf8(e.what());
+    try {
+        cteni();
+        return QStringLiteral("read");
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
 }
 
 // A test of one page "uvod", page by page: its page file is stranky/uvod.str.
@@ -118,12 +124,7 @@ TEST(ZleSoubory, EveryReaderRefusesWhatIsNoFileOrGivesItsDefaultsAtOnce)
          [](const QString&, Druh) { return presne(QStringLiteral("[]")); }},
         {"a template's page", "sablona.sbl", {},
          [](const QString&, const QString& cesta) {
-             try {
-                 NactiStrankuSablony(cesta, [] { return std::make_unique<TbaseStranka>(); });
-                 return QStringLiteral("read");
-             } catch (const std::exception& e) {
-                 return zprava(e);
-             }
+             return zpravaCteni([&] { NactiStrankuSablony(cesta, [] { return std::make_unique<TbaseStranka>(); }); });
          },
          nelzeOtevrit},
         // A description that cannot be read leaves the template listed under its base name.
@@ -158,12 +159,7 @@ TEST(ZleSoubory, EveryReaderRefusesWhatIsNoFileOrGivesItsDefaultsAtOnce)
         {"a test in the player", "test.tst", {},
          [](const QString&, const QString& cesta) {
              TTestLauncher launcher;
-             try {
-                 launcher.LoadTest(cesta);
-                 return QStringLiteral("read");
-             } catch (const std::exception& e) {
-                 return zprava(e);
-             }
+             return zpravaCteni([&] { launcher.LoadTest(cesta); });
          },
          nelzeOtevrit},
         {"a test in the editor", "test.tst", {},
@@ -179,13 +175,10 @@ TEST(ZleSoubory, EveryReaderRefusesWhatIsNoFileOrGivesItsDefaultsAtOnce)
         {"a page file in the player", "stranky/uvod.str", zapisTest,
          [](const QString& slozka, const QString&) {
              TTestLauncher launcher;
-             try {
+             return zpravaCteni([&] {
                  launcher.LoadTest(QDir(slozka).filePath(QStringLiteral("test.tst")));
                  launcher.NactiStrankuTestu(QStringLiteral("uvod"));
-                 return QStringLiteral("read");
-             } catch (const std::exception& e) {
-                 return zprava(e);
-             }
+             });
          },
          [](const QString&, Druh d) { return d == Druh::Smeti ? nejakaZprava() : obsahuje(zlesoubory::Duvod(d)); }},
         {"a page file in the editor", "stranky/uvod.str", zapisTest,
