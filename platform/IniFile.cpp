@@ -50,8 +50,6 @@ void TIniFile::parse(QByteArray bytes)
             m_preamble.append(line);
             continue;
         }
-        if (trimmed.startsWith(u';'))
-            continue;
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
             current = findSection(name);
@@ -62,6 +60,11 @@ void TIniFile::parse(QByteArray bytes)
         }
         if (skipping)
             continue;
+        if (trimmed.startsWith(u';')) {
+            // The author's note: no key, written back where it stood.
+            current->entries.push_back({line, std::nullopt, true});
+            continue;
+        }
         const qsizetype eq = line.indexOf(u'=');
         Entry e;
         if (eq < 0) {
@@ -103,7 +106,8 @@ void TIniFile::Section::reindex()
 {
     index.clear();
     for (size_t i = 0; i < entries.size(); ++i)
-        index.insert(folded(entries[i].key), i);
+        if (!entries[i].comment)
+            index.insert(folded(entries[i].key), i);
 }
 
 TIniFile::Section& TIniFile::addSection(const QString& name)
@@ -165,7 +169,8 @@ QStringList TIniFile::ReadSection(const QString& section) const
     QStringList keys;
     if (const Section* s = findSection(section))
         for (const Entry& e : s->entries)
-            keys.append(e.key);
+            if (!e.comment)
+                keys.append(e.key);
     return keys;
 }
 
@@ -182,7 +187,8 @@ QStringList TIniFile::ReadSectionValues(const QString& section) const
     QStringList lines;
     if (const Section* s = findSection(section))
         for (const Entry& e : s->entries)
-            lines.append(e.value ? e.key + u'=' + *e.value : e.key);
+            if (!e.comment)
+                lines.append(e.value ? e.key + u'=' + *e.value : e.key);
     return lines;
 }
 
@@ -222,7 +228,7 @@ void TIniFile::EraseSection(const QString& section)
 void TIniFile::DeleteKey(const QString& section, const QString& key)
 {
     if (Section* s = findSection(section)) {
-        std::erase_if(s->entries, [&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; });
+        std::erase_if(s->entries, [&](const Entry& e) { return !e.comment && e.key.compare(key, Qt::CaseInsensitive) == 0; });
         s->reindex();
         changed();
     }

@@ -3,7 +3,7 @@
 // first of duplicate sections or keys wins, lines without "=" are keys without a value, the order
 // of the file is kept. Read as UTF-8 when the file decodes cleanly as UTF-8, else as code page
 // 1250; written back in the form it was read (1250 for a new file), replacing the file atomically.
-// Lines before the first section are kept as they stand.
+// Lines before the first section and comment lines (";") are kept as they stand.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -51,8 +51,9 @@ public:
 
 private:
     struct Entry {
-        QString key;
+        QString key;                  // the whole line for a comment
         std::optional<QString> value; // none for a line without "="
+        bool comment = false;         // a line kept as it stands, no key
     };
     // Keys and section names are found through their case-folded form, so reading a file and
     // every lookup stay linear in its size.

@@ -1,8 +1,8 @@
 #pragma once
 // The player's one window: it reads the list of tests from the ini file named like the program,
 // runs the one listed test at once (and then ends the program), or offers the list, or, without
-// a list (or with a list file too large to read), lets the pupil open a test file; tests run in
-// the window's own launcher while the window hides.
+// a list (or with a list file it cannot read, which it says), lets the pupil open a test file;
+// tests run in the window's own launcher while the window hides.
 #include "qxAdvancedFormUnit.h"
 
 #include <QString>

@@ -72,17 +72,22 @@ TEST(TIniFile, WritesAtomicallyInTheFormItRead)
     EXPECT_THROW(nowhere.WriteString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")), EWriteError);
 }
 
-// What stands before the first section belongs to no key; a write keeps it where it stood.
-TEST(TIniFile, LinesBeforeTheFirstSectionAreWrittenBack)
+// What stands before the first section and the author's notes (";") belong to no key: a write
+// keeps them where they stood, and no reader sees them as keys.
+TEST(TIniFile, LinesOfNoKeyAreWrittenBackWhereTheyStood)
 {
     QTemporaryDir dir;
-    const QString path =
-        writeFile(dir, "; nastaveni editoru\r\nradek bez sekce\r\n[Parametry]\r\nMrizkaZobrazena=1\r\n[Jine]\r\nklic=hodnota\r\n");
+    const QString path = writeFile(dir, "; nastaveni editoru\r\nradek bez sekce\r\n[Parametry]\r\n; mrizka vypnuta rucne\r\n"
+                                        "MrizkaZobrazena=1\r\n[Jine]\r\nklic=hodnota\r\n  ;odsazena poznamka\r\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadSections(), QStringList({QStringLiteral("Parametry"), QStringLiteral("Jine")}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Parametry")), QStringList{QStringLiteral("MrizkaZobrazena")});
+    EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("Jine")), QStringList{QStringLiteral("klic=hodnota")});
     ini.WriteInteger(QStringLiteral("Parametry"), QStringLiteral("MrizkaZobrazena"), 0);
-    EXPECT_EQ(readFile(path), QByteArray("; nastaveni editoru\r\nradek bez sekce\r\n[Parametry]\r\nMrizkaZobrazena=0\r\n\r\n"
-                                         "[Jine]\r\nklic=hodnota\r\n\r\n"));
+    ini.WriteString(QStringLiteral("Jine"), QStringLiteral("novy"), QStringLiteral("x"));
+    ini.DeleteKey(QStringLiteral("Jine"), QStringLiteral("  ;odsazena poznamka"));
+    EXPECT_EQ(readFile(path), QByteArray("; nastaveni editoru\r\nradek bez sekce\r\n[Parametry]\r\n; mrizka vypnuta rucne\r\n"
+                                         "MrizkaZobrazena=0\r\n\r\n[Jine]\r\nklic=hodnota\r\n  ;odsazena poznamka\r\nnovy=x\r\n\r\n"));
 }
 
 // A FIFO, a folder or a file beyond the bound at the name reads as an empty file, without a wait
