@@ -217,18 +217,18 @@ void NactiPopisSablony(const QString& slozka, const QString& jmeno, QString& tit
     if (!cesta.endsWith(u'\\') && !cesta.endsWith(u'/'))
         cesta += u'/';
     cesta += jmeno + QStringLiteral(".txt");
-    QFile f(cesta.replace(u'\\', u'/'));
-    QString velky;
-    if (!f.open(QIODevice::ReadOnly)
-        || !(velky = MezeSouboru::Prekrocena(f, MezeSouboru::PopisSablony, f.fileName())).isEmpty()) {
+    cesta.replace(u'\\', u'/');
+    QByteArray bajty;
+    if (!MezeSouboru::Precti(cesta, MezeSouboru::PopisSablony, cesta, bajty)) {
+        // Only a description too large to read is told of; one that cannot be read (a FIFO or a
+        // device among them) is as one that is not there.
         if (odmitnuto)
-            *odmitnuto = velky;
+            *odmitnuto = MezeSouboru::Prekrocena(cesta, MezeSouboru::PopisSablony, cesta);
         kategorie1.clear();
         kategorie2.clear();
         kategorie3.clear();
         return;
     }
-    const QByteArray bajty = f.readAll();
     const QString text = IsValidUtf8(bajty) ? QString::fromUtf8(bajty) : Cp1250ToString(bajty);
     QStringList radky = text.split(u'\n');
     for (QString& r : radky)

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Rtf.h"
 #include "Dialogs.h"
+#include "MezeSouboru.h"
 #include "SluzbaDialogu.h"
 #include "SysUtils.h"
 #include "Texty.h"
@@ -472,12 +473,14 @@ void Tv_rtftext_dlg::FileOpen()
     }
     if (soubor.isEmpty())
         return;
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ShowMessage(f.errorString());
+    // Read as every file of the programs is: only a regular file, and no more of it than a page
+    // holding the text could hold.
+    QByteArray bajty;
+    QString proc;
+    if (!MezeSouboru::Precti(soubor, MezeSouboru::Stranka, soubor, bajty, &proc)) {
+        ShowMessage(proc);
         return;
     }
-    const QByteArray bajty = f.readAll();
     const QString text = IsValidUtf8(bajty) && !IsRtf(Cp1250ToString(bajty)) ? QString::fromUtf8(bajty)
                                                                               : Cp1250ToString(bajty);
     QTextDocument novy;

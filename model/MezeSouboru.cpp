@@ -1,6 +1,7 @@
 #include "MezeSouboru.h"
 
 #include "Texty.h"
+#include "SysUtils.h"
 #include "b_utils.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@ namespace MezeSouboru {
 
 namespace {
 
-QString zprava(qint64 velikost, qint64 mez, const QString& jmeno)
+QString zpravaOVelikosti(qint64 velikost, qint64 mez, const QString& jmeno)
 {
     if (velikost <= mez)
         return QString();
@@ -31,14 +32,32 @@ QString VelikostVMB(qint64 bajty)
 
 QString Prekrocena(const QFileDevice& soubor, qint64 mez, const QString& jmeno)
 {
-    return zprava(soubor.size(), mez, jmeno);
+    return zpravaOVelikosti(soubor.size(), mez, jmeno);
 }
 
 QString Prekrocena(const QString& mistniCesta, qint64 mez, const QString& jmeno)
 {
     // A file that cannot be looked at is the reader's to report.
     const QFileInfo info(mistniCesta);
-    return info.isFile() ? zprava(info.size(), mez, jmeno) : QString();
+    return info.isFile() ? zpravaOVelikosti(info.size(), mez, jmeno) : QString();
+}
+
+bool Precti(const QString& mistniCesta, qint64 mez, const QString& jmeno, QByteArray& obsah, QString* zprava)
+{
+    QString duvod;
+    qint64 velikost = 0;
+    switch (ReadRegularFile(mistniCesta, mez, obsah, &duvod, &velikost)) {
+    case ReadOutcome::Read: return true;
+    case ReadOutcome::BeyondBound:
+        if (zprava)
+            *zprava = zpravaOVelikosti(velikost, mez, jmeno);
+        return false;
+    case ReadOutcome::Missing:
+    case ReadOutcome::Refused: break;
+    }
+    if (zprava)
+        *zprava = Format(Texty::sSouborNelzeOtevrit, {QDir::toNativeSeparators(jmeno), duvod});
+    return false;
 }
 
 } // namespace MezeSouboru

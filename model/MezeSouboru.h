@@ -4,6 +4,7 @@
 // seconds and several times its size in memory before any reader could say it was damaged.
 // The bounds lie far above any real test (a test of many pages with large pictures takes a
 // few tens of megabytes).
+#include <QByteArray>
 #include <QString>
 
 #include <QtGlobal>
@@ -31,5 +32,11 @@ QString VelikostVMB(qint64 bajty);
 // message naming the file as the user knows it (`jmeno`), its size and the bound.
 QString Prekrocena(const QFileDevice& soubor, qint64 mez, const QString& jmeno);
 QString Prekrocena(const QString& mistniCesta, qint64 mez, const QString& jmeno);
+
+// Reads a whole file as every reader of the programs does: only a regular file within the bound
+// (a FIFO, a device or a folder is refused without a wait, and no more than the bound is read).
+// False with the Czech message naming the file as the user knows it: that it cannot be opened
+// and why ("Nejde o obyčejný soubor." for a FIFO or a device), or its size beyond the bound.
+bool Precti(const QString& mistniCesta, qint64 mez, const QString& jmeno, QByteArray& obsah, QString* zprava = nullptr);
 
 } // namespace MezeSouboru

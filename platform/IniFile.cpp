@@ -6,12 +6,24 @@
 #include <QFile>
 #include <QSaveFile>
 
-TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
+TIniFile::TIniFile(QString fileName, qint64 maxBytes) : m_fileName(std::move(fileName))
 {
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    qint64 size = 0;
+    switch (ReadRegularFile(m_fileName, maxBytes, bytes, &m_refusal, &size)) {
+    case ReadOutcome::Read: parse(std::move(bytes)); break;
+    case ReadOutcome::Missing: m_refusal.clear(); break;
+    case ReadOutcome::Refused: break;
+    case ReadOutcome::BeyondBound:
+        m_refusal = QStringLiteral("Soubor je příliš velký (%1 B, nejvýše %2 B).").arg(size).arg(maxBytes);
+        break;
+    }
+}
+
+TIniFile::TIniFile(QString fileName, const QByteArray& content) : m_fileName(std::move(fileName)) { parse(content); }
+
+void TIniFile::parse(QByteArray bytes)
+{
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
         m_utf8 = true;
@@ -31,8 +43,13 @@ TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
         if (line.endsWith(u'\r'))
             line.chop(1);
         const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+        if (trimmed.isEmpty())
             continue;
+        if (!current && !(trimmed.startsWith(u'[') && trimmed.endsWith(u']'))) {
+            // Whatever stands before the first section belongs to no key, and is written back.
+            m_preamble.append(line);
+            continue;
+        }
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
             current = findSection(name);
@@ -41,8 +58,13 @@ TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
                 current = &addSection(name);
             continue;
         }
-        if (!current || skipping)
+        if (skipping)
             continue;
+        if (trimmed.startsWith(u';')) {
+            // The author's note: no key, written back where it stood.
+            current->entries.push_back({line, std::nullopt, true});
+            continue;
+        }
         const qsizetype eq = line.indexOf(u'=');
         Entry e;
         if (eq < 0) {
@@ -84,7 +106,8 @@ void TIniFile::Section::reindex()
 {
     index.clear();
     for (size_t i = 0; i < entries.size(); ++i)
-        index.insert(folded(entries[i].key), i);
+        if (!entries[i].comment)
+            index.insert(folded(entries[i].key), i);
 }
 
 TIniFile::Section& TIniFile::addSection(const QString& name)
@@ -146,7 +169,8 @@ QStringList TIniFile::ReadSection(const QString& section) const
     QStringList keys;
     if (const Section* s = findSection(section))
         for (const Entry& e : s->entries)
-            keys.append(e.key);
+            if (!e.comment)
+                keys.append(e.key);
     return keys;
 }
 
@@ -163,7 +187,8 @@ QStringList TIniFile::ReadSectionValues(const QString& section) const
     QStringList lines;
     if (const Section* s = findSection(section))
         for (const Entry& e : s->entries)
-            lines.append(e.value ? e.key + u'=' + *e.value : e.key);
+            if (!e.comment)
+                lines.append(e.value ? e.key + u'=' + *e.value : e.key);
     return lines;
 }
 
@@ -203,7 +228,7 @@ void TIniFile::EraseSection(const QString& section)
 void TIniFile::DeleteKey(const QString& section, const QString& key)
 {
     if (Section* s = findSection(section)) {
-        std::erase_if(s->entries, [&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; });
+        std::erase_if(s->entries, [&](const Entry& e) { return !e.comment && e.key.compare(key, Qt::CaseInsensitive) == 0; });
         s->reindex();
         changed();
     }
@@ -224,7 +249,13 @@ void TIniFile::EndUpdate()
 
 void TIniFile::UpdateFile()
 {
+    // A file that stood there unread is not replaced by what little this object knows of it
+    // (nor is a device or a FIFO at the end of a link replaced by a file).
+    if (!m_refusal.isEmpty())
+        throw EWriteError(QStringLiteral("Soubor '%1' nelze zapsat. %2").arg(m_fileName, m_refusal));
     QString text;
+    for (const QString& line : m_preamble)
+        text += line + QStringLiteral("\r\n");
     for (const Section& s : m_sections) {
         text += u'[' + s.name + QStringLiteral("]\r\n");
         for (const Entry& e : s.entries)

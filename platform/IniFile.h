@@ -3,6 +3,8 @@
 // first of duplicate sections or keys wins, lines without "=" are keys without a value, the order
 // of the file is kept. Read as UTF-8 when the file decodes cleanly as UTF-8, else as code page
 // 1250; written back in the form it was read (1250 for a new file), replacing the file atomically.
+// Lines before the first section and comment lines (";") are kept as they stand.
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -11,9 +13,19 @@
 
 class TIniFile {
 public:
-    explicit TIniFile(QString fileName);
+    // The largest ini file read; the programs' own are a few kilobytes.
+    static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+
+    // Reads the file when it is a regular file within the bound. Anything else at the name (a
+    // FIFO, a device, a folder, a file that cannot be read or is too large) reads as an empty
+    // file, as a missing one does, and is never written over (see Refusal).
+    explicit TIniFile(QString fileName, qint64 maxBytes = MaxBytes);
+    // The content given, as read by the caller from the file of the name.
+    TIniFile(QString fileName, const QByteArray& content);
 
     const QString& FileName() const { return m_fileName; }
+    // Why a file standing at the name was not read; empty when it was read or is not there.
+    const QString& Refusal() const { return m_refusal; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -39,8 +51,9 @@ public:
 
 private:
     struct Entry {
-        QString key;
+        QString key;                  // the whole line for a comment
         std::optional<QString> value; // none for a line without "="
+        bool comment = false;         // a line kept as it stands, no key
     };
     // Keys and section names are found through their case-folded form, so reading a file and
     // every lookup stay linear in its size.
@@ -59,8 +72,11 @@ private:
     void changed();
     Section& addSection(const QString& name);
     void reindexSections();
+    void parse(QByteArray bytes);
 
     QString m_fileName;
+    QString m_refusal;
+    QStringList m_preamble; // the lines before the first section
     bool m_utf8 = false;
     int m_updating = 0;
     bool m_dirty = false;

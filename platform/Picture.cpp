@@ -111,6 +111,11 @@ QSize velikostZHlavicky(TGraphicKind kind, const QByteArray& bytes, const char* 
             poskozena(kind);
         return s;
     }
+    // The pixels must start within the file: the toolkit's reader seeks past the end without a
+    // word and gives a picture of whatever its buffer held.
+    if (kind == TGraphicKind::Bitmap && bytes.size() >= 14 && bytes.startsWith("BM")
+        && qFromLittleEndian<quint32>(bytes.constData() + 10) >= quint32(bytes.size()))
+        poskozena(kind);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -1,6 +1,7 @@
 #include "SysUtils.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #if defined(__GLIBC__)
@@ -35,15 +36,19 @@ QString SysErrorMessage(int error)
     }
 }
 
-bool OpenRegularFile(QFile& file, QString* reason)
+namespace {
+
+// errno of a failed open, or -1 for what was opened but is no regular file; 0 once open.
+int openRegular(QFile& file, QString* reason)
 {
     // Opened without waiting (a FIFO would wait for a writer), then looked at what was opened,
     // so that nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        const int error = errno;
         if (reason)
-            *reason = SysErrorMessage(errno);
-        return false;
+            *reason = SysErrorMessage(error);
+        return error;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -51,16 +56,60 @@ bool OpenRegularFile(QFile& file, QString* reason)
         ::close(fd);
         if (reason)
             *reason = folder ? SysErrorMessage(EISDIR) : QStringLiteral("Nejde o obyčejný soubor.");
-        return false;
+        return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         if (reason)
             *reason = file.errorString();
-        return false;
+        return EIO;
     }
-    return true;
+    return 0;
+}
+
+} // namespace
+
+bool OpenRegularFile(QFile& file, QString* reason) { return openRegular(file, reason) == 0; }
+
+ReadOutcome ReadRegularFile(const QString& path, qint64 bound, QByteArray& content, QString* reason, qint64* size)
+{
+    content.clear();
+    QFile f(path);
+    if (const int error = openRegular(f, reason); error != 0)
+        return error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Refused;
+    if (f.size() > bound) {
+        if (size)
+            *size = f.size();
+        return ReadOutcome::BeyondBound;
+    }
+    // In pieces up to one byte past the bound: a file that grew since its size was looked at is
+    // refused all the same, and never read further.
+    constexpr qint64 Piece = 1 << 16;
+    while (content.size() <= bound) {
+        const qint64 before = content.size();
+        const qint64 want = std::min<qint64>(Piece, bound + 1 - before);
+        content.resize(before + want);
+        errno = 0;
+        const qint64 got = f.read(content.data() + before, want);
+        if (got < 0) {
+            const int error = errno ? errno : EIO;
+            content.clear();
+            if (reason)
+                *reason = SysErrorMessage(error);
+            return ReadOutcome::Refused;
+        }
+        content.resize(before + got);
+        if (got == 0)
+            break;
+    }
+    if (content.size() > bound) {
+        if (size)
+            *size = content.size();
+        content.clear();
+        return ReadOutcome::BeyondBound;
+    }
+    return ReadOutcome::Read;
 }
 
 bool ContainsControlCharacter(const QString& text)

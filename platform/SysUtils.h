@@ -1,5 +1,6 @@
 #pragma once
 // The base of every error the programs raise, and the platform's own error classes.
+#include <QByteArray>
 #include <QString>
 #include <exception>
 #include <string>
@@ -41,6 +42,19 @@ class QFile;
 // device or a folder is refused without being read or waited for. False with the reason in
 // Czech otherwise.
 bool OpenRegularFile(QFile& file, QString* reason = nullptr);
+
+// What became of a read of a whole file by ReadRegularFile.
+enum class ReadOutcome {
+    Read,        // the content is the file's
+    Missing,     // nothing stands at the path (nor at the end of a link)
+    Refused,     // something stands there that cannot be read as a regular file (reason given)
+    BeyondBound, // a regular file larger than the bound: not read (its size given)
+};
+// Reads a whole regular file of at most `bound` bytes, opened as OpenRegularFile opens it, so a
+// FIFO, a device or a folder is refused without a wait or a byte read; no more than the bound and
+// one byte is ever read, should the file grow meanwhile. `content` is empty unless it was read.
+ReadOutcome ReadRegularFile(const QString& path, qint64 bound, QByteArray& content, QString* reason = nullptr,
+                            qint64* size = nullptr);
 
 // Whether the text holds a control character (C0, DEL or C1) or a Unicode line or paragraph
 // separator: what ends or cuts a line for some reader of it.

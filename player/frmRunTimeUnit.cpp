@@ -268,33 +268,45 @@ const TZaznamProTest* TfrmRunTime::Zaznam(int radek) const
                                                                      : nullptr;
 }
 
+TSeznamTestu CtiSeznamTestu(const QString& iniSoubor, qint64 mez)
+{
+    TSeznamTestu seznam;
+    // A folder is no file of the list, as a missing file is not.
+    if (!QFileInfo::exists(iniSoubor) || QFileInfo(iniSoubor).isDir())
+        return seznam;
+    QByteArray obsah;
+    QString proc;
+    if (!MezeSouboru::Precti(iniSoubor, mez, iniSoubor, obsah, &proc)) {
+        seznam.Chyba = Texty::sChybaNacitaniSouboruTestu + u'\r' + proc;
+        return seznam;
+    }
+    try {
+        const TIniFile soubor(iniSoubor, obsah);
+        for (const QString& klic : soubor.ReadSection(sSekce))
+            seznam.Polozky.push_back({klic, soubor.ReadString(sSekce, klic, Texty::sBezNadpisu)});
+    } catch (const std::exception&) {
+        seznam.Polozky.clear();
+        seznam.Chyba = Texty::sChybaNacitaniSouboruTestu;
+    }
+    return seznam;
+}
+
 void TfrmRunTime::NactiSeznamTestu()
 {
     m_zobrazitZnovu = false;
     m_seznam->clear();
     m_zaznamy.clear();
 
-    const QString ini = IniSoubor();
-    if (QFileInfo::exists(ini)) {
-        if (!QFileInfo(ini).isReadable()) {
-            ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu, dmkError, dmbOK);
-        } else if (const QString velky = MezeSouboru::Prekrocena(ini, MezSeznamu, ini); !velky.isEmpty()) {
-            // Refused before it is read, as a test file is: the pupil is left the open page.
-            ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu + u'\r' + velky, dmkError, dmbOK);
-        } else {
-            try {
-                const TIniFile soubor(ini);
-                for (const QString& klic : soubor.ReadSection(sSekce)) {
-                    m_zaznamy.push_back(std::make_unique<TZaznamProTest>(TZaznamProTest{klic}));
-                    m_seznam->addItem(soubor.ReadString(sSekce, klic, Texty::sBezNadpisu));
-                }
-                if (m_seznam->count() > 0)
-                    m_seznam->setCurrentRow(0);
-            } catch (const std::exception&) {
-                ShowDlgMsg(Texty::sChybaNacitaniSouboruTestu, dmkError, dmbOK);
-            }
-        }
+    const TSeznamTestu seznam = CtiSeznamTestu(IniSoubor(), MezSeznamu);
+    for (const TSeznamTestu::Polozka& p : seznam.Polozky) {
+        m_zaznamy.push_back(std::make_unique<TZaznamProTest>(TZaznamProTest{p.Soubor}));
+        m_seznam->addItem(p.Titulek);
     }
+    if (m_seznam->count() > 0)
+        m_seznam->setCurrentRow(0);
+    // The pupil is left the open page.
+    if (!seznam.Chyba.isEmpty())
+        ShowDlgMsg(seznam.Chyba, dmkError, dmbOK);
 
     const int pocet = m_seznam->count();
     if (pocet == 1) {

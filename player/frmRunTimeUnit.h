@@ -1,8 +1,8 @@
 #pragma once
 // The player's one window: it reads the list of tests from the ini file named like the program,
 // runs the one listed test at once (and then ends the program), or offers the list, or, without
-// a list (or with a list file too large to read), lets the pupil open a test file; tests run in
-// the window's own launcher while the window hides.
+// a list (or with a list file it cannot read, which it says), lets the pupil open a test file;
+// tests run in the window's own launcher while the window hides.
 #include "qxAdvancedFormUnit.h"
 
 #include <QString>
@@ -23,6 +23,20 @@ class TTestLauncher;
 struct TZaznamProTest {
     QString Soubor;
 };
+
+// The list of tests in the player's ini file, as read without a window.
+struct TSeznamTestu {
+    struct Polozka {
+        QString Soubor;  // the key: the test's file name
+        QString Titulek; // the value, "Bez nadpisu" for a key without one
+    };
+    std::vector<Polozka> Polozky;
+    // What the pupil is told when a file stands at the name but cannot be read as the list (a
+    // FIFO or a device, one that may not be read, one beyond the bound); empty otherwise. Like a
+    // missing file, a folder at the name and a file without the section give an empty list.
+    QString Chyba;
+};
+TSeznamTestu CtiSeznamTestu(const QString& iniSoubor, qint64 mez);
 
 class TfrmRunTime : public TqxAdvancedForm {
     Q_OBJECT

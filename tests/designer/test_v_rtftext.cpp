@@ -10,6 +10,7 @@
 #include "v_rtftext.h"
 
 #include "QtPrinters.h"
+#include "ZleSoubory.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -234,6 +235,44 @@ TEST_F(VlastnostiTextu, FilesAreOpenedReadOnlyAndNotOverwrittenUnasked)
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Ze souboru\\par\n}"));
     // Nothing reaches the component before OK.
     EXPECT_EQ(text->Lines(), kCiziRtf);
+}
+
+// A file the author picks that is no file to read (a FIFO waited for a writer for ever, a link
+// to /dev/zero was read until the memory ran out) is refused with the message any unreadable file
+// gets, and the text stays as it was.
+TEST_F(VlastnostiTextu, AFileThatIsNoFileIsRefusedAndTheTextStays)
+{
+    if (!zlesoubory::JeVlastniProces()) {
+        const QString chyba =
+            zlesoubory::VlastniProces(QStringLiteral("VlastnostiTextu.AFileThatIsNoFileIsRefusedAndTheTextStays"));
+        EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        return;
+    }
+    for (const zlesoubory::Druh druh : {zlesoubory::Druh::Roura, zlesoubory::Druh::OdkazNaNulu}) {
+        SCOPED_TRACE(zlesoubory::Nazev(druh));
+        QTemporaryDir dir;
+        const QString soubor = dir.filePath(QStringLiteral("text.rtf"));
+        ASSERT_TRUE(zlesoubory::Vytvor(soubor, druh));
+        const QString vysledek = zlesoubory::Hlidane([&] {
+            MessageCatcher zpravy;
+            zpravy.Na<QFileDialog>(
+                [&](QFileDialog& d) {
+                    QTimer::singleShot(0, &d, [&soubor, d = &d] {
+                        d->selectFile(soubor);
+                        static_cast<QDialog*>(d)->done(QDialog::Accepted);
+                    });
+                },
+                QStringLiteral("OpenDialog"));
+            Tv_rtftext_dlg dlg;
+            dlg.NactiVlastnosti(text);
+            dlg.show();
+            const QString pred = dlg.Editor->toPlainText();
+            dlg.Action_FileOpen->trigger();
+            return zpravy.Messages.join(u'|') + (dlg.Editor->toPlainText() == pred ? "" : " (the text changed)");
+        });
+        const QString cekana = QStringLiteral("Soubor '%1' nelze otevřít. Nejde o obyčejný soubor.").arg(soubor);
+        EXPECT_TRUE(vysledek == cekana) << vysledek.toStdString();
+    }
 }
 
 TEST_F(VlastnostiTextu, RefusedNameKeepsTheDialogOpen)

@@ -378,8 +378,12 @@ TEST_F(MainWindowTest, ADamagedIniGivesDefaultsForWhatItCannotReadAndClosingKeep
     const QByteArray zapsano = f.readAll();
     EXPECT_TRUE(zapsano.contains("VelikostMrizky=12")) << zapsano.toStdString();
     EXPECT_TRUE(zapsano.contains("bez rovnitka")) << zapsano.toStdString();
+    // What it does not understand stays byte for byte, the line of no section before the first
+    // one too (and with it the file's bytes of no text encoding, which keep it read as 1250).
+    EXPECT_TRUE(zapsano.startsWith(QByteArray("\xff\xfe\x00\x01garbage\r\n[Parametry]\r\n", 26))) << zapsano.toStdString();
+    EXPECT_TRUE(zapsano.contains("[Uzivatel]\r\nPoznamka=zůstane\r\n")) << zapsano.toStdString();
     const TIniFile ini(cesta);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Uzivatel"), QStringLiteral("Poznamka"), QString()), QStringLiteral("zůstane"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Parametry"), QStringLiteral("VelikostMrizky"), QString()), QStringLiteral("12"));
     // The rewrite left no temporary file beside the program.
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), (QStringList{"quilora.ini"}));
 }

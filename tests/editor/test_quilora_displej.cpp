@@ -4,6 +4,7 @@
 #include "../player/PlayerFixtures.h"
 #include "QtPrinters.h"
 #include "RamyOken.h"
+#include "ZleSoubory.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -203,6 +204,26 @@ TEST(QuiloraNaDispleji, AnOpenedTestIsUnchangedUntilTheAuthorEditsIt)
         EXPECT_TRUE(e.Konec(vystup, 15000)) << vystup.toStdString();
         EXPECT_EQ(otiskSlozky(dir.path()), puvodni) << "the test's files were written";
     }
+}
+
+// A FIFO at the name of the editor's settings: before, the editor waited for a writer for ever
+// behind its splash and no main window showed. Now it starts with every setting's default, and
+// at its end leaves the FIFO as it stood rather than putting a file of its own in its place.
+TEST(QuiloraNaDispleji, ASettingsFileThatIsAFifoGivesTheDefaultsAndStaysAsItStood)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("quilora.ini"));
+    ASSERT_TRUE(zlesoubory::Vytvor(ini, zlesoubory::Druh::Roura));
+    EditorNaDispleji e;
+    ASSERT_EQ(e.Spust(dir.path(), {}, QStringLiteral("^Quilora - ")), QString());
+    e.ZavriHlavniOkno();
+    EXPECT_TRUE(e.OtazkaNeboKonec(QStringLiteral("^(Potvrzení|Upozornění|Chyba)$")).isEmpty())
+        << "closing the editor asks or warns";
+    QByteArray vystup;
+    EXPECT_TRUE(e.Konec(vystup, 20000)) << vystup.toStdString();
+    const QFileInfo info(ini);
+    EXPECT_TRUE(info.exists() && !info.isFile() && !info.isDir()) << "the FIFO was written over";
 }
 
 // A double click on a page in the page list brings that page's window to the front and gives it

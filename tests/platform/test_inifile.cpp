@@ -1,11 +1,16 @@
 #include "CodePage.h"
 #include "IniFile.h"
 #include "SysUtils.h"
+#include "ZleSoubory.h"
 
 #include "QtPrinters.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
@@ -15,6 +20,11 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 QByteArray readFile(const QString& path)
 {
@@ -60,4 +70,76 @@ TEST(TIniFile, WritesAtomicallyInTheFormItRead)
 
     TIniFile nowhere(dir.filePath(QStringLiteral("chybi/slozka.ini")));
     EXPECT_THROW(nowhere.WriteString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")), EWriteError);
+}
+
+// What stands before the first section and the author's notes (";") belong to no key: a write
+// keeps them where they stood, and no reader sees them as keys.
+TEST(TIniFile, LinesOfNoKeyAreWrittenBackWhereTheyStood)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "; nastaveni editoru\r\nradek bez sekce\r\n[Parametry]\r\n; mrizka vypnuta rucne\r\n"
+                                        "MrizkaZobrazena=1\r\n[Jine]\r\nklic=hodnota\r\n  ;odsazena poznamka\r\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSections(), QStringList({QStringLiteral("Parametry"), QStringLiteral("Jine")}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Parametry")), QStringList{QStringLiteral("MrizkaZobrazena")});
+    EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("Jine")), QStringList{QStringLiteral("klic=hodnota")});
+    ini.WriteInteger(QStringLiteral("Parametry"), QStringLiteral("MrizkaZobrazena"), 0);
+    ini.WriteString(QStringLiteral("Jine"), QStringLiteral("novy"), QStringLiteral("x"));
+    ini.DeleteKey(QStringLiteral("Jine"), QStringLiteral("  ;odsazena poznamka"));
+    EXPECT_EQ(readFile(path), QByteArray("; nastaveni editoru\r\nradek bez sekce\r\n[Parametry]\r\n; mrizka vypnuta rucne\r\n"
+                                         "MrizkaZobrazena=0\r\n\r\n[Jine]\r\nklic=hodnota\r\n  ;odsazena poznamka\r\nnovy=x\r\n\r\n"));
+}
+
+// A FIFO, a folder or a file beyond the bound at the name reads as an empty file, without a wait
+// or a byte beyond the bound read, and is left as it stands: a write is refused rather than
+// putting the little the object knows in its place.
+TEST(TIniFile, WhatCannotBeReadAsAFileIsEmptyAndNotWrittenOver)
+{
+    if (!zlesoubory::JeVlastniProces()) {
+        const QString chyba = zlesoubory::VlastniProces(QStringLiteral("TIniFile.WhatCannotBeReadAsAFileIsEmptyAndNotWrittenOver"));
+        EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        return;
+    }
+    const QByteArray obsah = "[Parametry]\r\nA=1\r\n"; // 18 bytes
+    const struct {
+        const char* nazev;
+        std::function<bool(const QString&)> vytvor;
+        qint64 mez;
+        bool precten;
+    } pripady[] = {
+        {"a FIFO", [](const QString& p) { return zlesoubory::Vytvor(p, zlesoubory::Druh::Roura); }, TIniFile::MaxBytes, false},
+        {"a link to /dev/zero", [](const QString& p) { return zlesoubory::Vytvor(p, zlesoubory::Druh::OdkazNaNulu); },
+         TIniFile::MaxBytes, false},
+        {"a folder", [](const QString& p) { return zlesoubory::Vytvor(p, zlesoubory::Druh::Slozka); }, TIniFile::MaxBytes,
+         false},
+        {"a byte beyond the bound", [&](const QString& p) { return writeFile(p, obsah); }, obsah.size() - 1, false},
+        {"at the bound", [&](const QString& p) { return writeFile(p, obsah); }, obsah.size(), true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quilora.ini"));
+        ASSERT_TRUE(p.vytvor(path));
+        const QString vysledek = zlesoubory::Hlidane([&] {
+            TIniFile ini(path, p.mez);
+            QString v = QStringLiteral("A=%1").arg(ini.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("A"), 0));
+            if (ini.Refusal().isEmpty() != p.precten)
+                v += QStringLiteral(" refusal: ") + ini.Refusal();
+            // Only a file that was read is written; the link is never tried (it names a device).
+            if (!p.precten && std::strcmp(p.nazev, "a link to /dev/zero") != 0) {
+                try {
+                    ini.WriteInteger(QStringLiteral("Parametry"), QStringLiteral("A"), 2);
+                    v += QStringLiteral(" written");
+                } catch (const EWriteError&) {
+                }
+            }
+            return v;
+        });
+        EXPECT_EQ(vysledek, p.precten ? QStringLiteral("A=1") : QStringLiteral("A=0"));
+        const QFileInfo info(path);
+        EXPECT_EQ(info.isFile() && !info.isSymLink(), p.precten || p.mez < obsah.size()) << "what stood there stays";
+        if (info.isFile() && !info.isSymLink()) {
+            EXPECT_EQ(readFile(path), obsah);
+        }
+    }
 }

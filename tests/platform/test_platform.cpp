@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
@@ -379,6 +380,27 @@ TEST(VelkyObrazek, ATinyFileDeclaringAHugePictureIsDecodedOnlyAtTheSizeItIsDrawn
     }
 }
 
+namespace {
+
+// A bitmap of 10 x 10 in 24 bits a pixel: 62 bytes of headers and eight bytes after them, whose
+// header says the pixels start at the offset.
+QByteArray bitmapaSPixelyOd(quint32 odkud)
+{
+    QByteArray b(62, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(62, b.data() + 2);
+    qToLittleEndian<quint32>(odkud, b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(10, b.data() + 18);
+    qToLittleEndian<qint32>(10, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(24, b.data() + 28);
+    return b;
+}
+
+} // namespace
+
 TEST(VelkyObrazek, DamagedAndOversizedPicturesAreRefusedWithTheirReason)
 {
     const struct {
@@ -395,6 +417,12 @@ TEST(VelkyObrazek, DamagedAndOversizedPicturesAreRefusedWithTheirReason)
         // libjpeg holds all of a progressive picture's coefficients, at any scale: 300 MB here.
         {"progressive jpeg beyond its bound", TGraphicKind::Jpeg, velkeobrazky::JpegProgresivni(10000, 10000),
          TChybaGrafiky::PrilisVelka},
+        // The toolkit's reader seeks past the end without a word and shows what its buffer held.
+        {"bitmap whose pixels start far past its end", TGraphicKind::Bitmap, bitmapaSPixelyOd(0x7FFFFFFF),
+         TChybaGrafiky::Poskozena},
+        {"bitmap whose pixels start at its end", TGraphicKind::Bitmap, bitmapaSPixelyOd(62), TChybaGrafiky::Poskozena},
+        {"bitmap whose pixels start beyond 4 GB", TGraphicKind::Bitmap, bitmapaSPixelyOd(0xFFFFFFF0u),
+         TChybaGrafiky::Poskozena},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

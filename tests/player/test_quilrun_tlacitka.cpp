@@ -4,6 +4,7 @@
 // click. Each run saves a results file, so the files count the runs.
 #include "PlayerFixtures.h"
 #include "QtPrinters.h"
+#include "ZleSoubory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -196,6 +197,30 @@ TEST(QuilrunTlacitka, TheOneListedTestFailingLeavesTheWindowUntilThePupilClosesI
         ASSERT_TRUE(p.Zpet()) << "no player window after the error";
         EXPECT_FALSE(p.hrac.waitForFinished(1500)) << "the player ended under the pupil";
         ASSERT_FALSE(p.displej.Okno(QStringLiteral("Quilora")).isEmpty());
+        p.displej.Klikni(p.okno, QPoint(101 + 37, 186 + 12)); // "Zavřít"
+        EXPECT_TRUE(p.hrac.waitForFinished(20000)) << "Zavřít did not end the player";
+    }
+}
+
+// A FIFO or a link to /dev/zero at the name of the list: before, the player waited for a writer
+// for ever or read until its memory ran out, and no window showed. Now the pupil is told the list
+// cannot be read, and after the OK the open page stands, until "Zavřít".
+TEST(QuilrunTlacitka, AListThatIsNoFileIsReportedAndThePlayerWindowShows)
+{
+    ASSERT_TRUE(QFileInfo::exists(kHrac)) << kHrac.toStdString();
+    for (const zlesoubory::Druh druh : {zlesoubory::Druh::Roura, zlesoubory::Druh::OdkazNaNulu}) {
+        SCOPED_TRACE(zlesoubory::Nazev(druh));
+        QTemporaryDir dir;
+        ASSERT_TRUE(zlesoubory::Vytvor(QDir(dir.path()).filePath(QStringLiteral("quilrun.ini")), druh));
+        Prehravac p;
+        ASSERT_EQ(p.Start(dir.path()), QString());
+        const QString chyba = p.displej.Okno(QStringLiteral("^Chyba$"));
+        ASSERT_FALSE(chyba.isEmpty()) << "no message: " << QString::fromLocal8Bit(p.hrac.readAll()).toStdString();
+        ASSERT_TRUE(p.displej.CekejNaKlid(chyba));
+        ASSERT_TRUE(p.displej.Aktivuj(chyba));
+        p.displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(p.displej.CekejNaZavreni(QStringLiteral("^Chyba$")));
+        ASSERT_TRUE(p.Zpet()) << "no player window after the message";
         p.displej.Klikni(p.okno, QPoint(101 + 37, 186 + 12)); // "Zavřít"
         EXPECT_TRUE(p.hrac.waitForFinished(20000)) << "Zavřít did not end the player";
     }
