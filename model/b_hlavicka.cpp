@@ -2,10 +2,15 @@
 
 #include "Texty.h"
 #include "Typy.h"
+#include "b_promenne.h"
 #include "b_stranka.h"
+#include "b_utils.h"
 
 #include <QBuffer>
 #include <QIODevice>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -77,6 +82,67 @@ void ctiPrechody(TqxReader& r, THlavickaTestu& h)
 }
 
 } // namespace
+
+void PrevezmiPromenneHlavicky(const std::vector<TPromennaHlavicky>& promenne, TSeznamPromennych& seznam)
+{
+    const size_t n = promenne.size();
+    const auto typ = [&](size_t i) -> int { return promenne[i].JeText ? int{TypText} : int{TypCislo}; };
+    std::vector<QString> klice;
+    klice.reserve(n);
+    for (const TPromennaHlavicky& p : promenne)
+        klice.push_back(JmenoPromenneVelkymi(p.Jmeno));
+    // The entries grouped by name, each group in the file's order.
+    std::vector<size_t> poradi(n);
+    std::iota(poradi.begin(), poradi.end(), size_t{0});
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [&](size_t a, size_t b) { return JmenoPromenneDrive(klice[a], klice[b]); });
+    struct TSkupina {
+        size_t Od, Do;
+        TPromenna* Existujici; // the list's variable of the name, or none
+        int Typ;               // its kind, else that of the name's first entry
+    };
+    std::vector<TSkupina> skupiny;
+    // The first entry of a kind other than that of its name's variable: the load stops there.
+    size_t chyba = n;
+    for (size_t od = 0; od < n;) {
+        size_t po = od + 1;
+        while (po < n && klice[poradi[po]] == klice[poradi[od]])
+            ++po;
+        TPromenna* existujici = seznam.Najdi(promenne[poradi[od]].Jmeno);
+        const int typSkupiny = existujici ? existujici->Typ : typ(poradi[od]);
+        for (size_t k = od; k < po; ++k)
+            if (typ(poradi[k]) != typSkupiny) {
+                chyba = std::min(chyba, poradi[k]);
+                break;
+            }
+        skupiny.push_back({od, po, existujici, typSkupiny});
+        od = po;
+    }
+    std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> nove;
+    for (const TSkupina& s : skupiny) {
+        if (poradi[s.Od] >= chyba)
+            continue; // the name comes first after the failing entry
+        size_t posledni = s.Od; // the initial value is that of the name's last entry taken
+        while (posledni + 1 < s.Do && poradi[posledni + 1] < chyba)
+            ++posledni;
+        TPromenna* cil = s.Existujici;
+        if (!cil) {
+            auto p = std::make_unique<TPromenna>();
+            p->Typ = static_cast<std::uint8_t>(s.Typ);
+            cil = p.get();
+            nove.emplace_back(klice[poradi[s.Od]], std::move(p));
+        }
+        const TPromennaHlavicky& z = promenne[poradi[posledni]];
+        if (z.JeText)
+            cil->PocatecniText = z.Text;
+        else
+            cil->PocatecniCislo = z.Cislo;
+    }
+    seznam.PridejVse(std::move(nove));
+    if (chyba < n)
+        throw EqxPrirazeniError(Format(promenne[chyba].JeText ? Texty::sPromennaNeniText : Texty::sPromennaNeniCiselna,
+                                       {promenne[chyba].Jmeno}));
+}
 
 void ZapisZnackuHesla(TqxWriter& w, bool maHeslo, const QString& heslo)
 {
