@@ -26,7 +26,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -177,6 +180,9 @@ void BM_LoadVariablesDescending(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * variables);
 }
 
+// The smaller test of variables: the larger one's baseline.
+void BM_LoadVariablesDescending_baseline(benchmark::State& state) { BM_LoadVariablesDescending(state); }
+
 constexpr int Komponent = 50;
 
 // The record of a page with five components of each of ten kinds.
@@ -298,8 +304,8 @@ BENCHMARK(BM_ReadFileBytes_baseline)->Arg(10)->Arg(1000)->Arg(10000)->Unit(bench
 BENCHMARK(BM_LoadHeader)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadLinksBytes_baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLinksAndJumps)->Unit(benchmark::kMicrosecond);
-// The smaller size first: it is the larger one's baseline.
-BENCHMARK(BM_LoadVariablesDescending)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadVariablesDescending_baseline)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadVariablesDescending)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Widgets50_baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPage50Components)->Unit(benchmark::kMicrosecond);
 
@@ -316,8 +322,16 @@ int main(int argc, char** argv)
         if (name.find("Links") != std::string::npos)
             return "BM_ReadLinksBytes_baseline";
         if (name.find("BM_LoadVariablesDescending") == 0)
-            return "BM_LoadVariablesDescending/20000";
+            return "BM_LoadVariablesDescending_baseline";
         return "BM_Widgets50_baseline";
     };
-    return RunWithRatios(argc, argv, "baseline", "the floor of the same work", "", baselineOf);
+    // The repetitions of all cases are run in a random order, not each case's in a row, so that
+    // a change in the machine's other load falls on a case and its baseline alike.
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(argv + 1, argv + argc,
+                     [](const char* a) { return std::strncmp(a, "--benchmark_enable_random_interleaving", 38) == 0; }))
+        args.push_back(interleave);
+    return RunWithRatios(static_cast<int>(args.size()), args.data(), "baseline", "the floor of the same work", "",
+                         baselineOf);
 }

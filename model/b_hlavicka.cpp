@@ -10,7 +10,6 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -90,12 +89,15 @@ void PrevezmiPromenneHlavicky(const std::vector<TPromennaHlavicky>& promenne, TS
     std::vector<QString> klice;
     klice.reserve(n);
     for (const TPromennaHlavicky& p : promenne)
-        klice.push_back(JmenoPromenneVelkymi(p.Jmeno));
-    // The entries grouped by name, each group in the file's order.
-    std::vector<size_t> poradi(n);
-    std::iota(poradi.begin(), poradi.end(), size_t{0});
+        klice.push_back(KlicPromenne(p.Jmeno));
+    // The entries grouped by name, each group in the file's order. The names are sorted beside
+    // their entries' numbers, where the comparisons read them in a row.
+    std::vector<std::pair<QStringView, size_t>> poradi;
+    poradi.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        poradi.emplace_back(klice[i], i);
     std::stable_sort(poradi.begin(), poradi.end(),
-                     [&](size_t a, size_t b) { return JmenoPromenneDrive(klice[a], klice[b]); });
+                     [](const auto& a, const auto& b) { return JmenoPromenneDrive(a.first, b.first); });
     struct TSkupina {
         size_t Od, Do;
         TPromenna* Existujici; // the list's variable of the name, or none
@@ -106,33 +108,34 @@ void PrevezmiPromenneHlavicky(const std::vector<TPromennaHlavicky>& promenne, TS
     size_t chyba = n;
     for (size_t od = 0; od < n;) {
         size_t po = od + 1;
-        while (po < n && klice[poradi[po]] == klice[poradi[od]])
+        while (po < n && poradi[po].first == poradi[od].first)
             ++po;
-        TPromenna* existujici = seznam.Najdi(promenne[poradi[od]].Jmeno);
-        const int typSkupiny = existujici ? existujici->Typ : typ(poradi[od]);
+        TPromenna* existujici = seznam.Najdi(promenne[poradi[od].second].Jmeno);
+        const int typSkupiny = existujici ? existujici->Typ : typ(poradi[od].second);
         for (size_t k = od; k < po; ++k)
-            if (typ(poradi[k]) != typSkupiny) {
-                chyba = std::min(chyba, poradi[k]);
+            if (typ(poradi[k].second) != typSkupiny) {
+                chyba = std::min(chyba, poradi[k].second);
                 break;
             }
         skupiny.push_back({od, po, existujici, typSkupiny});
         od = po;
     }
     std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> nove;
+    nove.reserve(skupiny.size());
     for (const TSkupina& s : skupiny) {
-        if (poradi[s.Od] >= chyba)
+        if (poradi[s.Od].second >= chyba)
             continue; // the name comes first after the failing entry
         size_t posledni = s.Od; // the initial value is that of the name's last entry taken
-        while (posledni + 1 < s.Do && poradi[posledni + 1] < chyba)
+        while (posledni + 1 < s.Do && poradi[posledni + 1].second < chyba)
             ++posledni;
         TPromenna* cil = s.Existujici;
         if (!cil) {
             auto p = std::make_unique<TPromenna>();
             p->Typ = static_cast<std::uint8_t>(s.Typ);
             cil = p.get();
-            nove.emplace_back(klice[poradi[s.Od]], std::move(p));
+            nove.emplace_back(std::move(klice[poradi[s.Od].second]), std::move(p));
         }
-        const TPromennaHlavicky& z = promenne[poradi[posledni]];
+        const TPromennaHlavicky& z = promenne[poradi[posledni].second];
         if (z.JeText)
             cil->PocatecniText = z.Text;
         else

@@ -127,6 +127,13 @@ QString JmenoPromenneVelkymi(QStringView jmeno)
     return s;
 }
 
+QString KlicPromenne(const QString& jmeno)
+{
+    if (std::all_of(jmeno.cbegin(), jmeno.cend(), [](QChar c) { return velke(c.unicode()) == c.unicode(); }))
+        return jmeno;
+    return JmenoPromenneVelkymi(jmeno);
+}
+
 int TSeznamPromennych::dolniMez(QStringView jmeno) const
 {
     int lo = 0, hi = Count();
@@ -166,13 +173,17 @@ bool TSeznamPromennych::Pridej(QStringView jmeno, std::unique_ptr<TPromenna> pro
 
 void TSeznamPromennych::PridejVse(std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> promenne)
 {
-    for (auto& [jmeno, promenna] : promenne)
-        jmeno = JmenoPromenneVelkymi(jmeno);
     const auto drive = [](const auto& a, const auto& b) { return JmenoPromenneDrive(a.first, b.first); };
-    // Stable, so that of one name the first stays.
-    std::stable_sort(promenne.begin(), promenne.end(), drive);
-    const auto stejne = [](const auto& a, const auto& b) { return a.first == b.first; };
-    promenne.erase(std::unique(promenne.begin(), promenne.end(), stejne), promenne.end());
+    // A header's reader hands them over sorted, each name once.
+    const bool serazene = std::adjacent_find(promenne.begin(), promenne.end(), [&](const auto& a, const auto& b) {
+                              return !drive(a, b);
+                          }) == promenne.end();
+    if (!serazene) {
+        // Stable, so that of one name the first stays.
+        std::stable_sort(promenne.begin(), promenne.end(), drive);
+        const auto stejne = [](const auto& a, const auto& b) { return a.first == b.first; };
+        promenne.erase(std::unique(promenne.begin(), promenne.end(), stejne), promenne.end());
+    }
     const auto vSeznamu = [this, &drive](const auto& p) {
         const auto i = std::lower_bound(m_polozky.begin(), m_polozky.end(), p, drive);
         return i != m_polozky.end() && i->first == p.first;

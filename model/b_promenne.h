@@ -50,6 +50,7 @@ public:
     bool Pridej(QStringView jmeno, std::unique_ptr<TPromenna> promenna);
     // Adds them all as Pridej one after another would (a name already in the list, or met
     // earlier among them, is left out), in time that grows with n log n, not with n squared.
+    // The names are given in the list's form (KlicPromenne).
     void PridejVse(std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> promenne);
     void Odeber(int i);
     void Vymaz()
@@ -77,6 +78,8 @@ private:
 
 // Names of variables are kept and compared in this form.
 QString JmenoPromenneVelkymi(QStringView jmeno);
+// The same form, sharing the name's text when it is in that form already.
+QString KlicPromenne(const QString& jmeno);
 // The list's order of two names in that form: by their UTF-16 code units.
 inline bool JmenoPromenneDrive(QStringView a, QStringView b)
 {

@@ -439,6 +439,24 @@ TEST(PromenneZeSouboru, TakingNewVariablesChangesTheListsGeneration)
     EXPECT_NE(seznam.Generace(), predtim);
 }
 
+// Handed over out of order and with a name twice, the list adds them as one by one: the first of
+// a name, and none of a name it holds.
+TEST(PromenneZeSouboru, AllAtOnceOutOfOrderAsOneByOne)
+{
+    TSeznamPromennych seznam;
+    VytvorPromennou(seznam, QStringLiteral("B"), TypText);
+    std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> nove;
+    for (const auto& [jmeno, typ] : std::vector<std::pair<const char*, int>>{
+             {"C", TypCislo}, {"A", TypText}, {"B", TypCislo}, {"A", TypCislo}}) {
+        auto p = std::make_unique<TPromenna>();
+        p->Typ = static_cast<std::uint8_t>(typ);
+        nove.emplace_back(QString::fromLatin1(jmeno), std::move(p));
+    }
+    seznam.PridejVse(std::move(nove));
+    EXPECT_EQ(obsahSeznamu(seznam), QStringList({"A:1=/", "B:1=/", "C:2=0/0"}));
+    EXPECT_EQ(seznam.IndexOf(u"c"), 2);
+}
+
 // Many names in a shuffled order, each in several letter cases, against the same variables
 // created one by one: the list, the initial values and the error come out the same.
 TEST(PromenneZeSouboru, ManyShuffledNamesEndAsTheyDoOneByOne)
