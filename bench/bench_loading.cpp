@@ -5,7 +5,10 @@
 // - the header of a test whose grid holds 10,000 links and 10,000 jumps to them, against reading
 //   its bytes; the time per link and jump;
 // - one page record with 50 components of ten kinds made into a run-time page, against making a
-//   plain window with 50 standard widgets; the time per component.
+//   plain window with 50 standard widgets; the time per component;
+// - the header of tests of 20,000 and 200,000 variables stored in descending name order (as no
+//   file this editor writes has them), the larger against the smaller: ten times the variables
+//   should cost little more than ten times the time (at most 12x).
 #include "ImageTextRecords.h"
 #include "RatioReport.h"
 #include "TestLauncherUnit.h"
@@ -23,7 +26,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,27 @@ QString LinksTest()
     return path;
 }
 
+// One page and n variables stored from V<n-1> down to V0000000, the numbers padded to seven
+// digits (every tenth a text variable): each name sorts before all those read before it.
+QString VariablesTest(int variables)
+{
+    static std::map<int, QString> made;
+    if (auto it = made.find(variables); it != made.end())
+        return it->second;
+    testwriter::Test t;
+    testwriter::Page p;
+    p.Name = QStringLiteral("uvod");
+    t.Pages.push_back(p);
+    t.Transitions << QStringLiteral("0,0,S,uvod,-1,-1");
+    t.Variables.reserve(static_cast<size_t>(variables));
+    for (int i = variables - 1; i >= 0; --i) {
+        const QString name = QStringLiteral("V%1").arg(i, 7, 10, QLatin1Char('0'));
+        t.Variables.push_back(i % 10 == 0 ? testwriter::Variable::Textova(name, QStringLiteral("text"))
+                                          : testwriter::Variable::Cislo(name, i));
+    }
+    return made[variables] = testwriter::WriteTpt(t, folder().path(), QStringLiteral("promennych%1").arg(variables));
+}
+
 QByteArray ReadBytes(const QString& path)
 {
     QFile f(path);
@@ -137,6 +164,24 @@ void BM_LoadLinksAndJumps(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2 * Propojek);
 }
+
+void BM_LoadVariablesDescending(benchmark::State& state)
+{
+    const int variables = static_cast<int>(state.range(0));
+    const QString path = VariablesTest(variables);
+    TTestLauncher launcher;
+    for (auto _ : state) {
+        launcher.LoadTest(path);
+        if (launcher.Promenne().Count() != variables + 1) { // with "BODY"
+            state.SkipWithError("the test did not load its variables");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * variables);
+}
+
+// The smaller test of variables: the larger one's baseline.
+void BM_LoadVariablesDescending_baseline(benchmark::State& state) { BM_LoadVariablesDescending(state); }
 
 constexpr int Komponent = 50;
 
@@ -259,6 +304,8 @@ BENCHMARK(BM_ReadFileBytes_baseline)->Arg(10)->Arg(1000)->Arg(10000)->Unit(bench
 BENCHMARK(BM_LoadHeader)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadLinksBytes_baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLinksAndJumps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadVariablesDescending_baseline)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadVariablesDescending)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Widgets50_baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPage50Components)->Unit(benchmark::kMicrosecond);
 
@@ -266,14 +313,25 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Each case against the floor of the same work: the same file's bytes, or plain widgets.
+    // Each case against the floor of the same work: the same file's bytes, or plain widgets; the
+    // larger test of variables against the smaller one.
     auto baselineOf = [](const std::string& name) -> std::string {
         const std::string args = name.find('/') != std::string::npos ? name.substr(name.find('/')) : std::string();
         if (name.find("BM_LoadHeader") == 0 || name.find("BM_ReadFileBytes") == 0)
             return "BM_ReadFileBytes_baseline" + args;
         if (name.find("Links") != std::string::npos)
             return "BM_ReadLinksBytes_baseline";
+        if (name.find("BM_LoadVariablesDescending") == 0)
+            return "BM_LoadVariablesDescending_baseline";
         return "BM_Widgets50_baseline";
     };
-    return RunWithRatios(argc, argv, "baseline", "the floor of the same work", "", baselineOf);
+    // The repetitions of all cases are run in a random order, not each case's in a row, so that
+    // a change in the machine's other load falls on a case and its baseline alike.
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(argv + 1, argv + argc,
+                     [](const char* a) { return std::strncmp(a, "--benchmark_enable_random_interleaving", 38) == 0; }))
+        args.push_back(interleave);
+    return RunWithRatios(static_cast<int>(args.size()), args.data(), "baseline", "the floor of the same work", "",
+                         baselineOf);
 }

@@ -571,15 +571,7 @@ void TKontejnerTestu::nactiHlavickuAStranky(const QString& soubor, bool jedenSou
             throw EqxReadError(Texty::sChybneHeslo);
         nastavHeslo(true, hlavicka.Heslo);
     }
-    for (const TPromennaHlavicky& p : hlavicka.Promenne) {
-        if (p.JeText) {
-            VytvorPromennou(Promenne(), p.Jmeno, TypText);
-            NastavPocatecniTextPromenne(Promenne(), p.Jmeno, p.Text);
-        } else {
-            VytvorPromennou(Promenne(), p.Jmeno, TypCislo);
-            NastavPocatecniCisloPromenne(Promenne(), p.Jmeno, p.Cislo);
-        }
-    }
+    PrevezmiPromenneHlavicky(hlavicka.Promenne, Promenne());
     nastavPrechodyBezZmeny(hlavicka.Prechody, hlavicka.PocetSloupcu, hlavicka.PocetRadku);
 
     const QString jmenoJednohoSouboru = WinPath::ExtractFileName(soubor);

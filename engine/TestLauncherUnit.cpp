@@ -204,15 +204,7 @@ void TTestLauncher::prevezmiHlavicku(const THlavickaTestu& h, TFormaSouboru form
     for (int i = m_promenne.Count() - 1; i >= 0; --i)
         if (m_promenne.Jmeno(i) != u"BODY")
             m_promenne.Odeber(i);
-    for (const TPromennaHlavicky& p : h.Promenne) {
-        if (p.JeText) {
-            VytvorPromennou(m_promenne, p.Jmeno, TypText);
-            NastavPocatecniTextPromenne(m_promenne, p.Jmeno, p.Text);
-        } else {
-            VytvorPromennou(m_promenne, p.Jmeno, TypCislo);
-            NastavPocatecniCisloPromenne(m_promenne, p.Jmeno, p.Cislo);
-        }
-    }
+    PrevezmiPromenneHlavicky(h.Promenne, m_promenne);
     TJmenaVelkymi known(h.Stranky.size()); // the first entry of a name wins
     m_stranky.reserve(h.Stranky.size());
     for (const TStrankaHlavicky& s : h.Stranky) {

@@ -2,10 +2,14 @@
 
 #include "Texty.h"
 #include "Typy.h"
+#include "b_promenne.h"
 #include "b_stranka.h"
+#include "b_utils.h"
 
 #include <QBuffer>
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,85 @@ void ctiPrechody(TqxReader& r, THlavickaTestu& h)
 }
 
 } // namespace
+
+void PrevezmiPromenneHlavicky(const std::vector<TPromennaHlavicky>& promenne, TSeznamPromennych& seznam)
+{
+    const size_t n = promenne.size();
+    const auto typ = [&](size_t i) -> int { return promenne[i].JeText ? int{TypText} : int{TypCislo}; };
+    // The entries grouped by name in the list's form, each group in the file's order. The names
+    // are sorted beside their entries' numbers, where the comparisons read them in a row; a name
+    // stored in that form (as the editor stores them all) is looked at where it is.
+    std::vector<QString> prevedene;
+    std::vector<std::pair<QStringView, size_t>> poradi;
+    poradi.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const QString klic = KlicPromenne(promenne[i].Jmeno);
+        if (!klic.isSharedWith(promenne[i].Jmeno)) {
+            prevedene.push_back(klic);
+            poradi.emplace_back(prevedene.back(), i);
+        } else {
+            poradi.emplace_back(promenne[i].Jmeno, i);
+        }
+    }
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [](const auto& a, const auto& b) { return JmenoPromenneDrive(a.first, b.first); });
+    // Calls the function with the bounds of each name's entries in `poradi`.
+    const auto proKazdeJmeno = [&](const auto& f) {
+        for (size_t od = 0; od < n;) {
+            size_t po = od + 1;
+            while (po < n && poradi[po].first == poradi[od].first)
+                ++po;
+            f(od, po);
+            od = po;
+        }
+    };
+    // The list's variable of the name, and the kind every entry of the name must have: its
+    // variable's, else that of the name's first entry.
+    const auto promennaSkupiny = [&](size_t od, int& typSkupiny) {
+        TPromenna* existujici = seznam.Najdi(promenne[poradi[od].second].Jmeno);
+        typSkupiny = existujici ? existujici->Typ : typ(poradi[od].second);
+        return existujici;
+    };
+    // The first entry of a kind other than that of its name's variable: the load stops there.
+    size_t chyba = n;
+    proKazdeJmeno([&](size_t od, size_t po) {
+        int typSkupiny = 0;
+        promennaSkupiny(od, typSkupiny);
+        for (size_t k = od; k < po; ++k)
+            if (typ(poradi[k].second) != typSkupiny) {
+                chyba = std::min(chyba, poradi[k].second);
+                break;
+            }
+    });
+    std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> nove;
+    nove.reserve(n);
+    proKazdeJmeno([&](size_t od, size_t po) {
+        if (poradi[od].second >= chyba)
+            return; // the name comes first after the failing entry
+        size_t posledni = od; // the initial value is that of the name's last entry taken
+        while (posledni + 1 < po && poradi[posledni + 1].second < chyba)
+            ++posledni;
+        int typSkupiny = 0;
+        TPromenna* cil = promennaSkupiny(od, typSkupiny);
+        if (!cil) {
+            auto p = std::make_unique<TPromenna>();
+            p->Typ = static_cast<std::uint8_t>(typSkupiny);
+            cil = p.get();
+            const QString& jmeno = promenne[poradi[od].second].Jmeno;
+            const QStringView klic = poradi[od].first;
+            nove.emplace_back(klic.data() == jmeno.constData() ? jmeno : klic.toString(), std::move(p));
+        }
+        const TPromennaHlavicky& z = promenne[poradi[posledni].second];
+        if (z.JeText)
+            cil->PocatecniText = z.Text;
+        else
+            cil->PocatecniCislo = z.Cislo;
+    });
+    seznam.PridejVse(std::move(nove));
+    if (chyba < n)
+        throw EqxPrirazeniError(Format(promenne[chyba].JeText ? Texty::sPromennaNeniText : Texty::sPromennaNeniCiselna,
+                                       {promenne[chyba].Jmeno}));
+}
 
 void ZapisZnackuHesla(TqxWriter& w, bool maHeslo, const QString& heslo)
 {

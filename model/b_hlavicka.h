@@ -26,6 +26,7 @@
 #include <vector>
 
 class QIODevice;
+class TSeznamPromennych;
 
 // The two forms of a test on disk.
 enum class TFormaSouboru : int {
@@ -103,6 +104,13 @@ void CtiHlavickuSouboru(QIODevice& soubor, TFormaSouboru forma, THlavickaTestu& 
 // offset at position 0 in its smallest form. Flushes the writer.
 void ZapisJedenSoubor(TqxWriter& writer, THlavickaTestu& hlavicka, const std::vector<TZapisStranky>& stranky,
                       const TZapisPredlohy& predloha = {});
+
+// Takes the header's variables into a list as creating each in the file's order and setting its
+// initial value would: a name already there (in any letter case) keeps its variable and takes
+// the later initial value; a variable of a kind other than that of its name's variable raises
+// EqxPrirazeniError there, with the name as stored, and what came before it stays taken. The
+// time grows with n log n whatever the order of the names.
+void PrevezmiPromenneHlavicky(const std::vector<TPromennaHlavicky>& promenne, TSeznamPromennych& seznam);
 
 // The editing-password marker as pages and headers store it.
 void ZapisZnackuHesla(TqxWriter& writer, bool maHeslo, const QString& heslo);

@@ -4,7 +4,9 @@
 #include "Texty.h"
 #include "b_utils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -125,6 +127,13 @@ QString JmenoPromenneVelkymi(QStringView jmeno)
     return s;
 }
 
+QString KlicPromenne(const QString& jmeno)
+{
+    if (std::all_of(jmeno.cbegin(), jmeno.cend(), [](QChar c) { return velke(c.unicode()) == c.unicode(); }))
+        return jmeno;
+    return JmenoPromenneVelkymi(jmeno);
+}
+
 int TSeznamPromennych::dolniMez(QStringView jmeno) const
 {
     int lo = 0, hi = Count();
@@ -160,6 +169,33 @@ bool TSeznamPromennych::Pridej(QStringView jmeno, std::unique_ptr<TPromenna> pro
     m_polozky.emplace(m_polozky.begin() + i, JmenoPromenneVelkymi(jmeno), std::move(promenna));
     m_generace = novaGenerace();
     return true;
+}
+
+void TSeznamPromennych::PridejVse(std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> promenne)
+{
+    const auto drive = [](const auto& a, const auto& b) { return JmenoPromenneDrive(a.first, b.first); };
+    // A header's reader hands them over sorted, each name once.
+    const bool serazene = std::adjacent_find(promenne.begin(), promenne.end(), [&](const auto& a, const auto& b) {
+                              return !drive(a, b);
+                          }) == promenne.end();
+    if (!serazene) {
+        // Stable, so that of one name the first stays.
+        std::stable_sort(promenne.begin(), promenne.end(), drive);
+        const auto stejne = [](const auto& a, const auto& b) { return a.first == b.first; };
+        promenne.erase(std::unique(promenne.begin(), promenne.end(), stejne), promenne.end());
+    }
+    const auto vSeznamu = [this, &drive](const auto& p) {
+        const auto i = std::lower_bound(m_polozky.begin(), m_polozky.end(), p, drive);
+        return i != m_polozky.end() && i->first == p.first;
+    };
+    promenne.erase(std::remove_if(promenne.begin(), promenne.end(), vSeznamu), promenne.end());
+    if (promenne.empty())
+        return;
+    const auto stare = static_cast<std::ptrdiff_t>(m_polozky.size());
+    m_polozky.reserve(m_polozky.size() + promenne.size());
+    std::move(promenne.begin(), promenne.end(), std::back_inserter(m_polozky));
+    std::inplace_merge(m_polozky.begin(), m_polozky.begin() + stare, m_polozky.end(), drive);
+    m_generace = novaGenerace();
 }
 
 std::uint64_t TSeznamPromennych::novaGenerace()

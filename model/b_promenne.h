@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     TPromenna* Najdi(QStringView jmeno) const;
     // Adds under the upper-cased name; false (and nothing changes) when the name is there.
     bool Pridej(QStringView jmeno, std::unique_ptr<TPromenna> promenna);
+    // Adds them all as Pridej one after another would (a name already in the list, or met
+    // earlier among them, is left out), in time that grows with n log n, not with n squared.
+    // The names are given in the list's form (KlicPromenne).
+    void PridejVse(std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> promenne);
     void Odeber(int i);
     void Vymaz()
     {
@@ -73,6 +78,14 @@ private:
 
 // Names of variables are kept and compared in this form.
 QString JmenoPromenneVelkymi(QStringView jmeno);
+// The same form, sharing the name's text when it is in that form already.
+QString KlicPromenne(const QString& jmeno);
+// The list's order of two names in that form: by their UTF-16 code units.
+inline bool JmenoPromenneDrive(QStringView a, QStringView b)
+{
+    return std::u16string_view(reinterpret_cast<const char16_t*>(a.utf16()), static_cast<size_t>(a.size())) <
+           std::u16string_view(reinterpret_cast<const char16_t*>(b.utf16()), static_cast<size_t>(b.size()));
+}
 
 int IndexPromenneVSeznamu(const TSeznamPromennych& seznam, QStringView jmeno);
 void VytvorPromennouBody(TSeznamPromennych& seznam);

@@ -348,6 +348,31 @@ TEST_F(KontejnerNaDisku, PageNamedLikeAnEarlierOneIsReportedAndLeftOut)
     EXPECT_EQ(jmenaStranek(), (QStringList{"Uvod", "Konec"}));
 }
 
+// Variables of a file this editor did not write: out of name order and one name twice in other
+// letter case open sorted with the later initial value; a later entry of the other kind fails
+// the open, which says why and keeps nothing.
+TEST_F(KontejnerNaDisku, VariablesOutOfOrderOrTwiceOpenAsTheyAreListed)
+{
+    fixtures::Test t = TestSKazdymDruhem();
+    t.Variables = {fixtures::Variable::Textova(QStringLiteral("zeta"), QStringLiteral("a")),
+                   fixtures::Variable::Cislo(QStringLiteral("pocet"), 2), fixtures::Variable::Cislo(QStringLiteral("BODY"), 0),
+                   fixtures::Variable::Textova(QStringLiteral("Zeta"), QStringLiteral("b"))};
+    ASSERT_TRUE(kontejner.NahrajTest(fixtures::WriteTpt(t, dir.path(), QStringLiteral("neserazene"))));
+    QStringList jmena;
+    for (int i = 0; i < kontejner.Promenne().Count(); ++i)
+        jmena << kontejner.Promenne().Jmeno(i);
+    EXPECT_EQ(jmena, QStringList({"BODY", "POCET", "ZETA"}));
+    EXPECT_EQ(kontejner.Promenne().Najdi(u"zeta")->PocatecniText, QStringLiteral("b"));
+    EXPECT_EQ(kontejner.Promenne().Najdi(u"pocet")->PocatecniCislo, 2);
+
+    t.Variables.push_back(fixtures::Variable::Cislo(QStringLiteral("ZETA"), 1));
+    dialogy.Zpravy.clear();
+    EXPECT_FALSE(kontejner.NahrajTest(fixtures::WriteTpt(t, dir.path(), QStringLiteral("kolize"))));
+    EXPECT_EQ(dialogy.Zpravy, QStringList{Format(Texty::sChybaPriNahravaniTestu, {"Proměnná 'ZETA' není číselná!"})});
+    EXPECT_FALSE(kontejner.TestOtevren());
+    EXPECT_EQ(kontejner.Promenne().Count(), 0);
+}
+
 TEST_F(KontejnerNaDisku, DamagedFilesRollBackEverything)
 {
     const fixtures::Test t = TestSKazdymDruhem();

@@ -169,6 +169,37 @@ TEST(LoadTest, LoadingForgetsTheVariablesOfTheTestBefore)
     EXPECT_GE(l.Promenne().IndexOf(QStringLiteral("BODY")), 0);
 }
 
+// Variables of a file this editor did not write: out of name order, one name twice in other
+// letter case (the later initial value stays), and, in a second file, a later entry of the other
+// kind, which fails the load with the name as stored.
+TEST(LoadTest, VariablesOutOfOrderOrTwiceLoadAsTheyAreListed)
+{
+    QTemporaryDir dir;
+    fixtures::Test t = sampleTest();
+    t.Variables = {fixtures::Variable::Cislo(QStringLiteral("zeta"), 1),
+                   fixtures::Variable::Textova(QStringLiteral("Jmeno"), QStringLiteral("Eva")),
+                   fixtures::Variable::Cislo(QStringLiteral("alfa"), 2), fixtures::Variable::Cislo(QStringLiteral("ZETA"), 3),
+                   fixtures::Variable::Cislo(QStringLiteral("body"), 4)};
+    TTestLauncher l;
+    l.LoadTest(fixtures::WriteTpt(t, dir.path(), QStringLiteral("neserazene")));
+    QStringList jmena;
+    for (int i = 0; i < l.Promenne().Count(); ++i)
+        jmena << l.Promenne().Jmeno(i);
+    EXPECT_EQ(jmena, QStringList({"ALFA", "BODY", "JMENO", "ZETA"}));
+    ObnovPocatecniHodnoty(l.Promenne());
+    EXPECT_EQ(CiselnaHodnota(l.Promenne(), QStringLiteral("zeta"), nullptr, nullptr), 3);
+    EXPECT_EQ(CiselnaHodnota(l.Promenne(), QStringLiteral("BODY"), nullptr, nullptr), 4);
+    EXPECT_EQ(TextovaHodnota(l.Promenne(), QStringLiteral("JMENO"), nullptr, nullptr), QStringLiteral("Eva"));
+
+    t.Variables.push_back(fixtures::Variable::Textova(QStringLiteral("Alfa"), QStringLiteral("x")));
+    try {
+        l.LoadTest(fixtures::WriteTpt(t, dir.path(), QStringLiteral("kolize")));
+        ADD_FAILURE() << "a variable of both kinds loaded";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Proměnná 'Alfa' není typu text!"));
+    }
+}
+
 // Two launchers in one process, each with a test of its own: a page works against its own
 // launcher's variables, and a write in one run is not seen in the other.
 TEST(LoadTest, TwoLaunchersKeepTheirOwnVariables)

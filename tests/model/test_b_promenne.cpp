@@ -1,9 +1,12 @@
 // Variables, the resolution of "Component.Property" names and the script-property tables.
 #include "QtPrinters.h"
 #include "SkriptoveFaky.h"
+#include "b_hlavicka.h"
 #include "b_promenne.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -322,6 +325,178 @@ TEST(SkriptoveVlastnosti, PageHasOnlyItsReadOnlyPoints)
     EXPECT_FALSE(JeVlastnostZapisovatelna(s, u"body"));
     EXPECT_THROW(NastavVlastnost(s, u"body", QStringLiteral("1")), EqxPropertyError);
     EXPECT_EQ(s.Body, 6);
+}
+
+} // namespace
+
+// The variables of a test file taken into a list: the order they come in, duplicates in any
+// letter case and of either kind, and a list that holds variables already.
+namespace {
+
+using TPromenneSouboru = std::vector<TPromennaHlavicky>;
+
+TPromennaHlavicky cisloSouboru(const char* jmeno, Extended cislo)
+{
+    return TPromennaHlavicky::CiselnaPromenna(QString::fromUtf8(jmeno), cislo);
+}
+
+TPromennaHlavicky textSouboru(const char* jmeno, const char* text)
+{
+    return TPromennaHlavicky::TextovaPromenna(QString::fromUtf8(jmeno), QString::fromUtf8(text));
+}
+
+// Each variable as "NAME:kind=initial/current", in the list's order.
+QStringList obsahSeznamu(const TSeznamPromennych& seznam)
+{
+    QStringList radky;
+    for (int i = 0; i < seznam.Count(); ++i) {
+        const TPromenna* p = seznam.Objekt(i);
+        const bool text = p->Typ == TypText;
+        radky << QStringLiteral("%1:%2=%3/%4")
+                     .arg(seznam.Jmeno(i))
+                     .arg(p->Typ)
+                     .arg(text ? p->PocatecniText : QString::number(static_cast<double>(p->PocatecniCislo)))
+                     .arg(text ? p->Text : QString::number(static_cast<double>(p->Cislo)));
+    }
+    return radky;
+}
+
+// The message the load raised, empty when it raised none.
+QString nactiPromenneSouboru(TSeznamPromennych& seznam, const TPromenneSouboru& promenne)
+{
+    try {
+        PrevezmiPromenneHlavicky(promenne, seznam);
+    } catch (const EqxPrirazeniError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+TEST(PromenneZeSouboru, TakenInAnyOrderSortedWithDuplicatesAndTheirErrors)
+{
+    struct Pripad {
+        const char* nazev;
+        bool sBody; // the list holds "BODY" (current value 7) before, as the player's does
+        TPromenneSouboru promenne;
+        QStringList obsah;
+        QString chyba;
+    } pripady[] = {
+        {"ascending", false,
+         {cisloSouboru("a", 1), cisloSouboru("b", 2), textSouboru("c", "tri")},
+         {"A:2=1/0", "B:2=2/0", "C:1=tri/"}, {}},
+        {"descending", false,
+         {textSouboru("c", "tri"), cisloSouboru("B", 2), cisloSouboru("a", 1)},
+         {"A:2=1/0", "B:2=2/0", "C:1=tri/"}, {}},
+        {"shuffled, digits, underscore and a letter beyond ASCII", false,
+         {cisloSouboru("b2", 1), cisloSouboru("A10", 2), textSouboru("ž", "z"), cisloSouboru("a1", 3),
+          cisloSouboru("_x", 4), textSouboru("Z", "zet"), cisloSouboru("m", 5)},
+         {"A1:2=3/0", "A10:2=2/0", "B2:2=1/0", "M:2=5/0", "Z:1=zet/", "_X:2=4/0", "Ž:1=z/"}, {}},
+        {"names differing only in case: one variable, the last initial value", false,
+         {cisloSouboru("pocet", 1), textSouboru("jmeno", "Eva"), cisloSouboru("POCET", 2),
+          textSouboru("Jmeno", "Jan"), cisloSouboru("Pocet", 3)},
+         {"JMENO:1=Jan/", "POCET:2=3/0"}, {}},
+        {"a later text of a number's name fails there; what came before stays", false,
+         {cisloSouboru("x", 1), textSouboru("y", "ypsilon"), textSouboru("X", "iks"), cisloSouboru("z", 2)},
+         {"X:2=1/0", "Y:1=ypsilon/"}, QStringLiteral("Proměnná 'X' není typu text!")},
+        {"a later number of a text's name fails there", false,
+         {textSouboru("Nazev", "a"), cisloSouboru("NAZEV", 1)},
+         {"NAZEV:1=a/"}, QStringLiteral("Proměnná 'NAZEV' není číselná!")},
+        {"of two clashes the first in the file fails, nothing after it is taken", false,
+         {cisloSouboru("a", 1), textSouboru("b", "bé"), cisloSouboru("B", 2), textSouboru("A", "á"),
+          cisloSouboru("A", 9), cisloSouboru("c", 3)},
+         {"A:2=1/0", "B:1=bé/"}, QStringLiteral("Proměnná 'B' není číselná!")},
+        {"the list's BODY takes the file's initial value and keeps its current one", true,
+         {cisloSouboru("zbytek", 1), cisloSouboru("body", 5), cisloSouboru("alfa", 2)},
+         {"ALFA:2=2/0", "BODY:2=5/7", "ZBYTEK:2=1/0"}, {}},
+        {"BODY stored as a text fails", true,
+         {cisloSouboru("a", 1), textSouboru("Body", "nic"), cisloSouboru("c", 3)},
+         {"A:2=1/0", "BODY:2=0/7"}, QStringLiteral("Proměnná 'Body' není typu text!")},
+        {"nothing to take", true, {}, {"BODY:2=0/7"}, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TSeznamPromennych seznam;
+        if (p.sBody) {
+            VytvorPromennouBody(seznam);
+            seznam.Najdi(u"BODY")->Cislo = 7;
+        }
+        EXPECT_EQ(nactiPromenneSouboru(seznam, p.promenne), p.chyba);
+        EXPECT_EQ(obsahSeznamu(seznam), p.obsah);
+        // Every variable is found by its name in any case.
+        for (int i = 0; i < seznam.Count(); ++i) {
+            EXPECT_EQ(seznam.IndexOf(seznam.Jmeno(i).toLower()), i) << seznam.Jmeno(i).toStdString();
+            EXPECT_EQ(seznam.IndexOf(seznam.Jmeno(i)), i) << seznam.Jmeno(i).toStdString();
+        }
+    }
+}
+
+TEST(PromenneZeSouboru, TakingNewVariablesChangesTheListsGeneration)
+{
+    TSeznamPromennych seznam;
+    VytvorPromennouBody(seznam);
+    const std::uint64_t predtim = seznam.Generace();
+    PrevezmiPromenneHlavicky({cisloSouboru("novy", 1)}, seznam);
+    EXPECT_NE(seznam.Generace(), predtim);
+}
+
+// Handed over out of order and with a name twice, the list adds them as one by one: the first of
+// a name, and none of a name it holds.
+TEST(PromenneZeSouboru, AllAtOnceOutOfOrderAsOneByOne)
+{
+    TSeznamPromennych seznam;
+    VytvorPromennou(seznam, QStringLiteral("B"), TypText);
+    std::vector<std::pair<QString, std::unique_ptr<TPromenna>>> nove;
+    for (const auto& [jmeno, typ] : std::vector<std::pair<const char*, int>>{
+             {"C", TypCislo}, {"A", TypText}, {"B", TypCislo}, {"A", TypCislo}}) {
+        auto p = std::make_unique<TPromenna>();
+        p->Typ = static_cast<std::uint8_t>(typ);
+        nove.emplace_back(QString::fromLatin1(jmeno), std::move(p));
+    }
+    seznam.PridejVse(std::move(nove));
+    EXPECT_EQ(obsahSeznamu(seznam), QStringList({"A:1=/", "B:1=/", "C:2=0/0"}));
+    EXPECT_EQ(seznam.IndexOf(u"c"), 2);
+}
+
+// Many names in a shuffled order, each in several letter cases, against the same variables
+// created one by one: the list, the initial values and the error come out the same.
+TEST(PromenneZeSouboru, ManyShuffledNamesEndAsTheyDoOneByOne)
+{
+    for (const bool sKolizi : {false, true}) {
+        SCOPED_TRACE(sKolizi ? "with a clash of kinds" : "without a clash");
+        std::mt19937 nahoda(17);
+        TPromenneSouboru promenne;
+        for (int i = 0; i < 3000; ++i) {
+            const int cislo = static_cast<int>(nahoda() % 1000);
+            QString jmeno = QStringLiteral("prom%1").arg(cislo);
+            if (nahoda() % 2)
+                jmeno = jmeno.toUpper();
+            // Each name has its kind, but for one entry late in the file when a clash is wanted.
+            bool text = cislo % 3 == 0;
+            if (sKolizi && i == 2500)
+                text = !text;
+            promenne.push_back(text ? TPromennaHlavicky::TextovaPromenna(jmeno, QString::number(i))
+                                    : TPromennaHlavicky::CiselnaPromenna(jmeno, i));
+        }
+        TSeznamPromennych jednotlive;
+        VytvorPromennouBody(jednotlive);
+        QString chybaJednotlive;
+        try {
+            for (const TPromennaHlavicky& p : promenne) {
+                VytvorPromennou(jednotlive, p.Jmeno, p.JeText ? TypText : TypCislo);
+                if (p.JeText)
+                    NastavPocatecniTextPromenne(jednotlive, p.Jmeno, p.Text);
+                else
+                    NastavPocatecniCisloPromenne(jednotlive, p.Jmeno, p.Cislo);
+            }
+        } catch (const EqxPrirazeniError& e) {
+            chybaJednotlive = e.Message();
+        }
+        TSeznamPromennych naraz;
+        VytvorPromennouBody(naraz);
+        EXPECT_EQ(nactiPromenneSouboru(naraz, promenne), chybaJednotlive);
+        EXPECT_EQ(chybaJednotlive.isEmpty(), !sKolizi);
+        EXPECT_EQ(obsahSeznamu(naraz), obsahSeznamu(jednotlive));
+    }
 }
 
 } // namespace
