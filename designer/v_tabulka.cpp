@@ -29,3 +29,13 @@ void TTabulkaRadku::focusOutEvent(QFocusEvent* e)
     if (OnExit && state() != QAbstractItemView::EditingState && !isAncestorOf(QApplication::focusWidget()))
         OnExit(QApplication::focusWidget());
 }
+
+void TTabulkaRadku::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    // The author may leave straight from a cell being typed in: the editor had the focus, so the
+    // table saw no leave of its own, and the text just handed over would go unchecked.
+    QWidget* kam = QApplication::focusWidget();
+    if (OnExit && kam && kam != this && !isAncestorOf(kam))
+        OnExit(kam);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The editable table of the property dialogs (the countdown's time table, the word problem's
-// given values): Insert and Delete run the dialog's row commands, and leaving the table runs the
-// dialog's check of it, told where the focus went.
+// given values): Insert and Delete run the dialog's row commands, and leaving the table (from
+// itself or from a cell being typed in) runs the dialog's check of it, told where the focus went.
 #include <QTableWidget>
 
 #include <functional>
@@ -16,4 +16,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 };
