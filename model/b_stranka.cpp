@@ -8,6 +8,7 @@
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
 #include "ChybaObrazku.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 
 namespace {
@@ -167,8 +168,12 @@ bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& d)
 
 void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta)
 {
+    int komponent = 0;
     while (!reader.EndOfList()) {
         if (komponenta && reader.NextValue() == vaKomp) {
+            if (++komponent > MezeSouboru::KomponentNaStrance)
+                throw EqxReadError(
+                    Format(Texty::sPrilisMnohoKomponent, {QString::number(MezeSouboru::KomponentNaStrance)}));
             const QString kind = reader.ReadKomp();
             komponenta(reader, kind);
             continue;
@@ -176,6 +181,11 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
         CtiPolozkuStranky(reader, reader.ReadIdent(), data);
     }
     reader.ReadListEnd();
+    // A window of no width or height is never mapped: the page would stand nowhere, unseen, with
+    // the run waiting on it.
+    if (data.Width < 1 || data.Height < 1)
+        throw EqxReadError(Format(Texty::sNezobrazitelnaVelikostStranky,
+                                  {QString::number(data.Width), QString::number(data.Height)}));
 }
 
 const QString& ZnackaStranky() { return tabulkaStranky().Druh(); }

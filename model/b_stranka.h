@@ -81,7 +81,8 @@ using TZapisKomponent = std::function<void(TqxWriter& writer)>;
 bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& data);
 // Reads entries up to and including the end of list. An ident the page does not know leaves its
 // value unread, so the next ident read fails with the stream's ident error. A component record
-// without a handler cannot be read and fails the same way.
+// without a handler cannot be read and fails the same way. A page of more components than a page
+// may hold, or of a width or height below 1, is the stream's read error.
 void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta);
 
 // The tag of a page record, which its head begins with.
