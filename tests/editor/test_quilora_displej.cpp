@@ -223,11 +223,7 @@ TEST(QuiloraNaDispleji, ATestOfAPageTheEditorCannotShowIsRefusedAndTheEditorGoes
         const auto& c = stranky.at(p.stranka);
         SCOPED_TRACE(c.co.toStdString() + (p.tpt ? " .tpt" : " .tst"));
         QTemporaryDir dir;
-        fixtures::Test t;
-        t.Pages = {c.stranka};
-        t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1")};
-        const QString test = p.tpt ? fixtures::WriteTpt(t, dir.path(), QStringLiteral("test"))
-                                   : fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
+        const QString test = fixtures::TestSeStrankou(c.stranka, dir.path(), p.tpt);
         EditorNaDispleji e;
         ASSERT_EQ(e.Spust(dir.path(), {test}, QStringLiteral("^Chyba$")), QString());
         const QString chyba = e.displej.Okno(QStringLiteral("^Chyba$"));

@@ -180,11 +180,7 @@ TEST(HostileFiles, APageNoProgramCanShowIsItsPagesLoadError)
         for (const bool tpt : {false, true}) {
             SCOPED_TRACE(c.co.toStdString() + (tpt ? " .tpt" : " .tst"));
             QTemporaryDir dir;
-            fixtures::Test t;
-            t.Pages = {c.stranka};
-            t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1")};
-            const QString test = tpt ? fixtures::WriteTpt(t, dir.path(), QStringLiteral("test"))
-                                     : fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
+            const QString test = fixtures::TestSeStrankou(c.stranka, dir.path(), tpt);
             const QString soubor = tpt ? test : dir.filePath(QStringLiteral("uvod.str"));
             TTestLauncher launcher;
             launcher.LoadTest(test);

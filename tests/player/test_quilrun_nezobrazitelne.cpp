@@ -36,11 +36,7 @@ TEST(QuilrunNezobrazitelneStranky, APageThePlayerCannotShowIsReportedAndThePlaye
         tpt = !tpt;
         SCOPED_TRACE(c.co.toStdString() + (tpt ? " .tpt" : " .tst"));
         QTemporaryDir dir;
-        fixtures::Test t;
-        t.Pages = {c.stranka};
-        t.Transitions = {QStringLiteral("0,0,S,uvod,-1,-1")};
-        const QString test = tpt ? fixtures::WriteTpt(t, dir.path(), QStringLiteral("test"))
-                                 : fixtures::WriteTst(t, dir.path(), QStringLiteral("test"));
+        const QString test = fixtures::TestSeStrankou(c.stranka, dir.path(), tpt);
         WriteIni(dir.filePath(QStringLiteral("quilrun.ini")), {QFileInfo(test).fileName() + QStringLiteral("=Test")});
         const QString program = CopyOfPlayer(kHracNezobrazitelnych, dir.path());
         ASSERT_FALSE(program.isEmpty());
