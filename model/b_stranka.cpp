@@ -451,5 +451,12 @@ std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupS
                               std::pair{P::Vyska, &vstup.Vyska}})
         if (!TryStrToInt(text->trimmed()))
             return TProblemVstupu<TPoleStranky>{pole, Format(Texty::sNeniCeleCislo, {*text})};
+    // A page the programs could not show would be refused by every reader once saved.
+    const int sirka = *TryStrToInt(vstup.Sirka.trimmed());
+    const int vyska = *TryStrToInt(vstup.Vyska.trimmed());
+    if (sirka < 1 || vyska < 1)
+        return TProblemVstupu<TPoleStranky>{sirka < 1 ? P::Sirka : P::Vyska,
+                                            Format(Texty::sNezobrazitelnaVelikostStranky,
+                                                   {QString::number(sirka), QString::number(vyska)})};
     return std::nullopt;
 }

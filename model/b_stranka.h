@@ -186,6 +186,7 @@ struct TVstupStranky {
 // Whether the test takes the name; otherwise the message why not.
 using TKontrolaJmenaStranky = std::function<bool(const QString& jmeno, QString& zprava)>;
 // A name other than the page's own (letter case aside) must pass the test's check; the master
-// page keeps its name. Then the position and size, in that order, must be whole numbers.
+// page keeps its name. Then the position and size, in that order, must be whole numbers, and
+// the width and height at least 1.
 std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupStranky& vstup,
                                                                    const TKontrolaJmenaStranky& jmenoPlatne);
