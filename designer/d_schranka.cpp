@@ -1,6 +1,8 @@
 #include "d_schranka.h"
 
 #include "Dialogs.h"
+#include "MezeSouboru.h"
+#include "b_utils.h"
 #include "SluzbaDialogu.h"
 #include "Texty.h"
 #include "b_tlacitko.h"
@@ -154,6 +156,15 @@ QString duvodOdmitnuti(const TdesignStranka& stranka, const QString& jmeno)
     return sJmenem(Texty::sKomponentaUzNaStranceExistuje, jmeno);
 }
 
+int pocetKomponent(const TdesignStranka& stranka)
+{
+    int pocet = 0;
+    for (const QObject* o : stranka.children())
+        if (const auto* w = qobject_cast<const QWidget*>(o); w && DruhKomponenty(w) != TDruhKomponenty::Zadny)
+            ++pocet;
+    return pocet;
+}
+
 // Asks for another name until the page accepts one; false when the author gives up.
 bool prejmenuj(TdesignStranka& stranka, QWidget& komponenta)
 {
@@ -187,6 +198,12 @@ void VlozKomponentu(TdesignStranka& stranka)
     }
     if (!komponenta)
         return;
+    // No page holds more components than a reader of a page takes: a page filled by pasting
+    // beyond that would be refused when the test is opened again, and could not be painted.
+    if (pocetKomponent(stranka) >= MezeSouboru::KomponentNaStrance) {
+        ShowDlgMsg(Format(Texty::sStrankaJePlna, {QString::number(MezeSouboru::KomponentNaStrance)}), dmkError, dmbOK);
+        return;
+    }
     if (stranka.JePredloha()) {
         if (!LzeVlozitNaPredlohu(komponenta)) {
             ShowDlgMsg(sJmenem(Texty::sKomponentuNelzeVlozitNaPredlohu, komponenta->objectName()), dmkError, dmbOK);

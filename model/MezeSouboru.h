@@ -23,6 +23,13 @@ inline constexpr qint64 PopisSablony = 1 * MB;
 // A template's ".bmp" preview.
 inline constexpr qint64 NahledSablony = 64 * MB;
 
+// The most components one page record may hold, for every reader of a page (a test's page or
+// master page, a template, a paste onto a design page). The toolkit paints a window's children
+// one nested call per child, so a page of some 28,000 ran the default 8 MB stack out and took
+// the program down; a run-time page also holds the master page's components while it shows, so
+// twice the bound must paint: 20,000 do, with a quarter of the stack to spare.
+inline constexpr int KomponentNaStrance = 10000;
+
 // A file's size in megabytes as the refusal gives it: to a tenth, with the Czech decimal comma
 // ("1,3"), a whole number without one ("2"). Rounded up, so that a file beyond a bound never
 // reads as being at it.

@@ -927,6 +927,7 @@ TEXT sPrepsatSoubor = QStringLiteral("Chcete přepsat soubor %s ?");
 // The component clipboard and paste
 TEXT sChybaPriVkladaniKomponenty = QStringLiteral("Chyba při vkládání komponenty ze schránky!");
 TEXT sKomponentuNelzeVlozitNaPredlohu = QStringLiteral("Komponentu '%s' nelze vložit na předlohu stránek.");
+TEXT sStrankaJePlna = QStringLiteral("Na stránce je %s komponent, víc jich stránka mít nemůže!");
 
 
 // The test container and the editing password
@@ -937,6 +938,8 @@ TEXT sPrechodMimoMrizku = QStringLiteral("Řádek %s definice přechodů (\"%s\"
 TEXT sPrechodBezStranky = QStringLiteral("Řádek %s definice přechodů (\"%s\") patří k políčku, na kterém není stránka!");
 TEXT sPrechodZaHraniciMrizky = QStringLiteral("Řádek %s definice přechodů (\"%s\") míří za hranici mřížky přechodů (nejvýše %s sloupců a %s řádků)!");
 TEXT sPrilisMnohoStranek = QStringLiteral("Test má %s stránek, editor otevře test nejvýše o %s stránkách!");
+TEXT sPrilisMnohoKomponent = QStringLiteral("Stránka má víc než %s komponent, tolik jich nelze zobrazit!");
+TEXT sNezobrazitelnaVelikostStranky = QStringLiteral("Stránka má šířku %s a výšku %s, takovou stránku nelze zobrazit!");
 TEXT sStrankaSeJmenemUzExistuje = QStringLiteral("Stránka se jménem '%s' už existuje!");
 TEXT sChybaPriNahravaniStranky = QStringLiteral("Při nahrávání stránky došlo k chybě!");
 TEXT sTestBylZmenen = QStringLiteral("Test '%s' byl změněn, chcete ho uložit?");

@@ -818,6 +818,7 @@ extern const QString sRtfFiltr;
 extern const QString sPrepsatSoubor;
 // The component clipboard and paste
 extern const QString sChybaPriVkladaniKomponenty;
+extern const QString sStrankaJePlna;
 extern const QString sKomponentuNelzeVlozitNaPredlohu;
 
 
@@ -829,6 +830,8 @@ extern const QString sPrechodMimoMrizku;
 extern const QString sPrechodBezStranky;
 extern const QString sPrechodZaHraniciMrizky;
 extern const QString sPrilisMnohoStranek;
+extern const QString sPrilisMnohoKomponent;
+extern const QString sNezobrazitelnaVelikostStranky;
 extern const QString sStrankaSeJmenemUzExistuje;
 extern const QString sChybaPriNahravaniStranky;
 extern const QString sTestBylZmenen;

@@ -8,6 +8,7 @@
 #include "b_hlavicka.h"
 #include "b_moznosti.h"
 #include "ChybaObrazku.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 
 namespace {
@@ -167,8 +168,12 @@ bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& d)
 
 void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta)
 {
+    int komponent = 0;
     while (!reader.EndOfList()) {
         if (komponenta && reader.NextValue() == vaKomp) {
+            if (++komponent > MezeSouboru::KomponentNaStrance)
+                throw EqxReadError(
+                    Format(Texty::sPrilisMnohoKomponent, {QString::number(MezeSouboru::KomponentNaStrance)}));
             const QString kind = reader.ReadKomp();
             komponenta(reader, kind);
             continue;
@@ -176,6 +181,11 @@ void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKompon
         CtiPolozkuStranky(reader, reader.ReadIdent(), data);
     }
     reader.ReadListEnd();
+    // A window of no width or height is never mapped: the page would stand nowhere, unseen, with
+    // the run waiting on it.
+    if (data.Width < 1 || data.Height < 1)
+        throw EqxReadError(Format(Texty::sNezobrazitelnaVelikostStranky,
+                                  {QString::number(data.Width), QString::number(data.Height)}));
 }
 
 const QString& ZnackaStranky() { return tabulkaStranky().Druh(); }
@@ -441,5 +451,12 @@ std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupS
                               std::pair{P::Vyska, &vstup.Vyska}})
         if (!TryStrToInt(text->trimmed()))
             return TProblemVstupu<TPoleStranky>{pole, Format(Texty::sNeniCeleCislo, {*text})};
+    // A page the programs could not show would be refused by every reader once saved.
+    const int sirka = *TryStrToInt(vstup.Sirka.trimmed());
+    const int vyska = *TryStrToInt(vstup.Vyska.trimmed());
+    if (sirka < 1 || vyska < 1)
+        return TProblemVstupu<TPoleStranky>{sirka < 1 ? P::Sirka : P::Vyska,
+                                            Format(Texty::sNezobrazitelnaVelikostStranky,
+                                                   {QString::number(sirka), QString::number(vyska)})};
     return std::nullopt;
 }

@@ -81,7 +81,8 @@ using TZapisKomponent = std::function<void(TqxWriter& writer)>;
 bool CtiPolozkuStranky(TqxReader& reader, const QString& ident, TStrankaData& data);
 // Reads entries up to and including the end of list. An ident the page does not know leaves its
 // value unread, so the next ident read fails with the stream's ident error. A component record
-// without a handler cannot be read and fails the same way.
+// without a handler cannot be read and fails the same way. A page of more components than a page
+// may hold, or of a width or height below 1, is the stream's read error.
 void CtiPolozkyStranky(TqxReader& reader, TStrankaData& data, const TCteniKomponenty& komponenta);
 
 // The tag of a page record, which its head begins with.
@@ -185,6 +186,7 @@ struct TVstupStranky {
 // Whether the test takes the name; otherwise the message why not.
 using TKontrolaJmenaStranky = std::function<bool(const QString& jmeno, QString& zprava)>;
 // A name other than the page's own (letter case aside) must pass the test's check; the master
-// page keeps its name. Then the position and size, in that order, must be whole numbers.
+// page keeps its name. Then the position and size, in that order, must be whole numbers, and
+// the width and height at least 1.
 std::optional<TProblemVstupu<TPoleStranky>> ZkontrolujVstupStranky(const TVstupStranky& vstup,
                                                                    const TKontrolaJmenaStranky& jmenoPlatne);

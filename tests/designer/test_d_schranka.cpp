@@ -4,6 +4,7 @@
 #include "Displej.h"
 #include "KindFixtures.h"
 #include "MessageCatcher.h"
+#include "NezobrazitelneStranky.h"
 #include "d_IO.h"
 #include "d_komponenty.h"
 #include "d_schranka.h"
@@ -26,7 +27,10 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -320,6 +324,59 @@ TEST_F(Schranka, DamagedOrForeignClipboardPastesNothing)
         EXPECT_FALSE(cil.Zmenena()) << p.nazev;
         EXPECT_EQ(zaznamyKomponent(cil), pred) << p.nazev;
     }
+}
+
+// The clipboard holds one component's record: a block of 30,000 pastes the first of them. A page
+// takes components by pasting up to what any reader of a page takes, and no more: the paste
+// beyond is refused with its message and the page stays as it was. A component of no or a
+// negative width or height pastes as one of width or height 0 (a child, unlike a page, needs no
+// window of its own to be shown).
+TEST_F(Schranka, APasteTakesOneRecordAndNoPageIsFilledBeyondWhatAPageMayHold)
+{
+    constexpr int Mez = MezeSouboru::KomponentNaStrance;
+    naSchranku(CF_QXCOMPONENT, fixtures::Write(fixtures::ZaznamyNapisu(30000)));
+    cil.VlozKomponentu();
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    EXPECT_EQ(komponenty(cil).size(), 1);
+
+    for (const int rozmer : {0, -1, std::numeric_limits<std::int32_t>::min()})
+        for (const char* ident : {"sir", "vys"}) {
+            SCOPED_TRACE(std::string(ident) + " " + std::to_string(rozmer));
+            naSchranku(CF_QXCOMPONENT, fixtures::Write([&](TqxWriter& w) {
+                           w.WriteKomp(QStringLiteral("btn"));
+                           w.WriteIdent(QStringLiteral("jmn"));
+                           w.WriteString(QStringLiteral("Rozmer"));
+                           w.WriteIdent(QString::fromLatin1(ident));
+                           w.WriteInteger(rozmer);
+                           w.WriteListEnd();
+                       }));
+            TdesignStranka stranka{editor};
+            stranka.VlozKomponentu();
+            EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+            ASSERT_EQ(komponenty(stranka).size(), 1);
+            const QSize velikost = komponenty(stranka)[0]->size();
+            EXPECT_EQ(QLatin1String(ident) == QLatin1String("sir") ? velikost.width() : velikost.height(), 0);
+        }
+
+    fixtures::Page p;
+    p.Components.push_back(fixtures::ZaznamyNapisu(Mez - 1));
+    TdesignStranka plna{editor};
+    designfix::Nacti(plna, fixtures::PageRecord(p));
+    ASSERT_EQ(komponenty(plna).size(), Mez - 1);
+    naSchranku(CF_QXCOMPONENT, zaznam(zdroj.findChild<QWidget*>(QStringLiteral("Dalsi"))));
+    plna.VlozKomponentu();
+    EXPECT_TRUE(zpravy.Messages.isEmpty()) << zpravy.Messages.join(u'|').toStdString();
+    ASSERT_EQ(komponenty(plna).size(), Mez);
+
+    // A component of a name the page does not hold yet: nothing asks for another.
+    naSchranku(CF_QXCOMPONENT, zaznam(zdroj.findChild<QWidget*>(QStringLiteral("Obrazek2"))));
+    plna.Jadro().Dokument().StrankaUlozena(plna);
+    const QByteArray pred = zaznamyKomponent(plna);
+    plna.VlozKomponentu();
+    EXPECT_EQ(zpravy.Messages, QStringList{Format(Texty::sStrankaJePlna, {QString::number(Mez)})});
+    EXPECT_EQ(komponenty(plna).size(), Mez);
+    EXPECT_FALSE(plna.Zmenena());
+    EXPECT_EQ(zaznamyKomponent(plna), pred);
 }
 
 // Cut takes the component off its page onto the clipboard; a second copy replaces the first.

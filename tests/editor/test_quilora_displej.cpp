@@ -2,6 +2,7 @@
 // shows there (the window manager places, frames, moves, minimises and activates the windows).
 // Beside the editor's modal boxes, the player's question.
 #include "../player/PlayerFixtures.h"
+#include "NezobrazitelneStranky.h"
 #include "QtPrinters.h"
 #include "RamyOken.h"
 #include "ZleSoubory.h"
@@ -104,9 +105,10 @@ struct EditorNaDispleji {
     // On a loaded machine the window manager may give the keyboard to the window late, and the
     // keys go elsewhere: the keys are pressed once the window has the keyboard, and again should
     // neither the window go nor a question come up.
-    void ZavriHlavniOkno() const
+    // The main window of no open test is titled "Quilora" alone.
+    void ZavriHlavniOkno(const QString& titulek = QStringLiteral("^Quilora - ")) const
     {
-        const QString hlavni = displej.Okno(QStringLiteral("^Quilora - "));
+        const QString hlavni = displej.Okno(titulek);
         for (int pokus = 0; pokus < 3; ++pokus) {
             displej.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hlavni});
             for (int i = 0; i < 50 && displej.Xdotool({QStringLiteral("getactivewindow")}) != hlavni; ++i)
@@ -114,7 +116,7 @@ struct EditorNaDispleji {
             displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
             for (int i = 0; i < 50; ++i) {
                 if (editor.state() == QProcess::NotRunning || !OknoDo(QStringLiteral("^(Potvrzení|Upozornění)$"), 100).isEmpty() ||
-                    OknoDo(QStringLiteral("^Quilora - "), 100).isEmpty())
+                    OknoDo(titulek, 100).isEmpty())
                     return;
                 QThread::msleep(100);
             }
@@ -224,6 +226,46 @@ TEST(QuiloraNaDispleji, ASettingsFileThatIsAFifoGivesTheDefaultsAndStaysAsItStoo
     EXPECT_TRUE(e.Konec(vystup, 20000)) << vystup.toStdString();
     const QFileInfo info(ini);
     EXPECT_TRUE(info.exists() && !info.isFile() && !info.isDir()) << "the FIFO was written over";
+}
+
+// A test named on the command line whose page the editor could not show (too many components to
+// paint, no or a negative width or height) is refused in a box with the reader's reason; the
+// editor goes on with its own window and ends when the author closes it.
+TEST(QuiloraNaDispleji, ATestOfAPageTheEditorCannotShowIsRefusedAndTheEditorGoesOn)
+{
+    ASSERT_TRUE(QFileInfo::exists(kQuilora)) << kQuilora.toStdString();
+    const auto stranky = fixtures::NezobrazitelneStranky();
+    // The first of each kind, each in one file form.
+    const struct {
+        size_t stranka;
+        bool tpt;
+    } pripady[] = {{0, true}, {2, false}, {7, true}};
+    for (const auto& p : pripady) {
+        const auto& c = stranky.at(p.stranka);
+        SCOPED_TRACE(c.co.toStdString() + (p.tpt ? " .tpt" : " .tst"));
+        QTemporaryDir dir;
+        const QString test = fixtures::TestSeStrankou(c.stranka, dir.path(), p.tpt);
+        EditorNaDispleji e;
+        ASSERT_EQ(e.Spust(dir.path(), {test}, QStringLiteral("^Chyba$")), QString());
+        const QString chyba = e.displej.Okno(QStringLiteral("^Chyba$"));
+        ASSERT_TRUE(e.displej.Aktivuj(chyba));
+        e.displej.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(e.displej.CekejNaZavreni(QStringLiteral("^Chyba$")));
+        ASSERT_FALSE(e.OknoDo(QStringLiteral("^Quilora$"), 30000).isEmpty()) << "no main window after the box";
+        e.ZavriHlavniOkno(QStringLiteral("^Quilora$"));
+        // The test was not opened: nothing is asked on the way out.
+        const QString otazka = e.OtazkaNeboKonec(QStringLiteral("^(Potvrzení|Upozornění)$"));
+        EXPECT_TRUE(otazka.isEmpty()) << "closing asks: "
+                                      << e.displej.Xdotool({QStringLiteral("getwindowname"), otazka}).toStdString();
+        if (!otazka.isEmpty()) {
+            e.displej.Aktivuj(otazka);
+            e.displej.Xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
+        }
+        QByteArray vystup;
+        ASSERT_TRUE(e.Konec(vystup, 20000)) << vystup.toStdString();
+        EXPECT_EQ(e.editor.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
+        EXPECT_EQ(e.editor.exitCode(), 0) << vystup.toStdString();
+    }
 }
 
 // A double click on a page in the page list brings that page's window to the front and gives it

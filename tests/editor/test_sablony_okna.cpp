@@ -5,6 +5,7 @@
 
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
+#include "NezobrazitelneStranky.h"
 #include "OknoEditoru.h"
 #include "SablonyStranek.h"
 #include "Texty.h"
@@ -233,6 +234,24 @@ TEST_F(SablonyOkna, ATemplateFileThatCannotBeReadAddsNoPage)
     EXPECT_EQ(m.VytvorStrankuPodleSablony(sablona(QStringLiteral("neni"), ".sbl")), nullptr);
     EXPECT_EQ(zpravy.Messages.size(), 1);
     EXPECT_EQ(m.Dokument().PocetStranek(), 1);
+}
+
+// A template of a page the editor could not show (too many components to paint, no or a negative
+// width or height) is refused with the reader's reason and adds no page: the editor goes on.
+TEST_F(SablonyOkna, ATemplateOfAPageNoProgramCanShowAddsNoPage)
+{
+    QDir().mkpath(sablony());
+    TfrmMain& m = Spust();
+    for (const auto& c : fixtures::NezobrazitelneStranky()) {
+        SCOPED_TRACE(c.co.toStdString());
+        zapisBajty(sablona(QStringLiteral("vadna"), ".sbl"), fixtures::PageRecord(c.stranka));
+        m.Dokument().OznacUlozeny();
+        MessageCatcher zpravy;
+        EXPECT_EQ(m.VytvorStrankuPodleSablony(sablona(QStringLiteral("vadna"), ".sbl")), nullptr);
+        EXPECT_EQ(zpravy.Messages, QStringList{c.duvod});
+        EXPECT_EQ(m.Dokument().PocetStranek(), 1);
+        EXPECT_FALSE(m.Dokument().JeZmenen());
+    }
 }
 
 TEST_F(SablonyOkna, ATemplateIsEditedFromTheBrowserAndSavedBackUnderItsName)

@@ -6,6 +6,7 @@
 #include "DockableFormUnit.h"
 #include "KontejnerFixture.h"
 #include "MessageCatcher.h"
+#include "NezobrazitelneStranky.h"
 #include "OknoEditoru.h"
 #include "Texty.h"
 #include "b_napis.h"
@@ -123,6 +124,35 @@ TEST(DesignoveStranky, EveryKindReadAndWrittenByTheDesignPagesGivesTheSameBytes)
         // The master page going takes the editor's pointer with it.
         k.kontejner.ZrusPredlohu();
         EXPECT_EQ(k.editor.Dokument().DesignovaPredloha(), nullptr);
+    }
+}
+
+// A test holding a page that the editor could not show (too many components to paint, no or a
+// negative width or height), on a page or as its master page, in either file form, is refused
+// with the reader's reason: nothing of it stays open, and the editor goes on.
+TEST(DesignoveStranky, ATestWithAPageNoProgramCanShowIsRefusedWithTheReadersReason)
+{
+    for (const auto& c : fixtures::NezobrazitelneStranky()) {
+        for (const bool predloha : {false, true})
+            for (const bool jedenSoubor : {false, true}) {
+                SCOPED_TRACE(c.co.toStdString() + (predloha ? " master page" : " page") + (jedenSoubor ? " .tpt" : " .tst"));
+                DesignovyKontejner k;
+                QTemporaryDir d;
+                fixtures::Test t;
+                if (predloha) {
+                    t.Master = c.stranka;
+                    t.Pages = {fixtures::Page()};
+                } else {
+                    t.Pages = {c.stranka};
+                }
+                const QString soubor = jedenSoubor ? fixtures::WriteTpt(t, d.path(), QStringLiteral("test"))
+                                                   : fixtures::WriteTst(t, d.path(), QStringLiteral("test"));
+                EXPECT_FALSE(k.kontejner.NahrajTest(soubor));
+                EXPECT_EQ(k.dialogy.Zpravy, QStringList{Format(Texty::sChybaPriNahravaniTestu, {c.duvod})});
+                EXPECT_EQ(k.kontejner.PocetStranek(), 0);
+                EXPECT_EQ(k.kontejner.Predloha(), nullptr);
+                EXPECT_FALSE(k.kontejner.TestOtevren());
+            }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "MessageCatcher.h"
 #include "MezeSouboru.h"
+#include "NezobrazitelneStranky.h"
 #include "Picture.h"
 #include "TestFixtures.h"
 #include "TestLauncherUnit.h"
@@ -43,8 +44,9 @@ TEST(ScreenLimits, HugeOrNegativeBoundsAndFontsFromAFileAreKeptToAScreen)
         p.Name = QStringLiteral("uvod");
         p.Data.Left = c.left;
         p.Data.Top = c.top;
-        p.Data.Width = c.width;
-        p.Data.Height = c.height;
+        // A page of no or a negative size is refused, not kept (HostileFiles below).
+        p.Data.Width = std::max(c.width, 1);
+        p.Data.Height = std::max(c.height, 1);
         p.Data.Font.Size = c.fontSize;
         // The button's record is written from a widget, whose rectangle cannot hold the
         // integers' edges; a quarter of the range is as far beyond a screen.
@@ -164,6 +166,46 @@ TEST(HostileFiles, PageOffsetsOutsideTheFileAreReadErrors)
         } catch (const EqxReadError& e) {
             // The page and its file in front, the reader's own reason last.
             EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Chyba: qxRead error!"))) << e.Message().toStdString();
+        }
+    }
+}
+
+// A page that the player could not show (too many components to paint, no or a negative width or
+// height) is its page's load error, which names the page, its file and the reader's reason, in
+// both file forms; a master page of the same kind fails the test's load. A test whose master page
+// and first page hold as many components as a page may hold loads whole.
+TEST(HostileFiles, APageNoProgramCanShowIsItsPagesLoadError)
+{
+    for (const auto& c : fixtures::NezobrazitelneStranky()) {
+        for (const bool tpt : {false, true}) {
+            SCOPED_TRACE(c.co.toStdString() + (tpt ? " .tpt" : " .tst"));
+            QTemporaryDir dir;
+            const QString test = fixtures::TestSeStrankou(c.stranka, dir.path(), tpt);
+            const QString soubor = tpt ? test : dir.filePath(QStringLiteral("uvod.str"));
+            TTestLauncher launcher;
+            launcher.LoadTest(test);
+            try {
+                launcher.NactiStrankuTestu(QStringLiteral("uvod"));
+                ADD_FAILURE() << "the page was read";
+            } catch (const EqxReadError& e) {
+                EXPECT_EQ(e.Message(), Format(Texty::sChybaNahravaniStranky, {QStringLiteral("uvod")}) + u'\r' +
+                                           Format(Texty::sSouborADuvod, {soubor, c.duvod}));
+            }
+            launcher.Reset();
+
+            fixtures::Test sPredlohou;
+            sPredlohou.Master = c.stranka;
+            sPredlohou.Pages = {fixtures::Page()};
+            sPredlohou.Transitions = {QStringLiteral("0,0,S,Stranka1,-1,-1")};
+            const QString druhy = tpt ? fixtures::WriteTpt(sPredlohou, dir.path(), QStringLiteral("predloha"))
+                                      : fixtures::WriteTst(sPredlohou, dir.path(), QStringLiteral("predloha"));
+            try {
+                launcher.LoadTest(druhy);
+                ADD_FAILURE() << "the master page was read";
+            } catch (const EqxReadError& e) {
+                EXPECT_TRUE(e.Message().endsWith(c.duvod)) << e.Message().toStdString();
+            }
+            EXPECT_FALSE(launcher.TestNahran());
         }
     }
 }

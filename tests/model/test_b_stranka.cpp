@@ -1,12 +1,17 @@
 #include "b_IO.h"
 #include "b_stranka.h"
 #include "RecordFixtures.h"
+#include "b_utils.h"
+#include "MezeSouboru.h"
 #include "Texty.h"
 
 #include "QtPrinters.h"
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <cstdint>
+#include <limits>
 
 using fixtures::BytesReader;
 
@@ -327,6 +332,64 @@ TEST(PageRecord, ReadErrors)
                                       CtiPolozkyStranky(r, d, {});
                                   }),
               Texty::sQxReadError);
+}
+
+// A page that no program could show is refused by the reader, whoever reads it: one of more
+// components than a page may hold (the toolkit paints them one nested call each, and the stack
+// ran out), or one of no or negative width or height (its window is never mapped).
+TEST(PageRecord, APageNoProgramCanShowIsARecordError)
+{
+    constexpr int Mez = MezeSouboru::KomponentNaStrance;
+    constexpr int nejmensi = std::numeric_limits<std::int32_t>::min();
+    constexpr int nejvetsi = std::numeric_limits<std::int32_t>::max();
+    const QString prilisMnoho = Format(Texty::sPrilisMnohoKomponent, {QString::number(Mez)});
+    auto velikost = [](int sirka, int vyska) {
+        return Format(Texty::sNezobrazitelnaVelikostStranky, {QString::number(sirka), QString::number(vyska)});
+    };
+    const struct {
+        int komponent, sirka, vyska;
+        QString chyba;
+        int precteno; // component records handed to the page
+    } cases[] = {
+        {Mez, 434, 300, QString(), Mez},
+        {Mez + 1, 434, 300, prilisMnoho, Mez},
+        {30000, 434, 300, prilisMnoho, Mez},
+        {60000, 434, 300, prilisMnoho, Mez},
+        {0, 1, 1, QString(), 0},
+        {0, nejvetsi, nejvetsi, QString(), 0}, // kept to a screen by the page, not refused
+        {0, 0, 300, velikost(0, 300), 0},
+        {0, -1, 300, velikost(-1, 300), 0},
+        {0, nejmensi, 300, velikost(nejmensi, 300), 0},
+        {0, 434, 0, velikost(434, 0), 0},
+        {0, 434, -1, velikost(434, -1), 0},
+        {0, 434, nejmensi, velikost(434, nejmensi), 0},
+        {3, -500, -500, velikost(-500, -500), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.komponent << " components, " << c.sirka << " x " << c.vyska);
+        const QByteArray zaznam = fixtures::Write([&c](TqxWriter& w) {
+            w.WriteIdent(QStringLiteral("sir"));
+            w.WriteInteger(c.sirka);
+            w.WriteIdent(QStringLiteral("vys"));
+            w.WriteInteger(c.vyska);
+            for (int i = 0; i < c.komponent; ++i) {
+                w.WriteKomp(QStringLiteral("lbl"));
+                w.WriteListEnd();
+            }
+            w.WriteListEnd();
+        });
+        int precteno = 0;
+        EXPECT_EQ(fixtures::ReadError(zaznam,
+                                      [&precteno](TqxReader& r) {
+                                          TStrankaData d;
+                                          CtiPolozkyStranky(r, d, [&precteno](TqxReader& reader, const QString&) {
+                                              ++precteno;
+                                              reader.ReadListEnd();
+                                          });
+                                      }),
+                  c.chyba);
+        EXPECT_EQ(precteno, c.precteno);
+    }
 }
 
 // ---- The page form ----

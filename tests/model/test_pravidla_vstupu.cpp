@@ -176,6 +176,13 @@ TEST(PravidlaStranky, FirstProblemOfTheNameAndThePlacement)
          O{{P::Sirka, Format(Texty::sNeniCeleCislo, {"abc"})}}, {}},
         {"a height beyond 32 bits", {"Uvod", false, "Uvod", "1", "2", "3", "99999999999"},
          O{{P::Vyska, Format(Texty::sNeniCeleCislo, {"99999999999"})}}, {}},
+        // A size the programs cannot show, which no reader of a page would take back.
+        {"a width of 0", {"Uvod", false, "Uvod", "1", "2", "0", "300"},
+         O{{P::Sirka, Format(Texty::sNezobrazitelnaVelikostStranky, {"0", "300"})}}, {}},
+        {"a negative height", {"Uvod", false, "Uvod", "1", "2", "400", " -1 "},
+         O{{P::Vyska, Format(Texty::sNezobrazitelnaVelikostStranky, {"400", "-1"})}}, {}},
+        {"both at the integers' bottom", {"Uvod", false, "Uvod", "1", "2", "-2147483648", "-2147483648"},
+         O{{P::Sirka, Format(Texty::sNezobrazitelnaVelikostStranky, {"-2147483648", "-2147483648"})}}, {}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
