@@ -581,7 +581,9 @@ void Tv_moznosti_dlg::ZmenaFokusu(QWidget* pred, QWidget* po)
         edtNahodneVybratEnter();
     } else if (m_vPoctuNahodnych && !vPoctu(po) && vDialogu(po)) {
         m_vPoctuNahodnych = false;
-        if (JeOdchodVedle(edtNahodneVybrat, po))
+        // The box that governs the count is no field beside it: a refusal there would swallow
+        // the very click that switches the random choice off, again at every try.
+        if (po != CheckBoxNahodnyVyber && JeOdchodVedle(edtNahodneVybrat, po))
             edtNahodneVybratExit();
     }
 }

@@ -567,7 +567,7 @@ TEST(Tv_moznosti_dlg, TheRandomCountTypedIsRefusedOrStoredAsShownNeverZero)
 // "Základní" over the items, and nothing but ending the editor got out.
 TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheItemsOrOut)
 {
-    enum class Odchod { Vedle, Zalozka, Mrizka, OK, Storno };
+    enum class Odchod { Vedle, Zalozka, Mrizka, OK, Storno, Vypnuti, VypnutiPoOdmitnuti };
     struct Obsah {
         std::initializer_list<const char*> znacky;
         const char* napsat;
@@ -579,7 +579,9 @@ TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheI
     };
     const std::pair<Odchod, const char*> odchody[] = {
         {Odchod::Vedle, "a field beside"}, {Odchod::Zalozka, "the tab"}, {Odchod::Mrizka, "the grid"},
-        {Odchod::OK, "OK"},                {Odchod::Storno, "Storno"}};
+        {Odchod::OK, "OK"},                {Odchod::Storno, "Storno"},
+        {Odchod::Vypnuti, "unticking the random choice"},
+        {Odchod::VypnutiPoOdmitnuti, "a field beside, then unticking the random choice"}};
     for (const Obsah& o : obsahy) {
         for (const auto& [odchod, nazev] : odchody) {
             const int polozek = static_cast<int>(o.znacky.size());
@@ -626,6 +628,23 @@ TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheI
                 }
                 EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), "");
                 ulozeno = true;
+            } else if (odchod == Odchod::Vypnuti || odchod == Odchod::VypnutiPoOdmitnuti) {
+                // The box that governs the count is no field beside it: going there from the count
+                // (also from one refused already) says nothing, the click unticks it, and OK
+                // takes the dialog without a word.
+                if (odchod == Odchod::VypnutiPoOdmitnuti) {
+                    const std::string zpravy = krok("a field beside", [&] { Klikni(dlg, "ckbViditelne"); });
+                    EXPECT_EQ(zpravy, polozek > 0 ? std::string() : Texty::sNahodnychVice.toStdString());
+                    if (polozek > 0) {
+                        Klikni(dlg, "ckbViditelne"); // back as it was
+                        QTest::mouseClick(dlg.edtNahodneVybrat->findChild<QLineEdit*>(), Qt::LeftButton);
+                    }
+                    ASSERT_EQ(Fokus(dlg), QStringLiteral("edtNahodneVybrat"));
+                }
+                EXPECT_EQ(krok("Náhodně vybrat", [&] { Klikni(dlg, "CheckBoxNahodnyVyber"); }), "");
+                EXPECT_FALSE(dlg.CheckBoxNahodnyVyber->isChecked());
+                EXPECT_EQ(krok("OK", [&] { KlikniNa(dlg.OKBtn); }), "");
+                ulozeno = true;
             } else if (odchod == Odchod::OK) {
                 const std::string zpravy = krok("OK", [&] { KlikniNa(dlg.OKBtn); });
                 ulozeno = polozek > 0;
@@ -644,9 +663,10 @@ TEST(Tv_moznosti_dlg, ARandomCountThatDoesNotFitIsSaidOnceAndTheAuthorGetsToTheI
                 EXPECT_EQ(Zaznam(k.moz), pred) << "Storno changes nothing";
                 continue;
             }
-            EXPECT_TRUE(k.moz.Nastaveni.NahodnyVyberPolozek);
+            const bool vypnuto = odchod == Odchod::Vypnuti || odchod == Odchod::VypnutiPoOdmitnuti;
+            EXPECT_EQ(k.moz.Nastaveni.NahodnyVyberPolozek, !vypnuto);
             EXPECT_EQ(k.moz.Nastaveni.NahodneVybratPolozek, o.ukazano);
-            EXPECT_EQ(k.moz.Items().size(), 2);
+            EXPECT_EQ(k.moz.Items().size(), vypnuto ? polozek : 2);
         }
     }
 }
