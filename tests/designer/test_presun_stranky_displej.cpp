@@ -393,7 +393,7 @@ enum class TPohyb { Zadny, Tazeni, PozadavekPresunu };
 // author answered to a move before. A page put back after "Ne" names its frame's corner as its
 // place to the window manager again, as its first showing does: another program's move request
 // then puts the frame at the point asked for, not the client a title bar below it.
-void anoPoDrivejsiOdpovediNaDispleji()
+void anoPoDrivejsiOdpovediNaDispleji(int kteryDruh)
 {
     TSpravce spravce;
     ASSERT_TRUE(spravce.Spust(true)) << "the test's own window manager does not run";
@@ -421,63 +421,63 @@ void anoPoDrivejsiOdpovediNaDispleji()
         {"placed by a master page at a place of its own", true, true},
     };
     const QPoint cil(300, 200);
-    for (const auto& druh : druhy)
-        for (const auto& predtim : drivejsi)
-            for (const auto& ted : tento) {
-                SCOPED_TRACE(druh.nazev);
-                SCOPED_TRACE(predtim.nazev);
-                SCOPED_TRACE(ted.nazev);
-                FakeEditorContext jadro;
-                const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
-                if (druh.predlohaNaSvemMiste) {
-                    predloha->SetFormPosition(fpCustom);
-                    predloha->move(mistoPredlohy);
-                }
-                const auto domov = [&](const QWidget& w) { return druh.predlohaNaSvemMiste ? mistoPredlohy : stred(w); };
-                const std::unique_ptr<TdesignStranka> stranka = ukazStredovou(jadro, sonda, druh.podlePredlohy, {}, domov);
-                ASSERT_TRUE(stranka);
-                FalesneDialogy otazky;
-                otazky.ZachytavejZpravy(predtim.pohyb == TPohyb::Zadny ? std::deque<int>{mrYes}
-                                                                        : std::deque<int>{mrNo, mrYes});
-                // Where the author leaves the page's frame.
-                auto pohni = [&](TPohyb pohyb) {
-                    const QPoint od = roh(*stranka);
-                    if (pohyb == TPohyb::Tazeni) {
-                        tahni(*stranka);
-                        return od + kTah;
-                    }
-                    pozadavekPresunu(*stranka, cil);
-                    return cil;
-                };
-                if (predtim.pohyb != TPohyb::Zadny) {
-                    pohni(predtim.pohyb);
-                    ASSERT_TRUE(sonda.Ustal());
-                    EXPECT_TRUE(cekej([&] { return roh(*stranka) == domov(*stranka); }))
-                        << "after Ne at " << xy(roh(*stranka)).toStdString() << ", belongs at "
-                        << xy(domov(*stranka)).toStdString();
-                    ASSERT_TRUE(sonda.Ustal());
-                    ASSERT_EQ(otazky.Zpravy.size(), 1) << otazky.Zpravy.join(u'|').toStdString();
-                }
-                const QPoint kde = pohni(ted.pohyb);
-                ASSERT_TRUE(sonda.Ustal());
-                EXPECT_TRUE(cekej([&] { return roh(*stranka) == kde; }))
-                    << "after Ano at " << xy(roh(*stranka)).toStdString() << ", left at " << xy(kde).toStdString();
-                // Late reports of what happened neither ask nor move it.
-                ASSERT_TRUE(sonda.Ustal());
-                EXPECT_EQ(roh(*stranka), kde);
-                EXPECT_EQ(otazky.Zpravy.size(), predtim.pohyb == TPohyb::Zadny ? 1 : 2)
-                    << otazky.Zpravy.join(u'|').toStdString();
-                for (const QString& text : otazky.Zpravy)
-                    EXPECT_EQ(text, druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy
-                                                  : Texty::sPresunutaStrankaAutomaticky);
-                EXPECT_EQ(stranka->FormPosition(), fpCustom);
-                EXPECT_EQ(stranka->PouzitZPredlohy, 0);
-                EXPECT_TRUE(stranka->Zmenena());
-                // "hlx" and "hly" of the page's record.
-                const TStrankaData ulozeno = stranka->DataStranky();
-                EXPECT_EQ(QPoint(ulozeno.Left, ulozeno.Top), kde) << "stored";
-                stranka->hide();
+    const auto& druh = druhy[kteryDruh];
+    for (const auto& predtim : drivejsi)
+        for (const auto& ted : tento) {
+            SCOPED_TRACE(druh.nazev);
+            SCOPED_TRACE(predtim.nazev);
+            SCOPED_TRACE(ted.nazev);
+            FakeEditorContext jadro;
+            const std::unique_ptr<TdesignStranka> predloha = druh.podlePredlohy ? stredovaPredloha(jadro) : nullptr;
+            if (druh.predlohaNaSvemMiste) {
+                predloha->SetFormPosition(fpCustom);
+                predloha->move(mistoPredlohy);
             }
+            const auto domov = [&](const QWidget& w) { return druh.predlohaNaSvemMiste ? mistoPredlohy : stred(w); };
+            const std::unique_ptr<TdesignStranka> stranka = ukazStredovou(jadro, sonda, druh.podlePredlohy, {}, domov);
+            ASSERT_TRUE(stranka);
+            FalesneDialogy otazky;
+            otazky.ZachytavejZpravy(predtim.pohyb == TPohyb::Zadny ? std::deque<int>{mrYes}
+                                                                    : std::deque<int>{mrNo, mrYes});
+            // Where the author leaves the page's frame.
+            auto pohni = [&](TPohyb pohyb) {
+                const QPoint od = roh(*stranka);
+                if (pohyb == TPohyb::Tazeni) {
+                    tahni(*stranka);
+                    return od + kTah;
+                }
+                pozadavekPresunu(*stranka, cil);
+                return cil;
+            };
+            if (predtim.pohyb != TPohyb::Zadny) {
+                pohni(predtim.pohyb);
+                ASSERT_TRUE(sonda.Ustal());
+                EXPECT_TRUE(cekej([&] { return roh(*stranka) == domov(*stranka); }))
+                    << "after Ne at " << xy(roh(*stranka)).toStdString() << ", belongs at "
+                    << xy(domov(*stranka)).toStdString();
+                ASSERT_TRUE(sonda.Ustal());
+                ASSERT_EQ(otazky.Zpravy.size(), 1) << otazky.Zpravy.join(u'|').toStdString();
+            }
+            const QPoint kde = pohni(ted.pohyb);
+            ASSERT_TRUE(sonda.Ustal());
+            EXPECT_TRUE(cekej([&] { return roh(*stranka) == kde; }))
+                << "after Ano at " << xy(roh(*stranka)).toStdString() << ", left at " << xy(kde).toStdString();
+            // Late reports of what happened neither ask nor move it.
+            ASSERT_TRUE(sonda.Ustal());
+            EXPECT_EQ(roh(*stranka), kde);
+            EXPECT_EQ(otazky.Zpravy.size(), predtim.pohyb == TPohyb::Zadny ? 1 : 2)
+                << otazky.Zpravy.join(u'|').toStdString();
+            for (const QString& text : otazky.Zpravy)
+                EXPECT_EQ(text, druh.podlePredlohy ? Texty::sPresunutaStrankaPodlePredlohy
+                                              : Texty::sPresunutaStrankaAutomaticky);
+            EXPECT_EQ(stranka->FormPosition(), fpCustom);
+            EXPECT_EQ(stranka->PouzitZPredlohy, 0);
+            EXPECT_TRUE(stranka->Zmenena());
+            // "hlx" and "hly" of the page's record.
+            const TStrankaData ulozeno = stranka->DataStranky();
+            EXPECT_EQ(QPoint(ulozeno.Left, ulozeno.Top), kde) << "stored";
+            stranka->hide();
+        }
 }
 
 // The program's own placing of a page the author placed: asked of the window system before the
@@ -692,17 +692,25 @@ TEST(PresunStrankyNaDispleji, TheWindowManagersAnswersToTheProgramsOwnPlacingAre
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
 
-TEST(PresunStrankyNaDispleji, AnoKeepsThePageWhereTheAuthorLeftItWhateverWasAnsweredBefore)
+// One kind of page a test: the six cells of each take a minute and more on a busy machine.
+class AnoPoDrivejsiOdpovedi : public ::testing::TestWithParam<int> {};
+
+TEST_P(AnoPoDrivejsiOdpovedi, AnoKeepsThePageWhereTheAuthorLeftItWhateverWasAnsweredBefore)
 {
     if (qEnvironmentVariableIsSet(kDitePresunu)) {
-        anoPoDrivejsiOdpovediNaDispleji();
+        anoPoDrivejsiOdpovediNaDispleji(GetParam());
         return;
     }
     const QString chyba = playerfix::TestNaDispleji(
-        kDitePresunu, QStringLiteral("PresunStrankyNaDispleji.AnoKeepsThePageWhereTheAuthorLeftItWhateverWasAnsweredBefore"),
+        kDitePresunu,
+        QString::fromStdString(std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                               '.' + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
         540000);
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
 }
+
+// Centred, placed by a centred master page, placed by a master page at a place of its own.
+INSTANTIATE_TEST_SUITE_P(PresunStrankyNaDispleji, AnoPoDrivejsiOdpovedi, ::testing::Values(0, 1, 2));
 
 TEST(PresunStrankyNaDispleji, OneQuestionForEachMoveOfTheAuthorsAndNoneForTheWindowManagersOwn)
 {
