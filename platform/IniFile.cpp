@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace {
+QString folded(const QString& s) { return s.toCaseFolded(); }
+} // namespace
+
 TIniFile::TIniFile(QString fileName, qint64 maxBytes) : m_fileName(std::move(fileName))
 {
     QByteArray bytes;
@@ -52,14 +56,20 @@ void TIniFile::parse(QByteArray bytes)
         }
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-            current = findSection(name);
-            skipping = current != nullptr;
-            if (!current)
+            skipping = findSection(name) != nullptr;
+            if (skipping) {
+                // Not read, not indexed: written back as it stood.
+                m_sections.push_back({name, {}, {}, line});
+                current = &m_sections.back();
+            } else {
                 current = &addSection(name);
+            }
             continue;
         }
-        if (skipping)
+        if (skipping) {
+            current->entries.push_back({line, std::nullopt, true});
             continue;
+        }
         if (trimmed.startsWith(u';')) {
             // The author's note: no key, written back where it stood.
             current->entries.push_back({line, std::nullopt, true});
@@ -73,13 +83,12 @@ void TIniFile::parse(QByteArray bytes)
             e.key = line.left(eq).trimmed();
             e.value = line.mid(eq + 1).trimmed();
         }
-        current->add(std::move(e)); // a duplicate key is dropped: the first one wins
+        if (current->find(e.key)) // the first one wins; the repeat is kept as it stands, unread
+            current->entries.push_back({line, std::nullopt, true, folded(e.key)});
+        else
+            current->add(std::move(e));
     }
 }
-
-namespace {
-QString folded(const QString& s) { return s.toCaseFolded(); }
-} // namespace
 
 const TIniFile::Entry* TIniFile::Section::find(const QString& key) const
 {
@@ -121,7 +130,8 @@ void TIniFile::reindexSections()
 {
     m_sectionIndex.clear();
     for (size_t i = 0; i < m_sections.size(); ++i)
-        m_sectionIndex.insert(folded(m_sections[i].name), i);
+        if (m_sections[i].header.isEmpty())
+            m_sectionIndex.insert(folded(m_sections[i].name), i);
 }
 
 const TIniFile::Section* TIniFile::findSection(const QString& name) const
@@ -178,7 +188,8 @@ QStringList TIniFile::ReadSections() const
 {
     QStringList names;
     for (const Section& s : m_sections)
-        names.append(s.name);
+        if (s.header.isEmpty())
+            names.append(s.name);
     return names;
 }
 
@@ -218,6 +229,8 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+// Every copy of the section goes, and every copy of the key: a repeat left behind would be read
+// in its place the next time the file is read.
 void TIniFile::EraseSection(const QString& section)
 {
     std::erase_if(m_sections, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
@@ -228,7 +241,9 @@ void TIniFile::EraseSection(const QString& section)
 void TIniFile::DeleteKey(const QString& section, const QString& key)
 {
     if (Section* s = findSection(section)) {
-        std::erase_if(s->entries, [&](const Entry& e) { return !e.comment && e.key.compare(key, Qt::CaseInsensitive) == 0; });
+        const QString k = folded(key);
+        std::erase_if(s->entries,
+                      [&](const Entry& e) { return e.comment ? !e.repeats.isEmpty() && e.repeats == k : folded(e.key) == k; });
         s->reindex();
         changed();
     }
@@ -257,7 +272,7 @@ void TIniFile::UpdateFile()
     for (const QString& line : m_preamble)
         text += line + QStringLiteral("\r\n");
     for (const Section& s : m_sections) {
-        text += u'[' + s.name + QStringLiteral("]\r\n");
+        text += (s.header.isEmpty() ? u'[' + s.name + u']' : s.header) + QStringLiteral("\r\n");
         for (const Entry& e : s.entries)
             text += (e.value ? e.key + u'=' + *e.value : e.key) + QStringLiteral("\r\n");
         text += QStringLiteral("\r\n");

@@ -3,7 +3,8 @@
 // first of duplicate sections or keys wins, lines without "=" are keys without a value, the order
 // of the file is kept. Read as UTF-8 when the file decodes cleanly as UTF-8, else as code page
 // 1250; written back in the form it was read (1250 for a new file), replacing the file atomically.
-// Lines before the first section and comment lines (";") are kept as they stand.
+// Lines before the first section and comment lines (";") are kept as they stand, and so are the
+// lines of a repeated section and a repeated key, which are never read: a write goes to the first.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -54,6 +55,7 @@ private:
         QString key;                  // the whole line for a comment
         std::optional<QString> value; // none for a line without "="
         bool comment = false;         // a line kept as it stands, no key
+        QString repeats = {};         // for a repeated key's line: the key, case-folded
     };
     // Keys and section names are found through their case-folded form, so reading a file and
     // every lookup stay linear in its size.
@@ -61,6 +63,7 @@ private:
         QString name;
         std::vector<Entry> entries;
         QHash<QString, size_t> index;
+        QString header = {}; // a repeated section's header line as it stood: all its lines are kept unread
         const Entry* find(const QString& key) const;
         Entry* find(const QString& key);
         bool add(Entry e);

@@ -90,6 +90,64 @@ TEST(TIniFile, LinesOfNoKeyAreWrittenBackWhereTheyStood)
                                          "MrizkaZobrazena=0\r\n\r\n[Jine]\r\nklic=hodnota\r\n  ;odsazena poznamka\r\nnovy=x\r\n\r\n"));
 }
 
+// A section or key standing a second time (a hand edit, an older program) is not read: the first
+// one wins. A write keeps those lines where they stood, unchanged, and writes a value only into
+// the first; erasing a section or deleting a key removes every copy, so none comes to light at
+// the next read.
+TEST(TIniFile, RepeatedSectionsAndKeysAreKeptButNotRead)
+{
+    const QByteArray soubor = "[Parametry]\r\nMrizkaZobrazena=1\r\nVelikostMrizky=10\r\nmrizkazobrazena = 7\r\n"
+                              "[Jine]\r\nklic=hodnota\r\n"
+                              "[ parametry ]\r\n; z jine verze\r\nMrizkaZobrazena=0\r\n BarvaMrizky = 5\r\nbez_hodnoty\r\n";
+    const QByteArray opakovana = "[ parametry ]\r\n; z jine verze\r\nMrizkaZobrazena=0\r\n BarvaMrizky = 5\r\nbez_hodnoty\r\n";
+    const struct {
+        const char* nazev;
+        std::function<void(TIniFile&)> zmen;
+        QByteArray zapsano;
+        QString klic;     // read from "Parametry" after the write
+        QString hodnota;  // what it reads, "-" for none
+    } pripady[] = {
+        {"a value of the first section",
+         [](TIniFile& ini) { ini.WriteInteger(QStringLiteral("parametry"), QStringLiteral("VelikostMrizky"), 20); },
+         "[Parametry]\r\nMrizkaZobrazena=1\r\nVelikostMrizky=20\r\nmrizkazobrazena = 7\r\n\r\n"
+         "[Jine]\r\nklic=hodnota\r\n\r\n" + opakovana + "\r\n",
+         QStringLiteral("VelikostMrizky"), QStringLiteral("20")},
+        {"a key that stands twice in its section",
+         [](TIniFile& ini) { ini.WriteInteger(QStringLiteral("Parametry"), QStringLiteral("MRIZKAZOBRAZENA"), 0); },
+         "[Parametry]\r\nMrizkaZobrazena=0\r\nVelikostMrizky=10\r\nmrizkazobrazena = 7\r\n\r\n"
+         "[Jine]\r\nklic=hodnota\r\n\r\n" + opakovana + "\r\n",
+         QStringLiteral("MrizkaZobrazena"), QStringLiteral("0")},
+        {"a key that stands only in the repeated section",
+         [](TIniFile& ini) { ini.WriteInteger(QStringLiteral("Parametry"), QStringLiteral("BarvaMrizky"), 255); },
+         "[Parametry]\r\nMrizkaZobrazena=1\r\nVelikostMrizky=10\r\nmrizkazobrazena = 7\r\nBarvaMrizky=255\r\n\r\n"
+         "[Jine]\r\nklic=hodnota\r\n\r\n" + opakovana + "\r\n",
+         QStringLiteral("BarvaMrizky"), QStringLiteral("255")},
+        {"another section", [](TIniFile& ini) { ini.WriteString(QStringLiteral("Jine"), QStringLiteral("klic"), QStringLiteral("x")); },
+         "[Parametry]\r\nMrizkaZobrazena=1\r\nVelikostMrizky=10\r\nmrizkazobrazena = 7\r\n\r\n"
+         "[Jine]\r\nklic=x\r\n\r\n" + opakovana + "\r\n",
+         QStringLiteral("MrizkaZobrazena"), QStringLiteral("1")},
+        {"a key deleted", [](TIniFile& ini) { ini.DeleteKey(QStringLiteral("Parametry"), QStringLiteral("MrizkaZobrazena")); },
+         "[Parametry]\r\nVelikostMrizky=10\r\n\r\n[Jine]\r\nklic=hodnota\r\n\r\n" + opakovana + "\r\n",
+         QStringLiteral("MrizkaZobrazena"), QStringLiteral("-")},
+        {"the section erased", [](TIniFile& ini) { ini.EraseSection(QStringLiteral("PARAMETRY")); },
+         "[Jine]\r\nklic=hodnota\r\n\r\n", QStringLiteral("BarvaMrizky"), QStringLiteral("-")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, soubor);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadSections(), QStringList({QStringLiteral("Parametry"), QStringLiteral("Jine")}));
+        EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("Parametry")),
+                  QStringList({QStringLiteral("MrizkaZobrazena=1"), QStringLiteral("VelikostMrizky=10")}));
+        EXPECT_FALSE(ini.ValueExists(QStringLiteral("Parametry"), QStringLiteral("BarvaMrizky")));
+        p.zmen(ini);
+        EXPECT_EQ(readFile(path), p.zapsano);
+        const TIniFile znovu(path);
+        EXPECT_EQ(znovu.ReadString(QStringLiteral("Parametry"), p.klic, QStringLiteral("-")), p.hodnota);
+    }
+}
+
 // A FIFO, a folder or a file beyond the bound at the name reads as an empty file, without a wait
 // or a byte beyond the bound read, and is left as it stands: a write is refused rather than
 // putting the little the object knows in its place.
